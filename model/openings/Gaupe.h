@@ -396,6 +396,18 @@ public:
     // for the round one, the ox-eye's rise over its plan depth.
     double GetBogenSteigung() const;
 
+    // Hands the dormer's values to the definitions of its sides (GaupenSeitenwerte.cpp): the
+    // front's length the width, the back's the second width; by kind the purlin values, the
+    // purlin's offset and top edge, the overhangs and the pitches of the sides that carry them;
+    // then the sides 4, 1 and 2 bring their carrier planes up to date.
+    void UebertrageSeitenwerte();
+
+    // The body with which the layered roof cuts the dormer's opening out of its layers
+    // (GaupenSchnittkoerper.cpp): the curved kinds' layered penetration body, the others' roof
+    // faces from the building's carrier body, closed down to the ground plan's height, and cut back
+    // to the inner faces of the dormer's walls where a cut leaves exactly one body.
+    void BaueSchnittkoerper(const CTraegerMultiPlane& gebaeude, CRefPointer<CTraegerMultiPlane>& pSchnitt);
+
     // ---- What the dormer answers of its place in the main roof (GaupenOeffnung.cpp) ----
     // Appends the pieces of the opening the dormer cuts into the main roof plane it stands on, and
     // answers the array's count: the faces of its roof body against the main roof (side 3), cut
@@ -414,12 +426,11 @@ public:
     // Appends the dormer's planes in the main roof's carrier plane: its opening with the
     // fixed-rafter strips, the wing planes of the trapezoid and bat kinds along their valleys, and
     // the faces of the valley members (left out with bNurExport, for the exchange file).
-    void ErzeugeOeffnungsflaechen(CTraegerArray& flaechen, const CTraegerFlaeche& dach,
-                                  BOOL bNurExport) const;
+    void ErzeugeOeffnungsflaechen(CTraegerArray& flaechen, CTraegerFlaeche& dach, BOOL bNurExport) const;
     // The opening's start and end along the eaves, with its planes: the fixed-rafter strips in
     // mode 3 of 40261, and the opening from 40221 across by 40222 between start and end, or, with
     // two valley positions and bModus clear, between the two valleys.
-    void OeffnungsBereich(CTraegerArray& flaechen, const CTraegerFlaeche& dach, BOOL bModus,
+    void OeffnungsBereich(CTraegerArray& flaechen, CTraegerFlaeche& dach, BOOL bModus,
                           const std::vector<CKantenPosition*>& kehlen, double& dAnfang, double& dEnde) const;
     // The carrier planes of the building's carrier body whose roof-plane definitions belong to the
     // dormer; their count.

@@ -165,7 +165,13 @@ int CGaupe::GetDachoeffnung(CRefObjectArray<CFlaeche>& flaechen) const
     const double eps = GeoEps();
     const double x0 = m_Abstand - (m_Art.m_Value == kDreieck ? m_Breite / 2 : 0.0);
     std::vector<CEbene> ebenen;
-    if (m_Art.m_Value != kSchlepp)
+    if (m_Art.m_Value == kSchlepp)
+    {
+        CEbene links, rechts;
+        if (GetFluegelEbenen(links, rechts))
+            ebenen.insert(ebenen.end(), {rechts, links});
+    }
+    else
     {
         if (std::fabs(m_SeitenMass[1]) > eps)
             ebenen.emplace_back(M.GetBild(CPunkt(x0, 0.0, 0.0)), -e);

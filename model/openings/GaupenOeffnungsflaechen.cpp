@@ -44,15 +44,14 @@ struct SDachRahmen
 
 // A plane of the roof plane through the points, every edge with a plain head pattern and the edges
 // the predicate names with a horizontal one; null when the points give no area.
-CRefPointer<CTraegerFlaeche> Ebene(const CTraegerFlaeche& dach, const std::vector<CPunkt>& ecken,
+CRefPointer<CTraegerFlaeche> Ebene(CTraegerFlaeche& dach, const std::vector<CPunkt>& ecken,
                                    const std::function<bool(const CTraegerKante&)>& bOberkante = nullptr)
 {
     CRefObjectArray<CObjPunkt> punkte;
     for (const CPunkt& p : ecken)
         punkte.Add(new CObjPunkt(p));
-    CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche(dach.GetBezugspunkt(),
-                                                              CTraegerFlaeche::kArtErgebnis, 0, punkte,
-                                                              const_cast<CTraegerFlaeche*>(&dach)));
+    CRefPointer<CTraegerFlaeche> pFlaeche(
+        new CTraegerFlaeche(dach.GetBezugspunkt(), CTraegerFlaeche::kArtErgebnis, 0, punkte, &dach));
     if (pFlaeche->IsLeer() || pFlaeche->GetInhalt() <= GeoEps2())
         return nullptr;
     for (CTraegerKante* pKante : pFlaeche->GetTraegerKanten())
@@ -67,7 +66,7 @@ void Anhaengen(CTraegerArray& flaechen, const CRefPointer<CTraegerFlaeche>& pFla
 }
 
 // The part of the plane on the negative side of the cut, as a plane of the roof plane; null for none.
-CRefPointer<CTraegerFlaeche> Beschnitten(const CTraegerFlaeche& dach, CTraegerFlaeche& flaeche,
+CRefPointer<CTraegerFlaeche> Beschnitten(CTraegerFlaeche& dach, CTraegerFlaeche& flaeche,
                                          const CEbene& schnitt)
 {
     const CRefObjectArray<CFlaeche> teile = SchneideFlaecheMitEbene(&flaeche, &schnitt, flaeche.GetGeoSet());
@@ -125,8 +124,7 @@ BOOL CGaupe::HatKehlbohle(const std::vector<CKantenPosition*>& positionen)
                        { return pPosition->GetBenutzerBezeichnungId() == IDS_KIND_COLLAR_BEAM; });
 }
 
-void CGaupe::ErzeugeOeffnungsflaechen(CTraegerArray& flaechen, const CTraegerFlaeche& dach,
-                                      BOOL bNurExport) const
+void CGaupe::ErzeugeOeffnungsflaechen(CTraegerArray& flaechen, CTraegerFlaeche& dach, BOOL bNurExport) const
 {
     std::vector<CTraegerFlaeche*> gaupenFlaechen;
     SammleGaupenTraegerflaechen(gaupenFlaechen);
@@ -143,8 +141,6 @@ void CGaupe::ErzeugeOeffnungsflaechen(CTraegerArray& flaechen, const CTraegerFla
     {
         // The wings: from each valley edge along the eaves to the opening's end it runs towards,
         // below the opening's lower line.
-        CEbene ebene;
-        dach.GetEbene(ebene);
         const CPunkt unten = rahmen.Bild(0.0, m_FirstAbstand);
         const CEbene schnitt(unten, -rahmen.Y);
         for (const CKantenPosition* pPosition : kehlen)
@@ -183,7 +179,7 @@ void CGaupe::ErzeugeOeffnungsflaechen(CTraegerArray& flaechen, const CTraegerFla
         }
 }
 
-void CGaupe::OeffnungsBereich(CTraegerArray& flaechen, const CTraegerFlaeche& dach, BOOL bModus,
+void CGaupe::OeffnungsBereich(CTraegerArray& flaechen, CTraegerFlaeche& dach, BOOL bModus,
                               const std::vector<CKantenPosition*>& kehlen, double& dAnfang,
                               double& dEnde) const
 {

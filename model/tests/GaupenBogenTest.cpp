@@ -7,6 +7,7 @@
 #include "geometry/ObjPunkt.h"
 #include "geometry/Parameter.h"
 #include "geometry/areas/Flaeche.h"
+#include "geometry/curves/Kurve.h"
 #include "geometry/solids/MultiPlane.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
@@ -203,5 +204,39 @@ TEST_F(GaupenBogenAufHaus, ThePenetrationBodyLiesBetweenTheArcsAndTheRoof)
     gaupe.BaueBogenDurchdringung();
     EXPECT_TRUE(gaupe.m_pBogenKoerper->IsLeer()) << "only the curved kinds";
 }
+// With the main roof's carrier plane in the building's carrier body, the round dormer's opening is
+// the main roof within its arcs and its upright sides down to its foot line.
+TEST_F(GaupenBogenAufHaus, TheRoundDormersOpeningIsTheRoofWithinItsArcsAndSides)
+{
+    const CRefPointer<CTraegerMultiPlane> pGebaeude(new CTraegerMultiPlane(haus.pGeschoss));
+    CRefObjectArray<CObjPunkt> punkte;
+    for (const CPunkt& p :
+         {CPunkt(-1, 0, Dach(0)), CPunkt(6, 0, Dach(0)), CPunkt(6, 5, Dach(5)), CPunkt(-1, 5, Dach(5))})
+        punkte.Add(new CObjPunkt(gaupe.GetDachRahmen().GetBild(p)));
+    CTraegerFlaeche* pDach = pGebaeude->AddFlaeche(punkte, TRUE);
+    ASSERT_TRUE(pDach);
+    pDach->SetKennungsObjekt(&haus[1]);
+    ASSERT_EQ(gaupe.GetDachTraegerFlaeche(), pDach);
+    // The arc rises from 3.2, where the roof lies behind the dormer's foot line at 1.
+    gaupe.m_Hoehenversatz = Double(3.2);
+
+    CRefObjectArray<CFlaeche> flaechen;
+    ASSERT_EQ(gaupe.GetDachoeffnung(flaechen), 1) << "one section of the main roof";
+    CRefObjectArray<CObjPunkt> ecken;
+    flaechen.GetAt(flaechen.m_nBase)->GetAussenKurve()->GetPunkte(ecken, nullptr);
+    ASSERT_GT(ecken.GetSize(), 4);
+    bool bFussLinks = false, bFussRechts = false;
+    for (int i = ecken.m_nBase; i <= ecken.GetUpperBound(); ++i)
+    {
+        const CPunkt p = Lokal(*ecken.GetAt(i));
+        EXPECT_NEAR(p.z, Dach(p.y), 1e-9) << "in the main roof: " << i;
+        EXPECT_GE(p.x, 1.0 - 1e-9) << i;
+        EXPECT_LE(p.x, 3.0 + 1e-9) << i;
+        bFussLinks |= p.Abstand(CPunkt(1.0, 1.0, Dach(1.0))) < 1e-9;
+        bFussRechts |= p.Abstand(CPunkt(3.0, 1.0, Dach(1.0))) < 1e-9;
+    }
+    EXPECT_TRUE(bFussLinks && bFussRechts) << "the upright sides reach the foot line";
+}
+
 } // namespace
 } // namespace gaupen_bogen_test

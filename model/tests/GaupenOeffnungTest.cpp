@@ -1,7 +1,7 @@
 // What a dormer answers of its place in the main roof: its opening, the faces of its roof body
 // against the main roof cut back where its sides or its front overhang, none for a curved dormer
-// without its arc; its ridge line, the shed family's front edge or the roof body's level edge
-// between two faces.
+// without its arc, a shed dormer's by its wing planes; its ridge line, the shed family's front edge or the
+// roof body's level edge between two faces.
 #include "model/openings/Gaupe.h"
 
 #include "geometry/areas/Flaeche.h"
@@ -75,20 +75,29 @@ TEST_F(GaupenOeffnung, TheFacesAgainstTheMainRoofAreCutBackWhereTheDormerOverhan
     struct Fall
     {
         const char* name;
+        int nArt;
         double dLinks, dRechts, dVorne;
         double xMin, xMax, yMin;
     };
     const Fall faelle[] = {
-        {"no overhang: the face untrimmed", 0.0, 0.0, 0.0, 1.5, 4.5, 2.5},
-        {"a left overhang: its left plane only", 0.2, 0.0, 0.0, 2.0, 4.5, 2.5},
-        {"a right overhang: its right plane only", 0.0, 0.2, 0.0, 1.5, 4.0, 2.5},
-        {"a front overhang: the front plane", 0.0, 0.0, 0.3, 1.5, 4.5, 3.0},
-        {"all three", 0.2, 0.2, 0.3, 2.0, 4.0, 3.0},
+        {"no overhang: the face untrimmed", CGaupe::kGiebel, 0.0, 0.0, 0.0, 1.5, 4.5, 2.5},
+        {"a left overhang: its left plane only", CGaupe::kGiebel, 0.2, 0.0, 0.0, 2.0, 4.5, 2.5},
+        {"a right overhang: its right plane only", CGaupe::kGiebel, 0.0, 0.2, 0.0, 1.5, 4.0, 2.5},
+        {"a front overhang: the front plane", CGaupe::kGiebel, 0.0, 0.0, 0.3, 1.5, 4.5, 3.0},
+        {"all three", CGaupe::kGiebel, 0.2, 0.2, 0.3, 2.0, 4.0, 3.0},
+        {"a shed dormer: its upright wing planes, whatever the side overhangs", CGaupe::kSchlepp, 0.2, 0.2,
+         0.0, 2.0, 4.0, 2.5},
     };
+    // The shed dormer's wings rise from its front at 2.5 to its top at 4 two metres up the roof.
+    gaupe.m_Breite2 = Double(2.0);
+    gaupe.m_dBasishoehe = 2.5;
+    gaupe.m_dPlanTiefe = 2.0;
+    gaupe.m_Hoehe = Double(4.0);
     Hauptdach();
     Flaeche({{2.0, 3.0, 3.0}, {2.0, 5.0, 3.0}, {2.0, 5.0, 4.0}}, 4);
     for (const Fall& f : faelle)
     {
+        gaupe.m_Art = Int(f.nArt);
         gaupe.m_SeitenMass[0] = Double(f.dVorne);
         gaupe.m_SeitenMass[1] = Double(f.dLinks);
         gaupe.m_SeitenMass[2] = Double(f.dRechts);

@@ -290,9 +290,17 @@ private:
     void ReadVersion(CArchive& ar, WORD wVersion);
     void SchreibeVersion4(CArchive& ar);
 
+    // Every change of m_Hausseiten, so that the index of the sides' places knows when it is due.
+    void SeitenGeaendert() { ++m_nSeitenStand; }
+
     BOOL m_bBerechnen = FALSE;
     CAffineAbbildung m_Abbildung;
     CRefObjectArray<CWand> m_Hausseiten;
+    std::uint64_t m_nSeitenStand = 1;
+    // FindeHausseite's answers, each side at its first place, built at the sides' count of changes
+    // it names: a round building's sides each ask for their place.
+    mutable std::unordered_map<const CWand*, int> m_SeitenStellen;
+    mutable std::uint64_t m_nSeitenStellenStand = 0;
     int m_nAktuelleHausseite = 0;
     CPtr<CGeschoss> m_pGeschoss;
     // The roof-plane edges of old project files, kept only to be stored again.

@@ -253,6 +253,7 @@ CRefPointer<CHausGrund> CHausGrund::Spiegeln(const CEbene& ebene) const
     for (int i = punkte.GetUpperBound(); i >= punkte.m_nBase; --i)
         gespiegelt.Add(new CObjPunkt(ebene.Spiegele(*punkte.GetAt(i))));
     pKopie->m_Hausseiten.Reverse();
+    pKopie->SeitenGeaendert();
     pKopie->SetPunkte(gespiegelt, TRUE);
     return pKopie;
 }

@@ -238,6 +238,8 @@ void CHausGrund::SetzeInnenwandBezug(BOOL bSeite0)
 
 void CHausGrund::HausseitenAktualisieren()
 {
+    // The inner walls follow their sides; no side changes its length or angle.
+    const CFesterUmriss umriss(*this);
     for (int i = 1; i <= GetAnzahlHausseiten(); ++i)
         if (CWand* pSeite = GetHausseite(i))
             pSeite->UebertrageBezug();

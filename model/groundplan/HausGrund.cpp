@@ -365,23 +365,38 @@ int CHausGrund::VorherigeHausseite()
 
 int CHausGrund::FindeHausseite(const CWand* pSeite) const
 {
+    // The first questions after a change walk the sides, so that the index, which costs some
+    // walks to build, is built only for a pass over many sides.
+    constexpr int kFragenOhneIndex = 16;
     if (m_nSeitenStellenStand != m_nSeitenStand)
     {
-        try
+        if (m_nFragenStand != m_nSeitenStand)
         {
-            m_SeitenStellen.clear();
-            for (int n = m_Hausseiten.m_nBase; n <= m_Hausseiten.GetUpperBound(); ++n)
-                m_SeitenStellen.emplace(m_Hausseiten.GetAt(n), std::max(n, 0));
-            m_nSeitenStellenStand = m_nSeitenStand;
+            m_nFragenStand = m_nSeitenStand;
+            m_nFragen = 0;
         }
-        catch (const std::bad_alloc&)
-        {
-            m_SeitenStellen.clear();
+        if (++m_nFragen <= kFragenOhneIndex || !BaueSeitenStellen())
             return std::max(m_Hausseiten.Find(pSeite), 0);
-        }
     }
     const auto it = m_SeitenStellen.find(pSeite);
     return it == m_SeitenStellen.end() ? 0 : it->second;
+}
+
+bool CHausGrund::BaueSeitenStellen() const noexcept
+{
+    try
+    {
+        m_SeitenStellen.clear();
+        for (int n = m_Hausseiten.m_nBase; n <= m_Hausseiten.GetUpperBound(); ++n)
+            m_SeitenStellen.emplace(m_Hausseiten.GetAt(n), std::max(n, 0));
+        m_nSeitenStellenStand = m_nSeitenStand;
+        return true;
+    }
+    catch (const std::bad_alloc&)
+    {
+        m_SeitenStellen.clear();
+        return false;
+    }
 }
 
 CWand* CHausGrund::GetErsteHausseite() const

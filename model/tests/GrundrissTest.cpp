@@ -273,14 +273,16 @@ TEST_F(Grundriss, TheIndexOfASideFollowsEveryChangeOfTheSides)
         for (int n = 1; n <= pHausGrund->GetAnzahlHausseiten(); ++n)
             if (std::find(gesehen.begin(), gesehen.end(), pHausGrund->GetHausseite(n)) == gesehen.end())
                 gesehen.emplace_back(pHausGrund->GetHausseite(n));
-        for (const CRefPointer<CWand>& pSeite : gesehen)
-        {
-            int nSoll = 0;
-            for (int n = pHausGrund->GetAnzahlHausseiten(); n >= 1; --n)
-                if (pHausGrund->GetHausseite(n) == pSeite)
-                    nSoll = n;
-            EXPECT_EQ(pHausGrund->FindeHausseite(pSeite), nSoll) << pszSchritt;
-        }
+        // Asked often enough after each change that the walk answers first and the index after it.
+        for (int nRunde = 0; nRunde < 5; ++nRunde)
+            for (const CRefPointer<CWand>& pSeite : gesehen)
+            {
+                int nSoll = 0;
+                for (int n = pHausGrund->GetAnzahlHausseiten(); n >= 1; --n)
+                    if (pHausGrund->GetHausseite(n) == pSeite)
+                        nSoll = n;
+                EXPECT_EQ(pHausGrund->FindeHausseite(pSeite), nSoll) << pszSchritt << ", round " << nRunde;
+            }
     };
     pruefe("made");
     pHausGrund->TeileHausseite(2, CPunkt(4.0, 2.0, 0.0));

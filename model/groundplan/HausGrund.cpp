@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 IMPLEMENT_SERIAL(CHausGrund, CKennungsObject, VERSIONABLE_SCHEMA | 4)
 
@@ -91,6 +92,7 @@ CHausGrund::CHausGrund(const CHausGrund& quelle, CGeschoss* pGeschoss, BOOL bNeu
         }
         pNeu->AusrichtenSchichten(m_Ausrichtung.m_Value == 1);
         m_nAktuelleHausseite = m_Hausseiten.Add(pNeu);
+        SeitenGeaendert();
     }
     SetBerechnen(quelle.IsBerechnen());
 }
@@ -367,7 +369,38 @@ int CHausGrund::VorherigeHausseite()
 
 int CHausGrund::FindeHausseite(const CWand* pSeite) const
 {
-    return std::max(m_Hausseiten.Find(pSeite), 0);
+    // The first questions after a change walk the sides, so that the index, which costs some
+    // walks to build, is built only for a pass over many sides.
+    constexpr int kFragenOhneIndex = 16;
+    if (m_nSeitenStellenStand != m_nSeitenStand)
+    {
+        if (m_nFragenStand != m_nSeitenStand)
+        {
+            m_nFragenStand = m_nSeitenStand;
+            m_nFragen = 0;
+        }
+        if (++m_nFragen <= kFragenOhneIndex || !BaueSeitenStellen())
+            return std::max(m_Hausseiten.Find(pSeite), 0);
+    }
+    const auto it = m_SeitenStellen.find(pSeite);
+    return it == m_SeitenStellen.end() ? 0 : it->second;
+}
+
+bool CHausGrund::BaueSeitenStellen() const noexcept
+{
+    try
+    {
+        m_SeitenStellen.clear();
+        for (int n = m_Hausseiten.m_nBase; n <= m_Hausseiten.GetUpperBound(); ++n)
+            m_SeitenStellen.emplace(m_Hausseiten.GetAt(n), std::max(n, 0));
+        m_nSeitenStellenStand = m_nSeitenStand;
+        return true;
+    }
+    catch (const std::bad_alloc&)
+    {
+        m_SeitenStellen.clear();
+        return false;
+    }
 }
 
 CWand* CHausGrund::GetErsteHausseite() const
@@ -575,6 +608,7 @@ int CHausGrund::AnhaengenHausseite(CWand* pSeite, BOOL bBerechnen)
     pSeite->SetHausGrund(this);
     pSeite->AusrichtenSchichten(m_Ausrichtung.m_Value == 1);
     m_nAktuelleHausseite = m_Hausseiten.Add(pSeite);
+    SeitenGeaendert();
     VerwerfePruefung();
     if (bBerechnen)
         BerechneDach();
@@ -603,6 +637,7 @@ void CHausGrund::TeileHausseite(int n, const CPunkt& punkt)
     pAlt->SetWinkel(kPi);
     pNeu->AusrichtenSchichten(m_Ausrichtung.m_Value == 1);
     m_Hausseiten.InsertAt(n, pNeu);
+    SeitenGeaendert();
     VerwerfePruefung();
     pNeu->SetEndpunkt(punkt);
     pNeu->SetSchichten(*pAlt->GetSchichten());
@@ -650,6 +685,7 @@ void CHausGrund::RemoveHausseite(CWand* pSeite)
         else
         {
             m_Hausseiten.RemoveAt(n);
+            SeitenGeaendert();
             m_nAktuelleHausseite = std::min(m_nAktuelleHausseite, GetAnzahlHausseiten());
             VerwerfePruefung();
             SetBerechnen(TRUE);
@@ -675,6 +711,7 @@ int CHausGrund::RemoveHausseiteAt(int n, BOOL bOhneHausgrundLoeschen)
         pDachgrund && pDachgrund == GetGeschoss() && !IsGaupe() && pDachgrund->FindeHausGrund(this) > 0;
     const int nNummer = bNummeriert ? pDachgrund->GetHausseitenNummer(pSeite) : 0;
     m_Hausseiten.RemoveAt(n);
+    SeitenGeaendert();
     VerwerfePruefung();
     if (m_nAktuelleHausseite > GetAnzahlHausseiten())
         --m_nAktuelleHausseite;

@@ -296,9 +296,23 @@ private:
     void ReadVersion(CArchive& ar, WORD wVersion);
     void SchreibeVersion4(CArchive& ar);
 
+    // Every change of m_Hausseiten, so that the index of the sides' places knows when it is due.
+    void SeitenGeaendert() { ++m_nSeitenStand; }
+
     BOOL m_bBerechnen = FALSE;
     CAffineAbbildung m_Abbildung;
     CRefObjectArray<CWand> m_Hausseiten;
+    std::uint64_t m_nSeitenStand = 1;
+    // FindeHausseite's answers, each side at its first place, built at the sides' count of changes
+    // it names once enough questions came after a change: a round building's sides each ask for
+    // their place, an edit asks for a few.
+    mutable std::unordered_map<const CWand*, int> m_SeitenStellen;
+    mutable std::uint64_t m_nSeitenStellenStand = 0;
+    // The questions since the change of that count.
+    mutable std::uint64_t m_nFragenStand = 0;
+    mutable int m_nFragen = 0;
+    // Whether the index could be built.
+    bool BaueSeitenStellen() const noexcept;
     int m_nAktuelleHausseite = 0;
     CPtr<CGeschoss> m_pGeschoss;
     // The roof-plane edges of old project files, kept only to be stored again.

@@ -19,6 +19,7 @@ void CHausGrund::Serialize(CArchive& ar)
     const WORD wVersion = SerializeVersion(ar, kHausGrundArchivVersion, 1);
     CGraphObj::Serialize(ar);
     m_Hausseiten.Serialize(ar);
+    SeitenGeaendert();
     m_Abbildung.Serialize(ar);
     if (ar.IsStoring())
         SchreibeVersion4(ar);

@@ -238,6 +238,8 @@ void CHausGrund::SetzeInnenwandBezug(BOOL bSeite0)
 
 void CHausGrund::HausseitenAktualisieren()
 {
+    // The inner walls follow their sides; no side changes its length or angle.
+    const CFesterUmriss umriss(*this);
     for (int i = 1; i <= GetAnzahlHausseiten(); ++i)
         if (CWand* pSeite = GetHausseite(i))
             pSeite->UebertrageBezug();
@@ -253,6 +255,7 @@ CRefPointer<CHausGrund> CHausGrund::Spiegeln(const CEbene& ebene) const
     for (int i = punkte.GetUpperBound(); i >= punkte.m_nBase; --i)
         gespiegelt.Add(new CObjPunkt(ebene.Spiegele(*punkte.GetAt(i))));
     pKopie->m_Hausseiten.Reverse();
+    pKopie->SeitenGeaendert();
     pKopie->SetPunkte(gespiegelt, TRUE);
     return pKopie;
 }

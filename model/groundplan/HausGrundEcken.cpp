@@ -87,6 +87,7 @@ void CHausGrund::EntferneEckpunkt(int n)
     CRefObjectArray<CObjPunkt> punkte;
     GetEckpunkte(punkte);
     m_Hausseiten.RemoveAt(n);
+    SeitenGeaendert();
     punkte.RemoveAt(punkte.m_nBase + (n == nAnzahl ? 0 : n));
     m_nAktuelleHausseite = std::min(m_nAktuelleHausseite, GetAnzahlHausseiten());
     SetPunkte(punkte, TRUE);

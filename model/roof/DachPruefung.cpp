@@ -46,37 +46,78 @@ bool InDerNaehe(const CPunkt& a, const CPunkt& b, const CPunkt& p, double tol)
            p.y >= std::min(a.y, b.y) - tol && p.y <= std::max(a.y, b.y) + tol;
 }
 
-// The plan seen from above, its sides sorted into horizontal bands as high as the plan's height
-// over its number of sides, so that a point meets only the sides that reach its band.
-class CGrundrissBaender
+// Stretches seen from above, sorted into horizontal bands as high as their height over their
+// number, so that a point meets only the stretches whose box, widened by tol, reaches its band.
+class CStreckenBaender
 {
 public:
-    CGrundrissBaender(const std::vector<CPunkt>& ecken, double tol) : m_ecken(ecken), m_tol(tol)
+    // The stretch of each index: strecke(i) answers its two ends.
+    template <class Strecke> CStreckenBaender(size_t nStrecken, Strecke&& strecke, double tol) : m_tol(tol)
     {
-        TAM_ASSERT(ecken.size() >= 3, "a plan has three corners at least");
-        const auto [pUnten, pOben] = std::minmax_element(
-            ecken.begin(), ecken.end(), [](const CPunkt& a, const CPunkt& b) { return a.y < b.y; });
-        m_dUnten = pUnten->y;
-        m_dHoehe = std::max((pOben->y - m_dUnten) / static_cast<double>(ecken.size()), tol);
-        m_baender.resize(ecken.size());
-        for (size_t i = 0; i < ecken.size(); ++i)
+        if (nStrecken == 0)
+            return;
+        double dOben = strecke(0).first.y;
+        m_dUnten = dOben;
+        for (size_t i = 0; i < nStrecken; ++i)
+            for (const CPunkt* p : {&strecke(i).first, &strecke(i).second})
+            {
+                m_dUnten = std::min(m_dUnten, p->y);
+                dOben = std::max(dOben, p->y);
+            }
+        m_dHoehe = std::max((dOben - m_dUnten) / static_cast<double>(nStrecken), tol);
+        m_baender.resize(nStrecken);
+        for (size_t i = 0; i < nStrecken; ++i)
         {
-            const CPunkt& a = ecken[i];
-            const CPunkt& b = ecken[(i + 1) % ecken.size()];
+            const auto& [a, b] = strecke(i);
             for (size_t k = Band(std::min(a.y, b.y) - tol), kBis = Band(std::max(a.y, b.y) + tol); k <= kBis;
                  ++k)
                 m_baender[k].push_back(i);
         }
     }
 
+    // In increasing order, the stretches that may come within tol of a point at the height y.
+    const std::vector<size_t>& Bei(double y) const
+    {
+        static const std::vector<size_t> s_keine;
+        if (m_baender.empty() || y < m_dUnten - m_tol ||
+            y > m_dUnten + m_dHoehe * static_cast<double>(m_baender.size()) + m_tol)
+            return s_keine;
+        return m_baender[Band(y)];
+    }
+
+private:
+    size_t Band(double y) const
+    {
+        const double k = std::floor((y - m_dUnten) / m_dHoehe);
+        return static_cast<size_t>(std::clamp(k, 0.0, static_cast<double>(m_baender.size() - 1)));
+    }
+
+    double m_tol;
+    double m_dUnten = 0.0;
+    double m_dHoehe = 0.0;
+    std::vector<std::vector<size_t>> m_baender;
+};
+
+// The plan seen from above, its sides in bands.
+class CGrundrissBaender
+{
+public:
+    CGrundrissBaender(const std::vector<CPunkt>& ecken, double tol)
+        : m_ecken(ecken), m_tol(tol),
+          m_baender(
+              ecken.size(),
+              [&ecken](size_t i)
+              { return std::pair<const CPunkt&, const CPunkt&>(ecken[i], ecken[(i + 1) % ecken.size()]); },
+              tol)
+    {
+        TAM_ASSERT(ecken.size() >= 3, "a plan has three corners at least");
+    }
+
     // Whether p lies inside the plan or within tol of its outline. The crossings decide first; only
     // a point they put outside is measured against the outline.
     bool Enthaelt(const CPunkt& p) const
     {
-        if (p.y < m_dUnten - m_tol ||
-            p.y > m_dUnten + m_dHoehe * static_cast<double>(m_baender.size()) + m_tol)
-            return false;
-        const std::vector<size_t>& band = m_baender[Band(p.y)];
+        const std::vector<size_t>& band = m_baender.Bei(p.y);
         bool bInnen = false;
         for (size_t i : band)
         {
@@ -95,17 +136,9 @@ public:
     }
 
 private:
-    size_t Band(double y) const
-    {
-        const double k = std::floor((y - m_dUnten) / m_dHoehe);
-        return static_cast<size_t>(std::clamp(k, 0.0, static_cast<double>(m_baender.size() - 1)));
-    }
-
     const std::vector<CPunkt>& m_ecken;
     double m_tol;
-    double m_dUnten = 0.0;
-    double m_dHoehe = 0.0;
-    std::vector<std::vector<size_t>> m_baender;
+    CStreckenBaender m_baender;
 };
 
 // Seen from above, the plan's area and the length of its outline.
@@ -256,6 +289,9 @@ SDachBefund PruefeFlaechen(const CMultiPlane& koerper, const SDachGrundriss& gru
         return befund;
     }
     const CGrundrissBaender baender(grundriss.ecken, tol);
+    const CStreckenBaender traufBaender(
+        grundriss.traufen.size(),
+        [&grundriss](size_t i) -> const std::pair<CPunkt, CPunkt>& { return grundriss.traufen[i]; }, tol);
     // Per eaves stretch, the length of it each sloped face runs along.
     std::vector<std::map<int, double>> laengen(grundriss.traufen.size());
     for (int nFlaeche = 1; nFlaeche <= koerper.GetAnzahlFlaechen() && befund; ++nFlaeche)
@@ -282,7 +318,7 @@ SDachBefund PruefeFlaechen(const CMultiPlane& koerper, const SDachGrundriss& gru
                           // Eaves are level: only a level piece at their height can run along them.
                           if (std::fabs(a.z - b.z) >= tol)
                               return;
-                          for (size_t i = 0; i < grundriss.traufen.size(); ++i)
+                          for (const size_t i : traufBaender.Bei(a.y))
                           {
                               const auto& [s, e] = grundriss.traufen[i];
                               if (std::fabs(a.z - s.z) < tol && InDerNaehe(s, e, a, tol) &&

@@ -60,10 +60,14 @@ CStepEngine::CStepEngine(CAusmittlung& ausmittlung) : m_ausmittlung(ausmittlung)
                     return false;
                 while (pOben->GetOben() && IstTraufKette(pOben->GetOben()))
                     pOben = pOben->GetOben();
+                // The profiles come in ring order from its head, each once: the ring's first node
+                // then reaches the new profile only by its last node's arc, the arc from the last
+                // node's profile round to the first one's, so that the search from the first node
+                // would put each new node behind the last one after walking the whole ring.
                 if (CDachKnoten* pKette = pOben->GetOben())
                 {
                     pOben->Abkoppeln(CDachKnoten::Oben, TRUE);
-                    NeuerStepKnoten(&profil, pOben, pKette);
+                    NeuerStepKnoten(&profil, pOben, pKette, true);
                 }
                 return false;
             });
@@ -161,9 +165,12 @@ int CStepEngine::GetAnzahl() const
     return n;
 }
 
-CStepKnoten* CStepEngine::NeuerStepKnoten(CEbenenProfil* pProfil, CDachKnoten* pEckKnoten, CDachKnoten* pKette)
+CStepKnoten* CStepEngine::NeuerStepKnoten(CEbenenProfil* pProfil, CDachKnoten* pEckKnoten,
+                                          CDachKnoten* pKette, bool bAmEnde)
 {
-    auto* pNeu = new CStepKnoten(m_pRing, pProfil, pEckKnoten, pKette, FALSE);
+    auto* pNeu = new CStepKnoten(bAmEnde ? nullptr : m_pRing, pProfil, pEckKnoten, pKette, FALSE);
+    if (bAmEnde && m_pRing)
+        pNeu->VerlinkeNach(m_pRing->GetVorheriges());
     if (m_bAnFirsten)
         pNeu->SetzeBit(CStepKnoten::BitUeberFussVonTraufe);
     if (m_pRing == nullptr)

@@ -34,7 +34,10 @@ public:
     CStepKnoten* GetRing() const { return m_pRing; }
     const std::vector<CDachKnoten*>& GetGipfel() const { return m_gipfel; }
 
-    CStepKnoten* NeuerStepKnoten(CEbenenProfil* pProfil, CDachKnoten* pEckKnoten, CDachKnoten* pKette);
+    // A node of the profile joins the ring after the first node from which the profile ring reaches
+    // the profile by that node's successor's; with bAmEnde behind the last node.
+    CStepKnoten* NeuerStepKnoten(CEbenenProfil* pProfil, CDachKnoten* pEckKnoten, CDachKnoten* pKette,
+                                 bool bAmEnde = false);
     // The outline splits also where a corner's line runs into the face of a side that runs against
     // one of the corner's own at the same pitch, at their ridge; without, the level lines take it.
     // Its corners, also those made later, meet an eaves corner beside them above the foot their

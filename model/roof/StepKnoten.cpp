@@ -158,6 +158,11 @@ void CStepKnoten::Verlinke(CStepKnoten* pEintrag)
         if (p == pEintrag)
             break;
     }
+    VerlinkeNach(pVor);
+}
+
+void CStepKnoten::VerlinkeNach(CStepKnoten* pVor)
+{
     m_pVorheriges = pVor;
     m_pNaechstes = pVor->m_pNaechstes;
     pVor->m_pNaechstes = this;

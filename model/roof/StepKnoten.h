@@ -175,6 +175,10 @@ public:
     // previous one. The events across the cuts no longer hold.
     void TeileRing(CStepKnoten* pS, CStepKnoten* pNeu);
 
+    // Links the node, alone in its ring, into another behind pVor; the two lose their points
+    // towards each other.
+    void VerlinkeNach(CStepKnoten* pVor);
+
 private:
     // Links the node into the ring of pEintrag; the neighbours lose their points towards it.
     void Verlinke(CStepKnoten* pEintrag);

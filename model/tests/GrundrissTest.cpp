@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 constexpr double kRecht = kPi / 2;
@@ -258,6 +260,42 @@ TEST_F(Grundriss, StoreysWithinAStorey)
         namen.push_back(imBereich.GetAt(i)->GetName());
     EXPECT_EQ(namen, (std::vector<CString>{"OG", "Galerie"})) << "above lower + 0.1, below lower + wall height + 1";
     m_Umgebung.m_pProjekt = nullptr;
+}
+
+TEST_F(Grundriss, TheIndexOfASideFollowsEveryChangeOfTheSides)
+{
+    CRefPointer<CGeschoss> pGeschoss = Geschoss();
+    CHausGrund* pHausGrund =
+        HausGrund(*pGeschoss, {{4.0, kRecht}, {4.0, kRecht}, {4.0, kRecht}, {4.0, kRecht}});
+    std::vector<CRefPointer<CWand>> gesehen;
+    const auto pruefe = [&](const char* pszSchritt)
+    {
+        for (int n = 1; n <= pHausGrund->GetAnzahlHausseiten(); ++n)
+            if (std::find(gesehen.begin(), gesehen.end(), pHausGrund->GetHausseite(n)) == gesehen.end())
+                gesehen.emplace_back(pHausGrund->GetHausseite(n));
+        // Asked often enough after each change that the walk answers first and the index after it.
+        for (int nRunde = 0; nRunde < 5; ++nRunde)
+            for (const CRefPointer<CWand>& pSeite : gesehen)
+            {
+                int nSoll = 0;
+                for (int n = pHausGrund->GetAnzahlHausseiten(); n >= 1; --n)
+                    if (pHausGrund->GetHausseite(n) == pSeite)
+                        nSoll = n;
+                EXPECT_EQ(pHausGrund->FindeHausseite(pSeite), nSoll) << pszSchritt << ", round " << nRunde;
+            }
+    };
+    pruefe("made");
+    pHausGrund->TeileHausseite(2, CPunkt(4.0, 2.0, 0.0));
+    pruefe("split");
+    pHausGrund->AnhaengenHausseite(gesehen.front(), FALSE);
+    pruefe("a side twice");
+    pHausGrund->RemoveHausseite(gesehen.front());
+    pruefe("removed");
+    pHausGrund->RemoveHausseiteAt(1, FALSE);
+    pruefe("removed at");
+    pHausGrund->EntferneEckpunkt(2);
+    pruefe("corner removed");
+    EXPECT_EQ(pHausGrund->FindeHausseite(nullptr), 0);
 }
 
 TEST_F(Grundriss, LinkNumbersFollowInsertedAndRemovedSides)

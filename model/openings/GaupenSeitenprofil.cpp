@@ -29,32 +29,25 @@ CPunkt PlanRichtung(double dWinkel)
     return r;
 }
 
-// The roof plane's frame: the map of local measures into the building, and its eaves angle.
+// The dormer's roof frame (CGaupe::GetDachRahmen) with its eaves angle and the storey height.
 class CDachRahmen
 {
 public:
-    CDachRahmen(CDachflaechenDialogTyp& dach, double dGeschossHoehe)
-        : m_dAlpha(dach.GetAbsolutenWinkel()), m_dGeschossHoehe(dGeschossHoehe)
+    CDachRahmen(const CGaupe& gaupe, CDachflaechenDialogTyp& dach, double dGeschossHoehe)
+        : m_dAlpha(dach.GetAbsolutenWinkel()), m_dGeschossHoehe(dGeschossHoehe),
+          m_Abbildung(gaupe.GetDachRahmen())
     {
-        m_Ursprung = dach.GetC();
-        m_Ursprung.z = 0.0;
-        m_Ursprung.SetPosition(TRUE);
     }
     double Alpha() const { return m_dAlpha; }
     double S() const { return m_dGeschossHoehe; }
-    CAffineAbbildung Abbildung() const
-    {
-        CPunkt e = PlanRichtung(m_dAlpha);
-        CPunkt h = PlanRichtung(m_dAlpha + kPi / 2);
-        return CAffineAbbildung(e, h, &m_Ursprung);
-    }
-    CPunkt M(double x, double y, double z) const { return Abbildung().GetBild(CPunkt(x, y, z)); }
-    CPunkt M(const CPunkt& lokal) const { return Abbildung().GetBild(lokal); }
+    const CAffineAbbildung& Abbildung() const { return m_Abbildung; }
+    CPunkt M(double x, double y, double z) const { return m_Abbildung.GetBild(CPunkt(x, y, z)); }
+    CPunkt M(const CPunkt& lokal) const { return m_Abbildung.GetBild(lokal); }
 
 private:
     double m_dAlpha;
     double m_dGeschossHoehe;
-    CPunkt m_Ursprung;
+    CAffineAbbildung m_Abbildung;
 };
 
 // A side's profile: started for the side, its segments, anchored at a building point towards a
@@ -159,7 +152,7 @@ BOOL CGaupe::GetFluegelEbenen(CEbene& links, CEbene& rechts) const
     CDachflaechenDialogTyp* pDach = GetDachflaechenPtr();
     if (!pDach || !IsSchleppFamilie(m_Art.m_Value))
         return FALSE;
-    const CAffineAbbildung abbildung = CDachRahmen(*pDach, GetGeschossHoehe()).Abbildung();
+    const CAffineAbbildung abbildung = CDachRahmen(*this, *pDach, GetGeschossHoehe()).Abbildung();
     CPunkt fuss;
     GetFluegelEbene(FALSE, fuss, links);
     GetFluegelEbene(TRUE, fuss, rechts);
@@ -174,7 +167,7 @@ BOOL CGaupe::BaueSeitenprofil(C3DProfil& profil, int nSeite)
     CKennungsObject* pSeite = GetHausseite(nSeite);
     if (!pDach || !pSeite)
         return FALSE;
-    const CDachRahmen rahmen(*pDach, GetGeschossHoehe());
+    const CDachRahmen rahmen(*this, *pDach, GetGeschossHoehe());
     const SEingabeMasse m = GetEingabeMasse();
     const double a = rahmen.Alpha(), S = rahmen.S();
     const bool bLinks = nSeite == 4, bRechts = nSeite == 2;
@@ -284,7 +277,7 @@ std::optional<CGaupe::SGiebel> CGaupe::GetErsatzGiebel(int nSeite) const
     CDachflaechenDialogTyp* pDach = GetDachflaechenPtr();
     if (!pDach)
         return std::nullopt;
-    const CDachRahmen rahmen(*pDach, GetGeschossHoehe());
+    const CDachRahmen rahmen(*this, *pDach, GetGeschossHoehe());
     const SEingabeMasse m = GetEingabeMasse();
     const double a = rahmen.Alpha(), d = GetGiebelSpreizung();
     switch (nSeite)
@@ -315,7 +308,7 @@ BOOL CGaupe::BaueAbschlussprofil(C3DProfil& profil)
     CKennungsObject* pRuecken = GetHausseite(3);
     if (!pDach || !pRuecken || !pDach->Erzeuge3DProfil(profil))
         return FALSE;
-    const CDachRahmen rahmen(*pDach, GetGeschossHoehe());
+    const CDachRahmen rahmen(*this, *pDach, GetGeschossHoehe());
     CProfilKurve& kurve = *profil.GetKurve();
     const double S = rahmen.S();
     if (!kurve.Kappen(m_nAnschlussSegment, m_Anschlusspunkt.y, m_Anschlusspunkt.z + S - profil.GetBasis().z))

@@ -48,8 +48,8 @@ protected:
     CString File(const char* name) const { return m_Folder / name; }
 
     // A joist 0.1 wide and 0.2 high on a roof plane, its outline from a to b at the height of a and
-    // its body cut by the program from that outline downwards; the test holds it until the project is saved
-    // (what the store reads back it holds itself).
+    // its body cut by the program from that outline downwards. The store keeps its position, as the program
+    // keeps every position it stores, and the position holds the member.
     void Balken(const CPunkt& a, const CPunkt& b)
     {
         CObArray flaechen;
@@ -59,7 +59,7 @@ protected:
         pMuster->SetDimension(new Dimension(0.1, 0.2));
         const CRefPointer<CBasePosition> pPosition(
             new CFlaechenPosition(pMuster, static_cast<CTraegerFlaeche*>(flaechen.GetAt(0)), 0));
-        pPosition->AddToDataBase(TRUE);
+        pPosition->AddToDataBase(FALSE);
         pPosition->SetRahmen({CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1), CPunkt(0, 0, 0)});
         CHolz* pHolz = pPosition->NeuesHolz();
         ASSERT_NE(pHolz, nullptr);
@@ -67,7 +67,6 @@ protected:
             *TraegerVieleck({a, CPunkt(b.x, a.y, a.z), CPunkt(b.x, b.y, a.z), CPunkt(a.x, b.y, a.z)}));
         pHolz->Aktualisieren(0);
         ASSERT_NE(pHolz->GetKoerper(), nullptr);
-        m_Gehalten.emplace_back(pPosition);
     }
     // The joist whose body starts at x = 0, the one to be cut.
     static CHolz* ErsterBalken()
@@ -126,7 +125,6 @@ protected:
 
     ScratchFolder m_Folder;
     ScriptedUser m_User;
-    std::vector<CRefPointer<CRefObject>> m_Gehalten;
 };
 
 TEST_F(UiCamCutOff, AnEdgeCutsTheClickedHeadAwayOnTheSheetAndTheCutIsStoredWithTheProject)
@@ -144,7 +142,6 @@ TEST_F(UiCamCutOff, AnEdgeCutsTheClickedHeadAwayOnTheSheetAndTheCutIsStoredWithT
     m_User.Choose(File("Balken.tam"), 1);
     Menu(ID_FILE_SAVE_AS);
     Menu(ID_FILE_NEW);
-    m_Gehalten.clear();
     m_User.Choose(File("Balken.tam"), 0);
     Menu(ID_FILE_OPEN);
     CHolz* pHolz = ErsterBalken();
@@ -178,15 +175,17 @@ TEST_F(UiCamCutOff, AnEdgeCutsTheClickedHeadAwayOnTheSheetAndTheCutIsStoredWithT
     EXPECT_TRUE(ZeigtHintergrund(*pBlatt, abgeschnitten, "ui-cam-cut-off-nachher.bmp"));
     EXPECT_FALSE(ZeigtHintergrund(*pBlatt, bleibt, "ui-cam-cut-off-nachher.bmp"));
 
-    // Saved and opened again: the same body with its cut-off.
+    // The pick given up and the project saved again, opened again: the same member of its position with
+    // the same body and its cut-off. Nothing but the store holds the positions then.
     const std::vector<std::string> koerper = Flaechen(*pHolz);
-    m_User.Choose(File("Balken.tam"), 1);
-    Menu(ID_FILE_SAVE_AS);
+    erstes_haus::Taste(*pBlatt, VK_ESCAPE);
+    Menu(ID_FILE_SAVE);
     Menu(ID_FILE_NEW);
     m_User.Choose(File("Balken.tam"), 0);
     Menu(ID_FILE_OPEN);
     pHolz = ErsterBalken();
     ASSERT_NE(pHolz, nullptr);
+    EXPECT_NE(pHolz->GetPosition(), nullptr);
     EXPECT_EQ(Flaechen(*pHolz), koerper);
     ASSERT_EQ(pHolz->GetBearbeitungen().GetCount(), 1);
     EXPECT_NE(

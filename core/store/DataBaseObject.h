@@ -69,8 +69,10 @@ public:
 
     // The previous state of the modified bit; 1 for an object in no store, whose bit stays.
     int SetModified(BOOL bModified);
-    // Puts the object into the global store; the store keeps it unless bDropWhenUnused. 1 when it
-    // was in no store before.
+    // Puts the object into the global store; the store keeps it unless bDropWhenUnused. A droppable
+    // object is one that another holds (a member its position): once only the store holds it, it goes,
+    // at its last release or at the next save, and with it whatever only it held. 1 when it was in no
+    // store before.
     int AddToDataBase(BOOL bDropWhenUnused);
     int RemoveFromDataBase();
     // An object without the keep bit leaves the store when its last outside owner lets it go.

@@ -383,6 +383,32 @@ TEST_F(ProjectFileTest, SaveDropsWhatOnlyTheStoreHolds)
     EXPECT_EQ((std::vector<std::string>{"CStoredPlate 1 kept", "CStoredPlate 3"}), Describe(m_store));
 }
 
+// A kept object and the droppable chain it holds, as a member position holds its members and they
+// their machinings: nothing but the store holds the head once the project is opened again, and every
+// later save keeps the whole chain.
+TEST_F(ProjectFileTest, WhatAKeptObjectHoldsSurvivesEverySaveAfterAnOpen)
+{
+    m_store.Load(nullptr);
+    CStoredBeam* pHolder = Stored(new CStoredBeam(1));
+    for (int i = 2; i <= 3; ++i)
+    {
+        auto* pBeam = new CStoredBeam(i);
+        pBeam->AddToDataBase(TRUE);
+        pHolder->m_pLink = pBeam;
+        pHolder = pBeam;
+    }
+    const std::vector<std::string> project{"CStoredBeam 1 0.000000  -> 2 kept",
+                                           "CStoredBeam 2 0.000000  -> 3", "CStoredBeam 3 0.000000 "};
+    m_store.Save(Path("Haus.tam"));
+    for (int nOpen = 1; nOpen <= 2; ++nOpen)
+    {
+        m_store.Clear();
+        ASSERT_TRUE(m_store.Load(Path("Haus.tam")));
+        EXPECT_EQ(project, Describe(m_store)) << "opened " << nOpen << " times";
+        m_store.Save(Path("Haus.tam"));
+    }
+}
+
 TEST_F(ProjectFileTest, SaveWithoutANameNeedsANamedStore)
 {
     try

@@ -14,6 +14,7 @@
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/members/Holz.h"
+#include "model/positions/BasePosition.h"
 #include "model/roof/Ausmittlung.h"
 #include "model/roof/Dach.h"
 #include "model/roof/EbenenProfil.h"
@@ -89,11 +90,12 @@ protected:
     }
     // The load of the kept house and, when it is taken, the document's start-up on it; left open.
     // The store's cause.
-    int Lade(const char* pszName)
+    int Lade(const char* pszName) { return LadeDatei(ProjektDatei(pszName)); }
+    // The same of the project file at the path.
+    int LadeDatei(const std::string& pfad)
     {
         int nUrsache = CDataBaseException::none;
-        if (GetDataBase()->Load(ProjektDatei(pszName).c_str(), &nUrsache) &&
-            !StarteGeladenesProjekt(m_Umgebung))
+        if (GetDataBase()->Load(pfad.c_str(), &nUrsache) && !StarteGeladenesProjekt(m_Umgebung))
             nUrsache = kBeschaedigt;
         return nUrsache;
     }
@@ -176,6 +178,35 @@ TEST_F(ProjektOeffnen, TheHousesRecomputeWithoutAWordAndTheirCloseLeavesNothingA
         Schliesse();
         EXPECT_EQ(CountLiveObjects<CHolz>(), 0);
         EXPECT_EQ(CountLiveObjects<CTraegerMultiPlane>(), 0);
+    }
+}
+
+// The houses opened and saved again at once, when nothing but the store holds their positions:
+// they open again with every member of every position, the store as it was opened.
+TEST_F(ProjektOeffnen, TheHousesSavedAfterTheOpenKeepEveryMember)
+{
+    const struct
+    {
+        const char* pszDatei;
+        int nHoelzer;
+    } haeuser[] = {{"seed-rect-house.tam", 64}, {"seed-L-house.tam", 96}};
+    const std::string pfad = m_folder.Path() + "/Haus.tam";
+    for (const auto& haus : haeuser)
+    {
+        SCOPED_TRACE(haus.pszDatei);
+        ASSERT_EQ(Lade(haus.pszDatei), CDataBaseException::none);
+        const std::vector<std::string> geoeffnet = DumpStore(*GetDataBase());
+        GetDataBase()->CheckBuckets();
+        GetDataBase()->Save(pfad.c_str());
+        Schliesse();
+        ASSERT_EQ(LadeDatei(pfad), CDataBaseException::none);
+        CTypIter<CHolz> hoelzer;
+        int nMitPosition = 0;
+        for (const CHolz* pHolz = hoelzer.GetNext(); pHolz; pHolz = hoelzer.GetNext())
+            nMitPosition += pHolz->GetPosition() && pHolz->GetPosition()->IsInDataBase() ? 1 : 0;
+        EXPECT_EQ(nMitPosition, haus.nHoelzer);
+        EXPECT_EQ(DumpDifference(geoeffnet, DumpStore(*GetDataBase())), "");
+        Schliesse();
     }
 }
 

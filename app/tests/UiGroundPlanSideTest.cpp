@@ -8,6 +8,7 @@
 // ui-tamrol-buildingside.png, ui-tamrol-followingplane.png.
 #include "app/shell/TamrolDialogFrame.h"
 #include "app/tests/DachRechteck.h"
+#include "app/tests/ErstesHausSchritte.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/tests/ZaehlendeAnsicht.h"
 #include "app/views/Blaetter.h"
@@ -15,6 +16,7 @@
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
+#include "model/roof/DachKoerper.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/roof/ProfilflaechenDialogTyp.h"
 #include "platform/ui/WindowPicture.h"
@@ -175,6 +177,38 @@ TEST_F(UiGroundPlanSide, TheSidesProfileButtonTakesTheSideAndOpensItsProfileInpu
     ASSERT_NE(OffenerDialog(), nullptr);
     OffenerDialog()->SendMessage(WM_COMMAND, IDCANCEL);
     AfxPumpMessages();
+}
+
+// The profile input's OK ends on the side it was opened from: the roof computed before it is
+// computed again and stays.
+TEST_F(UiGroundPlanSide, TheProfileInputsOkKeepsTheRoof)
+{
+    const std::vector<CKonstruktionsDachflaechenDialogTyp*> seiten = HausMitDialog(1);
+    ASSERT_EQ(seiten.size(), 4u);
+    CHausGrund& hausGrund = *seiten[0]->GetHausGrund();
+    OffenerDialog()->EndeWieOk();
+    AfxPumpMessages();
+    ASSERT_NE(erstes_haus::DachKoerper(hausGrund), nullptr) << "the side's OK computed the roof";
+    ASSERT_EQ(erstes_haus::DachKoerper(hausGrund)->GetAnzahlFlaechen(), 4);
+
+    Befehl(ID_GRUND_SEITE_BEARBEITEN);
+    ASSERT_TRUE(Druecke("Profile"));
+    ASSERT_EQ(Zielobjekt(), static_cast<CDialogTarget*>(seiten[0]->GetProfilflaeche()));
+    {
+        CRect client, ok;
+        OffenerDialog()->GetClientRect(&client);
+        OffenerDialog()->GetDlgItem(IDOK)->GetWindowRect(&ok);
+        OffenerDialog()->ScreenToClient(&ok);
+        ADD_FAILURE() << "PROBE client " << client.Width() << "x" << client.Height() << " ok " << ok.left << ","
+                      << ok.top << "-" << ok.right << "," << ok.bottom;
+    }
+    OffenerDialog()->EndeWieOk();
+    AfxPumpMessages();
+    EXPECT_EQ(OffenerDialog(), nullptr);
+    EXPECT_FALSE(hausGrund.m_bDachBerechnen);
+    const CDachKoerper* pDach = erstes_haus::DachKoerper(hausGrund);
+    ASSERT_NE(pDach, nullptr) << "the profile's OK lost the roof";
+    EXPECT_EQ(pDach->GetAnzahlFlaechen(), 4);
 }
 
 TEST_F(UiGroundPlanSide, TheSidesOkComputesTheRoofAndUpdatesEachViewOnce)

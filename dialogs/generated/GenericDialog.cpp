@@ -111,6 +111,7 @@ ON_MESSAGE(CGenericDialog::kActivateMessage, &CGenericDialog::OnActivateMessage)
 ON_MESSAGE(WM_ACTIVATE, &CGenericDialog::OnActivateChange)
 ON_WM_HSCROLL()
 ON_WM_CTLCOLOR()
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CGenericDialog::CGenericDialog(CWnd* pParentWnd, BOOL bModal, CDialogMapper5& mapper, UINT nCBID, void* uData,
@@ -324,6 +325,13 @@ void CGenericDialog::MoveBottomControls()
             rect.OffsetRect(0, nShift);
             pControl->MoveWindow(&rect, FALSE);
         }
+}
+
+void CGenericDialog::OnSize(UINT nType, int cx, int cy)
+{
+    CDialog::OnSize(nType, cx, cy);
+    if (nType != SIZE_MINIMIZED)
+        MoveBottomControls();
 }
 
 void CGenericDialog::MeasureLayout()

@@ -99,6 +99,8 @@ public:
     void OnRowButton(UINT nId);
     // A slider of the page shown moved.
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    // Placed over the dialog bar, the dialog takes the bar's size: its buttons follow its bottom.
+    void OnSize(UINT nType, int cx, int cy);
     void OnApply();
     void OnReset();
     // Help on the page shown: its help id, the dialog's (its title id) when the page has none.

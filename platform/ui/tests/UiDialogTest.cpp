@@ -1,7 +1,8 @@
 // Dialogs from templates: data exchange with validation in a modal dialog, radio groups in tab
-// order, a dialog that sees keys before its focused control, a property sheet whose page refuses to be left or whose clicked tab shows its page,
-// a sorted combo box with item data, a tree with images, pictures of a language library's dialog in each
-// language (ui-dialog-<language>.png in the test's working folder), a dialog that places and sizes
+// order, a dialog that sees keys before its focused control, a property sheet whose page refuses to
+// be left and whose clicked tab shows its page, a sorted combo box with item data, a tree with
+// images, pictures of a language library's dialog in each language (ui-dialog-<language>.png in
+// the test's working folder), a dialog that places and sizes
 // itself before it shows, a focus loss for which the toolkit names no next window, and check boxes and
 // radio buttons at their templates' heights laid out without a toolkit warning.
 #include "platform/ui/tests/ToolkitDiagnostics.h"

@@ -316,6 +316,7 @@ void CGenericDialog::MoveBottomControls()
     pInfo->GetWindowRect(&info);
     ScreenToClient(&info);
     const int nShift = BottomControlShift(client.Height(), info.top, info.Height());
+    m_BottomControls.clear();
     for (int nId : kBottomControls)
         if (CWnd* pControl = GetDlgItem(nId))
         {
@@ -324,14 +325,25 @@ void CGenericDialog::MoveBottomControls()
             ScreenToClient(&rect);
             rect.OffsetRect(0, nShift);
             pControl->MoveWindow(&rect, FALSE);
+            m_BottomControls.push_back({nId, rect});
         }
+    m_nBottomHeight = client.Height();
 }
 
+// The places kept from the template's layout follow the new bottom: the controls' places on the
+// screen are not read while the dialog moves, as they lag behind it.
 void CGenericDialog::OnSize(UINT nType, int cx, int cy)
 {
     CDialog::OnSize(nType, cx, cy);
-    if (nType != SIZE_MINIMIZED)
-        MoveBottomControls();
+    if (nType == SIZE_MINIMIZED)
+        return;
+    for (const auto& [nId, rect] : m_BottomControls)
+        if (CWnd* pControl = GetDlgItem(nId))
+        {
+            CRect place = rect;
+            place.OffsetRect(0, cy - m_nBottomHeight);
+            pControl->MoveWindow(&place, FALSE);
+        }
 }
 
 void CGenericDialog::MeasureLayout()

@@ -143,6 +143,30 @@ TEST_F(DocumentTest, ThePassesOfTheProjectRunAtTheirSteps)
     EXPECT_EQ(services.Take(), (std::vector<std::string>{"unlink"}));
 }
 
+TEST_F(DocumentTest, TheQuestionBeforeClosingIsAskedInTheProgramsLanguage)
+{
+    NewProject();
+    m_pDoc->SetTitle("Haus");
+    m_User.m_nAnswer = IDNO;
+    const struct
+    {
+        LPCTSTR pszLibrary;
+        LPCTSTR pszQuestion;
+    } kSprachen[] = {{"Sprache.DLL", "Änderungen an Haus speichern?"},
+                     {"SpracheE.DLL", "Save changes to Haus?"},
+                     {"SpracheI.DLL", "Salvare le modifiche a Haus?"}};
+    for (const auto& sprache : kSprachen)
+    {
+        const ScopedLanguageLibrary library(sprache.pszLibrary);
+        ASSERT_TRUE(library.IsLoaded()) << sprache.pszLibrary;
+        m_pDoc->SetModifiedFlag(TRUE);
+        m_User.m_Messages.clear();
+        EXPECT_TRUE(m_pDoc->SaveModified());
+        ASSERT_EQ(m_User.m_Messages.size(), 1u) << sprache.pszLibrary;
+        EXPECT_EQ(m_User.m_Messages.front().strText, CString(sprache.pszQuestion));
+    }
+}
+
 TEST_F(DocumentTest, SavingAgainKeepsThePreviousFileAsBackup)
 {
     CBauvorhaben* pRoot = NewProject();

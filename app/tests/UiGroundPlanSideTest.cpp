@@ -15,6 +15,7 @@
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
+#include "model/roof/Dach.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/roof/ProfilflaechenDialogTyp.h"
 #include "platform/ui/WindowPicture.h"
@@ -175,6 +176,46 @@ TEST_F(UiGroundPlanSide, TheSidesProfileButtonTakesTheSideAndOpensItsProfileInpu
     ASSERT_NE(OffenerDialog(), nullptr);
     OffenerDialog()->SendMessage(WM_COMMAND, IDCANCEL);
     AfxPumpMessages();
+}
+
+// The profile input opened from a computed side, its OK and Cancel inside the dialog bar, and
+// confirmed without the values that would fix a pitch: back in the side's dialog, whose OK leaves
+// the side its own pitch and the roof one that can be computed.
+TEST_F(UiGroundPlanSide, TheProfileInputsOkKeepsTheRoof)
+{
+    const std::vector<CKonstruktionsDachflaechenDialogTyp*> seiten = HausMitDialog(1);
+    ASSERT_EQ(seiten.size(), 4u);
+    CHausGrund& hausGrund = *seiten[0]->GetHausGrund();
+    const auto profile = [&hausGrund]
+    {
+        const CDach* pDach = GetDachObjekt();
+        const CEinzelDach* pEinzel = pDach ? pDach->FindeEinzelDach(&hausGrund) : nullptr;
+        return pEinzel ? pEinzel->GetProfilAnzahl() : 0;
+    };
+    OffenerDialog()->EndeWieOk();
+    AfxPumpMessages();
+    ASSERT_EQ(profile(), 4) << "the side's OK computed the roof";
+
+    Befehl(ID_GRUND_SEITE_BEARBEITEN);
+    ASSERT_TRUE(Druecke("Profile"));
+    ASSERT_EQ(Zielobjekt(), static_cast<CDialogTarget*>(seiten[0]->GetProfilflaeche()));
+    // Over the dialog bar, its OK lies inside it.
+    CRect client, ok;
+    OffenerDialog()->GetClientRect(&client);
+    OffenerDialog()->GetDlgItem(IDOK)->GetWindowRect(&ok);
+    OffenerDialog()->ScreenToClient(&ok);
+    EXPECT_LE(ok.bottom, client.bottom)
+        << "OK at " << ok.top << " to " << ok.bottom << " of " << client.bottom;
+    EXPECT_GE(ok.top, 0);
+    OffenerDialog()->EndeWieOk();
+    AfxPumpMessages();
+    ASSERT_EQ(Zielobjekt(), seiten[0]) << "the profile's OK returns to its side";
+    OffenerDialog()->EndeWieOk();
+    AfxPumpMessages();
+    EXPECT_EQ(OffenerDialog(), nullptr);
+    EXPECT_NEAR(seiten[0]->GetNeigung(), kPi / 4, 1e-12) << "the side keeps its pitch";
+    EXPECT_TRUE(hausGrund.IsBerechenbar()) << "the ground plan's roof can still be computed";
+    EXPECT_EQ(profile(), 4);
 }
 
 TEST_F(UiGroundPlanSide, TheSidesOkComputesTheRoofAndUpdatesEachViewOnce)

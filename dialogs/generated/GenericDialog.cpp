@@ -111,6 +111,7 @@ ON_MESSAGE(CGenericDialog::kActivateMessage, &CGenericDialog::OnActivateMessage)
 ON_MESSAGE(WM_ACTIVATE, &CGenericDialog::OnActivateChange)
 ON_WM_HSCROLL()
 ON_WM_CTLCOLOR()
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CGenericDialog::CGenericDialog(CWnd* pParentWnd, BOOL bModal, CDialogMapper5& mapper, UINT nCBID, void* uData,
@@ -315,6 +316,7 @@ void CGenericDialog::MoveBottomControls()
     pInfo->GetWindowRect(&info);
     ScreenToClient(&info);
     const int nShift = BottomControlShift(client.Height(), info.top, info.Height());
+    m_BottomControls.clear();
     for (int nId : kBottomControls)
         if (CWnd* pControl = GetDlgItem(nId))
         {
@@ -323,6 +325,24 @@ void CGenericDialog::MoveBottomControls()
             ScreenToClient(&rect);
             rect.OffsetRect(0, nShift);
             pControl->MoveWindow(&rect, FALSE);
+            m_BottomControls.push_back({nId, rect});
+        }
+    m_nBottomHeight = client.Height();
+}
+
+// The places kept from the template's layout follow the new bottom: the controls' places on the
+// screen are not read while the dialog moves, as they lag behind it.
+void CGenericDialog::OnSize(UINT nType, int cx, int cy)
+{
+    CDialog::OnSize(nType, cx, cy);
+    if (nType == SIZE_MINIMIZED)
+        return;
+    for (const auto& [nId, rect] : m_BottomControls)
+        if (CWnd* pControl = GetDlgItem(nId))
+        {
+            CRect place = rect;
+            place.OffsetRect(0, cy - m_nBottomHeight);
+            pControl->MoveWindow(&place, FALSE);
         }
 }
 

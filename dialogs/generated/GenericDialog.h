@@ -24,6 +24,7 @@
 #include "values/target/GenericDialogLink.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CBrush;
@@ -99,6 +100,8 @@ public:
     void OnRowButton(UINT nId);
     // A slider of the page shown moved.
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    // Placed over the dialog bar, the dialog takes the bar's size: its buttons follow its bottom.
+    void OnSize(UINT nType, int cx, int cy);
     void OnApply();
     void OnReset();
     // Help on the page shown: its help id, the dialog's (its title id) when the page has none.
@@ -173,6 +176,9 @@ private:
     CDialogMapper2 m_Controls;
     std::vector<std::unique_ptr<CEingabeFeld>> m_Felder;
     SRowLayout m_Layout;
+    // The controls at the bottom with their places for the client height m_nBottomHeight.
+    std::vector<std::pair<int, CRect>> m_BottomControls;
+    int m_nBottomHeight = 0;
     // The top of the first row, below the page title.
     int m_nRowsTop = 0;
     int m_nPage = -1;

@@ -98,7 +98,12 @@ void CKonstruktionsDachflaechenDialogTyp::ProfilUebernehmen(int nRichtung)
         profil.SetWandstaerke(GetWandstaerke());
         return;
     }
+    // A profile whose values fix no pitch leaves the side its own: a pitch of 0 would leave the
+    // ground plan without a roof that can be computed.
+    const Winkel neigung = m_Neigung;
     KopiereProfilwerte(profil, *this);
+    if (profil.m_Neigung.IsUnset() || profil.m_Neigung.m_Value == 0.0)
+        m_Neigung = neigung;
     m_SchwelleOben = profil.m_SchwelleOben;
     // A rafter roof rests on the transom, a purlin roof on its wall plate.
     switch (GetDachart())

@@ -169,11 +169,19 @@ BOOL CPropertySheet::SetActivePage(int nPage)
         m_nStartPage = static_cast<UINT>(std::max(nPage, 0));
         return TRUE;
     }
+    if (!EnterPage(nPage))
+        return FALSE;
+    Book(this)->ChangeSelection(static_cast<size_t>(nPage));
+    return TRUE;
+}
+
+bool CPropertySheet::EnterPage(int nPage)
+{
     if (!GetPage(nPage) || nPage == m_nActive)
-        return FALSE;
+        return false;
     if (CPropertyPage* pOld = GetActivePage(); pOld && !pOld->OnKillActive())
-        return FALSE;
-    return ActivatePage(nPage);
+        return false;
+    return ShowPage(nPage);
 }
 
 BOOL CPropertySheet::SetActivePage(CPropertyPage* pPage)
@@ -188,9 +196,9 @@ void CPropertySheet::SetTitle(LPCTSTR lpszText)
         SetWindowText(lpszText);
 }
 
-// Shows the page, creating it the first time; a page that refuses to become active leaves the
-// sheet where it was.
-bool CPropertySheet::ActivatePage(int nPage)
+// Makes the page the active one, creating it the first time; a page that refuses to become active
+// leaves the sheet where it was. The tab row is left to the caller.
+bool CPropertySheet::ShowPage(int nPage)
 {
     CPropertyPage* pPage = GetPage(nPage);
     wxNotebook* pBook = Book(this);
@@ -212,8 +220,15 @@ bool CPropertySheet::ActivatePage(int nPage)
     if (!pPage->OnSetActive())
         return false;
     m_nActive = nPage;
-    pBook->ChangeSelection(static_cast<size_t>(nPage));
     pPage->ShowWindow(SW_SHOW);
+    return true;
+}
+
+bool CPropertySheet::ActivatePage(int nPage)
+{
+    if (!ShowPage(nPage))
+        return false;
+    Book(this)->ChangeSelection(static_cast<size_t>(nPage));
     return true;
 }
 
@@ -262,10 +277,13 @@ BOOL CPropertySheet::CreatePeer(CREATESTRUCT& cs)
     pBook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING,
                 [this](wxBookCtrlEvent& e)
                 {
-                    // The tab changes only through SetActivePage, which asks the page first.
-                    e.Veto();
-                    if (e.GetSelection() != wxNOT_FOUND)
-                        SetActivePage(e.GetSelection());
+                    // A clicked tab asks the pages as SetActivePage does; the toolkit then
+                    // switches the tab itself. Switching it from inside its own event is undone
+                    // when the event returns vetoed.
+                    if (e.GetSelection() == wxNOT_FOUND || e.GetSelection() == m_nActive)
+                        return;
+                    if (!EnterPage(e.GetSelection()))
+                        e.Veto();
                 });
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
     pButtons->AddStretchSpacer();

@@ -83,7 +83,10 @@ protected:
 private:
     friend class CPropertyPage;
     BOOL Build(CWnd* pParentWnd, DWORD dwStyle);
+    // The page becomes the active one with its tab; EnterPage asks the active page to be left first.
     bool ActivatePage(int nPage);
+    bool EnterPage(int nPage);
+    bool ShowPage(int nPage);
     BOOL ApplyAll();
     void UpdateApply();
 

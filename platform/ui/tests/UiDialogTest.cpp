@@ -1,7 +1,8 @@
 // Dialogs from templates: data exchange with validation in a modal dialog, radio groups in tab
-// order, a dialog that sees keys before its focused control, a property sheet whose page refuses to be left,
-// a sorted combo box with item data, a tree with images, pictures of a language library's dialog in each
-// language (ui-dialog-<language>.png in the test's working folder), a dialog that places and sizes
+// order, a dialog that sees keys before its focused control, a property sheet whose page refuses to
+// be left and whose clicked tab shows its page, a sorted combo box with item data, a tree with
+// images, pictures of a language library's dialog in each language (ui-dialog-<language>.png in
+// the test's working folder), a dialog that places and sizes
 // itself before it shows, a focus loss for which the toolkit names no next window, and check boxes and
 // radio buttons at their templates' heights laid out without a toolkit warning.
 #include "platform/ui/tests/ToolkitDiagnostics.h"
@@ -22,9 +23,11 @@
 #include "sprache/common/ids/ShellIds.h"
 
 #include <wx/event.h>
+#include <wx/notebook.h>
 #include <wx/uiaction.h>
 #include <wx/window.h>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -558,6 +561,46 @@ TEST_F(UiDialog, PropertySheetPageThatRefusesToBeLeftStaysActive)
 
     sheet.PressButton(IDOK);
     EXPECT_EQ(sheet.m_hWnd, nullptr) << "a modeless sheet goes on OK";
+}
+
+// The clicks are the user's, through the X server, on a display of the test's own.
+TEST_F(UiDialog, AClickedTabShowsItsPageUnlessTheActivePageRefusesToBeLeft)
+{
+    if (!RunsOnItsOwnDisplay())
+        return RunTheTestOnItsOwnDisplay();
+    RefusingPage first("General"), second("Project");
+    CPropertySheet sheet("Settings");
+    sheet.AddPage(&first);
+    sheet.AddPage(&second);
+    ASSERT_TRUE(sheet.Create());
+    ASSERT_TRUE(WaitUntilDrawn(sheet));
+    wxWindowList& children = TamWxWindow(&sheet)->GetChildren();
+    const auto it = std::find_if(children.begin(), children.end(),
+                                 [](wxWindow* p) { return dynamic_cast<wxNotebook*>(p) != nullptr; });
+    ASSERT_NE(it, children.end());
+    auto* pBook = static_cast<wxNotebook*>(*it);
+    // The second tab's middle, found by the toolkit's own hit test along the tab row.
+    wxPoint tab(-1, -1);
+    for (int y = 2; y < 40 && tab.x < 0; y += 2)
+        for (int x = 2; x < pBook->GetSize().x && tab.x < 0; x += 2)
+            if (pBook->HitTest(wxPoint(x, y)) == 1)
+                tab = wxPoint(x + 8, y + 4);
+    ASSERT_GE(tab.x, 0) << "no second tab in the row";
+
+    wxUIActionSimulator user;
+    for (const BOOL bMayLeave : {FALSE, TRUE})
+    {
+        first.m_bMayLeave = bMayLeave;
+        user.MouseMove(pBook->ClientToScreen(tab));
+        user.MouseClick();
+        const int nExpected = bMayLeave ? 1 : 0;
+        PumpUntil([&] { return sheet.GetActiveIndex() == 1; }, bMayLeave ? 3000 : 500);
+        EXPECT_EQ(sheet.GetActiveIndex(), nExpected) << (bMayLeave ? "left" : "refused");
+        EXPECT_EQ(pBook->GetSelection(), nExpected) << "the tab row shows the active page";
+    }
+    EXPECT_NE(second.m_hWnd, nullptr);
+    EXPECT_TRUE(TamWxWindow(&second)->IsShownOnScreen()) << "the clicked page is the one shown";
+    sheet.DestroyWindow();
 }
 
 // Pages that are members of a sheet class end before the sheet: the sheet must not reach them after.

@@ -9,6 +9,7 @@
 #include "sprache/common/ids/ServiceIds.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CComboBox;
@@ -21,6 +22,37 @@ public:
     virtual CString GetName(CString* pOut = nullptr) const = 0;
 };
 using CDlgRecordList = std::vector<std::unique_ptr<CDlgRecord>>;
+
+// A text names itself.
+inline CString RecordName(const CString& strText)
+{
+    return strText;
+}
+
+// A record that holds a value of its own, named by RecordName(value), which each value type gives
+// beside itself.
+template <class T> class CDlgValueRecord : public CDlgRecord
+{
+public:
+    explicit CDlgValueRecord(T value) : m_Value(std::move(value)) {}
+    CString GetName(CString* pOut = nullptr) const override
+    {
+        const CString strName = RecordName(m_Value);
+        if (pOut)
+            *pOut = strName;
+        return strName;
+    }
+    T m_Value;
+};
+
+// A record of each value, in order.
+template <class T> CDlgRecordList MakeValueRecords(const std::vector<T>& values)
+{
+    CDlgRecordList records;
+    for (const T& value : values)
+        records.push_back(std::make_unique<CDlgValueRecord<T>>(value));
+    return records;
+}
 
 class CDlgDialogTargetBase : public CDlgBase
 {

@@ -7,28 +7,14 @@
 
 #include <algorithm>
 
+static CString RecordName(const CArtikel& artikel)
+{
+    return artikel.m_strName;
+}
+
 namespace
 {
-class CArtikelRecord : public CDlgRecord
-{
-public:
-    explicit CArtikelRecord(const CArtikel& artikel) : m_Artikel(artikel) {}
-    CString GetName(CString* pOut) const override
-    {
-        if (pOut)
-            *pOut = m_Artikel.m_strName;
-        return m_Artikel.m_strName;
-    }
-    CArtikel m_Artikel;
-};
-
-CDlgRecordList ArtikelRecords(const std::vector<CArtikel>& artikel)
-{
-    CDlgRecordList records;
-    for (const CArtikel& eintrag : artikel)
-        records.push_back(std::make_unique<CArtikelRecord>(eintrag));
-    return records;
-}
+using CArtikelRecord = CDlgValueRecord<CArtikel>;
 
 constexpr int kArtikelFelder[] = {IDC_QV_ITEM_NAME, IDC_QV_ITEM_CUT_CLASS, IDC_QV_ITEM_QUALITY_CLASS,
                                   IDC_QV_ITEM_PLANING};
@@ -36,7 +22,7 @@ constexpr int kArtikelFelder[] = {IDC_QV_ITEM_NAME, IDC_QV_ITEM_CUT_CLASS, IDC_Q
 
 // The base keeps only the address of the records, which are made right after it.
 CDlgArtikel::CDlgArtikel(CQvStammdaten& daten, CWnd* pParentWnd)
-    : CDlgDialogTargetBase(&m_Records, IDD, pParentWnd), m_Records(ArtikelRecords(daten.m_Artikel)),
+    : CDlgDialogTargetBase(&m_Records, IDD, pParentWnd), m_Records(MakeValueRecords(daten.m_Artikel)),
       m_Daten(daten)
 {
 }
@@ -44,14 +30,14 @@ CDlgArtikel::CDlgArtikel(CQvStammdaten& daten, CWnd* pParentWnd)
 CArtikel* CDlgArtikel::Artikel() const
 {
     auto* pRecord = static_cast<CArtikelRecord*>(GetCurrentRecord());
-    return pRecord ? &pRecord->m_Artikel : nullptr;
+    return pRecord ? &pRecord->m_Value : nullptr;
 }
 
 void CDlgArtikel::Uebernimm()
 {
     m_Daten.m_Artikel.clear();
     for (const auto& pRecord : m_Records)
-        m_Daten.m_Artikel.push_back(static_cast<const CArtikelRecord&>(*pRecord).m_Artikel);
+        m_Daten.m_Artikel.push_back(static_cast<const CArtikelRecord&>(*pRecord).m_Value);
 }
 
 BOOL CDlgArtikel::OnInitDialog()
@@ -84,7 +70,7 @@ void CDlgArtikel::ShowRecord(CDlgRecord* pRecord)
         static_cast<CComboBox*>(GetDlgItem(IDC_QV_ITEM_QUALITY_CLASS))->ResetContent();
         return;
     }
-    const CArtikel& artikel = static_cast<CArtikelRecord*>(pRecord)->m_Artikel;
+    const CArtikel& artikel = static_cast<CArtikelRecord*>(pRecord)->m_Value;
     SetItemText(IDC_QV_ITEM_NAME, artikel.m_strName);
     SelectComboItemString(IDC_QV_ITEM_CUT_CLASS, artikel.m_strSchnittKlasse);
     FuelleGKlassen(artikel);

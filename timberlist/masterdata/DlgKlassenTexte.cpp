@@ -7,35 +7,14 @@
 #include "timberlist/masterdata/Stammdaten.h"
 #include "values/text/LanguageStrings.h"
 
-namespace
-{
-class CKlassenRecord : public CDlgRecord
-{
-public:
-    explicit CKlassenRecord(const CString& strText) : m_strText(strText) {}
-    CString GetName(CString* pOut) const override
-    {
-        if (pOut)
-            *pOut = m_strText;
-        return m_strText;
-    }
-    CString m_strText;
-};
-
-CDlgRecordList Records(const std::vector<CString>& klassen)
-{
-    CDlgRecordList records;
-    for (const CString& strKlasse : klassen)
-        records.push_back(std::make_unique<CKlassenRecord>(strKlasse));
-    return records;
-}
-} // namespace
+using CKlassenRecord = CDlgValueRecord<CString>;
 
 // The base keeps only the address of the records, which are made right after it.
 CDlgKlassenTexte::CDlgKlassenTexte(Art art, UINT nIDTemplate, UINT nTextEdit, CQvStammdaten& daten,
                                    CQvDoc* pListe, const CString& strDatenOrdner, CWnd* pParentWnd)
     : CDlgDialogTargetBase(&m_Klassen, nIDTemplate, pParentWnd), m_Art(art), m_nTextEdit(nTextEdit),
-      m_Klassen(Records(art == Art::kQualitaet ? daten.m_QualitaetsKlassen : daten.m_SchnittKlassen)),
+      m_Klassen(
+          MakeValueRecords(art == Art::kQualitaet ? daten.m_QualitaetsKlassen : daten.m_SchnittKlassen)),
       m_Daten(daten), m_pListe(pListe), m_strDatenOrdner(strDatenOrdner)
 {
 }
@@ -80,19 +59,19 @@ void CDlgKlassenTexte::Umbenennen()
     if (!pRecord)
         return;
     const CString strNeu = GetItemText(static_cast<int>(m_nTextEdit));
-    if (strNeu == pRecord->m_strText)
+    if (strNeu == pRecord->m_Value)
         return;
     const bool bUmbenannt = m_Art == Art::kQualitaet
-                                ? m_Daten.RenameGKlasse(pRecord->m_strText, strNeu, m_pListe)
-                                : m_Daten.RenameSKlasse(pRecord->m_strText, strNeu, m_pListe);
+                                ? m_Daten.RenameGKlasse(pRecord->m_Value, strNeu, m_pListe)
+                                : m_Daten.RenameSKlasse(pRecord->m_Value, strNeu, m_pListe);
     if (!bUmbenannt)
     {
         MessageBox(GetSafeHwnd(), LoadLanguageString(IDS_QV_CLASS_TEXT_USED),
                    LoadLanguageString(IDS_PATH_NOT_FOUND_TITLE), MB_OK | MB_ICONWARNING);
-        SetItemText(static_cast<int>(m_nTextEdit), pRecord->m_strText);
+        SetItemText(static_cast<int>(m_nTextEdit), pRecord->m_Value);
         return;
     }
-    pRecord->m_strText = strNeu;
+    pRecord->m_Value = strNeu;
     RefreshCurrentName();
 }
 

@@ -6,38 +6,25 @@
 #include "timberlist/listbox/ExControls.h"
 #include "timberlist/masterdata/Stammdaten.h"
 
+static CString RecordName(const CSwListe& liste)
+{
+    return liste.m_strName;
+}
+
 namespace
 {
-class CSwListenRecord : public CDlgRecord
-{
-public:
-    explicit CSwListenRecord(const CSwListe& liste) : m_Liste(liste) {}
-    CString GetName(CString* pOut) const override
-    {
-        if (pOut)
-            *pOut = m_Liste.m_strName;
-        return m_Liste.m_strName;
-    }
-    CSwListe m_Liste;
-};
-
-CDlgRecordList Records(const std::vector<CSwListe>& listen)
-{
-    CDlgRecordList records;
-    for (const CSwListe& liste : listen)
-        records.push_back(std::make_unique<CSwListenRecord>(liste));
-    return records;
-}
+using CSwListenRecord = CDlgValueRecord<CSwListe>;
 
 CSwListe& Liste(CDlgRecord& record)
 {
-    return static_cast<CSwListenRecord&>(record).m_Liste;
+    return static_cast<CSwListenRecord&>(record).m_Value;
 }
 } // namespace
 
 // The base keeps only the address of the records, which are made right after it.
 CDlgSwListen::CDlgSwListen(CQvStammdaten& daten, CWnd* pParentWnd)
-    : CDlgDialogTargetBase(&m_Listen, IDD, pParentWnd), m_Listen(Records(daten.m_SwListen)), m_Daten(daten)
+    : CDlgDialogTargetBase(&m_Listen, IDD, pParentWnd), m_Listen(MakeValueRecords(daten.m_SwListen)),
+      m_Daten(daten)
 {
 }
 

@@ -6,8 +6,9 @@
 // columns, the rows numbered); beside std::stable_sort of the same keys in the same groups. Its
 // exchange files: the HWS file written and read, the grid's HTML page written and a Hundegger list
 // of the same 2,000 pieces read; beside the HWS file's bytes written with one fwrite.
+#include "QvBenchAnsicht.h"
+
 #include "model/lists/TransferListe.h"
-#include "platform/res/Library.h"
 #include "timberlist/columns/Spalten.h"
 #include "timberlist/document/QvDoc.h"
 #include "timberlist/exchange/HwsDatei.h"
@@ -15,7 +16,6 @@
 #include "timberlist/services/QvDienste.h"
 #include "timberlist/sorting/Sortierung.h"
 #include "timberlist/sums/HolzSumme.h"
-#include "timberlist/view/QvView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,19 +67,6 @@ public:
 private:
     std::string m_Ordner;
 };
-
-// The columns' defaults come from the language library; without it the benchmark is skipped.
-bool LadeSprache(benchmark::State& state)
-{
-    static const HMODULE hSprache = LoadLibrary("SpracheE.DLL");
-    if (!hSprache)
-    {
-        state.SkipWithError("no language library");
-        return false;
-    }
-    AfxSetResourceHandle(hSprache);
-    return true;
-}
 
 void Oeffne(CQvDoc& doc, const CBenchListe& liste)
 {
@@ -156,7 +143,7 @@ void OeffneInGruppen(CQvDoc& doc, const CBenchListe& liste)
 // Each iteration sorts the list as opened.
 template <class Sortiere> void SortiereListe(benchmark::State& state, Sortiere sortiere)
 {
-    if (!LadeSprache(state))
+    if (!qvbench::LadeSprache(state))
         return;
     const CBenchListe liste;
     for (auto _ : state)
@@ -208,7 +195,7 @@ std::vector<std::vector<SSchluessel>> Schluessel(const CQvDoc& doc)
 // Each iteration sorts the groups' keys as the list gives them.
 template <class Vor> void StableSortReference(benchmark::State& state, Vor vor)
 {
-    if (!LadeSprache(state))
+    if (!qvbench::LadeSprache(state))
         return;
     const CBenchListe liste;
     CQvDoc doc;
@@ -248,7 +235,7 @@ BENCHMARK(StableSortByThreeCriteriaReference)->Unit(benchmark::kMillisecond);
 
 void Sums(benchmark::State& state)
 {
-    if (!LadeSprache(state))
+    if (!qvbench::LadeSprache(state))
         return;
     const CBenchListe liste;
     CQvDoc doc;
@@ -260,18 +247,14 @@ BENCHMARK(Sums)->Unit(benchmark::kMillisecond);
 
 void RefreshWithoutWindow(benchmark::State& state)
 {
-    if (!LadeSprache(state))
+    if (!qvbench::LadeSprache(state))
         return;
     const CBenchListe liste;
     CQvDoc doc;
     OeffneInGruppen(doc, liste);
-    // The view leaves the document, which stays on the stack.
-    doc.m_bAutoDelete = FALSE;
-    CQvView view;
-    doc.AddView(&view);
+    qvbench::CAnsichtAmDokument ansicht(doc);
     for (auto _ : state)
-        view.OnUpdate(nullptr, CQvView::kNeuBerechnen, nullptr);
-    doc.RemoveView(&view);
+        ansicht.View().OnUpdate(nullptr, CQvView::kNeuBerechnen, nullptr);
 }
 BENCHMARK(RefreshWithoutWindow)->Unit(benchmark::kMillisecond);
 
@@ -334,17 +317,14 @@ BENCHMARK(ImportHws)->Unit(benchmark::kMillisecond);
 
 void ExportHtml(benchmark::State& state)
 {
-    if (!LadeSprache(state))
+    if (!qvbench::LadeSprache(state))
         return;
     const CBenchListe liste;
     CQvDoc doc;
     Oeffne(doc, liste);
-    doc.m_bAutoDelete = FALSE;
-    CQvView view;
-    doc.AddView(&view);
+    qvbench::CAnsichtAmDokument ansicht(doc);
     for (auto _ : state)
-        benchmark::DoNotOptimize(view.SchreibeHtml(liste.Pfad("liste.htm")));
-    doc.RemoveView(&view);
+        benchmark::DoNotOptimize(ansicht.View().SchreibeHtml(liste.Pfad("liste.htm")));
 }
 BENCHMARK(ExportHtml)->Unit(benchmark::kMillisecond);
 

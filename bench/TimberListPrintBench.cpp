@@ -2,17 +2,15 @@
 // "Print to File" printer: every page laid out with drawing switched off, as the print preview
 // counts its pages; beside making each timber cell's text once, the least any layout of the list
 // does. The toolkit measures the texts, so the benchmark needs a display.
+#include "QvBenchAnsicht.h"
+
 #include "core/ScopedInstall.h"
 #include "platform/gdi/DC.h"
-#include "platform/res/Library.h"
 #include "platform/ui/PrinterDevice.h"
-#include "platform/ui/WinApp.h"
 #include "timberlist/columns/Zellen.h"
-#include "timberlist/document/QvDoc.h"
 #include "timberlist/printing/QvDruck.h"
 #include "timberlist/rows/RowHolz.h"
 #include "timberlist/services/QvDienste.h"
-#include "timberlist/view/QvView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,23 +18,11 @@ namespace
 {
 constexpr int kZeilen = 2000;
 
-bool ToolkitGestartet()
-{
-    static const bool bGestartet = []
-    {
-        static char name[] = "timber_list_bench";
-        static char* argv[] = {name, nullptr};
-        return AfxWinInit(1, argv) != FALSE;
-    }();
-    return bGestartet;
-}
-
 // The list with its view, without a window; the language library gives the columns' defaults.
 struct SDruckListe
 {
     SDruckListe()
     {
-        m_Doc.m_bAutoDelete = FALSE;
         m_Doc.RebuildSums();
         for (int i = 0; i < kZeilen; ++i)
         {
@@ -48,38 +34,25 @@ struct SDruckListe
             m_Doc.InsertRow(std::move(pHolz), -1);
         }
         m_Doc.RebuildSums();
-        m_Doc.AddView(&m_View);
         m_View.OnUpdate(nullptr, CQvView::kNeuBerechnen, nullptr);
         DEVMODE modus = PrinterDefaultDevMode(kPrintToFileDevice);
         modus.dmPaperSize = DMPAPER_A4;
         m_bDrucker = m_DC.CreateDC(kPrintToFileDriver, kPrintToFileDevice, nullptr, &modus) != FALSE;
         m_DC.SetMapMode(MM_LOMETRIC);
     }
-    ~SDruckListe() { m_Doc.RemoveView(&m_View); }
 
     CQvDienste m_Dienste;
     CScopedInstall<CQvDienste> m_Installiert{&m_Dienste};
     CQvDoc m_Doc;
-    CQvView m_View;
+    qvbench::CAnsichtAmDokument m_Ansicht{m_Doc};
+    CQvView& m_View = m_Ansicht.View();
     CDC m_DC;
     bool m_bDrucker = false;
 };
 
-bool LadeSprache(benchmark::State& state)
-{
-    static const HMODULE hSprache = LoadLibrary("SpracheE.DLL");
-    if (!hSprache || !ToolkitGestartet())
-    {
-        state.SkipWithError("no language library or no display");
-        return false;
-    }
-    AfxSetResourceHandle(hSprache);
-    return true;
-}
-
 void TimberListDryRun(benchmark::State& state)
 {
-    if (!LadeSprache(state))
+    if (!qvbench::LadeSprache(state, true))
         return;
     SDruckListe liste;
     if (!liste.m_bDrucker)
@@ -99,7 +72,7 @@ BENCHMARK(TimberListDryRun)->Unit(benchmark::kMillisecond);
 // The reference: every timber cell's text made once.
 void FormatEveryCell(benchmark::State& state)
 {
-    if (!LadeSprache(state))
+    if (!qvbench::LadeSprache(state, true))
         return;
     SDruckListe liste;
     for (auto _ : state)

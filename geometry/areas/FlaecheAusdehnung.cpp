@@ -1,8 +1,13 @@
 #include "geometry/areas/FlaecheAusdehnung.h"
 
+#include "geometry/Parameter.h"
 #include "geometry/PunktListen.h"
 #include "geometry/areas/Flaeche.h"
 #include "geometry/areas/Poligon.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 void GetFlaechenAusdehnung(const CFlaeche& flaeche, const CPunkt& richtung, double& dMin, double& dMax)
 {
@@ -65,6 +70,47 @@ BOOL CEbene::ProjiziereFlaeche(CFlaeche& flaeche, CFlaeche*& pZiel, const CPunkt
 {
     ProjiziereFlaecheAufEbene(flaeche, pZiel, *this, richtung);
     return pZiel != nullptr;
+}
+
+bool UmschliesstKonvex(const CFlaeche& aussen, const CFlaeche& innen)
+{
+    const CKurve* pUmriss = aussen.GetAnzahlKurven() == 1 ? aussen.GetKurve(1) : nullptr;
+    if (!pUmriss)
+        return false;
+    std::vector<CPunkt> ecken;
+    FuerJedeEcke(*pUmriss, [&](const CPunkt& p) { ecken.push_back(p); });
+    if (ecken.size() < 3)
+        return false;
+    // The outline's normal by Newell's sum, so that its own turning sense says which side is in.
+    CPunkt n(0.0, 0.0, 0.0, FALSE, FALSE);
+    for (std::size_t i = 0; i < ecken.size(); ++i)
+        n = n + ecken[i].Kreuzprodukt(ecken[(i + 1) % ecken.size()]);
+    if (!n.Normiere())
+        return false;
+    const double eps = GeoEps();
+    // Left of every side or on it, within eps: the outline's own corners (then it is convex) and
+    // the other area's.
+    const auto linksVonAllen = [&](const CPunkt& q)
+    {
+        for (std::size_t i = 0; i < ecken.size(); ++i)
+        {
+            const CPunkt seite = ecken[(i + 1) % ecken.size()] - ecken[i];
+            const double dLaenge = seite.Betrag();
+            if (dLaenge > eps && seite.Kreuzprodukt(q - ecken[i]).Skalarprodukt(n) < -eps * dLaenge)
+                return false;
+        }
+        return true;
+    };
+    if (!std::ranges::all_of(ecken, linksVonAllen))
+        return false;
+    bool bInnen = true, bEcken = false;
+    FuerJedeEcke(innen,
+                 [&](const CPunkt& q)
+                 {
+                     bEcken = true;
+                     bInnen = bInnen && std::fabs(n.Skalarprodukt(q - ecken[0])) <= eps && linksVonAllen(q);
+                 });
+    return bEcken && bInnen;
 }
 
 int KlassifizierePunktFlaechen(const CPunkt& p, const CRefObjectArray<CFlaeche>& flaechen,

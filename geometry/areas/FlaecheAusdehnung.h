@@ -1,5 +1,5 @@
 // Ranges of an area's corners along a direction or from a plane, projecting an area onto a plane,
-// classifying a point against areas, and clipping an area with a plane.
+// whether a convex area holds another, classifying a point against areas, and clipping an area with a plane.
 #pragma once
 
 #include "core/RefObjectArray.h"
@@ -42,6 +42,9 @@ void GetFlaechenAbstandsbereich(const CFlaeche& flaeche, const CEbene& ebene, do
 // null when the outer curve gives no area or richtung runs along the plane.
 void ProjiziereFlaecheAufEbene(CFlaeche& flaeche, CFlaeche*& pNeu, const CEbene& ebene,
                                const CPunkt& richtung);
+// Whether the area is one convex outline without holes that holds every corner of the other
+// area, on it or inside within GeoEps, both lying in one plane: cut with it, the other keeps all.
+bool UmschliesstKonvex(const CFlaeche& aussen, const CFlaeche& innen);
 // 1 inside one of the areas, −1 on a boundary, 0 outside; the point is first moved along richtung
 // onto the first area's plane.
 int KlassifizierePunktFlaechen(const CPunkt& p, const CRefObjectArray<CFlaeche>& flaechen,

@@ -86,3 +86,41 @@ TEST(FlaecheAusdehnung, PointAgainstAreas)
     flaechen.Add(Rechteck(0.5, 0, 1.5, 1));
     EXPECT_EQ(KlassifizierePunktFlaechen(CPunkt(1, 0.5, 0), flaechen, oben), 1);
 }
+
+TEST(FlaecheAusdehnung, AConvexAreaHoldsAnotherOnlyWithAllItsCornersInItsPlane)
+{
+    const auto quadrat = [] { return FlaecheAus({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}}); };
+    const auto gegensinnig = [] { return FlaecheAus({{0, 0, 0}, {0, 4, 0}, {4, 4, 0}, {4, 0, 0}}); };
+    const auto winkel = [] {
+        return FlaecheAus({{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {2, 2, 0}, {2, 4, 0}, {0, 4, 0}});
+    };
+    const auto gelocht = []
+    {
+        auto f = FlaecheAus({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}});
+        AddLoch(*f, {{3, 3, 0}, {3.5, 3, 0}, {3.5, 3.5, 0}});
+        return f;
+    };
+    struct Fall
+    {
+        const char* name;
+        CRefPointer<CFlaeche> aussen, innen;
+        bool bSoll;
+    };
+    const Fall faelle[] = {
+        {"inside", quadrat(), Rechteck(1, 1, 2, 2), true},
+        {"inside, the outline turning the other way", gegensinnig(), Rechteck(1, 1, 2, 2), true},
+        {"the same area", quadrat(), quadrat(), true},
+        {"touching a side from inside", quadrat(), Rechteck(0, 1, 2, 2), true},
+        {"one corner out by more than eps", quadrat(), Rechteck(1, 1, 4.001, 2), false},
+        {"one corner out within eps", quadrat(), Rechteck(1, 1, 4 + GeoEps() / 10, 2), true},
+        {"above the plane", quadrat(), Rechteck(1, 1, 2, 2, 0.01), false},
+        {"in a concave area's convex part", winkel(), Rechteck(0.5, 0.5, 1.5, 1.5), false},
+        {"an area with a hole", gelocht(), Rechteck(1, 1, 2, 2), false},
+        {"an area without corners", quadrat(), CRefPointer<CFlaeche>(new CFlaeche), false},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(UmschliesstKonvex(*fall.aussen, *fall.innen), fall.bSoll);
+    }
+}

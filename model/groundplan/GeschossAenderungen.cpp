@@ -173,9 +173,9 @@ BOOL CGeschoss::BerechneDaecher()
     VomLetzten(m_HausGruende,
                [&](CHausGrund& hausGrund)
                {
-                   // A computation that ran and still leaves the roof asked for stopped with its
-                   // error report.
-                   if (!hausGrund.IsUngueltig() && hausGrund.BerechneDach() && hausGrund.m_bDachBerechnen)
+                   // A roof that cannot be computed yet (a side without pitch while the plan is
+                   // entered) is no failure; one that stopped with its error report is.
+                   if (!hausGrund.IsUngueltig() && !hausGrund.BerechneDach() && hausGrund.m_bDachGescheitert)
                        bAlleBerechnet = FALSE;
                });
     return bAlleBerechnet;

@@ -83,8 +83,9 @@ public:
     // defined with it (model/roof/HausGrundDach.cpp, HausGrundVerbund.cpp)
     // The roof computation of the ground plan: when an edit asked for it and a plane changed, the
     // single roof is reset and, when the preconditions hold, the planes of the sides are fed into
-    // it. TRUE when it ran, also when it stopped with its error report (the roof is then empty
-    // and the computation stays asked for); FALSE when nothing was done.
+    // it. TRUE when the roof was computed; FALSE when nothing was done, when the preconditions do
+    // not hold, and when it stopped with its error report (the roof is then empty, every plane
+    // counts as changed, the computation stays asked for and m_bDachGescheitert is set).
     virtual BOOL BerechneDach();
     // The outline changed: every side's roof plane counts as changed and the roof is asked for.
     void FordereDachAn();
@@ -109,6 +110,8 @@ public:
     // The ground plan is valid, its links close no ring, it has at least three sides, its outline
     // is a closed curve and every side's roof plane is defined.
     BOOL IsBerechenbar();
+    // The first side whose roof plane is not defined yet (no pitch and no link); 0 when every one is.
+    int GetUndefinierteSeite() const;
     // The link checks of the roof-ground storey, each telling the user: a plane linked onto a gable
     // (its link is removed) and a chain of links that comes back to its start. The plane, or null.
     CKonstruktionsDachflaechenDialogTyp* PruefeGiebelVerbund();
@@ -252,6 +255,8 @@ public:
     LONG m_nReserve = 0;
     // Set while the roof computation of the ground plan runs.
     BOOL m_bDachAusstehend = FALSE;
+    // The last roof computation that ran stopped with its error report; not stored.
+    BOOL m_bDachGescheitert = FALSE;
     BOOL m_bDialogOffen = FALSE;
     int m_nReserve4 = 0;
     int m_nReserve6 = 0;

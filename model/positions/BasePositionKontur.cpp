@@ -6,6 +6,7 @@
 #include "geometry/Ebene.h"
 #include "geometry/ObjPunkt.h"
 #include "geometry/Parameter.h"
+#include "geometry/areas/FlaecheAusdehnung.h"
 #include "geometry/curves/Kurve.h"
 #include "graphics/objects/GOFlaeche.h"
 #include "model/carriers/TraegerArray.h"
@@ -326,7 +327,14 @@ void CBasePosition::BerechneStandardKontur(CTraegerArray& konturFlaechen, const 
     BerechneMusterFlaeche(pStreifen, flaechen);
     if (!pStreifen)
         return;
-    flaechen.SchneideMitFlaeche(pStreifen, konturFlaechen);
+    // The strip lies in the carrier plane already: a plane's faces that are one convex face holding
+    // it leave it as it is, and the second cut is spared.
+    if (const CTraegerFlaeche* pEinzige =
+            flaechen.GetSize() == 1 ? flaechen.GetAt(flaechen.m_nBase) : nullptr;
+        pEinzige && UmschliesstKonvex(*pEinzige, *pStreifen))
+        konturFlaechen.Add(pStreifen);
+    else
+        flaechen.SchneideMitFlaeche(pStreifen, konturFlaechen);
     if (IstPfette())
     {
         CPunkt x = GetRahmen()[0];

@@ -121,6 +121,7 @@ BOOL BerechneHausGrundDach(CHausGrund& hausGrund)
     if (!pDach)
         return FALSE;
     CString phase = "START";
+    hausGrund.m_bDachGescheitert = FALSE;
     pDach->Reset(nullptr);
     hausGrund.m_bDachAusstehend = TRUE;
     if (!hausGrund.IsBerechenbar())
@@ -148,7 +149,11 @@ BOOL BerechneHausGrundDach(CHausGrund& hausGrund)
         MeldeDachFehler(fehler, phase);
         fortschritt.EndProgress();
         pDach->Reset(nullptr);
-        return TRUE;
+        // The planes fed before the stop count as taken; the roof they were taken into is gone, so
+        // every plane is to be fed again.
+        CDachDienste::Get().DachflaechenGeaendert(hausGrund);
+        hausGrund.m_bDachGescheitert = TRUE;
+        return FALSE;
     }
     hausGrund.AktualisiereGaupen();
     if (CGeschoss* pDachgrund = GetDachgrundGeschoss())

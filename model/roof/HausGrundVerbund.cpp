@@ -48,11 +48,16 @@ BOOL CHausGrund::IsBerechenbar()
 {
     if (IsUngueltig() || PruefeVerbundRing() || GetAnzahlHausseiten() < 3 || !IsKurveGueltig())
         return FALSE;
+    return GetUndefinierteSeite() == 0;
+}
+
+int CHausGrund::GetUndefinierteSeite() const
+{
     for (int i = 1; i <= GetAnzahlHausseiten(); ++i)
         if (const CKonstruktionsDachflaechenDialogTyp* pEbene = GetDachflaechenTyp(i);
             pEbene && !pEbene->IsDefiniert())
-            return FALSE;
-    return TRUE;
+            return i;
+    return 0;
 }
 
 CKonstruktionsDachflaechenDialogTyp* CHausGrund::PruefeGiebelVerbund()

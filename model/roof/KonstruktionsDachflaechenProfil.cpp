@@ -121,6 +121,10 @@ void CKonstruktionsDachflaechenDialogTyp::ProfilUebernehmen(int nRichtung)
     default:
         break;
     }
+    // The profile plane belongs to no ground plan, so its own changes ask for no roof: the values
+    // it hands back do.
+    if (IsGeaendert())
+        SetDachBerechnen(TRUE);
     AktualisiereKette();
 }
 

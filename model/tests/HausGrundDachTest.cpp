@@ -286,7 +286,7 @@ TEST_F(HausGrundDach, BrokenLinksStopTheComputationBeforeOrWhileFeeding)
          FALSE,
          "VMT cannot be referenced to one gable side\nQuellhausseite =  1 Zielhausseite =  3",
          0},
-        {"a link to no plane", {9, 0, 0, 0}, {0, 0, 0, 0}, TRUE, nullptr, 8026},
+        {"a link to no plane", {9, 0, 0, 0}, {0, 0, 0, 0}, FALSE, nullptr, 8026},
     };
     for (const Fall& fall : faelle)
     {
@@ -325,14 +325,23 @@ TEST_F(HausGrundDach, ARefusedProfileIsReportedWithItsSideAndPhase)
     // A pitch of 180 degrees leaves a horizontal last section.
     seiten[1].dNeigung = kPi;
     CHausGrund* pHausGrund = DachHausGrund(seiten);
-    EXPECT_TRUE(pHausGrund->BerechneDach()) << "it ran, with its report";
+    EXPECT_FALSE(pHausGrund->BerechneDach()) << "it stopped with its report";
     ASSERT_EQ(m_Umgebung.m_Fehler.size(), 1u);
     EXPECT_EQ(m_Umgebung.m_Fehler.front().first, 8012u);
     EXPECT_EQ(m_Umgebung.m_Fehler.front().second,
               CString("Building side # 2 cannot be included in computation\nPhase:Ausmittlung.AddProfil"));
     EXPECT_TRUE(pHausGrund->m_bDachBerechnen);
+    EXPECT_TRUE(pHausGrund->m_bDachGescheitert);
     EXPECT_EQ(GetEinzelDach(pHausGrund)->GetProfilAnzahl(), 0) << "the roof was reset";
     EXPECT_TRUE(Dachkoerper().grundflaechen.empty());
+    // Side 1 was fed before the stop; the roof it went into is gone, so it is fed again: mended,
+    // side 2 alone gives the whole roof.
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_TRUE(pHausGrund->GetDachflaechenTyp(i)->IsDachflaechenGeaendert()) << "side " << i;
+    pHausGrund->GetDachflaechenTyp(2)->m_Neigung = Winkel(kPi / 4);
+    EXPECT_TRUE(pHausGrund->BerechneDach());
+    EXPECT_FALSE(pHausGrund->m_bDachGescheitert);
+    EXPECT_EQ(GetEinzelDach(pHausGrund)->GetProfilAnzahl(), 4);
 }
 
 // A progress display that fails as soon as the computation names a side: a failure that is no
@@ -540,6 +549,29 @@ TEST_F(HausGrundDach, ASideWithoutDefinedPlaneLeavesTheRoofEmpty)
     EXPECT_TRUE(pHausGrund->m_bDachAusstehend) << "the roof is still pending";
     EXPECT_EQ(GetEinzelDach(pHausGrund)->GetProfilAnzahl(), 0);
     EXPECT_TRUE(m_Umgebung.m_Fehler.empty());
+    EXPECT_TRUE(m_pGeschoss->BerechneDaecher()) << "no roof failed while the plan is entered";
+    EXPECT_TRUE(m_Umgebung.m_Fehler.empty());
+}
+
+// The complete recalculation asks for the whole building: a side without pitch is named, and the
+// recalculation answers that it failed.
+TEST_F(HausGrundDach, TheCompleteRecalculationNamesASideWithoutPlane)
+{
+    std::vector<Seite> seiten = Rechteck();
+    seiten[2].dNeigung = 0.0;
+    DachHausGrund(seiten);
+    CRefPointer<CBauvorhaben> pProjekt(new CBauvorhaben);
+    pProjekt->UebernehmeGeschoss(m_pGeschoss);
+    m_Umgebung.m_pProjekt = pProjekt;
+    GetGesamtBerechnung()->Einschalten();
+    EXPECT_FALSE(KompletteNeuberechnung());
+    ASSERT_EQ(m_Umgebung.m_Fehler.size(), 1u);
+    EXPECT_EQ(m_Umgebung.m_Fehler.front().first, 8012u);
+    EXPECT_EQ(m_Umgebung.m_Fehler.front().second,
+              CString("Building side # 3 cannot be included in computation\nPhase:START"));
+    LoescheGesamtBerechnung();
+    m_Umgebung.m_pProjekt = nullptr;
+    m_pGeschoss = nullptr;
 }
 
 TEST_F(HausGrundDach, EavesHeightsWithinAMillimetreAreDerivedAfresh)

@@ -20,6 +20,7 @@
 #include "model/positions/BasePosition.h"
 #include "model/positions/Pfette.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/roof/ProfilflaechenDialogTyp.h"
 #include "model/settings/DachEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
 #include "platform/tests/LanguageLibrary.h"
@@ -211,5 +212,21 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, PfettenAnGraten,
                                          SGratFall{"Longer", 1, 0.3, 0.3},
                                          SGratFall{"Shorter", 1, -0.3, -0.3}),
                          [](const auto& info) { return std::string(info.param.pszName); });
+
+// The profile input's OK takes its values back to the side and computes the roof with them, though
+// the roof was up to date before: after it, nothing is left to compute.
+TEST_F(PfettenWalmdach, TheProfilesOkComputesTheRoofAndLeavesNothingToCompute)
+{
+    ASSERT_FALSE(m_pHausGrund->m_bDachBerechnen);
+    Seite& seite = *m_pHausGrund->GetDachflaechenTyp(1);
+    seite.ProfilUebernehmen(Seite::kProfilHin);
+    CProfilflaechenDialogTyp& profil = *seite.GetProfilflaeche();
+    profil.m_PfetteHoehe = Eingegeben(kHoehe + 0.2);
+    profil.m_PfetteHoehe.m_Changed = true;
+    profil.EndData(CProfilflaechenDialogTyp::kBefehlProfileingabe, nullptr);
+    EXPECT_DOUBLE_EQ(seite.m_PfetteHoehe, kHoehe + 0.2) << "the side took the profile's purlin";
+    EXPECT_FALSE(m_pHausGrund->m_bDachBerechnen) << "the OK computed the roof";
+    EXPECT_FALSE(m_pHausGrund->IsDachGeaendert()) << "with every change";
+}
 } // namespace
 } // namespace pfetten_walmdach_test

@@ -7,6 +7,7 @@
 #include "core/store/DataBase.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/DachFehlerBericht.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/Dach.h"
@@ -156,6 +157,17 @@ BOOL KompletteNeuberechnung()
         for (int i = 1; i <= pDachgrund->GetAnzahlHausGruende(); ++i)
             pDachgrund->GetHausGrund(i)->FordereDachAn();
         bDaecher = pDachgrund->BerechneDaecher();
+        // A roof that cannot be computed yet is no failure of the roof computation, which leaves
+        // it quietly while the plan is entered; asked for the whole building, the user learns why
+        // it has no roof.
+        for (int i = 1; i <= pDachgrund->GetAnzahlHausGruende(); ++i)
+            if (CHausGrund* pHausGrund = pDachgrund->GetHausGrund(i);
+                !pHausGrund->IsUngueltig() && !pHausGrund->IsGaupe())
+                if (const int nSeite = pHausGrund->GetUndefinierteSeite())
+                {
+                    MeldeDachFehler({IDS_HAUSSEITE_NICHT_BERECHENBAR, nSeite, 0}, "START");
+                    bDaecher = FALSE;
+                }
     }
     // A roof that failed was told; the building is still computed, from the roofs that stand: the
     // roof object was emptied above, and what was built on the roofs it held must follow.

@@ -7,6 +7,7 @@
 #include "geometry/solids/KoerperAusdehnung.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/machining/BeziehungsBearbeitungen.h"
+#include "model/machining/Blatten.h"
 #include "model/machining/HobelBearbeitung.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
@@ -255,8 +256,7 @@ CHolz* CHolz::GetBuendigerPartner(const CHolz& holz, CBaseBearbeitung*& pBearbei
     CHolz* pPartner = nullptr;
     for (CBaseBearbeitung* pKandidat : Bearbeitungen(*this))
     {
-        if (const auto* pBlatt = dynamic_cast<const CBlatten*>(pKandidat);
-            pBlatt && !pBlatt->GetEigenesFlag())
+        if (const auto* pBlatt = dynamic_cast<const CBlatten*>(pKandidat); pBlatt && !pBlatt->IstEckblatt())
             continue;
         if ((IstBolzenVerbindung(*pKandidat) || IstVerbindung(*pKandidat)) && pKandidat->EnthaeltHolz(&holz))
         {

@@ -70,7 +70,7 @@ bool IstGewaehlt(const CGraphObjArray* pArray, const CHolz& holz)
 
 CWZBlattenHolzWahl::CWZBlattenHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
                                        const CRefPointer<CGraphObjArray>& vorher)
-    : CWZGraphObjAuswahl<CGOWahlMultiPlane>(nToolId, pBlatt, pBereich, this, 0, 0, nullptr, nullptr, 0,
+    : CWZGraphObjAuswahl<CGOWahlMultiPlane>(nToolId, pBlatt, pBereich, this, 0, 1, nullptr, nullptr, 0,
                                             BearbeitungsWahlOptionen()),
       m_pVorher(vorher)
 {

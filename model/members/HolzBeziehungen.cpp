@@ -9,6 +9,7 @@
 #include "model/machining/BeziehungsBearbeitungen.h"
 #include "model/machining/Blatten.h"
 #include "model/machining/HobelBearbeitung.h"
+#include "model/machining/KopfAbschnitt.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
@@ -26,8 +27,6 @@ constexpr int kPartnerFlaeche = 9;
 constexpr double kUeberlappung = -0.001;
 // How far apart two tops may lie and still be flush.
 constexpr double kBuendig = 0.001;
-// The cut kind of head cut-offs that lists ask about.
-constexpr int kSchnittArt6 = 6;
 
 // The machinings of the member, held while they are walked.
 std::vector<CPtr<CBaseBearbeitung>> Bearbeitungen(const CHolz& holz)
@@ -223,7 +222,7 @@ void CHolz::EntferneAutoHobel()
 BOOL CHolz::HatKopfAbschnittArt6() const
 {
     for (const CKopfAbschnitt* pAbschnitt : BearbeitungenDerKlasse<CKopfAbschnitt>(*this))
-        if (pAbschnitt->m_SchnittArt.m_Value == kSchnittArt6)
+        if (pAbschnitt->GetFlaechenArt() == CHolzFlaeche::kEndKopf)
             return TRUE;
     return FALSE;
 }

@@ -6,6 +6,7 @@
 #include "model/machining/BeziehungsBearbeitungen.h"
 #include "model/machining/Blatten.h"
 #include "model/machining/HobelBearbeitung.h"
+#include "model/machining/KopfAbschnitt.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/HolzMuster.h"
@@ -169,14 +170,14 @@ TEST_F(HolzBeziehungen, HeadCutOffsAndAutomaticPlanings)
 {
     const CRefPointer<CHolz> pHolz = Holz(IDS_KIND_PURLIN);
     EXPECT_FALSE(pHolz->HatKopfAbschnittArt6());
-    for (const int nArt : {2, 6})
+    for (const int nArt : {5, 6})
     {
         const CRefPointer<CKopfAbschnitt> pAbschnitt(new CKopfAbschnitt);
-        pAbschnitt->m_SchnittArt = Int(nArt);
+        pAbschnitt->SetFlaechenArt(nArt);
         m_Bearbeitungen.Add(pAbschnitt);
         pAbschnitt->AddHolz(pHolz);
+        EXPECT_EQ(pHolz->HatKopfAbschnittArt6() != FALSE, nArt == 6) << "the section at the end head";
     }
-    EXPECT_TRUE(pHolz->HatKopfAbschnittArt6());
 
     // The automatic planings go, the user's stays.
     const CBerechnungEingeschaltet berechnung;

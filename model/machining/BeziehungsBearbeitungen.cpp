@@ -2,9 +2,7 @@
 
 #include "model/groundplan/Wand.h"
 
-IMPLEMENT_DYNAMIC(CBlatten, CBaseBearbeitung)
 IMPLEMENT_DYNAMIC(CFirstSpalt, CBaseBearbeitung)
-IMPLEMENT_DYNAMIC(CKopfAbschnitt, CBaseBearbeitung)
 IMPLEMENT_DYNAMIC(CDeckenbalken_an_Wand, CBaseBearbeitung)
 
 BOOL IstBolzenVerbindung(const CBaseBearbeitung& bearbeitung)

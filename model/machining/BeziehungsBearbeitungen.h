@@ -1,6 +1,6 @@
 // The machinings the member relations ask about, as far as they ask: whether a machining joins its
-// members (a bolt connection or a connecting machining), the lap with its flag, the ridge slit with
-// its switch, the head cut-off with its cut kind and the joist-to-wall joint with its wall. Their
+// members (a bolt connection or a connecting machining; the lap joint is Blatten.h), the ridge slit
+// with its switch and the joist-to-wall joint with its wall. Their
 // subsystems fill them in; until the machining base asks the two joining questions of every
 // machining, a machining answers them through CVerbindungsFragen.
 #pragma once
@@ -22,21 +22,6 @@ public:
 BOOL IstBolzenVerbindung(const CBaseBearbeitung& bearbeitung);
 BOOL IstVerbindung(const CBaseBearbeitung& bearbeitung);
 
-// The lap joint: it connects its two members; only a lap that reports its own flag joins them flush.
-class CBlatten : public CBaseBearbeitung, public CVerbindungsFragen
-{
-    DECLARE_DYNAMIC(CBlatten)
-public:
-    BOOL IstVerbindung() const override { return TRUE; }
-    BOOL IstHolzHolz() const override { return TRUE; }
-    BOOL GetEigenesFlag() const { return m_bEigenesFlag; }
-    void SetEigenesFlag(BOOL bFlag) { m_bEigenesFlag = bFlag; }
-
-private:
-    BOOL m_bEigenesFlag = TRUE;
-};
-DECLARE_RUNTIME_CLASS_OF(CBlatten)
-
 // The ridge slit of a hip rafter, switched on (1) only while the slit body is asked for.
 class CFirstSpalt : public CBaseBearbeitung
 {
@@ -45,15 +30,6 @@ public:
     Int m_Schalter;
 };
 DECLARE_RUNTIME_CLASS_OF(CFirstSpalt)
-
-// The head cut-off with its cut kind.
-class CKopfAbschnitt : public CBaseBearbeitung
-{
-    DECLARE_DYNAMIC(CKopfAbschnitt)
-public:
-    Int m_SchnittArt;
-};
-DECLARE_RUNTIME_CLASS_OF(CKopfAbschnitt)
 
 // The joint of joists to a wall: it connects its members, and belongs to its wall.
 class CDeckenbalken_an_Wand : public CBaseBearbeitung, public CVerbindungsFragen

@@ -7,7 +7,9 @@
 #include "geometry/solids/KoerperAusdehnung.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/machining/BeziehungsBearbeitungen.h"
+#include "model/machining/Blatten.h"
 #include "model/machining/HobelBearbeitung.h"
+#include "model/machining/KopfAbschnitt.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
@@ -25,8 +27,6 @@ constexpr int kPartnerFlaeche = 9;
 constexpr double kUeberlappung = -0.001;
 // How far apart two tops may lie and still be flush.
 constexpr double kBuendig = 0.001;
-// The cut kind of head cut-offs that lists ask about.
-constexpr int kSchnittArt6 = 6;
 
 // The machinings of the member, held while they are walked.
 std::vector<CPtr<CBaseBearbeitung>> Bearbeitungen(const CHolz& holz)
@@ -222,7 +222,7 @@ void CHolz::EntferneAutoHobel()
 BOOL CHolz::HatKopfAbschnittArt6() const
 {
     for (const CKopfAbschnitt* pAbschnitt : BearbeitungenDerKlasse<CKopfAbschnitt>(*this))
-        if (pAbschnitt->m_SchnittArt.m_Value == kSchnittArt6)
+        if (pAbschnitt->GetFlaechenArt() == CHolzFlaeche::kEndKopf)
             return TRUE;
     return FALSE;
 }
@@ -255,8 +255,7 @@ CHolz* CHolz::GetBuendigerPartner(const CHolz& holz, CBaseBearbeitung*& pBearbei
     CHolz* pPartner = nullptr;
     for (CBaseBearbeitung* pKandidat : Bearbeitungen(*this))
     {
-        if (const auto* pBlatt = dynamic_cast<const CBlatten*>(pKandidat);
-            pBlatt && !pBlatt->GetEigenesFlag())
+        if (const auto* pBlatt = dynamic_cast<const CBlatten*>(pKandidat); pBlatt && !pBlatt->IstEckblatt())
             continue;
         if ((IstBolzenVerbindung(*pKandidat) || IstVerbindung(*pKandidat)) && pKandidat->EnthaeltHolz(&holz))
         {

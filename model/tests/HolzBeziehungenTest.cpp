@@ -4,7 +4,9 @@
 #include "model/computation/BeisparrenTeilungsPosition.h"
 #include "model/groundplan/Wand.h"
 #include "model/machining/BeziehungsBearbeitungen.h"
+#include "model/machining/Blatten.h"
 #include "model/machining/HobelBearbeitung.h"
+#include "model/machining/KopfAbschnitt.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/HolzMuster.h"
@@ -122,21 +124,21 @@ TEST_F(HolzBeziehungen, FlushPartnerReachesTheSameTop)
     const struct
     {
         double dPartnerHoehe;
-        BOOL bEigenesFlag;
+        int nEckblatt;
         bool bBuendig;
     } faelle[] = {
-        {0.2, TRUE, true},    {0.2005, TRUE, true}, {0.202, TRUE, false}, // 0.002 higher
-        {0.198, TRUE, false}, {0.2, FALSE, false}, // a lap without its own flag is passed over
+        {0.2, 1, true},    {0.2005, 1, true}, {0.202, 1, false}, // 0.002 higher
+        {0.198, 1, false}, {0.2, 0, false},                      // a lap that is no corner lap is passed over
     };
     for (const auto& fall : faelle)
     {
         SCOPED_TRACE(fall.dPartnerHoehe);
         const CRefPointer<CHolz> a = Holz(IDS_KIND_PURLIN);
         const CRefPointer<CHolz> b = Holz(IDS_KIND_PURLIN, nullptr, CPunkt(2.0, 0.1, fall.dPartnerHoehe));
-        Verbinde<CBlatten>(*b, *a)->SetEigenesFlag(fall.bEigenesFlag);
+        m_Bearbeitungen.Add(new CBlatten(*b, *a, 0, 0, fall.nEckblatt));
         CBaseBearbeitung* pBearbeitung = nullptr;
         EXPECT_EQ(a->GetBuendigerPartner(*b, pBearbeitung), fall.bBuendig ? static_cast<CHolz*>(b) : nullptr);
-        EXPECT_EQ(pBearbeitung != nullptr, fall.bEigenesFlag != FALSE) << "the joint is handed out";
+        EXPECT_EQ(pBearbeitung != nullptr, fall.nEckblatt != 0) << "the joint is handed out";
     }
     // Without a joining machining there is no partner.
     CBaseBearbeitung* pBearbeitung = nullptr;
@@ -168,14 +170,14 @@ TEST_F(HolzBeziehungen, HeadCutOffsAndAutomaticPlanings)
 {
     const CRefPointer<CHolz> pHolz = Holz(IDS_KIND_PURLIN);
     EXPECT_FALSE(pHolz->HatKopfAbschnittArt6());
-    for (const int nArt : {2, 6})
+    for (const int nArt : {5, 6})
     {
         const CRefPointer<CKopfAbschnitt> pAbschnitt(new CKopfAbschnitt);
-        pAbschnitt->m_SchnittArt = Int(nArt);
+        pAbschnitt->SetFlaechenArt(nArt);
         m_Bearbeitungen.Add(pAbschnitt);
         pAbschnitt->AddHolz(pHolz);
+        EXPECT_EQ(pHolz->HatKopfAbschnittArt6() != FALSE, nArt == 6) << "the section at the end head";
     }
-    EXPECT_TRUE(pHolz->HatKopfAbschnittArt6());
 
     // The automatic planings go, the user's stays.
     const CBerechnungEingeschaltet berechnung;

@@ -12,6 +12,8 @@
 #include "model/crosssections/QuerschnittFormen.h"
 #include "model/crosssections/QuerschnittsAuswahl.h"
 #include "model/machining/Abschneiden.h"
+#include "model/machining/Blatten.h"
+#include "model/machining/BlattenLinear.h"
 #include "model/machining/DimensionAendern.h"
 #include "model/machining/HolzLoeschen.h"
 #include "model/machining/MaterialAendern.h"
@@ -31,6 +33,7 @@
 #include "sheets/ogl/WZAbschneidenLinienzug.h"
 #include "sheets/ogl/WZBearbeitungsWahl.h"
 #include "sheets/ogl/WZBlattWenden.h"
+#include "sheets/ogl/WZBlattenHolzWahl.h"
 #include "sheets/ogl/WZDimensionAendern.h"
 #include "sheets/ogl/WZHolzLoeschen.h"
 #include "sheets/ogl/WZHolzeditPlatzhalter.h"
@@ -230,9 +233,7 @@ TEST_F(HolzeditSheet, EachMachiningCommandMakesItsToolWithTheToolIdThatPicksTheV
     // ids without a text.
     for (const Fall& fall :
          {Fall{33961, 34042, "Please select timber to be trimmed"},
-          Fall{33962, 34043, "Please select timber to be trimmed"},
-          Fall{34030, 1767, "Please select timber to get upper (leading) joint."},
-          Fall{36164, 0, "Please select timber"}, Fall{34376, 34375, "Please select timber with comb"}})
+          Fall{33962, 34043, "Please select timber to be trimmed"}, Fall{36164, 0, "Please select timber"}})
     {
         Holzedit().KillAlleWerkzeuge();
         ASSERT_TRUE(Holzedit().Befehl(fall.nBefehl));
@@ -699,7 +700,9 @@ TEST_F(HolzeditSheet, TheCutOffKantAndLongitudinalCommandsRunTheirOwnPicks)
          {Fall{33645, 34038, "Please select timber to be trimmed"}, Fall{560, 561, "Please select timber"},
           Fall{526, 63477, "Please select timber"}, Fall{33646, 34039, "Please select the soft timbers"},
           Fall{36248, 36250, "Please select timber"}, Fall{36249, 36252, "Please select timber"},
-          Fall{20121, 20122, "Please select timber"}})
+          Fall{20121, 20122, "Please select timber"}, Fall{33650, 659, "Please select 1st timber"},
+          Fall{34030, 1767, "Please select timber to get upper (leading) joint."},
+          Fall{34376, 34375, "Please select timber with comb"}})
     {
         Holzedit().KillAlleWerkzeuge();
         ASSERT_TRUE(Holzedit().Befehl(fall.nBefehl)) << fall.nBefehl;
@@ -893,6 +896,126 @@ TEST_F(HolzeditSheet, CantTurnsEveryPickedMembersCrossSection)
     EXPECT_EQ(muster.front()->GetDimension()->GetLageWert(), 0);
     EXPECT_EQ(muster.back()->GetDimension()->GetLageWert(), 1);
     EXPECT_EQ(Holzedit().GetAktuellesWerkzeug(), nullptr);
+}
+
+// ---- The lap picks
+
+class BlattenWahl : public HolzeditSheet
+{
+protected:
+    // A member with a body and its length along the direction.
+    CHolz* HolzEntlang(const CPunkt& x)
+    {
+        CHolz* pHolz = NeuesHolz();
+        const CPunkt z(0, 0, 1);
+        pHolz->GetPosition()->SetRahmen({x, z.Kreuzprodukt(x), z, CPunkt(0, 0, 0)});
+        pHolz->SetKoerper(new CHolzMultiPlane);
+        return pHolz;
+    }
+    // The step's tool on the sheet, which picks its candidate and ends; the next step's tool or null.
+    CWZBlattenHolzWahl* Waehle(CWZBlattenHolzWahl& wahl, int nKandidat)
+    {
+        wahl.SelectObj(wahl.GetGraphObj(nKandidat), 0);
+        wahl.TCB_OnEnd(wahl);
+        return dynamic_cast<CWZBlattenHolzWahl*>(Holzedit().GetAktuellesWerkzeug());
+    }
+    // The tool id of the step the command starts again with, 0 when none follows.
+    UINT Neustart(int nWarteMs = 15000)
+    {
+        Holzedit().KillAlleWerkzeuge();
+        if (!PumpUntil([&] { return Holzedit().GetAktuellesWerkzeug() != nullptr; }, nWarteMs))
+            return 0;
+        return Holzedit().GetAktuellesWerkzeug()->GetToolID();
+    }
+    CWZBlattenHolzWahl* ErsterSchritt(UINT nBefehl)
+    {
+        Holzedit().KillAlleWerkzeuge();
+        EXPECT_TRUE(Holzedit().Befehl(nBefehl));
+        return dynamic_cast<CWZBlattenHolzWahl*>(Holzedit().GetAktuellesWerkzeug());
+    }
+};
+
+TEST_F(BlattenWahl, ACornerLapTakesThePickedHeadsAndStartsAgain)
+{
+    CHolz* a = HolzEntlang(CPunkt(1, 0, 0));
+    CHolz* b = HolzEntlang(CPunkt(0, 1, 0));
+    CWZBlattenHolzWahl* pErste = ErsterSchritt(ID_HE_BLATT);
+    ASSERT_NE(pErste, nullptr);
+    EXPECT_EQ(pErste->GetGraphObjAnzahl(), 4) << "both heads of each member";
+    CWZBlattenHolzWahl* pZweite = Waehle(*pErste, 0); // the first member's start head
+    ASSERT_NE(pZweite, nullptr);
+    EXPECT_EQ(pZweite->GetToolID(), static_cast<UINT>(IDS_HE_BLATT_SCHRITT));
+    EXPECT_EQ(CDialogFrame::Get().GetIdleText(), "Please select 2nd timber");
+    ASSERT_EQ(pZweite->GetGraphObjAnzahl(), 2) << "the member picked first is not offered again";
+    const auto* pAngeboten = dynamic_cast<const CGOWahlMultiPlane*>(pZweite->GetGraphObj(0));
+    ASSERT_NE(pAngeboten, nullptr);
+    EXPECT_EQ(pAngeboten->GetHolz(), b);
+    m_Dienste.aktualisiert.clear();
+    Waehle(*pZweite, 1); // the second member's end head
+    ASSERT_EQ(a->GetBearbeitungen().GetCount(), 1);
+    auto* pBlatt = dynamic_cast<CBlatten*>(static_cast<CBaseBearbeitung*>(*a->GetBearbeitungen().GetHead()));
+    ASSERT_NE(pBlatt, nullptr);
+    EXPECT_EQ(pBlatt->GetErstesHolz(), a);
+    EXPECT_EQ(pBlatt->GetHolzEnde(a), CHolzFlaeche::kAnfangsKopf);
+    EXPECT_EQ(pBlatt->GetHolzEnde(b), CHolzFlaeche::kEndKopf);
+    EXPECT_TRUE(pBlatt->IstEckblatt());
+    EXPECT_EQ(pBlatt->IstUserBearbeitung(), 1);
+    EXPECT_EQ(m_Dienste.aktualisiert, (std::vector<CHolz*>{a, b}));
+    EXPECT_EQ(Neustart(), static_cast<UINT>(IDS_HE_BLATT_WAHL)) << "the command starts again";
+}
+
+TEST_F(BlattenWahl, MembersInLineGetTheLengthwiseLapAndNoRestart)
+{
+    CHolz* a = HolzEntlang(CPunkt(1, 0, 0));
+    CHolz* b = HolzEntlang(CPunkt(1, 0, 0));
+    CWZBlattenHolzWahl* pZweite = Waehle(*ErsterSchritt(ID_HE_BLATT), 1);
+    ASSERT_NE(pZweite, nullptr);
+    Waehle(*pZweite, 0);
+    ASSERT_EQ(a->GetBearbeitungen().GetCount(), 1);
+    auto* pLinear =
+        dynamic_cast<CBlatten_Linear*>(static_cast<CBaseBearbeitung*>(*a->GetBearbeitungen().GetHead()));
+    ASSERT_NE(pLinear, nullptr);
+    EXPECT_EQ(pLinear->GetHoelzer(), (std::vector<CBearbeitetesHolz*>{a, b}));
+    EXPECT_TRUE(pLinear->IsInDataBase());
+    EXPECT_EQ(Neustart(300), 0u) << "nothing follows";
+}
+
+TEST_F(BlattenWahl, CrossAndStepLapsTakeWholeMembersFirstAndPutTheirMembersInOrder)
+{
+    const struct
+    {
+        UINT nBefehl;
+        int nKandidaten;
+        bool bMitVersatz;
+    } faelle[] = {{ID_HE_BLATT_MITTE, 1, false}, {ID_HE_KAMM_LEISTE, 2, true}};
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.nBefehl);
+        // A third member, so that the second step offers a choice; members of earlier cases stay
+        // in the drawing, before this case's.
+        CHolz* pErstes = HolzEntlang(CPunkt(1, 0, 0));
+        CHolz* pZweites = HolzEntlang(CPunkt(0, 1, 0));
+        HolzEntlang(CPunkt(0, 1, 0));
+        CWZBlattenHolzWahl* pErste = ErsterSchritt(fall.nBefehl);
+        ASSERT_NE(pErste, nullptr);
+        const int nAlle = pErste->GetGraphObjAnzahl();
+        CWZBlattenHolzWahl* pZweite = Waehle(*pErste, nAlle - 3);
+        ASSERT_NE(pZweite, nullptr);
+        ASSERT_EQ(pZweite->GetGraphObjAnzahl(), (nAlle - 1) * fall.nKandidaten);
+        // The second member's whole body, or its end head.
+        Waehle(*pZweite, pZweite->GetGraphObjAnzahl() - (fall.bMitVersatz ? 3 : 2));
+        ASSERT_EQ(pErstes->GetBearbeitungen().GetCount(), 1);
+        auto* pBlatt =
+            dynamic_cast<CBlatten*>(static_cast<CBaseBearbeitung*>(*pErstes->GetBearbeitungen().GetHead()));
+        ASSERT_NE(pBlatt, nullptr);
+        EXPECT_EQ(pBlatt->IstMitVersatz() != FALSE, fall.bMitVersatz);
+        EXPECT_FALSE(pBlatt->IstEckblatt());
+        // The cross lap keeps the pick order, the lap with step puts the joint member first.
+        EXPECT_EQ(pBlatt->GetErstesHolz(), fall.bMitVersatz ? pZweites : pErstes);
+        EXPECT_EQ(pBlatt->GetHolzEnde(pZweites),
+                  fall.bMitVersatz ? CHolzFlaeche::kEndKopf : CHolzFlaeche::kAnfangsKopf);
+        EXPECT_EQ(Neustart(), fall.nBefehl == ID_HE_BLATT_MITTE ? 1767u : 34375u);
+    }
 }
 
 } // namespace holzedit_test

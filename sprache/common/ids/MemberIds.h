@@ -43,3 +43,9 @@
 #define IDS_BEARB_ABSCHNEIDEN_LINIENZUG 63480
 #define IDS_BEARB_LAENGSSCHNITT 17073
 #define IDS_BEARB_LAENGSSCHNITT_ZWEI 17074
+// The texts of the lap joints: the corner lap, the lap with step, the cross lap
+#define IDS_BEARB_BLATT_ECKE 17000
+#define IDS_BEARB_BLATT_VERSATZ 17001
+#define IDS_BEARB_BLATT_KREUZ 17002
+// The text of the head section
+#define IDS_BEARB_KOPFABSCHNITT 17023

@@ -386,3 +386,7 @@
 #define IDS_GRAFIK_TYP_BMP 13211
 #define IDS_GRAFIK_TYP_JPEG 13212
 #define IDS_GRAFIK_TYP_PCX 13213
+// The second picks of the laps: of a corner lap, of a cross lap, of a lap with step
+#define IDS_HE_BLATT_SCHRITT 33757
+#define IDS_HE_BLATT_MITTE_SCHRITT 1886
+#define IDS_HE_KAMM_LEISTE_SCHRITT 34374

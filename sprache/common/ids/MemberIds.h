@@ -43,3 +43,14 @@
 #define IDS_BEARB_ABSCHNEIDEN_LINIENZUG 63480
 #define IDS_BEARB_LAENGSSCHNITT 17073
 #define IDS_BEARB_LAENGSSCHNITT_ZWEI 17074
+
+// The planing: its texts placed by hand and made by the computation; its dialog's values, the
+// whole member, the length from the head and the switches of the side faces of kinds 1, 3, 2, 4
+#define IDS_HOBEL_BEARBEITUNG 2549
+#define IDS_HOBEL_AUTOMATISCH 2641
+#define IDS_HOBEL_LAENGE 40565
+#define IDS_HOBEL_GANZ 40566
+#define IDS_HOBEL_SEITE1 40567
+#define IDS_HOBEL_SEITE3 40568
+#define IDS_HOBEL_SEITE2 40569
+#define IDS_HOBEL_SEITE4 40570

@@ -13,11 +13,14 @@
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/positions/KantenHolz.h"
 #include "model/settings/SettingFunctions.h"
+#include "model/tests/GoldenSaetze.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
+#include "model/tests/ProjektVersion.h"
 #include "model/tests/SettingsTestSupport.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/Throws.h"
+#include "values/ValueArchive.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +78,7 @@ protected:
     CScopedInstall<CGlobalSettings, InstallGlobalSettings> m_install{&m_einstellungen.m_Settings};
     CRefPointer<CTraegerFlaeche> m_traeger{new CTraegerFlaeche};
     ScopedLanguageLibrary m_sprache{"SpracheE.DLL"};
+    CAktuelleProjektVersion m_version;
 };
 
 TEST_F(Hobeln, BothHeadsOfOneMemberGetAPlaningEachFromItsHead)
@@ -312,5 +316,73 @@ TEST_F(Hobeln, ACrossingNearAnEndSplitsNothing)
             EXPECT_NEAR(dAbstand, fall.dAbstand, 1e-12) << "measured in 3D along the edge";
         }
     }
+}
+} // namespace hobeln_test
+
+namespace hobeln_test
+{
+using namespace golden_satz;
+
+TEST_F(Hobeln, StoredPlaningsReadBackAndEveryTruncationIsRefused)
+{
+    CBaseBearbeitung::ZaehlerZuruecksetzen();
+    const CRefPointer<CHobel_Bearbeitung> pHobel(new CHobel_Bearbeitung);
+    SetzeGesetzt(pHobel->m_KopfFlaeche, CHolzFlaeche::kEndKopf);
+    SetzeGesetzt(pHobel->m_Laenge, 0.75);
+    pHobel->m_Seite1 = Int(1);
+    pHobel->m_Seite4 = Int(0);
+    const CRefPointer<CHobel_Bearbeitung> pGelesen = WieGolden<CHobel_Bearbeitung>(*pHobel, "Hobel_Bearbeitung-v3.hex");
+    ASSERT_NE(pGelesen, nullptr);
+    EXPECT_EQ(pGelesen->m_KopfFlaeche.m_Value, CHolzFlaeche::kEndKopf);
+    EXPECT_DOUBLE_EQ(pGelesen->m_Laenge.m_Value, 0.75);
+    EXPECT_EQ(pGelesen->m_Seite1.m_Value, 1);
+    EXPECT_EQ(pGelesen->m_Seite4.m_Value, 0);
+    EXPECT_EQ(pGelesen->GetHobelKoerper(), nullptr);
+
+    CBaseBearbeitung::ZaehlerZuruecksetzen();
+    const CRefPointer<CHobel_AutoBearbeitung> pAuto(new CHobel_AutoBearbeitung);
+    SetzeGesetzt(pAuto->m_Anfang, 3.8);
+    SetzeGesetzt(pAuto->m_Laenge, 2.2);
+    const CRefPointer<CHobel_AutoBearbeitung> pAutoGelesen =
+        WieGolden<CHobel_AutoBearbeitung>(*pAuto, "Hobel_AutoBearbeitung-v1.hex");
+    ASSERT_NE(pAutoGelesen, nullptr);
+    EXPECT_DOUBLE_EQ(pAutoGelesen->m_Anfang.m_Value, 3.8);
+    EXPECT_DOUBLE_EQ(pAutoGelesen->m_Laenge.m_Value, 2.2);
+
+    const CRefPointer<CHobelMultiPlane> pKoerper(new CHobelMultiPlane);
+    EXPECT_NE(WieGolden<CHobelMultiPlane>(*pKoerper, "HobelMultiPlane-v1.hex"), nullptr);
+}
+
+TEST_F(Hobeln, OlderPlaningsReadWithWhatTheyHadAndOtherVersionsAreRefused)
+{
+    const auto alt = [](WORD wVersion)
+    {
+        return archiv_fassung::AlteFassung<CHobel_Bearbeitung, CBaseBearbeitung>(
+            wVersion,
+            [wVersion](CArchive& ar)
+            {
+                Int seite(0), ganz(1), kopf(CHolzFlaeche::kAnfangsKopf), reserve(7);
+                Double laenge(1.5);
+                if (wVersion == 2)
+                    SerializeItems(ar, seite, seite, seite, seite);
+                SerializeItems(ar, ganz, kopf, reserve, laenge);
+            });
+    };
+    const CRefPointer<CHobel_Bearbeitung> pEins = archiv_test::Load<CHobel_Bearbeitung>(alt(1));
+    ASSERT_NE(pEins, nullptr);
+    EXPECT_EQ(pEins->m_Seite1.m_Value, 0) << "version 1 keeps the switches' defaults";
+    EXPECT_EQ(pEins->m_Seite3.m_Value, 1);
+    EXPECT_EQ(pEins->m_Seite2.m_Value, 1);
+    EXPECT_EQ(pEins->m_Seite4.m_Value, 1);
+    EXPECT_EQ(pEins->m_GanzHobeln.m_Value, 1);
+    EXPECT_EQ(pEins->m_Reservewert.m_Value, 7);
+    EXPECT_DOUBLE_EQ(pEins->m_Laenge.m_Value, 1.5);
+    const CRefPointer<CHobel_Bearbeitung> pZwei = archiv_test::Load<CHobel_Bearbeitung>(alt(2));
+    ASSERT_NE(pZwei, nullptr);
+    EXPECT_EQ(pZwei->m_Seite3.m_Value, 0);
+    EXPECT_EQ(pZwei->GetHobelKoerper(), nullptr);
+    for (const WORD wVersion : {0, 4})
+        EXPECT_EQ(archiv_fassung::Ursache<CHobel_Bearbeitung>(alt(wVersion)), CArchiveException::badSchema)
+            << wVersion;
 }
 } // namespace hobeln_test

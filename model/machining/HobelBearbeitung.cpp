@@ -6,7 +6,6 @@
 #include "geometry/cuts/MehrEbenenSchnitt.h"
 #include "model/machining/BearbeitetesHolz.h"
 #include "model/services/AenderungsVermerk.h"
-#include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/MemberIds.h"
 #include "values/ValueArchive.h"
 #include "values/text/LanguageStrings.h"
@@ -17,10 +16,6 @@ IMPLEMENT_SERIAL(CHobel_AutoBearbeitung, CHobel_Bearbeitung,
 
 namespace
 {
-// The dialog's inputs in their order.
-constexpr UINT kEingaben[] = {IDS_HOBEL_GANZ,   IDS_HOBEL_LAENGE, IDS_HOBEL_SEITE1,
-                              IDS_HOBEL_SEITE3, IDS_HOBEL_SEITE2, IDS_HOBEL_SEITE4};
-
 Int GesetzterSchalter(int nWert)
 {
     Int schalter;
@@ -111,16 +106,7 @@ void CHobel_Bearbeitung::DoDialog(BOOL bModal, UINT nCBID, void* uData)
     SwallowExceptions(
         [&]
         {
-            CreateMapper(0, IDS_HOBEL_BEARBEITUNG);
-            AddPage(0, IDS_HOBEL_BEARBEITUNG, IDD_STANDARD_PAGE);
-            for (const UINT nWert : kEingaben)
-            {
-                AddEingabe(nWert, 0);
-                // Each input is labelled by the text under its own id.
-                SetItemLabel(nWert, 0, nWert);
-            }
-            UpdatePage(0);
-            ShowDialog(bModal, nCBID, uData);
+            ZeigeEingabeDialog(IDS_HOBEL_BEARBEITUNG, {IDS_HOBEL_GANZ, IDS_HOBEL_LAENGE, IDS_HOBEL_SEITE1, IDS_HOBEL_SEITE3, IDS_HOBEL_SEITE2, IDS_HOBEL_SEITE4}, bModal, nCBID, uData);
         },
         "Fehler in CHobel_Bearbeitung::DoDialog");
 }

@@ -1,3 +1,15 @@
 #include "geometry/solids/HobelMultiPlane.h"
 
-IMPLEMENT_SERIAL(CHobelMultiPlane, CHolzMultiPlane, VERSIONABLE_SCHEMA | 3)
+#include "platform/base/Archive.h"
+
+TAM_IMPLEMENT_KOERPER(CHobelMultiPlane, CHolzMultiPlane, VERSIONABLE_SCHEMA | CHobelMultiPlane::kVersion)
+
+void CHobelMultiPlane::Serialize(CArchive& ar)
+{
+    CHolzMultiPlane::Serialize(ar);
+    WORD wVersion = kVersion;
+    if (ar.IsStoring())
+        ar << wVersion;
+    else
+        ar >> wVersion;
+}

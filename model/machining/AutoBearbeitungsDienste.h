@@ -1,7 +1,8 @@
 // The automatic machinings of the member kinds that the building computation gives every queued
-// member: trimmer joints, ridge laps, hip and verge cuts, tie joints, sill corner joints, bracket
-// drillings and the automatic planing. Each applies itself to the member (or renews what it applied
-// before); the machining subsystems that build them install their own. Until then none is applied.
+// member: trimmer joints, ridge laps, hip and verge cuts, tie joints, sill corner joints and bracket
+// drillings (the automatic planing is the computation's own). Each applies itself to the member (or renews
+// what it applied before); the machining subsystems that build them install their own. Until then none is
+// applied.
 #pragma once
 
 #include "core/ScopedInstall.h"
@@ -28,6 +29,4 @@ public:
     virtual void FlugSparrenBearbeitung(CHolz& holz) { (void)holz; }
     // The bracket drilling of a console, which stays on it.
     virtual void KonsolenBohrung(CHolz& holz) { (void)holz; }
-    // The automatic planing of the member.
-    virtual void Hobeln(CHolz& holz) { (void)holz; }
 };

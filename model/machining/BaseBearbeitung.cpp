@@ -12,6 +12,7 @@
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "model/services/LoeschDienste.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/MemberIds.h"
 #include "values/ValueArchive.h"
 #include "values/text/LanguageStrings.h"
@@ -328,6 +329,20 @@ BOOL CBaseBearbeitung::GetMerkmalsText(CString& text) const
     if (text.IsEmpty())
         text = "???";
     return !text.IsEmpty();
+}
+
+void CBaseBearbeitung::ZeigeEingabeDialog(UINT nTitel, std::initializer_list<UINT> eingaben, BOOL bModal,
+                                          UINT nCBID, void* uData)
+{
+    CreateMapper(0, nTitel);
+    AddPage(0, nTitel, IDD_STANDARD_PAGE);
+    for (const UINT nWert : eingaben)
+    {
+        AddEingabe(nWert, 0);
+        SetItemLabel(nWert, 0, nWert);
+    }
+    UpdatePage(0);
+    ShowDialog(bModal, nCBID, uData);
 }
 
 void CBaseBearbeitung::MarkiereHoelzer(bool bMarkieren) const

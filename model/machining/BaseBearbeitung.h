@@ -12,6 +12,7 @@
 #include "values/Int.h"
 #include "values/target/DialogTarget.h"
 
+#include <initializer_list>
 #include <vector>
 
 class CAffineAbbildung;
@@ -221,6 +222,9 @@ public:
     BOOL GetMerkmalsText(CString& text) const;
     // Sets or clears the marking of every member with a body, then has the active sheet redrawn.
     void MarkiereHoelzer(bool bMarkieren) const;
+    // Describes and shows the one-page dialog of the inputs on the standard page, each labelled by
+    // the text under its own id.
+    void ZeigeEingabeDialog(UINT nTitel, std::initializer_list<UINT> eingaben, BOOL bModal, UINT nCBID, void* uData);
 
     // Whether the object's class is exactly the named one.
     BOOL IstKlasse(LPCSTR lpszKlasse) const;

@@ -9,6 +9,7 @@
 
 class CBaseBearbeitung;
 class CHolzMuster;
+class CHobelMultiPlane;
 class CHolzMultiPlane;
 class CPunkt;
 class CTypedBearbeitungsList;
@@ -46,6 +47,9 @@ public:
     // A machining attached (kBearbeitungAngefuegt) or detached (kBearbeitungEntfernt); 1 when
     // handled, 0 otherwise.
     virtual int BearbeitungGeaendert(int nCode, CBaseBearbeitung* pBearbeitung) = 0;
+
+    // Links a planing body of one of its planings, once; the link falls away when the body dies.
+    virtual void AddHobelKoerper(CHobelMultiPlane* pKoerper) = 0;
 };
 // A stored member read as one is refused unless it is a member.
 DECLARE_RUNTIME_CLASS_OF_AS(CBearbeitetesHolz, RUNTIME_CLASS(CDataBaseObject))

@@ -36,7 +36,6 @@ class CGefach;
 class CGaupe;
 class CGeschoss;
 class CHolzMuster;
-class CHobeln;
 class CTraegerFlaeche;
 class CTraegerMultiPlane;
 class CTransferHolz;
@@ -116,6 +115,8 @@ public:
     Feld_Ptr_1<CObjKante>& GetMarkerKanten() { return m_markerKanten; }
     Feld_Ptr_1<CBohrMultiPlane>& GetBohrungen() { return m_bohrungen; }
     Feld_Ptr_1<CHobelMultiPlane>& GetHobel() { return m_hobel; }
+    // The links whose bodies died go first.
+    void AddHobelKoerper(CHobelMultiPlane* pKoerper) override;
     // The two points of the member axis that its position computes.
     void SetAchsPunkt1(const CPunkt& p) override { m_achsPunkt1 = p; }
     void SetAchsPunkt2(const CPunkt& p) override { m_achsPunkt2 = p; }
@@ -370,13 +371,13 @@ public:
     CString GetMaterialText2() const;
     CString GetMaterialText1() const;
     CString GetMaterialText() const;
-    // The planing values of the member's planing machinings together.
+    // The planed lengths of the member's planings placed by hand together.
     double GetHobelSumme() const;
     // One new transfer record per connected part of the body along the member: its name cut to 8
-    // characters with "/" and the part number when there are several parts, its measures, and the
-    // planing of the machinings, else the evaluator's; nothing while hidden or without a body.
-    void ErzeugeTransferHoelzer(std::vector<std::unique_ptr<CTransferHolz>>& ziel,
-                                const CHobeln* pHobeln) const;
+    // characters with "/" and the part number when there are several parts, its measures, and its
+    // planed length: the part's automatic one with the lengths of the planings placed by hand;
+    // nothing while hidden or without a body.
+    void ErzeugeTransferHoelzer(std::vector<std::unique_ptr<CTransferHolz>>& ziel) const;
 
     // ---- Pieces of a split member (HolzTeilstuecke.cpp) ----
     // 1 and the pieces of every piece.

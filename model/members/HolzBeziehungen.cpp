@@ -212,6 +212,15 @@ void CHolz::GetFirstSpaltKoerper(CRefPointer<CHolzMultiPlane>& koerper)
     m_pKoerper = pGehalten;
 }
 
+void CHolz::AddHobelKoerper(CHobelMultiPlane* pKoerper)
+{
+    for (int i = m_hobel.GetUpperBound(); i >= 1; --i)
+        if (!m_hobel.GetAt(i))
+            m_hobel.RemoveAt(i);
+    if (pKoerper && !m_hobel.Contains(pKoerper))
+        m_hobel.Add(pKoerper);
+}
+
 void CHolz::EntferneAutoHobel()
 {
     for (CHobel_AutoBearbeitung* pHobel : BearbeitungenDerKlasse<CHobel_AutoBearbeitung>(*this))

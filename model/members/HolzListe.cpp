@@ -5,6 +5,7 @@
 #include "model/lists/TransferSaetze.h"
 #include "model/machining/HobelBearbeitung.h"
 #include "model/machining/TypedBearbeitungsList.h"
+#include "model/members/Hobeln.h"
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
 #include "values/numbers/NumberText.h"
@@ -96,13 +97,13 @@ double CHolz::GetHobelSumme() const
     double dSumme = 0.0;
     for (POSITION position = m_pBearbeitungen->GetHeadPosition(); position;)
         if (const auto* pHobel = KindCast<const CHobel_Bearbeitung>(
-                static_cast<CBaseBearbeitung*>(*m_pBearbeitungen->GetNext(position))))
-            dSumme += pHobel->GetHobelWert();
+                static_cast<CBaseBearbeitung*>(*m_pBearbeitungen->GetNext(position)));
+            pHobel && !pHobel->IsKindOf(RUNTIME_CLASS(CHobel_AutoBearbeitung)))
+            dSumme += pHobel->m_Laenge.m_Value;
     return dSumme;
 }
 
-void CHolz::ErzeugeTransferHoelzer(std::vector<std::unique_ptr<CTransferHolz>>& ziel,
-                                   const CHobeln* pHobeln) const
+void CHolz::ErzeugeTransferHoelzer(std::vector<std::unique_ptr<CTransferHolz>>& ziel) const
 {
     if (!GetKoerper())
         return;
@@ -115,6 +116,7 @@ void CHolz::ErzeugeTransferHoelzer(std::vector<std::unique_ptr<CTransferHolz>>& 
     const CString strMaterial1 = GetMaterialText1();
     const CString strMaterial2 = GetMaterialText2();
     const double dHobelSumme = GetHobelSumme();
+    CHobeln hobeln;
 
     CRefObjectArray<CHolzMultiPlane> teile(1);
     GetKoerperGeometrie(teile);
@@ -133,8 +135,7 @@ void CHolz::ErzeugeTransferHoelzer(std::vector<std::unique_ptr<CTransferHolz>>& 
         pSatz->m_nMaschinenNummer = GetPositionsNummer(u);
         GetAbmessungenGedreht(kMitKopfKoerpern, pSatz->m_dLaenge, pSatz->m_dBreite, pSatz->m_dHoehe,
                               teile.GetAt(u));
-        pSatz->m_dHobelLaenge =
-            dHobelSumme != 0.0 || !pHobeln ? dHobelSumme : pHobeln->GetHobelWert(*this, *teile.GetAt(u));
+        pSatz->m_dHobelLaenge = hobeln.GetHobellaenge(this, teile.GetAt(u), nullptr, CString()) + dHobelSumme;
         pSatz->m_strQualitaetsKlasse = strMaterial1;
         pSatz->m_strSchnittKlasse = strMaterial2;
         ziel.push_back(std::move(pSatz));

@@ -50,7 +50,6 @@ struct FDienste : CAutoBearbeitungsDienste
     void GratBearbeitung(CHolz& holz) override { Rufe("Grat", holz); }
     void FlugSparrenBearbeitung(CHolz& holz) override { Rufe("Flugsparren", holz); }
     void KonsolenBohrung(CHolz& holz) override { Rufe("Konsole", holz); }
-    void Hobeln(CHolz& holz) override { Rufe("Hobeln", holz); }
 
     std::vector<std::string> m_aufrufe;
     std::vector<CHolz*> m_bearbeitet;
@@ -142,19 +141,19 @@ TEST_F(AutomatischeBearbeitungen, EachKindGetsItsTrimmerJointsItsOwnMachiningAnd
         bool bKehlBohle;
         std::vector<std::string> aufrufe;
     } const faelle[] = {
-        {1203, false, false, {"Wechsel", "Sparren", "Hobeln"}},
+        {1203, false, false, {"Wechsel", "Sparren"}},
         {1199, false, false, {"Wechsel"}},
         {1172, false, false, {"Wechsel"}},
         {1206, true, false, {"Wechsel", "Zangen(Teilung)"}},
         {1206, false, false, {"Wechsel"}}, // a double tie outside a tie division: trimmer joints only
         {34302, true, false, {"Zangen(Teilung)"}},
         {34302, false, false, {}},
-        {40006, false, false, {"Zangen", "Hobeln"}},
+        {40006, false, false, {"Zangen"}},
         {2622, false, false, {}},
         {1202, false, false, {"Schwelle"}},
-        {1188, false, false, {"Grat", "Hobeln"}},
-        {1188, false, true, {"Grat"}}, // a valley board is not planed
-        {1180, false, false, {"Flugsparren", "Hobeln"}},
+        {1188, false, false, {"Grat"}},
+        {1188, false, true, {"Grat"}},
+        {1180, false, false, {"Flugsparren"}},
         {2499, false, false, {"Konsole"}},
         {1297, false, false, {}}, // any other kind
     };
@@ -166,7 +165,7 @@ TEST_F(AutomatischeBearbeitungen, EachKindGetsItsTrimmerJointsItsOwnMachiningAnd
             fall.bZangenTeilung ? m_teilungen.emplace_back(new FZangenTeilung).operator->() : nullptr;
         CHolzMuster* pMuster = fall.bKehlBohle ? new CKehlBohle : nullptr;
         CHolz* pHolz = Holz(fall.nArt, "", pMuster, pTeilung);
-        const CRefPointer<CHobel_AutoBearbeitung> pHobel(new CHobel_AutoBearbeitung(0.002));
+        const CRefPointer<CHobel_AutoBearbeitung> pHobel(new CHobel_AutoBearbeitung);
         pHobel->AddToDataBase(FALSE);
         pHobel->AddHolz(pHolz);
         m_dienste.m_aufrufe.clear();
@@ -280,7 +279,7 @@ TEST_F(AutomatischeBearbeitungen, AMemberQueuedDuringThePassIsRecomputedWithoutI
     Eingereiht(1203, "a");
 
     m_pBerechnung->AutomatischeBearbeitungen();
-    EXPECT_EQ(m_dienste.m_aufrufe, (std::vector<std::string>{"Wechsel:a", "Sparren:a", "Hobeln:a"}));
+    EXPECT_EQ(m_dienste.m_aufrufe, (std::vector<std::string>{"Wechsel:a", "Sparren:a"}));
     EXPECT_TRUE(pNachzuegler->IsModified()) << "recomputed with the others left in the queue";
     EXPECT_TRUE(m_pBerechnung->GetHolzListe().IsEmpty());
 }

@@ -184,7 +184,7 @@ TEST_F(HolzBeziehungen, HeadCutOffsAndAutomaticPlanings)
     CPtr<CBaseBearbeitung> pAuto;
     for (const bool bAuto : {true, false, true})
     {
-        auto* pHobel = bAuto ? new CHobel_AutoBearbeitung(0.01) : new CHobel_Bearbeitung(0.02);
+        auto* pHobel = bAuto ? new CHobel_AutoBearbeitung : new CHobel_Bearbeitung;
         pHobel->AddToDataBase(FALSE);
         pHobel->AddHolz(pHolz);
         if (bAuto)

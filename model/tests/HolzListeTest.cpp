@@ -11,15 +11,6 @@
 
 namespace holz_liste_test
 {
-class CFesterHobel : public CHobeln
-{
-public:
-    double GetHobelWert(const CHolz& /*holz*/, const CHolzMultiPlane& /*teil*/) const override
-    {
-        return 0.005;
-    }
-};
-
 // A member of two boxes of 1 and 2.5 metres along x, without position.
 CRefPointer<CHolz> ZweiTeile()
 {
@@ -33,9 +24,8 @@ CRefPointer<CHolz> ZweiTeile()
 TEST(HolzListe, EachPartIsARecordNamedWithItsNumber)
 {
     const auto holz = ZweiTeile();
-    const CFesterHobel hobel;
     std::vector<std::unique_ptr<CTransferHolz>> saetze;
-    holz->ErzeugeTransferHoelzer(saetze, &hobel);
+    holz->ErzeugeTransferHoelzer(saetze);
     ASSERT_EQ(saetze.size(), 2u);
     const struct
     {
@@ -58,21 +48,30 @@ TEST(HolzListe, EachPartIsARecordNamedWithItsNumber)
         EXPECT_EQ(satz.m_strProfil, CString("  "));
         EXPECT_EQ(satz.m_strQualitaetsKlasse, CString("-"));
         EXPECT_EQ(satz.m_strSchnittKlasse, CString("-"));
-        EXPECT_DOUBLE_EQ(satz.m_dHobelLaenge, 0.005);
+        EXPECT_DOUBLE_EQ(satz.m_dHobelLaenge, 0.0) << "a member of no kind is not planed";
     }
 }
 
-TEST(HolzListe, APlaningMachiningGivesThePlaningWhateverTheEvaluator)
+TEST(HolzListe, EachPartsPlanedLengthAddsThePlaningsPlacedByHand)
 {
     const auto holz = ZweiTeile();
-    const CRefPointer<CBaseBearbeitung> hobeln(new CHobel_Bearbeitung(0.002));
-    holz->GetBearbeitungen().AddBearbeitung(hobeln);
-    const CFesterHobel hobel;
+    // The list does not own its machinings.
+    std::vector<CRefPointer<CHobel_Bearbeitung>> hobel;
+    for (const double dLaenge : {0.5, 0.25})
+    {
+        hobel.emplace_back(new CHobel_Bearbeitung);
+        hobel.back()->m_Laenge = Double(dLaenge);
+        holz->GetBearbeitungen().AddBearbeitung(hobel.back());
+    }
+    // The automatic planing is the calculator's, never counted twice.
+    const CRefPointer<CHobel_AutoBearbeitung> pAuto(new CHobel_AutoBearbeitung);
+    pAuto->m_Laenge = Double(2.0);
+    holz->GetBearbeitungen().AddBearbeitung(pAuto);
     std::vector<std::unique_ptr<CTransferHolz>> saetze;
-    holz->ErzeugeTransferHoelzer(saetze, &hobel);
+    holz->ErzeugeTransferHoelzer(saetze);
     ASSERT_EQ(saetze.size(), 2u);
-    EXPECT_DOUBLE_EQ(saetze[0]->m_dHobelLaenge, 0.002);
-    EXPECT_DOUBLE_EQ(saetze[1]->m_dHobelLaenge, 0.002);
+    EXPECT_DOUBLE_EQ(saetze[0]->m_dHobelLaenge, 0.75);
+    EXPECT_DOUBLE_EQ(saetze[1]->m_dHobelLaenge, 0.75);
 }
 
 TEST(HolzListe, OnePartKeepsTheCutNameAndAHiddenMemberGivesNone)
@@ -81,11 +80,11 @@ TEST(HolzListe, OnePartKeepsTheCutNameAndAHiddenMemberGivesNone)
     holz->SetKoerper(Balken(4.0));
     holz->SetBezeichnung("ABCDEFGHI");
     std::vector<std::unique_ptr<CTransferHolz>> saetze;
-    holz->ErzeugeTransferHoelzer(saetze, nullptr);
+    holz->ErzeugeTransferHoelzer(saetze);
     ASSERT_EQ(saetze.size(), 1u);
     EXPECT_EQ(saetze[0]->m_strArtikelNummer, CString("ABCDEFGH"));
     holz->SetStatusBit(CHolz::kVerborgen);
-    holz->ErzeugeTransferHoelzer(saetze, nullptr);
+    holz->ErzeugeTransferHoelzer(saetze);
     EXPECT_EQ(saetze.size(), 1u);
 }
 
@@ -128,7 +127,7 @@ TEST(HolzListe, MaterialTextsComeFromTheCrossSectionRecord)
         EXPECT_EQ(holz->GetMaterialText2(), CString(fall.pszKat2));
         EXPECT_EQ(holz->GetMaterialText(), CString(fall.pszText));
         std::vector<std::unique_ptr<CTransferHolz>> saetze;
-        holz->ErzeugeTransferHoelzer(saetze, nullptr);
+        holz->ErzeugeTransferHoelzer(saetze);
         ASSERT_EQ(saetze.size(), 1u);
         EXPECT_EQ(saetze[0]->m_strQualitaetsKlasse, CString(fall.pszText1));
         EXPECT_EQ(saetze[0]->m_strSchnittKlasse, CString(fall.pszKat2));
@@ -153,7 +152,7 @@ TEST(HolzListe, TheUserKindTextIsTheListKindText)
     holz->SetBenutzerArtText("Kehlbalken");
     EXPECT_EQ(holz->GetListenBezeichnung(), CString("Kehlbalken"));
     std::vector<std::unique_ptr<CTransferHolz>> saetze;
-    holz->ErzeugeTransferHoelzer(saetze, nullptr);
+    holz->ErzeugeTransferHoelzer(saetze);
     ASSERT_EQ(saetze.size(), 1u);
     EXPECT_EQ(saetze[0]->m_strBezeichnung, CString("Kehlbalken"));
 }

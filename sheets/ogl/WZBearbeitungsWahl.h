@@ -11,9 +11,11 @@
 
 class CArbeitsBereich;
 class CArbeitsBlatt;
+class CGOWahlMultiPlane;
 class CHolz;
 class CKante;
 class CWZBase;
+template <class T> class CWZGraphObjAuswahl;
 template <class T> class CWZKantenAuswahl;
 
 // The tool flags of every machining pick: mode 2, and 0x20, which locks the sheet's commands while
@@ -27,6 +29,10 @@ CWZBase* StarteBearbeitungsWahl(const std::function<CWZBase*()>& mache, LPCTSTR 
 // Calls the function for every member with a body that is the root object of one of the area's
 // objects, each member once, in the order of the objects.
 void FuerHoelzerMitKoerper(const CArbeitsBereich* pBereich, const std::function<void(CHolz&)>& tun);
+
+// A pick of member parts offers anew the given parts (heads, the whole member) of every member with
+// a body of its area; those picked so far stay picked and first.
+void BieteHolzTeileAn(CWZGraphObjAuswahl<CGOWahlMultiPlane>& wahl, std::initializer_list<int> teile);
 
 // Whether the area offers the edges and circles of its drawing to a pick: it is active and pickable.
 bool BietetZeichnungsObjekteAn(const CArbeitsBereich* pBereich);

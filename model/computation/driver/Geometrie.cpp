@@ -12,6 +12,7 @@
 #include "model/computation/driver/DachBerechnungsDienste.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
+#include "model/members/Hobeln.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/KanPosBuffer.h"
@@ -81,6 +82,8 @@ void CGesamtBerechnung::BerechneGeometrie(BOOL bDachGeometrie)
     if (m_dwFlags & kDaecher)
         VersucheSchritt("ErzeugeDachStandardHoelzer",
                         [&] { dienste.ErzeugeDachStandardHoelzer((m_dwFlags & kArt2) != 0); });
+    // The boarding the calculator saw may be gone with the roof planes: the next use makes it anew.
+    m_pHobeln = nullptr;
     if (pGeschoss && pGeschoss->IsNeuBerechnen())
         VersucheSchritt("ErzeugeUmrissTraegerFlaechen",
                         [&] { ErzeugeUmrissTraegerFlaechen(GetUmrissFlaechen(), FALSE); });

@@ -5,6 +5,7 @@
 
 #include "model/computation/ZangenTeilung.h"
 #include "model/machining/AutoBearbeitungsDienste.h"
+#include "model/members/Hobeln.h"
 #include "model/members/Hoelzer.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/HolzMuster.h"
@@ -152,7 +153,14 @@ void CGesamtBerechnung::BearbeiteHolz(CHolz& holz)
     holz.EntferneAutoHobel();
     if (nArt == IDS_KIND_RAFTER || nArt == IDS_KIND_EDGE_RAFTER || nArt == IDS_KIND_PURLIN ||
         (nArt == IDS_KIND_HIP_RAFTER && !holz.IstKehlBohle()))
-        dienste.Hobeln(holz);
+        GetHobeln().ErzeugeHobelBearbeitungen(&holz);
+}
+
+CHobeln& CGesamtBerechnung::GetHobeln()
+{
+    if (!m_pHobeln)
+        m_pHobeln = new CHobeln;
+    return *m_pHobeln;
 }
 
 void CGesamtBerechnung::AktualisiereWarteschlange(CTypedHolzList& liste)

@@ -32,6 +32,7 @@ class CFachwerkLage;
 class CGeschoss;
 class CGaupe;
 class CTraegerPtrArray;
+class CHobeln;
 class CHolz;
 class CPfostenTeilung;
 class CTeilung;
@@ -445,6 +446,9 @@ public:
     std::vector<std::unique_ptr<sFirstKante>>& GetFirstLinien() { return m_FirstLinien; }
     // The outline carrier planes of the current storey (ErzeugeUmrissTraegerFlaechen fills them).
     CTraegerArray& GetUmrissFlaechen() { return *m_pUmrissFlaechen; }
+    // The planing calculator of the automatic planings, made on first use; the geometry phase
+    // lets it go before the outline planes are built anew.
+    CHobeln& GetHobeln();
     // The outline carrier planes of the current storey from its wall faces: each face's outer
     // outline, or with bLoecher all its holes' corners as one plane; the target is emptied first.
     void ErzeugeUmrissTraegerFlaechen(CTraegerArray& ziel, BOOL bLoecher);
@@ -617,6 +621,7 @@ private:
     CRefPointer<CDachKoerper> m_pGeschlossenerDachKoerper;
     std::vector<std::unique_ptr<sFirstKante>> m_FirstLinien;
     std::unique_ptr<CTraegerArray> m_pUmrissFlaechen;
+    CRefPointer<CHobeln> m_pHobeln;
     static inline CGesamtBerechnung* s_pLaufende = nullptr;
     // Re-entry: a run is going, and the joined arguments of the calls that came during it.
     BOOL m_bLaeuft = FALSE;

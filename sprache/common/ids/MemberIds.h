@@ -49,3 +49,28 @@
 #define IDS_BEARB_BLATT_KREUZ 17002
 // The text of the head section
 #define IDS_BEARB_KOPFABSCHNITT 17023
+
+// The planing: its texts placed by hand and made by the computation; its dialog's values, the
+// whole member, the length from the head and the switches of the side faces of kinds 1, 3, 2, 4
+#define IDS_HOBEL_BEARBEITUNG 2549
+#define IDS_HOBEL_AUTOMATISCH 2641
+#define IDS_HOBEL_LAENGE 40565
+#define IDS_HOBEL_GANZ 40566
+#define IDS_HOBEL_SEITE1 40567
+#define IDS_HOBEL_SEITE3 40568
+#define IDS_HOBEL_SEITE2 40569
+#define IDS_HOBEL_SEITE4 40570
+
+// The member inscription: its text's name, its dialog's title, and its values: the text, three
+// values, the alignment, the distance from the head, the face, the marker switch and length
+#define IDS_HOLZTEXT 13037
+#define IDS_BESCHRIFTUNG_DIALOG 2507
+#define IDS_BESCHRIFTUNG_TEXT 40551
+#define IDS_BESCHRIFTUNG_MARKERWERT1 40552
+#define IDS_BESCHRIFTUNG_AUSRICHTUNG 40553
+#define IDS_BESCHRIFTUNG_ABSTAND 40554
+#define IDS_BESCHRIFTUNG_SEITE 40555
+#define IDS_BESCHRIFTUNG_MARKERWERT2 40556
+#define IDS_BESCHRIFTUNG_MARKERSCHALTER 40557
+#define IDS_BESCHRIFTUNG_MARKERLAENGE 40558
+#define IDS_BESCHRIFTUNG_MARKERWERT3 40571

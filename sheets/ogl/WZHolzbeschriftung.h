@@ -1,0 +1,21 @@
+// CWZHolzbeschriftungHolzWahl: the pick of "Timber Text K1/K2" (command 36166, prompt 36167 "Please
+// select timber side") on the member-editing sheet. Every member with a body offers its start head
+// and its end head; one pick ends the step, and the picked head gets an inscription "neuer text" on
+// the member's top face, whose dialog opens without waiting and shows every change at once.
+#pragma once
+
+#include "model/members/GOWahlMultiPlane.h"
+#include "sheets/tools/WZAuswahl.h"
+#include "sheets/tools/WZCallback.h"
+
+class CWZHolzbeschriftungHolzWahl : public CWZGraphObjAuswahl<CGOWahlMultiPlane>, public CWZCallback
+{
+public:
+    CWZHolzbeschriftungHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
+    // Made and started with its prompt; null when it did not start (it is gone then).
+    static CWZBase* Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
+
+    void BildeKandidaten();
+    void ReloadObjekte() override { BildeKandidaten(); }
+    void TCB_OnEnd(const CWZBase& tool) override;
+};

@@ -357,6 +357,9 @@ public:
     // member's faces they lie in, new faces get kind 9. Nothing while hidden or without a body; on
     // a failure the member keeps the body it had then. Answers the member.
     CHolz* BerechneBearbeitungen();
+    // The body less the head bodies of the head joints whose partner the member is (their mortises
+    // and notches), for the views; the body itself when none reaches it or the cut fails.
+    CRefPointer<CHolzMultiPlane> GetKoerperMitKopfloechern() const;
     // The body computed with the ridge slits switched on, handed out; the member keeps the body it
     // has and every slit is switched off again. Failures are dropped.
     void GetFirstSpaltKoerper(CRefPointer<CHolzMultiPlane>& koerper);

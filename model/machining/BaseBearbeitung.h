@@ -232,6 +232,8 @@ public:
 protected:
     // The ridge split's flag.
     Int m_Merkmal;
+    // Forgets every entry of the member list, the cleared ones too; the members are not told.
+    void LeereHolzListe() { m_hoelzer.clear(); }
 
 private:
     void SerializeHoelzer(CArchive& ar);

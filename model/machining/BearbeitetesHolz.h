@@ -8,6 +8,8 @@
 #include "model/positions/PositionsHolz.h"
 
 class CBaseBearbeitung;
+class CBohrMultiPlane;
+class CFlaeche;
 class CHolzMuster;
 class CHobelMultiPlane;
 class CHolzMultiPlane;
@@ -50,6 +52,20 @@ public:
 
     // Links a planing body of one of its planings, once; the link falls away when the body dies.
     virtual void AddHobelKoerper(CHobelMultiPlane* pKoerper) = 0;
+
+    // ---- What the head machinings need of the member ----
+    // Appends the body's faces of the face kind; their number.
+    virtual int GetFlaechenNachArt(CRefObjectArray<CFlaeche>& flaechen, int nArt) const = 0;
+    // The head body a head machining registers at the start (bEnde false) or the end; not owned.
+    virtual CHolzMultiPlane* GetKopfKoerper(BOOL bEnde) const = 0;
+    virtual void SetKopfKoerper(BOOL bEnde, CHolzMultiPlane* pKoerper) = 0;
+    // The member whose face lies against the head face at the end (nEnde 0 the start): one of its
+    // long faces, or with bKopfAnKopf one of its heads; null when none.
+    virtual CBearbeitetesHolz* SucheKopfPartner(int nEnde, BOOL bKopfAnKopf) const = 0;
+    // The member's drill bodies, which the drilling machinings own: one is listed once; taking one
+    // out answers whether it was listed.
+    virtual void AddBohrung(CBohrMultiPlane* pBohrung) = 0;
+    virtual BOOL EntferneBohrung(CBohrMultiPlane* pBohrung) = 0;
 };
 // A stored member read as one is refused unless it is a member.
 DECLARE_RUNTIME_CLASS_OF_AS(CBearbeitetesHolz, RUNTIME_CLASS(CDataBaseObject))

@@ -106,14 +106,30 @@ public:
     CTypedBearbeitungsList& GetBearbeitungen() const override { return *m_pBearbeitungen; }
     BOOL HatBearbeitungen() const;
     // The extra body a head machining puts at the start (bEnde false) or the end.
-    CHolzMultiPlane* GetKopfKoerper(BOOL bEnde) const { return m_pKopfKoerper[bEnde ? 1 : 0]; }
-    void SetKopfKoerper(BOOL bEnde, CHolzMultiPlane* pKoerper) { m_pKopfKoerper[bEnde ? 1 : 0] = pKoerper; }
+    CHolzMultiPlane* GetKopfKoerper(BOOL bEnde) const override { return m_pKopfKoerper[bEnde ? 1 : 0]; }
+    void SetKopfKoerper(BOOL bEnde, CHolzMultiPlane* pKoerper) override
+    {
+        m_pKopfKoerper[bEnde ? 1 : 0] = pKoerper;
+    }
     // Further bodies its pattern stores; element i (1-based) and the new count.
     CHolzMultiPlane* GetKoerperAusListe(int i) const { return m_koerperListe.GetAt(i); }
     int AddKoerperZuListe(CHolzMultiPlane* pKoerper);
     int GetKoerperListenAnzahl() const { return m_koerperListe.GetSize(); }
     Feld_Ptr_1<CObjKante>& GetMarkerKanten() { return m_markerKanten; }
     Feld_Ptr_1<CBohrMultiPlane>& GetBohrungen() { return m_bohrungen; }
+    void AddBohrung(CBohrMultiPlane* pBohrung) override
+    {
+        if (pBohrung && !m_bohrungen.Contains(pBohrung))
+            m_bohrungen.Add(pBohrung);
+    }
+    BOOL EntferneBohrung(CBohrMultiPlane* pBohrung) override
+    {
+        const int i = pBohrung ? m_bohrungen.Find(pBohrung) : 0;
+        if (i < m_bohrungen.m_nBase)
+            return FALSE;
+        m_bohrungen.RemoveAt(i);
+        return TRUE;
+    }
     Feld_Ptr_1<CHobelMultiPlane>& GetHobel() { return m_hobel; }
     // The links whose bodies died go first.
     void AddHobelKoerper(CHobelMultiPlane* pKoerper) override;
@@ -260,7 +276,7 @@ public:
     // hidden or without a body.
     int GetKantenZwischenArten(CObjKanteArray& kanten, int nArtA, int nArtB) const;
     // Appends the body's faces of the kind in face order; the array's count.
-    int GetFlaechenNachArt(CRefObjectArray<CFlaeche>& flaechen, int nArt) const;
+    int GetFlaechenNachArt(CRefObjectArray<CFlaeche>& flaechen, int nArt) const override;
     // Length, width and height of the body (or the given one) in the member frame; false, all 0,
     // without a body. With kMitKopfKoerpern the head bodies at the ends the body has count too,
     // except for a cleat's.
@@ -342,6 +358,9 @@ public:
     // member's faces they lie in, new faces get kind 9. Nothing while hidden or without a body; on
     // a failure the member keeps the body it had then. Answers the member.
     CHolz* BerechneBearbeitungen();
+    // The body less the head bodies of the head joints whose partner the member is (their mortises
+    // and notches), for the views; the body itself when none reaches it or the cut fails.
+    CRefPointer<CHolzMultiPlane> GetKoerperMitKopfloechern() const;
     // The body computed with the ridge slits switched on, handed out; the member keeps the body it
     // has and every slit is switched off again. Failures are dropped.
     void GetFirstSpaltKoerper(CRefPointer<CHolzMultiPlane>& koerper);
@@ -451,7 +470,7 @@ public:
     // and runs across it, or lies head to head with it when bKopfAnKopf: its face opposite the unique
     // head face lies in the head's plane and holds the head's centre (HolzKopfPartner.cpp). Null when
     // none does or when the member has no unique head face at that end.
-    CHolz* SucheKopfPartner(int nEnde, BOOL bKopfAnKopf) const;
+    CHolz* SucheKopfPartner(int nEnde, BOOL bKopfAnKopf) const override;
     // Cuts the notches of the supporting members into the body (HolzKerven.cpp).
     virtual void KervenBerechnung();
     // The application's automatic-notch setting; off without settings.

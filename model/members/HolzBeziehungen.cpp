@@ -130,6 +130,47 @@ void SammleWandBalken(const CHolz& holz, CKoerperArray& schneider, const CHolzMu
 }
 } // namespace
 
+namespace
+{
+// The head bodies that the head machinings of the member's list cut into it as their partner.
+void SammleKopfSchneider(const CHolz& holz, CKoerperArray& schneider)
+{
+    for (CBaseBearbeitung* pBearbeitung : Bearbeitungen(holz))
+    {
+        const int nSeite = pBearbeitung->GetKopfSeite();
+        const CHolz* pErstes = KindCast<CHolz>(pBearbeitung->GetErstesHolz());
+        if (nSeite == 0 || pBearbeitung->GetZweitesHolz() != &holz || !pErstes)
+            continue;
+        if (CHolzMultiPlane* pKopf = pErstes->GetKopfKoerper(nSeite > 0))
+            schneider.Add(pKopf);
+    }
+}
+
+// The union of the bodies less the cutters as one member body: each face of the result keeps the
+// kind of the member's face it lies in, the others get kind 9; null when the operation gives none.
+CRefPointer<CHolzMultiPlane> Verrechnet(CKoerperArray& koerper, CKoerperArray& schneider)
+{
+    CKoerperOperation operation(&koerper, nullptr, &schneider, nullptr);
+    CKoerperArray ergebnis(1);
+    operation.GetErgebnis(ergebnis);
+    CRefPointer<CHolzMultiPlane> pNeu;
+    for (int i = 1; i <= ergebnis.GetSize(); ++i)
+    {
+        CMultiPlane* pErgebnis = ergebnis.GetAt(i);
+        UebernehmeEigeneArten(*pErgebnis, operation.m_dictFlaechenZuordnung, koerper);
+        if (!pNeu)
+        {
+            pNeu = new CHolzMultiPlane;
+            if (!pNeu->AnhaengenKopien(pErgebnis))
+                return nullptr;
+        }
+        else
+            pNeu->UebernehmeKopien(pErgebnis);
+    }
+    return pNeu;
+}
+} // namespace
+
 CHolz* CHolz::BerechneBearbeitungen()
 {
     // Dropped: the finished body is a view of the member; it keeps the body it had at the failure.
@@ -150,42 +191,39 @@ CHolz* CHolz::BerechneBearbeitungen()
                     koerper.Add(pKopf);
 
             CKoerperArray schneider(1);
-            for (CBaseBearbeitung* pBearbeitung : Bearbeitungen(*this))
-            {
-                const int nSeite = pBearbeitung->GetKopfSeite();
-                const CHolz* pErstes = KindCast<CHolz>(pBearbeitung->GetErstesHolz());
-                if (nSeite == 0 || pBearbeitung->GetZweitesHolz() != this || !pErstes)
-                    continue;
-                if (CHolzMultiPlane* pKopf = pErstes->GetKopfKoerper(nSeite > 0))
-                    schneider.Add(pKopf);
-            }
+            SammleKopfSchneider(*this, schneider);
             if (GetBezeichnungsId() == kArtBlockbohle)
                 SammleWandBalken(*this, schneider, *pKoerper);
 
             if (koerper.GetSize() < 2 && schneider.GetSize() == 0)
                 return;
-            CKoerperOperation operation(&koerper, nullptr, &schneider, nullptr);
-            CKoerperArray ergebnis(1);
-            operation.GetErgebnis(ergebnis);
-            CRefPointer<CHolzMultiPlane> pNeu;
-            for (int i = 1; i <= ergebnis.GetSize(); ++i)
-            {
-                CMultiPlane* pErgebnis = ergebnis.GetAt(i);
-                UebernehmeEigeneArten(*pErgebnis, operation.m_dictFlaechenZuordnung, koerper);
-                if (!pNeu)
-                {
-                    pNeu = new CHolzMultiPlane;
-                    if (!pNeu->AnhaengenKopien(pErgebnis))
-                        return;
-                }
-                else
-                    pNeu->UebernehmeKopien(pErgebnis);
-            }
-            if (pNeu)
+            if (const CRefPointer<CHolzMultiPlane> pNeu = Verrechnet(koerper, schneider))
                 SetKoerper(pNeu);
         },
         "Exception in CHolz::BerechneBearbeitungen()");
     return this;
+}
+
+CRefPointer<CHolzMultiPlane> CHolz::GetKoerperMitKopfloechern() const
+{
+    CHolzMultiPlane* pKoerper = GetKoerper();
+    CRefPointer<CHolzMultiPlane> pErgebnis(pKoerper);
+    // Dropped: the view shows the body without its mortises.
+    SwallowExceptions(
+        [&]
+        {
+            CKoerperArray schneider(1);
+            if (pKoerper)
+                SammleKopfSchneider(*this, schneider);
+            if (schneider.GetSize() == 0)
+                return;
+            CKoerperArray koerper(1);
+            koerper.Add(pKoerper);
+            if (const CRefPointer<CHolzMultiPlane> pNeu = Verrechnet(koerper, schneider))
+                pErgebnis = pNeu;
+        },
+        "Exception in CHolz::GetKoerperMitKopfloechern()");
+    return pErgebnis;
 }
 
 void CHolz::GetFirstSpaltKoerper(CRefPointer<CHolzMultiPlane>& koerper)

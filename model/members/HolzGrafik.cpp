@@ -162,8 +162,12 @@ BOOL CHolz::BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArray* pArray
     if (!pArray || !pKoerper || (GetStatus() & kAusgeschlossen))
         return FALSE;
     auto* pSelbst = const_cast<CHolz*>(this);
-    pKoerper->SetOwner(pSelbst);
-    pArray->Add(pKoerper);
+    // The mortises of the head joints that end in the member show in its body.
+    const CRefPointer<CHolzMultiPlane> pGezeigt = GetKoerperMitKopfloechern();
+    pGezeigt->SetOwner(pSelbst);
+    if (pGezeigt != pKoerper)
+        pGezeigt->SetStatus(pKoerper->GetStatus());
+    pArray->Add(pGezeigt);
     SammleBlechKoerper(*pArray);
     SammleKopfKoerper(*pArray);
     SammleBohrungsObjekte(*pArray);

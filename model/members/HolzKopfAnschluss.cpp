@@ -8,6 +8,8 @@
 #include "model/machining/KopfBearbeitung.h"
 #include "model/machining/Marker.h"
 #include "model/machining/TypedBearbeitungsList.h"
+#include "model/machining/Versatz.h"
+#include "model/machining/Zapfen.h"
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/Pfosten.h"
@@ -41,7 +43,7 @@ CBaseBearbeitung* ErzeugeKopfGelenk(int nArt, int nEnde)
     switch (nArt)
     {
     case 2:
-        return new CZapfen(nEnde, 0, TRUE);
+        return new CZapfen(nEnde, false, TRUE);
     case 3:
     {
         // The dovetail stays in the store while members use it.
@@ -50,15 +52,15 @@ CBaseBearbeitung* ErzeugeKopfGelenk(int nArt, int nEnde)
         return pSchwalbe;
     }
     case 5:
-        return new CVersatz(nEnde, 1, TRUE);
+        return new CVersatz(nEnde, TRUE, true);
     case 7:
-        return new CZapfen(nEnde, 1, TRUE);
+        return new CZapfen(nEnde, true, TRUE);
     case 8:
-        return new CZapfenMitBohrung(nEnde, 1, TRUE);
+        return new CZapfenMitBohrung(nEnde, true, TRUE);
     case 9:
-        return new CZapfenMitBohrung(nEnde, 0, TRUE);
+        return new CZapfenMitBohrung(nEnde, false, TRUE);
     case 10:
-        return new CVersatz(nEnde, CVersatz::kStirnversatzMitZapfen, TRUE);
+        return new CVersatz(nEnde, CVersatz::kStirnversatzMitZapfen, TRUE, true);
     default:
         return nullptr;
     }

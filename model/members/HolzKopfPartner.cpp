@@ -72,14 +72,53 @@ bool SucheAnlageFlaeche(const CFlaeche& kopf, const CHolz& partner, BOOL bKopfAn
     }
     return false;
 }
+
+// Of the faces of the head kind, only those stay that really form the member's end: a face that
+// looks backwards becomes the other head, one that stops short of the body's extreme along the
+// length becomes a face of no kind. The faces are taken from the last to the first.
+void BereinigeKopfFlaechen(const CHolz& holz, CRefObjectArray<CFlaeche>& koepfe, int nArt)
+{
+    CPunkt richtung;
+    holz.GetRichtungX(richtung);
+    int nGegenart = CHolzFlaeche::kAnfangsKopf;
+    if (nArt == CHolzFlaeche::kAnfangsKopf)
+    {
+        richtung = -richtung;
+        nGegenart = CHolzFlaeche::kEndKopf;
+    }
+    double dMin = 0.0, dMax = 0.0;
+    if (!GetKoerperAusdehnung(*holz.GetKoerper(), richtung, dMin, dMax))
+        return;
+    for (int i = koepfe.GetUpperBound(); i >= koepfe.m_nBase; --i)
+    {
+        auto* pKopf = static_cast<CHolzFlaeche*>(koepfe.GetAt(i));
+        const CPunkt* pNormale = pKopf->GetNormale();
+        if (pNormale && pNormale->Skalarprodukt(richtung) < 0.0)
+            pKopf->SetFlaechenArt(nGegenart);
+        else
+        {
+            double dKopfMax = -DBL_MAX;
+            for (int k = 1; k <= pKopf->GetAnzahlKanten(); ++k)
+                dKopfMax =
+                    std::max(dKopfMax, pKopf->GetKante(k, FALSE)->GetAnfangsPunkt()->Skalarprodukt(richtung));
+            if (std::fabs(dKopfMax - dMax) < GeoEps())
+                continue;
+            pKopf->SetFlaechenArt(CHolzFlaeche::kUnbestimmt);
+        }
+        koepfe.RemoveAt(i);
+    }
+}
 } // namespace
 
 CHolz* CHolz::SucheKopfPartner(int nEnde, BOOL bKopfAnKopf) const
 {
     if (GetKoerper() == nullptr)
         return nullptr;
+    const int nArt = nEnde != 0 ? CHolzFlaeche::kEndKopf : CHolzFlaeche::kAnfangsKopf;
     CRefObjectArray<CFlaeche> koepfe(1);
-    if (GetFlaechenNachArt(koepfe, nEnde != 0 ? CHolzFlaeche::kEndKopf : CHolzFlaeche::kAnfangsKopf) != 1)
+    if (GetFlaechenNachArt(koepfe, nArt) != 1)
+        BereinigeKopfFlaechen(*this, koepfe, nArt);
+    if (koepfe.GetSize() != 1)
         return nullptr;
     const CFlaeche& kopf = *koepfe.GetAt(1);
     if (kopf.GetEbene() == nullptr)

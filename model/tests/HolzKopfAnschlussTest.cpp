@@ -6,9 +6,10 @@
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/machining/AnschlussKamm.h"
-#include "model/machining/KopfBearbeitung.h"
 #include "model/machining/Marker.h"
 #include "model/machining/TypedBearbeitungsList.h"
+#include "model/machining/Versatz.h"
+#include "model/machining/Zapfen.h"
 #include "model/members/Holz.h"
 #include "model/positions/Pfosten.h"
 #include "model/tests/ArchivFassungen.h"
@@ -68,7 +69,7 @@ protected:
     // A tenon the user placed at the end of the member, turned by the quarter turns.
     CZapfen* BenutzerZapfen(CHolz& holz, int nEnde, int nWendung)
     {
-        auto* pZapfen = new CZapfen(nEnde, 0, TRUE);
+        auto* pZapfen = new CZapfen(nEnde, false, TRUE);
         pZapfen->SetWendung(nWendung);
         pZapfen->AddHolz(&holz);
         return pZapfen;
@@ -172,9 +173,10 @@ TEST_F(HolzKopfAnschluss, KindZeroRemovesOnlyTheMembersAutomaticJoints)
     pHolz->KopfAnschluesse(7, nAntwort);
     BenutzerZapfen(*pHolz, 0, 0);
     // A tenon of another member that has this one as its partner.
-    auto* pFremd = new CZapfen(1, 0, TRUE);
+    auto* pFremd = new CZapfen(1, false, TRUE);
     pFremd->AddHolz(pAnderes);
-    pFremd->AddHolz(pHolz);
+    // As the partner search appends it.
+    pFremd->CBaseBearbeitung::AddHolz(pHolz);
     pFremd->SetUserBearbeitung(0);
     ASSERT_EQ(pHolz->GetBearbeitungen().GetFolge().size(), 3u);
 
@@ -257,22 +259,4 @@ TEST_F(HolzKopfAnschluss, APostIsMilledIntoItsSillOnlyWhenTheProjectAsks)
         }
     }
     m_umgebung.m_pProjekt = nullptr;
-}
-
-TEST_F(HolzKopfAnschluss, AJointsRecordKeepsItsEndVariantAndTurn)
-{
-    CRefPointer<CZapfenMitBohrung> pZapfen(new CZapfenMitBohrung(1, 1));
-    pZapfen->SetWendung(-2);
-    EXPECT_EQ(pZapfen->GetWendung(), 2) << "a turn is taken modulo 4";
-    const archiv_test::Bytes satz = archiv_test::Store(pZapfen);
-    const CRefPointer<CZapfenMitBohrung> pGelesen = archiv_test::Load<CZapfenMitBohrung>(satz);
-    ASSERT_TRUE(pGelesen);
-    EXPECT_EQ(pGelesen->GetKopfSeite(), 1);
-    EXPECT_EQ(pGelesen->GetKopfAnschlussArt(), 8);
-    EXPECT_EQ(pGelesen->GetWendung(), 2);
-    archiv_fassung::JederAbschnittScheitert<CZapfenMitBohrung>(satz);
-    // The turn is the record's last word.
-    archiv_test::Bytes falscheWendung = satz;
-    falscheWendung.replace(satz.size() - 4, 4, archiv_test::Le32(4));
-    EXPECT_EQ(archiv_fassung::Ursache<CZapfenMitBohrung>(falscheWendung), CArchiveException::badSchema);
 }

@@ -1,9 +1,12 @@
 // The machinings' side of the member-editing sheet: a "3D - CAM" sheet is open while it is the active
-// sheet and has not agreed to be left, and a change of members' markings rebuilds the active sheet.
+// sheet and has not agreed to be left, a change of members' markings rebuilds the active sheet, and
+// a machining's dialog ends there as its pick does.
 #include "model/machining/BearbeitungsUmgebung.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sheets/BlattUmgebung.h"
 #include "sheets/FrameSheet.h"
 #include "sheets/ogl/BlattHolzedit.h"
+#include "sheets/ogl/WZBearbeitungsWahl.h"
 
 namespace
 {
@@ -19,6 +22,14 @@ public:
     {
         if (auto* pBlatt = dynamic_cast<CArbeitsBlatt*>(GetAktivesBlatt()))
             pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+    }
+    BOOL IstGenerierterDialogOffen() const override
+    {
+        return CBlattUmgebung::Get().IsGenerierterDialogOffen();
+    }
+    void SchliesseBearbeitungAb(std::initializer_list<UINT> selektionen, UINT nNeustart) override
+    {
+        ::SchliesseBearbeitungAb(dynamic_cast<CArbeitsBlatt*>(GetAktivesBlatt()), selektionen, nNeustart);
     }
 };
 

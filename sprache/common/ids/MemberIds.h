@@ -74,3 +74,34 @@
 #define IDS_BESCHRIFTUNG_MARKERSCHALTER 40557
 #define IDS_BESCHRIFTUNG_MARKERLAENGE 40558
 #define IDS_BESCHRIFTUNG_MARKERWERT3 40571
+
+// The head joints: the tenon's texts on the member and on the partner, the recesses in its text; the
+// tenon dialog's title and its recess page; its values: orientation, centred, thickness, length,
+// edge distance, the recess bits and the depths of the left and the right recess
+#define IDS_BEARB_ZAPFEN 17046
+#define IDS_BEARB_ZAPFENLOCH 17047
+#define IDS_ABSATZ_LINKS 1866
+#define IDS_ABSATZ_RECHTS 1867
+#define IDS_ABSATZ_BEIDSEITIG 1868
+#define IDS_ZAPFEN 143
+#define IDS_ZAPFEN_ABSATZSEITE 1834
+#define IDS_ZAPFEN_RICHTUNG 40360
+#define IDS_ZAPFEN_MITTIG 40361
+#define IDS_ZAPFEN_DICKE 40362
+#define IDS_ZAPFEN_LAENGE 40363
+#define IDS_ZAPFEN_RANDABSTAND 40364
+#define IDS_ZAPFEN_ABSATZ 40367
+#define IDS_ZAPFEN_ABSATZ_LINKS 40368
+#define IDS_ZAPFEN_ABSATZ_RECHTS 40369
+// The step joint's texts by kind: heel, double, front with tenon, front; its dialog's title and
+// values: kind, front depth, heel depth
+#define IDS_BEARB_FERSENVERSATZ 17048
+#define IDS_BEARB_DOPPELTER_VERSATZ 17049
+#define IDS_BEARB_STIRNVERSATZ_ZAPFEN 17050
+#define IDS_BEARB_STIRNVERSATZ 17051
+#define IDS_VERSATZ 147
+#define IDS_VERSATZ_ART 40373
+#define IDS_VERSATZ_STIRNTIEFE 40365
+#define IDS_VERSATZ_FERSENTIEFE 40366
+// The eaves-boarding notch of older projects
+#define IDS_BEARB_TRAUFSCHALUNG 17061

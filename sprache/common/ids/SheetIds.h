@@ -343,8 +343,12 @@
 #define IDS_HE_ZIER_GESCHWUNGEN_WAHL 34285
 #define IDS_HE_ZIER_HALBKREIS_WAHL 34284
 #define IDS_HE_ZAPFEN_FREI_WAHL 34048
+// The user-defined tenon's second step: the members that get the tenon
+#define IDS_HE_ZAPFEN_FREI_ZAPFEN 34049
 #define IDS_HE_KAMM_WAHL 34036
 #define IDS_HE_VERSATZ_WAHL 34046
+// The step joint's second step: the member that the notch is cut into
+#define IDS_HE_VERSATZ_HART 36279
 #define IDS_HE_BOHRUNG_WAHL 34058
 #define IDS_HE_BOHRVERBINDUNG_WAHL 34274
 #define IDS_HE_SCHWALBE_WAHL 34063

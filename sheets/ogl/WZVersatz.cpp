@@ -1,0 +1,104 @@
+#include "sheets/ogl/WZVersatz.h"
+
+#include "core/SwallowExceptions.h"
+#include "drawings/area/ArbeitsBereich.h"
+#include "drawings/drawing/ArbeitsZeichnung.h"
+#include "model/machining/Versatz.h"
+#include "model/machining/Zapfen.h"
+#include "model/members/Holz.h"
+#include "sheets/ArbeitsBlatt.h"
+#include "sheets/BefehlsFehler.h"
+#include "sheets/ogl/HolzAuswahl.h"
+#include "sheets/ogl/HolzeditBefehle.h"
+#include "sheets/ogl/WZBearbeitungsWahl.h"
+#include "sprache/common/ids/SheetIds.h"
+
+namespace
+{
+const bool s_bVersatzAngemeldet =
+    (RegistriereHolzeditWerkzeug("CWZVersatzHolzWahl", &CWZVersatzHolzWahl::Starte), true);
+
+// The step that follows a first step, 0 after a last one.
+UINT NaechsterSchritt(UINT nToolId)
+{
+    switch (nToolId)
+    {
+    case IDS_HE_VERSATZ_WAHL:
+        return IDS_HE_VERSATZ_HART;
+    case IDS_HE_ZAPFEN_FREI_WAHL:
+        return IDS_HE_ZAPFEN_FREI_ZAPFEN;
+    default:
+        return 0;
+    }
+}
+} // namespace
+
+CWZVersatzHolzWahl::CWZVersatzHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
+                                       std::vector<CRefPointer<CHolz>> vorige)
+    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this, 0, 1, nullptr, nullptr, 0,
+                                BearbeitungsWahlOptionen()),
+      m_vorige(std::move(vorige))
+{
+    // Any number of members get the tenon; the user ends the picking.
+    if (nToolId == IDS_HE_ZAPFEN_FREI_ZAPFEN)
+        SetAnzahl(0);
+    BildeKandidaten();
+}
+
+CWZBase* CWZVersatzHolzWahl::Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
+                                    CRefPointer<CGraphObjArray>&, int)
+{
+    return StarteBearbeitungsWahl([&] { return new CWZVersatzHolzWahl(nToolId, pBlatt, pBereich, {}); },
+                                  "Fehler in CWZVersatzHolzWahl");
+}
+
+void CWZVersatzHolzWahl::BildeKandidaten()
+{
+    try
+    {
+        if (const CArbeitsZeichnung* pZeichnung = GetBereich() ? GetBereich()->GetZeichnung() : nullptr)
+            LadeHoelzerMitAuswahl(*this, pZeichnung->GetGOListe());
+    }
+    catch (...)
+    {
+        // The pick goes on with the candidates it has; /CATCH shows where it failed.
+        DropCaughtException("Fehler in CWZVersatzHolzWahl");
+    }
+}
+
+void CWZVersatzHolzWahl::TCB_OnEnd(const CWZBase&)
+{
+    try
+    {
+        const std::vector<CHolz*> gewaehlt = GetAuswahlObjekte();
+        std::vector<CRefPointer<CHolz>> neue(gewaehlt.rbegin(), gewaehlt.rend());
+        CArbeitsBlatt* pBlatt = GetBlatt();
+        pBlatt->RemoveSelektion(GetToolID());
+        pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+        if (neue.empty())
+            return;
+        if (const UINT nNaechster = NaechsterSchritt(GetToolID()))
+        {
+            CArbeitsBereich* pBereich = GetBereich();
+            StarteBearbeitungsWahl([&] { return new CWZVersatzHolzWahl(nNaechster, pBlatt, pBereich, neue); },
+                                   "Fehler in CWZVersatzHolzWahl");
+            return;
+        }
+        if (m_vorige.empty())
+            return;
+        // The project store holds the joint from here on; its dialog ends the command.
+        if (GetToolID() == IDS_HE_VERSATZ_HART)
+        {
+            const CRefPointer<CVersatz> pVersatz(new CVersatz(m_vorige.front(), neue.front(), false));
+            return;
+        }
+        std::vector<CRefPointer<CBearbeitetesHolz>> auswahl(m_vorige.begin(), m_vorige.end());
+        auswahl.insert(auswahl.end(), neue.begin(), neue.end());
+        const CRefPointer<CZapfen> pZapfen(new CZapfen(auswahl, TRUE, 0, TRUE));
+    }
+    catch (...)
+    {
+        // The user's command ends here: the failure is told, with its place under /CATCH.
+        MeldeBefehlsFehler("Fehler in CWZVersatzHolzWahl::TCB_OnEnd ");
+    }
+}

@@ -1,0 +1,35 @@
+// CWZVersatzHolzWahl: the head-joint picks of the member-editing sheet, one member a step. "Step
+// Joint" (33664) picks the member that gets the notch (34046), then the strut that makes it (36279),
+// and makes the step joint; "Tenon, user defined" (34050) picks the member that gets the mortise
+// (34048), then any number of members that get a tenon (34049), and makes the tenon, which gives
+// every further member its own copy when its dialog is confirmed. Each step hands its picks on, last
+// picked first; the joint's dialog ends the command and starts it again.
+#pragma once
+
+#include "core/RefPointer.h"
+#include "sheets/tools/WZAuswahl.h"
+#include "sheets/tools/WZCallback.h"
+
+#include <vector>
+
+class CGraphObjArray;
+class CHolz;
+
+class CWZVersatzHolzWahl : public CWZGraphObjAuswahl<CHolz>, public CWZCallback
+{
+public:
+    CWZVersatzHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
+                       std::vector<CRefPointer<CHolz>> vorige);
+    // The step of the tool id, started with its prompt; null when it did not start.
+    static CWZBase* Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
+                           CRefPointer<CGraphObjArray>& vorwahl, int nStart);
+
+    // Every member the area shows, with a body or without.
+    void BildeKandidaten();
+    void ReloadObjekte() override { BildeKandidaten(); }
+    void TCB_OnEnd(const CWZBase& tool) override;
+
+private:
+    // The picks of the earlier step, last picked first.
+    std::vector<CRefPointer<CHolz>> m_vorige;
+};

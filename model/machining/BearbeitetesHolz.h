@@ -8,8 +8,10 @@
 #include "model/positions/PositionsHolz.h"
 
 class CBaseBearbeitung;
+class CBohrMultiPlane;
 class CHolzMuster;
 class CHolzMultiPlane;
+class CObjKante;
 class CPunkt;
 class CTypedBearbeitungsList;
 
@@ -40,6 +42,14 @@ public:
     // The corners of the body's bounding box in the member frame, as model points; unchanged
     // without a body.
     virtual void HuellKoerper(CPunkt& minimum, CPunkt& maximum) const = 0;
+
+    // Lists the edge among the marking lines the member draws; the list does not own it, and an
+    // edge that dies leaves it.
+    virtual void AddMarkierung(CObjKante* pKante) = 0;
+    // Lists a drill body of a machining among the member's drillings, which the member shows and
+    // the machine transfer reads; the list does not own it. Taken out again: whether it was there.
+    virtual void AddBohrung(CBohrMultiPlane* pBohrung) = 0;
+    virtual BOOL EntferneBohrung(CBohrMultiPlane* pBohrung) = 0;
 
     // The machinings in the order they are applied.
     virtual CTypedBearbeitungsList& GetBearbeitungen() const = 0;

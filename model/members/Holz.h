@@ -114,6 +114,9 @@ public:
     int AddKoerperZuListe(CHolzMultiPlane* pKoerper);
     int GetKoerperListenAnzahl() const { return m_koerperListe.GetSize(); }
     Feld_Ptr_1<CObjKante>& GetMarkerKanten() { return m_markerKanten; }
+    void AddMarkierung(CObjKante* pKante) override;
+    void AddBohrung(CBohrMultiPlane* pBohrung) override { m_bohrungen.Add(pBohrung); }
+    BOOL EntferneBohrung(CBohrMultiPlane* pBohrung) override;
     Feld_Ptr_1<CBohrMultiPlane>& GetBohrungen() { return m_bohrungen; }
     Feld_Ptr_1<CHobelMultiPlane>& GetHobel() { return m_hobel; }
     // The two points of the member axis that its position computes.

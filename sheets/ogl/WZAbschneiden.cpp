@@ -71,26 +71,10 @@ CWZBase* CWZAbschneidenHolzWahl::Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CAr
 
 void CWZAbschneidenHolzWahl::BildeKandidaten()
 {
-    // Held across the emptying, so that a pick only the tool held does not go.
-    std::vector<CRefPointer<CGOWahlMultiPlane>> gewaehlt;
-    for (CGOWahlMultiPlane* pKopf : GetAuswahlObjekte())
-        gewaehlt.emplace_back(pKopf);
-    RemoveAllObjekte();
-    for (CGOWahlMultiPlane* pKopf : gewaehlt)
-        AddObjekt(pKopf, pKopf, TRUE, FALSE);
-    const std::vector<int> teile =
-        GetToolID() == kKoepfe ? std::vector<int>{CGOWahlMultiPlane::kAnfang, CGOWahlMultiPlane::kEnde}
-                               : std::vector<int>{CGOWahlMultiPlane::kGanzesHolz};
-    FuerHoelzerMitKoerper(GetBereich(),
-                          [&](CHolz& holz)
-                          {
-                              for (const int nTeil : teile)
-                              {
-                                  const CRefPointer<CGOWahlMultiPlane> pTeil(
-                                      new CGOWahlMultiPlane(&holz, nTeil));
-                                  AddObjekt(pTeil, pTeil, FALSE, FALSE);
-                              }
-                          });
+    if (GetToolID() == kKoepfe)
+        LadeHolzTeile(*this, {CGOWahlMultiPlane::kAnfang, CGOWahlMultiPlane::kEnde});
+    else
+        LadeHolzTeile(*this, {CGOWahlMultiPlane::kGanzesHolz});
 }
 
 void CWZAbschneidenHolzWahl::TCB_OnEnd(const CWZBase&)

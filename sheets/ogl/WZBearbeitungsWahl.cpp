@@ -2,6 +2,7 @@
 
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
+#include "model/members/GOWahlMultiPlane.h"
 #include "model/members/Holz.h"
 #include "model/positions/HolzMuster.h"
 #include "sheets/ArbeitsBlatt.h"
@@ -46,6 +47,27 @@ void FuerHoelzerMitKoerper(const CArbeitsBereich* pBereich, const std::function<
         if (auto* pHolz = dynamic_cast<CHolz*>(objekte.GetAt(i)->GetRootObjekt());
             pHolz && pHolz->GetKoerper() && gesehen.insert(pHolz).second)
             tun(*pHolz);
+}
+
+void LadeHolzTeile(CWZGraphObjAuswahl<CGOWahlMultiPlane>& wahl, std::initializer_list<int> teile)
+{
+    // Held across the emptying, so that a pick only the tool held does not go.
+    std::vector<CRefPointer<CGOWahlMultiPlane>> gewaehlt;
+    for (CGOWahlMultiPlane* pTeil : wahl.GetAuswahlObjekte())
+        gewaehlt.emplace_back(pTeil);
+    wahl.RemoveAllObjekte();
+    for (CGOWahlMultiPlane* pTeil : gewaehlt)
+        wahl.AddObjekt(pTeil, pTeil, TRUE, FALSE);
+    FuerHoelzerMitKoerper(wahl.GetBereich(),
+                          [&](CHolz& holz)
+                          {
+                              for (const int nTeil : teile)
+                              {
+                                  const CRefPointer<CGOWahlMultiPlane> pTeil(
+                                      new CGOWahlMultiPlane(&holz, nTeil));
+                                  wahl.AddObjekt(pTeil, pTeil, FALSE, FALSE);
+                              }
+                          });
 }
 
 bool BietetZeichnungsObjekteAn(const CArbeitsBereich* pBereich)

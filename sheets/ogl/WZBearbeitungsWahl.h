@@ -10,10 +10,12 @@
 #include <initializer_list>
 
 class CArbeitsBereich;
+class CGOWahlMultiPlane;
 class CArbeitsBlatt;
 class CHolz;
 class CKante;
 class CWZBase;
+template <class T> class CWZGraphObjAuswahl;
 template <class T> class CWZKantenAuswahl;
 
 // The tool flags of every machining pick: mode 2, and 0x20, which locks the sheet's commands while
@@ -27,6 +29,10 @@ CWZBase* StarteBearbeitungsWahl(const std::function<CWZBase*()>& mache, LPCTSTR 
 // Calls the function for every member with a body that is the root object of one of the area's
 // objects, each member once, in the order of the objects.
 void FuerHoelzerMitKoerper(const CArbeitsBereich* pBereich, const std::function<void(CHolz&)>& tun);
+
+// A pick of member parts filled anew: the parts picked so far stay, still picked, then every member
+// with a body of the area offers each of the parts (CGOWahlMultiPlane's whole member or heads).
+void LadeHolzTeile(CWZGraphObjAuswahl<CGOWahlMultiPlane>& wahl, std::initializer_list<int> teile);
 
 // Whether the area offers the edges and circles of its drawing to a pick: it is active and pickable.
 bool BietetZeichnungsObjekteAn(const CArbeitsBereich* pBereich);

@@ -260,6 +260,13 @@ BOOL CBaseBearbeitung::OnHolzMessage(int nNachricht, CBearbeitetesHolz* pHolz)
 
 void CBaseBearbeitung::KillAlteBearbeitung(CBearbeitetesHolz* pHolz, CBearbeitetesHolz* pAnderes)
 {
+    LoescheErsteVerbindung(pHolz, pAnderes,
+                           [](const CBaseBearbeitung& alt) { return alt.IstHolzHolz() != FALSE; });
+}
+
+void CBaseBearbeitung::LoescheErsteVerbindung(CBearbeitetesHolz* pHolz, CBearbeitetesHolz* pAnderes,
+                                              bool (*pArt)(const CBaseBearbeitung&))
+{
     if (!pHolz)
         return;
     // Dropped: the walk stops; the older joint stays beside the new one.
@@ -267,8 +274,7 @@ void CBaseBearbeitung::KillAlteBearbeitung(CBearbeitetesHolz* pHolz, CBearbeitet
         [&]
         {
             for (const CRefPointer<CBaseBearbeitung>& pAlt : pHolz->GetBearbeitungen().GetFolge())
-                if (pAlt->IstHolzHolz() &&
-                    (pAlt->GetErstesHolz() == pAnderes || pAlt->GetZweitesHolz() == pAnderes))
+                if (pArt(*pAlt) && (pAlt->GetErstesHolz() == pAnderes || pAlt->GetZweitesHolz() == pAnderes))
                 {
                     CLoeschDienste::Get().LoescheBearbeitung(pAlt);
                     return;

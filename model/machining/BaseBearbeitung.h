@@ -230,6 +230,11 @@ public:
     BOOL IstKlasse(LPCSTR lpszKlasse) const;
 
 protected:
+    // Deletes the first machining of the member's list, in list order, of the kind the test accepts
+    // that has the other member as its entry 1 or 2; a failure leaves it beside the new one.
+    static void LoescheErsteVerbindung(CBearbeitetesHolz* pHolz, CBearbeitetesHolz* pAnderes,
+                                       bool (*pArt)(const CBaseBearbeitung&));
+
     // The ridge split's flag.
     Int m_Merkmal;
     // Forgets every entry of the member list, the cleared ones too; the members are not told.

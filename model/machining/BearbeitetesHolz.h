@@ -13,6 +13,7 @@ class CFlaeche;
 class CHolzMuster;
 class CHobelMultiPlane;
 class CHolzMultiPlane;
+class CObjKante;
 class CPunkt;
 class CTypedBearbeitungsList;
 
@@ -44,6 +45,14 @@ public:
     // without a body.
     virtual void HuellKoerper(CPunkt& minimum, CPunkt& maximum) const = 0;
 
+    // Lists the edge among the marking lines the member draws; the list does not own it, and an
+    // edge that dies leaves it.
+    virtual void AddMarkierung(CObjKante* pKante) = 0;
+    // Lists a drill body of a machining, once, among the member's drillings, which the member shows
+    // and the machine transfer reads; the list does not own it. Taken out again: whether it was there.
+    virtual void AddBohrung(CBohrMultiPlane* pBohrung) = 0;
+    virtual BOOL EntferneBohrung(CBohrMultiPlane* pBohrung) = 0;
+
     // The machinings in the order they are applied.
     virtual CTypedBearbeitungsList& GetBearbeitungen() const = 0;
     // A machining attached (kBearbeitungAngefuegt) or detached (kBearbeitungEntfernt); 1 when
@@ -62,10 +71,6 @@ public:
     // The member whose face lies against the head face at the end (nEnde 0 the start): one of its
     // long faces, or with bKopfAnKopf one of its heads; null when none.
     virtual CBearbeitetesHolz* SucheKopfPartner(int nEnde, BOOL bKopfAnKopf) const = 0;
-    // The member's drill bodies, which the drilling machinings own: one is listed once; taking one
-    // out answers whether it was listed.
-    virtual void AddBohrung(CBohrMultiPlane* pBohrung) = 0;
-    virtual BOOL EntferneBohrung(CBohrMultiPlane* pBohrung) = 0;
 };
 // A stored member read as one is refused unless it is a member.
 DECLARE_RUNTIME_CLASS_OF_AS(CBearbeitetesHolz, RUNTIME_CLASS(CDataBaseObject))

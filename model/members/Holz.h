@@ -116,6 +116,7 @@ public:
     int AddKoerperZuListe(CHolzMultiPlane* pKoerper);
     int GetKoerperListenAnzahl() const { return m_koerperListe.GetSize(); }
     Feld_Ptr_1<CObjKante>& GetMarkerKanten() { return m_markerKanten; }
+    void AddMarkierung(CObjKante* pKante) override;
     Feld_Ptr_1<CBohrMultiPlane>& GetBohrungen() { return m_bohrungen; }
     void AddBohrung(CBohrMultiPlane* pBohrung) override
     {

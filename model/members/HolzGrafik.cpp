@@ -287,6 +287,15 @@ BOOL CHolz::SammleZusatzObjekte(const CZeichenBereich* pBereich, CGraphObjArray&
     return TRUE;
 }
 
+void CHolz::AddMarkierung(CObjKante* pKante)
+{
+    // The entries of edges that died go first, so that the list keeps the live markings only.
+    for (int i = m_markerKanten.GetUpperBound(); i >= 1; --i)
+        if (!m_markerKanten.GetAt(i))
+            m_markerKanten.RemoveAt(i);
+    m_markerKanten.Add(pKante);
+}
+
 void CHolz::BeschrifteObjekt(const CZeichenBereich* pBereich, CGraphObjArray& ziel) const
 {
     const CBeschriftungsBereich* pBeschriftung = AlsBeschriftungsBereich(pBereich);

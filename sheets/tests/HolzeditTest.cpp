@@ -14,6 +14,7 @@
 #include "model/machining/Abschneiden.h"
 #include "model/machining/Blatten.h"
 #include "model/machining/BlattenLinear.h"
+#include "model/machining/Balkenschuh.h"
 #include "model/machining/DimensionAendern.h"
 #include "model/machining/HolzLoeschen.h"
 #include "model/machining/MaterialAendern.h"
@@ -31,6 +32,7 @@
 #include "sheets/ogl/HolzeditDienste.h"
 #include "sheets/ogl/WZAbschneiden.h"
 #include "sheets/ogl/WZAbschneidenLinienzug.h"
+#include "sheets/ogl/WZBalkenschuh.h"
 #include "sheets/ogl/WZBearbeitungsWahl.h"
 #include "sheets/ogl/WZBlattWenden.h"
 #include "sheets/ogl/WZBlattenHolzWahl.h"
@@ -39,6 +41,7 @@
 #include "sheets/ogl/WZHolzeditPlatzhalter.h"
 #include "sheets/ogl/WZKanten.h"
 #include "sheets/ogl/WZLaengsschnitt.h"
+#include "sheets/ogl/WZMarker.h"
 #include "sheets/ogl/WZMaterialAendern.h"
 #include "sheets/tests/ScratchProjectStore.h"
 #include "sprache/common/ids/MemberIds.h"
@@ -1018,6 +1021,134 @@ TEST_F(BlattenWahl, CrossAndStepLapsTakeWholeMembersFirstAndPutTheirMembersInOrd
     }
 }
 
+// ---- The marking lines' and the joist hangers' picks
+
+TEST_F(HolzeditSheet, MarkingOffersNoMemberParallelToTheMarkedOneAndMarksItOnceForEachCrossingMember)
+{
+    CHolz* pPfette = NeuesHolz();
+    CHolz* pParallel = NeuesHolz();
+    CHolz* pErster = NeuesHolz();
+    CHolz* pZweiter = NeuesHolz();
+    for (CHolz* pLaengs : {pPfette, pParallel})
+        pLaengs->GetPosition()->SetRahmen({CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1), CPunkt()});
+    for (CHolz* pSparren : {pErster, pZweiter})
+        pSparren->GetPosition()->SetRahmen({CPunkt(0, 1, 0), CPunkt(-1, 0, 0), CPunkt(0, 0, 1), CPunkt()});
+    ASSERT_TRUE(Holzedit().Befehl(ID_HE_MARKER));
+    auto* pWahl = dynamic_cast<CWZMarkerHolzWahl*>(Holzedit().GetAktuellesWerkzeug());
+    ASSERT_NE(pWahl, nullptr);
+    EXPECT_EQ(pWahl->GetToolID(), IDS_HE_MARKER_WAHL);
+    EXPECT_EQ(pWahl->GetKandidaten(), (std::vector<CHolz*>{pPfette, pParallel, pErster, pZweiter}));
+    pWahl->SelectObj(pPfette, 0);
+    if (Holzedit().GetAktuellesWerkzeug() == pWahl)
+        pWahl->TCB_OnEnd(*pWahl);
+    auto* pKreuzende = dynamic_cast<CWZMarkerHolzWahl*>(Holzedit().GetAktuellesWerkzeug());
+    ASSERT_NE(pKreuzende, nullptr);
+    ASSERT_EQ(pKreuzende->GetToolID(), IDS_HE_MARKER_SCHRITT);
+    EXPECT_EQ(pKreuzende->GetKandidaten(), (std::vector<CHolz*>{pPfette, pErster, pZweiter}))
+        << "the parallel member is not offered, the marked one is";
+    for (CHolz* pSparren : {pErster, pZweiter})
+        pKreuzende->SelectObj(pSparren, 0);
+    EXPECT_EQ(Holzedit().GetAktuellesWerkzeug(), pKreuzende) << "any number of crossing members";
+    pKreuzende->TCB_OnEnd(*pKreuzende);
+    for (CHolz* pSparren : {pErster, pZweiter})
+    {
+        const CBearbeitungsFolge folge = pSparren->GetBearbeitungen().GetFolge();
+        ASSERT_EQ(folge.size(), 1u);
+        EXPECT_TRUE(folge[0]->IstKlasse("CMarker"));
+        EXPECT_EQ(folge[0]->GetErstesHolz(), pSparren);
+        EXPECT_EQ(folge[0]->GetZweitesHolz(), pPfette);
+        EXPECT_EQ(folge[0]->IstUserBearbeitung(), 1);
+    }
+    EXPECT_EQ(pPfette->GetBearbeitungen().GetFolge().size(), 2u);
+    EXPECT_EQ(pParallel->GetBearbeitungen().GetFolge().size(), 0u);
+}
+
+// A material database whose record tree answers one joist hanger, or none (cancelled).
+class CTestVerbinder : public CBalkenverbinderAuswahl
+{
+public:
+    BOOL IstVorhanden() const override { return TRUE; }
+    void Lade(CRefObjectArray<Datensatz_Balkenverbinder>& saetze) const override
+    {
+        if (m_pAntwort)
+            saetze.Add(m_pAntwort);
+    }
+    CRefPointer<Datensatz_Balkenverbinder>
+    Waehle(const CRefObjectArray<Datensatz_Balkenverbinder>&) const override
+    {
+        ++m_nGefragt;
+        return m_pAntwort;
+    }
+    CRefPointer<Datensatz_Balkenverbinder> m_pAntwort;
+    mutable int m_nGefragt = 0;
+};
+
+TEST_F(HolzeditSheet, JoistHangersGoOnThePickedCarrierAtEachPickedJoistEnd)
+{
+    CHolz* pTraeger = NeuesHolz();
+    std::vector<CHolz*> balken = {NeuesHolz(), NeuesHolz(), NeuesHolz()};
+    for (CHolz* pHolz : {pTraeger, balken[0], balken[1], balken[2]})
+        pHolz->SetKoerper(new CHolzMultiPlane);
+    const auto hanger = [](CHolz* pHolz)
+    {
+        std::vector<CBalkenschuh*> schuhe;
+        for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : pHolz->GetBearbeitungen().GetFolge())
+            if (auto* pSchuh = dynamic_cast<CBalkenschuh*>(static_cast<CBaseBearbeitung*>(pBearbeitung)))
+                schuhe.push_back(pSchuh);
+        return schuhe;
+    };
+    {
+        const RecordedMessageBoxes boxen;
+        EXPECT_TRUE(Holzedit().Befehl(ID_HE_BALKENSCHUH));
+        EXPECT_EQ(
+            RecordedMessageBoxes::Texts(),
+            std::vector<std::string>{"Joist hangers are chosen from the material database, which is not "
+                                     "there. No joist hanger is placed."});
+        EXPECT_EQ(dynamic_cast<CWZBalkenschuhHolzWahl*>(Holzedit().GetAktuellesWerkzeug()), nullptr);
+    }
+    CTestVerbinder datenbank;
+    const CScopedInstall<CBalkenverbinderAuswahl> installiert(&datenbank);
+    const auto setze = [&]
+    {
+        Holzedit().KillAlleWerkzeuge();
+        ASSERT_TRUE(Holzedit().Befehl(ID_HE_BALKENSCHUH));
+        auto* pWahl = dynamic_cast<CWZBalkenschuhHolzWahl*>(Holzedit().GetAktuellesWerkzeug());
+        ASSERT_NE(pWahl, nullptr);
+        EXPECT_EQ(pWahl->GetToolID(), IDS_HE_BALKENSCHUH_WAHL);
+        ASSERT_EQ(pWahl->GetGraphObjAnzahl(), 4) << "every member as a whole";
+        pWahl->SelectObj(pWahl->GetGraphObj(0), 0);
+        if (Holzedit().GetAktuellesWerkzeug() == pWahl)
+            pWahl->TCB_OnEnd(*pWahl);
+        auto* pEnden = dynamic_cast<CWZBalkenschuhHolzWahl*>(Holzedit().GetAktuellesWerkzeug());
+        ASSERT_NE(pEnden, nullptr);
+        ASSERT_EQ(pEnden->GetToolID(), IDS_HE_BALKENSCHUH_SCHRITT);
+        ASSERT_EQ(pEnden->GetGraphObjAnzahl(), 8) << "both heads of every member";
+        // The end head of the first joist, the start heads of the others.
+        for (const int i : {3, 4, 6})
+            pEnden->SelectObj(pEnden->GetGraphObj(i), 0);
+        pEnden->TCB_OnEnd(*pEnden);
+    };
+    setze();
+    EXPECT_EQ(datenbank.m_nGefragt, 1);
+    EXPECT_TRUE(hanger(pTraeger).empty()) << "a cancelled choice places none";
+
+    datenbank.m_pAntwort = new Datensatz_Balkenverbinder;
+    setze();
+    ASSERT_EQ(hanger(pTraeger).size(), 3u);
+    const int enden[] = {CHolzFlaeche::kEndKopf, CHolzFlaeche::kAnfangsKopf, CHolzFlaeche::kAnfangsKopf};
+    for (std::size_t i = 0; i < balken.size(); ++i)
+    {
+        const std::vector<CBalkenschuh*> schuhe = hanger(balken[i]);
+        ASSERT_EQ(schuhe.size(), 1u);
+        EXPECT_EQ(schuhe[0]->GetErstesHolz(), pTraeger);
+        EXPECT_EQ(schuhe[0]->GetHolzEnde(), enden[i]);
+        EXPECT_EQ(schuhe[0]->GetVerbinder(), datenbank.m_pAntwort);
+        EXPECT_EQ(schuhe[0]->IstUserBearbeitung(), 0);
+    }
+    EXPECT_EQ(m_Dienste.aktualisiert,
+              (std::vector<CHolz*>{balken[0], pTraeger, balken[1], pTraeger, balken[2], pTraeger}))
+        << "each joist, then the carrier";
+}
 } // namespace holzedit_test
 
 namespace holz3d_test

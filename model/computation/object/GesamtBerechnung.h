@@ -504,6 +504,9 @@ public:
     // measured from their carrier plane's reference point measure from their wall's start; moved
     // objects are marked, the stud division of a moved opening's wall too.
     void MesseWandObjekteVomWandbezug();
+    // Every joist hanger without its connector record gets the one of the material database that
+    // fits its member.
+    static void GibBalkenschuhenIhrenVerbinder();
     // ---- the dormers (dormers/GaupenBerechnung.cpp); nothing without carrier body
     // The listed dormers, or without list every marked dormer of the current storey, computed
     // again (BerechneGaupe).

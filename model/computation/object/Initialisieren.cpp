@@ -17,6 +17,8 @@
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/Wand.h"
+#include "model/layers/Balkenverbinder.h"
+#include "model/machining/Balkenschuh.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/machining/Marker.h"
 #include "model/machining/Rispenband.h"
@@ -242,6 +244,7 @@ void CGesamtBerechnung::Initialisieren()
     schritt(8.0);
     CBerechnungsPhasen::Get().RepariereOeffnungenNachLaden();
     schritt(9.0);
+    GibBalkenschuhenIhrenVerbinder();
     anzeige.EndProgress();
 
     // Machinings of no kind at all are left-overs.
@@ -251,6 +254,19 @@ void CGesamtBerechnung::Initialisieren()
             CLoeschDienste::Get().LoescheBearbeitung(pBearbeitung);
 
     Berechnen(FALSE, TRUE, TRUE);
+}
+
+void CGesamtBerechnung::GibBalkenschuhenIhrenVerbinder()
+{
+    const std::vector<CPtr<CBalkenschuh>> ohne =
+        SammleImSpeicher<CBalkenschuh>(TRUE, [](const CBalkenschuh& schuh) { return !schuh.GetVerbinder(); });
+    if (ohne.empty())
+        return;
+    CRefObjectArray<Datensatz_Balkenverbinder> saetze(1);
+    CBalkenverbinderAuswahl::Get().Lade(saetze);
+    for (const CPtr<CBalkenschuh>& pSchuh : ohne)
+        if (IstNochDa(pSchuh))
+            WaehleBalkenschuh(*pSchuh, saetze);
 }
 
 void CGesamtBerechnung::MesseWandObjekteVomWandbezug()

@@ -105,3 +105,6 @@
 #define IDS_VERSATZ_FERSENTIEFE 40366
 // The eaves-boarding notch of older projects
 #define IDS_BEARB_TRAUFSCHALUNG 17061
+
+// The text of the marking lines
+#define IDS_BEARB_MARKER 17060

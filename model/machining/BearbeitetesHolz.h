@@ -5,9 +5,11 @@
 // knows the member by its own class alone.
 #pragma once
 
+#include "core/FeldPtr.h"
 #include "model/positions/PositionsHolz.h"
 
 class CBaseBearbeitung;
+class CBohrMultiPlane;
 class CHolzMuster;
 class CHolzMultiPlane;
 class CPunkt;
@@ -43,6 +45,9 @@ public:
 
     // The machinings in the order they are applied.
     virtual CTypedBearbeitungsList& GetBearbeitungen() const = 0;
+    // The member's drill-body list: the drill bodies its machinings own, which it shows and the
+    // machine transfer reads.
+    virtual Feld_Ptr_1<CBohrMultiPlane>& GetBohrungen() = 0;
     // A machining attached (kBearbeitungAngefuegt) or detached (kBearbeitungEntfernt); 1 when
     // handled, 0 otherwise.
     virtual int BearbeitungGeaendert(int nCode, CBaseBearbeitung* pBearbeitung) = 0;

@@ -15,4 +15,12 @@ public:
     virtual BOOL IstHolzeditOffen() const { return FALSE; }
     // The active sheet rebuilds its drawings (hint 7).
     virtual void AktivesBlattNeuAufbauen() {}
+
+    // ---- What the dialogs of the sheet's machinings end with ----
+    // The active sheet's member-editing drawing forgets its current member.
+    virtual void HolzeditHolzVergessen() {}
+    // The active sheet drops the selection set of the tool id.
+    virtual void EntferneSelektion(UINT nId) { (void)nId; }
+    // The command is posted to the active sheet's window, so that the next placement starts.
+    virtual void SendeBefehl(UINT nBefehl) { (void)nBefehl; }
 };

@@ -114,7 +114,7 @@ public:
     int AddKoerperZuListe(CHolzMultiPlane* pKoerper);
     int GetKoerperListenAnzahl() const { return m_koerperListe.GetSize(); }
     Feld_Ptr_1<CObjKante>& GetMarkerKanten() { return m_markerKanten; }
-    Feld_Ptr_1<CBohrMultiPlane>& GetBohrungen() { return m_bohrungen; }
+    Feld_Ptr_1<CBohrMultiPlane>& GetBohrungen() override { return m_bohrungen; }
     Feld_Ptr_1<CHobelMultiPlane>& GetHobel() { return m_hobel; }
     // The two points of the member axis that its position computes.
     void SetAchsPunkt1(const CPunkt& p) override { m_achsPunkt1 = p; }

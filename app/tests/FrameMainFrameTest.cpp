@@ -258,6 +258,7 @@ struct FakeGenericDialog : CGenericDialogLink
     int GetGenDlgContext1() const override { return 7; }
     int GetGenDlgContext2() const override { return 9; }
     int GetCurrentPage() const override { return 0; }
+    void SetCurrentPage(int) override {}
     void ReRead() override {}
     void SetCaption(const CString&) override {}
     void SetButtons(const ExtraButtons&, CWnd*) override {}

@@ -47,6 +47,7 @@ struct OpenDialog : CGenericDialogLink
     int GetGenDlgContext1() const override { return 0; }
     int GetGenDlgContext2() const override { return 0; }
     int GetCurrentPage() const override { return 0; }
+    void SetCurrentPage(int) override {}
     void ReRead() override {}
     void SetCaption(const CString&) override {}
     void SetButtons(const ExtraButtons&, CWnd*) override {}

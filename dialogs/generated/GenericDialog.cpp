@@ -537,6 +537,8 @@ void CGenericDialog::TurnPage(int nStep)
 {
     const int nPage = ActivePageFrom(m_nPage, nStep);
     LeavePage();
+    ShowPage(nPage);
+    // The owner hears of the turn once it is made, and may show another page.
     if (CDialogTarget* pOwner = m_pOwner)
     {
         if (nStep > 0)
@@ -544,7 +546,6 @@ void CGenericDialog::TurnPage(int nStep)
         else
             pOwner->OnPrevPage();
     }
-    ShowPage(nPage);
 }
 
 void CGenericDialog::OnNextPage()

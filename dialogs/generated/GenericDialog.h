@@ -71,6 +71,7 @@ public:
     int GetGenDlgContext1() const override { return 0; }
     int GetGenDlgContext2() const override { return 0; }
     int GetCurrentPage() const override { return m_nPage; }
+    void SetCurrentPage(int nPage) override { ShowPage(nPage); }
     void ReRead() override { UpdateControls(); }
     void SetCaption(const CString& caption) override;
     void SetButtons(const ExtraButtons& buttons, CWnd* pCommandTarget) override;

@@ -18,7 +18,7 @@ public:
     // The active sheet rebuilds its drawings (hint 7).
     virtual void AktivesBlattNeuAufbauen() {}
 
-    // ---- What the head joints' dialogs ask ----
+    // ---- What the machinings' dialogs ask ----
     // Whether a generated dialog is open right now.
     virtual BOOL IstGenerierterDialogOffen() const { return FALSE; }
     // A machining's dialog closed on the active sheet: the selection sets of the keys go, the
@@ -27,4 +27,7 @@ public:
     {
         (void)selektionen, (void)nNeustart;
     }
+    // The active sheet's member-editing drawing forgets its current member, which a dialog that
+    // drops its machining may have shown.
+    virtual void HolzeditHolzVergessen() {}
 };

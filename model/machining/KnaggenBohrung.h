@@ -24,6 +24,8 @@ public:
 
     // The drilling's record, then version 1; another version read is refused.
     void Serialize(CArchive& ar) override;
+    // Its values come from the cleat's pattern: the user edits none.
+    void RegisterWerte() override {}
     BOOL IstKnaggenBohrung() const override { return TRUE; }
 };
 DECLARE_RUNTIME_CLASS_OF(CKnaggenBohrung)

@@ -6,15 +6,19 @@
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "drawings/kinds/Zeichnung3D.h"
 #include "geometry/solids/HolzMultiPlane.h"
+#include "geometry/tests/HolzKoerperHilfen.h"
+#include "graphics/objects/GOPunkt.h"
 #include "model/cad/CadKreis.h"
 #include "model/cad/CadLinien.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/crosssections/QuerschnittFormen.h"
 #include "model/crosssections/QuerschnittsAuswahl.h"
 #include "model/machining/Abschneiden.h"
+#include "model/machining/Balkenschuh.h"
 #include "model/machining/Blatten.h"
 #include "model/machining/BlattenLinear.h"
-#include "model/machining/Balkenschuh.h"
+#include "model/machining/Bohrung.h"
+#include "model/machining/BohrungsVerbindung.h"
 #include "model/machining/DimensionAendern.h"
 #include "model/machining/HolzLoeschen.h"
 #include "model/machining/MaterialAendern.h"
@@ -36,6 +40,7 @@
 #include "sheets/ogl/WZBearbeitungsWahl.h"
 #include "sheets/ogl/WZBlattWenden.h"
 #include "sheets/ogl/WZBlattenHolzWahl.h"
+#include "sheets/ogl/WZBohrung.h"
 #include "sheets/ogl/WZDimensionAendern.h"
 #include "sheets/ogl/WZHolzLoeschen.h"
 #include "sheets/ogl/WZHolzeditPlatzhalter.h"
@@ -1149,6 +1154,71 @@ TEST_F(HolzeditSheet, JoistHangersGoOnThePickedCarrierAtEachPickedJoistEnd)
               (std::vector<CHolz*>{balken[0], pTraeger, balken[1], pTraeger, balken[2], pTraeger}))
         << "each joist, then the carrier";
 }
+TEST_F(HolzeditSheet, DrillPicksMembersThenACornerOfTheFirstAndDrillConnectionTheMembersCrossingTheFirst)
+{
+    CHolz* pHolz = NeuesHolz();
+    pHolz->GetPosition()->SetRahmen({CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1), CPunkt(0, 0, 0)});
+    pHolz->SetKoerper(HolzKisten({{CPunkt(0, 0, 0), CPunkt(2, 0.1, 0.2)}}));
+    CHolz* pParallel = NeuesHolz();
+    pParallel->GetPosition()->SetRahmen({CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1), CPunkt(0, 0, 0)});
+    pParallel->SetKoerper(HolzKisten({{CPunkt(0, 0.1, 0), CPunkt(2, 0.2, 0.2)}}));
+    CHolz* pQuer = NeuesHolz();
+    pQuer->GetPosition()->SetRahmen({CPunkt(0, 1, 0), CPunkt(-1, 0, 0), CPunkt(0, 0, 1), CPunkt(0, 0, 0)});
+    pQuer->SetKoerper(HolzKisten({{CPunkt(0.9, -1, 0.2), CPunkt(1.1, 1, 0.4)}}));
+    struct Fall
+    {
+        UINT nBefehl;
+        UINT nToolId;
+        LPCTSTR pszPrompt;
+    };
+    for (const Fall& fall :
+         {Fall{ID_HE_BOHRUNG, IDS_HE_BOHRUNG_WAHL, "Please select timber to be drilled"},
+          Fall{ID_HE_BOHRVERBINDUNG, IDS_HE_BOHRVERBINDUNG_WAHL, "Please select first timber"}})
+    {
+        Holzedit().KillAlleWerkzeuge();
+        ASSERT_TRUE(Holzedit().Befehl(fall.nBefehl));
+        auto* pWahl = dynamic_cast<CWZBohrungHolzWahl*>(Holzedit().GetAktuellesWerkzeug());
+        ASSERT_NE(pWahl, nullptr) << fall.nBefehl;
+        EXPECT_EQ(pWahl->GetToolID(), fall.nToolId);
+        EXPECT_EQ(CDialogFrame::Get().GetIdleText(), fall.pszPrompt);
+        EXPECT_EQ(pWahl->GetGraphObjAnzahl(), 3) << "every member with a body";
+    }
+    Holzedit().KillAlleWerkzeuge();
+    CArbeitsBereich* pBereich = Holzedit().GetBereich(0);
+
+    // The crossing members' step offers no member parallel to the first.
+    const CRefPointer<CGraphObjArray> pErstes(new CGraphObjArray);
+    pErstes->Add(new CGOWahlMultiPlane(pHolz, CGOWahlMultiPlane::kGanzesHolz));
+    const CRefPointer<CWZBohrungHolzWahl> pKreuzende(
+        new CWZBohrungHolzWahl(IDS_HE_BOHRVERBINDUNG_ZWEITES_WAHL, &Holzedit(), pBereich, pErstes));
+    ASSERT_EQ(pKreuzende->GetGraphObjAnzahl(), 1);
+    pKreuzende->SelectObj(pKreuzende->GetGraphObj(0), 0);
+    pKreuzende->TCB_OnEnd(*pKreuzende);
+    ASSERT_EQ(pQuer->GetBearbeitungen().GetCount(), 1);
+    auto* pVerbindung = dynamic_cast<CBohrungsVerbindung*>(
+        static_cast<CBaseBearbeitung*>(*pQuer->GetBearbeitungen().GetHead()));
+    ASSERT_NE(pVerbindung, nullptr);
+    EXPECT_EQ(pVerbindung->GetHoelzer(), (std::vector<CBearbeitetesHolz*>{pHolz, pQuer}));
+    EXPECT_EQ(pVerbindung->IstUserBearbeitung(), 1);
+
+    // The corner step offers the first member's eight corners; the picked one makes the drilling.
+    const CRefPointer<CWZBohrungPunktWahl> pEcken(
+        new CWZBohrungPunktWahl(IDS_HE_BOHRUNG_PUNKT_WAHL, &Holzedit(), pBereich, pErstes));
+    ASSERT_EQ(pEcken->GetGraphObjAnzahl(), 8);
+    pEcken->SelectObj(pEcken->GetGraphObj(0), 0);
+    pEcken->TCB_OnEnd(*pEcken);
+    CBohrung* pBohrung = nullptr;
+    for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : pHolz->GetBearbeitungen().GetFolge())
+        if (pBearbeitung->IsKindOf(RUNTIME_CLASS(CBohrung)) && !pBearbeitung->IstVerbindung())
+            pBohrung = static_cast<CBohrung*>(pBearbeitung.operator CBaseBearbeitung*());
+    ASSERT_NE(pBohrung, nullptr);
+    EXPECT_TRUE(pBohrung->IsInDataBase());
+    EXPECT_EQ(pBohrung->m_Art.m_Value, 0);
+    ASSERT_NE(pBohrung->m_pReferenzpunkt, nullptr);
+    const CObjPunkt* pGewaehlt = static_cast<CGOPunkt*>(pEcken->GetGraphObj(0))->GetPunkt();
+    EXPECT_TRUE(*pBohrung->m_pReferenzpunkt == *pGewaehlt);
+}
+
 } // namespace holzedit_test
 
 namespace holz3d_test

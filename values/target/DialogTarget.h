@@ -187,6 +187,7 @@ public:
     virtual BOOL DOnRollBack(UINT /*nCBID*/, void* /*uData*/) { return FALSE; }
     // With bTaken 1 the page's entries were taken over, with 0 it was reset.
     virtual void OnPageApply(int /*nPage*/, int /*bTaken*/) {}
+    // The dialog turned to the next or the previous page; the hook may show another one.
     virtual void OnNextPage() {}
     virtual void OnPrevPage() {}
 

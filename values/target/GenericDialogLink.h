@@ -25,8 +25,9 @@ public:
     virtual int GetGenDlgState() const = 0;
     virtual int GetGenDlgContext1() const = 0;
     virtual int GetGenDlgContext2() const = 0;
-    // The page shown now.
+    // The page shown now; a page hook may show another one.
     virtual int GetCurrentPage() const = 0;
+    virtual void SetCurrentPage(int nPage) = 0;
     // Every control shows its typed value again.
     virtual void ReRead() = 0;
     // The window text, kept by the dialog.

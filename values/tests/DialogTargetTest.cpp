@@ -54,11 +54,13 @@ public:
     int GetGenDlgState() const override { return 0; }
     int GetGenDlgContext1() const override { return 4; }
     int GetGenDlgContext2() const override { return 2; }
-    int GetCurrentPage() const override { return 0; }
+    int GetCurrentPage() const override { return m_nPage; }
+    void SetCurrentPage(int nPage) override { m_nPage = nPage; }
     void ReRead() override { ++m_nReReads; }
     void SetCaption(const CString& caption) override { m_Caption = caption; }
     void SetButtons(const ExtraButtons& buttons, CWnd*) override { m_Buttons = buttons; }
 
+    int m_nPage = 0;
     int m_nReReads = 0;
     CString m_Caption;
     ExtraButtons m_Buttons;

@@ -23,6 +23,22 @@
 #define IDS_BOHRUNG_ABSTAND 40405
 #define IDS_BOHRUNG_ANZAHL 40357
 #define IDS_BOHRUNG_DURCHMESSER 40358
+// A drilling's depth and its counterbores at the entry and the exit face: diameters, then depths; the
+// drilling dialog's title; the list texts of a cleat's drilling, a drilling and a drilled connection
+#define IDS_BOHRUNG_TIEFE 40630
+#define IDS_BOHRUNG_SENK_DURCHMESSER_OBEN 40631
+#define IDS_BOHRUNG_SENK_DURCHMESSER_UNTEN 40632
+#define IDS_BOHRUNG_SENK_TIEFE_OBEN 40633
+#define IDS_BOHRUNG_SENK_TIEFE_UNTEN 40634
+#define IDS_BOHRUNG 1286
+#define IDS_BEARB_KNAGGENBOHRUNG 17003
+#define IDS_BEARB_BOHRUNG 17004
+#define IDS_BEARB_BOHRVERBINDUNG 17005
+// A drilled connection's rows along the first member and columns along the crossing one; the notice
+// when a connection the user placed goes because its members no longer cross
+#define IDS_BOHRVERBINDUNG_REIHEN 40559
+#define IDS_BOHRVERBINDUNG_SPALTEN 40560
+#define IDS_BOHRVERBINDUNG_AUFGELOEST 17090
 
 // The words of a machining's marks: user machining, member on member, connection, straight halved joint
 #define IDS_MERKMAL_3DCAM 2263

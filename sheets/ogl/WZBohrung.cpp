@@ -1,0 +1,192 @@
+#include "sheets/ogl/WZBohrung.h"
+
+#include "graphics/objects/GOPunkt.h"
+#include "model/machining/Bohrung.h"
+#include "model/machining/BohrungsVerbindung.h"
+#include "model/members/Holz.h"
+#include "sheets/ArbeitsBlatt.h"
+#include "sheets/BefehlsFehler.h"
+#include "sheets/ogl/HolzeditBefehle.h"
+#include "sheets/ogl/WZAbschneiden.h"
+#include "sheets/ogl/WZBearbeitungsWahl.h"
+#include "sheets/ogl/WZDimensionAendern.h"
+#include "sprache/common/ids/SheetIds.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+constexpr UINT kEcke = IDS_HE_BOHRUNG_PUNKT_WAHL;
+constexpr UINT kErstesHolz = IDS_HE_BOHRVERBINDUNG_WAHL;
+constexpr UINT kKreuzendeHoelzer = IDS_HE_BOHRVERBINDUNG_ZWEITES_WAHL;
+
+// The member of a step's pick.
+CHolz* HolzDer(const CGraphObjArray& wahl, int i)
+{
+    const auto* pWahl = dynamic_cast<const CGOWahlMultiPlane*>(wahl.GetAt(i));
+    return pWahl ? pWahl->GetHolz() : nullptr;
+}
+
+std::vector<CBearbeitetesHolz*> HoelzerDer(const CGraphObjArray& wahl)
+{
+    std::vector<CBearbeitetesHolz*> hoelzer;
+    for (int i = 0; i < wahl.GetSize(); ++i)
+        if (CHolz* pHolz = HolzDer(wahl, i))
+            hoelzer.push_back(pHolz);
+    return hoelzer;
+}
+
+// The command starts its first step as soon as the sheets are there.
+const struct CBohrungAnmeldung
+{
+    CBohrungAnmeldung() { RegistriereHolzeditWerkzeug("CWZBohrungHolzWahl", &CWZBohrungHolzWahl::Starte); }
+} s_bohrungAnmeldung;
+} // namespace
+
+// ---- CWZBohrungHolzWahl
+
+CWZBohrungHolzWahl::CWZBohrungHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
+                                       const CRefPointer<CGraphObjArray>& vorwahl)
+    : CWZGraphObjAuswahl<CGOWahlMultiPlane>(nToolId, pBlatt, pBereich, this,
+                                            nToolId == kErstesHolz ? 0 : CWZGOAuswahlBase::kKeinEinzelStart,
+                                            0, nullptr, nullptr, 0, BearbeitungsWahlOptionen()),
+      m_pVorwahl(vorwahl)
+{
+    BildeKandidaten();
+}
+
+CWZBase* CWZBohrungHolzWahl::Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
+                                    CRefPointer<CGraphObjArray>& vorwahl, int)
+{
+    return StarteBearbeitungsWahl([&] { return new CWZBohrungHolzWahl(nToolId, pBlatt, pBereich, vorwahl); },
+                                  "Fehler in CWZBohrungHolzWahl");
+}
+
+void CWZBohrungHolzWahl::BildeKandidaten()
+{
+    // Held across the emptying, so that a pick only the tool held does not go.
+    std::vector<CRefPointer<CGOWahlMultiPlane>> gewaehlt;
+    for (CGOWahlMultiPlane* pHolz : GetAuswahlObjekte())
+        gewaehlt.emplace_back(pHolz);
+    RemoveAllObjekte();
+    for (CGOWahlMultiPlane* pHolz : gewaehlt)
+        AddObjekt(pHolz, pHolz, TRUE, FALSE);
+    const CHolz* pLetztes = m_pVorwahl && m_pVorwahl->GetSize() > 0
+                                ? HolzDer(*m_pVorwahl, static_cast<int>(m_pVorwahl->GetSize()) - 1)
+                                : nullptr;
+    CPunkt letzteRichtung;
+    if (pLetztes)
+        pLetztes->GetRichtungX(letzteRichtung);
+    FuerHoelzerMitKoerper(GetBereich(),
+                          [&](CHolz& holz)
+                          {
+                              CPunkt x;
+                              holz.GetRichtungX(x);
+                              if (pLetztes && x.IsParallel(letzteRichtung))
+                                  return;
+                              const CRefPointer<CGOWahlMultiPlane> pGanzes(
+                                  new CGOWahlMultiPlane(&holz, CGOWahlMultiPlane::kGanzesHolz));
+                              AddObjekt(pGanzes, pGanzes, FALSE, FALSE);
+                          });
+}
+
+void CWZBohrungHolzWahl::TCB_OnEnd(const CWZBase&)
+{
+    try
+    {
+        const std::vector<CGOWahlMultiPlane*> gewaehlt = GetAuswahlObjekte();
+        if (gewaehlt.empty())
+            return;
+        CArbeitsBlatt* pBlatt = GetBlatt();
+        pBlatt->AddSelektion(GetToolID(), TRUE);
+        const CRefPointer<CGraphObjArray> weiter = RueckwaertsGesammelt(gewaehlt);
+        CArbeitsBereich* pBereich = GetBereich();
+        if (GetToolID() == kErstesHolz)
+        {
+            pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+            StarteBearbeitungsWahl(
+                [&] { return new CWZBohrungHolzWahl(kKreuzendeHoelzer, pBlatt, pBereich, weiter); },
+                "Fehler in CWZBohrungHolzWahl");
+            return;
+        }
+        if (GetToolID() == kKreuzendeHoelzer)
+        {
+            CHolz* pErstes = m_pVorwahl && m_pVorwahl->GetSize() > 0 ? HolzDer(*m_pVorwahl, 0) : nullptr;
+            if (!pErstes)
+                return;
+            pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+            // The project store holds the connection from here on; its dialog opens.
+            const CRefPointer<CBohrungsVerbindung> pVerbindung(
+                new CBohrungsVerbindung(*pErstes, HoelzerDer(*weiter), 0, true));
+            return;
+        }
+        // The corners offered next are the first member's: the sheet shows it as its member.
+        if (CZeichnung3DHolzEdit* pZeichnung = CBlattDimensionAendernUmgebung::HolzeditZeichnung(pBlatt))
+            pZeichnung->SetHolz(static_cast<CGOWahlMultiPlane*>(weiter->GetAt(0))->GetHolz());
+        pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+        StarteBearbeitungsWahl([&] { return new CWZBohrungPunktWahl(kEcke, pBlatt, pBereich, weiter); },
+                               "Fehler in CWZBohrungPunktWahl");
+    }
+    catch (...)
+    {
+        // The user's command ends here: the failure is told, with its place under /CATCH.
+        MeldeBefehlsFehler("Fehler in CWZBohrungHolzWahl::TCB_OnEnd ");
+    }
+}
+
+// ---- CWZBohrungPunktWahl
+
+CWZBohrungPunktWahl::CWZBohrungPunktWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
+                                         const CRefPointer<CGraphObjArray>& hoelzer)
+    : CWZPunktAuswahlBase(nToolId, pBlatt, pBereich, this, BearbeitungsWahlOptionen(),
+                          CWZGOAuswahlBase::kPunktModus, 1, kKeine, nullptr, nullptr, 0),
+      m_pHoelzer(hoelzer)
+{
+    BildeKandidaten();
+}
+
+void CWZBohrungPunktWahl::BildeKandidaten()
+{
+    RemoveAllGraphObj();
+    CHolz* pHolz = m_pHoelzer && m_pHoelzer->GetSize() > 0 ? HolzDer(*m_pHoelzer, 0) : nullptr;
+    const CHolzMultiPlane* pKoerper = pHolz ? pHolz->GetKoerper() : nullptr;
+    if (!pKoerper)
+        return;
+    CRefObjectArray<CObjPunkt> punkte{1};
+    pKoerper->GetPunkte(punkte);
+    std::vector<const CObjPunkt*> angeboten;
+    for (int i = 1; i <= punkte.GetUpperBound(); ++i)
+    {
+        const CObjPunkt* pPunkt = punkte.GetAt(i);
+        if (!pPunkt || !pPunkt->IsKantenEnde() ||
+            std::find(angeboten.begin(), angeboten.end(), pPunkt) != angeboten.end())
+            continue;
+        angeboten.push_back(pPunkt);
+        const CRefPointer<CGOPunkt> pEcke(new CGOPunkt(
+            *pHolz, new CObjPunkt(static_cast<const CPunkt&>(*pPunkt)), CGOPunkt::kArtGesammelt));
+        pEcke->SetOwner(pHolz);
+        AddGraphObj(pEcke, FALSE);
+    }
+}
+
+void CWZBohrungPunktWahl::TCB_OnEnd(const CWZBase&)
+{
+    try
+    {
+        const CObjPunkt* pEcke = GetAuswahl().GetSize() > 0 ? PunktVon(GetAuswahl().GetAt(0)) : nullptr;
+        if (!pEcke || !m_pHoelzer)
+            return;
+        CArbeitsBlatt* pBlatt = GetBlatt();
+        pBlatt->AddSelektion(GetToolID(), TRUE);
+        const std::vector<CBearbeitetesHolz*> hoelzer = HoelzerDer(*m_pHoelzer);
+        const CPunkt ecke(*pEcke);
+        // The project store holds the drilling from here on; its dialog opens.
+        const CRefPointer<CBohrung> pBohrung(new CBohrung(&hoelzer, &ecke, 0, true));
+    }
+    catch (...)
+    {
+        // The user's command ends here: the failure is told, with its place under /CATCH.
+        MeldeBefehlsFehler("Fehler in CWZBohrungPunktWahl::TCB_OnEnd ");
+    }
+}

@@ -1,9 +1,12 @@
 #include "app/tests/CamSchritte.h"
 
+#include "app/tests/DachRechteck.h"
+#include "app/views/ProjektModell.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/crosssections/Querschnitt.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "model/members/Holz.h"
 #include "model/positions/Balken.h"
 #include "model/positions/BasePosition.h"
@@ -16,6 +19,19 @@
 
 namespace cam_schritte
 {
+bool BerechnetesDach()
+{
+    if (!GetBauvorhaben()->NeuesGeschoss("EG", 0.0, 0.2, 2.5, 2.5))
+        return false;
+    CGeschoss* pDachgrund = GetBauvorhaben()->GetDachgrundGeschoss();
+    DachRechteck(*pDachgrund, 0, 40.0 * kPi / 180.0);
+    if (!pDachgrund->BerechneDaecher())
+        return false;
+    GetProjektModell().GesamtBerechnung();
+    AktualisiereHausGruende();
+    return true;
+}
+
 CHolz* DachHolz(const CPunkt& a, const CPunkt& b, const CPunkt& x)
 {
     CObArray flaechen;

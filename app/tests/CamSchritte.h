@@ -8,6 +8,10 @@ class CPunkt;
 
 namespace cam_schritte
 {
+// In the new project a storey and the roof ground plan's hipped roof of 40 degrees over its
+// rectangle, computed with the building, as the first house's steps leave it; false when the roof
+// could not be made.
+bool BerechnetesDach();
 // A member 0.1 wide and 0.2 high along the direction x on the first roof plane: its outline from a
 // to b at the height of a, its body cut by the program from that outline downwards. The store keeps
 // its position, as the program keeps every position it stores, and the position holds the member;

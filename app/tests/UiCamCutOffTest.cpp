@@ -107,12 +107,7 @@ TEST_F(UiCamCutOff, AnEdgeCutsTheClickedHeadAwayOnTheSheetAndTheCutIsStoredWithT
 {
     // The project with its two joists, saved and opened again.
     Menu(ID_FILE_NEW);
-    ASSERT_NE(GetBauvorhaben()->NeuesGeschoss("EG", 0.0, 0.2, 2.5, 2.5), nullptr);
-    CGeschoss* pDachgrund = GetBauvorhaben()->GetDachgrundGeschoss();
-    DachRechteck(*pDachgrund, 0, 40.0 * kPi / 180.0);
-    ASSERT_TRUE(pDachgrund->BerechneDaecher());
-    GetProjektModell().GesamtBerechnung();
-    AktualisiereHausGruende();
+    ASSERT_TRUE(cam_schritte::BerechnetesDach());
     Balken(CPunkt(12, 0, 0), CPunkt(16, 0.1, 0));
     Balken(CPunkt(14.5, -1, 0.2), CPunkt(14.6, 1, 0.2));
     m_User.Choose(File("Balken.tam"), 1);

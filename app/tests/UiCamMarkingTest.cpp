@@ -4,15 +4,11 @@
 // the cross lines and diagonals of its contact rectangle, which the sheet's 3D view shows as the purlin's
 // edges.
 #include "app/tests/CamSchritte.h"
-#include "app/tests/DachRechteck.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
-#include "app/views/ProjektModell.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "graphics/objects/GOKante.h"
-#include "model/computation/object/GesamtBerechnung.h"
-#include "model/groundplan/Bauvorhaben.h"
 #include "model/machining/Marker.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
@@ -54,12 +50,7 @@ protected:
 TEST_F(UiCamMarking, TheClickedRaftersMarkThePurlinTheyLieOn)
 {
     Menu(ID_FILE_NEW);
-    ASSERT_NE(GetBauvorhaben()->NeuesGeschoss("EG", 0.0, 0.2, 2.5, 2.5), nullptr);
-    CGeschoss* pDachgrund = GetBauvorhaben()->GetDachgrundGeschoss();
-    DachRechteck(*pDachgrund, 0, 40.0 * kPi / 180.0);
-    ASSERT_TRUE(pDachgrund->BerechneDaecher());
-    GetProjektModell().GesamtBerechnung();
-    AktualisiereHausGruende();
+    ASSERT_TRUE(cam_schritte::BerechnetesDach());
     // The purlin's top at 0, the rafters' bottoms on it.
     CHolz* pPfette = cam_schritte::DachHolz(CPunkt(12, 0, 0), CPunkt(16, 0.1, 0), CPunkt(1, 0, 0));
     CHolz* pErster = cam_schritte::DachHolz(CPunkt(13, -1, 0.2), CPunkt(13.1, 1, 0.2), CPunkt(0, 1, 0));

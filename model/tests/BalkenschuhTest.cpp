@@ -140,6 +140,23 @@ TEST_F(Balkenschuh, TheHangerSitsAtThePickedEndOfTheJoist)
     }
 }
 
+TEST_F(Balkenschuh, AQuarterTurnTurnsTheHangersWidthAboutTheJoist)
+{
+    const CRefPointer<FHolz> pTraeger = Traeger();
+    const CRefPointer<FHolz> pBalken = Balken();
+    // Across the joist the hanger reaches its half width and flange; turned, its height.
+    for (const auto& [nWendung, dBis] : {std::pair{0, 0.05 + 0.05 + 0.0375}, std::pair{1, 0.05 + 0.17}})
+    {
+        const CRefPointer<CBalkenschuh> pSchuh(
+            new CBalkenschuh(*pTraeger, *pBalken, 6, Verbinder(Satz::kBalkenschuh), 1));
+        pSchuh->SetWendung(nWendung);
+        pSchuh->ModifyKoerper(pBalken);
+        double dMin = 0.0, dMax = 0.0;
+        ASSERT_TRUE(GetKoerperAusdehnung(*pSchuh->GetBlech(), CPunkt(0, 1, 0), dMin, dMax));
+        EXPECT_NEAR(dMax, dBis, 1e-9) << nWendung;
+    }
+}
+
 TEST_F(Balkenschuh, EachFormTypeChangesOnlyWhatItHolds)
 {
     const double dVoll = 4 * 0.1 * 0.2;

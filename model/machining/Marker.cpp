@@ -46,11 +46,6 @@ std::array<CEbene, 4> LaengsEbenen(const CBearbeitetesHolz& holz, const CPunkt& 
 }
 } // namespace
 
-CMarker::CMarker()
-{
-    AddToDataBase(FALSE);
-}
-
 CMarker::CMarker(CBearbeitetesHolz& hartHolz, CBearbeitetesHolz& weichHolz, int nUser)
 {
     SetUserBearbeitung(nUser);

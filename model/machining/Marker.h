@@ -29,7 +29,7 @@ public:
     static constexpr double kMarkerAbstand = 0.0005;
 
     // For loading: no edges yet.
-    CMarker();
+    CMarker() = default;
     // The marking of the member that crosses (HartHolz) the marked one (WeichHolz). Made by the
     // computation (nUser 0) it first deletes the older joint of the two; it enters the project store,
     // attaches itself to both and marks the second member at once.

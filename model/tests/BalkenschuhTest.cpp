@@ -2,9 +2,11 @@
 // type does to the joist and the carrier, the concealed hangers' recesses and drill body, the older
 // hanger of a pair replaced, the members computed anew when a hanger goes, and the stored forms.
 #include "model/machining/Balkenschuh.h"
+#include "core/ScopedInstall.h"
 #include "geometry/AffineAbbildung.h"
 #include "geometry/solids/KoerperAusdehnung.h"
 #include "geometry/tests/BodyBooleanTestHilfen.h"
+#include "model/computation/object/GesamtBerechnung.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/services/LoeschDienste.h"
 #include "model/tests/ArchivFassungen.h"
@@ -135,6 +137,23 @@ TEST_F(Balkenschuh, TheHangerSitsAtThePickedEndOfTheJoist)
         EXPECT_NEAR(ursprung.z, 0.04, 1e-9) << "under the joist";
         EXPECT_EQ(pSchuh->GetBlech()->GetBezeichnung(), CString("BS 100"));
         EXPECT_EQ(pSchuh->GetWahlkoerper(), pSchuh->GetBlech());
+    }
+}
+
+TEST_F(Balkenschuh, AQuarterTurnTurnsTheHangersWidthAboutTheJoist)
+{
+    const CRefPointer<FHolz> pTraeger = Traeger();
+    const CRefPointer<FHolz> pBalken = Balken();
+    // Across the joist the hanger reaches its half width and flange; turned, its height.
+    for (const auto& [nWendung, dBis] : {std::pair{0, 0.05 + 0.05 + 0.0375}, std::pair{1, 0.05 + 0.17}})
+    {
+        const CRefPointer<CBalkenschuh> pSchuh(
+            new CBalkenschuh(*pTraeger, *pBalken, 6, Verbinder(Satz::kBalkenschuh), 1));
+        pSchuh->SetWendung(nWendung);
+        pSchuh->ModifyKoerper(pBalken);
+        double dMin = 0.0, dMax = 0.0;
+        ASSERT_TRUE(GetKoerperAusdehnung(*pSchuh->GetBlech(), CPunkt(0, 1, 0), dMin, dMax));
+        EXPECT_NEAR(dMax, dBis, 1e-9) << nWendung;
     }
 }
 
@@ -432,5 +451,32 @@ TEST_F(Balkenschuh, OlderVersionsReadWithTheFieldsTheyHad)
     const archiv_test::Bytes v6 =
         archiv_fassung::AlteFassung<CBalkenschuh, CBaseBearbeitung>(6, [](CArchive&) {});
     EXPECT_EQ(archiv_fassung::Ursache<CBalkenschuh>(v6), CArchiveException::badSchema);
+}
+// The material database of the tests: its records in order.
+class CTestVerbinder : public CBalkenverbinderAuswahl
+{
+public:
+    BOOL IstVorhanden() const override { return TRUE; }
+    void Lade(CRefObjectArray<Satz>& saetze) const override
+    {
+        for (const CRefPointer<Satz>& pSatz : m_saetze)
+            saetze.Add(pSatz);
+    }
+    std::vector<CRefPointer<Satz>> m_saetze;
+};
+
+TEST_F(Balkenschuh, AnOpenedProjectGivesEachHangerWithoutItsRecordTheOneThatFits)
+{
+    CTestVerbinder datenbank;
+    datenbank.m_saetze = {Verbinder(Satz::kBalkenschuh, 0.14), Verbinder(Satz::kBalkenschuh, 0.24)};
+    const CScopedInstall<CBalkenverbinderAuswahl> installiert(&datenbank);
+    const CRefPointer<FHolz> pTraeger = Traeger();
+    const CRefPointer<FHolz> pBalken = Balken();
+    const CRefPointer<CBalkenschuh> pOhne(new CBalkenschuh(*pTraeger, *pBalken, 6, nullptr, 1));
+    const CRefPointer<Satz> pEigener = Verbinder(Satz::kTypI);
+    const CRefPointer<CBalkenschuh> pMit(new CBalkenschuh(*pTraeger, *Balken(), 6, pEigener, 1));
+    CGesamtBerechnung::GibBalkenschuhenIhrenVerbinder();
+    EXPECT_EQ(pOhne->GetVerbinder(), datenbank.m_saetze[1]) << "at least as wide as the 0.2 carrier";
+    EXPECT_EQ(pMit->GetVerbinder(), pEigener) << "a hanger keeps its record";
 }
 } // namespace balkenschuh_test

@@ -1,0 +1,69 @@
+#include "app/tests/CamSchritte.h"
+
+#include "app/tests/DachRechteck.h"
+#include "app/views/ProjektModell.h"
+#include "drawings/area/ArbeitsBereich.h"
+#include "model/carriers/TraegerMultiPlane.h"
+#include "model/computation/object/GesamtBerechnung.h"
+#include "model/crosssections/Querschnitt.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/members/Holz.h"
+#include "model/positions/Balken.h"
+#include "model/positions/BasePosition.h"
+#include "model/tests/TraegerTestHilfen.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WinApp.h"
+#include "sheets/ogl/BlattHolzedit.h"
+
+#include <gtest/gtest.h>
+
+namespace cam_schritte
+{
+bool BerechnetesDach()
+{
+    if (!GetBauvorhaben()->NeuesGeschoss("EG", 0.0, 0.2, 2.5, 2.5))
+        return false;
+    CGeschoss* pDachgrund = GetBauvorhaben()->GetDachgrundGeschoss();
+    DachRechteck(*pDachgrund, 0, 40.0 * kPi / 180.0);
+    if (!pDachgrund->BerechneDaecher())
+        return false;
+    GetProjektModell().GesamtBerechnung();
+    AktualisiereHausGruende();
+    return true;
+}
+
+CHolz* DachHolz(const CPunkt& a, const CPunkt& b, const CPunkt& x)
+{
+    CObArray flaechen;
+    GetTraegerMultiPlane()->GetDachFlaechen(flaechen, TRUE);
+    EXPECT_GT(flaechen.GetSize(), 0);
+    if (flaechen.GetSize() == 0)
+        return nullptr;
+    const CRefPointer<CBalken> pMuster(new CBalken);
+    pMuster->SetDimension(new Dimension(0.1, 0.2));
+    const CRefPointer<CBasePosition> pPosition(
+        new CFlaechenPosition(pMuster, static_cast<CTraegerFlaeche*>(flaechen.GetAt(0)), 0));
+    pPosition->AddToDataBase(FALSE);
+    const CPunkt z(0, 0, 1);
+    pPosition->SetRahmen({x, z.Kreuzprodukt(x), z, CPunkt(0, 0, 0)});
+    CHolz* pHolz = pPosition->NeuesHolz();
+    EXPECT_NE(pHolz, nullptr);
+    if (!pHolz)
+        return nullptr;
+    pHolz->GetTraegerKoerper()->AddObjFlaeche(
+        *TraegerVieleck({a, CPunkt(b.x, a.y, a.z), CPunkt(b.x, b.y, a.z), CPunkt(a.x, b.y, a.z)}));
+    pHolz->Aktualisieren(0);
+    EXPECT_NE(pHolz->GetKoerper(), nullptr);
+    return pHolz->GetKoerper() ? pHolz : nullptr;
+}
+
+void Klicke(CBlattHolzedit& blatt, const CPunkt& p)
+{
+    const POINT q = blatt.GetBereich(0)->ModellZuGeraet(p);
+    blatt.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(q.x, q.y));
+    AfxPumpMessages();
+    blatt.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(q.x, q.y));
+    blatt.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(q.x, q.y));
+    AfxPumpMessages();
+}
+} // namespace cam_schritte

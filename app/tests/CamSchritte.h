@@ -1,0 +1,22 @@
+// What the session tests of the member-editing sheet (Edit > 3D - CAM) share: members laid on the
+// computed roof, as a project made elsewhere holds them, and the user's click on the sheet.
+#pragma once
+
+class CBlattHolzedit;
+class CHolz;
+class CPunkt;
+
+namespace cam_schritte
+{
+// In the new project a storey and the roof ground plan's hipped roof of 40 degrees over its
+// rectangle, computed with the building, as the first house's steps leave it; false when the roof
+// could not be made.
+bool BerechnetesDach();
+// A member 0.1 wide and 0.2 high along the direction x on the first roof plane: its outline from a
+// to b at the height of a, its body cut by the program from that outline downwards. The store keeps
+// its position, as the program keeps every position it stores, and the position holds the member;
+// null, with a test failure, when it has no body.
+CHolz* DachHolz(const CPunkt& a, const CPunkt& b, const CPunkt& x);
+// The user points at the model point on the sheet's first area and clicks there.
+void Klicke(CBlattHolzedit& blatt, const CPunkt& p);
+} // namespace cam_schritte

@@ -3,6 +3,7 @@
 // first joist's end head clicked and Enter, then the second joist's edge clicked: the plane through that edge
 // along the view cuts the head. The sheet then shows the background where the cut part was, and the project
 // saved and opened again holds the same body and the same store.
+#include "app/tests/CamBlattHilfen.h"
 #include "app/tests/DachRechteck.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
@@ -47,27 +48,6 @@ protected:
     }
     CString File(const char* name) const { return m_Folder / name; }
 
-    // A joist 0.1 wide and 0.2 high on a roof plane, its outline from a to b at the height of a and
-    // its body cut by the program from that outline downwards. The store keeps its position, as the program
-    // keeps every position it stores, and the position holds the member.
-    void Balken(const CPunkt& a, const CPunkt& b)
-    {
-        CObArray flaechen;
-        GetTraegerMultiPlane()->GetDachFlaechen(flaechen, TRUE);
-        ASSERT_GT(flaechen.GetSize(), 0);
-        const CRefPointer<CBalken> pMuster(new CBalken);
-        pMuster->SetDimension(new Dimension(0.1, 0.2));
-        const CRefPointer<CBasePosition> pPosition(
-            new CFlaechenPosition(pMuster, static_cast<CTraegerFlaeche*>(flaechen.GetAt(0)), 0));
-        pPosition->AddToDataBase(FALSE);
-        pPosition->SetRahmen({CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1), CPunkt(0, 0, 0)});
-        CHolz* pHolz = pPosition->NeuesHolz();
-        ASSERT_NE(pHolz, nullptr);
-        pHolz->GetTraegerKoerper()->AddObjFlaeche(
-            *TraegerVieleck({a, CPunkt(b.x, a.y, a.z), CPunkt(b.x, b.y, a.z), CPunkt(a.x, b.y, a.z)}));
-        pHolz->Aktualisieren(0);
-        ASSERT_NE(pHolz->GetKoerper(), nullptr);
-    }
     // The joist whose body starts at x = 0, the one to be cut.
     static CHolz* ErsterBalken()
     {
@@ -105,16 +85,6 @@ protected:
         }
         return flaechen;
     }
-    // The user points at the model point on the sheet and clicks there.
-    static void Klicke(CBlattHolzedit& blatt, const CPunkt& p)
-    {
-        const POINT q = blatt.GetBereich(0)->ModellZuGeraet(p);
-        blatt.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(q.x, q.y));
-        AfxPumpMessages();
-        blatt.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(q.x, q.y));
-        blatt.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(q.x, q.y));
-        AfxPumpMessages();
-    }
     // Whether the sheet's picture shows only the background around the model point.
     static bool ZeigtHintergrund(CBlattHolzedit& blatt, const CPunkt& p, const char* pszBild)
     {
@@ -131,14 +101,10 @@ TEST_F(UiCamCutOff, AnEdgeCutsTheClickedHeadAwayOnTheSheetAndTheCutIsStoredWithT
 {
     // The project with its two joists, saved and opened again.
     Menu(ID_FILE_NEW);
-    ASSERT_NE(GetBauvorhaben()->NeuesGeschoss("EG", 0.0, 0.2, 2.5, 2.5), nullptr);
-    CGeschoss* pDachgrund = GetBauvorhaben()->GetDachgrundGeschoss();
-    DachRechteck(*pDachgrund, 0, 40.0 * kPi / 180.0);
-    ASSERT_TRUE(pDachgrund->BerechneDaecher());
-    GetProjektModell().GesamtBerechnung();
-    AktualisiereHausGruende();
-    Balken(CPunkt(12, 0, 0), CPunkt(16, 0.1, 0));
-    Balken(CPunkt(14.5, -1, 0.2), CPunkt(14.6, 1, 0.2));
+    cam_blatt::BerechnetesHaus();
+    ASSERT_FALSE(HasFatalFailure());
+    cam_blatt::Balken(CPunkt(12, 0, 0), CPunkt(16, 0.1, 0));
+    cam_blatt::Balken(CPunkt(14.5, -1, 0.2), CPunkt(14.6, 1, 0.2));
     m_User.Choose(File("Balken.tam"), 1);
     Menu(ID_FILE_SAVE_AS);
     Menu(ID_FILE_NEW);
@@ -158,12 +124,12 @@ TEST_F(UiCamCutOff, AnEdgeCutsTheClickedHeadAwayOnTheSheetAndTheCutIsStoredWithT
     Menu(ID_HE_ABSCHNEIDEN_KANTE);
     ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the heads runs";
     EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_ABSCHNEIDEN_KANTE_WAHL));
-    Klicke(*pBlatt, CPunkt(15.95, 0.05, 0.0));
+    cam_blatt::Klicke(*pBlatt, CPunkt(15.95, 0.05, 0.0));
     erstes_haus::Taste(*pBlatt, VK_RETURN);
     ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the edge runs";
     EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(),
               static_cast<UINT>(IDS_HE_ABSCHNEIDEN_KANTE_SCHRITT));
-    Klicke(*pBlatt, CPunkt(14.5, 0.6, 0.2));
+    cam_blatt::Klicke(*pBlatt, CPunkt(14.5, 0.6, 0.2));
 
     ASSERT_EQ(pHolz->GetBearbeitungen().GetCount(), 1);
     ASSERT_NE(pHolz->GetKoerper(), nullptr);

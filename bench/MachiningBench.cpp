@@ -107,12 +107,13 @@ BENCHMARK(BM_SparrenMitTraufabschnittUndBohrungen)->Arg(1)->Arg(nSparren)->Unit(
 // ---- The tenons at the rafters' upper heads into a ridge beam, and the partner search ----
 namespace
 {
-// A stored member of its own position whose body is the box of the lengths along its frame from the
-// origin, each face kinded in that frame.
-CRefPointer<CHolz> GespeichertesHolz(const CPunkt& x, const CPunkt& y, const CPunkt& o, double dx, double dy,
-                                     double dz)
+// A stored member of its own position, which the caller keeps, whose body is the box of the lengths
+// along its frame from the origin, each face kinded in that frame.
+CRefPointer<CHolz> GespeichertesHolz(std::vector<CRefPointer<CBasePosition>>& positionen, const CPunkt& x,
+                                     const CPunkt& y, const CPunkt& o, double dx, double dy, double dz)
 {
     const CRefPointer<CBasePosition> pPosition(new CBasePosition);
+    positionen.push_back(pPosition);
     pPosition->SetRahmen({x, y, x.Kreuzprodukt(y), o});
     const CAffineAbbildung rahmen(x, y, &o);
     const CRefPointer<CHolzMultiPlane> pKoerper(new CHolzMultiPlane);
@@ -131,6 +132,7 @@ CRefPointer<CHolz> GespeichertesHolz(const CPunkt& x, const CPunkt& y, const CPu
 struct SGezapftesDach : SBearbeitetesDach
 {
     static constexpr int nHoelzer = 500;
+    std::vector<CRefPointer<CBasePosition>> positionen;
     std::vector<CRefPointer<CHolz>> gespeichert;
     std::vector<CRefPointer<CZapfen>> zapfen;
 
@@ -139,11 +141,11 @@ struct SGezapftesDach : SBearbeitetesDach
         using namespace sparren_dach;
         const CPunkt x(1, 0, 0);
         const CPunkt y = X.Kreuzprodukt(x);
-        gespeichert.push_back(
-            GespeichertesHolz(x, y, -1.0 * x - 0.3 * y + dLaenge * X, nSparren * dAbstand + 1.0, 0.4, 0.2));
+        gespeichert.push_back(GespeichertesHolz(positionen, x, y, -1.0 * x - 0.5 * y + dLaenge * X,
+                                                nSparren * dAbstand + 1.0, 1.0, 0.2));
         for (int i = static_cast<int>(gespeichert.size()) + nSparren; i < nHoelzer; ++i)
             gespeichert.push_back(
-                GespeichertesHolz(x, CPunkt(0, 1, 0), CPunkt(0, 100.0 + i, 0), 4.0, 0.1, 0.2));
+                GespeichertesHolz(positionen, x, CPunkt(0, 1, 0), CPunkt(0, 100.0 + i, 0), 4.0, 0.1, 0.2));
         for (const CRefPointer<CHolz>& pSparren : sparren)
         {
             CRefPointer<CZapfen> pZapfen(new CZapfen(1, false, FALSE));

@@ -2,15 +2,19 @@
 // plain member cut in the same run: each rafter cut from its carrier plane with its bird's mouth (the
 // reference), then the same cut followed by the plumb eaves cut-off of its start head, and both
 // followed by the bodies of two drillings square through the rafter, each built only where its axis
-// runs inside the body.
+// runs inside the body; then the same roof with a tenon at each rafter's upper head into a ridge beam,
+// and one partner search over a 500-member project beside the plain walk over its members.
 #include "BenchSpeicher.h"
 #include "SparrenDach.h"
 
 #include "core/ScopedInstall.h"
+#include "core/iter/SimpleIter.h"
 #include "core/store/DataBase.h"
+#include "geometry/AffineAbbildung.h"
 #include "geometry/solids/BohrMultiPlane.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "model/machining/Abschneiden.h"
+#include "model/machining/Zapfen.h"
 #include "model/members/HolzAusmittlung.h"
 
 #include <benchmark/benchmark.h>
@@ -98,4 +102,113 @@ void BM_SparrenMitTraufabschnittUndBohrungen(benchmark::State& state)
     Bearbeite(state, EBearbeitung::kAbschnittUndBohrungen);
 }
 BENCHMARK(BM_SparrenMitTraufabschnittUndBohrungen)->Arg(1)->Arg(nSparren)->Unit(benchmark::kMicrosecond);
+} // namespace
+
+// ---- The tenons at the rafters' upper heads into a ridge beam, and the partner search ----
+namespace
+{
+// A stored member of its own position, which the caller keeps, whose body is the box of the lengths
+// along its frame from the origin, each face kinded in that frame.
+CRefPointer<CHolz> GespeichertesHolz(std::vector<CRefPointer<CBasePosition>>& positionen, const CPunkt& x,
+                                     const CPunkt& y, const CPunkt& o, double dx, double dy, double dz)
+{
+    const CRefPointer<CBasePosition> pPosition(new CBasePosition);
+    positionen.push_back(pPosition);
+    pPosition->SetRahmen({x, y, x.Kreuzprodukt(y), o});
+    const CAffineAbbildung rahmen(x, y, &o);
+    const CRefPointer<CHolzMultiPlane> pKoerper(new CHolzMultiPlane);
+    pKoerper->CreateQuader(dx, dy, dz, &rahmen);
+    for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
+        pKoerper->GetFlaeche(i)->SetFlaechenArt(
+            CHolzFlaeche::ArtZurNormalen(*pKoerper->GetFlaeche(i)->GetNormale(), x, y, x.Kreuzprodukt(y)));
+    CRefPointer<CHolz> pHolz(new CHolz(pPosition, 1));
+    pHolz->SetKoerper(pKoerper);
+    return pHolz;
+}
+
+// The roof with its eaves cut-offs, a ridge beam square to the rafters whose lower face takes their
+// upper heads, a tenon at each rafter's upper head and, for the search, as many members again as
+// make the project 500 members, away from the roof.
+struct SGezapftesDach : SBearbeitetesDach
+{
+    static constexpr int nHoelzer = 500;
+    std::vector<CRefPointer<CBasePosition>> positionen;
+    std::vector<CRefPointer<CHolz>> gespeichert;
+    std::vector<CRefPointer<CZapfen>> zapfen;
+
+    SGezapftesDach()
+    {
+        using namespace sparren_dach;
+        const CPunkt x(1, 0, 0);
+        const CPunkt y = X.Kreuzprodukt(x);
+        gespeichert.push_back(GespeichertesHolz(positionen, x, y, -1.0 * x - 0.5 * y + dLaenge * X,
+                                                nSparren * dAbstand + 1.0, 1.0, 0.2));
+        for (int i = static_cast<int>(gespeichert.size()) + nSparren; i < nHoelzer; ++i)
+            gespeichert.push_back(
+                GespeichertesHolz(positionen, x, CPunkt(0, 1, 0), CPunkt(0, 100.0 + i, 0), 4.0, 0.1, 0.2));
+        for (const CRefPointer<CHolz>& pSparren : sparren)
+        {
+            CRefPointer<CZapfen> pZapfen(new CZapfen(1, false, FALSE));
+            pZapfen->SetDicke(0.04);
+            pZapfen->SetLaenge(0.04);
+            pZapfen->AddHolz(pSparren);
+            zapfen.push_back(pZapfen);
+        }
+    }
+};
+
+void BM_SparrenMitTraufabschnittUndZapfen(benchmark::State& state)
+{
+    const auto nAnzahl = static_cast<std::size_t>(state.range(0));
+    SGezapftesDach dach;
+    CHolzAusmittlung ausmittlung;
+    for (auto _ : state)
+        for (std::size_t i = 0; i < nAnzahl; ++i)
+        {
+            CHolz& holz = *dach.sparren[i];
+            if (!ausmittlung.Ausmitteln(holz, dach.traeger[i]) || !dach.abschnitte[i]->ModifyKoerper(&holz) ||
+                !dach.zapfen[i]->ModifyKoerper(&holz))
+            {
+                state.SkipWithError("a rafter got no body or no pin");
+                return;
+            }
+        }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(nAnzahl));
+}
+BENCHMARK(BM_SparrenMitTraufabschnittUndZapfen)->Arg(1)->Arg(nSparren)->Unit(benchmark::kMicrosecond);
+
+// One partner search at a rafter's upper head over the project's 500 members: the overlap test
+// first, the faces only of the ridge beam it touches.
+void BM_SucheKopfPartner(benchmark::State& state)
+{
+    SGezapftesDach dach;
+    CHolzAusmittlung ausmittlung;
+    CHolz& holz = *dach.sparren[nSparren / 2];
+    if (!ausmittlung.Ausmitteln(holz, dach.traeger[nSparren / 2]))
+    {
+        state.SkipWithError("the rafter got no body");
+        return;
+    }
+    for (auto _ : state)
+        if (holz.SucheKopfPartner(1, FALSE) != dach.gespeichert.front())
+        {
+            state.SkipWithError("the ridge beam was not found");
+            return;
+        }
+}
+BENCHMARK(BM_SucheKopfPartner)->Unit(benchmark::kMicrosecond);
+
+// The reference: the plain walk over the same project's members that the search makes, reading
+// each member's body.
+void BM_HolzSpeicherDurchlauf(benchmark::State& state)
+{
+    SGezapftesDach dach;
+    for (auto _ : state)
+    {
+        CTypIter<CHolz> hoelzer(TRUE);
+        for (CHolz* pHolz = hoelzer.GetNext(); pHolz; pHolz = hoelzer.GetNext())
+            benchmark::DoNotOptimize(pHolz->GetKoerper());
+    }
+}
+BENCHMARK(BM_HolzSpeicherDurchlauf)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -124,11 +124,25 @@ CHolz* CHolz::SucheKopfPartner(int nEnde, BOOL bKopfAnKopf) const
     if (kopf.GetEbene() == nullptr)
         return nullptr;
     const CPunkt normale = *kopf.GetNormale();
+    // The boxes along the world axes part most members of a project at once; the bodies' own
+    // planes are tried only for those whose boxes touch.
+    const CPunkt ex(1, 0, 0), ey(0, 1, 0), ez(0, 0, 1);
+    CPunkt eigenMin, eigenMax;
+    GetKoerper()->HuellKoerper(eigenMin, eigenMax, ex, ey, ez);
+    const auto boxenBeruehren = [&](const CHolzMultiPlane& koerper)
+    {
+        CPunkt minimum, maximum;
+        koerper.HuellKoerper(minimum, maximum, ex, ey, ez);
+        return minimum.x <= eigenMax.x + kBeruehrung && eigenMin.x <= maximum.x + kBeruehrung &&
+               minimum.y <= eigenMax.y + kBeruehrung && eigenMin.y <= maximum.y + kBeruehrung &&
+               minimum.z <= eigenMax.z + kBeruehrung && eigenMin.z <= maximum.z + kBeruehrung;
+    };
     CTypIter<CHolz> iter(TRUE);
     for (CHolz* pAnderes = iter.GetNext(); pAnderes != nullptr; pAnderes = iter.GetNext())
     {
-        if (pAnderes == this || pAnderes->GetPosition() == nullptr || pAnderes->GetKoerper() == nullptr ||
-            !KoerperUeberschneidenSich(pAnderes->GetKoerper(), GetKoerper(), kBeruehrung))
+        const CHolzMultiPlane* pKoerper = pAnderes->GetKoerper();
+        if (pAnderes == this || pAnderes->GetPosition() == nullptr || pKoerper == nullptr ||
+            !boxenBeruehren(*pKoerper) || !KoerperUeberschneidenSich(pKoerper, GetKoerper(), kBeruehrung))
             continue;
         CPunkt laengs;
         pAnderes->GetRichtungX(laengs);

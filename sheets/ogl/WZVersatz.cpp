@@ -35,11 +35,12 @@ UINT NaechsterSchritt(UINT nToolId)
 
 CWZVersatzHolzWahl::CWZVersatzHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
                                        std::vector<CRefPointer<CHolz>> vorige)
-    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this, 0, 1, nullptr, nullptr, 0,
-                                BearbeitungsWahlOptionen()),
+    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this,
+                                nToolId == IDS_HE_ZAPFEN_FREI_ZAPFEN ? CWZGOAuswahlBase::kMehrfach : 0, 1,
+                                nullptr, nullptr, 0, BearbeitungsWahlOptionen()),
       m_vorige(std::move(vorige))
 {
-    // Any number of members get the tenon; the user ends the picking.
+    // Any number of members get the tenon, each click adding one; the user ends the picking.
     if (nToolId == IDS_HE_ZAPFEN_FREI_ZAPFEN)
         SetAnzahl(0);
     BildeKandidaten();

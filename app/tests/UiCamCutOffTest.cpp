@@ -4,18 +4,20 @@
 // along the view cuts the head. The sheet then shows the background where the cut part was, and the project
 // saved and opened again holds the same body and the same store.
 #include "app/tests/CamSchritte.h"
-#include "app/tests/DachRechteck.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
-#include "app/views/ProjektModell.h"
 #include "core/iter/SimpleIter.h"
+#include "dialogs/generated/EingabeFeld.h"
+#include "dialogs/generated/GenericDialog.h"
+#include "drawings/drawing/ArbeitsZeichnung.h"
+#include "graphics/objects/GOText.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/crosssections/Querschnitt.h"
-#include "model/groundplan/Bauvorhaben.h"
 #include "model/machining/Abschneiden.h"
+#include "model/machining/Holzbeschriftung.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
 #include "model/positions/Balken.h"
@@ -23,7 +25,9 @@
 #include "model/tests/TraegerTestHilfen.h"
 #include "sheets/ogl/BlattHolzedit.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/MemberIds.h"
 #include "sprache/common/ids/SheetIds.h"
+#include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +56,15 @@ protected:
     static void Balken(const CPunkt& a, const CPunkt& b)
     {
         ASSERT_NE(cam_schritte::DachHolz(a, b, CPunkt(1, 0, 0)), nullptr);
+    }
+    // A new project with its roof computed and two joists beside the house, the second lying across
+    // the first short of its end.
+    void ZweiBalken()
+    {
+        Menu(ID_FILE_NEW);
+        ASSERT_TRUE(cam_schritte::BerechnetesDach());
+        Balken(CPunkt(12, 0, 0), CPunkt(16, 0.1, 0));
+        Balken(CPunkt(14.5, -1, 0.2), CPunkt(14.6, 1, 0.2));
     }
     // The joist whose body starts at x = 0, the one to be cut.
     static CHolz* ErsterBalken()
@@ -106,10 +119,8 @@ protected:
 TEST_F(UiCamCutOff, AnEdgeCutsTheClickedHeadAwayOnTheSheetAndTheCutIsStoredWithTheProject)
 {
     // The project with its two joists, saved and opened again.
-    Menu(ID_FILE_NEW);
-    ASSERT_TRUE(cam_schritte::BerechnetesDach());
-    Balken(CPunkt(12, 0, 0), CPunkt(16, 0.1, 0));
-    Balken(CPunkt(14.5, -1, 0.2), CPunkt(14.6, 1, 0.2));
+    ZweiBalken();
+    ASSERT_FALSE(HasFatalFailure());
     m_User.Choose(File("Balken.tam"), 1);
     Menu(ID_FILE_SAVE_AS);
     Menu(ID_FILE_NEW);
@@ -162,5 +173,64 @@ TEST_F(UiCamCutOff, AnEdgeCutsTheClickedHeadAwayOnTheSheetAndTheCutIsStoredWithT
     EXPECT_NE(
         dynamic_cast<CAbschneiden*>(static_cast<CBaseBearbeitung*>(*pHolz->GetBearbeitungen().GetHead())),
         nullptr);
+}
+
+// Timber Text K1/K2 on the same two joists: the first joist's end head clicked gives it an inscription
+// whose "User text" dialog opens at once; the text typed into it shows on the joist's top face in the
+// sheet's drawing as soon as the dialog takes it, while the dialog stays open.
+TEST_F(UiCamCutOff, TimberTextOpensUserTextAndTheTypedTextShowsOnThePickedFace)
+{
+    ZweiBalken();
+    ASSERT_FALSE(HasFatalFailure());
+    CHolz* pHolz = ErsterBalken();
+    ASSERT_NE(pHolz, nullptr);
+    Menu(ID_EDIT_CAM);
+    auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
+    ASSERT_NE(pBlatt, nullptr);
+
+    ASSERT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_HE_BESCHRIFTUNG));
+    Menu(ID_HE_BESCHRIFTUNG);
+    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the timber side runs";
+    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_BESCHRIFTUNG_WAHL));
+    Klicke(*pBlatt, CPunkt(15.95, 0.05, 0.0));
+
+    ASSERT_EQ(pHolz->GetBearbeitungen().GetCount(), 1);
+    auto* pText =
+        dynamic_cast<CHolzbeschriftung*>(static_cast<CBaseBearbeitung*>(*pHolz->GetBearbeitungen().GetHead()));
+    ASSERT_NE(pText, nullptr);
+    EXPECT_EQ(pText->m_Kopf.m_Value, CHolzFlaeche::kEndKopf) << "measured from the clicked head";
+    auto* pDialog = dynamic_cast<CGenericDialog*>(pText->GetDialog());
+    ASSERT_NE(pDialog, nullptr) << "its dialog is open";
+    CString titel;
+    pDialog->GetWindowText(titel);
+    EXPECT_EQ(titel, LoadLanguageString(IDS_BESCHRIFTUNG_DIALOG));
+
+    // The text typed: the drawing shows it at once, on the joist's top face.
+    auto* pFeld = dynamic_cast<CEingabeFeld*>(pText->GetEingabe(IDS_BESCHRIFTUNG_TEXT, 0));
+    ASSERT_NE(pFeld, nullptr);
+    CWnd* pEdit = pFeld->GetEditWindow();
+    ASSERT_NE(pEdit, nullptr);
+    // Typed, then Tab to the next input, where the dialog takes an entry.
+    pDialog->GotoDlgCtrl(pEdit);
+    AfxPumpMessages();
+    pEdit->SetWindowText("A-12");
+    pDialog->NextDlgCtrl();
+    AfxPumpMessages();
+    EXPECT_EQ(pText->m_Text.GetString(), CString("A-12"));
+    const CGOText* pGezeigt = nullptr;
+    const CGraphObjArray& objekte = pBlatt->GetBereich(0)->GetZeichnung()->GetGOListe();
+    for (int i = objekte.m_nBase; i <= objekte.GetUpperBound(); ++i)
+        if (const auto* pGOText = dynamic_cast<const CGOText*>(objekte.GetAt(i));
+            pGOText && pGOText->GetText() == CString("A-12"))
+            pGezeigt = pGOText;
+    ASSERT_NE(pGezeigt, nullptr) << "the typed text is drawn while the dialog is open";
+    ASSERT_NE(pText->GetBezugskante(), nullptr);
+    CPunkt minimum, maximum;
+    pHolz->GetKoerper()->HuellKoerper(minimum, maximum, CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1));
+    EXPECT_NEAR(pText->GetBezugskante()->GetAnfangsPunkt()->z, maximum.z, 1e-9) << "on the top face";
+    EXPECT_NEAR(pText->GetBezugskante()->GetAnfangsPunkt()->x, maximum.x, 1e-9) << "at the end head";
+    erstes_haus::NeuesBild(*pBlatt, "ui-cam-timber-text.bmp");
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+    AfxPumpMessages();
 }
 } // namespace cam_cut_off_test

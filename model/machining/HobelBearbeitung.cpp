@@ -135,6 +135,22 @@ int CHobel_Bearbeitung::EndData(UINT, void*)
     return 0;
 }
 
+BOOL CHobel_Bearbeitung::DOnRollBack(UINT, void*)
+{
+    // Dropped: the cancel must close the dialog whatever its clean-up meets.
+    SwallowExceptions(
+        [&]
+        {
+            m_Auswahl.clear();
+            if (CBearbeitetesHolz* pHolz = GetErstesHolz())
+                EntferneHolz(pHolz);
+            VermerkeAenderung(SAenderungsVermerk::kHoelzer);
+        },
+        "Fehler in CHobel_Bearbeitung::DOnRollBack");
+    RemoveFromDataBase();
+    return FALSE;
+}
+
 BOOL CHobel_Bearbeitung::GetText(CString& text, const CBearbeitetesHolz*) const
 {
     text = LoadLanguageString(IDS_HOBEL_BEARBEITUNG);

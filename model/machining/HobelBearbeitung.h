@@ -45,6 +45,8 @@ public:
     // OK: the first member is computed anew, every further head gets its planing and is computed
     // anew too.
     int EndData(UINT nCBID, void* uData) override;
+    // Cancel: the planing leaves its member and the project; no further head gets one.
+    BOOL DOnRollBack(UINT nCBID, void* uData) override;
     // "Plane (machine)".
     BOOL GetText(CString& text, const CBearbeitetesHolz* pHolz) const override;
     CHolzMultiPlane* GetWahlkoerper(const CBearbeitetesHolz* pHolz = nullptr) const override;

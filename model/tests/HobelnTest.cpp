@@ -117,6 +117,17 @@ TEST_F(Hobeln, BothHeadsOfOneMemberGetAPlaningEachFromItsHead)
     EXPECT_EQ(text, CString("Plane (machine)"));
 }
 
+TEST_F(Hobeln, ACancelledPlaningLeavesTheMemberAndTheProject)
+{
+    const CRefPointer<CHolz> holz = HolzMit(HolzPosition(1203), Balken(4.0));
+    const CRefPointer<CHobel_Bearbeitung> pHobel(new CHobel_Bearbeitung(
+        {{holz, CHolzFlaeche::kAnfangsKopf}, {holz, CHolzFlaeche::kEndKopf}}, TRUE));
+    ASSERT_EQ(Hobelungen(*holz).size(), 1u);
+    EXPECT_FALSE(pHobel->DOnRollBack(0, nullptr));
+    EXPECT_TRUE(Hobelungen(*holz).empty());
+    EXPECT_FALSE(pHobel->IsInDataBase());
+}
+
 TEST_F(Hobeln, TheSwitchesAndTheLengthDecideWhatIsPlaned)
 {
     const CRefPointer<CHolz> holz = HolzMit(HolzPosition(1203), Balken(4.0));

@@ -16,6 +16,7 @@
 #include "model/machining/BlattenLinear.h"
 #include "model/machining/DimensionAendern.h"
 #include "model/machining/HolzLoeschen.h"
+#include "model/machining/KopfAbschnitt.h"
 #include "model/machining/MaterialAendern.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
@@ -31,6 +32,7 @@
 #include "sheets/ogl/HolzeditDienste.h"
 #include "sheets/ogl/WZAbschneiden.h"
 #include "sheets/ogl/WZAbschneidenLinienzug.h"
+#include "sheets/ogl/WZAbschnittHolzWahl.h"
 #include "sheets/ogl/WZBearbeitungsWahl.h"
 #include "sheets/ogl/WZBlattWenden.h"
 #include "sheets/ogl/WZBlattenHolzWahl.h"
@@ -1016,6 +1018,37 @@ TEST_F(BlattenWahl, CrossAndStepLapsTakeWholeMembersFirstAndPutTheirMembersInOrd
                   fall.bMitVersatz ? CHolzFlaeche::kEndKopf : CHolzFlaeche::kAnfangsKopf);
         EXPECT_EQ(Neustart(), fall.nBefehl == ID_HE_BLATT_MITTE ? 1767u : 34375u);
     }
+}
+
+// ---- The head-section pick, on a 3D - CAM area until the roof-timber sheet draws rafters
+
+TEST_F(HolzeditSheet, TheHeadSectionPickOffersRaftersAndGivesThePickedOneSection)
+{
+    const CRefPointer<CSparren> pSparrenMuster(new CSparren);
+    std::vector<CHolz*> sparren;
+    for (int i = 0; i < 2; ++i)
+    {
+        CHolz* pHolz = NeuesHolz();
+        pHolz->GetPosition()->SetMuster(pSparrenMuster);
+        pHolz->SetKoerper(new CHolzMultiPlane);
+        sparren.push_back(pHolz);
+    }
+    NeuesHolz()->SetKoerper(new CHolzMultiPlane); // no rafter
+    const CRefPointer<CWZAbschnittHolzWahl> pWahl(
+        new CWZAbschnittHolzWahl(&Holzedit(), Holzedit().GetBereich(0)));
+    EXPECT_EQ(pWahl->GetToolID(), static_cast<UINT>(IDS_HE_ABSCHNITT_WAHL));
+    ASSERT_EQ(pWahl->GetGraphObjAnzahl(), 2) << "the rafters alone";
+    pWahl->SelectObj(pWahl->GetGraphObj(0), 0);
+    pWahl->SelectObj(pWahl->GetGraphObj(1), 0);
+    pWahl->TCB_OnEnd(*pWahl);
+    ASSERT_EQ(sparren[0]->GetBearbeitungen().GetCount(), 1);
+    auto* pAbschnitt = dynamic_cast<CKopfAbschnitt*>(
+        static_cast<CBaseBearbeitung*>(*sparren[0]->GetBearbeitungen().GetHead()));
+    ASSERT_NE(pAbschnitt, nullptr);
+    EXPECT_EQ(pAbschnitt->GetHoelzer(), (std::vector<CBearbeitetesHolz*>{sparren[0], sparren[1]}))
+        << "attached from the last of the picks, last picked first";
+    EXPECT_EQ(pAbschnitt->GetTraufAbschnitt().m_Value, CKopfAbschnitt::kOhneAbschnitt);
+    EXPECT_EQ(pAbschnitt->GetFlaechenArt(), 0) << "no end until the dialog is confirmed";
 }
 
 } // namespace holzedit_test

@@ -9,6 +9,7 @@
 #include "geometry/solids/KoerperFlaechen.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/machining/BearbeitetesHolz.h"
+#include "model/positions/HolzMuster.h"
 #include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/MemberIds.h"
@@ -366,34 +367,22 @@ std::vector<CAbschnittsSeite> AbschnittsSeiten()
     return seiten;
 }
 
-// The entry of Seiten (1-based) and the page parameter that shows the code's values; entry 0 for
-// none. The ridge's entries lie seven further on.
+// The entry of Seiten (1-based) of the page that shows the code's values, and its page parameter;
+// entry 0 for none. The ridge's entries lie seven further on.
 std::pair<int, UINT> SeiteDesCodes(int nCode, bool bFirst)
 {
-    switch (nCode)
-    {
-    case 3:
-        return {3, bFirst ? IDH_KOPFABSCHNITT_FIRST_3 : IDH_KOPFABSCHNITT_TRAUFE_3};
-    case 8:
-    case 11:
-    case 14:
-        return {4, bFirst ? IDH_KOPFABSCHNITT_FIRST_ZWEI : IDH_KOPFABSCHNITT_TRAUFE_ZWEI};
-    case 15:
-    case 16:
-    case 17:
-        return {5, bFirst ? IDH_KOPFABSCHNITT_FIRST_EINS : IDH_KOPFABSCHNITT_TRAUFE_EINS};
-    case 18:
-        return {6, bFirst ? IDH_KOPFABSCHNITT_FIRST_BEIDE : IDH_KOPFABSCHNITT_TRAUFE_BEIDE};
-    case 6:
-    case 7:
-    case 9:
-    case 10:
-    case 12:
-    case 13:
-        return {2, bFirst ? IDH_KOPFABSCHNITT_FIRST_WINKEL : IDH_KOPFABSCHNITT_TRAUFE_WINKEL};
-    default:
+    // By the end-cut page of the code: the angle pair, the cut to the top edge, the second segment,
+    // the first segment, both segments.
+    static constexpr UINT kTraufe[] = {IDH_KOPFABSCHNITT_TRAUFE_WINKEL, IDH_KOPFABSCHNITT_TRAUFE_3,
+                                       IDH_KOPFABSCHNITT_TRAUFE_ZWEI, IDH_KOPFABSCHNITT_TRAUFE_EINS,
+                                       IDH_KOPFABSCHNITT_TRAUFE_BEIDE};
+    static constexpr UINT kFirst[] = {IDH_KOPFABSCHNITT_FIRST_WINKEL, IDH_KOPFABSCHNITT_FIRST_3,
+                                      IDH_KOPFABSCHNITT_FIRST_ZWEI, IDH_KOPFABSCHNITT_FIRST_EINS,
+                                      IDH_KOPFABSCHNITT_FIRST_BEIDE};
+    const int nSeite = KopfSeiteDerArt(nCode);
+    if (nSeite < 0)
         return {0, 0};
-    }
+    return {nSeite + 2, (bFirst ? kFirst : kTraufe)[nSeite]};
 }
 
 bool IstTraufWert(UINT nWert)

@@ -62,6 +62,7 @@ CBlattMitZeichnung::~CBlattMitZeichnung()
 BEGIN_MESSAGE_MAP(CBlattHolz, CArbeitsBlatt)
 ON_COMMAND(ID_KNAGGEN_PFETTE, &CBlattHolz::OnKnaggenFuerPfette)
 ON_COMMAND(ID_EDIT_DOUBLE_TIES, &CBlattHolz::OnZangenlageEinfuegen)
+ON_COMMAND(ID_EINZELHOLZ_SCHNITTE, &CBlattHolz::OnAbschnitte)
 END_MESSAGE_MAP()
 
 void CBlattHolz::OnKnaggenFuerPfette()
@@ -71,6 +72,11 @@ void CBlattHolz::OnKnaggenFuerPfette()
         CWZ_Knaggen_HolzWahl::Starte(*this);
     else
         TamrolMessageBoxId(IDS_KNAGGEN_NOCH_NICHT, MB_OK | MB_ICONINFORMATION, 0);
+}
+
+void CBlattHolz::OnAbschnitte()
+{
+    TamrolMessageBoxId(IDS_ABSCHNITTE_NOCH_NICHT, MB_OK | MB_ICONINFORMATION, 0);
 }
 
 void CBlattHolz::OnZangenlageEinfuegen()

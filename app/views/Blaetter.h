@@ -119,6 +119,8 @@ class CBlattHolz : public CArbeitsBlatt
 protected:
     void OnKnaggenFuerPfette();
     void OnZangenlageEinfuegen();
+    // The rafters' head sections are picked on this sheet, which draws no rafters yet.
+    void OnAbschnitte();
     DECLARE_MESSAGE_MAP()
 };
 

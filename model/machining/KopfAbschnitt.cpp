@@ -9,7 +9,9 @@
 #include "geometry/solids/KoerperFlaechen.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/machining/BearbeitetesHolz.h"
+#include "model/positions/HolzMuster.h"
 #include "model/services/LoeschDienste.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/MemberIds.h"
 #include "values/ValueArchive.h"
 #include "values/text/LanguageStrings.h"
@@ -76,17 +78,20 @@ CKopfAbschnitt::CKopfAbschnitt(const CKopfAbschnitt& vorlage, int nFlaechenArt) 
 BOOL CKopfAbschnitt::BerechneAbschnitt(int nEnde)
 {
     const CBearbeitetesHolz* pHolz = GetErstesHolz();
-    const CTraegerFlaeche* pTraeger = pHolz ? pHolz->GetTraegerFlaeche() : nullptr;
-    if (!pTraeger)
+    if (!pHolz)
         return TRUE;
+    // A member off any carrier plane counts as level, without a neighbouring plane.
+    const CTraegerFlaeche* pTraeger = pHolz->GetTraegerFlaeche();
     std::vector<CTraegerFlaeche*> nachbarn;
-    pTraeger->GetNachbarFlaechen(nachbarn);
+    if (pTraeger)
+        pTraeger->GetNachbarFlaechen(nachbarn);
+    const double dAlpha = pTraeger ? pTraeger->GetNeigung() : 0.0;
     const double dBeta = nachbarn.empty() ? kopf_abschnitt::kPi / 2.0 : nachbarn.front()->GetNeigung();
     // The member's height: its body's extent across its frame's third axis.
     CPunkt minimum, maximum, x, y, z;
     pHolz->HuellKoerper(minimum, maximum);
     pHolz->GetRichtungen(x, y, z);
-    return BerechneAbschnitt(nEnde, pTraeger->GetNeigung(), dBeta, (maximum - minimum).Skalarprodukt(z));
+    return BerechneAbschnitt(nEnde, dAlpha, dBeta, (maximum - minimum).Skalarprodukt(z));
 }
 
 BOOL CKopfAbschnitt::BerechneAbschnitt(int nEnde, double dAlpha, double dBeta, double dHoehe)
@@ -298,6 +303,194 @@ BOOL CKopfAbschnitt::ModifyKoerper(CBearbeitetesHolz* pHolz)
         },
         "Fehler in CKopfAbschnitt::ModifyKoerper ");
     return bErgebnis;
+}
+
+void CKopfAbschnitt::CreateValueMap()
+{
+    CBaseBearbeitung::CreateValueMap();
+    RegisterWerte();
+}
+
+void CKopfAbschnitt::RegisterWerte()
+{
+    const std::pair<UINT, CBasisWert*> werte[] = {
+        {IDS_KOPFABSCHNITT_CODE_TRAUFE, &m_TraufAbschnitt},
+        {IDS_KOPFABSCHNITT_CODE_FIRST, &m_FirstAbschnitt},
+        {IDS_KOPFABSCHNITT_WINKEL_TRAUFE1, &m_Abschnittswinkel[0]},
+        {IDS_KOPFABSCHNITT_WINKEL_TRAUFE2, &m_Abschnittswinkel[1]},
+        {IDS_KOPFABSCHNITT_WINKEL_FIRST1, &m_Abschnittswinkel[2]},
+        {IDS_KOPFABSCHNITT_WINKEL_FIRST2, &m_Abschnittswinkel[3]},
+        {IDS_KOPFABSCHNITT_AUSLADUNG_TRAUFE1, &m_Ausladung[0]},
+        {IDS_KOPFABSCHNITT_LAENGE_TRAUFE, &m_Abschnittslaenge[0]},
+        {IDS_KOPFABSCHNITT_ZUSATZ_TRAUFE1, &m_Zusatzmass[0]},
+        {IDS_KOPFABSCHNITT_AUSLADUNG_TRAUFE2, &m_Ausladung[1]},
+        {IDS_KOPFABSCHNITT_ZUSATZ_TRAUFE2, &m_Zusatzmass[1]},
+        {IDS_KOPFABSCHNITT_AUSLADUNG_FIRST1, &m_Ausladung[2]},
+        {IDS_KOPFABSCHNITT_LAENGE_FIRST, &m_Abschnittslaenge[2]},
+        {IDS_KOPFABSCHNITT_ZUSATZ_FIRST1, &m_Zusatzmass[2]},
+        {IDS_KOPFABSCHNITT_AUSLADUNG_FIRST2, &m_Ausladung[3]},
+    };
+    AddWerte(werte);
+}
+
+namespace kopf_abschnitt
+{
+// The items of each section page, in order, and the pairs of alternatives on it.
+struct CAbschnittsSeite
+{
+    int nSeite;
+    UINT nTitel;
+    std::vector<UINT> eingaben;
+    std::vector<std::pair<UINT, UINT>> alternativen;
+};
+
+std::vector<CAbschnittsSeite> AbschnittsSeiten()
+{
+    const auto ende = [](int nErste, UINT nTitel, UINT l, UINT w1, UINT a1, UINT w2, UINT a2)
+    {
+        return std::vector<CAbschnittsSeite>{
+            {nErste, nTitel, {l}, {}},
+            {nErste + 1, nTitel, {a1, w1}, {{a1, w1}}},
+            {nErste + 2, nTitel, {l, a2, w2}, {{a2, w2}}},
+            {nErste + 3, nTitel, {l, a1, w1}, {{a1, w1}}},
+            {nErste + 4, nTitel, {l, a1, w1, a2, w2}, {{a1, w1}, {a2, w2}}},
+        };
+    };
+    std::vector<CAbschnittsSeite> seiten =
+        ende(1, IDS_KOPFABSCHNITT_TRAUFE, IDS_KOPFABSCHNITT_LAENGE_TRAUFE, IDS_KOPFABSCHNITT_WINKEL_TRAUFE1,
+             IDS_KOPFABSCHNITT_AUSLADUNG_TRAUFE1, IDS_KOPFABSCHNITT_WINKEL_TRAUFE2,
+             IDS_KOPFABSCHNITT_AUSLADUNG_TRAUFE2);
+    for (CAbschnittsSeite& seite : ende(6, IDS_KOPFABSCHNITT_FIRST, IDS_KOPFABSCHNITT_LAENGE_FIRST,
+                                        IDS_KOPFABSCHNITT_WINKEL_FIRST1, IDS_KOPFABSCHNITT_AUSLADUNG_FIRST1,
+                                        IDS_KOPFABSCHNITT_WINKEL_FIRST2, IDS_KOPFABSCHNITT_AUSLADUNG_FIRST2))
+        seiten.push_back(seite);
+    return seiten;
+}
+
+// The entry of Seiten (1-based) of the page that shows the code's values, and its page parameter;
+// entry 0 for none. The ridge's entries lie seven further on.
+std::pair<int, UINT> SeiteDesCodes(int nCode, bool bFirst)
+{
+    // By the end-cut page of the code: the angle pair, the cut to the top edge, the second segment,
+    // the first segment, both segments.
+    static constexpr UINT kTraufe[] = {IDH_KOPFABSCHNITT_TRAUFE_WINKEL, IDH_KOPFABSCHNITT_TRAUFE_3,
+                                       IDH_KOPFABSCHNITT_TRAUFE_ZWEI, IDH_KOPFABSCHNITT_TRAUFE_EINS,
+                                       IDH_KOPFABSCHNITT_TRAUFE_BEIDE};
+    static constexpr UINT kFirst[] = {IDH_KOPFABSCHNITT_FIRST_WINKEL, IDH_KOPFABSCHNITT_FIRST_3,
+                                      IDH_KOPFABSCHNITT_FIRST_ZWEI, IDH_KOPFABSCHNITT_FIRST_EINS,
+                                      IDH_KOPFABSCHNITT_FIRST_BEIDE};
+    const int nSeite = KopfSeiteDerArt(nCode);
+    if (nSeite < 0)
+        return {0, 0};
+    return {nSeite + 2, (bFirst ? kFirst : kTraufe)[nSeite]};
+}
+
+bool IstTraufWert(UINT nWert)
+{
+    switch (nWert)
+    {
+    case IDS_KOPFABSCHNITT_WINKEL_TRAUFE1:
+    case IDS_KOPFABSCHNITT_AUSLADUNG_TRAUFE1:
+    case IDS_KOPFABSCHNITT_WINKEL_TRAUFE2:
+    case IDS_KOPFABSCHNITT_AUSLADUNG_TRAUFE2:
+    case IDS_KOPFABSCHNITT_ZUSATZ_TRAUFE1:
+    case IDS_KOPFABSCHNITT_ZUSATZ_TRAUFE2:
+    case IDS_KOPFABSCHNITT_LAENGE_TRAUFE:
+    case IDS_KOPFABSCHNITT_CODE_TRAUFE:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace kopf_abschnitt
+
+void CKopfAbschnitt::DoDialog(BOOL bModal, UINT nCBID, void* uData)
+{
+    // Dropped: a dialog handler; the members keep their sections and the sheet goes on.
+    SwallowExceptions(
+        [&]
+        {
+            CreateMapper(10, IDS_KOPFABSCHNITT_TITEL);
+            AddPage(0, IDS_KOPFABSCHNITT_TITEL, IDD_STANDARD_PAGE);
+            for (const UINT nWert : {IDS_KOPFABSCHNITT_CODE_TRAUFE, IDS_KOPFABSCHNITT_CODE_FIRST})
+            {
+                AddEingabe(nWert, 0);
+                SetItemLabel(nWert, 0, nWert);
+            }
+            for (const kopf_abschnitt::CAbschnittsSeite& seite : kopf_abschnitt::AbschnittsSeiten())
+            {
+                AddPage(seite.nSeite, seite.nTitel, IDD_STANDARD_PAGE);
+                for (const UINT nWert : seite.eingaben)
+                {
+                    AddEingabe(nWert, seite.nSeite);
+                    SetItemLabel(nWert, seite.nSeite, nWert);
+                }
+                for (const auto& [nErster, nZweiter] : seite.alternativen)
+                    LinkItems(nErster, nZweiter, seite.nSeite);
+            }
+            const int seiten[14] = {1, 1, 2, 3, 4, 5, 5, 6, 6, 7, 8, 9, 10, 10};
+            for (int i = 0; i < 14; ++i)
+                SetzeGesetzt(m_Seiten[i], seiten[i]);
+            for (int i = 0; i < 4; ++i)
+            {
+                m_AlteLaenge[i] = m_Abschnittslaenge[i];
+                m_AlterWinkel[i] = m_Abschnittswinkel[i];
+                m_AlteAusladung[i] = m_Ausladung[i];
+            }
+            ZeigeAbschnittsSeiten(kTraufe);
+            ZeigeAbschnittsSeiten(kFirst);
+            ShowDialog(bModal, nCBID, uData);
+            SetPageParam(0, IDS_KOPFABSCHNITT_TITEL);
+        },
+        "Fehler in void CKopfAbschnitt::DoDialog(BOOL bModal , UINT nCBID, void *uData)");
+}
+
+void CKopfAbschnitt::ZeigeAbschnittsSeiten(int nEnde)
+{
+    const bool bFirst = nEnde == kFirst;
+    const int nVersatz = bFirst ? 7 : 0;
+    for (int i = 1; i <= 7; ++i)
+        DisablePage(m_Seiten[nVersatz + i - 1].m_Value);
+    const auto [nEintrag, nParameter] =
+        kopf_abschnitt::SeiteDesCodes((bFirst ? m_FirstAbschnitt : m_TraufAbschnitt).m_Value, bFirst);
+    if (nEintrag == 0)
+        return;
+    const int nSeite = m_Seiten[nVersatz + nEintrag - 1].m_Value;
+    EnablePage(nSeite);
+    SetPageParam(nSeite, nParameter);
+}
+
+bool CKopfAbschnitt::OnUpdateDataItemEx(UINT nValueId, int, int, int& nResult)
+{
+    nResult = 0;
+    const int nEnde = kopf_abschnitt::IstTraufWert(nValueId) ? kTraufe : kFirst;
+    if (BerechneAbschnitt(nEnde))
+    {
+        for (int i = 0; i < 4; ++i)
+        {
+            m_AlteLaenge[i] = m_Abschnittslaenge[i];
+            m_AlterWinkel[i] = m_Abschnittswinkel[i];
+            m_AlteAusladung[i] = m_Ausladung[i];
+        }
+    }
+    else
+    {
+        // The extent has no angle: refused with a message, the previous values stay.
+        const int i = nEnde == kTraufe ? 0 : 2;
+        ShowInvalidValue(LoadLanguageString(nValueId), LoadLanguageString(IDS_KOPFABSCHNITT_KEIN_WINKEL), 0,
+                         0);
+        for (int k = i; k < i + 2; ++k)
+        {
+            m_Abschnittslaenge[k] = m_AlteLaenge[k];
+            m_Abschnittswinkel[k] = m_AlterWinkel[k];
+            m_Ausladung[k] = m_AlteAusladung[k];
+        }
+        nResult = -1;
+        Refresh();
+    }
+    ZeigeAbschnittsSeiten(kTraufe);
+    ZeigeAbschnittsSeiten(kFirst);
+    return true;
 }
 
 BOOL CKopfAbschnitt::GetText(CString& text, const CBearbeitetesHolz*) const

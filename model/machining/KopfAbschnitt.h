@@ -62,6 +62,16 @@ public:
     // "Head section".
     BOOL GetText(CString& text, const CBearbeitetesHolz* pHolz) const override;
     BOOL SchneidetKontur() const override { return TRUE; }
+    void CreateValueMap() override;
+    void RegisterWerte() override;
+    // The eleven pages: the two codes, then five pages of each end, of which the end's code shows
+    // one. The dialog opens on the sheet.
+    virtual void DoDialog(BOOL bModal, UINT nCBID, void* uData);
+    // An entered value recomputes its end and shows the end's page of its code; an extent that no
+    // angle has is refused with a message, and the end keeps its previous values.
+    bool OnUpdateDataItemEx(UINT nValueId, int nContext1, int nContext2, int& nResult) override;
+    // Shows the one section page of the end's code (kTraufe, kFirst) with its page parameter.
+    void ZeigeAbschnittsSeiten(int nEnde);
     // The confirmed sections: none deletes the machining; one gives its end; both split it into an
     // eaves and a ridge section. Every member is computed anew.
     int EndData(UINT nCBID, void* uData) override;
@@ -77,5 +87,11 @@ private:
     Winkel m_Abschnittswinkel[4];
     Double m_Ausladung[4];
     Double m_Zusatzmass[4];
+    // The dialog's page of each section page entry, eaves first; not stored.
+    Int m_Seiten[14];
+    // The values of the last computation that went through, which a refused entry goes back to.
+    Double m_AlteLaenge[4];
+    Winkel m_AlterWinkel[4];
+    Double m_AlteAusladung[4];
 };
 DECLARE_RUNTIME_CLASS_OF(CKopfAbschnitt)

@@ -225,8 +225,8 @@ void CHolzMuster::SetMerkmal(int nMerkmal)
 namespace
 {
 constexpr int kKopfSeitenJeEnde = 5;
+} // namespace
 
-// Which of an end's five end-cut pages (0 to 4) shows the values of the cut kind; -1 for none.
 int KopfSeiteDerArt(int nKopfArt)
 {
     switch (nKopfArt)
@@ -254,7 +254,6 @@ int KopfSeiteDerArt(int nKopfArt)
         return -1;
     }
 }
-} // namespace
 
 void CHolzMuster::ZeigeKopfSeite(int nErsteSeite, int nKopfArt)
 {

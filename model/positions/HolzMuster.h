@@ -289,6 +289,10 @@ private:
 };
 DECLARE_RUNTIME_CLASS_OF(CHolzMuster)
 
+// Which of an end's five end-cut pages (0 to 4) shows the values of the cut kind (0 to 18); -1 for
+// a kind without values of its own.
+int KopfSeiteDerArt(int nKopfArt);
+
 // ---- steps on contour faces that several member kinds take
 // Moves every face by the vector.
 void VerschiebeKonturFlaechen(CTraegerArray& konturFlaechen, const CPunkt& verschiebung);

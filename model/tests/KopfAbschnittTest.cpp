@@ -14,6 +14,8 @@
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "sprache/common/ids/MemberIds.h"
+#include "values/target/DialogUmgebung.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +89,47 @@ TEST_F(KopfAbschnitt, AnEnteredExtentGivesTheAngleUnlessNoAngleHasIt)
             fall.bGueltig ? std::asin(fall.dAusladung / fall.dLaenge) - kPi / 2.0 : 0.25; // else kept
         EXPECT_NEAR(abschnitt.GetAbschnittswinkel(0).m_Value, dErwartet, 1e-12);
     }
+}
+
+// Notes the messages the dialog's values show.
+class CNotierendeDialogUmgebung : public CDialogUmgebung
+{
+public:
+    int ShowMessage(LPCTSTR lpszText, UINT, UINT) override
+    {
+        meldungen.emplace_back(lpszText);
+        return 1;
+    }
+    std::vector<CString> meldungen;
+
+private:
+    CScopedInstall<CDialogUmgebung> m_Install{this};
+};
+
+TEST_F(KopfAbschnitt, TheDialogRefusesAnExtentWithoutAngleAndKeepsThePreviousValues)
+{
+    const ScopedLanguageLibrary englisch("SpracheE.DLL");
+    CNotierendeDialogUmgebung umgebung;
+    const CRefPointer<CHolz> pHolz = Sparren();
+    const CRefPointer<CKopfAbschnitt> pAbschnitt(new CKopfAbschnitt(std::vector<CBearbeitetesHolz*>{pHolz}));
+    pAbschnitt->GetTraufAbschnitt().m_Value = 16;
+    SetzeGesetzt(pAbschnitt->GetAbschnittslaenge(0), 0.05);
+    Double& ausladung = pAbschnitt->GetAusladung(0);
+    ausladung.m_Status = CBasisWert::kEntered;
+    for (const auto& [dWert, bAngenommen] : {std::pair{0.03, true}, std::pair{0.08, false}})
+    {
+        SCOPED_TRACE(dWert);
+        ausladung.m_Value = dWert;
+        int nErgebnis = 0;
+        EXPECT_TRUE(pAbschnitt->OnUpdateDataItemEx(IDS_KOPFABSCHNITT_AUSLADUNG_TRAUFE1, 0, 0, nErgebnis));
+        EXPECT_EQ(nErgebnis >= 0, bAngenommen);
+        EXPECT_EQ(umgebung.meldungen.size(), bAngenommen ? 0u : 1u);
+        EXPECT_NEAR(ausladung.m_Value, 0.03, 1e-12) << "the previous extent stays";
+        EXPECT_NEAR(pAbschnitt->GetAbschnittswinkel(0).m_Value, std::asin(0.6) - kPi / 2.0, 1e-12);
+    }
+    ASSERT_EQ(umgebung.meldungen.size(), 1u);
+    EXPECT_NE(umgebung.meldungen.front().Find("Extent of the first segment"), -1)
+        << umgebung.meldungen.front();
 }
 
 TEST_F(KopfAbschnitt, TheSecondSegmentEndsOnTheTopLine)

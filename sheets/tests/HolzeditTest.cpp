@@ -21,6 +21,7 @@
 #include "model/machining/BohrungsVerbindung.h"
 #include "model/machining/DimensionAendern.h"
 #include "model/machining/HolzLoeschen.h"
+#include "model/machining/KopfAbschnitt.h"
 #include "model/machining/MaterialAendern.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
@@ -37,6 +38,7 @@
 #include "sheets/ogl/WZAbschneiden.h"
 #include "sheets/ogl/WZAbschneidenLinienzug.h"
 #include "sheets/ogl/WZBalkenschuh.h"
+#include "sheets/ogl/WZAbschnittHolzWahl.h"
 #include "sheets/ogl/WZBearbeitungsWahl.h"
 #include "sheets/ogl/WZBlattWenden.h"
 #include "sheets/ogl/WZBlattenHolzWahl.h"
@@ -1217,6 +1219,35 @@ TEST_F(HolzeditSheet, DrillPicksMembersThenACornerOfTheFirstAndDrillConnectionTh
     ASSERT_NE(pBohrung->m_pReferenzpunkt, nullptr);
     const CObjPunkt* pGewaehlt = static_cast<CGOPunkt*>(pEcken->GetGraphObj(0))->GetPunkt();
     EXPECT_TRUE(*pBohrung->m_pReferenzpunkt == *pGewaehlt);
+// ---- The head-section pick, on a 3D - CAM area until the roof-timber sheet draws rafters
+
+TEST_F(HolzeditSheet, TheHeadSectionPickOffersRaftersAndGivesThePickedOneSection)
+{
+    const CRefPointer<CSparren> pSparrenMuster(new CSparren);
+    std::vector<CHolz*> sparren;
+    for (int i = 0; i < 2; ++i)
+    {
+        CHolz* pHolz = NeuesHolz();
+        pHolz->GetPosition()->SetMuster(pSparrenMuster);
+        pHolz->SetKoerper(new CHolzMultiPlane);
+        sparren.push_back(pHolz);
+    }
+    NeuesHolz()->SetKoerper(new CHolzMultiPlane); // no rafter
+    const CRefPointer<CWZAbschnittHolzWahl> pWahl(
+        new CWZAbschnittHolzWahl(&Holzedit(), Holzedit().GetBereich(0)));
+    EXPECT_EQ(pWahl->GetToolID(), static_cast<UINT>(IDS_HE_ABSCHNITT_WAHL));
+    ASSERT_EQ(pWahl->GetGraphObjAnzahl(), 2) << "the rafters alone";
+    pWahl->SelectObj(pWahl->GetGraphObj(0), 0);
+    pWahl->SelectObj(pWahl->GetGraphObj(1), 0);
+    pWahl->TCB_OnEnd(*pWahl);
+    ASSERT_EQ(sparren[0]->GetBearbeitungen().GetCount(), 1);
+    auto* pAbschnitt = dynamic_cast<CKopfAbschnitt*>(
+        static_cast<CBaseBearbeitung*>(*sparren[0]->GetBearbeitungen().GetHead()));
+    ASSERT_NE(pAbschnitt, nullptr);
+    EXPECT_EQ(pAbschnitt->GetHoelzer(), (std::vector<CBearbeitetesHolz*>{sparren[0], sparren[1]}))
+        << "attached from the last of the picks, last picked first";
+    EXPECT_EQ(pAbschnitt->GetTraufAbschnitt().m_Value, CKopfAbschnitt::kOhneAbschnitt);
+    EXPECT_EQ(pAbschnitt->GetFlaechenArt(), 0) << "no end until the dialog is confirmed";
 }
 
 } // namespace holzedit_test

@@ -474,3 +474,5 @@
 
 // The lap-jointed purlins' input of the tool bar
 #define ID_INPUT_KOPPELPFETTEN 1239
+// The roof-timber sheet's sections command before the sheet draws rafters (an id of this sheet's own)
+#define IDS_ABSCHNITTE_NOCH_NICHT 13296

@@ -400,3 +400,5 @@
 #define IDS_HE_BLATT_SCHRITT 33757
 #define IDS_HE_BLATT_MITTE_SCHRITT 1886
 #define IDS_HE_KAMM_LEISTE_SCHRITT 34374
+// The pick of the rafters whose head sections are edited
+#define IDS_HE_ABSCHNITT_WAHL 34087

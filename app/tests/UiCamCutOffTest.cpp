@@ -105,16 +105,6 @@ protected:
         }
         return flaechen;
     }
-    // The user points at the model point on the sheet and clicks there.
-    static void Klicke(CBlattHolzedit& blatt, const CPunkt& p)
-    {
-        const POINT q = blatt.GetBereich(0)->ModellZuGeraet(p);
-        blatt.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(q.x, q.y));
-        AfxPumpMessages();
-        blatt.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(q.x, q.y));
-        blatt.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(q.x, q.y));
-        AfxPumpMessages();
-    }
     // Whether the sheet's picture shows only the background around the model point.
     static bool ZeigtHintergrund(CBlattHolzedit& blatt, const CPunkt& p, const char* pszBild)
     {
@@ -158,12 +148,12 @@ TEST_F(UiCamCutOff, AnEdgeCutsTheClickedHeadAwayOnTheSheetAndTheCutIsStoredWithT
     Menu(ID_HE_ABSCHNEIDEN_KANTE);
     ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the heads runs";
     EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_ABSCHNEIDEN_KANTE_WAHL));
-    Klicke(*pBlatt, CPunkt(15.95, 0.05, 0.0));
+    erstes_haus::Klicke(*pBlatt, CPunkt(15.95, 0.05, 0.0));
     erstes_haus::Taste(*pBlatt, VK_RETURN);
     ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the edge runs";
     EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(),
               static_cast<UINT>(IDS_HE_ABSCHNEIDEN_KANTE_SCHRITT));
-    Klicke(*pBlatt, CPunkt(14.5, 0.6, 0.2));
+    erstes_haus::Klicke(*pBlatt, CPunkt(14.5, 0.6, 0.2));
 
     ASSERT_EQ(pHolz->GetBearbeitungen().GetCount(), 1);
     ASSERT_NE(pHolz->GetKoerper(), nullptr);

@@ -54,15 +54,6 @@ protected:
         pHolz->Aktualisieren(0);
         return pHolz;
     }
-    static void Klicke(CBlattHolzedit& blatt, const CPunkt& p)
-    {
-        const POINT q = blatt.GetBereich(0)->ModellZuGeraet(p);
-        blatt.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(q.x, q.y));
-        AfxPumpMessages();
-        blatt.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(q.x, q.y));
-        blatt.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(q.x, q.y));
-        AfxPumpMessages();
-    }
     static CBohrung* BohrungVon(const CHolz& holz)
     {
         for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : holz.GetBearbeitungen().GetFolge())
@@ -94,11 +85,11 @@ TEST_F(UiCamDrill, ACornerAndOkDrillTheJoistAndTheNextDrillStartsAtOnce)
     Menu(ID_HE_BOHRUNG);
     ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the members runs";
     EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_BOHRUNG_WAHL));
-    Klicke(*pBlatt, CPunkt(14.0, 0.05, 0.0));
+    erstes_haus::Klicke(*pBlatt, CPunkt(14.0, 0.05, 0.0));
     erstes_haus::Taste(*pBlatt, VK_RETURN);
     ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the corner runs";
     EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_BOHRUNG_PUNKT_WAHL));
-    Klicke(*pBlatt, CPunkt(12.0, 0.0, 0.0));
+    erstes_haus::Klicke(*pBlatt, CPunkt(12.0, 0.0, 0.0));
 
     CBohrung* pBohrung = BohrungVon(*pHolz);
     ASSERT_NE(pBohrung, nullptr) << "the corner made the drilling";

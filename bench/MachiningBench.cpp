@@ -2,8 +2,9 @@
 // plain member cut in the same run: each rafter cut from its carrier plane with its bird's mouth (the
 // reference), then the same cut followed by the plumb eaves cut-off of its start head, and both
 // followed by the bodies of two drillings square through the rafter, each built only where its axis
-// runs inside the body; then the same roof with a tenon at each rafter's upper head into a ridge beam,
-// and one partner search over a 500-member project beside the plain walk over its members.
+// runs inside the body; the cut-off followed by the drilling machining of the two holes; then the
+// same roof with a tenon at each rafter's upper head into a ridge beam, and one partner search over
+// a 500-member project beside the plain walk over its members.
 #include "BenchSpeicher.h"
 #include "SparrenDach.h"
 
@@ -15,6 +16,7 @@
 #include "geometry/solids/HolzMultiPlane.h"
 #include "model/machining/Abschneiden.h"
 #include "model/machining/Zapfen.h"
+#include "model/machining/Bohrung.h"
 #include "model/members/HolzAusmittlung.h"
 
 #include <benchmark/benchmark.h>
@@ -102,6 +104,40 @@ void BM_SparrenMitTraufabschnittUndBohrungen(benchmark::State& state)
     Bearbeite(state, EBearbeitung::kAbschnittUndBohrungen);
 }
 BENCHMARK(BM_SparrenMitTraufabschnittUndBohrungen)->Arg(1)->Arg(nSparren)->Unit(benchmark::kMicrosecond);
+
+// The same rafters with their eaves cut-off and a drilling machining of two holes square through
+// each, 1.5 and 4.5 up the rafter at the middle of its width, measured from the rafter's foot corner.
+void BM_SparrenMitTraufabschnittUndBohrung(benchmark::State& state)
+{
+    const auto nAnzahl = static_cast<std::size_t>(state.range(0));
+    SBearbeitetesDach dach;
+    std::vector<CRefPointer<CBohrung>> bohrungen;
+    for (std::size_t i = 0; i < nAnzahl; ++i)
+    {
+        const CPunkt fuss(static_cast<double>(i) * sparren_dach::dAbstand, 0, 0);
+        CRefPointer<CBohrung> pBohrung(new CBohrung(*dach.sparren[i], fuss, 1, 0, false));
+        SetzeGesetzt(pBohrung->m_Anzahl, 2);
+        SetzeGesetzt(pBohrung->m_Anfang, 1.5);
+        SetzeGesetzt(pBohrung->m_Abstand, 3.0);
+        SetzeGesetzt(pBohrung->m_Seitenabstand, sparren_dach::dBreite / 2);
+        SetzeGesetzt(pBohrung->m_Durchmesser, 0.016);
+        bohrungen.push_back(pBohrung);
+    }
+    CHolzAusmittlung ausmittlung;
+    for (auto _ : state)
+        for (std::size_t i = 0; i < nAnzahl; ++i)
+        {
+            CHolz& holz = *dach.sparren[i];
+            if (!ausmittlung.Ausmitteln(holz, dach.traeger[i]) || !dach.abschnitte[i]->ModifyKoerper(&holz) ||
+                !bohrungen[i]->ModifyKoerper(&holz) || holz.GetBohrungen().GetSize() != 2)
+            {
+                state.SkipWithError("a rafter got no body or not its two holes");
+                return;
+            }
+        }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(nAnzahl));
+}
+BENCHMARK(BM_SparrenMitTraufabschnittUndBohrung)->Arg(1)->Arg(nSparren)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 // ---- The tenons at the rafters' upper heads into a ridge beam, and the partner search ----

@@ -11,9 +11,6 @@
 #include "model/positions/Balken.h"
 #include "model/positions/BasePosition.h"
 #include "model/tests/TraegerTestHilfen.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/WinApp.h"
-#include "sheets/ogl/BlattHolzedit.h"
 
 #include <gtest/gtest.h>
 
@@ -55,15 +52,5 @@ CHolz* DachHolz(const CPunkt& a, const CPunkt& b, const CPunkt& x)
     pHolz->Aktualisieren(0);
     EXPECT_NE(pHolz->GetKoerper(), nullptr);
     return pHolz->GetKoerper() ? pHolz : nullptr;
-}
-
-void Klicke(CBlattHolzedit& blatt, const CPunkt& p)
-{
-    const POINT q = blatt.GetBereich(0)->ModellZuGeraet(p);
-    blatt.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(q.x, q.y));
-    AfxPumpMessages();
-    blatt.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(q.x, q.y));
-    blatt.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(q.x, q.y));
-    AfxPumpMessages();
 }
 } // namespace cam_schritte

@@ -1,8 +1,7 @@
 // What the session tests of the member-editing sheet (Edit > 3D - CAM) share: members laid on the
-// computed roof, as a project made elsewhere holds them, and the user's click on the sheet.
+// computed roof, as a project made elsewhere holds them.
 #pragma once
 
-class CBlattHolzedit;
 class CHolz;
 class CPunkt;
 
@@ -17,6 +16,4 @@ bool BerechnetesDach();
 // its position, as the program keeps every position it stores, and the position holds the member;
 // null, with a test failure, when it has no body.
 CHolz* DachHolz(const CPunkt& a, const CPunkt& b, const CPunkt& x);
-// The user points at the model point on the sheet's first area and clicks there.
-void Klicke(CBlattHolzedit& blatt, const CPunkt& p);
 } // namespace cam_schritte

@@ -30,6 +30,7 @@
 #include "platform/res/Library.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/WindowPicture.h"
+#include "sheets/ArbeitsBlatt.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 #include "sprache/common/ids/ViewIds.h"
@@ -270,6 +271,16 @@ CBlatt3DAnsicht* Modell3D(CMainFrame& frame)
 void Taste(CWnd& blatt, UINT nTaste)
 {
     blatt.SendMessage(WM_KEYDOWN, nTaste, 0);
+    AfxPumpMessages();
+}
+
+void Klicke(CArbeitsBlatt& blatt, const CPunkt& p)
+{
+    const POINT q = blatt.GetBereich(0)->ModellZuGeraet(p);
+    blatt.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(q.x, q.y));
+    AfxPumpMessages();
+    blatt.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(q.x, q.y));
+    blatt.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(q.x, q.y));
     AfxPumpMessages();
 }
 

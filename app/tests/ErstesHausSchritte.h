@@ -15,6 +15,7 @@
 #include <vector>
 
 class CArbeitsBereich;
+class CArbeitsBlatt;
 class CBlatt3DAnsicht;
 class CBlattWand;
 class CDachKoerper;
@@ -79,6 +80,8 @@ CBlatt3DAnsicht* Ansicht3D(CMainFrame& frame);
 CBlatt3DAnsicht* Modell3D(CMainFrame& frame);
 // A key pressed on the sheet as the user presses it.
 void Taste(CWnd& blatt, UINT nTaste);
+// The user points at the model point on the sheet's first area and clicks there.
+void Klicke(CArbeitsBlatt& blatt, const CPunkt& p);
 
 // The window as the toolkit draws it (a sheet's OpenGL picture included, which it paints), saved
 // as a BMP picture under that name; empty when the window is not shown. The display itself may

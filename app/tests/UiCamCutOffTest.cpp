@@ -103,7 +103,6 @@ protected:
         }
         return flaechen;
     }
-    static void Klicke(CBlattHolzedit& blatt, const CPunkt& p) { cam_schritte::Klicke(blatt, p); }
     // Whether the sheet's picture shows only the background around the model point.
     static bool ZeigtHintergrund(CBlattHolzedit& blatt, const CPunkt& p, const char* pszBild)
     {
@@ -140,12 +139,12 @@ TEST_F(UiCamCutOff, AnEdgeCutsTheClickedHeadAwayOnTheSheetAndTheCutIsStoredWithT
     Menu(ID_HE_ABSCHNEIDEN_KANTE);
     ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the heads runs";
     EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_ABSCHNEIDEN_KANTE_WAHL));
-    Klicke(*pBlatt, CPunkt(15.95, 0.05, 0.0));
+    erstes_haus::Klicke(*pBlatt, CPunkt(15.95, 0.05, 0.0));
     erstes_haus::Taste(*pBlatt, VK_RETURN);
     ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the edge runs";
     EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(),
               static_cast<UINT>(IDS_HE_ABSCHNEIDEN_KANTE_SCHRITT));
-    Klicke(*pBlatt, CPunkt(14.5, 0.6, 0.2));
+    erstes_haus::Klicke(*pBlatt, CPunkt(14.5, 0.6, 0.2));
 
     ASSERT_EQ(pHolz->GetBearbeitungen().GetCount(), 1);
     ASSERT_NE(pHolz->GetKoerper(), nullptr);
@@ -192,7 +191,7 @@ TEST_F(UiCamCutOff, TimberTextOpensUserTextAndTheTypedTextShowsOnThePickedFace)
     Menu(ID_HE_BESCHRIFTUNG);
     ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the timber side runs";
     EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_BESCHRIFTUNG_WAHL));
-    Klicke(*pBlatt, CPunkt(15.95, 0.05, 0.0));
+    erstes_haus::Klicke(*pBlatt, CPunkt(15.95, 0.05, 0.0));
 
     ASSERT_EQ(pHolz->GetBearbeitungen().GetCount(), 1);
     auto* pText =

@@ -65,13 +65,13 @@ TEST_F(UiCamMarking, TheClickedRaftersMarkThePurlinTheyLieOn)
     Menu(ID_HE_MARKER);
     ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr);
     EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_MARKER_WAHL));
-    cam_schritte::Klicke(*pBlatt, CPunkt(14.0, 0.05, 0.0));
+    erstes_haus::Klicke(*pBlatt, CPunkt(14.0, 0.05, 0.0));
     ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the crossing members runs";
     EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_MARKER_SCHRITT));
     // The second one with Ctrl held, which adds it to the first.
-    cam_schritte::Klicke(*pBlatt, CPunkt(13.05, 0.6, 0.2));
+    erstes_haus::Klicke(*pBlatt, CPunkt(13.05, 0.6, 0.2));
     pBlatt->SendMessage(WM_KEYDOWN, VK_CONTROL, MAKELPARAM(1, 0));
-    cam_schritte::Klicke(*pBlatt, CPunkt(15.05, 0.6, 0.2));
+    erstes_haus::Klicke(*pBlatt, CPunkt(15.05, 0.6, 0.2));
     pBlatt->SendMessage(WM_KEYUP, VK_CONTROL, MAKELPARAM(1, KF_UP | KF_REPEAT));
     auto* pKreuzende = dynamic_cast<CWZMarkerHolzWahl*>(pBlatt->GetAktuellesWerkzeug());
     ASSERT_NE(pKreuzende, nullptr);

@@ -66,11 +66,11 @@ TEST_F(UiCamTenon, TwoJoistsGetPinsAndTheBeamTheirMortises)
     Menu(ID_HE_ZAPFEN_FREI);
     ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr);
     EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_ZAPFEN_FREI_WAHL));
-    cam_schritte::Klicke(*pBlatt, CPunkt(14.6, 0.5, 0));
+    erstes_haus::Klicke(*pBlatt, CPunkt(14.6, 0.5, 0));
     ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "one pick ends the beam's step";
     EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_ZAPFEN_FREI_ZAPFEN));
-    cam_schritte::Klicke(*pBlatt, CPunkt(13, 0.05, 0));
-    cam_schritte::Klicke(*pBlatt, CPunkt(13, 1.05, 0));
+    erstes_haus::Klicke(*pBlatt, CPunkt(13, 0.05, 0));
+    erstes_haus::Klicke(*pBlatt, CPunkt(13, 1.05, 0));
     erstes_haus::Taste(*pBlatt, VK_RETURN);
 
     CZapfen* pZapfen = Zapfen();

@@ -439,8 +439,6 @@ SDachGrundriss TraufGrundriss(const CAusmittlung& ausmittlung)
         if (pDach == nullptr || profil.GetStartKnoten() == nullptr || pNaechster == nullptr)
             continue;
         const CEbene& ebene = *pDach->GetEbene();
-        const CDachKnoten* pA = TraufEcke(profil.GetStartKnoten(), ebene);
-        const CDachKnoten* pB = TraufEcke(pNaechster, ebene);
         CPunkt a, b;
         if (profil.GetArt() == CEbenenProfil::Traufe)
         {
@@ -451,20 +449,24 @@ SDachGrundriss TraufGrundriss(const CAusmittlung& ausmittlung)
             const CPunkt s = HoeheUeber(ebene, profil.GetStartKnoten()->GetPunkt());
             const CPunkt e = HoeheUeber(ebene, pNaechster->GetPunkt());
             const auto ueberWand =
-                [&](const CDachKnoten* pEcke, const CPunkt& ecke, const CEbenenProfil& nachbar)
+                [&](const CDachKnoten& knoten, const CPunkt& ecke, const CEbenenProfil& nachbar)
             {
                 const CEbenenKnoten* pNachbar =
                     nachbar.GetArt() == CEbenenProfil::Giebel ? nullptr : ErsteDachebene(nachbar);
-                const bool bTiefer = pNachbar && HoeheUeber(*pNachbar->GetEbene(), ecke).z < ecke.z - tol;
-                return bTiefer && pEcke && Abstand(s, e, pEcke->GetPunkt()) < tol ? pEcke->GetPunkt() : ecke;
+                if (!pNachbar || HoeheUeber(*pNachbar->GetEbene(), ecke).z >= ecke.z - tol)
+                    return ecke;
+                const CDachKnoten* pEcke = TraufEcke(&knoten, ebene);
+                return pEcke && Abstand(s, e, pEcke->GetPunkt()) < tol ? pEcke->GetPunkt() : ecke;
             };
-            a = ueberWand(pA, s, *profile[(i + profile.size() - 1) % profile.size()]);
-            b = ueberWand(pB, e, *profile[(i + 1) % profile.size()]);
+            a = ueberWand(*profil.GetStartKnoten(), s, *profile[(i + profile.size() - 1) % profile.size()]);
+            b = ueberWand(*pNaechster, e, *profile[(i + 1) % profile.size()]);
         }
         else
         {
             // A compound's plane may come down to its wall, or rise over it while its wall rises as
             // a gable: the eaves run between where the lines at the side's corners reach the plane.
+            const CDachKnoten* pA = TraufEcke(profil.GetStartKnoten(), ebene);
+            const CDachKnoten* pB = TraufEcke(pNaechster, ebene);
             if (pA == nullptr || pB == nullptr)
                 continue;
             a = pA->GetPunkt();

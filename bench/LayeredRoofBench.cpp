@@ -8,8 +8,7 @@
 // first, as a changed level map resets it. The solver's profile record goes into the benchmark's
 // own folder. The openings' benchmark puts a chimney and a roof window on the roof and times the
 // update after one of them changed against the full update of a new layer.
-#include "BenchSpeicher.h"
-#include "BenchUmgebung.h"
+#include "DachHaus.h"
 
 #include "core/ScopedInstall.h"
 #include "core/store/DataBase.h"
@@ -81,104 +80,6 @@ std::vector<CPunkt> LHaus()
         SeiteMitErkern(seiten[i].first, seiten[(i + 1) % seiten.size()].first, seiten[i].second, ecken);
     return ecken;
 }
-
-// The solver's record of the profiles it is handed, written where the benchmark's store lies.
-class CBenchDump : public CAMDump
-{
-public:
-    CString GetOrdner() const override { return Host().GetUserDataFolder(); }
-};
-
-// A project in the program's store holding one ground plan on the roof-ground storey, its roof
-// computed and the building's carrier body holding the roof's carrying faces.
-class CDachHaus
-{
-public:
-    explicit CDachHaus(const std::vector<CPunkt>& ecken) : m_Host(Host())
-    {
-        if (!GetDataBase()->Load(nullptr))
-            std::abort();
-        m_Umgebung.m_pProjekt = new CBauvorhaben(1);
-        m_Umgebung.m_pProjekt->AddToDataBase(FALSE);
-        CGeschoss* pDachgrund = m_Umgebung.m_pProjekt->NeuesGeschoss(DachgrundName(), 0.0, 0.0, 0.0, 0.0);
-        const CRefPointer<CHausGrund> pHausGrund(new CHausGrund(pDachgrund));
-        pDachgrund->AddHausGrund(pHausGrund);
-        CRefObjectArray<CObjPunkt> punkte;
-        for (const CPunkt& ecke : ecken)
-        {
-            pHausGrund->AnhaengenHausseite(
-                CRefPointer<CKonstruktionsDachflaechenDialogTyp>(new CKonstruktionsDachflaechenDialogTyp),
-                FALSE);
-            punkte.Add(new CObjPunkt(ecke));
-        }
-        punkte.Add(new CObjPunkt(ecken.front()));
-        pHausGrund->SetPunkte(punkte, TRUE);
-        for (int n = 1; n <= pHausGrund->GetAnzahlHausseiten(); ++n)
-        {
-            CKonstruktionsDachflaechenDialogTyp& seite = *pHausGrund->GetDachflaechenTyp(n);
-            seite.m_Neigung = Winkel(kPi / 4);
-            seite.m_Traufhoehe = Double(3.0);
-            seite.m_Ueberstand = Double(0.0);
-            seite.SetDachflaechenGeaendert(TRUE);
-        }
-        pHausGrund->m_bDachBerechnen = TRUE;
-        if (!pHausGrund->BerechneDach())
-            m_strFehler = "the ground plan's roof was not computed";
-        else if (!m_Umgebung.m_strMeldung.empty())
-            m_strFehler = m_Umgebung.m_strMeldung;
-        m_pHausGrund = pHausGrund;
-        m_pTraeger = new CTraegerMultiPlane;
-        m_pTraeger->AddToDataBase(FALSE);
-        BerechneGebaeudedach(false);
-        m_nSeiten = pHausGrund->GetAnzahlHausseiten();
-        if (m_strFehler.empty() && m_nSeiten != static_cast<int>(ecken.size()))
-            m_strFehler = "sides: " + std::to_string(m_nSeiten);
-    }
-    ~CDachHaus()
-    {
-        m_pTraeger->RemoveFromDataBase();
-        m_pTraeger = nullptr;
-        SchliesseDach();
-        GetDataBase()->CloseStore(FALSE);
-        CAMDump::Schliesse();
-    }
-    CDachHaus(const CDachHaus&) = delete;
-    CDachHaus& operator=(const CDachHaus&) = delete;
-
-    // The building's roof from its ground plan's sides, or from its profiles, into its carriers.
-    void BerechneGebaeudedach(bool bAusGrundriss)
-    {
-        CDach& dach = *GetDachObjekt();
-        if (bAusGrundriss)
-        {
-            m_pHausGrund->GetDachflaechenTyp(1)->SetDachflaechenGeaendert(TRUE);
-            m_pHausGrund->m_bDachBerechnen = TRUE;
-            if (!m_pHausGrund->BerechneDach() && m_strFehler.empty())
-                m_strFehler = "the ground plan's roof was not computed";
-        }
-        else
-            for (CEinzelDach* pDach = dach.m_EinzelDaecher.m_pErstes; pDach; pDach = pDach->GetNaechstes())
-                pDach->ResetProfile();
-        BerechneDachTraegerFlaechen(*m_pTraeger);
-        if (m_strFehler.empty() && (!dach.m_Koerper || m_pTraeger->GetAnzahlFlaechen() == 0))
-            m_strFehler = "the building's roof has no carrying faces";
-    }
-
-    const CTraegerMultiPlane& GetTraeger() const { return *m_pTraeger; }
-    int GetSeiten() const { return m_nSeiten; }
-    const std::string& GetFehler() const { return m_strFehler; }
-
-private:
-    CBenchHost& m_Host;
-    CBenchUmgebung m_Umgebung;
-    CScopedInstall<CGrundrissUmgebung> m_UmgebungInstall{&m_Umgebung};
-    CBenchDump m_Dump;
-    CScopedInstall<CAMDump> m_DumpInstall{&m_Dump};
-    CHausGrund* m_pHausGrund = nullptr;
-    CRefPointer<CTraegerMultiPlane> m_pTraeger;
-    int m_nSeiten = 0;
-    std::string m_strFehler;
-};
 
 std::vector<CPunkt> Plan(const benchmark::State& state)
 {

@@ -171,46 +171,63 @@ TEST_F(UiDormerSheet, ANewDormerShowsThePagesOfItsKindAndOneThatCannotBeBuiltIsR
 }
 
 // A shed dormer 1.6 m wide at 15° with its purlin's top at 2.6, 3 m along the eaves and 1 m up the
-// roof: OK builds its roof, which the building's computation hands on as its roof plane.
-TEST_F(UiDormerSheet, AShedDormerGivenItsWidthPitchAndPurlinTopIsBuiltOnOk)
+// roof, and a ridge dormer of those measures at 40° on another roof plane: OK builds each one's
+// roof, which the building's computation hands on as its roof planes.
+TEST_F(UiDormerSheet, ADormerGivenItsWidthPitchAndPurlinTopIsBuiltOnOk)
 {
     ASSERT_NE(Oeffnen(), nullptr);
     std::vector<CTraegerFlaeche*> flaechen = CBlattGaupen::DachflaechenFuerGaupen();
-    ASSERT_FALSE(flaechen.empty());
-    NeueGaupeAuf(*flaechen.front());
-    CGaupe* pGaupe = m_pGaupenBlatt->GetAktuelleGaupe();
-    ASSERT_NE(pGaupe, nullptr);
-    auto* pDialog = dynamic_cast<CGenericDialog*>(Eingabe()->GetDialog());
-    ASSERT_NE(pDialog, nullptr);
-    const auto eingeben = [](auto& wert, double d)
+    ASSERT_GE(flaechen.size(), 2u);
+    const struct
     {
-        wert.m_Value = d;
-        wert.m_Status = CBasisWert::kEntered;
-        wert.m_Changed = true;
-    };
-    eingeben(pGaupe->m_Abstand, 3.0);
-    eingeben(pGaupe->m_Versatz, 1.0);
-    eingeben(pGaupe->m_Breite, 1.6);
-    eingeben(pGaupe->m_Neigung, 15 * kPi / 180);
-    eingeben(pGaupe->m_Hoehenversatz, 2.6);
-    // The dialog shows them, as after typing.
-    Eingabe()->Refresh();
-    AfxPumpMessages();
+        int nArt;
+        double dNeigung;
+        CTraegerFlaeche* pFlaeche;
+    } faelle[] = {{CGaupe::kSchlepp, 15, flaechen[0]}, {CGaupe::kGiebel, 40, flaechen[1]}};
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.nArt);
+        NeueGaupeAuf(*fall.pFlaeche);
+        CGaupe* pGaupe = m_pGaupenBlatt->GetAktuelleGaupe();
+        ASSERT_NE(pGaupe, nullptr);
+        CGaupenEingabe* pEingabe = Eingabe();
+        ASSERT_NE(pEingabe, nullptr);
+        auto* pDialog = dynamic_cast<CGenericDialog*>(pEingabe->GetDialog());
+        ASSERT_NE(pDialog, nullptr);
+        const auto eingeben = [](auto& wert, double d)
+        {
+            wert.m_Value = d;
+            wert.m_Status = CBasisWert::kEntered;
+            wert.m_Changed = true;
+        };
+        pGaupe->m_Art = Int(fall.nArt);
+        pGaupe->m_Art.m_Changed = true;
+        int nErgebnis = -1;
+        pEingabe->OnUpdateDataItemEx(IDV_GAUPE_ART, 0, 0, nErgebnis);
+        eingeben(pGaupe->m_Abstand, 3.0);
+        eingeben(pGaupe->m_Versatz, 1.0);
+        eingeben(pGaupe->m_Breite, 1.6);
+        eingeben(pGaupe->m_Neigung, fall.dNeigung * kPi / 180);
+        eingeben(pGaupe->m_Hoehenversatz, 2.6);
+        // The dialog shows them, as after typing.
+        pEingabe->Refresh();
+        AfxPumpMessages();
 
-    RecordedMessageBoxes boxen;
-    DrueckeOk(*pDialog);
-    EXPECT_TRUE(RecordedMessageBoxes::Texts().empty()) << "no refusal";
-    ASSERT_EQ(m_pGaupenBlatt->GetAktuelleGaupe(), pGaupe) << "the dormer stays";
-    EXPECT_TRUE(pGaupe->IsGueltig());
-    EXPECT_NEAR(pGaupe->m_Neigung.m_Value, 15 * kPi / 180, 1e-12);
-    bool bDachflaeche = false;
-    const CTraegerMultiPlane* pTraeger = GetTraegerMultiPlane();
-    for (int i = 0; pTraeger && i < pTraeger->GetAnzahlFlaechen(); ++i)
-        if (const CTraegerFlaeche* pFlaeche = pTraeger->GetFlaeche(i);
-            pFlaeche && pFlaeche->IsDachflaeche() && pFlaeche->GetHausGrund() == pGaupe)
-            bDachflaeche = true;
-    EXPECT_TRUE(bDachflaeche) << "the dormer's roof plane is a roof carrier plane of the building";
-    EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_GAUPE_BEARBEITEN));
+        RecordedMessageBoxes boxen;
+        DrueckeOk(*pDialog);
+        EXPECT_TRUE(RecordedMessageBoxes::Texts().empty()) << "no refusal";
+        ASSERT_EQ(m_pGaupenBlatt->GetAktuelleGaupe(), pGaupe) << "the dormer stays";
+        EXPECT_TRUE(pGaupe->IsGueltig());
+        EXPECT_NEAR(pGaupe->m_Neigung.m_Value, fall.dNeigung * kPi / 180, 1e-12);
+        bool bDachflaeche = false;
+        const CTraegerMultiPlane* pTraeger = GetTraegerMultiPlane();
+        for (int i = 0; pTraeger && i < pTraeger->GetAnzahlFlaechen(); ++i)
+            if (const CTraegerFlaeche* pFlaeche = pTraeger->GetFlaeche(i);
+                pFlaeche && pFlaeche->IsDachflaeche() && pFlaeche->GetHausGrund() == pGaupe)
+                bDachflaeche = true;
+        EXPECT_TRUE(bDachflaeche) << "the dormer's roof plane is a roof carrier plane of the building";
+        EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_GAUPE_BEARBEITEN));
+    }
     erstes_haus::SpeichereBildschirm(*m_pFrame, "ui-dormer-built.png");
 }
 

@@ -120,10 +120,16 @@ public:
     // the main roof.
     void AddAbschluss(CAusmittlung& dach);
     BOOL BaueAbschlussprofil(C3DProfil& profil);
-    // Where the dormer's back (its plan depth behind the front) meets the main roof, and the
-    // main-roof profile edge that holds it; both kept as they were when the roof plane has no
-    // section there.
+    // Where the dormer's back meets the main roof, and the main-roof profile edge that holds it;
+    // both kept as they were when the roof plane has no section there. A shed dormer's roof meets
+    // it at the plan depth behind the front; the cheeks of a dormer with a ridge meet it first
+    // over their walls, from where the main roof leans out over the back up to the ridge.
     void BerechneAnschluss();
+    // The kinds whose cheeks slope up to a ridge (1, 2 and 6), and the height above the storey
+    // height at which such cheeks stand over their walls: the ridge height less their rise over
+    // half the width. Their eaves lie lower by the rise over the overhang.
+    BOOL HatFirstWangen() const;
+    double GetWangenWandHoehe() const;
     // The planes of the left and right wing of the kinds 0, 4 and 5 in the building; FALSE for the
     // other kinds.
     BOOL GetFluegelEbenen(CEbene& links, CEbene& rechts) const;

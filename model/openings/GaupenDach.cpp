@@ -55,11 +55,14 @@ std::optional<CGaupenProfil> CGaupe::GetHauptProfil() const
 void CGaupe::BerechneAnschluss()
 {
     const std::optional<CGaupenProfil> profil = GetHauptProfil();
-    // The dormer's roof meets the main roof at its plan depth behind the front.
-    const double y = m_Versatz + m_dPlanTiefe;
+    if (!profil)
+        return;
+    double y = m_Versatz + m_dPlanTiefe;
+    if (HatFirstWangen() && !profil->HoeheZuAbstand(GetWangenWandHoehe(), y))
+        return;
     double dHoehe = 0.0;
     int nAbschnitt = 0;
-    if (!profil || !profil->AbstandZuHoehe(y, dHoehe, &nAbschnitt))
+    if (!profil->AbstandZuHoehe(y, dHoehe, &nAbschnitt))
         return;
     // The profile's sections are its edges from the first above the wall line on.
     m_nAnschlussSegment = nAbschnitt + CGaupenProfil::kErsteKante;

@@ -229,7 +229,7 @@ BOOL CGaupe::BaueSeitenprofil(C3DProfil& profil, int nSeite)
             CSeitenprofil seite(profil, pSeite);
             seite.Ueberstand(u);
             seite.Segment(m.phi, 1.0);
-            const double z = m.H - std::tan(m.phi) * (m.B / 2 + u) + S;
+            const double z = GetWangenWandHoehe() - std::tan(m.phi) * u + S;
             seite.Verankere(rahmen.M(bLinks ? m.L : m.L + m.B, m.P + m.T, z),
                             bLinks ? a - kPi / 2 : a + kPi / 2);
             return TRUE;
@@ -261,6 +261,16 @@ BOOL CGaupe::BaueSeitenprofil(C3DProfil& profil, int nSeite)
     default:
         return FALSE;
     }
+}
+
+BOOL CGaupe::HatFirstWangen() const
+{
+    return m_Art.m_Value == kGiebel || m_Art.m_Value == kWalm || m_Art.m_Value == kRund;
+}
+
+double CGaupe::GetWangenWandHoehe() const
+{
+    return m_Hoehe - std::tan(m_Neigung) * m_Breite / 2;
 }
 
 double CGaupe::GetGiebelSpreizung() const

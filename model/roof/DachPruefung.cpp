@@ -160,6 +160,30 @@ bool IstBoden(const CFlaeche& flaeche)
     return flaeche.GetNormale()->z < GeoEps() - 1.0;
 }
 
+// A face facing down in a plane that leans out over its wall: the roof seen from below where it
+// reaches beyond the plan.
+bool IstUnterseite(const CFlaeche& flaeche, const SDachGrundriss& grundriss)
+{
+    const CPunkt& n = *flaeche.GetNormale();
+    const CEbene* pEbene = flaeche.GetEbene();
+    if (pEbene == nullptr || n.z >= -GeoEps() || IstBoden(flaeche))
+        return false;
+    return std::any_of(grundriss.ueberhaenge.begin(), grundriss.ueberhaenge.end(),
+                       [&](const SDachGrundriss::SUeberhang& u) {
+                           return n.Skalarprodukt(u.normale) > 1.0 - GeoEps2() &&
+                                  std::fabs(pEbene->GetD() - u.d) < GeoEps();
+                       });
+}
+
+// Seen from above, the corners of the face's outer boundary.
+std::vector<CPunkt> AussenEcken(const CFlaeche& flaeche)
+{
+    CPunkt* pPunkte = nullptr;
+    const int n = flaeche.GetAnzahlKurven() > 0 ? flaeche.GetKurve(0)->GetPunkte(pPunkte, nullptr) : 0;
+    const std::unique_ptr<CPunkt[]> punkte(pPunkte);
+    return std::vector<CPunkt>(punkte.get(), punkte.get() + std::max(n, 0));
+}
+
 // Seen from above, a piece of the plan under two sloped faces, or twice under one. Each region into
 // which the faces' boundaries cut the plan has a boundary piece between two of its neighbouring
 // division points, so a point just off each such piece, on either side, meets every region; regions
@@ -257,7 +281,8 @@ SDachBefund PruefeDeckung(const CMultiPlane& koerper, const SDachGrundriss& grun
     for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
     {
         const CFlaeche& flaeche = *koerper.GetFlaeche(i);
-        if (draufsicht::IstGeneigt(flaeche))
+        // An underside's area seen from above, negative, takes off that of the faces over it.
+        if (draufsicht::IstGeneigt(flaeche) || IstUnterseite(flaeche, grundriss))
             dDach += flaeche.GetInhalt() * flaeche.GetNormale()->z;
         else if (IstBoden(flaeche))
             dBoden += flaeche.GetInhalt();
@@ -292,24 +317,40 @@ SDachBefund PruefeFlaechen(const CMultiPlane& koerper, const SDachGrundriss& gru
     const CStreckenBaender traufBaender(
         grundriss.traufen.size(),
         [&grundriss](size_t i) -> const std::pair<CPunkt, CPunkt>& { return grundriss.traufen[i]; }, tol);
+    // Seen from above, the undersides, over which a face may reach out of the plan.
+    std::vector<std::vector<CPunkt>> unterseiten;
+    for (int nFlaeche = 1; nFlaeche <= koerper.GetAnzahlFlaechen(); ++nFlaeche)
+        if (IstUnterseite(*koerper.GetFlaeche(nFlaeche), grundriss))
+            if (std::vector<CPunkt> ecken = AussenEcken(*koerper.GetFlaeche(nFlaeche)); ecken.size() >= 3)
+                unterseiten.push_back(std::move(ecken));
+    std::vector<CGrundrissBaender> unterseitenBaender;
+    unterseitenBaender.reserve(unterseiten.size());
+    for (const std::vector<CPunkt>& ecken : unterseiten)
+        unterseitenBaender.emplace_back(ecken, tol);
+    const auto imUmriss = [&](const CPunkt& p)
+    {
+        return baender.Enthaelt(p) || std::any_of(unterseitenBaender.begin(), unterseitenBaender.end(),
+                                                  [&](const CGrundrissBaender& u) { return u.Enthaelt(p); });
+    };
     // Per eaves stretch, the length of it each sloped face runs along.
     std::vector<std::map<int, double>> laengen(grundriss.traufen.size());
     for (int nFlaeche = 1; nFlaeche <= koerper.GetAnzahlFlaechen() && befund; ++nFlaeche)
     {
         const CFlaeche& flaeche = *koerper.GetFlaeche(nFlaeche);
-        if (flaeche.GetNormale()->z < -GeoEps() && !IstBoden(flaeche))
+        const bool bUnterseite = IstUnterseite(flaeche, grundriss);
+        if (flaeche.GetNormale()->z < -GeoEps() && !IstBoden(flaeche) && !bUnterseite)
         {
             befund.nMangel = SDachBefund::Verkehrt;
             befund.nFlaeche = nFlaeche;
         }
-        if (!draufsicht::IstGeneigt(flaeche))
+        if (!draufsicht::IstGeneigt(flaeche) && !bUnterseite)
             continue;
         FuerJedenRand(flaeche,
                       [&](const CPunkt& a, const CPunkt& b)
                       {
                           const CPunkt mitte = 0.5 * (a + b);
                           for (const CPunkt* p : {&a, &mitte})
-                              if (befund && !baender.Enthaelt(*p))
+                              if (befund && !bUnterseite && !imUmriss(*p))
                               {
                                   befund.nMangel = SDachBefund::Ausserhalb;
                                   befund.nFlaeche = nFlaeche;
@@ -382,6 +423,11 @@ SDachGrundriss TraufGrundriss(const CAusmittlung& ausmittlung)
         grundriss.ecken.pop_back();
     if (grundriss.ecken.size() < 3)
         return SDachGrundriss();
+    for (const CEbenenProfil* pProfil : profile)
+        for (const CEbenenKnoten* pEbene = pProfil->GetAeltestes(); pEbene; pEbene = pEbene->GetVorheriges())
+            if (const CEbene* pFlaeche = pEbene->GetEbene();
+                pFlaeche && pFlaeche->GetNormale().z < -GeoEps2())
+                grundriss.ueberhaenge.push_back({pFlaeche->GetNormale(), pFlaeche->GetD()});
     // The eaves of each side along its lowest sloped plane, when they are level and above the floor
     // level.
     for (size_t i = 0; i < profile.size(); ++i)
@@ -396,10 +442,24 @@ SDachGrundriss TraufGrundriss(const CAusmittlung& ausmittlung)
         CPunkt a, b;
         if (profil.GetArt() == CEbenenProfil::Traufe)
         {
-            // A side's own roof plane rises from its wall: its eaves run along the whole side, at
-            // the height where the plane stands over the side's corners.
-            a = HoeheUeber(ebene, profil.GetStartKnoten()->GetPunkt());
-            b = HoeheUeber(ebene, pNaechster->GetPunkt());
+            // A side's own roof plane rises from its wall: its eaves run along the side, at the
+            // height where the plane stands over the side's corners. Where a neighbour's eaves lie
+            // lower, the side's wall rises over its plane as a gable, and the eaves begin where the
+            // corner's line reaches the plane over the wall.
+            const CPunkt s = HoeheUeber(ebene, profil.GetStartKnoten()->GetPunkt());
+            const CPunkt e = HoeheUeber(ebene, pNaechster->GetPunkt());
+            const auto ueberWand =
+                [&](const CDachKnoten& knoten, const CPunkt& ecke, const CEbenenProfil& nachbar)
+            {
+                const CEbenenKnoten* pNachbar =
+                    nachbar.GetArt() == CEbenenProfil::Giebel ? nullptr : ErsteDachebene(nachbar);
+                if (!pNachbar || HoeheUeber(*pNachbar->GetEbene(), ecke).z >= ecke.z - tol)
+                    return ecke;
+                const CDachKnoten* pEcke = TraufEcke(&knoten, ebene);
+                return pEcke && Abstand(s, e, pEcke->GetPunkt()) < tol ? pEcke->GetPunkt() : ecke;
+            };
+            a = ueberWand(*profil.GetStartKnoten(), s, *profile[(i + profile.size() - 1) % profile.size()]);
+            b = ueberWand(*pNaechster, e, *profile[(i + 1) % profile.size()]);
         }
         else
         {

@@ -3,6 +3,12 @@
 // its whole length, and a closed body is closed, its floor under the whole plan. The roof
 // intersection holds every body it builds to it, so that a roof that is not sound stops with an
 // error instead of being kept.
+//
+// A plane may lean out over its wall, as a dormer's back runs up the main roof behind it: the
+// roof then reaches beyond the plan there, its faces in that plane face down, and seen from above
+// they lie under the faces that reach out over them. Such an underside counts against the faces
+// over it: the faces' areas seen from above, the undersides' taken off, still make the plan's,
+// and a face may reach out of the plan only over an underside.
 #pragma once
 
 #include "geometry/Punkt.h"
@@ -41,6 +47,13 @@ struct SDachGrundriss
     std::vector<std::pair<CPunkt, CPunkt>> traufen;
     // Per eaves stretch the house side it belongs to; may be empty or hold nulls.
     std::vector<CKennungsObject*> kennungen;
+    // The planes of the sides that lean out over their walls, with their downward normals.
+    struct SUeberhang
+    {
+        CPunkt normale;
+        double d;
+    };
+    std::vector<SUeberhang> ueberhaenge;
 };
 
 // What the check found: the first fault, or none.
@@ -95,8 +108,10 @@ SDachBefund PruefeFlaechen(const CMultiPlane& koerper, const SDachGrundriss& gru
 SDachBefund PruefeDach(CMultiPlane& koerper, const SDachGrundriss& grundriss, bool bGeschlossen);
 
 // The plan of the driver's roof graph: its eaves ring seen from above, from the first profile's
-// start node round to it again, and the eaves of its sides, where they are level and above the
-// floor level: a normal profile's along the whole side, where its lowest sloped plane stands over
-// the side's corners; a compound's between the points where the lines at the side's corners reach
-// that plane. No corners when the ring does not close.
+// start node round to it again, the eaves of its sides, where they are level and above the
+// floor level: a normal profile's along the side, where its lowest sloped plane stands over the
+// side's corners or, beside a neighbour whose eaves lie lower, from where the corner's line reaches
+// that plane over the wall; a compound's between the points where the lines at the side's corners
+// reach that plane; and the planes of its profiles that lean out over their walls. No corners when
+// the ring does not close.
 SDachGrundriss TraufGrundriss(const CAusmittlung& ausmittlung);

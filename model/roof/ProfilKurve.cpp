@@ -251,9 +251,13 @@ int CProfilKurve::SchneideLinie(const CKante& linie, int nErster, CPunkt& schnit
         }
         else if (b == n)
         {
-            pTest = m_pOffenesEnde;
-            if (pTest == nullptr)
+            // The last segment and the open end beyond it, as one ray from the segment's start.
+            if (m_pOffenesEnde == nullptr)
                 break;
+            const CProfilKurvenKante* pLetzte = GespeicherteKante(n);
+            pProbe = std::make_unique<CKante>(*pLetzte->GetAnfangsPunkt(), pLetzte->GetWinkelXY(),
+                                              pLetzte->GetNeigungswinkel(), FALSE);
+            pTest = pProbe.get();
         }
         else if (IstWaagrecht(b))
             continue;

@@ -301,9 +301,10 @@ TEST_F(DachMitLevelMap, ARoofThatCannotBeSolvedAtTheLevelsFailsAndIsShownWhenThe
     for (const auto& [nEinstellung, nMeldungen] : {std::pair{kGemeinsam, 1u}, {kGemeinsam & ~0x8, 0u}})
     {
         SCOPED_TRACE(nEinstellung);
-        // Side 1's plane alone raised by 2.0: its eaves lose their face.
+        // Side 1's plane alone raised by 10.0, above the roof the other planes close: its eaves
+        // lose their face.
         CTraegerMap karte(nullptr, nullptr, nEinstellung);
-        karte.SetLevelData(pHausGrund->GetHausseite(1), new CLevelData(2.0));
+        karte.SetLevelData(pHausGrund->GetHausseite(1), new CLevelData(10.0));
         CRecordingUmgebung boxen;
         CDachKoerper ziel;
         EXPECT_EQ(BerechneDachMitLevelMap(ziel, karte), 0);
@@ -354,7 +355,7 @@ TEST_F(DachMitLevelMap, ALayersUpdateLeavesTheSolversRecordAsTheBuildingsSolveWr
     }
     // A layer's solve that fails neither records nor closes the record.
     CTraegerMap karte(nullptr, nullptr, kGemeinsam & ~0x8);
-    karte.SetLevelData(pHausGrund->GetHausseite(1), new CLevelData(2.0));
+    karte.SetLevelData(pHausGrund->GetHausseite(1), new CLevelData(10.0));
     CDachKoerper ziel;
     EXPECT_EQ(BerechneDachMitLevelMap(ziel, karte), 0);
     EXPECT_TRUE(CAMDump::IstOffen());

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -212,6 +213,112 @@ TEST(DachPruefung, FacesOverEachOtherAreFoundThoughTheirAreasAddUp)
         }
         const SDachBefund befund = PruefeDeckung(koerper, grundriss, false);
         EXPECT_EQ(befund.nMangel, fall.nMangel) << Bewertet(befund, grundriss).message();
+    }
+}
+
+// A side whose eaves lie higher than its neighbours' has its wall rise over theirs as a gable up
+// to its eaves: its eaves run only between where its neighbours' planes reach that height.
+TEST(DachPruefung, TheEavesOfASideAboveItsNeighboursRunBetweenWhereTheirPlanesReachThem)
+{
+    const Kurve hang = {{1, 1, 0}};
+    std::vector<CPunkt> ecken = kRechteck;
+    CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
+    std::vector<CRefPointer<CKennungsObject>> seiten;
+    for (size_t i = 0; i < ecken.size(); ++i)
+    {
+        // The side from corner 0 has its eaves 1 m up.
+        CPunkt a = ecken[i];
+        a.z = i == 0 ? 1.0 : 0.0;
+        CPunkt richtung = ecken[(i + 1) % ecken.size()] - ecken[i];
+        richtung.Normiere();
+        seiten.emplace_back(new CKennungsObject);
+        C3DProfil profil(seiten.back(), &a, &richtung);
+        ASSERT_EQ(profil.GetKurve()->AddPunkt(1, 1, seiten.back()), 1);
+        ASSERT_TRUE(ausmittlung.AddProfil(profil, 0.0, 0.0)) << i;
+    }
+    CSimplePlaneMultiPlane koerper;
+    ASSERT_EQ(ausmittlung.Berechne(1, &koerper), 1) << ausmittlung.GetFehlerCode();
+    const SDachGrundriss grundriss = TraufGrundriss(ausmittlung);
+    ASSERT_EQ(grundriss.traufen.size(), 4u);
+    const auto& [a, b] = grundriss.traufen.front();
+    EXPECT_NEAR(a.z, 1.0, 1e-9);
+    EXPECT_NEAR(b.z, 1.0, 1e-9);
+    EXPECT_NEAR(a.x, 1.0, 1e-9) << "where the plane of the side x = 0 reaches 1 m";
+    EXPECT_NEAR(b.x, 9.0, 1e-9);
+    EXPECT_TRUE(Bewertet(PruefeDach(koerper, grundriss, false), grundriss));
+}
+
+// A ridged roof over a 1.6 x 1 plan between a gable at y = 0 and a back that leans out over its
+// wall at 45°, as a ridge dormer's back runs up the main roof: its cheeks at 40° reach out over the
+// back to where they meet its plane, and the back's face under them faces down. The roof is sound;
+// its faults are still found.
+TEST(DachPruefung, ARoofReachingOutOverASideThatLeansOutIsSound)
+{
+    const double t = std::tan(40 * kPi / 180);
+    const std::vector<CPunkt> ecken = {{0, 0, 0}, {1.6, 0, 0}, {1.6, 1, 0}, {0, 1, 0}};
+    const Kurve wange = {{1, t, 0}}, ruecken = {{-1, 1, 0}}, giebel = {};
+    CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
+    std::vector<CRefPointer<CKennungsObject>> seiten;
+    ASSERT_TRUE(AddKurvenGrundriss(ausmittlung, ecken, {giebel, wange, ruecken, wange}, seiten));
+    CSimplePlaneMultiPlane koerper;
+    ASSERT_EQ(ausmittlung.Berechne(1, &koerper), 1) << ausmittlung.GetFehlerCode();
+    // The ridge at 0.8 t runs from the gable to where the back's plane reaches that height.
+    const double h = 0.8 * t;
+    ASSERT_EQ(koerper.GetAnzahlFlaechen(), 3);
+    int nUnterseiten = 0;
+    for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+    {
+        const CFlaeche& flaeche = *koerper.GetFlaeche(i);
+        double yMax = 0.0, zMax = 0.0;
+        FuerJedenRand(flaeche,
+                      [&](const CPunkt& a, const CPunkt&)
+                      {
+                          yMax = std::max(yMax, a.y);
+                          zMax = std::max(zMax, a.z);
+                      });
+        EXPECT_NEAR(yMax, 1 + h, 1e-9) << i;
+        EXPECT_NEAR(zMax, h, 1e-9) << i;
+        if (flaeche.GetNormale()->z < 0)
+        {
+            ++nUnterseiten;
+            EXPECT_NEAR(flaeche.GetInhalt() * flaeche.GetNormale()->z, -0.8 * h, 1e-9)
+                << "the back, seen from below";
+        }
+    }
+    EXPECT_EQ(nUnterseiten, 1);
+    const SDachGrundriss grundriss = TraufGrundriss(ausmittlung);
+    ASSERT_EQ(grundriss.ueberhaenge.size(), 1u);
+    EXPECT_TRUE(Bewertet(PruefeDach(koerper, grundriss, false), grundriss));
+
+    auto unterseite = [](const CMultiPlane& k)
+    {
+        for (int i = 1; i <= k.GetAnzahlFlaechen(); ++i)
+            if (k.GetFlaeche(i)->GetNormale()->z < 0)
+                return i;
+        return 0;
+    };
+    const struct Fall
+    {
+        const char* pszName;
+        std::function<void(CMultiPlane&, SDachGrundriss&)> aendern;
+        SDachBefund::Mangel nMangel;
+    } faelle[] = {
+        {"the back's face missing",
+         [&](CMultiPlane& k, SDachGrundriss&) { k.RemoveFlaecheAt(unterseite(k)); }, SDachBefund::Deckung},
+        {"the back not known to lean out", [](CMultiPlane&, SDachGrundriss& g) { g.ueberhaenge.clear(); },
+         SDachBefund::Deckung},
+        {"a cheek's face turned over",
+         [&](CMultiPlane& k, SDachGrundriss&) { k.GetFlaeche(unterseite(k) == 1 ? 2 : 1)->Umdrehen(); },
+         SDachBefund::Deckung},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        CSimplePlaneMultiPlane geaendert;
+        CPlaneBuilder(ausmittlung).Baue(&geaendert, CPlaneBuilder::Offen);
+        SDachGrundriss g = grundriss;
+        fall.aendern(geaendert, g);
+        EXPECT_EQ(PruefeDach(geaendert, g, false).nMangel, fall.nMangel);
     }
 }
 } // namespace

@@ -132,7 +132,11 @@ TEST_F(ProfilKurveTest, VerticalLineMeetsTheSlopeSegment)
     CPunkt schnitt;
     EXPECT_EQ(kurve.SchnittSenkrecht(2, 1, schnitt), 2);
     EXPECT_TRUE(PunktNahe(schnitt, CPunkt(2, 1.5)));
-    // Beyond the last corner the open end takes the line.
+    // The last segment takes the line, and beyond the last corner the open end does.
+    EXPECT_EQ(kurve.SchnittSenkrecht(4.5, 1, schnitt), 3);
+    EXPECT_TRUE(PunktNahe(schnitt, CPunkt(4.5, 4.5)));
+    EXPECT_EQ(kurve.SchnittWaagrecht(4.5, 1, schnitt), 3);
+    EXPECT_TRUE(PunktNahe(schnitt, CPunkt(4.5, 4.5)));
     EXPECT_EQ(kurve.SchnittSenkrecht(6, 1, schnitt), 3);
     EXPECT_TRUE(PunktNahe(schnitt, CPunkt(6, 9)));
     EXPECT_EQ(kurve.SchnittWaagrecht(1.5, 1, schnitt), 2);

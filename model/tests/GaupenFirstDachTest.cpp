@@ -1,0 +1,266 @@
+// The roofs of dormers with a ridge on the first plane of the 10 x 8 hipped roof (45°, eaves at 3):
+// the ridge dormer's and the hipped dormer's roofs are intersected on the main roof, and seen from
+// above they are, against an oracle of their own planes, the region above the main roof under the
+// lower of the cheeks' planes (and the hip's), with the main roof's plane under what reaches out
+// over the dormer's back.
+#include "model/openings/Gaupe.h"
+
+#include "model/roof/Dach.h"
+#include "model/roof/DachKoerper.h"
+#include "model/tests/RechteckhausTest.h"
+
+#include "geometry/Ebene.h"
+#include "geometry/areas/Flaeche.h"
+#include "geometry/curves/Kurve.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace gaupen_first_dach_test
+{
+namespace
+{
+constexpr double kGrad = kPi / 180.0;
+
+// A dormer's measures in the frame of the main roof's plane, which there is z = 3 + y.
+struct SMasse
+{
+    int nArt;
+    double L, P, B, phi, dPfette, U1, U4, U2, psi;
+};
+
+// The dormer's own planes seen from above: the height of the lower of its cheeks' planes (and of
+// its hip's) over (x, y), the cheeks rising from their eaves outside the overhangs to the ridge
+// over the middle of the width, the hip from its eaves outside the front's overhang.
+class CGaupenOrakel
+{
+public:
+    explicit CGaupenOrakel(const SMasse& m) : m_m(m), m_dFirst(m.dPfette + std::tan(m.phi) * m.B / 2) {}
+
+    double First() const { return m_dFirst; }
+    // The roof stands between the cheeks' walls, the overhangs left to the eaves; from the hip's
+    // wall, or from the front gable moved out by its overhang.
+    double Front() const { return m_m.nArt == CGaupe::kWalm ? m_m.P : m_m.P - m_m.U1; }
+    double HauptDach(double y) const { return 3.0 + y; }
+    // The height of the roof over the point; none outside the dormer's width and front.
+    std::optional<double> Hoehe(double x, double y) const
+    {
+        const double dWange = m_dFirst - std::tan(m_m.phi) * std::fabs(x - (m_m.L + m_m.B / 2));
+        if (x < m_m.L || x > m_m.L + m_m.B || y < Front())
+            return std::nullopt;
+        if (m_m.nArt != CGaupe::kWalm)
+            return dWange;
+        // The hip rises from the cheeks' eaves height at the front's overhang.
+        const double dWalm = m_m.dPfette + std::tan(m_m.psi) * (y - (m_m.P - m_m.U1));
+        return std::min(dWange, dWalm);
+    }
+
+private:
+    SMasse m_m;
+    double m_dFirst;
+};
+
+// Whether seen from above p lies inside the face's outer boundary, and how far from it.
+bool ImUmriss(const CFlaeche& flaeche, double x, double y, double& dRand)
+{
+    CPunkt* pPunkte = nullptr;
+    const int n = flaeche.GetKurve(0)->GetPunkte(pPunkte, nullptr);
+    const std::unique_ptr<CPunkt[]> punkte(pPunkte);
+    bool bInnen = false;
+    dRand = 1e9;
+    for (int i = 0, j = n - 1; i < n; j = i++)
+    {
+        const CPunkt &a = punkte[j], &b = punkte[i];
+        if ((a.y > y) != (b.y > y) && x < a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y))
+            bInnen = !bInnen;
+        const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+        const double t = l2 > 0 ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
+        dRand = std::min(dRand, std::hypot(a.x + t * dx - x, a.y + t * dy - y));
+    }
+    return bInnen;
+}
+
+double HoeheInEbene(const CFlaeche& flaeche, double x, double y)
+{
+    const CEbene& e = *flaeche.GetEbene();
+    const CPunkt& n = e.GetNormale();
+    return (e.GetD() - n.x * x - n.y * y) / n.z;
+}
+
+class GaupenFirstDach : public RechteckhausTest
+{
+protected:
+    void SetUp() override
+    {
+        RechteckhausTest::SetUp();
+        m_pHaus = Rechteckhaus(false);
+    }
+    // A new dormer of the measures on the house's first side, built.
+    CGaupe& Gaupe(const SMasse& m)
+    {
+        CKonstruktionsDachflaechenDialogTyp& dach = *m_pHaus->GetDachflaechenTyp(1);
+        dach.NeueGaupe();
+        CGaupe& gaupe = *dach.GetGaupe(dach.GetGaupenAnzahl());
+        const auto eingeben = [](auto& wert, double d)
+        {
+            wert.m_Value = d;
+            wert.m_Status = CBasisWert::kEntered;
+            wert.m_Changed = true;
+        };
+        gaupe.m_Art = Int(m.nArt);
+        eingeben(gaupe.m_Abstand, m.L);
+        eingeben(gaupe.m_Versatz, m.P);
+        eingeben(gaupe.m_Breite, m.B);
+        eingeben(gaupe.m_Neigung, m.phi);
+        eingeben(gaupe.m_Hoehenversatz, m.dPfette);
+        eingeben(gaupe.m_SeitenMass[0], m.U1);
+        eingeben(gaupe.m_SeitenMass[1], m.U4);
+        eingeben(gaupe.m_SeitenMass[2], m.U2);
+        if (m.nArt == CGaupe::kWalm)
+        {
+            eingeben(gaupe.m_Walmwinkel, m.psi);
+            eingeben(gaupe.m_WalmFussHoehe, m.dPfette);
+        }
+        EXPECT_TRUE(gaupe.Neuaufbau(FALSE)) << "the dormer's roof closes";
+        return gaupe;
+    }
+    // Seen from above, over a grid of points the faces facing up give the oracle's height wherever
+    // it stands above the main roof and lie nowhere else; the faces facing down lie in the main
+    // roof's plane, under what reaches out over the back. Points within a centimetre of a boundary
+    // are left out.
+    static void VergleicheMitOrakel(const CDachKoerper& koerper, const SMasse& m)
+    {
+        const CGaupenOrakel orakel(m);
+        // The back's wall, where the cheeks meet the main roof over their walls.
+        const double yBack = m.dPfette - 3.0;
+        constexpr int kSchritte = 40;
+        constexpr double kAbstand = 0.01;
+        const double x0 = m.L - 0.2, x1 = m.L + m.B + 0.2;
+        const double y0 = orakel.Front() - 0.2, y1 = orakel.First() - 3.0 + 0.2;
+        for (int i = 0; i <= kSchritte; ++i)
+            for (int k = 0; k <= kSchritte; ++k)
+            {
+                const double x = x0 + (x1 - x0) * i / kSchritte, y = y0 + (y1 - y0) * k / kSchritte;
+                const std::optional<double> soll = orakel.Hoehe(x, y);
+                const double dUeber = soll ? *soll - orakel.HauptDach(y) : -1.0;
+                bool bAmRand = std::fabs(dUeber) < kAbstand || std::fabs(y - yBack) < kAbstand;
+                std::vector<const CFlaeche*> ueber;
+                for (int f = 1; f <= koerper.GetAnzahlFlaechen(); ++f)
+                {
+                    const CFlaeche& flaeche = *koerper.GetFlaeche(f);
+                    double dRand = 0.0;
+                    if (ImUmriss(flaeche, x, y, dRand) && std::fabs(flaeche.GetNormale()->z) > 1e-9)
+                        ueber.push_back(&flaeche);
+                    bAmRand = bAmRand || dRand < kAbstand;
+                }
+                if (bAmRand)
+                    continue;
+                int nOben = 0, nUnten = 0;
+                for (const CFlaeche* pFlaeche : ueber)
+                {
+                    const double z = HoeheInEbene(*pFlaeche, x, y);
+                    if (pFlaeche->GetNormale()->z > 0)
+                    {
+                        ++nOben;
+                        EXPECT_NEAR(z, soll.value_or(-1.0), 1e-6) << "(" << x << ", " << y << ")";
+                    }
+                    else
+                    {
+                        ++nUnten;
+                        EXPECT_NEAR(z, orakel.HauptDach(y), 1e-6) << "(" << x << ", " << y << ")";
+                    }
+                }
+                EXPECT_EQ(nOben, dUeber > 0 ? 1 : 0) << "(" << x << ", " << y << ")";
+                EXPECT_EQ(nUnten, dUeber > 0 && y > yBack ? 1 : 0) << "(" << x << ", " << y << ")";
+            }
+    }
+    CHausGrund* m_pHaus = nullptr;
+};
+
+// The figures: a ridge dormer 1.6 m wide at 40° with the purlin top at 5.0, 3 m along the
+// eaves and 1 m up the roof, and the same as a hipped dormer with a 50° hip: the ridge at 5.671
+// meets the main roof 2.671 up it, the cheeks' eaves meet it 2 m up it, where the dormer's back
+// leans out over its wall as the main roof does.
+TEST_F(GaupenFirstDach, ARidgeAndAHippedDormerCloseTheirRoofsOnTheMainRoof)
+{
+    for (const int nArt : {CGaupe::kGiebel, CGaupe::kWalm})
+    {
+        SCOPED_TRACE(nArt);
+        const SMasse m{nArt, 3.0, 1.0, 1.6, 40 * kGrad, 5.0, 0.0, 0.0, 0.0, 50 * kGrad};
+        CGaupe& gaupe = Gaupe(m);
+        const double h = 5.0 + 0.8 * std::tan(40 * kGrad);
+        EXPECT_NEAR(gaupe.m_Hoehe.m_Value, h, 1e-9);
+        EXPECT_NEAR(gaupe.m_dPlanTiefe, h - 3.0 - 1.0, 1e-9) << "the ridge's end on the main roof";
+        EXPECT_NEAR(gaupe.m_Anschlusspunkt.y, 2.0, 1e-9) << "where the cheeks' eaves meet the main roof";
+        EXPECT_NEAR(gaupe.m_Anschlusspunkt.z, 5.0, 1e-9);
+        ASSERT_EQ(gaupe.m_pDachKoerper->GetAnzahlFlaechen(), nArt == CGaupe::kWalm ? 4 : 3);
+        VergleicheMitOrakel(*gaupe.m_pDachKoerper, m);
+        m_pHaus->GetDachflaechenTyp(1)->LoescheGaupen();
+    }
+}
+
+// A hip whose eaves over the front wall lie above the ridge would have no face: the dormer is
+// refused.
+TEST_F(GaupenFirstDach, AHipAboveTheRidgeIsRefused)
+{
+    CKonstruktionsDachflaechenDialogTyp& dach = *m_pHaus->GetDachflaechenTyp(1);
+    dach.NeueGaupe();
+    CGaupe& gaupe = *dach.GetGaupe(dach.GetGaupenAnzahl());
+    // The ridge 0.4 m above the purlin top, the hip's eaves 0.6 m above it over the front wall.
+    gaupe.m_Art = Int(CGaupe::kWalm);
+    for (auto [pWert, d] : {std::pair{&gaupe.m_Abstand, 4.0},
+                            {&gaupe.m_Versatz, 1.0},
+                            {&gaupe.m_Breite, 0.8},
+                            {&gaupe.m_Hoehenversatz, 4.5},
+                            {&gaupe.m_SeitenMass[0], 0.6},
+                            {&gaupe.m_WalmFussHoehe, 4.5}})
+    {
+        pWert->m_Value = d;
+        pWert->m_Status = CBasisWert::kEntered;
+    }
+    gaupe.m_Neigung = Winkel(45 * kGrad);
+    gaupe.m_Neigung.m_Status = CBasisWert::kEntered;
+    gaupe.m_Walmwinkel = Winkel(45 * kGrad);
+    gaupe.m_Walmwinkel.m_Status = CBasisWert::kEntered;
+    EXPECT_FALSE(gaupe.Neuaufbau(FALSE));
+    EXPECT_TRUE(gaupe.m_pDachKoerper->IsLeer());
+}
+
+// Seeded dormers of both kinds, of widths, pitches, purlin tops and overhangs as carpenters give
+// them, each within the main plane between its hips.
+TEST_F(GaupenFirstDach, SeededDormersWithARidgeAreTheirPlanesAboveTheMainRoof)
+{
+    std::mt19937 zufall(118);
+    std::uniform_real_distribution<double> breite(0.8, 1.6), neigung(25.0, 55.0), ueber(0.3, 0.8),
+        profil(0.5, 1.5), ueberstand(0.0, 0.3), walm(40.0, 70.0), lage(0.0, 1.0);
+    for (int n = 0; n < 12; ++n)
+    {
+        SMasse m{};
+        m.nArt = n % 2 ? CGaupe::kWalm : CGaupe::kGiebel;
+        m.B = breite(zufall);
+        m.phi = neigung(zufall) * kGrad;
+        m.P = profil(zufall);
+        m.dPfette = 3.0 + m.P + ueber(zufall);
+        m.U1 = ueberstand(zufall);
+        m.U4 = ueberstand(zufall);
+        m.U2 = ueberstand(zufall);
+        m.psi = walm(zufall) * kGrad;
+        // The hip's eaves over the front wall stay below the ridge.
+        if (m.nArt == CGaupe::kWalm)
+            m.U1 = std::min(m.U1, 0.5 * std::tan(m.phi) * m.B / 2 / std::tan(m.psi));
+        m.L = 3.8 + m.U4 + lage(zufall) * (2.4 - m.B - m.U4 - m.U2);
+        SCOPED_TRACE("dormer " + std::to_string(n));
+        CGaupe& gaupe = Gaupe(m);
+        ASSERT_TRUE(gaupe.IsGueltig());
+        VergleicheMitOrakel(*gaupe.m_pDachKoerper, m);
+        m_pHaus->GetDachflaechenTyp(1)->LoescheGaupen();
+    }
+}
+} // namespace
+} // namespace gaupen_first_dach_test

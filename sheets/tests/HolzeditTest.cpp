@@ -1156,6 +1156,7 @@ TEST_F(HolzeditSheet, JoistHangersGoOnThePickedCarrierAtEachPickedJoistEnd)
               (std::vector<CHolz*>{balken[0], pTraeger, balken[1], pTraeger, balken[2], pTraeger}))
         << "each joist, then the carrier";
 }
+
 TEST_F(HolzeditSheet, DrillPicksMembersThenACornerOfTheFirstAndDrillConnectionTheMembersCrossingTheFirst)
 {
     CHolz* pHolz = NeuesHolz();
@@ -1219,6 +1220,8 @@ TEST_F(HolzeditSheet, DrillPicksMembersThenACornerOfTheFirstAndDrillConnectionTh
     ASSERT_NE(pBohrung->m_pReferenzpunkt, nullptr);
     const CObjPunkt* pGewaehlt = static_cast<CGOPunkt*>(pEcken->GetGraphObj(0))->GetPunkt();
     EXPECT_TRUE(*pBohrung->m_pReferenzpunkt == *pGewaehlt);
+}
+
 // ---- The head-section pick, on a 3D - CAM area until the roof-timber sheet draws rafters
 
 TEST_F(HolzeditSheet, TheHeadSectionPickOffersRaftersAndGivesThePickedOneSection)

@@ -9,10 +9,13 @@
 #include "geometry/solids/KoerperFlaechen.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/machining/BearbeitetesHolz.h"
+#include "model/machining/BearbeitungsUmgebung.h"
 #include "model/positions/HolzMuster.h"
 #include "model/services/LoeschDienste.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/MemberIds.h"
+#include "sprache/common/ids/SheetIds.h"
 #include "values/ValueArchive.h"
 #include "values/text/LanguageStrings.h"
 
@@ -517,6 +520,16 @@ int CKopfAbschnitt::EndData(UINT, void*)
     }
     for (CBearbeitetesHolz* pHolz : hoelzer)
         pHolz->Aktualisieren(1);
+    // The pick starts again, so that the next member's sections follow.
+    CBearbeitungsUmgebung::Get().SchliesseBearbeitungAb({IDS_HE_ABSCHNITT_WAHL}, ID_EINZELHOLZ_SCHNITTE);
+    return 0;
+}
+
+BOOL CKopfAbschnitt::DOnRollBack(UINT, void*)
+{
+    // Dropped: the cancel must close the dialog whatever its clean-up meets.
+    SwallowExceptions([] { CBearbeitungsUmgebung::Get().SchliesseBearbeitungAb({IDS_HE_ABSCHNITT_WAHL}, 0); },
+                      "Fehler in CKopfAbschnitt::DOnRollBack");
     return 0;
 }
 

@@ -73,8 +73,10 @@ public:
     // Shows the one section page of the end's code (kTraufe, kFirst) with its page parameter.
     void ZeigeAbschnittsSeiten(int nEnde);
     // The confirmed sections: none deletes the machining; one gives its end; both split it into an
-    // eaves and a ridge section. Every member is computed anew.
+    // eaves and a ridge section. Every member is computed anew, and the sheet's pick starts again.
     int EndData(UINT nCBID, void* uData) override;
+    // The cancelled dialog leaves the sheet's picks and rebuilds its drawings.
+    BOOL DOnRollBack(UINT nCBID, void* uData) override;
 
     // The machining's part, version 2 (1 read): both codes, then the lengths, angles, extents and
     // extra measures, four each; version 1 holds nothing of its own.

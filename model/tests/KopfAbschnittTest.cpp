@@ -8,13 +8,16 @@
 #include "geometry/Kante.h"
 #include "geometry/solids/KoerperAusdehnung.h"
 #include "geometry/tests/HolzKoerperHilfen.h"
+#include "model/machining/BearbeitungsUmgebung.h"
 #include "model/members/Holz.h"
 #include "model/services/LoeschDienste.h"
 #include "model/tests/ArchivFassungen.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/MemberIds.h"
+#include "sprache/common/ids/SheetIds.h"
 #include "values/target/DialogUmgebung.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +188,20 @@ private:
     CScopedInstall<CLoeschDienste> m_Install{this};
 };
 
+// The sheet as the section's dialog ends it: the picks it drops and the command it starts again.
+class CNotierteBlattUmgebung : public CBearbeitungsUmgebung
+{
+public:
+    void SchliesseBearbeitungAb(std::initializer_list<UINT> selektionen, UINT nNeustart) override
+    {
+        m_Selektionen.insert(m_Selektionen.end(), selektionen);
+        m_Befehle.push_back(nNeustart);
+    }
+    std::vector<UINT> m_Selektionen;
+    std::vector<UINT> m_Befehle;
+    CScopedInstall<CBearbeitungsUmgebung> m_Install{this};
+};
+
 TEST_F(KopfAbschnitt, ConfirmingSetsTheEndsSplitsBothAndDeletesNone)
 {
     const CRefPointer<CHolz> a = Sparren(), b = Sparren();
@@ -198,6 +215,7 @@ TEST_F(KopfAbschnitt, ConfirmingSetsTheEndsSplitsBothAndDeletesNone)
     {
         SCOPED_TRACE(fall.nTraufe * 100 + fall.nFirst);
         CNotierendeLoeschDienste loeschen;
+        CNotierteBlattUmgebung blatt;
         const CRefPointer<CKopfAbschnitt> pAbschnitt(
             new CKopfAbschnitt(std::vector<CBearbeitetesHolz*>{a, b}));
         EXPECT_EQ(pAbschnitt->GetHoelzer(), (std::vector<CBearbeitetesHolz*>{b, a})) << "the last first";
@@ -208,6 +226,8 @@ TEST_F(KopfAbschnitt, ConfirmingSetsTheEndsSplitsBothAndDeletesNone)
         EXPECT_EQ(pAbschnitt->EndData(0, nullptr), 0);
         EXPECT_EQ(pAbschnitt->GetFlaechenArt(), fall.nArt);
         EXPECT_EQ(loeschen.geloescht.size(), fall.nArt == 0 ? 1u : 0u);
+        EXPECT_EQ(blatt.m_Selektionen, std::vector<UINT>{IDS_HE_ABSCHNITT_WAHL});
+        EXPECT_EQ(blatt.m_Befehle, std::vector<UINT>{ID_EINZELHOLZ_SCHNITTE}) << "the pick starts again";
         ASSERT_EQ(a->GetBearbeitungen().GetCount(), nVorher + (fall.bKopie ? 1 : 0));
         if (!fall.bKopie)
             continue;
@@ -220,6 +240,15 @@ TEST_F(KopfAbschnitt, ConfirmingSetsTheEndsSplitsBothAndDeletesNone)
         EXPECT_EQ(pFirst->GetFirstAbschnitt().m_Value, 3);
         EXPECT_EQ(pFirst->GetAbschnittslaenge(2).m_Value, 0.07);
     }
+}
+
+TEST_F(KopfAbschnitt, CancellingDropsTheSheetsPicksAndStartsNothing)
+{
+    CNotierteBlattUmgebung blatt;
+    CKopfAbschnitt abschnitt;
+    EXPECT_EQ(abschnitt.DOnRollBack(0, nullptr), 0);
+    EXPECT_EQ(blatt.m_Selektionen, std::vector<UINT>{IDS_HE_ABSCHNITT_WAHL});
+    EXPECT_EQ(blatt.m_Befehle, std::vector<UINT>{0u});
 }
 
 TEST_F(KopfAbschnitt, TheTextNamesIt)

@@ -11,6 +11,7 @@
 #include "app/tests/TamrolAppTest.h"
 #include "app/tests/ZaehlendeAnsicht.h"
 #include "app/views/Blaetter.h"
+#include "dialogs/generated/EingabeFeld.h"
 #include "dialogs/generated/GenericDialog.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
@@ -20,11 +21,13 @@
 #include "model/roof/ProfilflaechenDialogTyp.h"
 #include "platform/ui/WindowPicture.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/RoofIds.h"
 #include "values/target/DialogMapper5.h"
 #include "values/target/DialogUmgebung.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace ui_ground_plan_side_test
@@ -216,6 +219,66 @@ TEST_F(UiGroundPlanSide, TheProfileInputsOkKeepsTheRoof)
     EXPECT_NEAR(seiten[0]->GetNeigung(), kPi / 4, 1e-12) << "the side keeps its pitch";
     EXPECT_TRUE(hausGrund.IsBerechenbar()) << "the ground plan's roof can still be computed";
     EXPECT_EQ(profile(), 4);
+}
+
+// Each side's purlin typed into its profile input, moving on with ">>" as a carpenter does: every
+// side keeps what its profile gave it, also those left for the next one, and the roof is computed
+// with all four.
+TEST_F(UiGroundPlanSide, EachSidesProfileKeepsItsPurlinWhenTheInputMovesOnToTheNextSide)
+{
+    const std::vector<CKonstruktionsDachflaechenDialogTyp*> seiten = HausMitDialog(1);
+    ASSERT_EQ(seiten.size(), 4u);
+    const auto tippe = [](UINT nWert, const char* text)
+    {
+        CEingabeFeld* pFeld = OffenerDialog()->GetFeld(nWert);
+        ASSERT_NE(pFeld, nullptr) << nWert;
+        CWnd* pEdit = pFeld->GetEditWindow();
+        pEdit->SetWindowText(text);
+        pEdit->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(OffenerDialog()->GetDlgItem(IDOK)->m_hWnd));
+    };
+    for (int i = 0; i < 4; ++i)
+    {
+        SCOPED_TRACE(testing::Message() << "side " << i + 1);
+        ASSERT_EQ(Zielobjekt(), seiten[static_cast<std::size_t>(i)]);
+        ASSERT_TRUE(Druecke("Profile"));
+        ASSERT_EQ(Zielobjekt(),
+                  static_cast<CDialogTarget*>(seiten[static_cast<std::size_t>(i)]->GetProfilflaeche()));
+        tippe(IDS_WERT_PFETTE_HOEHE, "2.6");
+        tippe(IDS_WERT_PFETTE_ABSTAND, "0.1");
+        tippe(IDS_OBHOLZ_RECHTWINKLIG, "0.04");
+        // The purlin's cross-section on the purlin roof's second page.
+        OffenerDialog()->SetCurrentPage(4);
+        tippe(IDS_WERT_PFETTENBREITE, "0.12");
+        tippe(IDS_WERT_PFETTENSTAERKE, "0.16");
+        OffenerDialog()->EndeWieOk();
+        AfxPumpMessages();
+        ASSERT_EQ(Zielobjekt(), seiten[static_cast<std::size_t>(i)])
+            << "the profile's OK returns to its side";
+        if (i < 3)
+        {
+            ASSERT_TRUE(Druecke(">>"));
+        }
+    }
+    OffenerDialog()->EndeWieOk();
+    AfxPumpMessages();
+    ASSERT_EQ(OffenerDialog(), nullptr);
+    for (int i = 0; i < 4; ++i)
+    {
+        SCOPED_TRACE(testing::Message() << "side " << i + 1);
+        const CKonstruktionsDachflaechenDialogTyp& seite = *seiten[static_cast<std::size_t>(i)];
+        EXPECT_NEAR(seite.m_PfetteHoehe, 2.6, 1e-9);
+        EXPECT_NEAR(seite.m_PfetteAbstand, 0.1, 1e-9);
+        EXPECT_NEAR(seite.m_Obholz, 0.04, 1e-9);
+        EXPECT_NEAR(seite.m_Pfettenbreite, 0.12, 1e-9);
+        EXPECT_NEAR(seite.m_Pfettenstaerke, 0.16, 1e-9);
+        EXPECT_NEAR(seite.GetNeigung(), kPi / 4, 1e-9) << "the side keeps its pitch";
+        EXPECT_NEAR(seite.m_Traufhoehe, 2.6 + 0.04 * std::sqrt(2.0) - 0.1, 1e-9)
+            << "the eaves from the purlin at 45 degrees";
+    }
+    const CDach* pDach = GetDachObjekt();
+    const CEinzelDach* pEinzel = pDach ? pDach->FindeEinzelDach(seiten[0]->GetHausGrund()) : nullptr;
+    ASSERT_NE(pEinzel, nullptr);
+    EXPECT_EQ(pEinzel->GetProfilAnzahl(), 4) << "the roof was computed with them";
 }
 
 TEST_F(UiGroundPlanSide, TheSidesOkComputesTheRoofAndUpdatesEachViewOnce)

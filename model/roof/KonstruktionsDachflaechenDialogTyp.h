@@ -190,6 +190,8 @@ public:
 
     // ----- Names
     CString GetLangname() const override;
+    // A house side is named as the carpenter entered it, also where a computation reports it.
+    void GetBezeichnung(CString& text) const override { text = GetLangname(); }
     CString GetKurzname() const override;
 
     // ----- Dormers

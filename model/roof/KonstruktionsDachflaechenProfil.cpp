@@ -102,7 +102,8 @@ void CKonstruktionsDachflaechenDialogTyp::ProfilUebernehmen(int nRichtung)
     // ground plan without a roof that can be computed.
     const Winkel neigung = m_Neigung;
     KopiereProfilwerte(profil, *this);
-    if (profil.m_Neigung.IsUnset() || profil.m_Neigung.m_Value == 0.0)
+    const bool bOhneNeigung = profil.m_Neigung.IsUnset() || profil.m_Neigung.m_Value == 0.0;
+    if (bOhneNeigung)
         m_Neigung = neigung;
     m_SchwelleOben = profil.m_SchwelleOben;
     // A rafter roof rests on the transom, a purlin roof on its wall plate.
@@ -120,6 +121,15 @@ void CKonstruktionsDachflaechenDialogTyp::ProfilUebernehmen(int nRichtung)
         break;
     default:
         break;
+    }
+    // Without a pitch the profile derives no eaves height either: it follows from the purlin with
+    // the side's own pitch (an overhang left empty is none), never an eaves at the storey's floor.
+    if (bOhneNeigung && profil.m_Traufhoehe.IsUnset())
+    {
+        if (m_Ueberstand.IsUnset())
+            SetzeGesetzt(m_Ueberstand, 0.0);
+        m_Traufhoehe.m_Status = CBasisWert::kSet;
+        BerechneAbhaengige(0);
     }
     // The profile plane belongs to no ground plan, so its own changes ask for no roof: the values
     // it hands back do.

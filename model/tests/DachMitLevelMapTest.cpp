@@ -312,7 +312,10 @@ TEST_F(DachMitLevelMap, ARoofThatCannotBeSolvedAtTheLevelsFailsAndIsShownWhenThe
         ASSERT_EQ(boxen.m_Boxes.size(), nMeldungen);
         if (nMeldungen)
         {
-            EXPECT_EQ(boxen.m_Boxes.front(), CString("8036|Error in Construction layer 1\nComputation cancelled.\n\nError in roof construction!"));
+            EXPECT_EQ(
+                boxen.m_Boxes.front(),
+                CString(
+                    "8036|Error in Building Side:1\nComputation cancelled.\n\nError in roof construction!"));
         }
         EXPECT_EQ(Gebaeudedach().GetAnzahlFlaechen(), nGebaeudeFlaechen) << "the building's roof stays";
     }

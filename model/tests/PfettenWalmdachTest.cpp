@@ -228,5 +228,43 @@ TEST_F(PfettenWalmdach, TheProfilesOkComputesTheRoofAndLeavesNothingToCompute)
     EXPECT_FALSE(m_pHausGrund->m_bDachBerechnen) << "the OK computed the roof";
     EXPECT_FALSE(m_pHausGrund->IsDachGeaendert()) << "with every change";
 }
+
+// A purlin roof's profile derives neither pitch nor eaves from the purlin alone: the side keeps its
+// pitch, its eaves follow from the purlin with it (an empty overhang is none), and the roof
+// computed with them places the purlin where it was entered.
+TEST_F(PfettenWalmdach, AProfileWithoutPitchGivesTheSideItsEavesFromThePurlin)
+{
+    Seite& seite = *m_pHausGrund->GetDachflaechenTyp(2);
+    const double a = seite.GetNeigung();
+    const double dAbstand = seite.m_PfetteAbstand.m_Value;
+    const double dTraufe = seite.m_Traufhoehe.m_Value;
+    seite.ProfilUebernehmen(Seite::kProfilHin);
+    CProfilflaechenDialogTyp& profil = *seite.GetProfilflaeche();
+    // As the profile dialog leaves them: emptied.
+    const auto leer = [](auto& wert)
+    {
+        wert.m_Value = 0.0;
+        wert.m_Status = CBasisWert::kUnset;
+    };
+    leer(profil.m_Neigung);
+    leer(profil.m_Traufhoehe);
+    leer(profil.m_Ueberstand);
+    profil.m_PfetteHoehe = Eingegeben(kHoehe);
+    profil.m_PfetteAbstand = Eingegeben(dAbstand);
+    profil.m_Obholz = Eingegeben(kObholz);
+    seite.ProfilUebernehmen(Seite::kProfilZurueck);
+    EXPECT_DOUBLE_EQ(seite.GetNeigung(), a) << "the side's own pitch";
+    EXPECT_NEAR(seite.m_Ueberstand, 0.0, 1e-12);
+    EXPECT_NEAR(seite.m_Traufhoehe, kHoehe + kObholz / std::cos(a) - dAbstand * std::tan(a), 1e-9);
+    EXPECT_NEAR(seite.m_Traufhoehe, dTraufe, 1e-9) << "as the other sides'";
+
+    seite.SetDachflaechenGeaendert(TRUE);
+    m_pHausGrund->m_bDachBerechnen = TRUE;
+    ASSERT_TRUE(m_pHausGrund->BerechneDach());
+    seite.LiesPfettenwerte();
+    EXPECT_NEAR(seite.m_PfetteHoehe, kHoehe, 1e-9);
+    EXPECT_NEAR(seite.m_PfetteAbstand, dAbstand, 1e-9) << "the purlin placed at the entered distance";
+}
+
 } // namespace
 } // namespace pfetten_walmdach_test

@@ -1,7 +1,7 @@
 // CZapfen: the tenon, a rectangular pin at the end of a member that enters a mortise in the partner.
 // Its head body is the pin: a prism on the member's head face, clipped to the member's cross-section;
 // the member gains it and the partner loses it. CZapfenMitBohrung is the same tenon with a peg
-// drilled through the pin and through the whole partner. The dovetails (Joints II) derive from the
+// drilled through the pin and through the whole partner. The dovetail joints derive from the
 // tenon and reuse its operations, which is why the builder keeps the branches only they reach.
 //
 // The pin on the head face (ErzeugeZapfenKoerper): with automatic orientation the pin's long side
@@ -151,8 +151,9 @@ public:
 };
 DECLARE_RUNTIME_CLASS_OF(CZapfenMitBohrung)
 
-// The dovetail, a kind of tenon (joint code 3): Joints II gives it its outline, values and dialog;
-// until then it is built as a tenon with the dovetails' orientation rules.
+// The dovetail, a kind of tenon (joint code 3). Its own outline, values and dialog belong to the
+// joint machinings, which do not exist yet; until then it is built as a tenon with the dovetails'
+// orientation rules.
 class CSchwalbe : public CZapfen
 {
     DECLARE_SERIAL(CSchwalbe)

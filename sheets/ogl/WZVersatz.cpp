@@ -1,6 +1,5 @@
 #include "sheets/ogl/WZVersatz.h"
 
-#include "core/SwallowExceptions.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "model/machining/Versatz.h"
@@ -55,16 +54,9 @@ CWZBase* CWZVersatzHolzWahl::Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeit
 
 void CWZVersatzHolzWahl::BildeKandidaten()
 {
-    try
-    {
-        if (const CArbeitsZeichnung* pZeichnung = GetBereich() ? GetBereich()->GetZeichnung() : nullptr)
-            LadeHoelzerMitAuswahl(*this, pZeichnung->GetGOListe());
-    }
-    catch (...)
-    {
-        // The pick goes on with the candidates it has; /CATCH shows where it failed.
-        DropCaughtException("Fehler in CWZVersatzHolzWahl");
-    }
+    // A failure goes to the command that asked for the candidates, which tells the user.
+    if (const CArbeitsZeichnung* pZeichnung = GetBereich() ? GetBereich()->GetZeichnung() : nullptr)
+        LadeHoelzerMitAuswahl(*this, pZeichnung->GetGOListe());
 }
 
 void CWZVersatzHolzWahl::TCB_OnEnd(const CWZBase&)

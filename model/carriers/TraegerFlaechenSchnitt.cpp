@@ -158,6 +158,31 @@ void BildeTraegerFlaecheAusEcken(CRefPointer<CTraegerFlaeche>& flaeche, const CP
     SetzeNeueFlaeche(flaeche, punkte);
 }
 
+void BildeTraegerFlaecheAusEcken(CRefPointer<CTraegerFlaeche>& flaeche,
+                                 const std::vector<STraegerEcke>& ecken)
+{
+    CRefObjectArray<CObjPunkt> punkte;
+    for (const STraegerEcke& ecke : ecken)
+        punkte.Add(new CObjPunkt(ecke.punkt));
+    flaeche = new CTraegerFlaeche;
+    flaeche->SetPunkteBereinigt(punkte, TRUE);
+    if (flaeche->IsLeer())
+    {
+        flaeche = nullptr;
+        return;
+    }
+    const std::size_t n = ecken.size();
+    for (CTraegerKante* pKante : flaeche->GetTraegerKanten())
+        for (std::size_t i = 0; i < n; ++i)
+            if (*pKante->GetAnfangsPunkt() == ecken[i].punkt &&
+                *pKante->GetEndPunkt() == ecken[(i + 1) % n].punkt)
+            {
+                pKante->SetArt(ecken[i].nArt);
+                pKante->SetKopfMuster(ecken[i].pKopfMuster);
+                break;
+            }
+}
+
 void BeschneideTraegerFlaeche(CRefPointer<CTraegerFlaeche>& flaeche, const CEbene& ebene,
                               const double* pWinkel)
 {

@@ -8,10 +8,14 @@
 #include "core/RefObjectArray.h"
 #include "core/ScopedInstall.h"
 #include "geometry/Ebene.h"
+#include "model/carriers/TraegerKante.h"
 #include "platform/base/Array.h"
 #include "platform/base/ObArray.h"
 
+#include <vector>
+
 class CFlaeche;
+class CKopfMuster;
 class CTraegerFlaeche;
 class CTraegerMultiPlane;
 
@@ -44,6 +48,17 @@ int SetzeUmrissMitKanten(CTraegerFlaeche& flaeche, CRefObjectArray<CObjPunkt>& p
 int ErneuereTraegerFlaeche(CRefPointer<CTraegerFlaeche>& flaeche, CRefObjectArray<CObjPunkt>& punkte);
 // A new plane through the corners of all the area's curves, or none when they have no area.
 void BildeTraegerFlaecheAusFlaeche(CRefPointer<CTraegerFlaeche>& flaeche, const CFlaeche& quelle);
+// A corner of an outline with what the edge from it to the next corner carries.
+struct STraegerEcke
+{
+    CPunkt punkt;
+    int nArt = CTraegerKante::kUnbestimmt;
+    CKopfMuster* pKopfMuster = nullptr;
+};
+// A new plane through the corners (repeats dropped), each edge from one corner to the next with
+// that corner's kind and head pattern; none when they have no area.
+void BildeTraegerFlaecheAusEcken(CRefPointer<CTraegerFlaeche>& flaeche,
+                                 const std::vector<STraegerEcke>& ecken);
 // A new plane through the four corners, or none when P1, P2 or P2, P3 coincide or they have no area.
 void BildeTraegerFlaecheAusEcken(CRefPointer<CTraegerFlaeche>& flaeche, const CPunkt& P1, const CPunkt& P2,
                                  const CPunkt& P3, const CPunkt& P4);

@@ -13,6 +13,7 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerFlaechenSchnitt.h"
 #include "model/carriers/TraegerKante.h"
+#include "model/carriers/TraegerKonvexSchnitt.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/carriers/TraegerRahmen.h"
 #include "model/crosssections/Querschnitt.h"
@@ -289,9 +290,13 @@ void CBasePosition::BerechneStreifen(CRefPointer<CTraegerFlaeche>& pStreifen, co
         return;
     dMin -= kStreifenUeberstand;
     dMax += kStreifenUeberstand;
+    const std::array<CPunkt, 4> ecken = {seite1 + dMin * laenge, seite1 + dMax * laenge,
+                                         seite2 + dMax * laenge, seite2 + dMin * laenge};
+    // A plane that is one convex outline cuts the strip plainly: the boolean is spared.
+    if (SchneideViereckKonvex(*pTF, ecken, pStreifen))
+        return;
     CRefPointer<CTraegerFlaeche> pRechteck;
-    BildeTraegerFlaecheAusEcken(pRechteck, seite1 + dMin * laenge, seite1 + dMax * laenge,
-                                seite2 + dMax * laenge, seite2 + dMin * laenge);
+    BildeTraegerFlaecheAusEcken(pRechteck, ecken[0], ecken[1], ecken[2], ecken[3]);
     if (!pRechteck)
         return;
     CTraegerArray traeger;
@@ -352,12 +357,6 @@ void CBasePosition::ProjiziereKonturFlaechen(CTraegerArray& konturFlaechen, cons
 {
     const CPunkt& n = ebene.GetNormale();
     const auto projiziere = [&](const CPunkt& p) { return p - ebene.Abstand(p) * n; };
-    struct SKante
-    {
-        CPunkt anfang, ende;
-        int nArt;
-        CKopfMuster* pKopfMuster;
-    };
     CTraegerArray projiziert;
     for (int i = konturFlaechen.m_nBase; i <= konturFlaechen.GetUpperBound(); ++i)
     {
@@ -365,32 +364,21 @@ void CBasePosition::ProjiziereKonturFlaechen(CTraegerArray& konturFlaechen, cons
         const CKurve* pUmriss = pFlaeche ? pFlaeche->GetKurve(1) : nullptr;
         if (!pUmriss)
             continue;
-        std::vector<SKante> kanten;
+        std::vector<STraegerEcke> ecken;
         for (int j = 1; j <= pUmriss->GetAnzahlKanten(); ++j)
             if (const auto* pKante = dynamic_cast<const CTraegerKante*>(pUmriss->GetKante(j));
                 pKante && pKante->GetAnfangsPunkt() && pKante->GetEndPunkt())
             {
-                SKante kante{projiziere(*pKante->GetAnfangsPunkt()), projiziere(*pKante->GetEndPunkt()),
-                             pKante->GetArt(), pKante->GetKopfMuster()};
-                if (kante.anfang.Abstand(kante.ende) > GeoEps())
-                    kanten.push_back(kante);
+                const CPunkt anfang = projiziere(*pKante->GetAnfangsPunkt());
+                if (anfang.Abstand(projiziere(*pKante->GetEndPunkt())) > GeoEps())
+                    ecken.push_back({anfang, pKante->GetArt(), pKante->GetKopfMuster()});
             }
-        if (kanten.size() <= 2)
+        if (ecken.size() <= 2)
             continue;
-        CRefObjectArray<CObjPunkt> punkte;
-        for (const SKante& kante : kanten)
-            punkte.Add(new CObjPunkt(kante.anfang));
-        const CRefPointer<CTraegerFlaeche> pNeu(new CTraegerFlaeche);
-        pNeu->SetPunkteBereinigt(punkte, TRUE);
-        if (pNeu->IsLeer())
+        CRefPointer<CTraegerFlaeche> pNeu;
+        BildeTraegerFlaecheAusEcken(pNeu, ecken);
+        if (!pNeu)
             continue;
-        for (CTraegerKante* pKante : pNeu->GetTraegerKanten())
-            for (const SKante& kante : kanten)
-                if (*pKante->GetAnfangsPunkt() == kante.anfang && *pKante->GetEndPunkt() == kante.ende)
-                {
-                    pKante->SetArt(kante.nArt);
-                    pKante->SetKopfMuster(kante.pKopfMuster);
-                }
         pNeu->SetNummer(pFlaeche->GetNummer());
         pNeu->SetBezugspunkt(pFlaeche->GetBezugspunkt());
         projiziert.Add(pNeu);

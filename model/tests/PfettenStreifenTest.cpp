@@ -7,6 +7,7 @@
 
 #include "geometry/NumberFunctions.h"
 #include "geometry/curves/Kurve.h"
+#include "geometry/solids/KopfMuster.h"
 #include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"
@@ -31,23 +32,31 @@ namespace
 {
 // A hipped roof's plane: eaves from the origin along x, rising at the pitch to the ridge at the
 // depth d; the hips rise at the same pitch, so a length of 2d makes it a triangle. Its edges are
-// named as the roof names them: eaves, hips and ridge.
-CRefPointer<CTraegerFlaeche> Walmflaeche(double dLaenge, double d, double dNeigung)
+// named as the roof names them: eaves, hips with head patterns, and ridge. With bTraufeGeteilt the
+// eaves has a corner in its middle, which leaves the plane as it is but no longer strictly convex.
+CRefPointer<CTraegerFlaeche> Walmflaeche(double dLaenge, double d, double dNeigung,
+                                         bool bTraufeGeteilt = false)
 {
     const double h = d * std::tan(dNeigung);
-    CRefPointer<CTraegerFlaeche> pTF =
-        dLaenge - 2 * d < 1e-6 ? TraegerVieleck({CPunkt(0, 0, 0), CPunkt(dLaenge, 0, 0), CPunkt(d, d, h)})
-                               : TraegerVieleck({CPunkt(0, 0, 0), CPunkt(dLaenge, 0, 0),
-                                                 CPunkt(dLaenge - d, d, h), CPunkt(d, d, h)});
+    std::vector<CPunkt> ecken = {CPunkt(0, 0, 0), CPunkt(dLaenge, 0, 0), CPunkt(dLaenge - d, d, h),
+                                 CPunkt(d, d, h)};
+    if (dLaenge - 2 * d < 1e-6)
+        ecken.pop_back();
+    if (bTraufeGeteilt)
+        ecken.insert(ecken.begin() + 1, CPunkt(dLaenge / 2, 0, 0));
+    CRefPointer<CTraegerFlaeche> pTF = TraegerVieleck(ecken);
     pTF->SetArt(0, CTraegerFlaeche::kArtDach);
     pTF->SetBezugspunkt(CPunkt(0, 0, 0));
     pTF->OrientiereKanten();
     for (CTraegerKante* pKante : pTF->GetTraegerKanten())
     {
         const double z0 = pKante->GetAnfangsPunkt()->z, z1 = pKante->GetEndPunkt()->z;
-        pKante->SetArt(std::fabs(z0 - z1) > 1e-9 ? CTraegerKante::kFirstSteigend
-                       : z0 < 1e-9               ? CTraegerKante::kTraufe
-                                                 : CTraegerKante::kFirstFallend);
+        const bool bGrat = std::fabs(z0 - z1) > 1e-9;
+        pKante->SetArt(bGrat       ? CTraegerKante::kFirstSteigend
+                       : z0 < 1e-9 ? CTraegerKante::kTraufe
+                                   : CTraegerKante::kFirstFallend);
+        if (bGrat)
+            pKante->SetKopfMuster(new CKopfMuster(dNeigung));
     }
     return pTF;
 }
@@ -77,26 +86,63 @@ std::string Beschreibung(const CBasePosition& position)
             const CTraegerFlaeche& flaeche = *pKontur->GetFlaeche(i);
             text << "face " << i << ":";
             for (int k = 1; k <= flaeche.GetAnzahlKurven(); ++k)
-            {
-                const CKurve& kurve = *flaeche.GetKurve(k);
-                for (int j = 1; j <= kurve.GetAnzahlKanten(); ++j)
-                {
-                    const auto* pKante = dynamic_cast<const CTraegerKante*>(kurve.GetKante(j));
-                    const CPunkt& p = *kurve.GetKante(j)->GetAnfangsPunkt(&kurve);
-                    text << " (" << std::fixed << p.x << " " << p.y << " " << p.z << " art "
-                         << (pKante ? pKante->GetArt() : -1) << " kopf "
-                         << (pKante && pKante->GetKopfMuster() ? 1 : 0) << ")";
-                }
-            }
+                for (const std::string& ecke : EckenMitKanten(*flaeche.GetKurve(k)))
+                    text << " " << ecke;
             text << "\n";
         }
     }
     return text.str();
 }
 
+// A purlin on a hipped plane, drawn at random.
+struct SFall
+{
+    double d, dLaenge, dNeigung, dHoehe, dBreite, dStaerke;
+};
+
 class PfettenStreifen : public ProjektSpeicherTest
 {
 protected:
+    // The case nFall of the seeded draw, every fourth plane a hip end; it sets the settings' hip rule
+    // and names itself in the failures that follow.
+    SFall NaechsterFall(std::mt19937& zufall, int nFall)
+    {
+        const auto gleich = [&](double a, double b)
+        { return std::uniform_real_distribution<double>(a, b)(zufall); };
+        SFall fall;
+        fall.d = gleich(2.0, 6.0);
+        fall.dLaenge = nFall % 4 == 0 ? 2 * fall.d : 2 * fall.d + gleich(0.5, 10.0);
+        fall.dNeigung = gleich(20.0, 55.0) * kPi / 180.0;
+        fall.dHoehe = gleich(0.1, 0.9) * fall.d * std::tan(fall.dNeigung);
+        fall.dBreite = gleich(0.06, 0.24);
+        fall.dStaerke = gleich(0.1, 0.28);
+        CDachEinstellungen& regeln = *GetEinstellungen<CDachEinstellungen>();
+        regeln.m_PfettenAnGraten = gleich(-0.3, 0.3);
+        regeln.m_PfettenAnGrateVerlaengern = nFall % 3 != 0;
+        return fall;
+    }
+
+    // The case's purlin on the plane, computed on the faces given; null when it built not one member.
+    static CRefPointer<CFlaechenPosition> Pfette(const SFall& fall, CTraegerFlaeche* pTF,
+                                                 CTraegerArray& ebene)
+    {
+        const CRefPointer<CPfette> pPfette(new CPfette);
+        pPfette->SetQuerschnitt(fall.dBreite, fall.dStaerke);
+        pPfette->SetzeZObholz(fall.dHoehe, 0.04, pTF);
+        const CRefPointer<CFlaechenPosition> pPosition(new CFlaechenPosition(pPfette, pTF, 0));
+        const bool bGebaut = pPosition->Berechnen(ebene) && pPosition->GetHolzAnzahl() == 1;
+        EXPECT_TRUE(bGebaut);
+        return bGebaut ? pPosition : nullptr;
+    }
+
+    static std::string Text(const SFall& fall, int nFall)
+    {
+        std::ostringstream text;
+        text << "case " << nFall << ": length " << fall.dLaenge << ", depth " << fall.d << ", pitch "
+             << fall.dNeigung << ", height " << fall.dHoehe;
+        return text.str();
+    }
+
     SettingsFixture m_Einstellungen;
     CScopedInstall<CGlobalSettings, InstallGlobalSettings> m_Installiert{&m_Einstellungen.m_Settings};
 };
@@ -104,41 +150,54 @@ protected:
 TEST_F(PfettenStreifen, APlaneAloneGivesTheMemberOfTheGeneralCut)
 {
     std::mt19937 zufall(102);
-    const auto gleich = [&](double a, double b)
-    { return std::uniform_real_distribution<double>(a, b)(zufall); };
     for (int nFall = 0; nFall < 40; ++nFall)
     {
-        const double d = gleich(2.0, 6.0);
-        // Every fourth plane a hip end.
-        const double dLaenge = nFall % 4 == 0 ? 2 * d : 2 * d + gleich(0.5, 10.0);
-        const double dNeigung = gleich(20.0, 55.0) * kPi / 180.0;
-        const double dHoehe = gleich(0.1, 0.9) * d * std::tan(dNeigung);
-        const double dBreite = gleich(0.06, 0.24), dStaerke = gleich(0.1, 0.28);
-        CDachEinstellungen& regeln = *GetEinstellungen<CDachEinstellungen>();
-        regeln.m_PfettenAnGraten = gleich(-0.3, 0.3);
-        regeln.m_PfettenAnGrateVerlaengern = nFall % 3 != 0;
-        std::ostringstream fall;
-        fall << "case " << nFall << ": length " << dLaenge << ", depth " << d << ", pitch " << dNeigung
-             << ", height " << dHoehe;
-        SCOPED_TRACE(fall.str());
-
-        const CRefPointer<CTraegerFlaeche> pTF = Walmflaeche(dLaenge, d, dNeigung);
+        const SFall fall = NaechsterFall(zufall, nFall);
+        SCOPED_TRACE(Text(fall, nFall));
+        const CRefPointer<CTraegerFlaeche> pTF = Walmflaeche(fall.dLaenge, fall.d, fall.dNeigung);
         std::string beschreibungen[2];
         for (const bool bAllgemein : {false, true})
         {
-            const CRefPointer<CPfette> pPfette(new CPfette);
-            pPfette->SetQuerschnitt(dBreite, dStaerke);
-            pPfette->SetzeZObholz(dHoehe, 0.04, pTF);
-            const CRefPointer<CFlaechenPosition> pPosition(new CFlaechenPosition(pPfette, pTF, 0));
             CTraegerArray ebene;
             ebene.Add(pTF);
             if (bAllgemein)
-                ebene.Add(FerneFlaeche(*pTF, dLaenge));
-            ASSERT_TRUE(pPosition->Berechnen(ebene));
-            ASSERT_EQ(pPosition->GetHolzAnzahl(), 1);
+                ebene.Add(FerneFlaeche(*pTF, fall.dLaenge));
+            const CRefPointer<CFlaechenPosition> pPosition = Pfette(fall, pTF, ebene);
+            ASSERT_TRUE(pPosition);
             beschreibungen[bAllgemein] = Beschreibung(*pPosition);
         }
         EXPECT_EQ(beschreibungen[0], beschreibungen[1]);
+    }
+}
+
+// The strip of a plane that is one strictly convex outline is cut without the boolean: the strip,
+// each edge with its kind and head, and the member it gives are those of the boolean's cut, which a
+// corner in the middle of the eaves brings in without changing the plane.
+TEST_F(PfettenStreifen, AConvexPlaneGivesTheStripAndMemberOfTheGeneralCut)
+{
+    std::mt19937 zufall(133);
+    for (int nFall = 0; nFall < 40; ++nFall)
+    {
+        const SFall fall = NaechsterFall(zufall, nFall);
+        SCOPED_TRACE(Text(fall, nFall));
+        std::vector<std::string> streifen[2];
+        std::string hoelzer[2];
+        for (const bool bAllgemein : {false, true})
+        {
+            const CRefPointer<CTraegerFlaeche> pTF =
+                Walmflaeche(fall.dLaenge, fall.d, fall.dNeigung, bAllgemein);
+            CTraegerArray ebene;
+            ebene.Add(pTF);
+            const CRefPointer<CFlaechenPosition> pPosition = Pfette(fall, pTF, ebene);
+            ASSERT_TRUE(pPosition);
+            hoelzer[bAllgemein] = Beschreibung(*pPosition);
+            CRefPointer<CTraegerFlaeche> pStreifen;
+            pPosition->BerechneMusterFlaeche(pStreifen, ebene);
+            ASSERT_TRUE(pStreifen);
+            streifen[bAllgemein] = EckenMitKanten(*pStreifen->GetKurve(1));
+        }
+        EXPECT_EQ(streifen[0], WieBegonnen(streifen[0], streifen[1]));
+        EXPECT_EQ(hoelzer[0], hoelzer[1]);
     }
 }
 } // namespace

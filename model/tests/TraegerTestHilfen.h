@@ -1,21 +1,58 @@
-// Carrier planes for the computation's tests: rectangles in a plane frame, a hook that makes a
-// number of planar booleans fail in a row, and a status bar that counts its messages.
+// Carrier planes for the computation's tests: rectangles in a plane frame, an outline described
+// corner by corner, a hook that makes a number of planar booleans fail in a row, and a status bar
+// that counts its messages.
 #pragma once
 
 #include "geometry/booleans/FlaechenOperation.h"
+#include "geometry/curves/Kurve.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerKante.h"
 #include "model/services/FortschrittsAnzeige.h"
 
+#include <algorithm>
 #include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 // The carrier plane through the corners in their order.
-inline CRefPointer<CTraegerFlaeche> TraegerVieleck(std::initializer_list<CPunkt> ecken)
+inline CRefPointer<CTraegerFlaeche> TraegerVieleck(const std::vector<CPunkt>& ecken)
 {
+    CRefObjectArray<CObjPunkt> punkte;
+    for (const CPunkt& p : ecken)
+        punkte.Add(new CObjPunkt(p));
     CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
-    auto punkte = PunkteAus(ecken);
     pFlaeche->SetPunkteBereinigt(punkte, TRUE);
     return pFlaeche;
+}
+
+// Each corner of the curve, in its order, with the kind of the edge from it and whether that edge
+// has a head pattern: one text a corner, to nine decimals.
+inline std::vector<std::string> EckenMitKanten(const CKurve& kurve)
+{
+    std::vector<std::string> ecken;
+    for (int j = 1; j <= kurve.GetAnzahlKanten(); ++j)
+    {
+        const auto* pKante = dynamic_cast<const CTraegerKante*>(kurve.GetKante(j));
+        const CPunkt& p = *kurve.GetKante(j)->GetAnfangsPunkt(&kurve);
+        std::ostringstream text;
+        text.precision(9);
+        text << std::fixed << "(" << p.x << " " << p.y << " " << p.z << " art "
+             << (pKante ? pKante->GetArt() : -1) << " kopf " << (pKante && pKante->GetKopfMuster() ? 1 : 0)
+             << ")";
+        ecken.push_back(text.str());
+    }
+    return ecken;
+}
+
+// The corners b turned to begin with a's first, so that two outlines compare whichever corner each
+// starts at; b as it is when a's first corner is not among them.
+inline std::vector<std::string> WieBegonnen(const std::vector<std::string>& a, std::vector<std::string> b)
+{
+    if (const auto it = a.empty() ? b.end() : std::ranges::find(b, a.front()); it != b.end())
+        std::rotate(b.begin(), it, b.end());
+    return b;
 }
 
 // The carrier plane over [x0, x1] × [y0, y1] of the frame at o with the axes u and v (level by

@@ -1,10 +1,11 @@
 // Chaining edges into closed loops and closing a body's open boundary with them.
-#include "core/Assertion.h"
+#include "core/ProgramExceptions.h"
 #include "geometry/Ebene.h"
 #include "geometry/Parameter.h"
 #include "geometry/areas/RingFlaechen.h"
 #include "geometry/bodybooleans/KoerperOperation.h"
 #include "geometry/bodybooleans/OffeneKanten.h"
+#include "sprache/common/ids/ConstructionIds.h"
 
 #include <cmath>
 
@@ -143,7 +144,10 @@ void CKoerperOperation::BildeKantenzuege(CObjKanteArray& kanten, std::vector<COb
         }
         if (zug.GetSize() >= 3)
         {
-            TAM_ASSERT(ZugGeschlossen(zug), "an edge loop closes where it started");
+            // A loop that runs out before it closes comes of faces that do not enclose their body (a
+            // damaged one, or one whose heads were moved against its frame): no face can be made of it.
+            if (!ZugGeschlossen(zug))
+                ThrowConstructionFailed(IDS_KONSTRUKTION_KOERPERSCHNITT);
             zuege.push_back(zug);
         }
     }

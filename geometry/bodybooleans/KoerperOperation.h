@@ -67,7 +67,9 @@ public:
     // ---- Loops and closing (KantenZuege.cpp), also used by the multi-plane cut ----
     // Chains the edges into closed loops of at least three edges; the list is consumed. With
     // bHorizontal each loop starts at the list's first edge and a horizontal edge may be turned
-    // round to continue it; without, a loop starts at an edge that is not horizontal.
+    // round to continue it; without, a loop starts at an edge that is not horizontal. A chain of
+    // three or more that finds no way back to its start throws the construction failure
+    // IDS_KONSTRUKTION_KOERPERSCHNITT: the edges came from faces that do not enclose a body.
     static void BildeKantenzuege(CObjKanteArray& kanten, std::vector<CObjKanteArray>& zuege,
                                  const CPunkt& normale, bool bHorizontal);
     // The edges chained into loops as above (with bHorizontal), each as the ring of its corners:

@@ -1,5 +1,7 @@
 // The cut of a face and of a body by one plane, keeping the part on the plane's negative side (the
-// side its normal points away from). Faces and bodies given are not changed.
+// side its normal points away from). Faces and bodies given are not changed. Edges of the cut that
+// do not close into loops, from faces that enclose no body, throw the construction failure
+// IDS_KONSTRUKTION_KOERPERSCHNITT.
 #pragma once
 
 #include "core/RefObjectArray.h"

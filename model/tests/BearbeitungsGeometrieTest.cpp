@@ -2,12 +2,14 @@
 // where it falls short, the other pieces kept, an empty cut leaving the body), which head another
 // member meets, the body cut by one plane, the faces of a body and the head pattern a cutting plane
 // gives an edge.
+#include "core/ProgramExceptions.h"
 #include "geometry/Dienste.h"
 #include "geometry/ObjKante.h"
 #include "geometry/solids/KopfMuster.h"
 #include "geometry/tests/KoerperTestHilfen.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/tests/HolzTestHilfen.h"
+#include "platform/tests/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +88,22 @@ TEST(BearbeitungsGeometrie, AHeadIsSetOntoThePlaneAndDrawnOutWhereItFallsShort)
     SetzeEndeAufEbene(pGetrennt, &davor, CHolzFlaeche::kEndKopf);
     EXPECT_EQ(pGetrennt->GetKoerper()->GetAnzahlFlaechen(), 12);
     EXPECT_NEAR(Volumen(*pGetrennt->GetKoerper()), 3 * kQuerschnitt, 1e-9);
+}
+
+// A body whose head kinds run against its member's frame, as a damaged or unusual one may: the end
+// head, drawn out along the frame to reach the plane, is the face at the start, and the body it
+// leaves does not close. Its cut fails as a construction that the command or the computation tells,
+// where it once stopped the program; the member keeps its body.
+TEST(BearbeitungsGeometrie, AHeadRunningAgainstTheFrameFailsAsAConstruction)
+{
+    const CRefPointer<CHolzMultiPlane> pKoerper = HolzKisten(Balken(0, 4));
+    BestimmeArten(*pKoerper, CPunkt(-1, 0, 0), CPunkt(0, -1, 0));
+    const CRefPointer<CHolz> pHolz = HolzMit(HolzPosition(1203), pKoerper);
+    const CEbene ebene(CPunkt(4.5, 0, 0), CPunkt(1, 0, 0));
+    EXPECT_TRUE(
+        Throws<CConstructionException>([&] { SetzeEndeAufEbene(pHolz, &ebene, CHolzFlaeche::kEndKopf); }));
+    EXPECT_EQ(pHolz->GetKoerper(), pKoerper.operator->());
+    EXPECT_NEAR(Volumen(*pHolz->GetKoerper()), 4 * kQuerschnitt, 1e-9);
 }
 
 TEST(BearbeitungsGeometrie, ACutByOnePlaneKeepsWhatLiesBehindItOrNothing)

@@ -16,3 +16,5 @@
 #define IDS_KONSTRUKTION_SCHICHT_LOECHER 7155
 // A contour face of a member copied to cut its body from
 #define IDS_KONSTRUKTION_HOLZKONTUR 7156
+// A body cut by a plane, whose faces leave an edge loop of the cut open
+#define IDS_KONSTRUKTION_KOERPERSCHNITT 7157

@@ -9,6 +9,8 @@
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/BlattGaupen.h"
 
+#include "dialogs/controls/PageKey.h"
+#include "dialogs/generated/EingabeFeld.h"
 #include "dialogs/generated/GenericDialog.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
@@ -24,6 +26,9 @@
 #include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace dormer_sheet_test
 {
@@ -53,7 +58,7 @@ protected:
     CGaupenEingabe* Eingabe() const
     {
         CGaupe* pGaupe = m_pGaupenBlatt ? m_pGaupenBlatt->GetAktuelleGaupe() : nullptr;
-        return pGaupe ? dynamic_cast<CGaupenEingabe*>(static_cast<CDialogTarget*>(pGaupe->m_Art.m_Owner))
+        return pGaupe ? dynamic_cast<CGaupenEingabe*>(static_cast<CDialogTarget*>(pGaupe->m_Abstand.m_Owner))
                       : nullptr;
     }
     // "New dormer window", then a click on the middle of the plane in the top view.
@@ -135,27 +140,72 @@ TEST_F(UiDormerSheet, ANewDormerShowsThePagesOfItsKindAndOneThatCannotBeBuiltIsR
         for (UINT nWert : CGaupenEingabe::GetEingaben(nSeite))
             EXPECT_NE(mapper.GetItem(mapper.GetItemKey(nWert, pEingabe->GetPageKey(nSeite))), nullptr)
                 << "page " << nSeite << ", input " << nWert;
-    // Kind by kind the pages of the dormer plane and of the ridge.
+    // The first page names the kind; choosing another in its list gives the dormer that kind.
+    CEingabeFeld* pArtFeld = pDialog->GetFeld(IDV_GAUPE_ART);
+    ASSERT_NE(pArtFeld, nullptr);
+    auto* pArten = dynamic_cast<CComboBox*>(pArtFeld->GetEditWindow());
+    ASSERT_NE(pArten, nullptr) << "the kind is a list";
+    ASSERT_EQ(pArten->GetCount(), 8);
+    CString gezeigt;
+    pArten->GetLBText(pArten->GetCurSel(), gezeigt);
+    EXPECT_EQ(std::string(gezeigt), std::string(LoadLanguageString(CGaupe::GetArtTextId(CGaupe::kSchlepp))));
+    pArten->CComboBox::SetCurSel(CGaupe::kWalm);
+    pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDV_GAUPE_ART, CBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(pArten->m_hWnd));
+    AfxPumpMessages();
+    EXPECT_EQ(pGaupe->m_Art.m_Value, CGaupe::kWalm);
+    erstes_haus::NeuesBild(*pDialog, "ui-dormer-dialog-hipped.png");
+    // "»" leads over the dormer plane's and the ridge's pages to the hip side's.
+    for (int n = 0; n < 3 && pDialog->GetCurrentPage() != CGaupenEingabe::kSeiteWalm; ++n)
+    {
+        pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(kNextPageButton, BN_CLICKED));
+        AfxPumpMessages();
+    }
+    ASSERT_EQ(pDialog->GetCurrentPage(), CGaupenEingabe::kSeiteWalm) << "the hip side's page";
+    EXPECT_NE(pDialog->GetFeld(IDV_GAUPE_WALM_FUSSHOEHE), nullptr) << "the height on the hip side";
+    EXPECT_NE(pDialog->GetFeld(IDV_GAUPE_WALMNEIGUNG), nullptr);
+    erstes_haus::NeuesBild(*pDialog, "ui-dormer-dialog-hip-side.png");
+    // With its switch on, the height on the hip side follows from the purlin top and the right
+    // overhang at the pitch.
+    pGaupe->m_Neigung = Winkel(40 * kPi / 180);
+    pGaupe->m_Neigung.m_Status = CBasisWert::kEntered;
+    pGaupe->m_Hoehenversatz = Double(2.6);
+    pGaupe->m_SeitenMass[2] = Double(0.1);
+    pGaupe->m_WalmFussHoeheBerechnen = Int(1);
+    pGaupe->m_WalmFussHoeheBerechnen.m_Changed = true;
+    int nWalm = -1;
+    pEingabe->OnUpdateDataItemEx(IDV_GAUPE_WALM_FUSSHOEHE_BERECHNEN, 0, 0, nWalm);
+    EXPECT_NEAR(pGaupe->m_WalmFussHoehe.m_Value, 2.6 - std::tan(40 * kPi / 180) * 0.1, 1e-12);
+    EXPECT_EQ(pGaupe->m_WalmFussHoehe.m_Status, CBasisWert::kSet);
+
+    // Kind by kind the pages it shows; the others are hidden.
     const struct
     {
         int nArt;
         std::vector<int> sichtbar;
-        std::vector<int> verborgen;
     } faelle[] = {
-        {CGaupe::kSchlepp, {0, 1, 6}, {2, 7}},
-        {CGaupe::kGiebel, {0, 2, 7}, {1, 6}},
+        {CGaupe::kSchlepp, {1, 6}},  {CGaupe::kGiebel, {2, 7}},      {CGaupe::kWalm, {2, 7, 9}},
+        {CGaupe::kDreieck, {5}},     {CGaupe::kTrapez, {1, 6, 11}},  {CGaupe::kFledermaus, {1, 6, 13, 14}},
+        {CGaupe::kRund, {3, 8, 12}}, {CGaupe::kOchsenauge, {4, 12}},
     };
     for (const auto& fall : faelle)
     {
-        pGaupe->m_Art = Int(fall.nArt);
+        pEingabe->GetArt().m_Value = fall.nArt;
         int nErgebnis = -1;
         pEingabe->OnUpdateDataItemEx(IDV_GAUPE_ART, 0, 0, nErgebnis);
         EXPECT_EQ(nErgebnis, 0);
-        for (int nSeite : fall.sichtbar)
-            EXPECT_TRUE(mapper.GetPage(nSeite)->IsEnabled()) << "kind " << fall.nArt << " page " << nSeite;
-        for (int nSeite : fall.verborgen)
-            EXPECT_FALSE(mapper.GetPage(nSeite)->IsEnabled()) << "kind " << fall.nArt << " page " << nSeite;
+        EXPECT_EQ(pGaupe->m_Art.m_Value, fall.nArt);
+        EXPECT_TRUE(mapper.GetPage(0)->IsEnabled());
+        for (int nSeite = 1; nSeite <= CGaupenEingabe::kLetzteSeite; ++nSeite)
+        {
+            const CDialogPage* pSeite = mapper.GetPage(nSeite);
+            const bool bSichtbar = std::count(fall.sichtbar.begin(), fall.sichtbar.end(), nSeite) > 0;
+            EXPECT_EQ(pSeite && pSeite->IsEnabled(), bSichtbar) << "kind " << fall.nArt << " page " << nSeite;
+        }
     }
+    pEingabe->GetArt().m_Value = CGaupe::kSchlepp;
+    int nSchlepp = -1;
+    pEingabe->OnUpdateDataItemEx(IDV_GAUPE_ART, 0, 0, nSchlepp);
 
     // The dormer has no roof to build: OK refuses it and the sheet deletes it.
     RecordedMessageBoxes boxen;
@@ -200,8 +250,8 @@ TEST_F(UiDormerSheet, ADormerGivenItsWidthPitchAndPurlinTopIsBuiltOnOk)
             wert.m_Status = CBasisWert::kEntered;
             wert.m_Changed = true;
         };
-        pGaupe->m_Art = Int(fall.nArt);
-        pGaupe->m_Art.m_Changed = true;
+        pEingabe->GetArt().m_Value = fall.nArt;
+        pEingabe->GetArt().m_Changed = true;
         int nErgebnis = -1;
         pEingabe->OnUpdateDataItemEx(IDV_GAUPE_ART, 0, 0, nErgebnis);
         eingeben(pGaupe->m_Abstand, 3.0);

@@ -1,16 +1,18 @@
 // CGaupenEingabe: the dormer's input dialog, a modeless generated dialog over the dormer's own
-// values. Page 0 places the dormer on its roof plane (kind, longitudinal measure, widths); the
-// dormer plane's pages (1 for a shed dormer, 2 for a ridge dormer) take its pitch, height, purlin
-// top edge, plane measures and roof thickness; the ridge pages (6, 7) its front, profile position
-// and overhangs. The kind shows its pages and frees the inputs that apply to it. OK rebuilds a
-// dormer that passes the validity test and hands it to the building computation; one that fails
-// is refused with "Wrong dormer window angle!" and deleted. The sheet that opens the dialog owns
-// the target and hears its outcome through IGaupenEingabeFolge; the dormer belongs to its roof
-// plane.
+// values. Page 0 places the dormer on its roof plane (kind by its name, longitudinal measure,
+// widths); the dormer plane's pages (1 shed, trapezoid and bat-shaped, 2 ridge and hipped, 3
+// round, 4 ox-eye, 5 triangular dormer) take its pitch, height, purlin top edge or front on the
+// roof, plane measures and roof thickness; the ridge pages (6, 7, 8) its front, profile position
+// and overhangs; page 9 a hipped dormer's hip side; the wing pages (11 to 14) the wing measures. The kind
+// shows its pages and frees the inputs that apply to it. OK rebuilds a dormer that passes the validity test
+// and hands it to the building computation; one that fails is refused with "Wrong dormer window angle!" and
+// deleted. The sheet that opens the dialog owns the target and hears its outcome through IGaupenEingabeFolge;
+// the dormer belongs to its roof plane.
 #pragma once
 
 #include "core/RefPointer.h"
 #include "sprache/common/ids/OpeningIds.h"
+#include "values/Listptr.h"
 #include "values/target/DialogTarget.h"
 
 #include <vector>
@@ -38,9 +40,18 @@ public:
         kSeiteGaupe = 0,
         kSeiteEbeneSchlepp = 1,
         kSeiteEbeneGiebel = 2,
+        kSeiteEbeneRund = 3,
+        kSeiteEbeneOchsenauge = 4,
+        kSeiteEbeneDreieck = 5,
         kSeiteFirstSchlepp = 6,
         kSeiteFirstGiebel = 7,
-        kLetzteSeite = 7
+        kSeiteFirstRund = 8,
+        kSeiteWalm = 9,
+        kSeiteFluegelTrapez = 11,
+        kSeiteFluegelBogen = 12,
+        kSeiteFluegelFledermaus = 13,
+        kSeiteFluegelGruppe = 14,
+        kLetzteSeite = 14
     };
     // The built pages, in their order.
     static const std::vector<int>& GetSeiten();
@@ -67,14 +78,22 @@ public:
     // Cancel: a new dormer that cannot be built is deleted.
     BOOL DOnRollBack(UINT nCBID, void* uData) override;
 
+    // The kind as the first page shows it, by its name.
+    Listptr& GetArt() { return m_Art; }
+
 private:
     // Shows the kind's pages and labels the longitudinal measure by it.
     void ZeigeArt();
+    // With its switch on, the hip side's height follows from the purlin top, the roof thickness and
+    // the right overhang at the pitch, and cannot be entered.
+    void BerechneWalmFussHoehe();
     bool IsGeaendert() const;
     // Rebuilds the dormer's roof; false when it cannot be built.
     bool Neuaufbau();
 
     CPtr<CGaupe> m_pGaupe;
+    // The dormer's kind among the kinds' names; OnUpdateDataItemEx hands it to the dormer.
+    Listptr m_Art;
     bool m_bNeu;
     IGaupenEingabeFolge& m_Folge;
 };

@@ -74,3 +74,26 @@
 #define IDV_GAUPE_UEBERSTAND 40483
 #define IDV_GAUPE_UEBERSTAND_LINKS 40484
 #define IDV_GAUPE_UEBERSTAND_RECHTS 40485
+// The pages of the hip side and of the wings; the hip side's height, the switch that computes it,
+// the hip pitch and the hip-side measure; the ox-eye's rise and the two profile measures of the
+// triangular dormer, the ox-eye and the round dormer; the wing measures, the group of five wing
+// measures and the wing switch; the trapezoid's wing measure and the wing pitch.
+#define IDS_GAUPE_FLUEGEL 1374
+#define IDS_GAUPE_WALMSEITE 1375
+#define IDV_GAUPE_WALM_FUSSHOEHE 40234
+#define IDV_GAUPE_WALM_FUSSHOEHE_BERECHNEN 40629
+#define IDV_GAUPE_WALMNEIGUNG 40235
+#define IDV_GAUPE_WALMLAENGE 40236
+#define IDV_GAUPE_STICH 40239
+#define IDV_GAUPE_PROFILABSTAND 40237
+#define IDV_GAUPE_PROFILHOEHE 40238
+#define IDV_GAUPE_FLUEGEL_MASS1 40133
+#define IDV_GAUPE_FLUEGEL_MASS2 40134
+#define IDV_GAUPE_FLUEGEL_GRUPPE1 40227
+#define IDV_GAUPE_FLUEGEL_GRUPPE2 40228
+#define IDV_GAUPE_FLUEGEL_GRUPPE3 40229
+#define IDV_GAUPE_FLUEGEL_GRUPPE4 40230
+#define IDV_GAUPE_FLUEGEL_GRUPPE5 40231
+#define IDV_GAUPE_FLUEGEL_SCHALTER 40233
+#define IDV_GAUPE_TRAPEZLAENGE 40224
+#define IDV_GAUPE_SEITENNEIGUNG 40225

@@ -280,6 +280,8 @@ void SetzeEndeAufEbene(CBearbeitetesHolz* pHolz, const CEbene* pEbene, int nFlae
 // plane. FALSE when the edge runs along a, and the pattern is left alone.
 BOOL BerechneKopfMuster(CRefPointer<CKopfMuster>& muster, const CObjKante* pKante, const CEbene* pEbene,
                         const CPunkt& richtung, const CPunkt& lage, double dTiefe);
+// One unbounded member face of the kind on each plane, in order.
+CRefObjectArray<CFlaeche> FlaechenAufEbenen(const std::vector<CEbene>& ebenen, int nArt);
 // The multi-plane cut of the member's body by the chain of unbounded member faces: the region in
 // front of them all goes. TRUE when the member took the cut's result.
 BOOL MehrEbenenSchnittHolz(CRefObjectArray<CFlaeche>& flaechen, CBearbeitetesHolz* pHolz, BOOL bUmkehren,

@@ -189,6 +189,19 @@ BOOL BerechneKopfMuster(CRefPointer<CKopfMuster>& muster, const CObjKante* pKant
     return TRUE;
 }
 
+CRefObjectArray<CFlaeche> FlaechenAufEbenen(const std::vector<CEbene>& ebenen, int nArt)
+{
+    CRefObjectArray<CFlaeche> flaechen(1);
+    for (const CEbene& ebene : ebenen)
+    {
+        const CRefPointer<CHolzFlaeche> pFlaeche(new CHolzFlaeche);
+        pFlaeche->SetEbene(ebene, 0);
+        pFlaeche->SetFlaechenArt(nArt);
+        flaechen.Add(pFlaeche);
+    }
+    return flaechen;
+}
+
 BOOL MehrEbenenSchnittHolz(CRefObjectArray<CFlaeche>& flaechen, CBearbeitetesHolz* pHolz, BOOL bUmkehren,
                            BOOL bErsterDurchgang, double dFangFaktor)
 {

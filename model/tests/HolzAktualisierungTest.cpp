@@ -258,16 +258,17 @@ TEST_F(HolzAktualisierung, AutomaticMachiningsGoByCategoryThenTheUsersInListOrde
     Neu("blatt", {.bBlattStoss = true});
     Neu("user2", {.nUser = 1, .bSchnitt = true});
     Neu("ausklinkung", {.bTraufAusklinkung = true});
-    Neu<CKamm>("kamm");
+    // The cogging of another member into this one, taken by the grouped cut without a pocket.
+    const CRefPointer<CHolz> hart(new CHolz(0));
+    Neu<CKamm>("kamm", {}, hart)->AddHolz(m_holz.operator->());
     Neu("schnitt", {.bSchnitt = true});
     Neu("traufschalung", {.bTraufschalung = true});
     Neu("parallel", {.pKlasse = &g_Parallel_verschieben});
     Neu("dimension", {.pKlasse = &g_Dimension_aendern});
 
     m_holz->BearbeitungenAusfuehren();
-    EXPECT_EQ(Angewendet(),
-              "parallel | dimension | schnitt | traufschalung | kamm | ausklinkung | Kerven | blatt | "
-              "zapfen | bohrung | kopfplatte | platte | anker | rest | user1 | user2 | hobel");
+    EXPECT_EQ(Angewendet(), "parallel | dimension | schnitt | traufschalung | ausklinkung | Kerven | blatt | "
+                            "zapfen | bohrung | kopfplatte | platte | anker | rest | user1 | user2 | hobel");
     // The hooks before the group: every machining, last first.
     ASSERT_GE(m_protokoll.size(), 2u);
     EXPECT_EQ(m_protokoll.front(), "vor dimension");

@@ -83,6 +83,19 @@ inline CRefPointer<CHolz> GespeichertesHolz(CBasePosition* pPosition, const CPun
     return pHolz;
 }
 
+// A member without a position whose body is the box from a to b, its length along x: its frame x,
+// z × x, z up, and its faces kinded in that frame.
+inline CRefPointer<CHolz> HolzEntlang(const CPunkt& a, const CPunkt& b, const CPunkt& x)
+{
+    const CRefPointer<CHolz> pHolz(new CHolz(0));
+    const CPunkt z(0, 0, 1);
+    pHolz->SetRichtungen(x, z.Kreuzprodukt(x), z);
+    const CRefPointer<CHolzMultiPlane> pKoerper = HolzKisten({{a, b}});
+    BestimmeArten(*pKoerper, x, z.Kreuzprodukt(x), z);
+    pHolz->SetKoerper(pKoerper);
+    return pHolz;
+}
+
 // A member of the position with the body.
 inline CRefPointer<CHolz> HolzMit(CBasePosition* pPosition, CHolzMultiPlane* pKoerper)
 {

@@ -4,7 +4,7 @@
 #include "model/members/Holz.h"
 
 void LadeHoelzerMitAuswahl(CWZGraphObjAuswahl<CHolz>& wahl, const CGraphObjArray& objekte,
-                           bool (*pFilter)(const CHolz&))
+                           const std::function<bool(const CHolz&)>& filter)
 {
     // The candidates are an offer: a pick that cannot load them all starts with those it has.
     SwallowExceptions(
@@ -19,7 +19,7 @@ void LadeHoelzerMitAuswahl(CWZGraphObjAuswahl<CHolz>& wahl, const CGraphObjArray
                 wahl.AddObjekt(pHolz, pHolz, TRUE, FALSE);
             for (int i = 0; i < objekte.GetSize(); ++i)
                 if (auto* pHolz = dynamic_cast<CHolz*>(objekte.GetAt(i)->GetRootObjekt());
-                    pHolz && (!pFilter || pFilter(*pHolz)))
+                    pHolz && (!filter || filter(*pHolz)))
                     wahl.AddObjekt(pHolz, pHolz, FALSE, FALSE);
         });
 }

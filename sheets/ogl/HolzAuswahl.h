@@ -4,6 +4,8 @@
 
 #include "sheets/tools/WZAuswahl.h"
 
+#include <functional>
+
 class CHolz;
 
 // The members picked so far come first, still selected, in pick order; then every member that is
@@ -11,6 +13,6 @@ class CHolz;
 // objects are examined ends the filling without a message. With a filter only the members it lets
 // through are offered.
 void LadeHoelzerMitAuswahl(CWZGraphObjAuswahl<CHolz>& wahl, const CGraphObjArray& objekte,
-                           bool (*pFilter)(const CHolz&) = nullptr);
+                           const std::function<bool(const CHolz&)>& filter = {});
 // The filter of the picks that offer only members with a body.
 bool HatKoerper(const CHolz& holz);

@@ -37,8 +37,8 @@
 #include "sheets/ogl/HolzeditDienste.h"
 #include "sheets/ogl/WZAbschneiden.h"
 #include "sheets/ogl/WZAbschneidenLinienzug.h"
-#include "sheets/ogl/WZBalkenschuh.h"
 #include "sheets/ogl/WZAbschnittHolzWahl.h"
+#include "sheets/ogl/WZBalkenschuh.h"
 #include "sheets/ogl/WZBearbeitungsWahl.h"
 #include "sheets/ogl/WZBlattWenden.h"
 #include "sheets/ogl/WZBlattenHolzWahl.h"
@@ -46,6 +46,7 @@
 #include "sheets/ogl/WZDimensionAendern.h"
 #include "sheets/ogl/WZHolzLoeschen.h"
 #include "sheets/ogl/WZHolzeditPlatzhalter.h"
+#include "sheets/ogl/WZKamm.h"
 #include "sheets/ogl/WZKanten.h"
 #include "sheets/ogl/WZLaengsschnitt.h"
 #include "sheets/ogl/WZMarker.h"
@@ -282,12 +283,12 @@ TEST_F(HolzeditSheet, ARegisteredToolClassIsMadeInItsConstructorForm)
     RegistriereHolzeditWerkzeug("CWZStossHolzWahl", &formen::FormA);
     RegistriereHolzeditWerkzeug("CWZTrimmenHolzWahl", &formen::FormB);
     formen::s_Aufrufe.clear();
-    for (const UINT nBefehl : {486u, 33665u, 34200u})
+    for (const UINT nBefehl : {486u, 34391u, 34200u})
         Holzedit().Befehl(nBefehl);
     EntferneHolzeditWerkzeug("CWZStossHolzWahl");
     EntferneHolzeditWerkzeug("CWZTrimmenHolzWahl");
     EXPECT_EQ(formen::s_Aufrufe, (std::vector<std::pair<char, UINT>>{{'A', 36261}, {'B', 34200}}))
-        << "the comb's class is not registered: its stand-in runs";
+        << "the wind-bracing band's class is not registered: its stand-in runs";
 }
 
 TEST_F(HolzeditSheet, CommandsAreEnabledByTheirGroupsRules)
@@ -1251,6 +1252,73 @@ TEST_F(HolzeditSheet, TheHeadSectionPickOffersRaftersAndGivesThePickedOneSection
         << "attached from the last of the picks, last picked first";
     EXPECT_EQ(pAbschnitt->GetTraufAbschnitt().m_Value, CKopfAbschnitt::kOhneAbschnitt);
     EXPECT_EQ(pAbschnitt->GetFlaechenArt(), 0) << "no end until the dialog is confirmed";
+}
+
+// ---- The cogging pick
+
+class KammWahl : public HolzeditSheet
+{
+protected:
+    // A member 0.12 wide and 0.24 thick whose body is the box, its length along x (frame x, z × x, z).
+    CHolz* Holz(const CPunkt& a, const CPunkt& b, const CPunkt& x)
+    {
+        CHolz* pHolz = NeuesHolz();
+        const CPunkt z(0, 0, 1);
+        pHolz->GetPosition()->SetRahmen({x, z.Kreuzprodukt(x), z, CPunkt(0, 0, 0)});
+        auto* pMuster = new CHolzMuster;
+        pMuster->SetDimension(new Dimension(0.12, 0.24));
+        pHolz->GetPosition()->SetMuster(pMuster);
+        pHolz->SetKoerper(HolzKisten({{a, b}}));
+        return pHolz;
+    }
+    CWZKammHolzWahl* Wahl() { return dynamic_cast<CWZKammHolzWahl*>(Holzedit().GetAktuellesWerkzeug()); }
+};
+
+TEST_F(KammWahl, SoftMembersThenAHardMemberAmongTheFirstOnesPartnersGiveACoggingEachAndTheCommandStartsAgain)
+{
+    CHolz* pPfette = Holz(CPunkt(0, 0, 0), CPunkt(4, 0.12, 0.24), CPunkt(1, 0, 0));
+    CHolz* pZweite = Holz(CPunkt(0, 2, 0), CPunkt(4, 2.12, 0.24), CPunkt(1, 0, 0));
+    // Along the purlins; two across them 0.04 deep into them; one across them only resting on them.
+    CHolz* pParallel = Holz(CPunkt(0, 0, 0.2), CPunkt(4, 0.12, 0.44), CPunkt(1, 0, 0));
+    CHolz* pSparren = Holz(CPunkt(1, -1, 0.2), CPunkt(1.12, 3, 0.44), CPunkt(0, 1, 0));
+    CHolz* pAndererSparren = Holz(CPunkt(3, -1, 0.2), CPunkt(3.12, 3, 0.44), CPunkt(0, 1, 0));
+    Holz(CPunkt(2, -1, 0.24), CPunkt(2.12, 3, 0.48), CPunkt(0, 1, 0));
+    ASSERT_TRUE(Holzedit().Befehl(ID_HE_KAMM));
+    CWZKammHolzWahl* pWeich = Wahl();
+    ASSERT_NE(pWeich, nullptr);
+    EXPECT_EQ(pWeich->GetToolID(), static_cast<UINT>(IDS_HE_KAMM_WAHL));
+    EXPECT_EQ(CDialogFrame::Get().GetIdleText(), "Select the timbers to get the combs (soft).");
+    EXPECT_EQ(pWeich->GetKandidaten().size(), 6u) << "every member";
+    for (CHolz* pHolz : {pPfette, pZweite})
+        pWeich->SelectObj(pHolz, 0);
+    EXPECT_EQ(Wahl(), pWeich) << "any number of soft members";
+    Holzedit().TasteEnter();
+    CWZKammHolzWahl* pHart = Wahl();
+    ASSERT_NE(pHart, nullptr);
+    EXPECT_EQ(pHart->GetToolID(), static_cast<UINT>(IDS_HE_KAMM_HART));
+    EXPECT_EQ(CDialogFrame::Get().GetIdleText(), "Select the timber to make the combs (hard).");
+    EXPECT_EQ(pHart->GetKandidaten(), (std::vector<CHolz*>{pSparren, pAndererSparren}))
+        << "neither the parallel member nor the one only resting on the first purlin";
+    m_Dienste.aktualisiert.clear();
+    pHart->SelectObj(pSparren, 0);
+    if (Wahl() == pHart)
+        pHart->TCB_OnEnd(*pHart);
+    for (CHolz* pWeichHolz : {pPfette, pZweite})
+    {
+        const CBearbeitungsFolge folge = pWeichHolz->GetBearbeitungen().GetFolge();
+        ASSERT_EQ(folge.size(), 1u);
+        EXPECT_TRUE(folge[0]->IstKlasse("CKamm"));
+        EXPECT_EQ(folge[0]->GetErstesHolz(), pSparren);
+        EXPECT_EQ(folge[0]->GetZweitesHolz(), pWeichHolz);
+        EXPECT_EQ(folge[0]->IstUserBearbeitung(), 1);
+    }
+    EXPECT_EQ(pParallel->GetBearbeitungen().GetCount(), 0);
+    EXPECT_EQ(m_Dienste.aktualisiert, (std::vector<CHolz*>{pZweite, pPfette}))
+        << "the soft members, last first";
+    Holzedit().KillAlleWerkzeuge();
+    ASSERT_TRUE(PumpUntil([&] { return Holzedit().GetAktuellesWerkzeug() != nullptr; }, 15000));
+    EXPECT_EQ(Holzedit().GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_KAMM_WAHL))
+        << "the command starts again";
 }
 
 } // namespace holzedit_test

@@ -39,6 +39,15 @@
 #define IDS_BOHRVERBINDUNG_REIHEN 40559
 #define IDS_BOHRVERBINDUNG_SPALTEN 40560
 #define IDS_BOHRVERBINDUNG_AUFGELOEST 17090
+// The list texts of the cogging joints at the hard and the soft member, of the connection coggings,
+// the stillage board's groove at the partner and at the board's head, and the connection mortising
+#define IDS_BEARB_KAMM_ERSTES 17017
+#define IDS_BEARB_KAMM_ZWEITES 17018
+#define IDS_BEARB_EINGELASSEN_ERSTES 17019
+#define IDS_BEARB_EINGELASSEN_ZWEITES 17020
+#define IDS_BEARB_STELLBRETT_KOPF 17021
+#define IDS_BEARB_STELLBRETTNUT 17022
+#define IDS_BEARB_ANSCHLUSSFRAESUNG 2639
 
 // The words of a machining's marks: user machining, member on member, connection, straight halved joint
 #define IDS_MERKMAL_3DCAM 2263

@@ -346,6 +346,8 @@
 // The user-defined tenon's second step: the members that get the tenon
 #define IDS_HE_ZAPFEN_FREI_ZAPFEN 34049
 #define IDS_HE_KAMM_WAHL 34036
+// The cogging's second step: the member that makes the combs
+#define IDS_HE_KAMM_HART 34041
 #define IDS_HE_VERSATZ_WAHL 34046
 // The step joint's second step: the member that the notch is cut into
 #define IDS_HE_VERSATZ_HART 36279

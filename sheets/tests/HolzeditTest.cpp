@@ -38,8 +38,8 @@
 #include "sheets/ogl/HolzeditDienste.h"
 #include "sheets/ogl/WZAbschneiden.h"
 #include "sheets/ogl/WZAbschneidenLinienzug.h"
-#include "sheets/ogl/WZBalkenschuh.h"
 #include "sheets/ogl/WZAbschnittHolzWahl.h"
+#include "sheets/ogl/WZBalkenschuh.h"
 #include "sheets/ogl/WZBearbeitungsWahl.h"
 #include "sheets/ogl/WZBlattWenden.h"
 #include "sheets/ogl/WZBlattenHolzWahl.h"
@@ -629,7 +629,8 @@ TEST_F(HolzeditSheet, AttachTenonGivesEveryPickedMemberATenonAtBothEndsAndStarts
         CTypedBearbeitungsList& bearbeitungen = pHolz->GetBearbeitungen();
         for (POSITION position = bearbeitungen.GetHeadPosition(); position;)
         {
-            auto* pZapfen = dynamic_cast<CZapfen*>(static_cast<CBaseBearbeitung*>(*bearbeitungen.GetNext(position)));
+            auto* pZapfen =
+                dynamic_cast<CZapfen*>(static_cast<CBaseBearbeitung*>(*bearbeitungen.GetNext(position)));
             ASSERT_NE(pZapfen, nullptr);
             EXPECT_TRUE(pZapfen->IsInDataBase());
             EXPECT_EQ(pZapfen->GetHolzAnzahl(), 1);

@@ -13,8 +13,16 @@
 #include "platform/base/Types.h"
 
 class CObjKante;
+class Int;
 
 // The parts of the width on side A and side B, A and B the planes the edge joins (forward, then
 // backward). FALSE, with the outputs untouched, when the width is zero, a plane is missing, or a
 // slope or γ is zero: a level side gives no split.
 BOOL BerechneGratverschiebung(double& wA, double& wB, const double& dBreite, const CObjKante* pKante);
+
+// The halves of the width on side A and side B, of the edge the caller aligned: split by the
+// pitches while the switch is on; when the split cannot be computed the switch goes off (set), the
+// hip is noted for message 8029, which the computation run tells once for all its hips, and the
+// width is halved. FALSE only for a zero width.
+BOOL BerechneHalbeBreiten(double& wA, double& wB, const double& dBreite, Int& gratverschiebung,
+                          const CObjKante* pKante);

@@ -25,6 +25,15 @@ struct GratBegrenzung : ::testing::Test
     {
         return m_Seiten.Flaeche(1, {{x0, 0, 0}, {x0, 2.0 * nSeite, -2}, {x1, 2.0 * nSeite, -2}, {x1, 0, 0}});
     }
+    using Strecken = std::vector<std::pair<double, double>>;
+    // Side A's strips over the stretches a, side B's over b.
+    void FuelleSeiten(CTraegerArray& seiteA, CTraegerArray& seiteB, const Strecken& a, const Strecken& b)
+    {
+        for (const auto& [x0, x1] : a)
+            seiteA.Add(Streifen(1, x0, x1));
+        for (const auto& [x0, x1] : b)
+            seiteB.Add(Streifen(-1, x0, x1));
+    }
     FDach m_Dach;
     FDach m_Seiten;
 };
@@ -37,60 +46,36 @@ TEST_F(GratBegrenzung, TheCoveredStretchRunsFromTheLowestToTheHighestOverlapOfTh
     struct Fall
     {
         const char* pszName;
-        std::vector<std::pair<double, double>> a, b;
+        Strecken a, b;
+        // The stretch along x; none when von == bis.
         double von, bis;
     };
     const Fall faelle[] = {
         {"the line reaches past side B's face", {{0, 4}}, {{1, 4}}, 1, 4},
         {"each side ends short of the other's end", {{0, 3}}, {{1, 4}}, 1, 3},
         {"two overlaps join into one stretch", {{0, 1.5}, {2.5, 4}}, {{1, 3}}, 1, 3},
+        {"apart", {{0, 1}}, {{2, 4}}, 0, 0},
+        {"touching", {{0, 2}}, {{2, 4}}, 0, 0},
+        {"shorter than eps", {{0, 2 + 5e-6}}, {{2, 4}}, 0, 0},
+        {"side B empty", {{0, 4}}, {}, 0, 0},
     };
     for (const Fall& fall : faelle)
     {
         SCOPED_TRACE(fall.pszName);
         CTraegerArray seiteA, seiteB;
-        for (const auto& [x0, x1] : fall.a)
-            seiteA.Add(Streifen(1, x0, x1));
-        for (const auto& [x0, x1] : fall.b)
-            seiteB.Add(Streifen(-1, x0, x1));
+        FuelleSeiten(seiteA, seiteB, fall.a, fall.b);
         CRefObjectArray<CTraegerKante> ergebnis;
-        ASSERT_EQ(BegrenzeGratKante(ergebnis, seiteA, seiteB, pGrat), 1);
-        ASSERT_EQ(ergebnis.GetSize(), 1);
+        const bool bBegrenzt = fall.von != fall.bis;
+        ASSERT_EQ(BegrenzeGratKante(ergebnis, seiteA, seiteB, pGrat), bBegrenzt ? 1 : 0);
+        ASSERT_EQ(ergebnis.GetSize(), bBegrenzt ? 1 : 0);
+        if (!bBegrenzt)
+            continue;
         const CTraegerKante* pBegrenzt = ergebnis.GetAt(ergebnis.m_nBase);
         EXPECT_TRUE(*pBegrenzt->GetAnfangsPunkt() == CPunkt(fall.von, 0, 0));
         EXPECT_TRUE(*pBegrenzt->GetEndPunkt() == CPunkt(fall.bis, 0, 0));
         EXPECT_EQ(pBegrenzt->GetArt(), CTraegerKante::kFirstSteigend);
         EXPECT_EQ(pBegrenzt->GetFlaecheVorwaerts(TRUE), pGrat->GetFlaecheVorwaerts(TRUE));
         EXPECT_EQ(pBegrenzt->GetFlaecheRueckwaerts(TRUE), pGrat->GetFlaecheRueckwaerts(TRUE));
-    }
-}
-
-TEST_F(GratBegrenzung, NoOverlapAStretchBelowTheToleranceOrAnEmptySideAppendsNothing)
-{
-    CTraegerKante* pGrat = Grat();
-    ASSERT_NE(pGrat, nullptr);
-    struct Fall
-    {
-        const char* pszName;
-        std::vector<std::pair<double, double>> a, b;
-    };
-    const Fall faelle[] = {
-        {"apart", {{0, 1}}, {{2, 4}}},
-        {"touching", {{0, 2}}, {{2, 4}}},
-        {"shorter than eps", {{0, 2 + 5e-6}}, {{2, 4}}},
-        {"side B empty", {{0, 4}}, {}},
-    };
-    for (const Fall& fall : faelle)
-    {
-        SCOPED_TRACE(fall.pszName);
-        CTraegerArray seiteA, seiteB;
-        for (const auto& [x0, x1] : fall.a)
-            seiteA.Add(Streifen(1, x0, x1));
-        for (const auto& [x0, x1] : fall.b)
-            seiteB.Add(Streifen(-1, x0, x1));
-        CRefObjectArray<CTraegerKante> ergebnis;
-        EXPECT_EQ(BegrenzeGratKante(ergebnis, seiteA, seiteB, pGrat), 0);
-        EXPECT_EQ(ergebnis.GetSize(), 0);
     }
     CRefObjectArray<CTraegerKante> ergebnis;
     CTraegerArray leer;

@@ -1,8 +1,8 @@
 #include "model/computation/TeilungsOptionen.h"
 
-#include "core/VersionWord.h"
 #include "sprache/common/ids/ComputationIds.h"
 #include "values/ValueArchive.h"
+#include "values/target/DialogTargetTeil.h"
 
 IMPLEMENT_SERIAL(CTeilungsOptionen, CDialogTarget, 1)
 
@@ -24,9 +24,8 @@ CTeilungsOptionen& CTeilungsOptionen::operator=(const CTeilungsOptionen& andere)
 
 void CTeilungsOptionen::Serialize(CArchive& ar)
 {
-    CDialogTarget::Serialize(ar);
     // Version 2 holds the same values.
-    SerializeVersion(ar, 1, 2, 1);
+    SerializeTeilVersion(ar, 1, 2, 1);
     SerializeItems(ar, m_Kanten, m_Knicke, m_Nachbarn, m_Wert40145, m_Wert40146, m_UeberKanten);
 }
 

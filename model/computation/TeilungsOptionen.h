@@ -15,7 +15,8 @@ public:
     CTeilungsOptionen(const CTeilungsOptionen& andere);
     CTeilungsOptionen& operator=(const CTeilungsOptionen& andere);
 
-    // The dialog-target part, version 1 (1 and 2 read), the six values in order.
+    // Its version word first, with no base part (SerializeTeilVersion): version 1 (1 and 2 read),
+    // the six values in order.
     void Serialize(CArchive& ar) override;
     void RegisterWerte() override;
 

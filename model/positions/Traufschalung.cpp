@@ -1,14 +1,13 @@
 #include "model/positions/Traufschalung.h"
 
-#include "core/VersionWord.h"
 #include "values/ValueArchive.h"
+#include "values/target/DialogTargetTeil.h"
 
 IMPLEMENT_SERIAL(CTraufschalung, CDialogTarget, VERSIONABLE_SCHEMA | 2)
 
 void CTraufschalung::Serialize(CArchive& ar)
 {
-    CDialogTarget::Serialize(ar);
-    if (SerializeVersion(ar, 2, 1) == 2)
+    if (SerializeTeilVersion(ar, 2, 2, 1) == 2)
     {
         SerializeItems(ar, m_Laenge);
         return;

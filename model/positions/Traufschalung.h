@@ -17,8 +17,8 @@ public:
         return *this;
     }
 
-    // The dialog-target part, version 2 (the length); version 1 held two numbers, the first the
-    // length, the second read and dropped.
+    // Its version word first, with no base part (SerializeTeilVersion): version 2 the length;
+    // version 1 held two numbers, the first the length, the second read and dropped.
     void Serialize(CArchive& ar) override;
 
     // The version-1 form: two numbers, the first the length (set), the second dropped. The rafter

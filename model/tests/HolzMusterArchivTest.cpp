@@ -445,12 +445,12 @@ TEST_F(HolzMusterArchiv, OlderVersionsOfThePatternKindsAreRead)
     EXPECT_EQ(pFlaechenHolz->m_wVariante, 1);
 
     // The rafter's version 1 holds the eaves boarding's length and a number no longer read; the
-    // boarding's own version 1 holds the same after its dialog-target part.
+    // boarding's own version 1 holds the same.
     const auto zweiZahlen = [](CArchive& ar) { ar << 0.3 << 9.0; };
     const CRefPointer<CSparren> pSparren = Load<CSparren>(AlteFassung<CSparren, CHolzMuster>(1, zweiZahlen));
     ASSERT_NE(pSparren, nullptr);
     const CRefPointer<CTraufschalung> pTraufschalung =
-        Load<CTraufschalung>(AlteFassung<CTraufschalung, CDialogTarget>(1, zweiZahlen));
+        Load<CTraufschalung>(AlteFassung<CTraufschalung, CObject>(1, zweiZahlen));
     ASSERT_NE(pTraufschalung, nullptr);
     const CTraufschalung* gelesene[] = {&pSparren->m_Traufschalung, pTraufschalung};
     for (const CTraufschalung* pGelesen : gelesene)

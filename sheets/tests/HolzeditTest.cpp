@@ -24,6 +24,7 @@
 #include "model/machining/KopfAbschnitt.h"
 #include "model/machining/MaterialAendern.h"
 #include "model/machining/TypedBearbeitungsList.h"
+#include "model/machining/Zapfen.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/positions/BasePosition.h"
@@ -51,6 +52,7 @@
 #include "sheets/ogl/WZLaengsschnitt.h"
 #include "sheets/ogl/WZMarker.h"
 #include "sheets/ogl/WZMaterialAendern.h"
+#include "sheets/ogl/WZZapfenHolzWahl.h"
 #include "sheets/tests/ScratchProjectStore.h"
 #include "sprache/common/ids/MemberIds.h"
 #include "sprache/common/ids/SheetIds.h"
@@ -601,6 +603,50 @@ TEST_F(HolzeditSheet, DeleteTakesEveryPickedMemberIntoOneDeletion)
     EXPECT_EQ(pLoeschen->GetHolzAnzahl(), 2) << "one deletion for the whole pick";
     EXPECT_TRUE(pZweites->GetBearbeitungen().Enthaelt(pLoeschen));
     EXPECT_TRUE(pLoeschen->IsInDataBase());
+}
+
+TEST_F(HolzeditSheet, AttachTenonGivesEveryPickedMemberATenonAtBothEndsAndStartsAgain)
+{
+    CHolz* pErstes = NeuesHolz();
+    CHolz* pZweites = NeuesHolz();
+    CHolz* pDrittes = NeuesHolz();
+    CHolz* pUngewaehlt = NeuesHolz();
+
+    ASSERT_TRUE(Holzedit().Befehl(ID_HE_ZAPFEN));
+    auto* pWahl = dynamic_cast<CWZZapfenHolzWahl*>(Holzedit().GetAktuellesWerkzeug());
+    ASSERT_NE(pWahl, nullptr) << "the command no longer ends in the placeholder";
+    EXPECT_EQ(pWahl->GetToolID(), ID_HE_ZAPFEN);
+    EXPECT_EQ(CDialogFrame::Get().GetIdleText(), "Attaches tenons at both ends");
+    EXPECT_EQ(pWahl->GetKandidaten().size(), 4u);
+    EXPECT_TRUE(Holzedit().HatWerkzeugMitOption(0x20)) << "the sheet's commands are locked";
+
+    // Picked out of the drawing's order: the members are machined in pick order.
+    for (CHolz* pHolz : {pDrittes, pErstes, pZweites})
+        pWahl->SelectObj(pHolz, 0);
+    pWahl->TCB_OnEnd(*pWahl);
+    for (CHolz* pHolz : {pErstes, pZweites, pDrittes})
+    {
+        std::vector<int> enden;
+        CTypedBearbeitungsList& bearbeitungen = pHolz->GetBearbeitungen();
+        for (POSITION position = bearbeitungen.GetHeadPosition(); position;)
+        {
+            auto* pZapfen =
+                dynamic_cast<CZapfen*>(static_cast<CBaseBearbeitung*>(*bearbeitungen.GetNext(position)));
+            ASSERT_NE(pZapfen, nullptr);
+            EXPECT_TRUE(pZapfen->IsInDataBase());
+            EXPECT_EQ(pZapfen->GetHolzAnzahl(), 1);
+            enden.push_back(pZapfen->IstAmEnde() ? 1 : 0);
+        }
+        EXPECT_EQ(enden, (std::vector<int>{0, 1})) << "a tenon at the start and one at the end";
+    }
+    EXPECT_EQ(pUngewaehlt->GetBearbeitungen().GetCount(), 0);
+    EXPECT_EQ(m_Dienste.aktualisiert, (std::vector<CHolz*>{pDrittes, pErstes, pZweites}));
+    EXPECT_EQ(Holzedit().hinweise.back(), CArbeitsBlatt::kHinweisNeuAufbau);
+
+    Holzedit().KillAlleWerkzeuge();
+    ASSERT_TRUE(PumpUntil([&] { return Holzedit().GetAktuellesWerkzeug() != nullptr; }))
+        << "the posted command restarts the pick";
+    EXPECT_NE(dynamic_cast<CWZZapfenHolzWahl*>(Holzedit().GetAktuellesWerkzeug()), nullptr);
 }
 
 TEST_F(HolzeditSheet, ChangeWorkSideTurnsEachPickOnceSoAMachiningPickedTwiceTurnsTwice)

@@ -19,6 +19,7 @@
 #include "ids/OpeningIds.h"
 #include "ids/PurlinIds.h"
 #include "ids/RoofIds.h"
+#include "ids/RoofMemberIds.h"
 #include "ids/ServiceIds.h"
 #include "ids/SettingsIds.h"
 #include "ids/SheetIds.h"

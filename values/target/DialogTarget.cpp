@@ -1,11 +1,13 @@
 #include "values/target/DialogTarget.h"
 
+#include "core/VersionWord.h"
 #include "platform/base/Archive.h"
 #include "sprache/common/ids/DialogIds.h"
 #include "values/BasisWert.h"
 #include "values/target/DialogKeys.h"
 #include "values/target/DialogMapper.h"
 #include "values/target/DialogMapper5.h"
+#include "values/target/DialogTargetTeil.h"
 #include "values/target/DialogUmgebung.h"
 #include "values/target/ValueMap.h"
 #include "values/text/LanguageStrings.h"
@@ -37,6 +39,24 @@ CDialogTarget::~CDialogTarget()
 {
     ReleaseOwnDescription();
     DeleteValueMap();
+}
+
+WORD SerializeTeilVersion(CArchive& ar, WORD wWritten, WORD wHighest, WORD wLowest)
+{
+    if (ar.IsStoring())
+        return SerializeVersion(ar, wWritten, wHighest, wLowest);
+    WORD wVersion = 0;
+    ar >> wVersion;
+    if (wVersion == 0)
+    {
+        WORD wZiel = 0;
+        ar >> wZiel >> wVersion;
+        if (wZiel != kArchiveVersion)
+            AfxThrowArchiveException(CArchiveException::badSchema);
+    }
+    if (wVersion < wLowest || wVersion > wHighest)
+        AfxThrowArchiveException(CArchiveException::badSchema);
+    return wVersion;
 }
 
 void CDialogTarget::Serialize(CArchive& ar)

@@ -6,6 +6,7 @@
 #include "core/SwallowExceptions.h"
 #include "core/store/DataBase.h"
 #include "model/carriers/TraegerMultiPlane.h"
+#include "model/computation/driver/LaufHinweise.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/DachFehlerBericht.h"
 #include "model/groundplan/Geschoss.h"
@@ -96,6 +97,8 @@ BOOL CGesamtBerechnung::Berechnen(BOOL bDachGeometrie, BOOL bStandardHoelzer, BO
         {
             m_bLaeuft = FALSE;
             s_pLaufende = pVorige;
+            if (!s_pLaufende)
+                TeileLaufHinweiseMit();
             throw;
         }
         bNochmal = m_bNachlauf;
@@ -105,6 +108,8 @@ BOOL CGesamtBerechnung::Berechnen(BOOL bDachGeometrie, BOOL bStandardHoelzer, BO
     }
     m_bLaeuft = FALSE;
     s_pLaufende = pVorige;
+    if (!s_pLaufende)
+        TeileLaufHinweiseMit();
     return MeldeFehler();
 }
 
@@ -143,6 +148,8 @@ BOOL CGesamtBerechnung::BerechneHoelzer()
     Phase(m_Fehler, "BerechneDeckenHoelzer", [&] { BerechneDeckenHoelzer(); });
     s_pLaufende = pVorige;
     m_Buffer.LoescheAlleZaehler();
+    if (!s_pLaufende)
+        TeileLaufHinweiseMit();
     return MeldeFehler();
 }
 

@@ -1,0 +1,17 @@
+// The part of a hip line that both of its roof sides cover. The hip line a roof solves can reach
+// past the faces the computation gathered for a side (a dormer's side, a cut-back eaves): the hip
+// rafter must end where one of the sides ends. Each side's faces cut the line into the pieces that
+// lie on them; measured along the line from its start, every overlap of an A piece with a B piece
+// widens the covered stretch, which runs from the lowest to the highest end of those overlaps.
+#pragma once
+
+#include "core/RefObjectArray.h"
+
+class CTraegerArray;
+class CTraegerKante;
+
+// Appends the covered stretch as a new carrier edge of kind 1 (hip), linked loosely to the edge's
+// two neighbouring faces in the order that matches its direction, and answers 1; 0, appending
+// nothing, when a side has no faces, nothing overlaps, or the stretch is no longer than eps.
+int BegrenzeGratKante(CRefObjectArray<CTraegerKante>& ergebnis, const CTraegerArray& seiteA,
+                      const CTraegerArray& seiteB, CTraegerKante* pKante);

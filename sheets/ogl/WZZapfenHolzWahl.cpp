@@ -1,0 +1,62 @@
+#include "sheets/ogl/WZZapfenHolzWahl.h"
+
+#include "drawings/area/ArbeitsBereich.h"
+#include "drawings/drawing/ArbeitsZeichnung.h"
+#include "model/machining/Zapfen.h"
+#include "model/members/Holz.h"
+#include "sheets/BefehlsFehler.h"
+#include "sheets/ogl/HolzAuswahl.h"
+#include "sheets/ogl/HolzeditBefehle.h"
+#include "sheets/ogl/WZBearbeitungsWahl.h"
+#include "sprache/common/ids/SheetIds.h"
+
+#include <vector>
+
+namespace
+{
+const bool s_bZapfenAngemeldet =
+    (RegistriereHolzeditWerkzeug("CWZZapfenHolzWahl", &CWZZapfenHolzWahl::Starte), true);
+} // namespace
+
+CWZZapfenHolzWahl::CWZZapfenHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich)
+    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this, CWZGOAuswahlBase::kKeinEinzelStart, 0,
+                                nullptr, nullptr, 0, BearbeitungsWahlOptionen())
+{
+    ReloadObjekte();
+}
+
+CWZBase* CWZZapfenHolzWahl::Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich)
+{
+    return StarteBearbeitungsWahl([&] { return new CWZZapfenHolzWahl(nToolId, pBlatt, pBereich); },
+                                  "Fehler in CWZZapfenHolzWahl");
+}
+
+void CWZZapfenHolzWahl::ReloadObjekte()
+{
+    if (const CArbeitsZeichnung* pZeichnung = GetBereich() ? GetBereich()->GetZeichnung() : nullptr)
+        LadeHoelzerMitAuswahl(*this, pZeichnung->GetGOListe());
+}
+
+void CWZZapfenHolzWahl::TCB_OnEnd(const CWZBase&)
+{
+    try
+    {
+        const std::vector<CHolz*> auswahl = GetAuswahlObjekte();
+        // Held while the pick lets them go.
+        const std::vector<CRefPointer<CHolz>> gewaehlt(auswahl.begin(), auswahl.end());
+        RemoveAllObjekte();
+        for (CHolz* pHolz : gewaehlt)
+        {
+            // The project store holds the tenons from here on.
+            for (const int nAmEnde : {0, 1})
+                CRefPointer<CZapfen>(new CZapfen(nAmEnde, false, TRUE))->AddHolz(pHolz);
+            AktualisiereMitBearbeitungen(*pHolz);
+        }
+        SchliesseBearbeitungAb(GetBlatt(), {}, ID_HE_ZAPFEN);
+    }
+    catch (...)
+    {
+        // The user's command ends here: the failure is told, with its place under /CATCH.
+        MeldeBefehlsFehler("Fehler in CWZZapfenHolzWahl::TCB_OnEnd");
+    }
+}

@@ -1,0 +1,21 @@
+// CWZZapfenHolzWahl: the pick of "Attach tenon" (33656) on the member-editing sheet. It offers every
+// member the area shows; at its end each picked member, in pick order, gets a tenon at its start and
+// one at its end with the settings' sizes and is computed anew, and the command starts again, so
+// that the user can go on picking.
+#pragma once
+
+#include "sheets/tools/WZAuswahl.h"
+#include "sheets/tools/WZCallback.h"
+
+class CHolz;
+
+class CWZZapfenHolzWahl : public CWZGraphObjAuswahl<CHolz>, public CWZCallback
+{
+public:
+    CWZZapfenHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
+    // Made and started with its prompt; null when it did not start (it is gone then).
+    static CWZBase* Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
+
+    void ReloadObjekte() override;
+    void TCB_OnEnd(const CWZBase& tool) override;
+};

@@ -2,7 +2,6 @@
 // each side's dormers, the storey-wide numbers of definitions, and an owner's carrier planes sorted
 // by their mean height.
 #include "model/openings/GeschossAbfragen.h"
-#include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/RechteckhausTest.h"
 #include "model/tests/TraegerKoerperTest.h"
 
@@ -30,6 +29,14 @@ protected:
         m_Umgebung.m_pProjekt = m_pProjekt;
         m_pProjekt->UebernehmeGeschoss(m_pGeschoss);
     }
+    // The storey outlives the project, which lets it go first.
+    void TearDown() override
+    {
+        m_pProjekt->EntferneGeschoss(m_pGeschoss);
+        m_Umgebung.m_pProjekt = nullptr;
+        m_pProjekt = nullptr;
+        RechteckhausTest::TearDown();
+    }
     CGaupe& NeueGaupe(CHausGrund& haus, int n)
     {
         Seite& dach = *haus.GetDachflaechenTyp(n);
@@ -37,7 +44,6 @@ protected:
         return *dach.GetGaupe(dach.GetGaupenAnzahl());
     }
     CRefPointer<CBauvorhaben> m_pProjekt{new CBauvorhaben};
-    CAufzeichnendeUmgebung m_Umgebung;
 };
 
 TEST_F(GeschossAbfragen, DormersComeByGroundPlanSideAndTheirPlaceOnTheSide)

@@ -23,7 +23,7 @@ public:
     virtual void ZangenBearbeitung(CZangenTeilung* pTeilung, CHolz& holz) { (void)pTeilung, (void)holz; }
     // The corner joints of a sill.
     virtual void SchwellenStoesse(CHolz& holz) { (void)holz; }
-    // The hip cut of a hip rafter.
+    // The eaves-boarding notch and the ridge gap of a hip or valley rafter (CGratBearbeitung).
     virtual void GratBearbeitung(CHolz& holz) { (void)holz; }
     // The verge machining of an edge rafter.
     virtual void FlugSparrenBearbeitung(CHolz& holz) { (void)holz; }

@@ -20,6 +20,7 @@
 #include "model/positions/BasePosition.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
+#include "model/roofmembers/GratSparren.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/ConstructionIds.h"
@@ -188,9 +189,8 @@ BOOL CHolz::BerechneKoerper()
     if (GetBezeichnungsId() == IDS_KIND_HIP_RAFTER && GetBenutzerBezeichnung() != IDS_KIND_ROUND_LOG)
     {
         const CKantenPosition* pKante = GetKantenPosition();
-        const CGratSparren* pGrat = dynamic_cast<const CGratSparren*>(pMuster);
-        if (pKante && pGrat)
-            pGrat->PasseTraegerAn(*pKante, traeger);
+        if (auto* pGrat = dynamic_cast<CGratSparren*>(pMuster); pKante && pGrat)
+            pGrat->ErhoeheQuerschnitt(traeger, *pKante);
     }
 
     // A workspace of this cut's own, so that a cut that fails leaves nothing for the next one.

@@ -11,6 +11,7 @@
 #include "model/positions/KantenPosition.h"
 #include "model/positions/Pfette.h"
 #include "model/positions/Pfosten.h"
+#include "model/roofmembers/GratSparren.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>

@@ -140,6 +140,5 @@ void CKantenSchwelle::Serialize(CArchive& ar)
 }
 
 IMPLEMENT_DYNAMIC(CKantenSchwelleHRB, CKantenSchwelle)
-IMPLEMENT_DYNAMIC(CGratSparren, C2KantenHolz)
 IMPLEMENT_DYNAMIC(CKantenPfette, C2KantenHolz)
 IMPLEMENT_DYNAMIC(CKehlBohle, C2KantenHolz)

@@ -1,7 +1,8 @@
 // CKantenHolz: the pattern of a member that follows a carrier edge, with its two limits along the
 // edge; C1KantenHolz lies on one carrier plane at a distance from its edge (verge rafters, sills,
 // edge beams), C2KantenHolz on the edge between two planes (hip rafters, edge purlins, valley
-// boards). The patterns turn the edge into the member frame.
+// boards; the hip and valley rafter is model/roofmembers/GratSparren.h). The patterns turn the edge
+// into the member frame.
 #pragma once
 
 #include "model/positions/HolzMuster.h"
@@ -76,6 +77,9 @@ public:
                          const CBasePosition& position) override;
     // The two areas the edge joins, the edge first turned to its face's direction.
     static void GetAnschlussFlaechen(CFlaeche*& pErste, CFlaeche*& pZweite, CTraegerKante& kante);
+    // Whether an edge position names the members by the turn of the edge's two planes (hip,
+    // valley, or hip at one end and valley at the other): the hip and valley rafter answers TRUE.
+    virtual BOOL HeisstNachSeitenwerten() const { return FALSE; }
 
     // The height of the member above the edge.
     CObholz m_Obholz;
@@ -134,27 +138,6 @@ class CKantenSchwelleHRB : public CKantenSchwelle
     DECLARE_DYNAMIC(CKantenSchwelleHRB)
 };
 DECLARE_RUNTIME_CLASS_OF(CKantenSchwelleHRB)
-
-class CGratSparren : public C2KantenHolz
-{
-    DECLARE_DYNAMIC(CGratSparren)
-public:
-    // Whether the member ends as a hip rafter at the start (or, with bEnde, the end) of the
-    // position's edge; a rafter that passes at neither end is a valley rafter. Every end passes
-    // until the roof members tell the ends apart.
-    virtual BOOL IstGratEnde(const CKantenPosition& position, BOOL bEnde) const
-    {
-        (void)position, (void)bEnde;
-        return TRUE;
-    }
-    // Fits the copies of the member's carrier planes to the edge position before the body is cut
-    // from them; the roof members fill it in.
-    virtual void PasseTraegerAn(const CKantenPosition& position, CTraegerArray& traeger) const
-    {
-        (void)position, (void)traeger;
-    }
-};
-DECLARE_RUNTIME_CLASS_OF(CGratSparren)
 
 class CKantenPfette : public C2KantenHolz
 {

@@ -5,6 +5,7 @@
 #include "core/iter/SimpleIter.h"
 #include "geometry/areas/FlaechenAbstaende.h"
 #include "geometry/curves/Kurve.h"
+#include "model/carriers/GratKantenSeiten.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerFlaechenSchnitt.h"
 #include "model/carriers/TraegerKante.h"
@@ -95,10 +96,10 @@ UINT CKantenPosition::GetHolzArtId() const
     switch (nArt)
     {
     case IDS_KIND_HIP_RAFTER:
-        if (const auto* pGrat = dynamic_cast<const CGratSparren*>(pMuster))
+        if (const auto* pZwischen = dynamic_cast<const C2KantenHolz*>(pMuster);
+            pZwischen && pZwischen->HeisstNachSeitenwerten() && m_pKante)
         {
-            const int nGrat =
-                (pGrat->IstGratEnde(*this, FALSE) ? 1 : 0) + (pGrat->IstGratEnde(*this, TRUE) ? 1 : 0);
+            const int nGrat = GetRohSeitenwert(*m_pKante, FALSE) + GetRohSeitenwert(*m_pKante, TRUE);
             return nGrat == 0   ? IDS_KIND_VALLEY_RAFTER
                    : nGrat == 1 ? IDS_KIND_HIP_VALLEY_RAFTER
                                 : IDS_KIND_HIP_RAFTER;

@@ -42,7 +42,8 @@ public:
 
     // "Round log" on the edge of a curved dormer; else the base's name.
     UINT GetNameID() const override;
-    // The pattern's kind refined by the edge: hip rafters by their ends' hip test, purlins by
+    // The pattern's kind refined by the edge: hip rafters by the raw side values of the edge's two
+    // planes (both 1 a hip, both 0 a valley, else hip and valley), purlins by
     // whether the edge is shared with a neighbouring plane, valley beams on a curved dormer.
     UINT GetHolzArtId() const override;
     void RegisterWerte() override;

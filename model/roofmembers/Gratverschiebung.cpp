@@ -6,7 +6,7 @@
 #include "geometry/Parameter.h"
 #include "geometry/areas/Flaeche.h"
 #include "geometry/areas/FlaechenAbstaende.h"
-#include "model/computation/driver/LaufHinweise.h"
+#include "model/services/GesamtBerechnungsDienste.h"
 #include "sprache/common/ids/RoofMemberIds.h"
 #include "values/BasisWert.h"
 #include "values/Int.h"
@@ -71,7 +71,8 @@ BOOL BerechneHalbeBreiten(double& wA, double& wB, const double& dBreite, Int& gr
         if (BerechneGratverschiebung(wA, wB, dBreite, pKante))
             return TRUE;
         if (pKante)
-            VermerkeLaufHinweis(IDS_GRATVERSCHIEBUNG_UNMOEGLICH, GratZeile(*pKante));
+            CGesamtBerechnungsDienste::Get().VermerkeLaufHinweis(IDS_GRATVERSCHIEBUNG_UNMOEGLICH,
+                                                                 GratZeile(*pKante));
         SetzeGesetzt(gratverschiebung, 0);
     }
     wA = wB = dBreite / 2.0;

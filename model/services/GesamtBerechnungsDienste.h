@@ -1,7 +1,8 @@
 // What the building model tells the building computation and asks of it: walls and other objects
 // made, changed or going, storeys going or needing their floor carriers again, whether the
 // computation is switched on, chimneys made by an import, the marks an edit leaves for the next
-// run, members waiting for their machinings, steps that went wrong, and running the computation.
+// run, members waiting for their machinings, steps that went wrong, notes told once per run, and
+// running the computation.
 // The building computation installs its own when the program loads it; without it nobody
 // listens, the computation counts as switched off and a step that went wrong is told at once.
 #pragma once
@@ -66,5 +67,12 @@ public:
     {
         (void)pszWas;
         CFortschrittsAnzeige::Get().Melde(LoadLanguageString(IDS_BERECHNUNG_UNVOLLSTAENDIG));
+    }
+    // A note for the user about one thing a step met (a hip whose width could not be split): told
+    // once per text after the running computation's run with the lines of all it concerns, or at
+    // once outside a run.
+    virtual void VermerkeLaufHinweis(UINT nTextId, const CString& zeile) const
+    {
+        CFortschrittsAnzeige::Get().Melde(LoadLanguageString(nTextId) + "\n" + zeile);
     }
 };

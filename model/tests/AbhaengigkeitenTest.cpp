@@ -21,6 +21,7 @@
 #include "model/positions/PfettenAuflager.h"
 #include "model/positions/UnterzugGeschossPosition.h"
 #include "model/removal/Loeschen.h"
+#include "model/roofmembers/GratSparren.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/HolzTestHilfen.h"
@@ -446,6 +447,10 @@ TEST_F(Abhaengigkeiten, AnEditedPurlinMarksTheTiesJoinedToPurlinsAndTheHipsOfAnE
     auto* pFrei = Speichern(new FZangenTeilung);
     auto* pGrat = Speichern(new FPosition<CKantenPosition>(1188, pDach));
     pGrat->m_pMuster = new CGratSparren;
+    // A hip whose foot is cut plumb does not follow the purlins.
+    auto* pLotrecht = Speichern(new FPosition<CKantenPosition>(1188, pDach));
+    pLotrecht->m_pMuster = new CGratSparren;
+    pLotrecht->m_pMuster->SetKopfMusterAnfang(0);
     auto* pKehle = Speichern(new FPosition<CKantenPosition>(1188, pDach));
     pKehle->m_pMuster = new CKehlBohle;
     auto* pRand = Speichern(new FPosition<CKantenPosition>(IDS_KIND_EDGE_RAFTER, pDach));
@@ -456,7 +461,8 @@ TEST_F(Abhaengigkeiten, AnEditedPurlinMarksTheTiesJoinedToPurlinsAndTheHipsOfAnE
         const char* pszFall;
         bool bKante;
         BYTE byModus;
-        const char* pszMarkiert; // T tie joined to purlins, G hip, K valley, R edge rafter
+        const char*
+            pszMarkiert; // T tie joined to purlins, G hip, P plumb-footed hip, K valley, R edge rafter
     } const faelle[] = {
         {"a plain purlin", false, 1, "T"},
         {"an edge purlin", true, 1, "T G K R"},
@@ -475,8 +481,13 @@ TEST_F(Abhaengigkeiten, AnEditedPurlinMarksTheTiesJoinedToPurlinsAndTheHipsOfAnE
         m_pBerechnung->HolzGeaendert(pHolz, CGesamtBerechnung::kGrundGeaendert);
 
         std::string strMarkiert;
-        for (const auto& [pObjekt, pszName] : std::initializer_list<std::pair<CDialogTarget*, const char*>>{
-                 {pGestossen, "T"}, {pFrei, "F"}, {pGrat, "G"}, {pKehle, "K"}, {pRand, "R"}})
+        for (const auto& [pObjekt, pszName] :
+             std::initializer_list<std::pair<CDialogTarget*, const char*>>{{pGestossen, "T"},
+                                                                           {pFrei, "F"},
+                                                                           {pGrat, "G"},
+                                                                           {pLotrecht, "P"},
+                                                                           {pKehle, "K"},
+                                                                           {pRand, "R"}})
         {
             if (pObjekt->m_nMarkiert)
                 strMarkiert += (strMarkiert.empty() ? "" : " ") + std::string(pszName);

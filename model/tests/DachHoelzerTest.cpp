@@ -330,8 +330,8 @@ TEST_F(DachHoelzerTest, EdgeRaftersSplitByTheirPlaceOnTheEdge)
 }
 
 // Hip rafters and round logs are selected together and computed between the sets of their two
-// planes prepared for stage 700 (verge-rafter areas and openings asked); with the timber macros'
-// hip-rafter switch their members wait for the automatic machinings.
+// planes prepared for stage 700 (verge-rafter areas and openings asked); with the notch details
+// shown their members wait for the automatic machinings.
 TEST_F(DachHoelzerTest, HipsAndRoundLogsAreComputedBetweenTheirPlanesAndQueuedByTheSwitch)
 {
     SettingsFixture einstellungen;
@@ -346,7 +346,7 @@ TEST_F(DachHoelzerTest, HipsAndRoundLogsAreComputedBetweenTheirPlanesAndQueuedBy
     for (const int nSchalter : {0, 1})
     {
         SCOPED_TRACE(nSchalter);
-        einstellungen.m_Settings.m_Holzmakro_14 = nSchalter;
+        einstellungen.m_Settings.m_KERVENDETAIL = nSchalter;
         m_Berechnung.GetHolzListe().RemoveAll();
         m_Berechnung.SetGeaendert(pGrat, 1);
         m_Berechnung.SetGeaendert(pRundholz, 1);

@@ -10,6 +10,7 @@
 #include "model/positions/Pfette.h"
 #include "model/positions/Pfosten.h"
 #include "model/positions/Wechsel.h"
+#include "model/roofmembers/GratSparren.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "platform/tests/Throws.h"
 #include "values/target/DialogUmgebung.h"

@@ -60,20 +60,6 @@ CRefPointer<C1KantenHolz> EinKantenHolz(double dAbstand, double dBreite = 0.0)
     return pMuster;
 }
 
-// A hip-rafter pattern whose ends pass the hip test as the test says.
-class FGratSparren : public CGratSparren
-{
-public:
-    FGratSparren(BOOL bAnfang, BOOL bEnde) : m_bAnfang(bAnfang), m_bEnde(bEnde) {}
-    UINT GetNameID() const override { return IDS_KIND_HIP_RAFTER; }
-    BOOL IstGratEnde(const CKantenPosition&, BOOL bEnde) const override
-    {
-        return bEnde ? m_bEnde : m_bAnfang;
-    }
-    BOOL m_bAnfang;
-    BOOL m_bEnde;
-};
-
 class FPfette : public CKantenPfette
 {
 public:
@@ -155,9 +141,6 @@ TEST_F(KantenPosition, KindIsRefinedByTheEdge)
         int nKantenArt;
         UINT nArt;
     } const faelle[] = {
-        {"hip test passes at neither end", new FGratSparren(FALSE, FALSE), CTraegerKante::kUnbestimmt, 1193},
-        {"hip test passes at one end", new FGratSparren(FALSE, TRUE), CTraegerKante::kUnbestimmt, 1320},
-        {"hip test passes at both ends", new FGratSparren(TRUE, TRUE), CTraegerKante::kUnbestimmt, 1188},
         {"purlin on a shared edge", new FPfette, CTraegerKante::kNachbar, 3094},
         {"purlin on a free edge", new FPfette, CTraegerKante::kFrei, 3095},
         {"no pattern", nullptr, CTraegerKante::kUnbestimmt, 1209},

@@ -25,6 +25,7 @@
 #include "model/services/LoeschDienste.h"
 #include "model/settings/HolzmakroEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
+#include "model/settings/ZeichnungsEinstellungen.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
@@ -434,7 +435,9 @@ void CGesamtBerechnung::BerechneFirstPfetten(const Feld_Ptr<CBasePosition>* pLis
 
 void CGesamtBerechnung::BerechneGratSparren(const Feld_Ptr<CBasePosition>* pListe)
 {
-    const bool bAutomatisch = IsGratSparrenAutomatisch();
+    // With the notch details shown, the members get their automatic machinings.
+    const CZeichnungsEinstellungen* pZeichnung = GetEinstellungen<CZeichnungsEinstellungen>();
+    const bool bAutomatisch = pZeichnung && pZeichnung->m_KERVENDETAIL != 0;
     m_Buffer.Reset();
     m_Buffer.WaehleKantenPositionen(pListe, IDS_KIND_HIP_RAFTER, TRUE);
     const Feld_Ptr<CBasePosition>& positionen =

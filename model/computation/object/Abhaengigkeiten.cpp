@@ -21,6 +21,7 @@
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
 #include "model/positions/PfettenAuflager.h"
+#include "model/roofmembers/GratSparren.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/walls/Gefach.h"
 #include "model/walls/WandPlatten.h"
@@ -315,8 +316,10 @@ void CGesamtBerechnung::PfetteGeaendert(const CBasePosition& pfette)
              [&](const CKantenPosition& kante)
              {
                  const CHolzMuster* pMuster = kante.GetMuster();
-                 return dynamic_cast<const CGratSparren*>(pMuster) ||
-                        dynamic_cast<const CKehlBohle*>(pMuster) ||
+                 // A hip rafter follows the purlins only with its foot square to the roof plane.
+                 if (const auto* pGrat = dynamic_cast<const CGratSparren*>(pMuster))
+                     return pGrat->IstFussSchnittRechtwinklig() != FALSE;
+                 return dynamic_cast<const CKehlBohle*>(pMuster) ||
                         (bKantenPfette && kante.GetNameID() == IDS_KIND_EDGE_RAFTER);
              }))
         if (IstNochDa(pKante))

@@ -5,6 +5,7 @@
 
 #include "model/computation/ZangenTeilung.h"
 #include "model/machining/AutoBearbeitungsDienste.h"
+#include "model/members/GratBearbeitung.h"
 #include "model/members/Hobeln.h"
 #include "model/members/Hoelzer.h"
 #include "model/positions/BasePosition.h"
@@ -138,7 +139,7 @@ void CGesamtBerechnung::BearbeiteHolz(CHolz& holz)
         dienste.SchwellenStoesse(holz);
         break;
     case IDS_KIND_HIP_RAFTER:
-        dienste.GratBearbeitung(holz);
+        CGratBearbeitung{holz};
         break;
     case IDS_KIND_EDGE_RAFTER:
         dienste.FlugSparrenBearbeitung(holz);

@@ -15,6 +15,9 @@
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/TeilungsPunkt.h"
+#include "model/computation/driver/DachBerechnungsDienste.h"
+#include "model/computation/driver/LaufHinweise.h"
+#include "model/computation/driver/StandardGratSparren.h"
 #include "model/computation/object/DachKoerperZuAbstand.h"
 #include "model/computation/object/FirstLinie.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -29,6 +32,8 @@
 #include "model/rooflayers/SchichtDachKette.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "model/services/LoeschDienste.h"
+#include "model/settings/HolzmakroEinstellungen.h"
+#include "model/settings/SettingFunctions.h"
 #include "model/walls/WandPlatten.h"
 
 #include <new>
@@ -111,6 +116,10 @@ public:
             pBerechnung->Berechnen(FALSE, TRUE, TRUE);
     }
     void VermerkeFehler(LPCTSTR pszWas) const override { VermerkeBerechnungsFehler(pszWas); }
+    void VermerkeLaufHinweis(UINT nTextId, const CString& zeile) const override
+    {
+        ::VermerkeLaufHinweis(nTextId, zeile);
+    }
 };
 CBerechnungsDienste s_dienste;
 // The model reaches the computation through its services from the start, so that a mark made
@@ -132,6 +141,21 @@ public:
     }
 };
 CBerechnungsDachSchnitt s_dachSchnitt;
+
+// The default roof timber the model makes itself: the hip and valley rafters of the timber macros.
+class CModellDachHoelzer : public CDachBerechnungsDienste
+{
+public:
+    void ErzeugeDachStandardHoelzer(BOOL /*bArt2*/) override
+    {
+        const CHolzmakroEinstellungen* pEinstellungen = GetEinstellungen<CHolzmakroEinstellungen>();
+        if (CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
+            pKoerper && pEinstellungen && CGesamtBerechnung::IsGratSparrenAutomatisch())
+            ErzeugeStandardGratSparren(*pKoerper, pEinstellungen->m_Holzmakro_15,
+                                       pEinstellungen->m_Holzmakro_16);
+    }
+};
+CModellDachHoelzer s_dachHoelzer;
 } // namespace
 
 CGesamtBerechnung* GetGesamtBerechnung()
@@ -144,6 +168,7 @@ CGesamtBerechnung* GetGesamtBerechnung()
             CScopedInstall<const CTraegerUmgebung>::InstallBeneath(&s_umgebung);
             CScopedInstall<CGesamtBerechnungsDienste>::InstallBeneath(&s_dienste);
             CScopedInstall<CDachSchnittDienste>::InstallBeneath(&s_dachSchnitt);
+            CScopedInstall<CDachBerechnungsDienste>::InstallBeneath(&s_dachHoelzer);
         }
     }
     return s_pGesamtBerechnung;
@@ -159,6 +184,7 @@ void LoescheGesamtBerechnung()
     CScopedInstall<const CTraegerUmgebung>::InstallBeneath(nullptr);
     CScopedInstall<CGesamtBerechnungsDienste>::InstallBeneath(&s_dienste);
     CScopedInstall<CDachSchnittDienste>::InstallBeneath(nullptr);
+    CScopedInstall<CDachBerechnungsDienste>::InstallBeneath(nullptr);
     delete s_pGesamtBerechnung;
     s_pGesamtBerechnung = nullptr;
 }

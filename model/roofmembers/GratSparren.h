@@ -1,0 +1,112 @@
+// CGratSparren: the pattern of a hip or valley rafter, the member on the line where two roof planes
+// meet. One pattern belongs to one edge position on a carrier edge of kind 1 (hip) or 2 (valley).
+// It holds the user's options (the ground shift that splits the width by the pitches, the end
+// points taken from the edge or entered in plan, the eaves-corner variants at foot and upper end)
+// and values worked out for display: the rafter heights of both roof sides and the height the hip
+// or valley rafter needs to reach their undersides.
+//
+// Side A and side B are the first and second plane beside the edge once it is aligned to its face
+// (C2KantenHolz::GetAnschlussFlaechen). The pattern builds its member's two carrier planes and
+// corrects its body around the member core's cut (GratSparrenKontur.cpp, GratSparrenKoerper.cpp).
+#pragma once
+
+#include "model/positions/KantenHolz.h"
+#include "sprache/common/ids/GratSparrenIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
+#include "values/Double.h"
+#include "values/Int.h"
+
+class CKantenPosition;
+class CTraegerArray;
+class CTraegerKante;
+
+class CGratSparren : public C2KantenHolz
+{
+    DECLARE_SERIAL(CGratSparren)
+public:
+    // Every value unset: the pattern a read fills.
+    CGratSparren();
+    // The pattern of the edge, aligned first: foot and upper end from the edge's start and end,
+    // ground shift, end points from the edge and keeping the section on, the upper eaves variants
+    // 0, the foot's the edge's side values; with bSpeichern in the project store.
+    CGratSparren(CTraegerKante& kante, BOOL bSpeichern);
+    // The other's pattern, its seven options but the dormer foot (which stays unset), its four end
+    // coordinates, required and kept height; the rafter heights stay unset until the dialog fills
+    // them again.
+    CGratSparren(const CGratSparren& andere, BOOL bSpeichern);
+    // The other's pattern and options for a further edge: end coordinates and foot variants from
+    // that edge as the edge constructor takes them, the upper variants the other's.
+    CGratSparren(const CGratSparren& andere, CTraegerKante& kante, BOOL bSpeichern);
+    CGratSparren& operator=(const CGratSparren&) = delete;
+
+    // The edge pattern's part, version 2: the dormer foot, the seven options, the four end
+    // coordinates. Version 1 lacks the dormer foot, which stays unset; another version is refused.
+    void Serialize(CArchive& ar) override;
+
+    UINT GetNameID() const override { return IDS_KIND_HIP_RAFTER; }
+    BOOL HeisstNachSeitenwerten() const override { return TRUE; }
+    // Cross-section record (40561), width and height, the options, foot and upper end, the
+    // heights and the eaves-corner variants.
+    void RegisterWerte() override;
+    // With the roof-timber sheet open, about its first selected edge: foot and upper end follow the
+    // edge while they come from it, else stay on its plan line as either coordinate is edited; the
+    // required height follows width and rafter heights. Nothing without the sheet.
+    bool OnUpdateDataItemEx(UINT nValueId, int nContext1, int nContext2, int& nResult) override;
+    // The edge position applies a confirmed dialog; the pattern accepts it.
+    int EndData(UINT nCBID, void* uData) override;
+    // The divisions of both of the member's carrier planes are computed again.
+    void TraegerNeuBerechnen(CBasePosition* pPosition) override;
+
+    // The rafter heights of the divisions on both planes of the edge; a zero height stays unset.
+    void SetzeNachbarHoehen(CTraegerKante& kante);
+    // The height the member needs, from width and both rafter heights, on a hip or valley edge;
+    // another edge or a missing value keeps the old one.
+    void BerechneErforderlicheHoehe(CTraegerKante& kante);
+    // The section's height becomes the required height; the members follow.
+    void UebernimmErforderlicheHoehe();
+    // The four eaves-corner variants, state and value, of the other pattern.
+    void KopiereTraufschnitte(const CGratSparren& andere);
+    // Whether the foot's first cut is square to the roof plane.
+    BOOL IstFussSchnittRechtwinklig() const;
+
+    // ---- the member's carrier planes and body (GratSparrenKontur.cpp, GratSparrenKoerper.cpp)
+    // The parts of the width on side A and side B; 0 when the width is zero.
+    BOOL GetHalbeBreiten(double& dBreiteA, double& dBreiteB, CTraegerKante* pKante);
+    // Before the body is cut: the height kept, the section made deeper when it is cut back after.
+    void ErhoeheQuerschnitt(CTraegerArray& traeger, const CKantenPosition& position);
+    // After the body: the kept height restored.
+    void KoerperNachbearbeiten(CBasePosition& position, CHolz& holz) override;
+
+    // The options: ground shift, keeping the section, the eaves-corner variants (A and B at the
+    // upper end, A and B at the foot), the end points from the edge, the foot at a dormer's trimmer
+    // positions (1 placed, 0 tried and failed).
+    Int m_Gratverschiebung;
+    Int m_QuerschnittBeibehalten;
+    Int m_Traufschnitt1;
+    Int m_Traufschnitt2;
+    Int m_Traufschnitt3;
+    Int m_Traufschnitt4;
+    Int m_EndpunkteAusKante;
+    Int m_FussAusGaupe;
+    // Foot and upper end in plan.
+    Double m_FussX;
+    Double m_FussY;
+    Double m_KopfX;
+    Double m_KopfY;
+    // Shown only, not stored.
+    Double m_SparrenHoeheA;
+    Double m_SparrenHoeheB;
+    Double m_ErforderlicheHoehe;
+    // The section's height while the body correction changes it, and the eaves-end case the
+    // carrier planes found (0 to 6); neither is stored.
+    double m_GespeicherteHoehe = 0.0;
+    int m_TraufFall = 0;
+
+private:
+    // Foot and upper end from the aligned edge, and the foot's eaves variants from its sides.
+    void UebernimmKante(CTraegerKante& kante);
+    void KopiereOptionen(const CGratSparren& andere);
+    // Foot and upper end in plan on the edge: from it, or each kept on its plan line.
+    void FolgeKante(UINT nValueId, CTraegerKante& kante);
+};
+DECLARE_RUNTIME_CLASS_OF(CGratSparren)

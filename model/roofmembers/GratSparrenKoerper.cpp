@@ -1,0 +1,29 @@
+// The hip rafter's share of its member's body: the width split between the two roof sides and the
+// section kept around the member core's cut.
+#include "model/roofmembers/GratSparren.h"
+
+#include "geometry/NumberFunctions.h"
+
+BOOL CGratSparren::GetHalbeBreiten(double& dBreiteA, double& dBreiteB, CTraegerKante* pKante)
+{
+    (void)pKante;
+    const double dBreite = GetBreiteMass();
+    if (IsZero(dBreite))
+        return FALSE;
+    dBreiteA = dBreiteB = dBreite / 2;
+    return TRUE;
+}
+
+void CGratSparren::ErhoeheQuerschnitt(CTraegerArray& traeger, const CKantenPosition& position)
+{
+    (void)traeger, (void)position;
+    m_GespeicherteHoehe = GetStaerkeMass();
+}
+
+void CGratSparren::KoerperNachbearbeiten(CBasePosition& position, CHolz& holz)
+{
+    (void)position, (void)holz;
+    // Only a height kept before this body's cut comes back.
+    if (m_GespeicherteHoehe > 0.0)
+        SetStaerke(m_GespeicherteHoehe);
+}

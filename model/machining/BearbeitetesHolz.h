@@ -44,6 +44,12 @@ public:
     // The corners of the body's bounding box in the member frame, as model points; unchanged
     // without a body.
     virtual void HuellKoerper(CPunkt& minimum, CPunkt& maximum) const = 0;
+    // Whether the member's position lies in a wall or one of its layers.
+    virtual BOOL IstInWand() const = 0;
+    // The width and height of the body as listed: along Y and Z, exchanged for a member whose
+    // pattern lies turned.
+    virtual double GetQuerschnittsBreite() const = 0;
+    virtual double GetQuerschnittsHoehe() const = 0;
 
     // Lists the edge among the marking lines the member draws; the list does not own it, and an
     // edge that dies leaves it.

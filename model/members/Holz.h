@@ -247,7 +247,7 @@ public:
     // Where the position lies; FALSE without one.
     BOOL IstImDach() const;
     BOOL IstInBalkenlage() const;
-    BOOL IstInWand() const;
+    BOOL IstInWand() const override;
     // The storey assigned to the member, else the storey of its position's first carrier plane
     // that has one; null without.
     CGeschoss* GetGeschoss() const;
@@ -289,8 +289,8 @@ public:
     BOOL GetAbmessungenGedreht(int nModus, double& dLaenge, double& dBreite, double& dHoehe,
                                const CHolzMultiPlane* pKoerper = nullptr) const;
     // Width and height of the body as listed (after that exchange).
-    double GetQuerschnittsBreite() const;
-    double GetQuerschnittsHoehe() const;
+    double GetQuerschnittsBreite() const override;
+    double GetQuerschnittsHoehe() const override;
     // The length with the head bodies.
     double GetGesamtLaenge() const;
     double GetLaenge() const;

@@ -16,6 +16,7 @@ class CHolzMultiPlane;
 class CObjKante;
 class CPunkt;
 class CTypedBearbeitungsList;
+template <class T> class CRefObjectArray;
 
 class CBearbeitetesHolz : public CPositionsHolz
 {
@@ -50,6 +51,10 @@ public:
     // pattern lies turned.
     virtual double GetQuerschnittsBreite() const = 0;
     virtual double GetQuerschnittsHoehe() const = 0;
+    // The body pieces of a split by the machining: ordered along the member, the first becomes the
+    // member's body, each further one a split-piece member's, those the machining made before used
+    // again.
+    virtual void VerteileTeilkoerper(CRefObjectArray<CHolzMultiPlane>& teile, CBaseBearbeitung* pBearbeitung) = 0;
 
     // Lists the edge among the marking lines the member draws; the list does not own it, and an
     // edge that dies leaves it.

@@ -63,15 +63,6 @@ CRefPointer<CHolzFlaeche> EbenenFlaeche(const CEbene& ebene, int nArt)
     return pFlaeche;
 }
 
-// The last face of the body of the kind; null when it has none.
-CHolzFlaeche* LetzteFlaecheDerArt(const CHolzMultiPlane& koerper, int nArt)
-{
-    for (int i = koerper.GetAnzahlFlaechen(); i >= 1; --i)
-        if (CHolzFlaeche* pFlaeche = koerper.GetFlaeche(i); pFlaeche && pFlaeche->GetFlaechenArt() == nArt)
-            return pFlaeche;
-    return nullptr;
-}
-
 // The pieces joined into one body: the first becomes the body, the faces of the others are copied
 // in.
 CRefPointer<CHolzMultiPlane> Vereine(const std::vector<CHolzMultiPlane*>& stuecke)
@@ -110,10 +101,7 @@ CStossBearbeitung::CStossBearbeitung(CBearbeitetesHolz& holz, int nArt)
             const Double standard(kStandardLaenge);
             m_BlattLaenge.ReadIni(kSektion, kSchluesselLaenge, &standard, kLastEntryFile);
             if (nArt != kStumpf)
-            {
-                const int nTeiler = nArt == kGerade ? 2 : nArt == kHaken ? 4 : nArt == kHakenblatt ? 3 : 1;
-                SetzeGesetzt(m_BlattDicke, Tiefe(holz) / nTeiler);
-            }
+                SetzeGesetzt(m_BlattDicke, StandardDicke(holz, nArt));
             const bool bZapfenSeite = nArt == kErstesVersetzt || nArt == kZweitesVersetzt || nArt == kZapfen;
             const bool bWand = holz.IstInWand();
             SetzeGesetzt(m_LageDesErstenBlattes, bZapfenSeite ? (bWand ? 1 : 4) : (bWand ? 2 : 1));
@@ -134,6 +122,20 @@ CStossBearbeitung::~CStossBearbeitung()
             m_BohrKoerper.RemoveAll();
         },
         " Fehler in }CStossBearbeitung::~CStossBearbeitung()");
+}
+
+CHolzFlaeche* CStossBearbeitung::LetzteFlaecheDerArt(const CHolzMultiPlane& koerper, int nArt)
+{
+    for (int i = koerper.GetAnzahlFlaechen(); i >= 1; --i)
+        if (CHolzFlaeche* pFlaeche = koerper.GetFlaeche(i); pFlaeche && pFlaeche->GetFlaechenArt() == nArt)
+            return pFlaeche;
+    return nullptr;
+}
+
+double CStossBearbeitung::StandardDicke(const CBearbeitetesHolz& holz, int nArt)
+{
+    const int nTeiler = nArt == kGerade ? 2 : nArt == kHaken ? 4 : nArt == kHakenblatt ? 3 : 1;
+    return Tiefe(holz) / nTeiler;
 }
 
 double CStossBearbeitung::Tiefe(const CBearbeitetesHolz& holz)

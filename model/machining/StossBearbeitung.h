@@ -150,8 +150,12 @@ protected:
     void BohreNeu(CBearbeitetesHolz& holz, const std::vector<CPunkt>& bohrungen, const CPunkt& bohrrichtung);
     // Takes the joint's bolts out of the member's list.
     void EntferneBohrungenAus(CBearbeitetesHolz& holz);
-    // The depth of the member across which laps are cut: its width in a wall, else its height.
+    // The depth of the member across which laps are cut: its width in a wall, else its height; the
+    // kind's lap thickness from it: half, a quarter or a third for the lap kinds, all of it else.
     static double Tiefe(const CBearbeitetesHolz& holz);
+    static double StandardDicke(const CBearbeitetesHolz& holz, int nArt);
+    // The last face of the body of the kind; null when it has none.
+    static CHolzFlaeche* LetzteFlaecheDerArt(const CHolzMultiPlane& koerper, int nArt);
     // The first-lap position one step back (1 to 4, 2 to 1, ...) and one step forward.
     static int LageZurueck(int nLage) { return nLage == 1 ? 4 : nLage - 1; }
     static int LageVor(int nLage) { return nLage == 4 ? 1 : nLage + 1; }

@@ -415,7 +415,7 @@ public:
     // The body pieces of a split by the machining: ordered along the member, the first becomes the
     // member's body, the others go to its pieces, reusing the pieces the machining made before from
     // both ends; reused pieces not needed again leave the project.
-    void VerteileTeilkoerper(CRefObjectArray<CHolzMultiPlane>& teile, CBaseBearbeitung* pBearbeitung);
+    void VerteileTeilkoerper(CRefObjectArray<CHolzMultiPlane>& teile, CBaseBearbeitung* pBearbeitung) override;
     // Whether the member is one of its position's own members; false without a position.
     BOOL IstHolzDerPosition() const;
     // Whether a member of the position holds this member as a direct piece. Without a position the

@@ -3,6 +3,7 @@
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "model/machining/StossBearbeitung.h"
+#include "model/machining/TrennenStoss.h"
 #include "model/members/Holz.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/BefehlsFehler.h"
@@ -15,7 +16,11 @@ namespace
 {
 const struct CStossAnmeldung
 {
-    CStossAnmeldung() { RegistriereHolzeditWerkzeug("CWZStossHolzWahl", &CWZStossHolzWahl::Starte); }
+    CStossAnmeldung()
+    {
+        RegistriereHolzeditWerkzeug("CWZStossHolzWahl", &CWZStossHolzWahl::Starte);
+        RegistriereHolzeditWerkzeug("CWZTrennen_StossHolzWahl", &CWZTrennen_StossHolzWahl::Starte);
+    }
 } s_stossAnmeldung;
 
 // A single member is picked by the user, never at once: the joint's dialog follows the pick.
@@ -23,7 +28,13 @@ constexpr WORD kEinzelnVomNutzer = 1;
 } // namespace
 
 CWZStossHolzWahl::CWZStossHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich)
-    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this, kEinzelnVomNutzer, 1, nullptr, nullptr, 0,
+    : CWZStossHolzWahl(nToolId, pBlatt, pBereich, kEinzelnVomNutzer)
+{
+}
+
+CWZStossHolzWahl::CWZStossHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
+                                   WORD wOptionen)
+    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this, wOptionen, 1, nullptr, nullptr, 0,
                                 BearbeitungsWahlOptionen())
 {
     ReloadObjekte();
@@ -71,14 +82,46 @@ void CWZStossHolzWahl::TCB_OnEnd(const CWZBase&)
         if (gewaehlt.empty())
             return;
         // The project store holds the joint from here on; its dialog opens.
-        const CRefPointer<CStossBearbeitung> pStoss(
-            new CStossBearbeitung(*gewaehlt.front(), ArtDesWerkzeugs(GetToolID())));
+        const CRefPointer<CStossBearbeitung> pStoss = ErzeugeStoss(*gewaehlt.front());
         pStoss->DoDialog(FALSE, 0, nullptr);
-        GetBlatt()->AddSelektion(IDS_HOLZ_WAEHLEN, TRUE);
+        GetBlatt()->AddSelektion(GetSelektion(), TRUE);
     }
     catch (...)
     {
         // The user's command ends here: the failure is told, with its place under /CATCH.
         MeldeBefehlsFehler(" Fehler in void CWZStossHolzWahl::TCB_OnEnd(const CWZBase& /*_CurrentWZ*/)");
     }
+}
+
+CRefPointer<CStossBearbeitung> CWZStossHolzWahl::ErzeugeStoss(CHolz& holz) const
+{
+    return new CStossBearbeitung(holz, ArtDesWerkzeugs(GetToolID()));
+}
+
+UINT CWZStossHolzWahl::GetSelektion() const
+{
+    return IDS_HOLZ_WAEHLEN;
+}
+
+// ---- CWZTrennen_StossHolzWahl
+
+CWZTrennen_StossHolzWahl::CWZTrennen_StossHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich)
+    : CWZStossHolzWahl(nToolId, pBlatt, pBereich, 0)
+{
+}
+
+CWZBase* CWZTrennen_StossHolzWahl::Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich)
+{
+    return StarteBearbeitungsWahl([&] { return new CWZTrennen_StossHolzWahl(nToolId, pBlatt, pBereich); },
+                                  " Fehler in */ ");
+}
+
+CRefPointer<CStossBearbeitung> CWZTrennen_StossHolzWahl::ErzeugeStoss(CHolz& holz) const
+{
+    return new CTrennen_Stoss(holz, CStossBearbeitung::kTrennen);
+}
+
+UINT CWZTrennen_StossHolzWahl::GetSelektion() const
+{
+    return ID_HE_STOSSEN_GERADE;
 }

@@ -179,3 +179,5 @@
 #define IDS_STOSS_BLATTLAENGE 40355
 #define IDS_STOSS_BLATTDICKE 40356
 #define IDS_STOSS_LAGE 40359
+// The separating butt joint's text on the member
+#define IDS_BEARB_TRENNEN_STOSS 17031

@@ -16,6 +16,7 @@ class CHolzMultiPlane;
 class CObjKante;
 class CPunkt;
 class CTypedBearbeitungsList;
+template <class T> class CRefObjectArray;
 
 class CBearbeitetesHolz : public CPositionsHolz
 {
@@ -44,6 +45,16 @@ public:
     // The corners of the body's bounding box in the member frame, as model points; unchanged
     // without a body.
     virtual void HuellKoerper(CPunkt& minimum, CPunkt& maximum) const = 0;
+    // Whether the member's position lies in a wall or one of its layers.
+    virtual BOOL IstInWand() const = 0;
+    // The width and height of the body as listed: along Y and Z, exchanged for a member whose
+    // pattern lies turned.
+    virtual double GetQuerschnittsBreite() const = 0;
+    virtual double GetQuerschnittsHoehe() const = 0;
+    // The body pieces of a split by the machining: ordered along the member, the first becomes the
+    // member's body, each further one a split-piece member's, those the machining made before used
+    // again.
+    virtual void VerteileTeilkoerper(CRefObjectArray<CHolzMultiPlane>& teile, CBaseBearbeitung* pBearbeitung) = 0;
 
     // Lists the edge among the marking lines the member draws; the list does not own it, and an
     // edge that dies leaves it.

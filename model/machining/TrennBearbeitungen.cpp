@@ -2,4 +2,3 @@
 
 IMPLEMENT_DYNAMIC(CTeilen, CBaseBearbeitung)
 IMPLEMENT_DYNAMIC(CTeilen_Kante, CTeilen)
-IMPLEMENT_DYNAMIC(CTrennen_Stoss, CBaseBearbeitung)

@@ -1,7 +1,6 @@
-// The machinings that divide a member into pieces, as far as the member update reads them: each is
-// applied alone and counts as a split among the automatic machinings. CTeilen splits at a point,
-// CTeilen_Kante along an edge, CTrennen_Stoss at a butt joint. The joint and cut machinings fill
-// them in.
+// The splits, as far as the member update reads them: each is applied alone and counts as a split
+// among the automatic machinings. CTeilen splits at a point, CTeilen_Kante along an edge; the joint
+// and cut machinings fill them in. The separating butt joint has its own home, TrennenStoss.h.
 #pragma once
 
 #include "model/machining/BaseBearbeitung.h"
@@ -20,12 +19,3 @@ class CTeilen_Kante : public CTeilen
     DECLARE_DYNAMIC(CTeilen_Kante)
 };
 DECLARE_RUNTIME_CLASS_OF(CTeilen_Kante)
-
-class CTrennen_Stoss : public CBaseBearbeitung
-{
-    DECLARE_DYNAMIC(CTrennen_Stoss)
-public:
-    BOOL IstTrennend() const override { return TRUE; }
-    BOOL IstBlattOderStoss() const override { return TRUE; }
-};
-DECLARE_RUNTIME_CLASS_OF(CTrennen_Stoss)

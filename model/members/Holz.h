@@ -247,7 +247,7 @@ public:
     // Where the position lies; FALSE without one.
     BOOL IstImDach() const;
     BOOL IstInBalkenlage() const;
-    BOOL IstInWand() const;
+    BOOL IstInWand() const override;
     // The storey assigned to the member, else the storey of its position's first carrier plane
     // that has one; null without.
     CGeschoss* GetGeschoss() const;
@@ -289,8 +289,8 @@ public:
     BOOL GetAbmessungenGedreht(int nModus, double& dLaenge, double& dBreite, double& dHoehe,
                                const CHolzMultiPlane* pKoerper = nullptr) const;
     // Width and height of the body as listed (after that exchange).
-    double GetQuerschnittsBreite() const;
-    double GetQuerschnittsHoehe() const;
+    double GetQuerschnittsBreite() const override;
+    double GetQuerschnittsHoehe() const override;
     // The length with the head bodies.
     double GetGesamtLaenge() const;
     double GetLaenge() const;
@@ -415,7 +415,7 @@ public:
     // The body pieces of a split by the machining: ordered along the member, the first becomes the
     // member's body, the others go to its pieces, reusing the pieces the machining made before from
     // both ends; reused pieces not needed again leave the project.
-    void VerteileTeilkoerper(CRefObjectArray<CHolzMultiPlane>& teile, CBaseBearbeitung* pBearbeitung);
+    void VerteileTeilkoerper(CRefObjectArray<CHolzMultiPlane>& teile, CBaseBearbeitung* pBearbeitung) override;
     // Whether the member is one of its position's own members; false without a position.
     BOOL IstHolzDerPosition() const;
     // Whether a member of the position holds this member as a direct piece. Without a position the

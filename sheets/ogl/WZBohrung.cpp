@@ -1,5 +1,6 @@
 #include "sheets/ogl/WZBohrung.h"
 
+#include "drawings/kinds/Zeichnung3D.h"
 #include "graphics/objects/GOPunkt.h"
 #include "model/machining/Bohrung.h"
 #include "model/machining/BohrungsVerbindung.h"

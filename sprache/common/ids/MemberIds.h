@@ -165,3 +165,28 @@
 #define IDH_KOPFABSCHNITT_FIRST_EINS 48107
 #define IDH_KOPFABSCHNITT_FIRST_BEIDE 48083
 #define IDH_KOPFABSCHNITT_FIRST_WINKEL 48104
+
+// The butt joints: the dialog's title and its page titles (the straight halved joint's page is the
+// tenon's "Straight Halved Joint"), the texts of the shifted kinds, the texts on the member, and the
+// dialog's values: kind, position from the reference point, lap length, lap thickness and the
+// position of the first lap (the bolts take the drilling's count and diameter)
+#define IDS_STOSS_DIALOG 142
+#define IDS_STOSS_SEITE_STUMPF 1833
+#define IDS_STOSS_SEITE_GERADE IDS_ZAPFEN_ABSATZSEITE
+#define IDS_STOSS_SEITE_HAKENBLATT 1835
+#define IDS_STOSS_SEITE_HAKEN 1836
+#define IDS_STOSS_ERSTES_VERSETZT 1837
+#define IDS_STOSS_ZWEITES_VERSETZT 1838
+#define IDS_STOSS_SEITE_ZAPFEN 1840
+#define IDS_BEARB_STOSS_SONST 17052
+#define IDS_BEARB_STOSS_GERADE 17062
+#define IDS_BEARB_STOSS_HAKENBLATT 17063
+#define IDS_BEARB_STOSS_HAKEN 17064
+#define IDS_BEARB_STOSS_STUMPF 17065
+#define IDS_STOSS_ART 40353
+#define IDS_STOSS_POSITION 40354
+#define IDS_STOSS_BLATTLAENGE 40355
+#define IDS_STOSS_BLATTDICKE 40356
+#define IDS_STOSS_LAGE 40359
+// The separating butt joint's text on the member
+#define IDS_BEARB_TRENNEN_STOSS 17031

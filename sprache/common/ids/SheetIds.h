@@ -402,3 +402,10 @@
 #define IDS_HE_KAMM_LEISTE_SCHRITT 34374
 // The pick of the rafters whose head sections are edited
 #define IDS_HE_ABSCHNITT_WAHL 34087
+
+// The edge steps of the Lengthen/Shorten commands.
+#define IDS_HE_TRIMMEN_SCHNITTKANTE 36376
+#define IDS_HE_TRIMMEN_SPITZ_ERSTE_KANTE 34203
+#define IDS_HE_TRIMMEN_STUMPF_ERSTE_KANTE 34204
+#define IDS_HE_TRIMMEN_SPITZ_ZWEITE_KANTE 34202
+#define IDS_HE_TRIMMEN_STUMPF_ZWEITE_KANTE 34201

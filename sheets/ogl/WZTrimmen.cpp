@@ -2,27 +2,36 @@
 
 #include "model/machining/DoppelSchnitt.h"
 #include "model/machining/SchnittBearbeitung.h"
+#include "model/machining/Trimmen.h"
 #include "model/members/Holz.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "dialogs/handmade/DlgValue.h"
 #include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzeditBefehle.h"
 #include "sheets/ogl/WZAbschneiden.h"
 #include "sheets/ogl/WZBearbeitungsWahl.h"
-#include "sheets/ogl/WZHolzeditPlatzhalter.h"
+#include "sprache/common/ids/GraphicsIds.h"
 #include "sprache/common/ids/SheetIds.h"
+#include "sprache/common/ids/UnitIds.h"
+#include "values/Double.h"
 
 namespace
 {
-constexpr UINT kKantenKoepfe = IDS_HE_TRIMMEN_KANTE_WAHL;
-constexpr UINT kHolzKoepfe = IDS_HE_TRIMMEN_HOLZ_WAHL;
-constexpr UINT kSpitzKoepfe = ID_HE_TRIMMEN_SPITZ;
-constexpr UINT kStumpfKoepfe = ID_HE_TRIMMEN_STUMPF;
-constexpr UINT kSchneidendesHolz = IDS_HE_ABSCHNEIDEN_HOLZ_HART;
-constexpr UINT kSchnittKante = IDS_HE_TRIMMEN_SCHNITTKANTE;
-constexpr UINT kSpitzErsteKante = IDS_HE_TRIMMEN_SPITZ_ERSTE_KANTE;
-constexpr UINT kSpitzZweiteKante = IDS_HE_TRIMMEN_SPITZ_ZWEITE_KANTE;
-constexpr UINT kStumpfErsteKante = IDS_HE_TRIMMEN_STUMPF_ERSTE_KANTE;
-constexpr UINT kStumpfZweiteKante = IDS_HE_TRIMMEN_STUMPF_ZWEITE_KANTE;
+constexpr UINT kTrimmKantenKoepfe = IDS_HE_TRIMMEN_KANTE_WAHL;
+constexpr UINT kTrimmHolzKoepfe = IDS_HE_TRIMMEN_HOLZ_WAHL;
+constexpr UINT kTrimmSpitzKoepfe = ID_HE_TRIMMEN_SPITZ;
+constexpr UINT kTrimmStumpfKoepfe = ID_HE_TRIMMEN_STUMPF;
+constexpr UINT kTrimmSchneidendesHolz = IDS_HE_ABSCHNEIDEN_HOLZ_HART;
+constexpr UINT kTrimmSchnittKante = IDS_HE_TRIMMEN_SCHNITTKANTE;
+constexpr UINT kTrimmSpitzErsteKante = IDS_HE_TRIMMEN_SPITZ_ERSTE_KANTE;
+constexpr UINT kTrimmSpitzZweiteKante = IDS_HE_TRIMMEN_SPITZ_ZWEITE_KANTE;
+constexpr UINT kTrimmStumpfErsteKante = IDS_HE_TRIMMEN_STUMPF_ERSTE_KANTE;
+constexpr UINT kTrimmStumpfZweiteKante = IDS_HE_TRIMMEN_STUMPF_ZWEITE_KANTE;
+constexpr UINT kTrimmCursorKoepfe = IDS_HE_TRIMMEN_CURSOR_WAHL;
+constexpr UINT kTrimmCursorEndlage = IDS_HE_TRIMMEN_ENDLAGE;
+constexpr UINT kTrimmParallelKoepfe = IDS_HE_TRIMMEN_PARALLEL_WAHL;
+constexpr UINT kTrimmParallelKante = IDS_HE_TRIMMEN_PARALLEL_KANTE;
+constexpr UINT kTrimmParallelVerschieben = IDS_HE_TRIMMEN_KANTE_VERSCHIEBEN;
 
 // The commands start their first step as soon as the sheets are there.
 const struct CTrimmenAnmeldung
@@ -33,13 +42,34 @@ const struct CTrimmenAnmeldung
 // The first and the second option word of a head or member step.
 WORD AuswahlFlags(UINT nToolId)
 {
-    return nToolId == kSchneidendesHolz || nToolId == kSpitzKoepfe || nToolId == kStumpfKoepfe
+    return nToolId == kTrimmSchneidendesHolz || nToolId == kTrimmSpitzKoepfe || nToolId == kTrimmStumpfKoepfe
                ? 0
                : CWZGOAuswahlBase::kKeinEinzelStart;
 }
 WORD AuswahlAnzahl(UINT nToolId)
 {
-    return nToolId == kSchneidendesHolz ? 1 : 0;
+    return nToolId == kTrimmSchneidendesHolz ? 1 : 0;
+}
+
+CPunkt Normiert(CPunkt p)
+{
+    p.Normiere();
+    return p;
+}
+
+CPunkt LaengsAchse(const CHolz& holz)
+{
+    CPunkt x;
+    holz.GetRichtungX(x);
+    return x;
+}
+
+CWZBase* StarteVerschieben(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich, const CPunkt& richtung,
+                           const CRefPointer<CGraphObjArray>& koepfe, const CPunkt& kantenStart = CPunkt())
+{
+    return StarteBearbeitungsWahl(
+        [&] { return new CWZTrimmenKantenVerschieben(nToolId, pBlatt, pBereich, richtung, koepfe, kantenStart); },
+        "Fehler in CWZTrimmenKantenVerschieben");
 }
 
 CWZBase* StarteKantenWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
@@ -64,16 +94,13 @@ CWZTrimmenHolzWahl::CWZTrimmenHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArb
 CWZBase* CWZTrimmenHolzWahl::Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
                                     CRefPointer<CGraphObjArray>& vorwahl, int)
 {
-    // The trims at a moved edge wait for their edge move.
-    if (nToolId == IDS_HE_TRIMMEN_CURSOR_WAHL || nToolId == IDS_HE_TRIMMEN_PARALLEL_WAHL)
-        return CWZHolzeditPlatzhalter::Starte(nToolId, pBlatt, pBereich);
     return StarteBearbeitungsWahl([&] { return new CWZTrimmenHolzWahl(nToolId, pBlatt, pBereich, vorwahl); },
                                   "Fehler in CWZTrimmenHolzWahl");
 }
 
 void CWZTrimmenHolzWahl::BildeKandidaten()
 {
-    if (GetToolID() == kSchneidendesHolz)
+    if (GetToolID() == kTrimmSchneidendesHolz)
         BieteHolzTeileAn(*this, {CGOWahlMultiPlane::kGanzesHolz});
     else
         BieteHolzTeileAn(*this, {CGOWahlMultiPlane::kAnfang, CGOWahlMultiPlane::kEnde});
@@ -89,7 +116,7 @@ void CWZTrimmenHolzWahl::TCB_OnEnd(const CWZBase&)
         CArbeitsBlatt* pBlatt = GetBlatt();
         pBlatt->AddSelektion(GetToolID(), TRUE);
         pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
-        if (GetToolID() == kSchneidendesHolz)
+        if (GetToolID() == kTrimmSchneidendesHolz)
         {
             SchneideAnHolz(gewaehlt);
             return;
@@ -98,17 +125,26 @@ void CWZTrimmenHolzWahl::TCB_OnEnd(const CWZBase&)
         CArbeitsBereich* pBereich = GetBereich();
         switch (GetToolID())
         {
-        case kKantenKoepfe:
-            StarteKantenWahl(kSchnittKante, pBlatt, pBereich, weiter);
+        case kTrimmKantenKoepfe:
+            StarteKantenWahl(kTrimmSchnittKante, pBlatt, pBereich, weiter);
             break;
-        case kSpitzKoepfe:
-            StarteKantenWahl(kSpitzErsteKante, pBlatt, pBereich, weiter);
+        case kTrimmSpitzKoepfe:
+            StarteKantenWahl(kTrimmSpitzErsteKante, pBlatt, pBereich, weiter);
             break;
-        case kStumpfKoepfe:
-            StarteKantenWahl(kStumpfErsteKante, pBlatt, pBereich, weiter);
+        case kTrimmStumpfKoepfe:
+            StarteKantenWahl(kTrimmStumpfErsteKante, pBlatt, pBereich, weiter);
             break;
-        case kHolzKoepfe:
-            StarteBearbeitungsWahl([&] { return new CWZTrimmenHolzWahl(kSchneidendesHolz, pBlatt, pBereich, weiter); },
+        case kTrimmParallelKoepfe:
+            StarteKantenWahl(kTrimmParallelKante, pBlatt, pBereich, weiter);
+            break;
+        case kTrimmCursorKoepfe:
+            // The line stands across the member of the last pick as seen.
+            StarteVerschieben(kTrimmCursorEndlage, pBlatt, pBereich,
+                              Normiert(LaengsAchse(*gewaehlt.back()->GetHolz()).Kreuzprodukt(GetBlickrichtung(pBereich))),
+                              weiter);
+            break;
+        case kTrimmHolzKoepfe:
+            StarteBearbeitungsWahl([&] { return new CWZTrimmenHolzWahl(kTrimmSchneidendesHolz, pBlatt, pBereich, weiter); },
                                    "Fehler in CWZTrimmenHolzWahl");
             break;
         default:
@@ -170,19 +206,23 @@ void CWZTrimmenKantenWahl::TCB_OnEnd(const CWZBase&)
         const CEbene ebene(*kante.GetAnfangsPunkt(), GetBlickrichtung(GetBereich()), kante.GetRichtung());
         switch (GetToolID())
         {
-        case kSchnittKante:
+        case kTrimmSchnittKante:
             SchneideAnEbene(ebene);
             break;
-        case kSpitzErsteKante:
-            StarteKantenWahl(kSpitzZweiteKante, pBlatt, GetBereich(), m_pKoepfe, ebene);
+        case kTrimmSpitzErsteKante:
+            StarteKantenWahl(kTrimmSpitzZweiteKante, pBlatt, GetBereich(), m_pKoepfe, ebene);
             break;
-        case kStumpfErsteKante:
-            StarteKantenWahl(kStumpfZweiteKante, pBlatt, GetBereich(), m_pKoepfe, ebene);
+        case kTrimmStumpfErsteKante:
+            StarteKantenWahl(kTrimmStumpfZweiteKante, pBlatt, GetBereich(), m_pKoepfe, ebene);
             break;
-        case kSpitzZweiteKante:
+        case kTrimmParallelKante:
+            StarteVerschieben(kTrimmParallelVerschieben, pBlatt, GetBereich(), kante.GetRichtung(), m_pKoepfe,
+                              *kante.GetAnfangsPunkt());
+            break;
+        case kTrimmSpitzZweiteKante:
             SchneideDoppelt(ebene, false);
             break;
-        case kStumpfZweiteKante:
+        case kTrimmStumpfZweiteKante:
             SchneideDoppelt(ebene, true);
             break;
         default:
@@ -225,4 +265,85 @@ void CWZTrimmenKantenWahl::SchneideDoppelt(const CEbene& ebene, bool bStumpf)
             AktualisiereVonHandBearbeitet(holz);
         }
     SchliesseBearbeitungAb(GetBlatt(), {}, bStumpf ? ID_HE_TRIMMEN_STUMPF : ID_HE_TRIMMEN_SPITZ);
+}
+
+// ---- CWZTrimmenKantenVerschieben
+
+CWZTrimmenKantenVerschieben::CWZTrimmenKantenVerschieben(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
+                                                         const CPunkt& richtung,
+                                                         const CRefPointer<CGraphObjArray>& koepfe,
+                                                         const CPunkt& kantenStart)
+    : CWZKanteVerschieben(nToolId, pBlatt, pBereich, this, richtung), m_Richtung(richtung), m_pKoepfe(koepfe),
+      m_KantenStart(kantenStart)
+{
+}
+
+void CWZTrimmenKantenVerschieben::TCB_OnEnd(const CWZBase&)
+{
+    try
+    {
+        if (GetToolID() == kTrimmCursorEndlage)
+            TrimmeAnPunkt(GetModellPunkt());
+        else
+            SchneideParallel(GetModellPunkt());
+    }
+    catch (...)
+    {
+        // The user's command ends here: the failure is told, with its place under /CATCH.
+        MeldeBefehlsFehler("Fehler in CWZTrimmenKantenVerschieben::TCB_OnEnd ");
+    }
+}
+
+void CWZTrimmenKantenVerschieben::TrimmeAnPunkt(const CPunkt& p)
+{
+    const std::vector<CGOWahlMultiPlane*> koepfe = GewaehlteKoepfe(m_pKoepfe);
+    if (!koepfe.empty())
+    {
+        // The picks come last first: the first pick's member gives the plane's direction.
+        const CPunkt blick = GetBlickrichtung(GetBereich());
+        const CEbene ebene(p, blick, Normiert(LaengsAchse(*koepfe.back()->GetHolz()).Kreuzprodukt(blick)));
+        if (ebene.IsValid())
+            for (CGOWahlMultiPlane* pKopf : koepfe)
+            {
+                CHolz& holz = *pKopf->GetHolz();
+                // The project store holds the trim from here on.
+                const CRefPointer<CTrimmen> pTrimmen(new CTrimmen(ebene, holz, pKopf->GetTeil()));
+                AktualisiereMitBearbeitungen(holz);
+            }
+    }
+    SchliesseBearbeitungAb(GetBlatt(), {}, ID_HE_TRIMMEN_CURSOR);
+}
+
+void CWZTrimmenKantenVerschieben::SchneideParallel(const CPunkt& p)
+{
+    CEbene ebene(p, GetBlickrichtung(GetBereich()), m_Richtung);
+    CArbeitsBlatt* pBlatt = GetBlatt();
+    if (!ebene.IsValid())
+    {
+        SchliesseBearbeitungAb(pBlatt, {}, ID_HE_TRIMMEN_PARALLEL);
+        return;
+    }
+    const double d = ebene.Abstand(m_KantenStart);
+    Double abstand;
+    SetzeGesetzt(abstand, d);
+    SchliesseBearbeitungAb(pBlatt, {}, 0);
+    CDlgValue dialog(dynamic_cast<CWnd*>(pBlatt), IDS_HE_TRIMMEN_ABSTAND_TITEL, IDS_CADOBJ_LEER,
+                     IDS_HE_TRIMMEN_ABSTAND, IDS_UNIT_FIELD_METRE, &abstand);
+    const bool bOk = dialog.DoModal() == IDOK;
+    if (bOk)
+    {
+        // The edge's start then lies at the confirmed distance from the plane.
+        ebene.VerschiebeNormal(d - abstand.m_Value);
+        for (CGOWahlMultiPlane* pKopf : GewaehlteKoepfe(m_pKoepfe))
+        {
+            CHolz& holz = *pKopf->GetHolz();
+            if (LaeuftParallel(holz, ebene))
+                continue;
+            // The project store holds the cut from here on.
+            const CRefPointer<CSchnittBearbeitung> pSchnitt(
+                new CSchnittBearbeitung(holz, ebene, pKopf->GetTeil(), CSchnittBearbeitung::kModusEbene));
+            AktualisiereVonHandBearbeitet(holz);
+        }
+    }
+    SchliesseBearbeitungAb(pBlatt, {}, ID_HE_TRIMMEN_PARALLEL);
 }

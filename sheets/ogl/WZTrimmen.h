@@ -2,12 +2,16 @@
 // member heads (34042 "At edge", 34043 "At timber", 34199 "Acute, 2 edges", 34200 "Obtuse, 2
 // edges") or, after the heads of "At timber", the member they are cut at (34040).
 // CWZTrimmenKantenWahl picks the edge whose plane along the view trims the heads: the plane of a cut
-// (36376), or the first (34203, 34204) and second (34202, 34201) plane of a double cut. Each step
+// (36376), or the first (34203, 34204) and second (34202, 34201) plane of a double cut, or the edge
+// the trim plane is drawn parallel to (34328). CWZTrimmenKantenVerschieben moves a line across the
+// view to where the heads are to end: a trim square to the first member as seen (33964), or a cut
+// parallel to the picked edge at the distance the user confirms (34329). Each step
 // hands its picks to the next, last picked first; the last step makes one machining per head, has
 // its member computed anew and starts the command again.
 #pragma once
 
 #include "core/GraphObjArray.h"
+#include "sheets/tools/WZKanteVerschieben.h"
 #include "core/RefPointer.h"
 #include "geometry/Ebene.h"
 #include "model/members/GOWahlMultiPlane.h"
@@ -54,4 +58,27 @@ private:
 
     CRefPointer<CGraphObjArray> m_pKoepfe;
     CEbene m_ErsteEbene;
+};
+
+class CWZTrimmenKantenVerschieben : public CWZKanteVerschieben, public CWZCallback
+{
+public:
+    // The line runs along the direction; the start point is the picked edge's (step 34329).
+    CWZTrimmenKantenVerschieben(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
+                                const CPunkt& richtung, const CRefPointer<CGraphObjArray>& koepfe,
+                                const CPunkt& kantenStart = CPunkt());
+
+    void TCB_OnEnd(const CWZBase& tool) override;
+
+private:
+    // Step 33964: every head trimmed at the plane through the point that stands across the first
+    // member as seen.
+    void TrimmeAnPunkt(const CPunkt& p);
+    // Step 34329: the distance of the edge from the line's plane is shown; the plane moved to the
+    // distance confirmed cuts every head not along it.
+    void SchneideParallel(const CPunkt& p);
+
+    CPunkt m_Richtung;
+    CRefPointer<CGraphObjArray> m_pKoepfe;
+    CPunkt m_KantenStart;
 };

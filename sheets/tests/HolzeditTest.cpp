@@ -25,6 +25,7 @@
 #include "model/machining/MaterialAendern.h"
 #include "model/machining/DoppelSchnitt.h"
 #include "model/machining/SchnittBearbeitung.h"
+#include "model/machining/Trimmen.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
@@ -245,8 +246,8 @@ TEST_F(HolzeditSheet, EachMachiningCommandMakesItsToolWithTheToolIdThatPicksTheV
     // Commands of one tool class differ only by the tool id; 36164 runs with id 0 and the prompt of
     // ids without a text.
     for (const Fall& fall :
-         {Fall{33965, 34044, "Please select timber to be trimmed"},
-          Fall{34326, 34327, "Please select timber to be trimmed"}, Fall{36164, 0, "Please select timber"}})
+         {Fall{34029, 34084, "Please select first timber"}, Fall{34352, 34353, "Please select timber"},
+          Fall{36164, 0, "Please select timber"}})
     {
         Holzedit().KillAlleWerkzeuge();
         ASSERT_TRUE(Holzedit().Befehl(fall.nBefehl));
@@ -717,7 +718,9 @@ TEST_F(HolzeditSheet, TheCutOffKantAndLongitudinalCommandsRunTheirOwnPicks)
           Fall{34030, 1767, "Please select timber to get upper (leading) joint."},
           Fall{34376, 34375, "Please select timber with comb"},
           Fall{33961, 34042, "Please select timber to be trimmed"},
-          Fall{33962, 34043, "Please select timber to be trimmed"}})
+          Fall{33962, 34043, "Please select timber to be trimmed"},
+          Fall{33965, 34044, "Please select timber to be trimmed"},
+          Fall{34326, 34327, "Please select timber to be trimmed"}})
     {
         Holzedit().KillAlleWerkzeuge();
         ASSERT_TRUE(Holzedit().Befehl(fall.nBefehl)) << fall.nBefehl;
@@ -831,6 +834,34 @@ TEST_F(HolzeditSheet, TheTrimEdgesCutThePickedHeadsAtOneEdgeOrDoubleAtTwo)
     EXPECT_EQ(pDoppel->GetKopfArt(), CHolzFlaeche::kEndKopf);
     EXPECT_TRUE(pDoppel->GetZweiteEbene().IsIdentisch(erste)) << "the first edge's plane comes second";
     EXPECT_FALSE(pDoppel->GetErsteEbene().IsParallel(erste));
+    EXPECT_TRUE(PumpUntil([&] { return Holzedit().GetAktuellesWerkzeug() != nullptr; }))
+        << "the command starts again";
+    Holzedit().KillAlleWerkzeuge();
+}
+
+TEST_F(HolzeditSheet, TheCursorTrimEndsThePickedHeadsWhereTheLineAcrossTheMemberIsPlaced)
+{
+    CHolz* pHolz = NeuesHolz();
+    pHolz->GetPosition()->SetRahmen({CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1), CPunkt(0, 0, 0)});
+    pHolz->SetKoerper(new CHolzMultiPlane);
+    CArbeitsBereich* pBereich = Holzedit().GetBereich(0);
+    const CPunkt blick = GetBlickrichtung(pBereich);
+    const CRefPointer<CGraphObjArray> pKoepfe(new CGraphObjArray);
+    pKoepfe->Add(new CGOWahlMultiPlane(pHolz, CGOWahlMultiPlane::kEnde));
+    const CRefPointer<CWZTrimmenKantenVerschieben> pTool(new CWZTrimmenKantenVerschieben(
+        IDS_HE_TRIMMEN_ENDLAGE, &Holzedit(), pBereich, CPunkt(1, 0, 0).Kreuzprodukt(blick), pKoepfe));
+    ASSERT_EQ(pTool->Start(), 1);
+    pTool->OnMouseMove(0, CPunkt2D(2.0, 1.0), nullptr);
+    pTool->OnLButtonDown(0, 40, 30);
+    CTrimmen* pTrimmen = nullptr;
+    for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : pHolz->GetBearbeitungen().GetFolge())
+        if (auto* p = dynamic_cast<CTrimmen*>(pBearbeitung.operator CBaseBearbeitung*()))
+            pTrimmen = p;
+    ASSERT_NE(pTrimmen, nullptr) << "a trim of the picked head";
+    EXPECT_EQ(pTrimmen->GetKopfArt().m_Value, CHolzFlaeche::kEndKopf);
+    EXPECT_NEAR(pTrimmen->GetTrimmebene().GetNormale().Skalarprodukt(blick), 0.0, 1e-9) << "it holds the view";
+    EXPECT_NEAR(std::fabs(pTrimmen->GetTrimmebene().GetNormale().x), 1.0, 1e-9) << "and stands across the member";
+    EXPECT_NEAR(pTrimmen->GetTrimmebene().Abstand(pTool->GetModellPunkt()), 0.0, 1e-9);
     EXPECT_TRUE(PumpUntil([&] { return Holzedit().GetAktuellesWerkzeug() != nullptr; }))
         << "the command starts again";
     Holzedit().KillAlleWerkzeuge();

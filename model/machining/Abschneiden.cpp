@@ -7,26 +7,13 @@
 #include "geometry/solids/KoerperAusdehnung.h"
 #include "model/cad/CadKreis.h"
 #include "model/machining/BearbeitetesHolz.h"
+#include "model/machining/KopfEbene.h"
 #include "sprache/common/ids/MemberIds.h"
 #include "values/ValueArchive.h"
 #include "values/text/LanguageStrings.h"
 
-#include <cmath>
-
 IMPLEMENT_SERIAL(CAbschneiden, CBaseBearbeitung, VERSIONABLE_SCHEMA | 2)
 IMPLEMENT_SERIAL(CAbschneiden_an_Kreis, CAbschneiden, VERSIONABLE_SCHEMA | 1)
-
-namespace
-{
-// 1 when the body's forward extreme lies nearer to the plane than its back extreme, else 0: the
-// head test of a plane cut stored without its head.
-int GetNaeheresEnde(const CHolzMultiPlane& koerper, const CEbene& ebene)
-{
-    double dMin = 0.0, dMax = 0.0;
-    GetKoerperAbstandsbereich(koerper, ebene, dMin, dMax);
-    return std::fabs(dMax) < std::fabs(dMin) ? 1 : 0;
-}
-} // namespace
 
 BOOL SchneideMitKoerpern(CBearbeitetesHolz& holz, const CRefObjectArray<CMultiPlane>& werkzeuge,
                          int nFlaechenArt)
@@ -127,7 +114,7 @@ BOOL CAbschneiden::SchneideAnEbene(CBearbeitetesHolz& holz)
         ebene.Umdrehen();
     CHolzMultiPlane* pKoerper = holz.GetKoerper();
     if (m_KopfArt.m_Value == 0 && pKoerper)
-        SetzeGesetzt(m_KopfArt, GetNaeheresEnde(*pKoerper, ebene));
+        SetzeGesetzt(m_KopfArt, ErmittleKopfSeiteZurEbene(holz, ebene));
     if (m_KopfArt.m_Value == CHolzFlaeche::kAnfangsKopf)
         ebene.Umdrehen();
     if (!pKoerper)

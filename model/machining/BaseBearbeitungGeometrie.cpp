@@ -9,6 +9,7 @@
 #include "geometry/solids/HolzMultiPlane.h"
 #include "geometry/solids/KopfMuster.h"
 #include "model/machining/BearbeitetesHolz.h"
+#include "model/machining/KopfEbene.h"
 
 #include <cmath>
 
@@ -108,24 +109,12 @@ void SetzeEndeAufEbene(CBearbeitetesHolz* pHolz, const CEbene* pEbene, int nFlae
     CPunkt x;
     pHolz->GetRichtungX(x);
     CEbene ebene(*pEbene);
-    if (ebene.GetNormale().Skalarprodukt(x) < 0.0)
-        ebene.Umdrehen();
-    const double dNx = ebene.GetNormale().Skalarprodukt(x);
-    if (std::fabs(dNx) < GeoEps())
+    if (std::fabs(ebene.GetNormale().Skalarprodukt(x)) < GeoEps())
         return;
     const bool bEnde = nFlaechenArt == CHolzFlaeche::kEndKopf;
-    // The corner farthest forward for the end head, farthest back for the start head.
-    double dVorn = -100000.0, dHinten = 100000.0;
-    CRefObjectArray<CObjPunkt> ecken(1);
-    pKoerper->GetPunkte(ecken);
-    for (int i = 1; i <= ecken.GetUpperBound(); ++i)
-    {
-        const double s = ebene.Abstand(*ecken.GetAt(i));
-        dVorn = std::max(dVorn, s);
-        dHinten = std::min(dHinten, s);
-    }
-    // How far the plane lies ahead of that corner along the member's length.
-    const double d = -(bEnde ? dVorn : dHinten) / dNx;
+    // How far the plane lies ahead of the head along the member's length; the plane now faces
+    // along it.
+    const double d = AbstandKopfEbene(*pHolz, ebene, nFlaechenArt);
 
     CRefObjectArray<CHolzMultiPlane> stuecke(1);
     pKoerper->GetKoerper(x, stuecke);

@@ -10,6 +10,7 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/machining/BearbeitetesHolz.h"
 #include "model/machining/BearbeitungsUmgebung.h"
+#include "model/machining/KopfEbene.h"
 #include "model/positions/HolzMuster.h"
 #include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/CommandIds.h"
@@ -272,20 +273,9 @@ BOOL CKopfAbschnitt::ModifyKoerper(CBearbeitetesHolz* pHolz)
             // How far the head lies behind the first plane along the member; a head that reaches
             // less than 0.5 past it is first moved to lie 5 beyond.
             CEbene messung(ebenen.front());
-            if (messung.GetNormale().Skalarprodukt(x) < 0.0)
-                messung.Umdrehen();
-            double dMin = 1e6, dMax = -1e6;
-            CRefObjectArray<CObjPunkt> ecken(1);
-            pKoerper->GetPunkte(ecken);
-            for (int k = 1; k <= ecken.GetUpperBound(); ++k)
-            {
-                dMin = std::min(dMin, messung.Abstand(*ecken.GetAt(k)));
-                dMax = std::max(dMax, messung.Abstand(*ecken.GetAt(k)));
-            }
-            const double dNx = messung.GetNormale().Skalarprodukt(x);
-            if (std::fabs(dNx) < GeoEps())
+            if (std::fabs(messung.GetNormale().Skalarprodukt(x)) < GeoEps())
                 return;
-            const double t = -(bEnde ? dMax : dMin) / dNx;
+            const double t = AbstandKopfEbene(*pHolz, messung, nArt);
             if (t > -0.5)
                 pKoerper->VerschiebeFlaechen(nArt, bEnde ? t + 5.0 : -(t + 5.0), x, FALSE);
             CRefObjectArray<CFlaeche> flaechen(1);

@@ -15,6 +15,7 @@
 
 #include <vector>
 
+class CBearbeitetesHolz;
 class CDialogTarget;
 class CGeschoss;
 class CHolz;
@@ -50,6 +51,9 @@ public:
     // changed and it is queued for its automatic machinings.
     virtual void HolzAktualisiert(CHolz& holz) { (void)holz; }
     virtual void HolzZuBearbeiten(CHolz& holz) { (void)holz; }
+    // The same for a member as its machinings know it: a cut at another member queues the member
+    // it cuts when the member it is made at is recomputed.
+    virtual void SchnittHolzZuBearbeiten(CBearbeitetesHolz& holz) { (void)holz; }
     // A machining turned the member's cross-section or changed its material: the member's division
     // point, or else its position, is marked for the next run.
     virtual void QuerschnittGeaendert(CHolz& holz) { (void)holz; }

@@ -76,6 +76,29 @@ TEST_F(Abschneiden, APlaneCutKeepsTheOtherHeadWithANewFaceOfTheCutHead)
     }
 }
 
+TEST_F(Abschneiden, APlaneCutStoredWithoutItsHeadFindsTheHeadThePlaneLiesAt)
+{
+    // Near the start the start goes; near the end the end.
+    const struct
+    {
+        double x;
+        int nKopfArt;
+        double dVon, dBis;
+    } faelle[] = {{0.5, CHolzFlaeche::kAnfangsKopf, 0.5, 4.0}, {3.5, CHolzFlaeche::kEndKopf, 0.0, 3.5}};
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.x);
+        const CRefPointer<CHolz> pHolz = Holz(CPunkt(0, 0, 0), CPunkt(4, 0.1, 0.2));
+        const CRefPointer<CAbschneiden> pSchnitt(
+            new CAbschneiden(*pHolz, CEbene(CPunkt(fall.x, 0, 0), CPunkt(1, 0, 0)), 0, 1));
+        ASSERT_TRUE(pSchnitt->ModifyKoerper(pHolz));
+        EXPECT_EQ(pSchnitt->GetKopfArt().m_Value, fall.nKopfArt);
+        const auto [dVon, dBis] = LaengsAusdehnung(*pHolz);
+        EXPECT_NEAR(dVon, fall.dVon, 1e-9);
+        EXPECT_NEAR(dBis, fall.dBis, 1e-9);
+    }
+}
+
 TEST_F(Abschneiden, APlaneCutOfAMemberWithoutBodyOrPastItsEndChangesNothing)
 {
     const CRefPointer<CHolz> pHolz = Holz(CPunkt(0, 0, 0), CPunkt(4, 0.1, 0.2));

@@ -30,23 +30,6 @@ const struct CAbschneidenAnmeldung
         RegistriereHolzeditWerkzeug("CWZAbschneidenHolzWahl", &CWZAbschneidenHolzWahl::Starte);
     }
 } s_abschneidenAnmeldung;
-
-// Whether the member runs along the plane, so that the plane cuts no head of it.
-bool LaeuftParallel(const CHolz& holz, const CEbene& ebene)
-{
-    CPunkt x;
-    holz.GetRichtungX(x);
-    return std::fabs(ebene.GetNormale().Skalarprodukt(x)) < GeoEps();
-}
-
-std::vector<CGOWahlMultiPlane*> GewaehlteKoepfe(const CGraphObjArray* pArray)
-{
-    std::vector<CGOWahlMultiPlane*> koepfe;
-    for (int i = 0; pArray && i < pArray->GetSize(); ++i)
-        if (auto* pKopf = dynamic_cast<CGOWahlMultiPlane*>(pArray->GetAt(i)); pKopf && pKopf->GetHolz())
-            koepfe.push_back(pKopf);
-    return koepfe;
-}
 } // namespace
 
 // ---- CWZAbschneidenHolzWahl

@@ -1,7 +1,10 @@
 #include "sheets/ogl/WZBearbeitungsWahl.h"
 
+#include "core/GraphObjArray.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
+#include "geometry/Ebene.h"
+#include "geometry/Parameter.h"
 #include "model/members/GOWahlMultiPlane.h"
 #include "model/members/Holz.h"
 #include "model/positions/HolzMuster.h"
@@ -11,6 +14,7 @@
 #include "sheets/tools/WZAuswahl.h"
 #include "sheets/tools/WZBase.h"
 
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -117,4 +121,20 @@ void SchliesseBearbeitungAb(CArbeitsBlatt* pBlatt, std::initializer_list<UINT> s
     if (nNeustart)
         pBlatt->PostMessage(WM_COMMAND, nNeustart, 0);
     pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+}
+
+std::vector<CGOWahlMultiPlane*> GewaehlteKoepfe(const CGraphObjArray* pArray)
+{
+    std::vector<CGOWahlMultiPlane*> koepfe;
+    for (int i = 0; pArray && i < pArray->GetSize(); ++i)
+        if (auto* pKopf = dynamic_cast<CGOWahlMultiPlane*>(pArray->GetAt(i)); pKopf && pKopf->GetHolz())
+            koepfe.push_back(pKopf);
+    return koepfe;
+}
+
+bool LaeuftParallel(const CHolz& holz, const CEbene& ebene)
+{
+    CPunkt x;
+    holz.GetRichtungX(x);
+    return std::fabs(ebene.GetNormale().Skalarprodukt(x)) < GeoEps();
 }

@@ -8,9 +8,12 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 class CArbeitsBereich;
 class CArbeitsBlatt;
+class CEbene;
+class CGraphObjArray;
 class CGOWahlMultiPlane;
 class CHolz;
 class CKante;
@@ -54,3 +57,8 @@ void AktualisiereVonHandBearbeitet(CHolz& holz);
 // them), the command is posted again so that the user can go on (none for 0), the sheet is built
 // anew.
 void SchliesseBearbeitungAb(CArbeitsBlatt* pBlatt, std::initializer_list<UINT> selektionen, UINT nNeustart);
+
+// The head picks an earlier step handed on, those whose member is alive, in their order.
+std::vector<CGOWahlMultiPlane*> GewaehlteKoepfe(const CGraphObjArray* pArray);
+// Whether the member runs along the plane, so that the plane cuts no head of it.
+bool LaeuftParallel(const CHolz& holz, const CEbene& ebene);

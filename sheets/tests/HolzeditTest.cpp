@@ -23,6 +23,9 @@
 #include "model/machining/HolzLoeschen.h"
 #include "model/machining/KopfAbschnitt.h"
 #include "model/machining/MaterialAendern.h"
+#include "model/machining/DoppelSchnitt.h"
+#include "model/machining/SchnittBearbeitung.h"
+#include "model/machining/Trimmen.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/machining/Zapfen.h"
 #include "model/members/Holz.h"
@@ -53,6 +56,7 @@
 #include "sheets/ogl/WZMarker.h"
 #include "sheets/ogl/WZMaterialAendern.h"
 #include "sheets/ogl/WZZapfenHolzWahl.h"
+#include "sheets/ogl/WZTrimmen.h"
 #include "sheets/tests/ScratchProjectStore.h"
 #include "sprache/common/ids/MemberIds.h"
 #include "sprache/common/ids/SheetIds.h"
@@ -245,8 +249,8 @@ TEST_F(HolzeditSheet, EachMachiningCommandMakesItsToolWithTheToolIdThatPicksTheV
     // Commands of one tool class differ only by the tool id; 36164 runs with id 0 and the prompt of
     // ids without a text.
     for (const Fall& fall :
-         {Fall{33961, 34042, "Please select timber to be trimmed"},
-          Fall{33962, 34043, "Please select timber to be trimmed"}, Fall{36164, 0, "Please select timber"}})
+         {Fall{34029, 34084, "Please select first timber"}, Fall{34352, 34353, "Please select timber"},
+          Fall{36164, 0, "Please select timber"}})
     {
         Holzedit().KillAlleWerkzeuge();
         ASSERT_TRUE(Holzedit().Befehl(fall.nBefehl));
@@ -283,13 +287,13 @@ CWZBase* FormB(UINT nToolId, CArbeitsBlatt*, CArbeitsBereich*, CRefPointer<CGrap
 TEST_F(HolzeditSheet, ARegisteredToolClassIsMadeInItsConstructorForm)
 {
     RegistriereHolzeditWerkzeug("CWZStossHolzWahl", &formen::FormA);
-    RegistriereHolzeditWerkzeug("CWZTrimmenHolzWahl", &formen::FormB);
+    RegistriereHolzeditWerkzeug("CWZSparrenpfettenankerHolzWahl", &formen::FormB);
     formen::s_Aufrufe.clear();
-    for (const UINT nBefehl : {486u, 34391u, 34200u})
+    for (const UINT nBefehl : {486u, 34391u, 34457u})
         Holzedit().Befehl(nBefehl);
     EntferneHolzeditWerkzeug("CWZStossHolzWahl");
-    EntferneHolzeditWerkzeug("CWZTrimmenHolzWahl");
-    EXPECT_EQ(formen::s_Aufrufe, (std::vector<std::pair<char, UINT>>{{'A', 36261}, {'B', 34200}}))
+    EntferneHolzeditWerkzeug("CWZSparrenpfettenankerHolzWahl");
+    EXPECT_EQ(formen::s_Aufrufe, (std::vector<std::pair<char, UINT>>{{'A', 36261}, {'B', 34464}}))
         << "the wind-bracing band's class is not registered: its stand-in runs";
 }
 
@@ -759,7 +763,11 @@ TEST_F(HolzeditSheet, TheCutOffKantAndLongitudinalCommandsRunTheirOwnPicks)
           Fall{36248, 36250, "Please select timber"}, Fall{36249, 36252, "Please select timber"},
           Fall{20121, 20122, "Please select timber"}, Fall{33650, 659, "Please select 1st timber"},
           Fall{34030, 1767, "Please select timber to get upper (leading) joint."},
-          Fall{34376, 34375, "Please select timber with comb"}})
+          Fall{34376, 34375, "Please select timber with comb"},
+          Fall{33961, 34042, "Please select timber to be trimmed"},
+          Fall{33962, 34043, "Please select timber to be trimmed"},
+          Fall{33965, 34044, "Please select timber to be trimmed"},
+          Fall{34326, 34327, "Please select timber to be trimmed"}})
     {
         Holzedit().KillAlleWerkzeuge();
         ASSERT_TRUE(Holzedit().Befehl(fall.nBefehl)) << fall.nBefehl;
@@ -825,6 +833,85 @@ TEST_F(HolzeditSheet, AnEdgeCutsThePickedHeadsAlongTheViewUnlessItRunsAlongTheFi
     EXPECT_EQ(pSchnitt->IstUserBearbeitung(), 1);
     EXPECT_NEAR(std::fabs(pSchnitt->GetSchnittebene().GetNormale().x), 1.0, 1e-9);
     EXPECT_NEAR(std::fabs(pSchnitt->GetSchnittebene().Abstand(CPunkt(0, 0, 0))), 2.5, 1e-9);
+}
+
+TEST_F(HolzeditSheet, TheTrimEdgesCutThePickedHeadsAtOneEdgeOrDoubleAtTwo)
+{
+    CHolz* pHolz = NeuesHolz();
+    pHolz->GetPosition()->SetRahmen({CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1), CPunkt(0, 0, 0)});
+    pHolz->SetKoerper(new CHolzMultiPlane);
+    CArbeitsBereich* pBereich = Holzedit().GetBereich(0);
+    const CPunkt quer = GetBlickrichtung(pBereich).Kreuzprodukt(CPunkt(1, 0, 0));
+    ASSERT_GT(quer.Betrag(), 0.1) << "the test sheet does not look along the member";
+    const CRefPointer<CGraphObjArray> pKoepfe(new CGraphObjArray);
+    pKoepfe->Add(new CGOWahlMultiPlane(pHolz, CGOWahlMultiPlane::kEnde));
+    // Picks the edge from a across the member (or askew) in the step and ends it.
+    const auto waehle = [&](CWZTrimmenKantenWahl& wahl, const CPunkt& a, const CPunkt& richtung)
+    {
+        const CRefPointer<CGraphObjArray> pKanten(new CGraphObjArray);
+        pKanten->Add(new CObjKante(a, a + richtung));
+        wahl.SetzeKanten(pKanten, FALSE);
+        wahl.SelectObj(wahl.GetGraphObj(0), 0);
+        wahl.TCB_OnEnd(wahl);
+    };
+    {
+        const CRefPointer<CWZTrimmenKantenWahl> pWahl(
+            new CWZTrimmenKantenWahl(IDS_HE_TRIMMEN_SCHNITTKANTE, &Holzedit(), pBereich, pKoepfe));
+        waehle(*pWahl, CPunkt(2.5, 0, 0), quer);
+        auto* pSchnitt = dynamic_cast<CSchnittBearbeitung*>(static_cast<CBaseBearbeitung*>(*pHolz->GetBearbeitungen().GetHead()));
+        ASSERT_NE(pSchnitt, nullptr) << "a cut at the edge's plane";
+        EXPECT_EQ(pSchnitt->GetModus(), CSchnittBearbeitung::kModusEbene);
+        EXPECT_EQ(pSchnitt->GetKopfArt(), CHolzFlaeche::kEndKopf);
+        EXPECT_TRUE(PumpUntil([&] { return Holzedit().GetAktuellesWerkzeug() != nullptr; }))
+            << "the command starts again";
+        Holzedit().KillAlleWerkzeuge();
+    }
+    // The second edge's step holds the first edge's plane (the test sheet offers no edges to a
+    // step the first one starts).
+    const CEbene erste(CPunkt(2.5, 0, 0), GetBlickrichtung(pBereich), quer + CPunkt(0.3, 0, 0));
+    const CRefPointer<CWZTrimmenKantenWahl> pZweite(new CWZTrimmenKantenWahl(
+        IDS_HE_TRIMMEN_STUMPF_ZWEITE_KANTE, &Holzedit(), pBereich, pKoepfe, erste));
+    waehle(*pZweite, CPunkt(2.5, 0, 0), quer - CPunkt(0.3, 0, 0));
+    CDoppelSchnitt* pDoppel = nullptr;
+    for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : pHolz->GetBearbeitungen().GetFolge())
+        if (auto* p = dynamic_cast<CDoppelSchnitt*>(pBearbeitung.operator CBaseBearbeitung*()))
+            pDoppel = p;
+    ASSERT_NE(pDoppel, nullptr);
+    EXPECT_TRUE(pDoppel->IstStumpf());
+    EXPECT_EQ(pDoppel->GetKopfArt(), CHolzFlaeche::kEndKopf);
+    EXPECT_TRUE(pDoppel->GetZweiteEbene().IsIdentisch(erste)) << "the first edge's plane comes second";
+    EXPECT_FALSE(pDoppel->GetErsteEbene().IsParallel(erste));
+    EXPECT_TRUE(PumpUntil([&] { return Holzedit().GetAktuellesWerkzeug() != nullptr; }))
+        << "the command starts again";
+    Holzedit().KillAlleWerkzeuge();
+}
+
+TEST_F(HolzeditSheet, TheCursorTrimEndsThePickedHeadsWhereTheLineAcrossTheMemberIsPlaced)
+{
+    CHolz* pHolz = NeuesHolz();
+    pHolz->GetPosition()->SetRahmen({CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1), CPunkt(0, 0, 0)});
+    pHolz->SetKoerper(new CHolzMultiPlane);
+    CArbeitsBereich* pBereich = Holzedit().GetBereich(0);
+    const CPunkt blick = GetBlickrichtung(pBereich);
+    const CRefPointer<CGraphObjArray> pKoepfe(new CGraphObjArray);
+    pKoepfe->Add(new CGOWahlMultiPlane(pHolz, CGOWahlMultiPlane::kEnde));
+    const CRefPointer<CWZTrimmenKantenVerschieben> pTool(new CWZTrimmenKantenVerschieben(
+        IDS_HE_TRIMMEN_ENDLAGE, &Holzedit(), pBereich, CPunkt(1, 0, 0).Kreuzprodukt(blick), pKoepfe));
+    ASSERT_EQ(pTool->Start(), 1);
+    pTool->OnMouseMove(0, CPunkt2D(2.0, 1.0), nullptr);
+    pTool->OnLButtonDown(0, 40, 30);
+    CTrimmen* pTrimmen = nullptr;
+    for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : pHolz->GetBearbeitungen().GetFolge())
+        if (auto* p = dynamic_cast<CTrimmen*>(pBearbeitung.operator CBaseBearbeitung*()))
+            pTrimmen = p;
+    ASSERT_NE(pTrimmen, nullptr) << "a trim of the picked head";
+    EXPECT_EQ(pTrimmen->GetKopfArt().m_Value, CHolzFlaeche::kEndKopf);
+    EXPECT_NEAR(pTrimmen->GetTrimmebene().GetNormale().Skalarprodukt(blick), 0.0, 1e-9) << "it holds the view";
+    EXPECT_NEAR(std::fabs(pTrimmen->GetTrimmebene().GetNormale().x), 1.0, 1e-9) << "and stands across the member";
+    EXPECT_NEAR(pTrimmen->GetTrimmebene().Abstand(pTool->GetModellPunkt()), 0.0, 1e-9);
+    EXPECT_TRUE(PumpUntil([&] { return Holzedit().GetAktuellesWerkzeug() != nullptr; }))
+        << "the command starts again";
+    Holzedit().KillAlleWerkzeuge();
 }
 
 TEST_F(HolzeditSheet, TheHardMembersPickCutsEverySoftMemberAndAddsTheFurtherOnes)

@@ -100,6 +100,11 @@ public:
         if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
             pBerechnung->AddHolz(&holz);
     }
+    void SchnittHolzZuBearbeiten(CBearbeitetesHolz& holz) override
+    {
+        if (auto* pHolz = dynamic_cast<CHolz*>(&holz))
+            HolzZuBearbeiten(*pHolz);
+    }
     void QuerschnittGeaendert(CHolz& holz) override
     {
         CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();

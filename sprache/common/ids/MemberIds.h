@@ -190,3 +190,9 @@
 #define IDS_STOSS_LAGE 40359
 // The separating butt joint's text on the member
 #define IDS_BEARB_TRENNEN_STOSS 17031
+// The trims, the double cut and the cuts at planes and members.
+#define IDS_BEARB_TRIMMEN 17032
+#define IDS_BEARB_DOPPELSCHNITT 17033
+#define IDS_BEARB_SCHNITT_KANTE 17012
+#define IDS_BEARB_SCHNITT_HOLZ_ERSTES 17013
+#define IDS_BEARB_SCHNITT_HOLZ_ZWEITES 17014

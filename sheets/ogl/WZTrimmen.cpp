@@ -1,11 +1,11 @@
 #include "sheets/ogl/WZTrimmen.h"
 
+#include "dialogs/handmade/DlgValue.h"
 #include "model/machining/DoppelSchnitt.h"
 #include "model/machining/SchnittBearbeitung.h"
 #include "model/machining/Trimmen.h"
 #include "model/members/Holz.h"
 #include "sheets/ArbeitsBlatt.h"
-#include "dialogs/handmade/DlgValue.h"
 #include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzeditBefehle.h"
 #include "sheets/ogl/WZAbschneiden.h"

@@ -1,0 +1,137 @@
+// Lengthen/Shorten > At edge in the running program: two joists beside the computed house, the
+// second lying across beyond the first one's end. Edit > 3D - CAM, the first joist's end head
+// clicked and Enter, then the second joist's edge clicked: the joist is lengthened to the plane
+// through that edge along the view, the sheet shows it there, and the project saved and opened again
+// holds the same body and its cut. Esc gives up a Lengthen/Shorten pick without a cut.
+#include "app/tests/CamSchritte.h"
+#include "app/tests/DocumentTestSupport.h"
+#include "app/tests/ErstesHausSchritte.h"
+#include "core/iter/SimpleIter.h"
+#include "geometry/solids/HolzMultiPlane.h"
+#include "model/machining/SchnittBearbeitung.h"
+#include "model/machining/TypedBearbeitungsList.h"
+#include "model/members/Holz.h"
+#include "sheets/ogl/BlattHolzedit.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/SheetIds.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <utility>
+
+namespace cam_trim_test
+{
+constexpr COLORREF kHintergrund = RGB(255, 255, 255);
+
+class UiCamTrim : public erstes_haus::ErstesHausTest
+{
+protected:
+    void Menu(UINT nId)
+    {
+        m_pFrame->SendMessage(WM_COMMAND, nId);
+        AfxPumpMessages();
+    }
+    CString File(const char* name) const { return m_Folder / name; }
+    // A new project with its roof computed, a joist from x 12 to 16 and one across it at 16.5.
+    void ZweiBalken()
+    {
+        Menu(ID_FILE_NEW);
+        ASSERT_TRUE(cam_schritte::BerechnetesDach());
+        ASSERT_NE(cam_schritte::DachHolz(CPunkt(12, 0, 0), CPunkt(16, 0.1, 0), CPunkt(1, 0, 0)), nullptr);
+        ASSERT_NE(cam_schritte::DachHolz(CPunkt(16.5, -1, 0.2), CPunkt(16.6, 1, 0.2), CPunkt(1, 0, 0)), nullptr);
+    }
+    static std::pair<double, double> Ausdehnung(const CHolz& holz)
+    {
+        CPunkt minimum, maximum;
+        holz.GetKoerper()->HuellKoerper(minimum, maximum, CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1));
+        return {minimum.x, maximum.x};
+    }
+    // The joist from x 12, the one to be lengthened.
+    static CHolz* ErsterBalken()
+    {
+        CTypIter<CHolz> hoelzer;
+        for (CHolz* pHolz = hoelzer.GetNext(); pHolz; pHolz = hoelzer.GetNext())
+            if (pHolz->GetKoerper() && std::fabs(Ausdehnung(*pHolz).first - 12.0) < 0.05)
+                return pHolz;
+        return nullptr;
+    }
+    static CSchnittBearbeitung* Schnitt(const CHolz& holz)
+    {
+        if (holz.GetBearbeitungen().GetCount() != 1)
+            return nullptr;
+        return dynamic_cast<CSchnittBearbeitung*>(static_cast<CBaseBearbeitung*>(*holz.GetBearbeitungen().GetHead()));
+    }
+    static bool ZeigtHintergrund(CBlattHolzedit& blatt, const CPunkt& p, const char* pszBild)
+    {
+        const erstes_haus::Bildschirmbild bild = erstes_haus::NeuesBild(blatt, pszBild);
+        return erstes_haus::FarbenBei(bild, *blatt.GetBereich(0), p, pszBild) == std::set<COLORREF>{kHintergrund};
+    }
+
+    ScratchFolder m_Folder;
+    ScriptedUser m_User;
+};
+
+TEST_F(UiCamTrim, AtEdgeLengthensTheClickedHeadToTheEdgeAndTheCutIsStoredWithTheProject)
+{
+    ZweiBalken();
+    ASSERT_FALSE(HasFatalFailure());
+    CHolz* pHolz = ErsterBalken();
+    ASSERT_NE(pHolz, nullptr);
+    Menu(ID_EDIT_CAM);
+    auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
+    ASSERT_NE(pBlatt, nullptr);
+    const CPunkt verlaengert(16.25, 0.05, 0.0);
+    ASSERT_TRUE(ZeigtHintergrund(*pBlatt, verlaengert, "ui-cam-trim-vorher.bmp"));
+
+    Menu(ID_HE_TRIMMEN_KANTE);
+    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the heads runs";
+    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_TRIMMEN_KANTE_WAHL));
+    erstes_haus::Klicke(*pBlatt, CPunkt(15.95, 0.05, 0.0));
+    erstes_haus::Taste(*pBlatt, VK_RETURN);
+    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the edge runs";
+    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_TRIMMEN_SCHNITTKANTE));
+    erstes_haus::Klicke(*pBlatt, CPunkt(16.5, 0.6, 0.2));
+
+    ASSERT_NE(Schnitt(*pHolz), nullptr);
+    EXPECT_EQ(Schnitt(*pHolz)->GetModus(), CSchnittBearbeitung::kModusEbene);
+    EXPECT_NEAR(Ausdehnung(*pHolz).first, 12.0, 1e-9);
+    EXPECT_NEAR(Ausdehnung(*pHolz).second, 16.5, 1e-9) << "lengthened to the crossing joist's edge";
+    EXPECT_FALSE(ZeigtHintergrund(*pBlatt, verlaengert, "ui-cam-trim-nachher.bmp"));
+    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the command starts again";
+    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_TRIMMEN_KANTE_WAHL));
+
+    erstes_haus::Taste(*pBlatt, VK_ESCAPE);
+    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug(), nullptr) << "Esc gives the pick up";
+    m_User.Choose(File("Balken.tam"), 1);
+    Menu(ID_FILE_SAVE_AS);
+    Menu(ID_FILE_NEW);
+    m_User.Choose(File("Balken.tam"), 0);
+    Menu(ID_FILE_OPEN);
+    pHolz = ErsterBalken();
+    ASSERT_NE(pHolz, nullptr);
+    ASSERT_NE(Schnitt(*pHolz), nullptr) << "the cut came back with the project";
+    EXPECT_NEAR(Ausdehnung(*pHolz).second, 16.5, 1e-9);
+}
+
+TEST_F(UiCamTrim, EscGivesUpAtTimberBeforeAnyCut)
+{
+    ZweiBalken();
+    ASSERT_FALSE(HasFatalFailure());
+    CHolz* pHolz = ErsterBalken();
+    ASSERT_NE(pHolz, nullptr);
+    Menu(ID_EDIT_CAM);
+    auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
+    ASSERT_NE(pBlatt, nullptr);
+    Menu(ID_HE_TRIMMEN_HOLZ);
+    erstes_haus::Klicke(*pBlatt, CPunkt(15.95, 0.05, 0.0));
+    erstes_haus::Taste(*pBlatt, VK_RETURN);
+    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the member it is cut at runs";
+    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_ABSCHNEIDEN_HOLZ_HART));
+    erstes_haus::Taste(*pBlatt, VK_ESCAPE);
+    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug(), nullptr);
+    EXPECT_EQ(pHolz->GetBearbeitungen().GetCount(), 0);
+    EXPECT_NEAR(Ausdehnung(*pHolz).second, 16.0, 1e-9);
+}
+} // namespace cam_trim_test

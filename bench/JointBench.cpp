@@ -1,0 +1,86 @@
+// The joints and cuts of 60 rafters on a roof plane pitched 45°, per rafter beside its plain member
+// cut in the same run: each rafter cut from its carrier plane with its bird's mouth (the reference),
+// then the same cut followed by a trim of its upper head to a plumb plane 0.3 beyond it, or by the
+// cut of that head at a plumb plane 0.5 inside it (pushed out, then cut back).
+#include "BenchSpeicher.h"
+#include "SparrenDach.h"
+
+#include "core/ScopedInstall.h"
+#include "core/store/DataBase.h"
+#include "geometry/solids/HolzMultiPlane.h"
+#include "model/machining/SchnittBearbeitung.h"
+#include "model/machining/Trimmen.h"
+#include "model/members/HolzAusmittlung.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <functional>
+
+namespace
+{
+constexpr int nSparren = 60;
+using sparren_dach::SDach;
+
+// The rafters' upper heads lie at y = z = 6·√½ ≈ 4.243; a plumb plane at the given y.
+CEbene Lot(double y)
+{
+    return CEbene(CPunkt(0, y, 0), CPunkt(0, 1, 0));
+}
+
+struct SGeschnittenesDach : SDach
+{
+    CBenchHost host;
+    CScopedInstall<CStoreHost> hostInstall{&host};
+    SGeschnittenesDach() : SDach(nSparren, true) {}
+    ~SGeschnittenesDach() { GetDataBase()->Clear(); }
+};
+
+// The first state.range(0) rafters cut, each then machined by the rafter's own machining.
+void Schneide(benchmark::State& state, SGeschnittenesDach& dach, const std::function<BOOL(CHolz&, std::size_t)>& bearbeite)
+{
+    const auto nAnzahl = static_cast<std::size_t>(state.range(0));
+    CHolzAusmittlung ausmittlung;
+    for (auto _ : state)
+        for (std::size_t i = 0; i < nAnzahl; ++i)
+        {
+            CHolz& holz = *dach.sparren[i];
+            if (!ausmittlung.Ausmitteln(holz, dach.traeger[i]) || !bearbeite(holz, i))
+            {
+                state.SkipWithError("a rafter got no body or its machining failed");
+                return;
+            }
+        }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(nAnzahl));
+}
+
+void BM_SparrenSchnittReferenz(benchmark::State& state)
+{
+    SGeschnittenesDach dach;
+    Schneide(state, dach, [](CHolz&, std::size_t) { return TRUE; });
+}
+BENCHMARK(BM_SparrenSchnittReferenz)->Arg(1)->Arg(nSparren)->Unit(benchmark::kMicrosecond);
+
+// ---- The trim and the plane cut
+
+void BM_SparrenMitTrimmen(benchmark::State& state)
+{
+    SGeschnittenesDach dach;
+    std::vector<CRefPointer<CTrimmen>> trimmen;
+    for (const CRefPointer<CHolz>& pSparren : dach.sparren)
+        trimmen.emplace_back(new CTrimmen(Lot(4.55), *pSparren, CHolzFlaeche::kEndKopf));
+    Schneide(state, dach, [&](CHolz& holz, std::size_t i) { return trimmen[i]->ModifyKoerper(&holz); });
+}
+BENCHMARK(BM_SparrenMitTrimmen)->Arg(1)->Arg(nSparren)->Unit(benchmark::kMicrosecond);
+
+void BM_SparrenMitSchnittAnEbene(benchmark::State& state)
+{
+    SGeschnittenesDach dach;
+    std::vector<CRefPointer<CSchnittBearbeitung>> schnitte;
+    for (const CRefPointer<CHolz>& pSparren : dach.sparren)
+        schnitte.emplace_back(
+            new CSchnittBearbeitung(*pSparren, Lot(3.9), CHolzFlaeche::kEndKopf, CSchnittBearbeitung::kModusEbene));
+    Schneide(state, dach, [&](CHolz& holz, std::size_t i) { return schnitte[i]->ModifyKoerper(&holz); });
+}
+BENCHMARK(BM_SparrenMitSchnittAnEbene)->Arg(1)->Arg(nSparren)->Unit(benchmark::kMicrosecond);
+} // namespace

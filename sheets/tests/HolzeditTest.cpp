@@ -284,16 +284,19 @@ CWZBase* FormB(UINT nToolId, CArbeitsBlatt*, CArbeitsBereich*, CRefPointer<CGrap
 }
 } // namespace formen
 
+// Classes the program registers none for yet, so that taking the test's registrations back leaves
+// the program's own in place for the tests after it.
 TEST_F(HolzeditSheet, ARegisteredToolClassIsMadeInItsConstructorForm)
 {
-    RegistriereHolzeditWerkzeug("CWZStossHolzWahl", &formen::FormA);
-    RegistriereHolzeditWerkzeug("CWZSparrenpfettenankerHolzWahl", &formen::FormB);
+    RegistriereHolzeditWerkzeug("CWZZierkopfHolzWahl", &formen::FormA);
+    RegistriereHolzeditWerkzeug("CWZSchwalbeHolzWahl", &formen::FormB);
     formen::s_Aufrufe.clear();
-    for (const UINT nBefehl : {486u, 34391u, 34457u})
+    for (const UINT nBefehl : {ID_HE_ZIER_SCHRAEG, ID_HE_RISPENBAND, ID_HE_SCHWALBE})
         Holzedit().Befehl(nBefehl);
-    EntferneHolzeditWerkzeug("CWZStossHolzWahl");
-    EntferneHolzeditWerkzeug("CWZSparrenpfettenankerHolzWahl");
-    EXPECT_EQ(formen::s_Aufrufe, (std::vector<std::pair<char, UINT>>{{'A', 36261}, {'B', 34464}}))
+    EntferneHolzeditWerkzeug("CWZZierkopfHolzWahl");
+    EntferneHolzeditWerkzeug("CWZSchwalbeHolzWahl");
+    EXPECT_EQ(formen::s_Aufrufe, (std::vector<std::pair<char, UINT>>{{'A', IDS_HE_ZIER_SCHRAEG_WAHL},
+                                                                      {'B', IDS_HE_SCHWALBE_WAHL}}))
         << "the wind-bracing band's class is not registered: its stand-in runs";
 }
 

@@ -4,7 +4,8 @@
 // followed by the bodies of two drillings square through the rafter, each built only where its axis
 // runs inside the body; the cut-off followed by the drilling machining of the two holes; then the
 // same roof with a tenon at each rafter's upper head into a ridge beam, and one partner search over
-// a 500-member project beside the plain walk over its members.
+// a 500-member project beside the plain walk over its members; last a purlin under 30 of the rafters
+// with a cogging of each, its pockets cut together as one comb.
 #include "BenchSpeicher.h"
 #include "SparrenDach.h"
 
@@ -14,9 +15,11 @@
 #include "geometry/AffineAbbildung.h"
 #include "geometry/solids/BohrMultiPlane.h"
 #include "geometry/solids/HolzMultiPlane.h"
+#include "geometry/solids/KoerperAusdehnung.h"
 #include "model/machining/Abschneiden.h"
-#include "model/machining/Zapfen.h"
 #include "model/machining/Bohrung.h"
+#include "model/machining/Kamm.h"
+#include "model/machining/Zapfen.h"
 #include "model/members/HolzAusmittlung.h"
 
 #include <benchmark/benchmark.h>
@@ -247,4 +250,64 @@ void BM_HolzSpeicherDurchlauf(benchmark::State& state)
     }
 }
 BENCHMARK(BM_HolzSpeicherDurchlauf)->Unit(benchmark::kMicrosecond);
+} // namespace
+
+// ---- A purlin under one roof side's 30 rafters, cogged by each ----
+namespace
+{
+constexpr int nGekaemmt = nSparren / 2;
+
+// The roof's rafters cut once, and a purlin square to them across the first 30, 0.16 wide up the
+// slope and 0.23 high, its top 0.03 into their undersides, with a cogging of each of the 30.
+struct SGekaemmtesDach : SBearbeitetesDach
+{
+    CRefPointer<CHolz> pfette{new CHolz(0)};
+    CRefPointer<CHolzMultiPlane> pfettenKoerper{new CHolzMultiPlane};
+    CBearbeitungsFolge kaemme;
+    bool bBereit = true;
+
+    SGekaemmtesDach()
+    {
+        using namespace sparren_dach;
+        CHolzAusmittlung ausmittlung;
+        for (std::size_t i = 0; i < sparren.size(); ++i)
+            bBereit = ausmittlung.Ausmitteln(*sparren[i], traeger[i]) && bBereit;
+        double dUnten = 0.0, dOben = 0.0;
+        bBereit = bBereit && GetKoerperAusdehnung(*sparren.front()->GetKoerper(), Z, dUnten, dOben);
+        const CPunkt x(1, 0, 0);
+        const CPunkt o = -0.2 * x + 2.0 * X + (dUnten - 0.2) * Z;
+        const CAffineAbbildung rahmen(x, X, &o);
+        pfettenKoerper->CreateQuader((nGekaemmt - 1) * dAbstand + 0.3, 0.16, 0.23, &rahmen);
+        pfette->SetRichtungen(x, X, Z);
+        for (int i = 0; i < nGekaemmt; ++i)
+            kaemme.emplace_back(new CKamm(*sparren[static_cast<std::size_t>(i)], *pfette, 0));
+    }
+};
+
+// The purlin's 30 pockets, cut together as one comb (the grouped cut of the member update), its body
+// made anew from the uncut one each time.
+void BM_PfetteMitKaemmen(benchmark::State& state)
+{
+    SGekaemmtesDach dach;
+    if (!dach.bBereit)
+    {
+        state.SkipWithError("a rafter got no body");
+        return;
+    }
+    for (auto _ : state)
+    {
+        const CRefPointer<CHolzMultiPlane> pKoerper(new CHolzMultiPlane);
+        pKoerper->UebernehmeKopien(dach.pfettenKoerper);
+        dach.pfette->SetKoerper(pKoerper);
+        CBearbeitungsFolge folge = dach.kaemme;
+        CKamm::KaemmeBearbeiten(folge, dach.pfette);
+        if (!folge.empty() || dach.pfette->GetKoerper()->GetAnzahlFlaechen() <= 6)
+        {
+            state.SkipWithError("the purlin got no pockets");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * nGekaemmt);
+}
+BENCHMARK(BM_PfetteMitKaemmen)->Unit(benchmark::kMicrosecond);
 } // namespace

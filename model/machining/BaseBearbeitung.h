@@ -280,6 +280,9 @@ void SetzeEndeAufEbene(CBearbeitetesHolz* pHolz, const CEbene* pEbene, int nFlae
 // plane. FALSE when the edge runs along a, and the pattern is left alone.
 BOOL BerechneKopfMuster(CRefPointer<CKopfMuster>& muster, const CObjKante* pKante, const CEbene* pEbene,
                         const CPunkt& richtung, const CPunkt& lage, double dTiefe);
+// Turns the two parallel planes so that each has the other in front of it: a is turned when b lies
+// behind it, then b when a lies behind it.
+void EinanderZugewandt(CEbene& a, CEbene& b);
 // One unbounded member face of the kind on each plane, in order.
 CRefObjectArray<CFlaeche> FlaechenAufEbenen(const std::vector<CEbene>& ebenen, int nArt);
 // The multi-plane cut of the member's body by the chain of unbounded member faces: the region in

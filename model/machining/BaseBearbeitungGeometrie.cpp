@@ -178,6 +178,14 @@ BOOL BerechneKopfMuster(CRefPointer<CKopfMuster>& muster, const CObjKante* pKant
     return TRUE;
 }
 
+void EinanderZugewandt(CEbene& a, CEbene& b)
+{
+    if (a.AbstandEbene(b) < 0.0)
+        a.Umdrehen();
+    if (b.AbstandEbene(a) < 0.0)
+        b.Umdrehen();
+}
+
 CRefObjectArray<CFlaeche> FlaechenAufEbenen(const std::vector<CEbene>& ebenen, int nArt)
 {
     CRefObjectArray<CFlaeche> flaechen(1);

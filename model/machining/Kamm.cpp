@@ -249,10 +249,7 @@ BOOL CKamm::HartHolz_hat_kopfanschluss(CBearbeitetesHolz& holz1, CBearbeitetesHo
             boden.VerschiebeNormal(dLaenge);
             boden.Umdrehen();
             CEbene g1(hMin, xW), g2(hMax, xW);
-            if (g1.AbstandEbene(g2) < 0.0)
-                g1.Umdrehen();
-            if (g2.AbstandEbene(g1) < 0.0)
-                g2.Umdrehen();
+            EinanderZugewandt(g1, g2);
             ebenen = {g1, boden, g2};
             bKopf = TRUE;
         },

@@ -4,9 +4,11 @@
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/Wand.h"
+#include "model/machining/AnschlussFraesung.h"
 #include "model/machining/AnschlussKamm.h"
 #include "model/machining/KopfBearbeitung.h"
 #include "model/machining/Marker.h"
+#include "model/machining/Stellbrettnut.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/machining/Versatz.h"
 #include "model/machining/Zapfen.h"
@@ -123,14 +125,14 @@ BOOL CHolz::ErzeugeKopfAnschluss(int nArt, int nEnde)
             new CMarker(*this, *pPartner, 0);
         return pPartner != nullptr;
     }
-    // A connection cog or an upright-board groove serves the member from its start.
+    // The connection coggings and the stillage-board grooves serve the member from its start, one
+    // for each member it ends against.
     if (nArt == 4 || nArt == 6)
     {
-        if (nEnde == 0 && nArt == 4)
-            new CAnschlussKamm(*this, 0);
-        else if (nEnde == 0)
-            new CStellbrettnut(*this, 0);
-        return TRUE;
+        if (nEnde != 0)
+            return FALSE;
+        return (nArt == 4 ? CAnschlussKamm::ErzeugeFuer(*this, 0) : CStellbrettnut::ErzeugeFuer(*this, 0)) >
+               0;
     }
     CBaseBearbeitung* pGelenk = ErzeugeKopfGelenk(nArt, nEnde);
     if (pGelenk == nullptr)

@@ -1,29 +1,42 @@
 // The head connections of a member: the joints of its pattern's kind at its ends, the question
 // before joints the user placed are replaced, the removal of the automatic ones and the post
 // connection milling.
+#include "core/ScopedInstall.h"
+#include "geometry/solids/KoerperAusdehnung.h"
+#include "geometry/tests/BodyBooleanTestHilfen.h"
 #include "geometry/tests/HolzKoerperHilfen.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/groundplan/Bauvorhaben.h"
+#include "model/machining/AnschlussFraesung.h"
 #include "model/machining/AnschlussKamm.h"
 #include "model/machining/Marker.h"
+#include "model/machining/Stellbrettnut.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/machining/Versatz.h"
 #include "model/machining/Zapfen.h"
 #include "model/members/Holz.h"
+#include "model/positions/KantenHolz.h"
 #include "model/positions/Pfosten.h"
+#include "model/settings/SettingFunctions.h"
 #include "model/tests/ArchivFassungen.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
+#include "model/tests/SettingsTestSupport.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace holzkopfanschluss_test
 {
+constexpr double kKammtiefe = 0.03;
+constexpr double kToleranz = 1e-9;
+
 // A carrier plane of a wall.
 class WandEbene : public CTraegerFlaeche
 {
@@ -46,6 +59,7 @@ protected:
     void SetUp() override
     {
         ProjektSpeicherTest::SetUp();
+        m_einstellungen.m_Settings.SetKammtiefe(kKammtiefe, false);
         m_bBerechnungWarAn = GetGesamtBerechnung()->IsAktiv();
         GetGesamtBerechnung()->Einschalten();
     }
@@ -66,6 +80,16 @@ protected:
         m_hoelzer.push_back(GespeichertesHolz(m_positionen.back(), a, b));
         return m_hoelzer.back();
     }
+    // A stored member along y whose body is the box from a to b, its frame y, -x, z.
+    CHolz* Quer(const CPunkt& a, const CPunkt& b, UINT nArt = 1203, CHolzMuster* pMuster = nullptr,
+                CTraegerFlaeche* pTraeger = nullptr)
+    {
+        CHolz* pHolz = Neues(nArt, pMuster, pTraeger, a, b);
+        const CPunkt x(0, 1, 0), y(-1, 0, 0), z(0, 0, 1);
+        m_positionen.back()->SetRahmen({x, y, z, CPunkt(0, 0, 0)});
+        BestimmeArten(*pHolz->GetKoerper(), x, y, z);
+        return pHolz;
+    }
     // A tenon the user placed at the end of the member, turned by the quarter turns.
     CZapfen* BenutzerZapfen(CHolz& holz, int nEnde, int nWendung)
     {
@@ -76,6 +100,8 @@ protected:
     }
 
     BOOL m_bBerechnungWarAn = FALSE;
+    SettingsFixture m_einstellungen;
+    CScopedInstall<CGlobalSettings, InstallGlobalSettings> m_installiert{&m_einstellungen.m_Settings};
     ScopedLanguageLibrary m_sprache{"Sprache.DLL"};
     CAufzeichnendeUmgebung m_umgebung;
     std::vector<CRefPointer<CBasePosition>> m_positionen;
@@ -95,11 +121,16 @@ TEST_F(HolzKopfAnschluss, EachKindMakesItsJointsAtTheEndsItNames)
         std::vector<int> seiten;
     };
     const Fall faelle[] = {
-        {2, "CZapfen", 2, {-1, 1}},           {3, "CSchwalbe", 3, {-1, 1}},
-        {4, "CAnschlussKamm", 4, {0}},        {5, "CVersatz", 5, {-1, 1}},
-        {6, "CStellbrettnut", 6, {0}},        {7, "CZapfen", 7, {-1, 1}},
-        {8, "CZapfenMitBohrung", 8, {-1, 1}}, {9, "CZapfenMitBohrung", 9, {-1, 1}},
-        {10, "CVersatz", 10, {-1, 1}},        {11, "", 0, {}},
+        {2, "CZapfen", 2, {-1, 1}},
+        {3, "CSchwalbe", 3, {-1, 1}},
+        {4, "", 0, {}},
+        {5, "CVersatz", 5, {-1, 1}},
+        {6, "", 0, {}},
+        {7, "CZapfen", 7, {-1, 1}},
+        {8, "CZapfenMitBohrung", 8, {-1, 1}},
+        {9, "CZapfenMitBohrung", 9, {-1, 1}},
+        {10, "CVersatz", 10, {-1, 1}},
+        {11, "", 0, {}},
     };
     for (const Fall& f : faelle)
     {
@@ -190,6 +221,7 @@ TEST_F(HolzKopfAnschluss, KindZeroRemovesOnlyTheMembersAutomaticJoints)
 TEST_F(HolzKopfAnschluss, ConnectionCogsAreRenewedNotAddedUp)
 {
     CHolz* pHolz = Neues();
+    Quer(CPunkt(4, -1, 0), CPunkt(4.1, 1, 0.2));
     int nAntwort = 1;
     pHolz->KopfAnschluesse(4, nAntwort);
     pHolz->KopfAnschluesse(6, nAntwort);
@@ -259,4 +291,170 @@ TEST_F(HolzKopfAnschluss, APostIsMilledIntoItsSillOnlyWhenTheProjectAsks)
         }
     }
     m_umgebung.m_pProjekt = nullptr;
+}
+
+// ---- The connection coggings and the stillage-board grooves
+
+namespace holzkopfanschluss_test
+{
+// The automatic machinings of the member's list that have the member as their first member.
+std::vector<CBaseBearbeitung*> Eigene(CHolz& holz)
+{
+    std::vector<CBaseBearbeitung*> eigene;
+    for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : holz.GetBearbeitungen().GetFolge())
+        if (pBearbeitung->GetErstesHolz() == &holz)
+            eigene.push_back(pBearbeitung);
+    return eigene;
+}
+
+double Bereich(const CHolz& holz, const CPunkt& richtung, bool bMax)
+{
+    double dMin = 0.0, dMax = 0.0;
+    EXPECT_TRUE(GetKoerperAusdehnung(*holz.GetKoerper(), richtung, dMin, dMax));
+    return bMax ? dMax : dMin;
+}
+} // namespace holzkopfanschluss_test
+
+TEST_F(HolzKopfAnschluss, AMemberEndingAgainstThreeJoistsGetsAConnectionCoggingIntoEachQueuedOnce)
+{
+    CHolz* pHolz = Neues(1203, nullptr, nullptr, CPunkt(0, 0, 0), CPunkt(4, 0.1, 0.5));
+    std::vector<CHolz*> balken;
+    for (const double z : {0.0, 0.1, 0.2})
+        balken.push_back(Quer(CPunkt(4, -1, z), CPunkt(4.1, 1, z + 0.1)));
+    // Reaching 0.1 into the member's end: a crossing member; and one beside its end planes.
+    CHolz* pKreuzend = Quer(CPunkt(3.9, -1, 0.3), CPunkt(4.1, 1, 0.5));
+    Quer(CPunkt(5, -1, 0), CPunkt(5.1, 1, 0.3));
+    GetGesamtBerechnung()->GetHolzListe().RemoveAll();
+    int nAntwort = 1;
+    for (int nMal = 1; nMal <= 2; ++nMal)
+    {
+        SCOPED_TRACE(nMal);
+        EXPECT_EQ(pHolz->KopfAnschluesse(4, nAntwort), 1);
+        const std::vector<CBaseBearbeitung*> kaemme = Eigene(*pHolz);
+        ASSERT_EQ(kaemme.size(), 3u) << "renewed, not added up";
+        std::vector<CHolz*> partner;
+        for (CBaseBearbeitung* pKamm : kaemme)
+        {
+            EXPECT_TRUE(pKamm->IstKlasse("CAnschlussKamm"));
+            EXPECT_EQ(pKamm->IstUserBearbeitung(), 0);
+            partner.push_back(KindCast<CHolz>(pKamm->GetZweitesHolz()));
+        }
+        std::sort(partner.begin(), partner.end());
+        std::vector<CHolz*> erwartet = balken;
+        std::sort(erwartet.begin(), erwartet.end());
+        EXPECT_EQ(partner, erwartet) << "one joist each";
+        EXPECT_EQ(pKreuzend->GetBearbeitungen().GetCount(), 0);
+    }
+    const CTypedHolzList& warteschlange = GetGesamtBerechnung()->GetHolzListe();
+    for (CHolz* pBalken : balken)
+    {
+        int nEintraege = 0;
+        for (POSITION pos = warteschlange.GetHeadPosition(); pos;)
+            nEintraege += *warteschlange.GetNext(pos) == pBalken ? 1 : 0;
+        EXPECT_EQ(nEintraege, 1) << "each joist queued once";
+    }
+
+    // The head reaches the comb depth into the joists, each of which gets its pocket.
+    CBaseBearbeitung* pErster = Eigene(*pHolz)[0];
+    CHolz* pBalken = KindCast<CHolz>(pErster->GetZweitesHolz());
+    const double dVorher = Volumen(*pBalken->GetKoerper());
+    for (CBaseBearbeitung* pKamm : Eigene(*pHolz))
+        pKamm->ModifyKoerper(pHolz);
+    EXPECT_NEAR(Bereich(*pHolz, CPunkt(1, 0, 0), true), 4.0 + kKammtiefe, kToleranz);
+    ASSERT_TRUE(pErster->ModifyKoerper(pBalken));
+    EXPECT_NEAR(Volumen(*pBalken->GetKoerper()), dVorher - kKammtiefe * 0.1 * 0.1, kToleranz);
+}
+
+TEST_F(HolzKopfAnschluss, AConnectingTimberTakesTheMemberReachingDeepIntoItsEndAsAPartner)
+{
+    struct FVerbindungsholz : CHolzMuster
+    {
+        int GetBenutzerBezeichnungId() const override { return IDS_KIND_CONNECTING; }
+    };
+    CHolz* pHolz =
+        Neues(IDS_KIND_CONNECTING, new FVerbindungsholz, nullptr, CPunkt(0, 0, 0), CPunkt(4, 0.1, 0.3));
+    CHolz* pKreuzend = Quer(CPunkt(3.9, -1, 0.0), CPunkt(4.1, 1, 0.3));
+    int nAntwort = 1;
+    EXPECT_EQ(pHolz->KopfAnschluesse(4, nAntwort), 1);
+    ASSERT_EQ(Eigene(*pHolz).size(), 1u);
+    EXPECT_EQ(Eigene(*pHolz)[0]->GetZweitesHolz(), pKreuzend);
+}
+
+TEST_F(HolzKopfAnschluss, AConnectionCoggingWhosePartnerWentDeletesItself)
+{
+    CHolz* pHolz = Neues();
+    CHolz* pBalken = Quer(CPunkt(4, -1, 0), CPunkt(4.1, 1, 0.2));
+    int nAntwort = 1;
+    pHolz->KopfAnschluesse(4, nAntwort);
+    ASSERT_EQ(Eigene(*pHolz).size(), 1u);
+    CBaseBearbeitung* pKamm = Eigene(*pHolz)[0];
+    pKamm->EntferneHolz(pBalken);
+    EXPECT_FALSE(pKamm->ModifyKoerper(pHolz));
+    EXPECT_TRUE(Eigene(*pHolz).empty());
+}
+
+TEST_F(HolzKopfAnschluss, AStillageBoardSitsOnAHipRaftersSideAndGroovesAPurlin)
+{
+    const CRefPointer<CTraegerFlaeche> pDach(new CTraegerFlaeche);
+    // The board from a purlin at its start to a hip rafter at its end, on the rafter's first plane.
+    CHolz* pBrett = Neues(1203, nullptr, pDach, CPunkt(-0.05, 0, 0), CPunkt(4.05, 0.03, 0.2));
+    pBrett->SetTraegerFlaeche(pDach);
+    CHolz* pPfette = Quer(CPunkt(-0.1, -1, -0.1), CPunkt(0.0, 1, 0.3));
+    CHolz* pGrat = Quer(CPunkt(4, -1, -0.1), CPunkt(4.1, 1, 0.3), 1188, new CGratSparren, pDach);
+    const double dGratVolumen = Volumen(*pGrat->GetKoerper());
+    const double dPfettenVolumen = Volumen(*pPfette->GetKoerper());
+    int nAntwort = 1;
+    EXPECT_EQ(pBrett->KopfAnschluesse(6, nAntwort), 1);
+    const std::vector<CBaseBearbeitung*> nuten = Eigene(*pBrett);
+    ASSERT_EQ(nuten.size(), 2u) << "the hip rafter once, then the purlin";
+    EXPECT_EQ(nuten[0]->GetZweitesHolz(), pGrat);
+    EXPECT_EQ(nuten[1]->GetZweitesHolz(), pPfette);
+
+    auto* pAmGrat = dynamic_cast<CStellbrettnut*>(nuten[0]);
+    ASSERT_NE(pAmGrat, nullptr);
+    EXPECT_TRUE(pAmGrat->ModifyKoerper(pBrett));
+    EXPECT_EQ(pAmGrat->GetKopfseite(), CHolzFlaeche::kEndKopf);
+    EXPECT_NEAR(Bereich(*pBrett, CPunkt(1, 0, 0), true), 4.0, kToleranz) << "on the rafter's side";
+    EXPECT_FALSE(pAmGrat->ModifyKoerper(pGrat));
+    EXPECT_NEAR(Volumen(*pGrat->GetKoerper()), dGratVolumen, kToleranz) << "the rafter stays uncut";
+
+    auto* pAnPfette = dynamic_cast<CStellbrettnut*>(nuten[1]);
+    ASSERT_NE(pAnPfette, nullptr);
+    EXPECT_TRUE(pAnPfette->ModifyKoerper(pPfette));
+    EXPECT_EQ(pAnPfette->GetKopfseite(), CHolzFlaeche::kAnfangsKopf);
+    EXPECT_NEAR(Volumen(*pPfette->GetKoerper()), dPfettenVolumen - 0.05 * 0.03 * 0.4, kToleranz)
+        << "a groove of the board's thickness, as deep as its head reaches in, open along its width";
+}
+
+TEST_F(HolzKopfAnschluss, ABoardWithOneGrooveAloneReportsNoBody)
+{
+    CHolz* pBrett = Neues(1203, nullptr, nullptr, CPunkt(0, 0, 0), CPunkt(4.05, 0.03, 0.2));
+    Quer(CPunkt(4, -1, -0.1), CPunkt(4.1, 1, 0.3));
+    int nAntwort = 1;
+    pBrett->KopfAnschluesse(6, nAntwort);
+    ASSERT_EQ(Eigene(*pBrett).size(), 1u);
+    EXPECT_TRUE(Eigene(*pBrett)[0]->ModifyKoerper(pBrett));
+    EXPECT_EQ(pBrett->GetKoerper(), nullptr);
+}
+
+TEST_F(HolzKopfAnschluss, TheConnectionCoggingsTextsNameTheMembersPart)
+{
+    const ScopedLanguageLibrary englisch("SpracheE.DLL");
+    CHolz* pHolz = Neues();
+    CHolz* pBalken = Quer(CPunkt(4, -1, 0), CPunkt(4.1, 1, 0.2));
+    const struct
+    {
+        CRefPointer<CBaseBearbeitung> pBearbeitung;
+        const char* pszHart;
+        const char* pszWeich;
+    } texte[] = {{new CAnschlussKamm(*pHolz, *pBalken, 0), "Sunk in, 1st timber", "Sunk in, 2nd timber"},
+                 {new CStellbrettnut(*pHolz, *pBalken, 0), "Stillage Board groove", "Stillage Board, head"}};
+    for (const auto& fall : texte)
+    {
+        CString text;
+        EXPECT_TRUE(fall.pBearbeitung->GetText(text, pHolz));
+        EXPECT_STREQ(text, fall.pszHart);
+        EXPECT_TRUE(fall.pBearbeitung->GetText(text, pBalken));
+        EXPECT_STREQ(text, fall.pszWeich);
+    }
 }

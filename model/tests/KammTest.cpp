@@ -8,7 +8,9 @@
 #include "core/ScopedInstall.h"
 #include "geometry/solids/KoerperAusdehnung.h"
 #include "geometry/tests/BodyBooleanTestHilfen.h"
+#include "model/machining/AnschlussFraesung.h"
 #include "model/machining/Blatten.h"
+#include "model/machining/Stellbrettnut.h"
 #include "model/members/Holz.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/GoldenSaetze.h"
@@ -180,6 +182,24 @@ TEST_F(Kamm, TheCoggingRecordIsItsGoldenRecord)
                       archiv_fassung::AlteFassung<CKamm, CBaseBearbeitung>(wVersion, [](CArchive&) {})),
                   CArchiveException::badSchema)
             << wVersion;
+}
+
+TEST_F(Kamm, TheConnectionCoggingRecordsAreTheirGoldenRecords)
+{
+    CBaseBearbeitung::ZaehlerZuruecksetzen();
+    CRefPointer<CHolz> a(new CHolz(0)), b(new CHolz(0));
+    const CRefPointer<CAnschlussKamm> pKamm(new CAnschlussKamm(*a, *b, 0));
+    const CRefPointer<CStellbrettnut> pNut(new CStellbrettnut(*a, *b, 0));
+    const CRefPointer<CAnschlussFraesung> pFraesung(new CAnschlussFraesung(*a, 0));
+    a = nullptr;
+    b = nullptr;
+    const CRefPointer<CAnschlussKamm> pKammGelesen = golden_satz::WieGolden(*pKamm, "AnschlussKamm-v1.hex");
+    ASSERT_NE(pKammGelesen, nullptr);
+    EXPECT_EQ(pKammGelesen->IstUserBearbeitung(), 0);
+    const CRefPointer<CStellbrettnut> pNutGelesen = golden_satz::WieGolden(*pNut, "Stellbrettnut-v1.hex");
+    ASSERT_NE(pNutGelesen, nullptr);
+    EXPECT_EQ(pNutGelesen->GetKopfseite(), 0);
+    EXPECT_NE(golden_satz::WieGolden(*pFraesung, "AnschlussFraesung-v1.hex"), nullptr);
 }
 
 } // namespace kamm_test

@@ -19,8 +19,10 @@ const bool s_bZapfenAngemeldet =
 } // namespace
 
 CWZZapfenHolzWahl::CWZZapfenHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich)
-    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this, CWZGOAuswahlBase::kKeinEinzelStart, 0,
-                                nullptr, nullptr, 0, BearbeitungsWahlOptionen())
+    // Each click adds a member to the pick; Enter ends it.
+    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this,
+                                CWZGOAuswahlBase::kKeinEinzelStart | CWZGOAuswahlBase::kMehrfach, 0, nullptr,
+                                nullptr, 0, BearbeitungsWahlOptionen())
 {
     ReloadObjekte();
 }

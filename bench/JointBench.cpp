@@ -1,6 +1,7 @@
 // The joints and cuts of 60 rafters on a roof plane pitched 45°, per rafter beside its plain member
 // cut in the same run: each rafter cut from its carrier plane with its bird's mouth (the reference),
-// then the same cut followed by a trim of its upper head to a plumb plane 0.3 beyond it, or by the
+// then the same cut followed by a straight halved joint at the middle of the rafter, 0.4 long, with
+// two bolts through the lap, by a trim of its upper head to a plumb plane 0.3 beyond it, or by the
 // cut of that head at a plumb plane 0.5 inside it (pushed out, then cut back).
 #include "BenchSpeicher.h"
 #include "SparrenDach.h"
@@ -9,6 +10,7 @@
 #include "core/store/DataBase.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "model/machining/SchnittBearbeitung.h"
+#include "model/machining/StossBearbeitung.h"
 #include "model/machining/Trimmen.h"
 #include "model/members/HolzAusmittlung.h"
 
@@ -60,6 +62,28 @@ void BM_SparrenSchnittReferenz(benchmark::State& state)
     Schneide(state, dach, [](CHolz&, std::size_t) { return TRUE; });
 }
 BENCHMARK(BM_SparrenSchnittReferenz)->Arg(1)->Arg(nSparren)->Unit(benchmark::kMicrosecond);
+
+// ---- The butt joint
+
+void BM_SparrenMitGeradenBlattstoss(benchmark::State& state)
+{
+    SGeschnittenesDach dach;
+    std::vector<CRefPointer<CStossBearbeitung>> stoesse;
+    for (const CRefPointer<CHolz>& pSparren : dach.sparren)
+    {
+        CRefPointer<CStossBearbeitung> pStoss(new CStossBearbeitung(*pSparren, CStossBearbeitung::kGerade));
+        SetzeGesetzt(pStoss->m_StossPosition, sparren_dach::dLaenge / 2);
+        SetzeGesetzt(pStoss->m_BlattLaenge, 0.4);
+        // The rafters get their bodies in the run: the lap's half depth is set here.
+        SetzeGesetzt(pStoss->m_BlattDicke, sparren_dach::dStaerke / 2);
+        SetzeGesetzt(pStoss->m_AnzahlBohrungen, 2);
+        SetzeGesetzt(pStoss->m_BohrDurchmesser, 0.016);
+        stoesse.push_back(pStoss);
+    }
+    Schneide(state, dach, [&](CHolz& holz, std::size_t i)
+             { return stoesse[i]->ModifyKoerper(&holz) && holz.GetBohrungen().GetSize() == 2; });
+}
+BENCHMARK(BM_SparrenMitGeradenBlattstoss)->Arg(1)->Arg(nSparren)->Unit(benchmark::kMicrosecond);
 
 // ---- The trim and the plane cut
 

@@ -237,7 +237,7 @@ UINT CStossBearbeitung::GetSeitenTitel() const
     case kGerade:
     case kErstesVersetzt:
     case kZweitesVersetzt:
-        return IDS_STOSS_SEITE_GERADE;
+        return IDS_ZAPFEN_ABSATZSEITE;
     case kHaken:
         return IDS_STOSS_SEITE_HAKEN;
     case kHakenblatt:
@@ -663,8 +663,15 @@ BOOL CStossBearbeitung::TeileKoerper(CHolzMultiPlane& koerper, CMehrEbenenSchnit
     const auto verteile = [&](CRefObjectArray<CMultiPlane>& seite, CRefObjectArray<CHolzMultiPlane>& ziel)
     {
         for (int i = 1; i <= seite.GetUpperBound(); ++i)
-            if (const auto* pTeil = KindCast<CHolzMultiPlane>(seite.GetAt(i)))
-                pTeil->GetKoerper(x, ziel);
+            if (auto* pTeil = KindCast<CHolzMultiPlane>(seite.GetAt(i)))
+            {
+                // A side of one piece is taken as the cut made it; only several are copied apart.
+                CKoerperTeile teile;
+                if (pTeil->GetKoerperVorbereitung(x, teile) && teile.GetAnzahl() == 1)
+                    ziel.Add(pTeil);
+                else
+                    pTeil->GetKoerper(x, ziel);
+            }
     };
     verteile(seite1, erste);
     verteile(seite2, zweite);
@@ -675,16 +682,20 @@ BOOL CStossBearbeitung::ModifyKoerper(CBearbeitetesHolz* pHolz)
 {
     if (!pHolz)
         return FALSE;
-    CBearbeitetesHolz& holz = *pHolz;
+    // A turn asked for by the lap-turn command moves the first lap one position on.
+    if (GetWendung() == 1)
+        SetzeGesetzt(m_LageDesErstenBlattes, LageVor(m_LageDesErstenBlattes.m_Value));
+    SetWendung(0);
+    return TeileUndBohre(*pHolz, " Fehler in BOOL CStossBearbeitung::ModifyKoerper(CHolz& Holz)");
+}
+
+BOOL CStossBearbeitung::TeileUndBohre(CBearbeitetesHolz& holz, LPCTSTR pszWo)
+{
     BOOL bErgebnis = FALSE;
     CRefPointer<CHolzMultiPlane> pVorher;
     const bool bOk = SwallowExceptions(
         [&]
         {
-            // A turn asked for by the lap-turn command moves the first lap one position on.
-            if (GetWendung() == 1)
-                SetzeGesetzt(m_LageDesErstenBlattes, LageVor(m_LageDesErstenBlattes.m_Value));
-            SetWendung(0);
             CRefObjectArray<CFlaeche> flaechen(1);
             std::vector<CPunkt> bohrungen;
             CPunkt bohrrichtung;
@@ -709,7 +720,7 @@ BOOL CStossBearbeitung::ModifyKoerper(CBearbeitetesHolz* pHolz)
         });
     if (!bOk)
     {
-        ReportCaughtFailure(" Fehler in BOOL CStossBearbeitung::ModifyKoerper(CHolz& Holz)");
+        ReportCaughtFailure(pszWo);
         if (!bErgebnis && pVorher)
             holz.SetKoerper(pVorher);
     }

@@ -146,6 +146,11 @@ protected:
     static BOOL TeileKoerper(CHolzMultiPlane& koerper, CMehrEbenenSchnitt& schnitt, const CPunkt& x,
                              CRefObjectArray<CHolzMultiPlane>& erste,
                              CRefObjectArray<CHolzMultiPlane>& zweite);
+    // The application after the turn request: the body cut by the profile into the pieces on its
+    // two sides, handed to the member, the shifted parts displaced and the bolts drilled anew;
+    // whether the body was divided. A failure is reported with the place, the body given back when
+    // it came before the hand-over.
+    BOOL TeileUndBohre(CBearbeitetesHolz& holz, LPCTSTR pszWo);
     // Takes the joint's bolts out of the member and drills them anew from the points.
     void BohreNeu(CBearbeitetesHolz& holz, const std::vector<CPunkt>& bohrungen, const CPunkt& bohrrichtung);
     // Takes the joint's bolts out of the member's list.

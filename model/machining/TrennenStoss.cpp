@@ -3,7 +3,6 @@
 #include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
 #include "geometry/Parameter.h"
-#include "geometry/cuts/MehrEbenenSchnitt.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "model/machining/BearbeitetesHolz.h"
 #include "sprache/common/ids/MemberIds.h"
@@ -50,39 +49,7 @@ BOOL CTrennen_Stoss::ModifyKoerper(CBearbeitetesHolz* pHolz)
 {
     if (!pHolz || pHolz != GetErstesHolz())
         return FALSE;
-    CBearbeitetesHolz& holz = *pHolz;
-    BOOL bErgebnis = FALSE;
-    CRefPointer<CHolzMultiPlane> pVorher;
-    const bool bOk = SwallowExceptions(
-        [&]
-        {
-            CRefObjectArray<CFlaeche> flaechen(1);
-            std::vector<CPunkt> bohrungen;
-            CPunkt bohrrichtung;
-            if (!BildeSchnittflaechen(holz, flaechen, bohrungen, bohrrichtung))
-                return;
-            const int nLage = m_LageDesErstenBlattes.m_Value;
-            CMehrEbenenSchnitt schnitt(flaechen, nLage == 1 || nLage == 4);
-            pVorher = holz.GetKoerper();
-            CPunkt x;
-            holz.GetRichtungX(x);
-            CRefObjectArray<CHolzMultiPlane> erste(1), zweite(1);
-            if (!pVorher || !TeileKoerper(*pVorher, schnitt, x, erste, zweite) || erste.GetSize() == 0 ||
-                zweite.GetSize() == 0)
-                return;
-            for (int i = 1; i <= zweite.GetUpperBound(); ++i)
-                erste.Add(zweite.GetAt(i));
-            bErgebnis = TRUE;
-            TransferKoerper(holz, erste);
-            BohreNeu(holz, bohrungen, bohrrichtung);
-        });
-    if (!bOk)
-    {
-        ReportCaughtFailure(" Fehler in BOOL CTrennen_Stoss::ModifyKoerper(CHolz& Holz)");
-        if (!bErgebnis && pVorher)
-            holz.SetKoerper(pVorher);
-    }
-    return bErgebnis;
+    return TeileUndBohre(*pHolz, " Fehler in BOOL CTrennen_Stoss::ModifyKoerper(CHolz& Holz)");
 }
 
 void CTrennen_Stoss::TransferKoerper(CBearbeitetesHolz& holz, CRefObjectArray<CHolzMultiPlane>& stuecke)

@@ -172,7 +172,6 @@
 // position of the first lap (the bolts take the drilling's count and diameter)
 #define IDS_STOSS_DIALOG 142
 #define IDS_STOSS_SEITE_STUMPF 1833
-#define IDS_STOSS_SEITE_GERADE IDS_ZAPFEN_ABSATZSEITE
 #define IDS_STOSS_SEITE_HAKENBLATT 1835
 #define IDS_STOSS_SEITE_HAKEN 1836
 #define IDS_STOSS_ERSTES_VERSETZT 1837

@@ -9,6 +9,7 @@
 #include "dialogs/generated/GenericDialog.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "model/carriers/TraegerMultiPlane.h"
+#include "model/computation/object/GesamtBerechnung.h"
 #include "model/crosssections/Querschnitt.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/machining/Bohrung.h"

@@ -63,6 +63,7 @@ void CKantenPosition::GratDialog(BOOL bModal, UINT nCBID, void* uData)
 
     AddPage(kGratSeiteQuerschnitt, IDS_GRAT_TITEL, IDD_STANDARD_PAGE);
     AddEingabe(IDS_QUERSCHNITT_DATENSATZ, kGratSeiteQuerschnitt);
+    SetItemLabel(IDS_QUERSCHNITT_DATENSATZ, kGratSeiteQuerschnitt, IDS_GRAT_DATENSATZ_TEXT);
     const std::pair<UINT, UINT> vorn[] = {{IDV_GRAT_VERSCHIEBUNG, IDS_GRAT_VERSCHIEBUNG_TEXT},
                                           {IDV_GRAT_QUERSCHNITT_BEIBEHALTEN, IDS_GRAT_QUERSCHNITT_TEXT},
                                           {IDV_GRAT_BREITE, IDS_GRAT_BREITE_TEXT}};

@@ -2,10 +2,13 @@
 
 #include "dialogs/general/MessageBoxes.h"
 #include "drawings/area/ArbeitsBereich.h"
+#include "model/carriers/TraegerKante.h"
 #include "model/computation/KnaggenTeilung.h"
 #include "sheets/tools/WZKnaggenHolzWahl.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/ComputationIds.h"
+
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CBlattListenBase, CArbeitsBlatt)
 IMPLEMENT_DYNAMIC(CBlattMitZeichnung, CArbeitsBlatt)
@@ -72,6 +75,30 @@ void CBlattHolz::OnKnaggenFuerPfette()
         CWZ_Knaggen_HolzWahl::Starte(*this);
     else
         TamrolMessageBoxId(IDS_KNAGGEN_NOCH_NICHT, MB_OK | MB_ICONINFORMATION, 0);
+}
+
+CTraegerKante* CBlattHolz::GetAuswahlKante(int i) const
+{
+    // An edge the computation dropped has left the selection.
+    int n = 0;
+    for (const CPtr<CTraegerKante>& pKante : m_AuswahlKanten)
+        if (pKante && n++ == i)
+            return pKante;
+    return nullptr;
+}
+
+int CBlattHolz::GetAuswahlKantenAnzahl() const
+{
+    return static_cast<int>(std::count_if(m_AuswahlKanten.begin(), m_AuswahlKanten.end(),
+                                          [](const auto& pKante) { return pKante; }));
+}
+
+void CBlattHolz::AddAuswahlKante(CTraegerKante& kante)
+{
+    for (const CPtr<CTraegerKante>& pKante : m_AuswahlKanten)
+        if (pKante == &kante)
+            return;
+    m_AuswahlKanten.emplace_back(&kante);
 }
 
 void CBlattHolz::OnAbschnitte()

@@ -102,6 +102,13 @@ public:
     // rebuilt (0x04 roofs; 0x08 walls and 0x10 joist layers, each with 0x40) or its edge, plane or
     // areas are gone; else marked changed for any flags but 0 and 1.
     void Aktualisieren(DWORD dwFlags) override;
+    // The two dialogs of a hip or valley rafter position, which the roof-timber sheet opens
+    // (model/roofmembers/GratDialog.cpp): the pattern's section, options, ends and heights on three
+    // pages, and its four eaves-corner variants. Nothing unless the sheet is open and the pattern
+    // is a hip rafter's.
+    void GratDialog(BOOL bModal, UINT nCBID, void* uData);
+    void TraufschnittDialog(BOOL bModal, UINT nCBID, void* uData);
+
     // Computes the members that lie between the two roof sets (hip rafters, ridge purlins), which
     // clears the mark; here only the mark, until the roof members fill it in.
     virtual void BerechneZwischen(CGesbeFla& erstes, CGesbeFla& zweites)

@@ -7,9 +7,11 @@
 #include "model/tests/TraegerKoerperTest.h"
 
 #include "geometry/NumberFunctions.h"
+#include "geometry/solids/KopfMuster.h"
 #include "model/carriers/GratKantenSeiten.h"
 #include "model/positions/HolzBlattAuswahl.h"
 #include "model/positions/KantenPosition.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/ValueArchive.h"
 #include "values/target/ValueMap.h"
@@ -247,5 +249,48 @@ TEST_F(GratSparrenTest, TheFootIsSquareOnlyWhenItsFirstCutIs)
     EXPECT_FALSE(muster.IstFussSchnittRechtwinklig());
     muster.m_pKopfMusterAnfang = nullptr;
     EXPECT_FALSE(muster.IstFussSchnittRechtwinklig());
+}
+
+// The hip dialog's three pages with the roof-timber sheet open: the section page, the ends with
+// their coordinates paired, the heights; the heights' page off, the ends' page too with a second
+// edge selected. Without the sheet, or for the eaves cut without a hip pattern, nothing opens.
+TEST_F(GratSparrenTest, TheHipDialogsAreDescribedOnlyWithTheRoofTimberSheetOpen)
+{
+    CTraegerKante* pKante = Ecke();
+    ASSERT_NE(pKante, nullptr);
+    const CRefPointer<CGratSparren> pMuster(new CGratSparren(*pKante, FALSE));
+    pMuster->SetQuerschnitt(0.12, 0.24);
+    const CRefPointer<CKantenPosition> pPosition(new CKantenPosition(pMuster, pKante, FALSE, nullptr));
+    pPosition->GratDialog(FALSE, 0, nullptr);
+    EXPECT_EQ(pPosition->GetMapper(), nullptr) << "no sheet, no dialog";
+
+    FHolzBlatt blatt;
+    blatt.m_pKante = pKante;
+    const CScopedInstall<CHolzBlattAuswahl> installiert(&blatt);
+    pPosition->GratDialog(FALSE, 0, nullptr);
+    ASSERT_NE(pPosition->GetMapper(), nullptr);
+    const std::pair<int, std::vector<UINT>> seiten[] = {
+        {0,
+         {IDS_QUERSCHNITT_DATENSATZ, IDV_GRAT_VERSCHIEBUNG, IDV_GRAT_QUERSCHNITT_BEIBEHALTEN, IDV_GRAT_BREITE,
+          IDV_GRAT_STAERKE, CKantenPosition::kKopfWahl}},
+        {1,
+         {IDV_GRAT_ENDPUNKTE_AUS_KANTE, IDV_GRAT_FUSS_X, IDV_GRAT_FUSS_Y, IDV_GRAT_KOPF_X, IDV_GRAT_KOPF_Y}},
+        {2, {IDV_GRAT_SPARRENHOEHE_A, IDV_GRAT_SPARRENHOEHE_B, IDV_GRAT_ERFORDERLICHE_HOEHE}}};
+    for (const auto& [nSeite, werte] : seiten)
+        for (const UINT nWert : werte)
+            EXPECT_NE(pPosition->GetItemKey(nWert, pPosition->GetPageKey(nSeite)), 0u)
+                << nSeite << " " << nWert;
+    EXPECT_EQ(pPosition->GetGroupPosition(pPosition->GetItemKey(IDV_GRAT_FUSS_X, pPosition->GetPageKey(1))) >=
+                  0,
+              true);
+    EXPECT_FALSE(pPosition->EnablePage(2)) << "the heights' page starts off";
+    EXPECT_TRUE(pPosition->EnablePage(1));
+    EXPECT_EQ(pPosition->m_KopfWahl.m_Value, CAbschnittMuster::kRechtwinklig) << "the foot's first cut";
+
+    pPosition->TraufschnittDialog(FALSE, 0, nullptr);
+    for (const UINT nWert :
+         {IDV_GRAT_TRAUFSCHNITT1, IDV_GRAT_TRAUFSCHNITT2, IDV_GRAT_TRAUFSCHNITT3, IDV_GRAT_TRAUFSCHNITT4})
+        EXPECT_NE(pPosition->GetItemKey(nWert, pPosition->GetPageKey(0)), 0u) << nWert;
+    pPosition->DetachMapper(TRUE);
 }
 } // namespace grat_sparren_test

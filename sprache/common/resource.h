@@ -11,6 +11,7 @@
 #include "ids/FileDialogIds.h"
 #include "ids/FrameIds.h"
 #include "ids/GraphicsIds.h"
+#include "ids/GratSparrenIds.h"
 #include "ids/GroundPlanIds.h"
 #include "ids/HolzDialogIds.h"
 #include "ids/MemberIds.h"

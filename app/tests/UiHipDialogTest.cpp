@@ -1,0 +1,80 @@
+// The hip rafter's dialogs in the running program: with the roof-timber sheet open and a hip of the
+// computed hipped roof selected on it, the position's hip dialog and eaves-cut dialog open as
+// generated dialogs; with the sheet closed they do not.
+#include "app/shell/TamrolDialogFrame.h"
+#include "app/tests/CamSchritte.h"
+#include "app/tests/ErstesHausSchritte.h"
+#include "app/views/Blaetter.h"
+#include "dialogs/generated/GenericDialog.h"
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerKante.h"
+#include "model/carriers/TraegerMultiPlane.h"
+#include "model/positions/KantenPosition.h"
+#include "model/roofmembers/GratSparren.h"
+#include "platform/tests/RecordedMessageBoxes.h"
+#include "platform/ui/tests/UiTestSupport.h"
+#include "sprache/common/ids/CommandIds.h"
+
+#include <gtest/gtest.h>
+
+namespace ui_hip_dialog_test
+{
+class UiHipDialog : public erstes_haus::ErstesHausTest
+{
+protected:
+    void Menu(UINT nId)
+    {
+        m_pFrame->SendMessage(WM_COMMAND, nId);
+        AfxPumpMessages();
+    }
+    // A hip of the roof's carrier planes.
+    static CTraegerKante* Grat()
+    {
+        const CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
+        for (int i = 1; pKoerper && i <= pKoerper->GetAnzahlFlaechen(); ++i)
+            for (CTraegerKante* pKante : pKoerper->GetFlaeche(i)->GetTraegerKanten())
+                if (pKante->IsArt1())
+                    return pKante;
+        return nullptr;
+    }
+
+    CInstalledTamrolDialogFrame m_DialogFrame;
+};
+
+TEST_F(UiHipDialog, BothDialogsOpenOnTheSelectedHipWithTheRoofTimberSheetOpen)
+{
+    Menu(ID_FILE_NEW);
+    ASSERT_TRUE(cam_schritte::BerechnetesDach());
+    CTraegerKante* pKante = Grat();
+    ASSERT_NE(pKante, nullptr);
+    const CRefPointer<CGratSparren> pMuster(new CGratSparren(*pKante, TRUE));
+    const CRefPointer<CKantenPosition> pPosition(new CKantenPosition(pMuster, pKante, TRUE, nullptr));
+
+    pPosition->GratDialog(FALSE, 0, nullptr);
+    EXPECT_EQ(pPosition->GetDialog(), nullptr) << "the roof-timber sheet is not open";
+
+    {
+        // The sheet opens on its cleats command, which tells that there is nothing to pick yet.
+        RecordedMessageBoxes boxen;
+        Menu(ID_KNAGGEN_PFETTE);
+    }
+    auto* pBlatt = dynamic_cast<CBlattHolz*>(m_pFrame->GetAktivesBlatt());
+    ASSERT_NE(pBlatt, nullptr);
+    pBlatt->AddAuswahlKante(*pKante);
+    for (const bool bTraufschnitt : {false, true})
+    {
+        SCOPED_TRACE(bTraufschnitt);
+        if (bTraufschnitt)
+            pPosition->TraufschnittDialog(FALSE, ID_GRAT_TRAUFSCHNITT, nullptr);
+        else
+            pPosition->GratDialog(FALSE, 0, nullptr);
+        auto* pDialog = dynamic_cast<CGenericDialog*>(pPosition->GetDialog());
+        ASSERT_NE(pDialog, nullptr);
+        AfxPumpMessages();
+        erstes_haus::NeuesBild(*pDialog, bTraufschnitt ? "ui-hip-eaves-cut.bmp" : "ui-hip-dialog.bmp");
+        pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        AfxPumpMessages();
+        EXPECT_EQ(pPosition->GetDialog(), nullptr);
+    }
+}
+} // namespace ui_hip_dialog_test

@@ -2,16 +2,12 @@
 // section kept around the member core's cut.
 #include "model/roofmembers/GratSparren.h"
 
-#include "geometry/NumberFunctions.h"
+#include "model/carriers/TraegerKante.h"
+#include "model/roofmembers/Gratverschiebung.h"
 
 BOOL CGratSparren::GetHalbeBreiten(double& dBreiteA, double& dBreiteB, CTraegerKante* pKante)
 {
-    (void)pKante;
-    const double dBreite = GetBreiteMass();
-    if (IsZero(dBreite))
-        return FALSE;
-    dBreiteA = dBreiteB = dBreite / 2;
-    return TRUE;
+    return BerechneHalbeBreiten(dBreiteA, dBreiteB, GetBreiteMass(), m_Gratverschiebung, pKante);
 }
 
 void CGratSparren::ErhoeheQuerschnitt(CTraegerArray& traeger, const CKantenPosition& position)

@@ -165,6 +165,18 @@ TEST_F(UiDormerSheet, ANewDormerShowsThePagesOfItsKindAndOneThatCannotBeBuiltIsR
     EXPECT_NE(pDialog->GetFeld(IDV_GAUPE_WALM_FUSSHOEHE), nullptr) << "the height on the hip side";
     EXPECT_NE(pDialog->GetFeld(IDV_GAUPE_WALMNEIGUNG), nullptr);
     erstes_haus::NeuesBild(*pDialog, "ui-dormer-dialog-hip-side.png");
+    // The switch of the computed height is a check box.
+    CEingabeFeld* pSchalter = pDialog->GetFeld(IDV_GAUPE_WALM_FUSSHOEHE_BERECHNEN);
+    ASSERT_NE(pSchalter, nullptr);
+    EXPECT_EQ(pSchalter->GetKind(), static_cast<DWORD>(kItemCheck));
+    auto* pHaken = dynamic_cast<CButton*>(pSchalter->GetEditWindow());
+    ASSERT_NE(pHaken, nullptr) << "the switch shows as a check box, not as a number";
+    pHaken->SetCheck(1);
+    pSchalter->WriteToValue();
+    EXPECT_EQ(pGaupe->m_WalmFussHoeheBerechnen.m_Value, 1) << "ticking it switches the computed height on";
+    pHaken->SetCheck(0);
+    pSchalter->WriteToValue();
+    EXPECT_EQ(pGaupe->m_WalmFussHoeheBerechnen.m_Value, 0);
     // With its switch on, the height on the hip side follows from the purlin top and the right
     // overhang at the pitch.
     pGaupe->m_Neigung = Winkel(40 * kPi / 180);

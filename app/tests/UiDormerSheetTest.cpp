@@ -4,6 +4,7 @@
 // pages of its kind; OK on a dormer that cannot be built says "Wrong dormer window angle!" and
 // deletes it (pictures ui-dormer-sheet.png and ui-dormer-dialog.png).
 #include "app/shell/TamrolDialogFrame.h"
+#include "app/shell/TamrolZeichnungsUmgebung.h"
 #include "app/tests/DachRechteck.h"
 #include "app/tests/ErstesHausSchritte.h"
 #include "app/tests/TamrolAppTest.h"
@@ -91,6 +92,9 @@ protected:
 
     // The generated dialogs reach the frame and their windows, as the program's tables install them.
     CInstalledTamrolDialogFrame m_DialogFrame;
+    // The sheet's drawings reach the building through the program's own environment.
+    CTamrolZeichnungsUmgebung m_Umgebung;
+    CScopedInstall<const CZeichnungsUmgebung> m_Install{&m_Umgebung};
     std::vector<CKonstruktionsDachflaechenDialogTyp*> m_Seiten;
     CBlattGaupen* m_pGaupenBlatt = nullptr;
 };
@@ -99,6 +103,8 @@ TEST_F(UiDormerSheet, OpensWithTheRoofPlanesOfferedAndEditAndDeleteOnlyWithADorm
 {
     CBlattGaupen* pBlatt = Oeffnen();
     ASSERT_NE(pBlatt, nullptr) << "View > Dormer Window opens the dormer sheet";
+    EXPECT_TRUE(CZeichnungsUmgebung::Get().IsDachVorhanden())
+        << "its top view draws the building with its roof";
     EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_GAUPE_NEU));
     EXPECT_FALSE(IsMenuEntryEnabled(*m_pFrame, ID_GAUPE_BEARBEITEN)) << "no dormer yet";
     EXPECT_FALSE(IsMenuEntryEnabled(*m_pFrame, ID_GAUPE_LOESCHEN)) << "no dormer yet";

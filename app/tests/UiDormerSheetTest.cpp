@@ -4,6 +4,7 @@
 // pages of its kind; OK on a dormer that cannot be built says "Wrong dormer window angle!" and
 // deletes it (pictures ui-dormer-sheet.png and ui-dormer-dialog.png).
 #include "app/shell/TamrolDialogFrame.h"
+#include "app/shell/TamrolZeichnungsUmgebung.h"
 #include "app/tests/DachRechteck.h"
 #include "app/tests/ErstesHausSchritte.h"
 #include "app/tests/TamrolAppTest.h"
@@ -91,6 +92,9 @@ protected:
 
     // The generated dialogs reach the frame and their windows, as the program's tables install them.
     CInstalledTamrolDialogFrame m_DialogFrame;
+    // The sheet's drawings reach the building through the program's own environment.
+    CTamrolZeichnungsUmgebung m_Umgebung;
+    CScopedInstall<const CZeichnungsUmgebung> m_Install{&m_Umgebung};
     std::vector<CKonstruktionsDachflaechenDialogTyp*> m_Seiten;
     CBlattGaupen* m_pGaupenBlatt = nullptr;
 };
@@ -99,6 +103,8 @@ TEST_F(UiDormerSheet, OpensWithTheRoofPlanesOfferedAndEditAndDeleteOnlyWithADorm
 {
     CBlattGaupen* pBlatt = Oeffnen();
     ASSERT_NE(pBlatt, nullptr) << "View > Dormer Window opens the dormer sheet";
+    EXPECT_TRUE(CZeichnungsUmgebung::Get().IsDachVorhanden())
+        << "its top view draws the building with its roof";
     EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_GAUPE_NEU));
     EXPECT_FALSE(IsMenuEntryEnabled(*m_pFrame, ID_GAUPE_BEARBEITEN)) << "no dormer yet";
     EXPECT_FALSE(IsMenuEntryEnabled(*m_pFrame, ID_GAUPE_LOESCHEN)) << "no dormer yet";
@@ -165,6 +171,18 @@ TEST_F(UiDormerSheet, ANewDormerShowsThePagesOfItsKindAndOneThatCannotBeBuiltIsR
     EXPECT_NE(pDialog->GetFeld(IDV_GAUPE_WALM_FUSSHOEHE), nullptr) << "the height on the hip side";
     EXPECT_NE(pDialog->GetFeld(IDV_GAUPE_WALMNEIGUNG), nullptr);
     erstes_haus::NeuesBild(*pDialog, "ui-dormer-dialog-hip-side.png");
+    // The switch of the computed height is a check box.
+    CEingabeFeld* pSchalter = pDialog->GetFeld(IDV_GAUPE_WALM_FUSSHOEHE_BERECHNEN);
+    ASSERT_NE(pSchalter, nullptr);
+    EXPECT_EQ(pSchalter->GetKind(), static_cast<DWORD>(kItemCheck));
+    auto* pHaken = dynamic_cast<CButton*>(pSchalter->GetEditWindow());
+    ASSERT_NE(pHaken, nullptr) << "the switch shows as a check box, not as a number";
+    pHaken->SetCheck(1);
+    pSchalter->WriteToValue();
+    EXPECT_EQ(pGaupe->m_WalmFussHoeheBerechnen.m_Value, 1) << "ticking it switches the computed height on";
+    pHaken->SetCheck(0);
+    pSchalter->WriteToValue();
+    EXPECT_EQ(pGaupe->m_WalmFussHoeheBerechnen.m_Value, 0);
     // With its switch on, the height on the hip side follows from the purlin top and the right
     // overhang at the pitch.
     pGaupe->m_Neigung = Winkel(40 * kPi / 180);

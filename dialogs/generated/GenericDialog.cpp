@@ -407,6 +407,8 @@ void CGenericDialog::BuildPages()
             else
             {
                 record = StandInRecord(nValueId, *pValue, bLink);
+                if (pItem && pItem->m_bSchalter && pValue->IsInt())
+                    record.dwKind = kItemCheck;
                 record.dwInputId = nRecordId;
                 longText = frame.GetInputText(nValueId);
                 if (longText.IsEmpty())

@@ -242,6 +242,7 @@ bool CGaupenEingabe::Oeffne()
         SetItemLabel(IDS_WERT_PFETTENBREITE, nSeite, IDS_WERT_PFETTENSTAERKE);
         SetItemLabel(IDS_WERT_PFETTENSTAERKE, nSeite, IDS_WERT_PFETTENBREITE);
     }
+    SetItemSchalter(IDV_GAUPE_WALM_FUSSHOEHE_BERECHNEN, kSeiteWalm);
     ShowDialog(FALSE, 0, nullptr);
     if (!GetDialog())
         return false;

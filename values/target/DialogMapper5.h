@@ -43,6 +43,8 @@ public:
     // a language text that replaces the record's label; 0 for the value id's record and label.
     UINT m_nItemNumber = 0;
     UINT m_nLabelTextId = 0;
+    // An integer that is a yes/no switch: without a record of the item table it shows as a check box.
+    bool m_bSchalter = false;
     // The page's title id, and from the input's defaults the key number, the remember flag and a
     // further number: the section and key of the last entry.
     Int m_Section;

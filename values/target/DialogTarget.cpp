@@ -262,6 +262,12 @@ void CDialogTarget::SetItemLabel(UINT nValueId, int nPage, UINT nTextId)
         pItem->m_nLabelTextId = nTextId;
 }
 
+void CDialogTarget::SetItemSchalter(UINT nValueId, int nPage)
+{
+    if (ItemTabEntry* pItem = FindItem(nValueId, nPage))
+        pItem->m_bSchalter = true;
+}
+
 void CDialogTarget::AddToGroup(UINT nGroupKey, UINT nItemKey, short nExtra)
 {
     if (CDialogMapper5* pMapper = m_pMapper)

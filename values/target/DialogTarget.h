@@ -116,6 +116,8 @@ public:
     // a language text; nothing happens for an input that is not described.
     void SetItemNumber(UINT nValueId, int nPage, UINT nItemNumber);
     void SetItemLabel(UINT nValueId, int nPage, UINT nTextId);
+    // The integer input of the value on the page is a yes/no switch.
+    void SetItemSchalter(UINT nValueId, int nPage);
     CDialogPage* UpdatePage(int nPage);
     CDialogPage* UpdateCurrentPage();
     CDialogPage* SetPageParam(int nPage, UINT nHelpId);

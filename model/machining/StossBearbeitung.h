@@ -23,6 +23,7 @@
 #include "geometry/ObjPunkt.h"
 #include "geometry/solids/BohrMultiPlane.h"
 #include "model/machining/BaseBearbeitung.h"
+#include "model/machining/KoerperTeilen.h"
 #include "values/Double.h"
 #include "values/Int.h"
 
@@ -141,11 +142,6 @@ public:
     CRefPointer<CObjPunkt> m_pBezugsPunkt;
 
 protected:
-    // The cut of the member's body on both sides of the profile: the pieces of its first side and
-    // of its second side, each a body of its own. False when the cut failed.
-    static BOOL TeileKoerper(CHolzMultiPlane& koerper, CMehrEbenenSchnitt& schnitt, const CPunkt& x,
-                             CRefObjectArray<CHolzMultiPlane>& erste,
-                             CRefObjectArray<CHolzMultiPlane>& zweite);
     // Takes the joint's bolts out of the member and drills them anew from the points.
     void BohreNeu(CBearbeitetesHolz& holz, const std::vector<CPunkt>& bohrungen, const CPunkt& bohrrichtung);
     // Takes the joint's bolts out of the member's list.

@@ -3,6 +3,7 @@
 // again once the split goes, and the stored forms of both splits.
 #include "model/machining/TeilenKante.h"
 
+#include "model/machining/TypedBearbeitungsList.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/ZuTeilendesHolzTest.h"
 
@@ -76,6 +77,25 @@ TEST_F(TeilenKante, ApplyingItAgainReusesThePieceAndItsDestructionMakesTheMember
     pTeilen = nullptr;
     EXPECT_EQ(pHolz->GetTeilstueckAnzahl(), 1) << "the split gone, the member has no pieces";
     EXPECT_NEAR(LaengeX(*pHolz), 3.0, kToleranz);
+}
+TEST_F(TeilenKante, ASplitAtTheSameCrossingMemberReplacesTheOlderOne)
+{
+    const CBerechnungEingeschaltet berechnung;
+    const CRefPointer<CHolz> pHolz = Sparren();
+    const CRefPointer<CHolz> pKreuzend = Sparren();
+    const CRefPointer<CHolz> pAnderes = Sparren();
+    const CRefPointer<CTeilen> pAlt(new CTeilen(*pHolz, *pKreuzend));
+    const CRefPointer<CTeilen> pAmAnderen(new CTeilen(*pHolz, *pAnderes));
+    const CRefPointer<CTeilen> pNeu(new CTeilen(*pHolz, *pKreuzend));
+    std::vector<const CBaseBearbeitung*> liste;
+    for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : pHolz->GetBearbeitungen().GetFolge())
+        liste.push_back(pBearbeitung);
+    EXPECT_EQ(liste, (std::vector<const CBaseBearbeitung*>{pAmAnderen, pNeu}));
+    EXPECT_EQ(pNeu->GetZweitesHolz(), pKreuzend.operator->());
+
+    CString text;
+    EXPECT_TRUE(pNeu->GetText(text, pHolz));
+    EXPECT_STREQ(text, "Divide at timber");
 }
 } // namespace teilen_test
 

@@ -23,6 +23,10 @@ public:
     BOOL GetText(CString& text, const CBearbeitetesHolz* pHolz) const override;
     BOOL IstTrennend() const override { return TRUE; }
     BOOL IstBlattOderStoss() const override { return TRUE; }
+    // Cuts the band of the crossing member out of the split's first member: the pieces on both sides
+    // of it go to the member. FALSE without both bodies, for parallel members or when the two do
+    // not overlap across the plane of their axes.
+    BOOL ModifyKoerper(CBearbeitetesHolz* pHolz) override;
     // A split has no dialog.
     void DoDialog(BOOL, UINT, void*) override {}
 

@@ -78,6 +78,29 @@ TEST_F(TeilenKante, ApplyingItAgainReusesThePieceAndItsDestructionMakesTheMember
     EXPECT_EQ(pHolz->GetTeilstueckAnzahl(), 1) << "the split gone, the member has no pieces";
     EXPECT_NEAR(LaengeX(*pHolz), 3.0, kToleranz);
 }
+TEST_F(TeilenKante, AMemberSplitsWhereAnotherCrossesItAndNotAtAParallelOne)
+{
+    // A rafter across the member from x = 1.0 to 1.1, on the member's height.
+    const CRefPointer<FPosition<CBasePosition>> pQuer = HolzPosition(1203);
+    pQuer->SetRahmen({CPunkt(0, 1, 0), CPunkt(-1, 0, 0), CPunkt(0, 0, 1), CPunkt(0, 0, 0)});
+    const CRefPointer<CHolzMultiPlane> pQuerKoerper =
+        HolzKisten({{CPunkt(1.0, -1, 0.1), CPunkt(1.1, 1, 0.3)}});
+    BestimmeArten(*pQuerKoerper, CPunkt(0, 1, 0), CPunkt(-1, 0, 0), CPunkt(0, 0, 1));
+    const CRefPointer<CHolz> pKreuzend = HolzMit(pQuer, pQuerKoerper);
+    const CRefPointer<CHolz> pHolz = Sparren();
+    const CRefPointer<CTeilen> pTeilen(new CTeilen(*pHolz, *pKreuzend));
+    ASSERT_TRUE(pTeilen->ModifyKoerper(pHolz));
+    ASSERT_EQ(pHolz->GetTeilstueckAnzahl(), 2);
+    EXPECT_NEAR(LaengeX(*pHolz), 1.0, kToleranz);
+    EXPECT_NEAR(LaengeX(*pHolz->GetTeilstueck(2)), 1.9, kToleranz);
+    EXPECT_FALSE(pTeilen->ModifyKoerper(pKreuzend)) << "only the first member is split";
+
+    const CRefPointer<CHolz> pParallel = Sparren();
+    const CRefPointer<CTeilen> pAmParallelen(new CTeilen(*pParallel, *Sparren()));
+    EXPECT_FALSE(pAmParallelen->ModifyKoerper(pParallel));
+    EXPECT_EQ(pParallel->GetTeilstueckAnzahl(), 1);
+}
+
 TEST_F(TeilenKante, ASplitAtTheSameCrossingMemberReplacesTheOlderOne)
 {
     const CBerechnungEingeschaltet berechnung;

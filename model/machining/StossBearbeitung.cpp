@@ -653,31 +653,6 @@ BOOL CStossBearbeitung::BildeZapfenflaechen(CBearbeitetesHolz& holz, CRefObjectA
 
 // ---- The application
 
-BOOL CStossBearbeitung::TeileKoerper(CHolzMultiPlane& koerper, CMehrEbenenSchnitt& schnitt, const CPunkt& x,
-                                     CRefObjectArray<CHolzMultiPlane>& erste,
-                                     CRefObjectArray<CHolzMultiPlane>& zweite)
-{
-    CRefObjectArray<CMultiPlane> seite1(1), seite2(1);
-    if (!schnitt.MehrebenenschnittBeidseitig(&koerper, seite1, seite2))
-        return FALSE;
-    const auto verteile = [&](CRefObjectArray<CMultiPlane>& seite, CRefObjectArray<CHolzMultiPlane>& ziel)
-    {
-        for (int i = 1; i <= seite.GetUpperBound(); ++i)
-            if (auto* pTeil = KindCast<CHolzMultiPlane>(seite.GetAt(i)))
-            {
-                // A side of one piece is taken as the cut made it; only several are copied apart.
-                CKoerperTeile teile;
-                if (pTeil->GetKoerperVorbereitung(x, teile) && teile.GetAnzahl() == 1)
-                    ziel.Add(pTeil);
-                else
-                    pTeil->GetKoerper(x, ziel);
-            }
-    };
-    verteile(seite1, erste);
-    verteile(seite2, zweite);
-    return TRUE;
-}
-
 BOOL CStossBearbeitung::ModifyKoerper(CBearbeitetesHolz* pHolz)
 {
     if (!pHolz)

@@ -23,6 +23,7 @@
 #include "geometry/ObjPunkt.h"
 #include "geometry/solids/BohrMultiPlane.h"
 #include "model/machining/BaseBearbeitung.h"
+#include "model/machining/KoerperTeilen.h"
 #include "values/Double.h"
 #include "values/Int.h"
 
@@ -141,11 +142,6 @@ public:
     CRefPointer<CObjPunkt> m_pBezugsPunkt;
 
 protected:
-    // The cut of the member's body on both sides of the profile: the pieces of its first side and
-    // of its second side, each a body of its own. False when the cut failed.
-    static BOOL TeileKoerper(CHolzMultiPlane& koerper, CMehrEbenenSchnitt& schnitt, const CPunkt& x,
-                             CRefObjectArray<CHolzMultiPlane>& erste,
-                             CRefObjectArray<CHolzMultiPlane>& zweite);
     // The application after the turn request: the body cut by the profile into the pieces on its
     // two sides, handed to the member, the shifted parts displaced and the bolts drilled anew;
     // whether the body was divided. A failure is reported with the place, the body given back when

@@ -2,7 +2,7 @@
 // and detached, the messages to every machining and the removal of the user's machinings.
 #include "core/SwallowExceptions.h"
 #include "model/machining/BaseBearbeitung.h"
-#include "model/machining/TrennBearbeitungen.h"
+#include "model/machining/TeilenKante.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
 #include "model/services/GesamtBerechnungsDienste.h"

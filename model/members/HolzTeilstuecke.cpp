@@ -2,6 +2,7 @@
 // split hands its body pieces out.
 #include "core/ProgramExceptions.h"
 #include "model/machining/BaseBearbeitung.h"
+#include "model/machining/KoerperTeilen.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
 #include "model/members/IndexZuordnung.h"
@@ -9,12 +10,6 @@
 
 #include <algorithm>
 #include <vector>
-
-namespace
-{
-// A head face facing against the length direction by more than this stays a start head.
-constexpr double kKopfGrenze = -0.1;
-} // namespace
 
 int CHolz::GetTeilstueckAnzahl() const
 {
@@ -85,8 +80,7 @@ void CHolz::OrdneKopfflaechen(CHolzMultiPlane& koerper) const
         const int nArt = pFlaeche->GetFlaechenArt();
         const CPunkt* pNormale = pFlaeche->GetNormale();
         if ((nArt == CHolzFlaeche::kAnfangsKopf || nArt == CHolzFlaeche::kEndKopf) && pNormale)
-            pFlaeche->SetFlaechenArt(pNormale->Skalarprodukt(x) > kKopfGrenze ? CHolzFlaeche::kEndKopf
-                                                                              : CHolzFlaeche::kAnfangsKopf);
+            pFlaeche->SetFlaechenArt(KopfArtZurNormalen(*pNormale, x));
     }
 }
 

@@ -10,7 +10,7 @@
 #include "model/machining/HobelBearbeitung.h"
 #include "model/machining/HolzLoeschen.h"
 #include "model/machining/Kamm.h"
-#include "model/machining/TrennBearbeitungen.h"
+#include "model/machining/TeilenKante.h"
 #include "model/machining/TrennenStoss.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/machining/Verbinder.h"

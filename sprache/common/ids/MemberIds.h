@@ -189,6 +189,9 @@
 #define IDS_STOSS_LAGE 40359
 // The separating butt joint's text on the member
 #define IDS_BEARB_TRENNEN_STOSS 17031
+// The splits' texts on the member: at a crossing member and at an edge.
+#define IDS_BEARB_TEILEN_HOLZ 17030
+#define IDS_BEARB_TEILEN_KANTE 17072
 // The trims, the double cut and the cuts at planes and members.
 #define IDS_BEARB_TRIMMEN 17032
 #define IDS_BEARB_DOPPELSCHNITT 17033

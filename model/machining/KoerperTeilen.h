@@ -1,0 +1,18 @@
+// What the splitting machinings share: the division of a member's body by a cut into the pieces on
+// its two sides, and the kind a new head face takes from its direction.
+#pragma once
+
+#include "core/RefObjectArray.h"
+#include "geometry/Punkt.h"
+
+class CHolzMultiPlane;
+class CMehrEbenenSchnitt;
+
+// The cut of the member's body on both sides: the pieces of its first side and of its second side,
+// each turned into a member body along x. False when the cut failed.
+BOOL TeileKoerper(CHolzMultiPlane& koerper, CMehrEbenenSchnitt& schnitt, const CPunkt& x,
+                  CRefObjectArray<CHolzMultiPlane>& erste, CRefObjectArray<CHolzMultiPlane>& zweite);
+
+// A new head face is an end head (6) unless its normal faces against the length direction x by more
+// than 0.1; then it is a start head (5).
+int KopfArtZurNormalen(const CPunkt& normale, const CPunkt& x);

@@ -1,4 +1,0 @@
-#include "model/machining/TrennBearbeitungen.h"
-
-IMPLEMENT_DYNAMIC(CTeilen, CBaseBearbeitung)
-IMPLEMENT_DYNAMIC(CTeilen_Kante, CTeilen)

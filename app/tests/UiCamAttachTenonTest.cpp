@@ -13,6 +13,7 @@
 #include "platform/tests/RecordedMessageBoxes.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "sheets/ogl/BlattHolzedit.h"
+#include "sheets/tools/WZGOAuswahlBase.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/SheetIds.h"
 #include "values/text/LanguageStrings.h"
@@ -90,7 +91,9 @@ TEST_F(UiCamAttachTenon, EachJoistKeepsItsTenonIntoTheBeamAndTheUserHearsOfTheFr
     ASSERT_TRUE(PumpUntil([&] { return pBlatt->GetAktuellesWerkzeug() != nullptr; }));
     EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(ID_HE_ZAPFEN))
         << "the command started again";
-    EXPECT_EQ(pBlatt->GetSelektionAnzahl(), 0) << "the joists no longer show as picked";
+    for (CHolz* pHolz : balken)
+        EXPECT_EQ(pHolz->GetStatus() & CWZGOAuswahlBase::kMarkiert, 0u)
+            << "the joists no longer show as picked";
     erstes_haus::NeuesBild(*pBlatt, "ui-cam-attach-tenon.bmp");
     erstes_haus::Taste(*pBlatt, VK_ESCAPE);
 }

@@ -48,6 +48,8 @@ void CWZZapfenHolzWahl::TCB_OnEnd(const CWZBase&)
         const std::vector<CHolz*> auswahl = GetAuswahlObjekte();
         // Held while the pick lets them go.
         const std::vector<CRefPointer<CHolz>> gewaehlt(auswahl.begin(), auswahl.end());
+        // The members no longer show as picked once the command starts again.
+        DeselectAll(nullptr);
         RemoveAllObjekte();
         int nOhnePartner = 0;
         for (CHolz* pHolz : gewaehlt)

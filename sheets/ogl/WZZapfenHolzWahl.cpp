@@ -4,11 +4,13 @@
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "model/machining/Zapfen.h"
 #include "model/members/Holz.h"
+#include "platform/base/MessageBox.h"
 #include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzAuswahl.h"
 #include "sheets/ogl/HolzeditBefehle.h"
 #include "sheets/ogl/WZBearbeitungsWahl.h"
 #include "sprache/common/ids/SheetIds.h"
+#include "values/text/LanguageStrings.h"
 
 #include <vector>
 
@@ -46,13 +48,26 @@ void CWZZapfenHolzWahl::TCB_OnEnd(const CWZBase&)
         const std::vector<CHolz*> auswahl = GetAuswahlObjekte();
         // Held while the pick lets them go.
         const std::vector<CRefPointer<CHolz>> gewaehlt(auswahl.begin(), auswahl.end());
+        // The members no longer show as picked once the command starts again.
+        DeselectAll(nullptr);
         RemoveAllObjekte();
+        int nOhnePartner = 0;
         for (CHolz* pHolz : gewaehlt)
         {
-            // The project store holds the tenons from here on.
-            for (const int nAmEnde : {0, 1})
-                CRefPointer<CZapfen>(new CZapfen(nAmEnde, false, TRUE))->AddHolz(pHolz);
+            // The project store holds the tenons from here on; held here to see which survive.
+            const CRefPointer<CZapfen> zapfen[] = {new CZapfen(0, false, TRUE), new CZapfen(1, false, TRUE)};
+            for (const CRefPointer<CZapfen>& pZapfen : zapfen)
+                pZapfen->AddHolz(pHolz);
             AktualisiereMitBearbeitungen(*pHolz);
+            // A tenon needs a member against its end to enter: without one the recompute drops it.
+            for (const CRefPointer<CZapfen>& pZapfen : zapfen)
+                nOhnePartner += pHolz->GetBearbeitungen().Enthaelt(pZapfen) ? 0 : 1;
+        }
+        if (nOhnePartner > 0)
+        {
+            CString text;
+            text.Format(LoadLanguageString(IDS_HE_ZAPFEN_OHNE_PARTNER), nOhnePartner);
+            AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
         }
         SchliesseBearbeitungAb(GetBlatt(), {}, ID_HE_ZAPFEN);
     }

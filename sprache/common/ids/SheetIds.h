@@ -378,6 +378,9 @@
 #define IDS_HE_DOPPELANKER_WAHL 34464
 #define IDS_HE_METALL_LOESCHEN_WAHL 34460
 
+// "Attach tenon": how many picked member ends no member meets, so that they keep no tenon
+#define IDS_HE_ZAPFEN_OHNE_PARTNER 34399
+
 // The halving of the tool bar's comb, which no menu offers, and its pick
 #define ID_HE_KAMM_LEISTE 34376
 #define IDS_HE_KAMM_LEISTE_WAHL 34375

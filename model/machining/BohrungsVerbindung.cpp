@@ -184,10 +184,23 @@ void CBohrungsVerbindung::DoDialog(BOOL bModal, UINT nCBID, void* uData)
 
 int CBohrungsVerbindung::EndData(UINT, void*)
 {
+    if (!MeldeUngueltigenWert())
+        return 1;
     // Dropped: a dialog handler; the members drilled so far keep their holes and the dialog closes.
     SwallowExceptions([&] { BeendeDialog({0}, ID_HE_BOHRVERBINDUNG); },
                       "Fehler in CBohrungsVerbindung::EndData(UINT /*nCBID*/ , void* /*uData*/)");
     return 0;
+}
+
+CBohrung::SUngueltigerWert CBohrungsVerbindung::PruefeWerte() const
+{
+    if (const SUngueltigerWert fehler = PruefeDurchmesserUndSenkungen(); fehler.nWert != 0)
+        return fehler;
+    if (m_Reihen.m_Value < 1)
+        return {IDS_BOHRVERBINDUNG_REIHEN, IDS_BOHRWERT_KEIN_LOCH};
+    if (m_Spalten.m_Value < 1)
+        return {IDS_BOHRVERBINDUNG_SPALTEN, IDS_BOHRWERT_KEIN_LOCH};
+    return {};
 }
 
 BOOL CBohrungsVerbindung::DOnRollBack(UINT, void*)

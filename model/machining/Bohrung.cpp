@@ -15,7 +15,6 @@
 #include "sprache/common/ids/MemberIds.h"
 #include "sprache/common/ids/SheetIds.h"
 #include "values/ValueArchive.h"
-#include "values/target/DialogUmgebung.h"
 #include "values/target/GenericDialogLink.h"
 #include "values/text/LanguageStrings.h"
 
@@ -286,7 +285,7 @@ void CBohrung::ZeigeAenderung()
 
 int CBohrung::EndData(UINT, void*)
 {
-    if (!MeldeUngueltigenWert())
+    if (!MeldeUngueltigenWert(PruefeWerte()))
         return 1;
     // Dropped: a dialog handler; the members drilled so far keep their holes and the dialog closes.
     SwallowExceptions(
@@ -309,31 +308,31 @@ bool Eingegeben(const CBasisWert& wert)
 }
 } // namespace
 
-CBohrung::SUngueltigerWert CBohrung::PruefeWerte() const
+SUngueltigerWert CBohrung::PruefeWerte() const
 {
     if (const SUngueltigerWert fehler = PruefeDurchmesserUndSenkungen(); fehler.nWert != 0)
         return fehler;
     if (Eingegeben(m_Tiefe) && !(m_Tiefe.m_Value > 0.0))
-        return {IDS_BOHRUNG_TIEFE, IDS_BOHRWERT_NICHT_POSITIV};
+        return {IDS_BOHRUNG_TIEFE, IDS_WERT_NICHT_POSITIV};
     if (!Gegeben(m_Anfang))
-        return {IDS_BOHRUNG_ANFANG, IDS_BOHRWERT_FEHLT};
+        return {IDS_BOHRUNG_ANFANG, IDS_WERT_FEHLT};
     // Without a series the single distances alone may place the holes.
     const bool bEinzelne = m_Einzelabstaende.GetUpperBound() >= 1;
     if (!Gegeben(m_Anzahl) && !bEinzelne)
-        return {IDS_BOHRUNG_ANZAHL, IDS_BOHRWERT_FEHLT};
+        return {IDS_BOHRUNG_ANZAHL, IDS_WERT_FEHLT};
     if (m_Anzahl.m_Value < (bEinzelne ? 0 : 1))
-        return {IDS_BOHRUNG_ANZAHL, IDS_BOHRWERT_KEIN_LOCH};
+        return {IDS_BOHRUNG_ANZAHL, IDS_WERT_MINDESTENS_EINS};
     if ((m_Anzahl.m_Value > 1 || bEinzelne) && !Gegeben(m_Abstand))
-        return {IDS_BOHRUNG_ABSTAND, IDS_BOHRWERT_FEHLT};
+        return {IDS_BOHRUNG_ABSTAND, IDS_WERT_FEHLT};
     return {};
 }
 
-CBohrung::SUngueltigerWert CBohrung::PruefeDurchmesserUndSenkungen() const
+SUngueltigerWert CBohrung::PruefeDurchmesserUndSenkungen() const
 {
     if (!Gegeben(m_Durchmesser))
-        return {IDS_BOHRUNG_DURCHMESSER, IDS_BOHRWERT_FEHLT};
+        return {IDS_BOHRUNG_DURCHMESSER, IDS_WERT_FEHLT};
     if (!(m_Durchmesser.m_Value > 0.0))
-        return {IDS_BOHRUNG_DURCHMESSER, IDS_BOHRWERT_NICHT_POSITIV};
+        return {IDS_BOHRUNG_DURCHMESSER, IDS_WERT_NICHT_POSITIV};
     // The deepest counterbore the member takes: its extent along the holes.
     double dLochLaenge = 0.0;
     if (const CBearbeitetesHolz* pHolz = GetErstesHolz())
@@ -359,22 +358,11 @@ CBohrung::SUngueltigerWert CBohrung::PruefeDurchmesserUndSenkungen() const
         if (Eingegeben(senkung.durchmesser) && !(senkung.durchmesser.m_Value > m_Durchmesser.m_Value))
             return {senkung.nDurchmesser, IDS_BOHRWERT_SENKUNG_ZU_ENG};
         if (Eingegeben(senkung.tiefe) && !(senkung.tiefe.m_Value > 0.0))
-            return {senkung.nTiefe, IDS_BOHRWERT_NICHT_POSITIV};
+            return {senkung.nTiefe, IDS_WERT_NICHT_POSITIV};
         if (Eingegeben(senkung.tiefe) && dLochLaenge > 0.0 && senkung.tiefe.m_Value > dLochLaenge)
             return {senkung.nTiefe, IDS_BOHRWERT_SENKUNG_ZU_TIEF};
     }
     return {};
-}
-
-BOOL CBohrung::MeldeUngueltigenWert() const
-{
-    const SUngueltigerWert fehler = PruefeWerte();
-    if (fehler.nWert == 0)
-        return TRUE;
-    CString meldung;
-    meldung.Format(LoadLanguageString(fehler.nGrund), LoadLanguageString(fehler.nWert).GetString());
-    CDialogUmgebung::Get().ReportFault(meldung);
-    return FALSE;
 }
 
 BOOL CBohrung::DOnRollBack(UINT, void*)

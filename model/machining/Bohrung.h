@@ -13,6 +13,7 @@
 #include "geometry/ObjPunkt.h"
 #include "geometry/solids/BohrMultiPlane.h"
 #include "model/machining/BaseBearbeitung.h"
+#include "model/machining/UngueltigerWert.h"
 #include "values/Double.h"
 #include "values/Int.h"
 
@@ -129,19 +130,11 @@ protected:
     // The end by Cancel: the sheet forgets as on OK; the holes leave the members and the drilling
     // leaves them.
     void VerwirfDialog(std::initializer_list<UINT> selektionen);
-    // The first value of the dialog that can make no hole: the value's id and the id of the notice
-    // saying why; nWert 0 when every value can be used. The live redrilling and OK both ask it.
-    struct SUngueltigerWert
-    {
-        UINT nWert = 0;
-        UINT nGrund = 0;
-    };
+    // The first value of the dialog that can make no hole; none when every value can be used. The
+    // live redrilling and OK both ask it.
     virtual SUngueltigerWert PruefeWerte() const;
     // The diameter, then the four counterbore values, as the drilling and the connection share them.
     SUngueltigerWert PruefeDurchmesserUndSenkungen() const;
-    // The notice of PruefeWerte when a value is unusable: FALSE after showing it, TRUE when all are
-    // fine.
-    BOOL MeldeUngueltigenWert() const;
     // The title of the dialog's window: "Drill Hole Nr. = 2" for the first single distance.
     void SetzeFensterTitel();
     // Redrills the first member and updates the views.

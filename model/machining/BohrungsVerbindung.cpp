@@ -184,7 +184,7 @@ void CBohrungsVerbindung::DoDialog(BOOL bModal, UINT nCBID, void* uData)
 
 int CBohrungsVerbindung::EndData(UINT, void*)
 {
-    if (!MeldeUngueltigenWert())
+    if (!MeldeUngueltigenWert(PruefeWerte()))
         return 1;
     // Dropped: a dialog handler; the members drilled so far keep their holes and the dialog closes.
     SwallowExceptions([&] { BeendeDialog({0}, ID_HE_BOHRVERBINDUNG); },
@@ -192,14 +192,14 @@ int CBohrungsVerbindung::EndData(UINT, void*)
     return 0;
 }
 
-CBohrung::SUngueltigerWert CBohrungsVerbindung::PruefeWerte() const
+SUngueltigerWert CBohrungsVerbindung::PruefeWerte() const
 {
     if (const SUngueltigerWert fehler = PruefeDurchmesserUndSenkungen(); fehler.nWert != 0)
         return fehler;
     if (m_Reihen.m_Value < 1)
-        return {IDS_BOHRVERBINDUNG_REIHEN, IDS_BOHRWERT_KEIN_LOCH};
+        return {IDS_BOHRVERBINDUNG_REIHEN, IDS_WERT_MINDESTENS_EINS};
     if (m_Spalten.m_Value < 1)
-        return {IDS_BOHRVERBINDUNG_SPALTEN, IDS_BOHRWERT_KEIN_LOCH};
+        return {IDS_BOHRVERBINDUNG_SPALTEN, IDS_WERT_MINDESTENS_EINS};
     return {};
 }
 

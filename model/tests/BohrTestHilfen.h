@@ -3,7 +3,6 @@
 #pragma once
 
 #include "model/tests/HolzTestHilfen.h"
-#include "values/target/DialogUmgebung.h"
 
 #include <vector>
 
@@ -15,14 +14,6 @@ struct SLoch
     CPunkt start;
     CPunkt ende;
     double dDurchmesser;
-};
-
-// The dialog environment that notes the notices it would show.
-class CNotierteMeldungen : public CDialogUmgebung
-{
-public:
-    void ReportFault(LPCTSTR lpszText) override { m_Meldungen.emplace_back(lpszText); }
-    std::vector<CString> m_Meldungen;
 };
 
 // A member without a position whose body is the box from a to b, its frame x along the given

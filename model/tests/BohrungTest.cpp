@@ -13,6 +13,7 @@
 #include "model/tests/BohrTestHilfen.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/HolzTestHilfen.h"
+#include "model/tests/NotierteMeldungen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/Throws.h"
@@ -318,7 +319,7 @@ TEST_F(Bohrung, OkRefusesAValueNoHoleCanBeMadeOfNamingItAndTheShownHolesStay)
 {
     CNotierteUmgebung blatt;
     const CScopedInstall<CBearbeitungsUmgebung> install(&blatt);
-    bohr_test::CNotierteMeldungen meldungen;
+    CNotierteMeldungen meldungen;
     const CScopedInstall<CDialogUmgebung> meldungenInstall(&meldungen);
     const CBerechnungEingeschaltet berechnung;
     const CRefPointer<CHolz> pHolz = Balken();

@@ -6,6 +6,7 @@
 #include "model/tests/ArchivFassungen.h"
 #include "model/tests/BohrTestHilfen.h"
 #include "model/tests/HolzTestHilfen.h"
+#include "model/tests/NotierteMeldungen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "values/ValueArchive.h"
@@ -17,7 +18,6 @@
 
 namespace bohrungs_verbindung_test
 {
-using bohr_test::CNotierteMeldungen;
 using bohr_test::Loecher;
 using bohr_test::SLoch;
 

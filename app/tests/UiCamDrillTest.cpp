@@ -97,6 +97,27 @@ TEST_F(UiCamDrill, ACornerAndOkDrillTheJoistAndTheNextDrillStartsAtOnce)
     auto* pDialog = dynamic_cast<CGenericDialog*>(pBohrung->GetDialog());
     ASSERT_NE(pDialog, nullptr) << "its dialog is open";
     ASSERT_NE(pDialog->GetFeld(IDS_BOHRUNG_ANZAHL), nullptr);
+    // OK with the diameter left empty, then with a negative one: each is named and nothing is made.
+    for (const auto& [dDurchmesser, pszMeldung] :
+         {std::pair<double, const char*>{0.0, "Diameter: please enter a value."},
+          {-3.0, "Diameter: the value must be above zero."}})
+    {
+        SCOPED_TRACE(pszMeldung);
+        m_User.m_Messages.clear();
+        pBohrung->m_Durchmesser.m_Value = dDurchmesser;
+        pBohrung->m_Durchmesser.m_Status = dDurchmesser == 0.0 ? CBasisWert::kUnset : CBasisWert::kEntered;
+        pDialog->ReRead();
+        pDialog->GetDlgItem(IDOK)->SetFocus();
+        pDialog->SendMessage(WM_COMMAND, IDOK);
+        AfxPumpMessages();
+        ASSERT_EQ(m_User.m_Messages.size(), 1u);
+        EXPECT_EQ(m_User.m_Messages[0].strText, CString(pszMeldung));
+        EXPECT_EQ(pBohrung->GetDialog(), pDialog) << "the dialog stays open";
+        EXPECT_EQ(pHolz->GetBohrungen().GetSize(), 0) << "no hole is made";
+        const auto* pWerkzeug = pBlatt->GetAktuellesWerkzeug();
+        EXPECT_TRUE(!pWerkzeug || pWerkzeug->GetToolID() != static_cast<UINT>(IDS_HE_BOHRUNG_WAHL))
+            << "no next drilling starts";
+    }
     // The values as the user enters them: two holes of 16 mm, 1.0 and 2.0 from the corner, in the
     // middle of the joist's width.
     for (const auto& [pWert, dWert] : {std::pair<CBasisWert*, double>{&pBohrung->m_Anfang, 1.0},

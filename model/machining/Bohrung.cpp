@@ -208,7 +208,9 @@ bool CBohrung::OnUpdateDataItemEx(UINT nValueId, int, int, int& nResult)
             if (const CGenericDialogLink* pDialog = GetDialog();
                 pDialog && pDialog->GetCurrentPage() == kEinzelSeite && m_EinzelIndex.m_Value >= 1)
                 m_Einzelabstaende.SetAt(m_EinzelIndex.m_Value, new Double(m_Abstand));
-            ZeigeAenderung();
+            // The holes shown stay those of the last usable values until OK names the wrong one.
+            if (PruefeWerte().nWert == 0)
+                ZeigeAenderung();
         },
         "Fehler in CBohrung::OnUpdateDataItemEx");
     nResult = 0;
@@ -283,6 +285,8 @@ void CBohrung::ZeigeAenderung()
 
 int CBohrung::EndData(UINT, void*)
 {
+    if (!MeldeUngueltigenWert(PruefeWerte()))
+        return 1;
     // Dropped: a dialog handler; the members drilled so far keep their holes and the dialog closes.
     SwallowExceptions(
         [&] {
@@ -290,6 +294,75 @@ int CBohrung::EndData(UINT, void*)
         },
         "Fehler in CBohrung::EndData");
     return 0;
+}
+
+namespace
+{
+bool Gegeben(const CBasisWert& wert)
+{
+    return wert.m_Status != CBasisWert::kUnset;
+}
+bool Eingegeben(const CBasisWert& wert)
+{
+    return wert.m_Status == CBasisWert::kEntered;
+}
+} // namespace
+
+SUngueltigerWert CBohrung::PruefeWerte() const
+{
+    if (const SUngueltigerWert fehler = PruefeDurchmesserUndSenkungen(); fehler.nWert != 0)
+        return fehler;
+    if (Eingegeben(m_Tiefe) && !(m_Tiefe.m_Value > 0.0))
+        return {IDS_BOHRUNG_TIEFE, IDS_WERT_NICHT_POSITIV};
+    if (!Gegeben(m_Anfang))
+        return {IDS_BOHRUNG_ANFANG, IDS_WERT_FEHLT};
+    // Without a series the single distances alone may place the holes.
+    const bool bEinzelne = m_Einzelabstaende.GetUpperBound() >= 1;
+    if (!Gegeben(m_Anzahl) && !bEinzelne)
+        return {IDS_BOHRUNG_ANZAHL, IDS_WERT_FEHLT};
+    if (m_Anzahl.m_Value < (bEinzelne ? 0 : 1))
+        return {IDS_BOHRUNG_ANZAHL, IDS_WERT_MINDESTENS_EINS};
+    if ((m_Anzahl.m_Value > 1 || bEinzelne) && !Gegeben(m_Abstand))
+        return {IDS_BOHRUNG_ABSTAND, IDS_WERT_FEHLT};
+    return {};
+}
+
+SUngueltigerWert CBohrung::PruefeDurchmesserUndSenkungen() const
+{
+    if (!Gegeben(m_Durchmesser))
+        return {IDS_BOHRUNG_DURCHMESSER, IDS_WERT_FEHLT};
+    if (!(m_Durchmesser.m_Value > 0.0))
+        return {IDS_BOHRUNG_DURCHMESSER, IDS_WERT_NICHT_POSITIV};
+    // The deepest counterbore the member takes: its extent along the holes.
+    double dLochLaenge = 0.0;
+    if (const CBearbeitetesHolz* pHolz = GetErstesHolz())
+    {
+        CPunkt x, y, z;
+        pHolz->GetRichtungen(x, y, z);
+        dLochLaenge = Ausdehnung(*pHolz, m_Richtung.m_Value != 0 ? y : z);
+    }
+    const struct
+    {
+        const Double& durchmesser;
+        UINT nDurchmesser;
+        const Double& tiefe;
+        UINT nTiefe;
+    } senkungen[] = {
+        {m_SenkDurchmesserOben, IDS_BOHRUNG_SENK_DURCHMESSER_OBEN, m_SenkTiefeOben,
+         IDS_BOHRUNG_SENK_TIEFE_OBEN},
+        {m_SenkDurchmesserUnten, IDS_BOHRUNG_SENK_DURCHMESSER_UNTEN, m_SenkTiefeUnten,
+         IDS_BOHRUNG_SENK_TIEFE_UNTEN},
+    };
+    for (const auto& senkung : senkungen)
+    {
+        if (Eingegeben(senkung.durchmesser) && !(senkung.durchmesser.m_Value > m_Durchmesser.m_Value))
+            return {senkung.nDurchmesser, IDS_BOHRWERT_SENKUNG_ZU_ENG};
+        if (Eingegeben(senkung.tiefe) && !(senkung.tiefe.m_Value > 0.0))
+            return {senkung.nTiefe, IDS_WERT_NICHT_POSITIV};
+        if (Eingegeben(senkung.tiefe) && dLochLaenge > 0.0 && senkung.tiefe.m_Value > dLochLaenge)
+            return {senkung.nTiefe, IDS_BOHRWERT_SENKUNG_ZU_TIEF};
+    }
+    return {};
 }
 
 BOOL CBohrung::DOnRollBack(UINT, void*)

@@ -13,6 +13,7 @@
 #include "geometry/ObjPunkt.h"
 #include "geometry/solids/BohrMultiPlane.h"
 #include "model/machining/BaseBearbeitung.h"
+#include "model/machining/UngueltigerWert.h"
 #include "values/Double.h"
 #include "values/Int.h"
 
@@ -56,7 +57,8 @@ public:
     // The next and the previous single distance on page 1; back past the first returns to page 0.
     void OnNextPage() override;
     void OnPrevPage() override;
-    // OK: every member gets its holes and the command starts again.
+    // OK: every member gets its holes and the command starts again; a value no hole can be made of
+    // is named in a notice and keeps the dialog open with nothing made.
     int EndData(UINT nCBID, void* uData) override;
     // Cancel: the holes leave the members and the drilling its members.
     BOOL DOnRollBack(UINT nCBID, void* uData) override;
@@ -128,6 +130,11 @@ protected:
     // The end by Cancel: the sheet forgets as on OK; the holes leave the members and the drilling
     // leaves them.
     void VerwirfDialog(std::initializer_list<UINT> selektionen);
+    // The first value of the dialog that can make no hole; none when every value can be used. The
+    // live redrilling and OK both ask it.
+    virtual SUngueltigerWert PruefeWerte() const;
+    // The diameter, then the four counterbore values, as the drilling and the connection share them.
+    SUngueltigerWert PruefeDurchmesserUndSenkungen() const;
     // The title of the dialog's window: "Drill Hole Nr. = 2" for the first single distance.
     void SetzeFensterTitel();
     // Redrills the first member and updates the views.

@@ -184,10 +184,23 @@ void CBohrungsVerbindung::DoDialog(BOOL bModal, UINT nCBID, void* uData)
 
 int CBohrungsVerbindung::EndData(UINT, void*)
 {
+    if (!MeldeUngueltigenWert(PruefeWerte()))
+        return 1;
     // Dropped: a dialog handler; the members drilled so far keep their holes and the dialog closes.
     SwallowExceptions([&] { BeendeDialog({0}, ID_HE_BOHRVERBINDUNG); },
                       "Fehler in CBohrungsVerbindung::EndData(UINT /*nCBID*/ , void* /*uData*/)");
     return 0;
+}
+
+SUngueltigerWert CBohrungsVerbindung::PruefeWerte() const
+{
+    if (const SUngueltigerWert fehler = PruefeDurchmesserUndSenkungen(); fehler.nWert != 0)
+        return fehler;
+    if (m_Reihen.m_Value < 1)
+        return {IDS_BOHRVERBINDUNG_REIHEN, IDS_WERT_MINDESTENS_EINS};
+    if (m_Spalten.m_Value < 1)
+        return {IDS_BOHRVERBINDUNG_SPALTEN, IDS_WERT_MINDESTENS_EINS};
+    return {};
 }
 
 BOOL CBohrungsVerbindung::DOnRollBack(UINT, void*)

@@ -42,6 +42,8 @@ public:
     void DoDialog(BOOL bModal, UINT nCBID, void* uData) override;
     // OK: every member gets its part of the holes and the command starts again.
     int EndData(UINT nCBID, void* uData) override;
+    // The diameter and the counterbores as the drilling's, then at least one row and one column.
+    SUngueltigerWert PruefeWerte() const override;
     // Cancel: the holes leave the members and the connection leaves them and the project.
     BOOL DOnRollBack(UINT nCBID, void* uData) override;
     // "Connection drill hole  14,0 mm" (the diameter of its first hole, once it has one).

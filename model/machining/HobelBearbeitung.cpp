@@ -113,6 +113,8 @@ void CHobel_Bearbeitung::DoDialog(BOOL bModal, UINT nCBID, void* uData)
 
 int CHobel_Bearbeitung::EndData(UINT, void*)
 {
+    if (!MeldeUngueltigenWert(PruefeWerte()))
+        return 1;
     // Dropped: a dialog handler; the planings made so far stay, the dialog closes.
     SwallowExceptions(
         [&]
@@ -133,6 +135,19 @@ int CHobel_Bearbeitung::EndData(UINT, void*)
         },
         "Fehler in CHobel_Bearbeitung::EndData");
     return 0;
+}
+
+SUngueltigerWert CHobel_Bearbeitung::PruefeWerte() const
+{
+    if (m_GanzHobeln.m_Value != 0)
+        return {};
+    if (m_Laenge.m_Status == CBasisWert::kUnset)
+        return {IDS_HOBEL_LAENGE, IDS_WERT_FEHLT};
+    if (!(m_Laenge.m_Value > 0.0))
+        return {IDS_HOBEL_LAENGE, IDS_WERT_NICHT_POSITIV};
+    if (!m_Seite1.m_Value && !m_Seite2.m_Value && !m_Seite3.m_Value && !m_Seite4.m_Value)
+        return {IDS_HOBEL_BEARBEITUNG, IDS_HOBELWERT_KEINE_SEITE};
+    return {};
 }
 
 BOOL CHobel_Bearbeitung::DOnRollBack(UINT, void*)

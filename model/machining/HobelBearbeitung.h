@@ -10,6 +10,7 @@
 #include "core/RefPointer.h"
 #include "geometry/solids/HobelMultiPlane.h"
 #include "model/machining/BaseBearbeitung.h"
+#include "model/machining/UngueltigerWert.h"
 #include "values/Double.h"
 #include "values/Int.h"
 
@@ -71,6 +72,9 @@ public:
 private:
     // The switch of side face kind 1 to 4.
     int SeitenSchalter(int nArt) const;
+    // The first value of the dialog that makes no planing: a length not above zero, or no face,
+    // unless the whole member is planed.
+    SUngueltigerWert PruefeWerte() const;
 
     CRefPointer<CHobelMultiPlane> m_pHobelKoerper;
     // The heads picked with the tool, in pick order; not stored.

@@ -13,6 +13,7 @@
 #include "model/tests/BohrTestHilfen.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/HolzTestHilfen.h"
+#include "model/tests/NotierteMeldungen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/Throws.h"
@@ -26,6 +27,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -311,6 +313,81 @@ TEST_F(Bohrung, OkDrillsEveryMemberAndRestartsTheCommandAndCancelTakesTheHolesAw
     EXPECT_EQ(pBohrung->GetErstesHolz(), nullptr);
     EXPECT_FALSE(pBohrung->IsInDataBase());
     EXPECT_TRUE(pHolz->GetBearbeitungen().GetFolge().empty()) << "nor does the member keep the drilling";
+}
+
+TEST_F(Bohrung, OkRefusesAValueNoHoleCanBeMadeOfNamingItAndTheShownHolesStay)
+{
+    CNotierteUmgebung blatt;
+    const CScopedInstall<CBearbeitungsUmgebung> install(&blatt);
+    CNotierteMeldungen meldungen;
+    const CScopedInstall<CDialogUmgebung> meldungenInstall(&meldungen);
+    const CBerechnungEingeschaltet berechnung;
+    const CRefPointer<CHolz> pHolz = Balken();
+    const std::vector<CBearbeitetesHolz*> hoelzer = {pHolz};
+    const CPunkt ecke(0, 0, 0);
+    // The member is 0.2 high: the holes run across it.
+    const struct
+    {
+        const char* pszFall;
+        std::function<void(CBohrung&)> aendere;
+        const char* pszMeldung;
+    } faelle[] = {
+        {"negative diameter", [](CBohrung& b) { Eingeben(b.m_Durchmesser, -3.0); },
+         "Diameter: the value must be above zero."},
+        {"empty diameter", [](CBohrung& b) { b.m_Durchmesser.m_Status = CBasisWert::kUnset; },
+         "Diameter: please enter a value."},
+        {"empty start", [](CBohrung& b) { b.m_Anfang.m_Status = CBasisWert::kUnset; },
+         "Distance of the first hole: please enter a value."},
+        {"empty count", [](CBohrung& b) { b.m_Anzahl.m_Status = CBasisWert::kUnset; },
+         "Number of holes: please enter a value."},
+        {"no hole counted", [](CBohrung& b) { SetzeGesetzt(b.m_Anzahl, 0); },
+         "Number of holes: the value must be at least 1."},
+        {"empty spacing", [](CBohrung& b) { b.m_Abstand.m_Status = CBasisWert::kUnset; },
+         "Spacing: please enter a value."},
+        {"depth of zero", [](CBohrung& b) { Eingeben(b.m_Tiefe, 0.0); },
+         "Drilling depth: the value must be above zero."},
+        {"counterbore narrower than the hole", [](CBohrung& b) { Eingeben(b.m_SenkDurchmesserOben, 0.01); },
+         "Counterbore diameter, top: the counterbore must be wider than the hole."},
+        {"negative counterbore depth", [](CBohrung& b) { Eingeben(b.m_SenkTiefeOben, -0.01); },
+         "Counterbore depth, top: the value must be above zero."},
+        {"counterbore deeper than the member", [](CBohrung& b) { Eingeben(b.m_SenkTiefeUnten, 0.25); },
+         "Counterbore depth, bottom: the counterbore is deeper than the timber."},
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszFall);
+        meldungen.m_Meldungen.clear();
+        const CRefPointer<CBohrung> pBohrung(new CBohrung(&hoelzer, &ecke, 0, true));
+        Eingeben(pBohrung->m_Anfang, 0.3);
+        Eingeben(pBohrung->m_Abstand, 0.3);
+        Eingeben(pBohrung->m_Durchmesser, 0.014);
+        SetzeGesetzt(pBohrung->m_Anzahl, 2);
+        int nErgebnis = 0;
+        pBohrung->OnUpdateDataItemEx(IDS_BOHRUNG_DURCHMESSER, 0, 0, nErgebnis);
+        ASSERT_EQ(Loecher(*pHolz).size(), 2u);
+
+        fall.aendere(*pBohrung);
+        pBohrung->OnUpdateDataItemEx(IDS_BOHRUNG_DURCHMESSER, 0, 0, nErgebnis);
+        const std::vector<SLoch> loecher = Loecher(*pHolz);
+        ASSERT_EQ(loecher.size(), 2u) << "the holes of the last usable values stay";
+        EXPECT_DOUBLE_EQ(loecher[0].dDurchmesser, 0.014);
+        EXPECT_NE(pBohrung->EndData(0, nullptr), 0);
+        EXPECT_EQ(meldungen.m_Meldungen, std::vector<CString>{fall.pszMeldung});
+        EXPECT_TRUE(blatt.m_Befehle.empty()) << "no next drilling starts";
+        pBohrung->DOnRollBack(0, nullptr);
+    }
+
+    // A single distance alone may place the holes without a series.
+    meldungen.m_Meldungen.clear();
+    const CRefPointer<CBohrung> pBohrung(new CBohrung(&hoelzer, &ecke, 0, true));
+    Eingeben(pBohrung->m_Anfang, 0.05);
+    Eingeben(pBohrung->m_Durchmesser, 0.014);
+    SetzeGesetzt(pBohrung->m_Anzahl, 0);
+    pBohrung->m_Einzelabstaende.Add(new Double(0.25));
+    Eingeben(pBohrung->m_Abstand, 0.25);
+    EXPECT_EQ(pBohrung->EndData(0, nullptr), 0);
+    EXPECT_TRUE(meldungen.m_Meldungen.empty());
+    EXPECT_EQ(blatt.m_Befehle, std::vector<UINT>{ID_HE_BOHRUNG});
 }
 
 TEST_F(Bohrung, AFurtherMemberIsDrilledAlongTheSameAxis)

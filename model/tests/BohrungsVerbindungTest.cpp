@@ -6,6 +6,7 @@
 #include "model/tests/ArchivFassungen.h"
 #include "model/tests/BohrTestHilfen.h"
 #include "model/tests/HolzTestHilfen.h"
+#include "model/tests/NotierteMeldungen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "values/ValueArchive.h"
@@ -19,14 +20,6 @@ namespace bohrungs_verbindung_test
 {
 using bohr_test::Loecher;
 using bohr_test::SLoch;
-
-// The dialog environment that notes the notices it would show.
-class CNotierteMeldungen : public CDialogUmgebung
-{
-public:
-    void ReportFault(LPCTSTR lpszText) override { m_Meldungen.emplace_back(lpszText); }
-    std::vector<CString> m_Meldungen;
-};
 
 class BohrungsVerbindung : public ProjektSpeicherTest
 {
@@ -150,6 +143,44 @@ TEST_F(BohrungsVerbindung, OnlyAConnectionOfWhichNoCrossingCanBeDrilledGoesAndTh
     EXPECT_FALSE(HatVerbindung(*pAllein));
     ASSERT_EQ(meldungen.m_Meldungen.size(), 1u);
     EXPECT_EQ(meldungen.m_Meldungen[0], "The drill connection was removed: its timbers no longer cross.");
+}
+
+TEST_F(BohrungsVerbindung, OkRefusesAGridWithoutARowOrAColumnAndADiameterNotAboveZero)
+{
+    CNotierteMeldungen meldungen;
+    const CScopedInstall<CDialogUmgebung> install(&meldungen);
+    const ScopedLanguageLibrary englisch("SpracheE.DLL");
+    const CRefPointer<CHolz> pUnten = Unten();
+    const CRefPointer<CHolz> pOben = Oben();
+    const struct
+    {
+        int nReihen;
+        int nSpalten;
+        double dDurchmesser;
+        const char* pszMeldung;
+    } faelle[] = {
+        {0, 1, 0.014, "Rows along the first timber: the value must be at least 1."},
+        {1, -2, 0.014, "Columns along the crossing timber: the value must be at least 1."},
+        {1, 1, -0.003, "Diameter: the value must be above zero."},
+        {1, 2, 0.014, nullptr},
+    };
+    for (const auto& fall : faelle)
+    {
+        meldungen.m_Meldungen.clear();
+        const CRefPointer<CBohrungsVerbindung> pVerbindung = Verbindung(*pUnten, *pOben, 1, 1, 0);
+        pVerbindung->m_Reihen.m_Value = fall.nReihen;
+        pVerbindung->m_Spalten.m_Value = fall.nSpalten;
+        pVerbindung->m_Durchmesser.m_Value = fall.dDurchmesser;
+        pVerbindung->m_Durchmesser.m_Status = CBasisWert::kEntered;
+        if (!fall.pszMeldung)
+        {
+            EXPECT_EQ(pVerbindung->EndData(0, nullptr), 0);
+            EXPECT_TRUE(meldungen.m_Meldungen.empty());
+            continue;
+        }
+        EXPECT_NE(pVerbindung->EndData(0, nullptr), 0) << fall.pszMeldung;
+        EXPECT_EQ(meldungen.m_Meldungen, std::vector<CString>{fall.pszMeldung});
+    }
 }
 
 TEST_F(BohrungsVerbindung, ANewConnectionOfTheSameMembersReplacesTheOlderOne)

@@ -15,6 +15,7 @@
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/HolzTestHilfen.h"
+#include "model/tests/NotierteMeldungen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/ProjektVersion.h"
 #include "model/tests/SettingsTestSupport.h"
@@ -115,6 +116,50 @@ TEST_F(Hobeln, BothHeadsOfOneMemberGetAPlaningEachFromItsHead)
     CString text;
     EXPECT_TRUE(hobel[0]->GetText(text, holz));
     EXPECT_EQ(text, CString("Plane (machine)"));
+}
+
+TEST_F(Hobeln, OkRefusesALengthNotAboveZeroAndAPlaningOfNoFaceUnlessTheWholeMemberIsPlaned)
+{
+    CNotierteMeldungen meldungen;
+    const CScopedInstall<CDialogUmgebung> install(&meldungen);
+    const struct
+    {
+        const char* pszFall;
+        Double laenge;
+        bool bSeiten;
+        int nGanz;
+        const char* pszMeldung;
+    } faelle[] = {
+        {"empty length", Double(), true, 0, "Length from timber end: please enter a value."},
+        {"negative length", Double(-0.5), true, 0, "Length from timber end: the value must be above zero."},
+        {"no face", Double(1.0), false, 0,
+         "Plane (machine): choose at least one face to plane, or the whole timber."},
+        {"the whole member", Double(), false, 1, nullptr},
+        {"a usable planing", Double(1.0), true, 0, nullptr},
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszFall);
+        meldungen.m_Meldungen.clear();
+        const CRefPointer<CHolz> holz = HolzMit(HolzPosition(1203), Balken(4.0));
+        const CRefPointer<CHobel_Bearbeitung> pHobel(new CHobel_Bearbeitung(
+            {{holz, CHolzFlaeche::kAnfangsKopf}, {holz, CHolzFlaeche::kEndKopf}}, TRUE));
+        pHobel->m_Laenge = fall.laenge;
+        if (!fall.bSeiten)
+            for (Int* pSeite : {&pHobel->m_Seite1, &pHobel->m_Seite2, &pHobel->m_Seite3, &pHobel->m_Seite4})
+                SetzeGesetzt(*pSeite, 0);
+        SetzeGesetzt(pHobel->m_GanzHobeln, fall.nGanz);
+        if (!fall.pszMeldung)
+        {
+            EXPECT_EQ(pHobel->EndData(0, nullptr), 0);
+            EXPECT_TRUE(meldungen.m_Meldungen.empty());
+            EXPECT_EQ(Hobelungen(*holz).size(), 2u) << "the second head gets its planing";
+            continue;
+        }
+        EXPECT_NE(pHobel->EndData(0, nullptr), 0);
+        EXPECT_EQ(meldungen.m_Meldungen, std::vector<CString>{fall.pszMeldung});
+        EXPECT_EQ(Hobelungen(*holz).size(), 1u) << "the second head gets none";
+    }
 }
 
 TEST_F(Hobeln, ACancelledPlaningLeavesTheMemberAndTheProject)

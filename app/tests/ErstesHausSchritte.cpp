@@ -492,6 +492,12 @@ void ErstesHausTest::Starte(const char* pszDatei)
     AfxPumpMessages();
 }
 
+void ErstesHausTest::Menu(UINT nId)
+{
+    m_pFrame->SendMessage(WM_COMMAND, nId);
+    AfxPumpMessages();
+}
+
 void ErstesHausTest::Beende()
 {
     if (m_pFrame)

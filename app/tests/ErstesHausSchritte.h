@@ -159,6 +159,8 @@ protected:
     void Starte(const char* pszDatei = nullptr);
     // File > Exit as the user chooses it (a changed project let go unsaved) and the application's end.
     void Beende();
+    // A menu command of the main frame as the user chooses it, its messages worked off.
+    void Menu(UINT nId);
 
     PrivateRuntimeFolder m_Laufzeit;
     std::unique_ptr<KopieDerInstallation> m_pInstallation;

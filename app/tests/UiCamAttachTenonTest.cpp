@@ -27,11 +27,6 @@ namespace cam_attach_tenon_test
 class UiCamAttachTenon : public erstes_haus::ErstesHausTest
 {
 protected:
-    void Menu(UINT nId)
-    {
-        m_pFrame->SendMessage(WM_COMMAND, nId);
-        AfxPumpMessages();
-    }
 
     // The ends of the member's tenons, 0 the start and 1 the end, in the list's order.
     static std::vector<int> ZapfenEnden(CHolz& holz)

@@ -27,11 +27,6 @@ namespace cam_butt_joint_test
 class UiCamButtJoint : public erstes_haus::ErstesHausTest
 {
 protected:
-    void Menu(UINT nId)
-    {
-        m_pFrame->SendMessage(WM_COMMAND, nId);
-        AfxPumpMessages();
-    }
 
     // The butt joints of the project store.
     static std::vector<CStossBearbeitung*> Stoesse()

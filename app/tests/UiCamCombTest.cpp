@@ -21,11 +21,6 @@ namespace cam_comb_test
 class UiCamComb : public erstes_haus::ErstesHausTest
 {
 protected:
-    void Menu(UINT nId)
-    {
-        m_pFrame->SendMessage(WM_COMMAND, nId);
-        AfxPumpMessages();
-    }
 
     ScratchFolder m_Folder;
     ScriptedUser m_User;

@@ -45,11 +45,6 @@ constexpr COLORREF kHintergrund = RGB(255, 255, 255);
 class UiCamCutOff : public erstes_haus::ErstesHausTest
 {
 protected:
-    void Menu(UINT nId)
-    {
-        m_pFrame->SendMessage(WM_COMMAND, nId);
-        AfxPumpMessages();
-    }
     CString File(const char* name) const { return m_Folder / name; }
 
     // A joist along x on a roof plane, its outline from a to b.

@@ -30,11 +30,6 @@ namespace cam_drill_test
 class UiCamDrill : public erstes_haus::ErstesHausTest
 {
 protected:
-    void Menu(UINT nId)
-    {
-        m_pFrame->SendMessage(WM_COMMAND, nId);
-        AfxPumpMessages();
-    }
     // A joist 0.1 wide and 0.2 high on a roof plane from x = 12 to 16, its body cut by the program
     // from its outline downwards; the store keeps its position.
     CHolz* Balken()

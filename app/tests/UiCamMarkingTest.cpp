@@ -26,11 +26,6 @@ namespace cam_marking_test
 class UiCamMarking : public erstes_haus::ErstesHausTest
 {
 protected:
-    void Menu(UINT nId)
-    {
-        m_pFrame->SendMessage(WM_COMMAND, nId);
-        AfxPumpMessages();
-    }
     // The edges the sheet's drawing shows for the member apart from its body.
     static std::set<const CObjKante*> GezeigteKanten(CBlattHolzedit& blatt, const CHolz& holz)
     {

@@ -34,11 +34,6 @@ namespace cam_tenon_test
 class UiCamTenon : public erstes_haus::ErstesHausTest
 {
 protected:
-    void Menu(UINT nId)
-    {
-        m_pFrame->SendMessage(WM_COMMAND, nId);
-        AfxPumpMessages();
-    }
 
     // The tenon the picks made.
     static CZapfen* Zapfen()

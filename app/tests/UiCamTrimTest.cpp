@@ -28,11 +28,6 @@ constexpr COLORREF kHintergrund = RGB(255, 255, 255);
 class UiCamTrim : public erstes_haus::ErstesHausTest
 {
 protected:
-    void Menu(UINT nId)
-    {
-        m_pFrame->SendMessage(WM_COMMAND, nId);
-        AfxPumpMessages();
-    }
     CString File(const char* name) const { return m_Folder / name; }
     // A new project with its roof computed, a joist from x 12 to 16 and one across it at 16.5.
     void ZweiBalken()

@@ -22,11 +22,6 @@ namespace ui_hip_dialog_test
 class UiHipDialog : public erstes_haus::ErstesHausTest
 {
 protected:
-    void Menu(UINT nId)
-    {
-        m_pFrame->SendMessage(WM_COMMAND, nId);
-        AfxPumpMessages();
-    }
     // A hip of the roof's carrier planes.
     static CTraegerKante* Grat()
     {

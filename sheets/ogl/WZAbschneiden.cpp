@@ -73,8 +73,7 @@ void CWZAbschneidenHolzWahl::TCB_OnEnd(const CWZBase&)
             return;
         }
         CArbeitsBlatt* pBlatt = GetBlatt();
-        pBlatt->AddSelektion(GetToolID(), TRUE);
-        pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+        MerkeAuswahl(*pBlatt, GetToolID());
         const CRefPointer<CGraphObjArray> weiter = RueckwaertsGesammelt(gewaehlt);
         CArbeitsBereich* pBereich = GetBereich();
         switch (GetToolID())

@@ -77,8 +77,7 @@ void CWZ_Abschneiden_an_Linienzug_HolzWahl::TCB_OnEnd(const CWZBase&)
     try
     {
         CArbeitsBlatt* pBlatt = GetBlatt();
-        pBlatt->AddSelektion(GetToolID(), TRUE);
-        pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+        MerkeAuswahl(*pBlatt, GetToolID());
         CRefObjectArray<CHolz> hoelzer(1);
         for (CHolz* pHolz : GetAuswahlObjekte())
             hoelzer.Add(pHolz);
@@ -132,8 +131,7 @@ void CWZ_Abschneiden_an_Linienzug_Linienzugwahl::TCB_OnEnd(const CWZBase&)
     {
         CArbeitsBlatt* pBlatt = GetBlatt();
         pBlatt->RemoveSelektion(kNutAuswahl);
-        pBlatt->AddSelektion(GetToolID(), TRUE);
-        pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+        MerkeAuswahl(*pBlatt, GetToolID());
         const std::vector<CGOCadPolyline*> gewaehlt = GetAuswahlObjekte();
         if (gewaehlt.empty())
             return;

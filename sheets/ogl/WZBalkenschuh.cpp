@@ -69,8 +69,7 @@ void CWZBalkenschuhHolzWahl::TCB_OnEnd(const CWZBase&)
         if (gewaehlt.empty())
             return;
         CArbeitsBlatt* pBlatt = GetBlatt();
-        pBlatt->AddSelektion(GetToolID(), TRUE);
-        pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+        MerkeAuswahl(*pBlatt, GetToolID());
         if (GetToolID() == kTraeger)
         {
             StarteBalkenschuhSchritt(kBalkenEnden, pBlatt, GetBereich(), RueckwaertsGesammelt(gewaehlt));

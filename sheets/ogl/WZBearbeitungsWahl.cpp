@@ -112,6 +112,12 @@ void AktualisiereVonHandBearbeitet(CHolz& holz)
         pMuster->VonHandBearbeitet(holz);
 }
 
+void MerkeAuswahl(CArbeitsBlatt& blatt, UINT nToolId)
+{
+    blatt.AddSelektion(nToolId, TRUE);
+    blatt.OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+}
+
 void SchliesseBearbeitungAb(CArbeitsBlatt* pBlatt, std::initializer_list<UINT> selektionen, UINT nNeustart)
 {
     if (!pBlatt)

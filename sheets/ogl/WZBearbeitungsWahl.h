@@ -53,6 +53,10 @@ void AktualisiereMitBearbeitungen(CHolz& holz);
 // The same, then the member's pattern is told that the member was machined by hand.
 void AktualisiereVonHandBearbeitet(CHolz& holz);
 
+// The picks of a step that ends become the sheet's selection set of its tool id, and the sheet is
+// built anew, so that they show as picked while the next step runs.
+void MerkeAuswahl(CArbeitsBlatt& blatt, UINT nToolId);
+
 // The end of a machining's last step on the sheet: the selection sets of the keys go (0: all of
 // them), the command is posted again so that the user can go on (none for 0), the sheet is built
 // anew.

@@ -49,8 +49,7 @@ void CWZHolzbeschriftungHolzWahl::TCB_OnEnd(const CWZBase&)
         if (gewaehlt.empty())
             return;
         CArbeitsBlatt* pBlatt = GetBlatt();
-        pBlatt->AddSelektion(GetToolID(), TRUE);
-        pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+        MerkeAuswahl(*pBlatt, GetToolID());
         // The new inscription's own highlight takes the place of the pick's.
         pBlatt->RemoveSelektion(0);
         for (CGOWahlMultiPlane* pKopf : gewaehlt)

@@ -69,8 +69,7 @@ void CWZLaengsschnittHolzWahl::TCB_OnEnd(const CWZBase&)
         for (CHolz* pHolz : GetAuswahlObjekte())
             hoelzer.Add(pHolz);
         CArbeitsBlatt* pBlatt = GetBlatt();
-        pBlatt->AddSelektion(GetToolID(), TRUE);
-        pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+        MerkeAuswahl(*pBlatt, GetToolID());
         const UINT nKante =
             GetToolID() == IDS_HE_LAENGS_ZWEI_WAHL ? IDS_HE_LAENGS_ERSTE_KANTE : IDS_HE_LAENGS_KANTE_SCHRITT;
         StarteSchritt<CWZLaengsschnittKantenWahl>("Fehler in CWZLaengsschnittKantenWahl", nKante, pBlatt,

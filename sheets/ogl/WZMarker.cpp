@@ -85,8 +85,7 @@ void CWZMarkerHolzWahl::TCB_OnEnd(const CWZBase&)
     try
     {
         CArbeitsBlatt* pBlatt = GetBlatt();
-        pBlatt->AddSelektion(GetToolID(), TRUE);
-        pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+        MerkeAuswahl(*pBlatt, GetToolID());
         CRefObjectArray<CHolz> gewaehlt(1);
         for (CHolz* pHolz : GetAuswahlObjekte())
             gewaehlt.Add(pHolz);

@@ -114,8 +114,7 @@ void CWZTrimmenHolzWahl::TCB_OnEnd(const CWZBase&)
         if (gewaehlt.empty())
             return;
         CArbeitsBlatt* pBlatt = GetBlatt();
-        pBlatt->AddSelektion(GetToolID(), TRUE);
-        pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+        MerkeAuswahl(*pBlatt, GetToolID());
         if (GetToolID() == kTrimmSchneidendesHolz)
         {
             SchneideAnHolz(gewaehlt);
@@ -199,8 +198,7 @@ void CWZTrimmenKantenWahl::TCB_OnEnd(const CWZBase&)
         if (kanten.empty())
             return;
         CArbeitsBlatt* pBlatt = GetBlatt();
-        pBlatt->AddSelektion(GetToolID(), TRUE);
-        pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+        MerkeAuswahl(*pBlatt, GetToolID());
         const CKante& kante = *kanten.front();
         // The plane that holds the edge and the view.
         const CEbene ebene(*kante.GetAnfangsPunkt(), GetBlickrichtung(GetBereich()), kante.GetRichtung());

@@ -1,8 +1,10 @@
 #include "app/tests/CamSchritte.h"
 
 #include "app/tests/DachRechteck.h"
+#include "app/tests/ErstesHausSchritte.h"
 #include "app/views/ProjektModell.h"
 #include "drawings/area/ArbeitsBereich.h"
+#include "geometry/solids/HolzMultiPlane.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/crosssections/Querschnitt.h"
@@ -11,8 +13,11 @@
 #include "model/positions/Balken.h"
 #include "model/positions/BasePosition.h"
 #include "model/tests/TraegerTestHilfen.h"
+#include "sheets/ogl/BlattHolzedit.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace cam_schritte
 {
@@ -52,5 +57,26 @@ CHolz* DachHolz(const CPunkt& a, const CPunkt& b, const CPunkt& x)
     pHolz->Aktualisieren(0);
     EXPECT_NE(pHolz->GetKoerper(), nullptr);
     return pHolz->GetKoerper() ? pHolz : nullptr;
+}
+
+bool KreuzendeHoelzer(CHolz*& pLaengs, CHolz*& pQuer)
+{
+    pLaengs = DachHolz(CPunkt(12, 0, 0), CPunkt(16, 0.1, 0), CPunkt(1, 0, 0));
+    pQuer = DachHolz(CPunkt(14.5, -1, 0), CPunkt(14.6, 1, 0), CPunkt(0, 1, 0));
+    return pLaengs && pQuer;
+}
+
+std::pair<double, double> AusdehnungX(const CHolz& holz)
+{
+    CPunkt minimum, maximum;
+    holz.GetKoerper()->HuellKoerper(minimum, maximum, CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1));
+    return {minimum.x, maximum.x};
+}
+
+bool ZeigtHintergrund(CBlattHolzedit& blatt, const CPunkt& p, const char* pszBild)
+{
+    const erstes_haus::Bildschirmbild bild = erstes_haus::NeuesBild(blatt, pszBild);
+    return erstes_haus::FarbenBei(bild, *blatt.GetBereich(0), p, pszBild) ==
+           std::set<COLORREF>{RGB(255, 255, 255)};
 }
 } // namespace cam_schritte

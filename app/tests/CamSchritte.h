@@ -2,6 +2,9 @@
 // computed roof, as a project made elsewhere holds them.
 #pragma once
 
+#include <utility>
+
+class CBlattHolzedit;
 class CHolz;
 class CPunkt;
 
@@ -16,4 +19,12 @@ bool BerechnetesDach();
 // its position, as the program keeps every position it stores, and the position holds the member;
 // null, with a test failure, when it has no body.
 CHolz* DachHolz(const CPunkt& a, const CPunkt& b, const CPunkt& x);
+// Two such members beside the house at the height 0: one along x from x 12 to 16, and one along y
+// across it from x 14.5 to 14.6 and y -1 to 1. False, with a test failure, when one has no body.
+bool KreuzendeHoelzer(CHolz*& pLaengs, CHolz*& pQuer);
+// The least and greatest x of the member's body.
+std::pair<double, double> AusdehnungX(const CHolz& holz);
+// Whether the sheet's new picture (written as the file) shows only the background around the model
+// point.
+bool ZeigtHintergrund(CBlattHolzedit& blatt, const CPunkt& p, const char* pszBild);
 } // namespace cam_schritte

@@ -249,8 +249,7 @@ TEST_F(HolzeditSheet, EachMachiningCommandMakesItsToolWithTheToolIdThatPicksTheV
     // Commands of one tool class differ only by the tool id; 36164 runs with id 0 and the prompt of
     // ids without a text.
     for (const Fall& fall :
-         {Fall{34029, 34084, "Please select first timber"}, Fall{34352, 34353, "Please select timber"},
-          Fall{36164, 0, "Please select timber"}})
+         {Fall{36247, 36258, "Please select timber"}, Fall{36164, 0, "Please select timber"}})
     {
         Holzedit().KillAlleWerkzeuge();
         ASSERT_TRUE(Holzedit().Befehl(fall.nBefehl));
@@ -770,7 +769,8 @@ TEST_F(HolzeditSheet, TheCutOffKantAndLongitudinalCommandsRunTheirOwnPicks)
           Fall{33961, 34042, "Please select timber to be trimmed"},
           Fall{33962, 34043, "Please select timber to be trimmed"},
           Fall{33965, 34044, "Please select timber to be trimmed"},
-          Fall{34326, 34327, "Please select timber to be trimmed"}})
+          Fall{34326, 34327, "Please select timber to be trimmed"},
+          Fall{34029, 34084, "Please select first timber"}, Fall{34359, 34357, "Please select timber"}})
     {
         Holzedit().KillAlleWerkzeuge();
         ASSERT_TRUE(Holzedit().Befehl(fall.nBefehl)) << fall.nBefehl;

@@ -201,6 +201,8 @@
 // The splits' texts on the member: at a crossing member and at an edge.
 #define IDS_BEARB_TEILEN_HOLZ 17030
 #define IDS_BEARB_TEILEN_KANTE 17072
+// The parallel move's text on the member
+#define IDS_BEARB_PARALLEL_VERSCHIEBEN 17025
 // The trims, the double cut and the cuts at planes and members.
 #define IDS_BEARB_TRIMMEN 17032
 #define IDS_BEARB_DOPPELSCHNITT 17033

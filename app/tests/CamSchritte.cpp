@@ -14,6 +14,8 @@
 #include "model/positions/BasePosition.h"
 #include "model/tests/TraegerTestHilfen.h"
 #include "sheets/ogl/BlattHolzedit.h"
+#include "sheets/ArbeitsBlatt.h"
+#include "sheets/tools/WZBase.h"
 
 #include <gtest/gtest.h>
 
@@ -78,5 +80,16 @@ bool ZeigtHintergrund(CBlattHolzedit& blatt, const CPunkt& p, const char* pszBil
     const erstes_haus::Bildschirmbild bild = erstes_haus::NeuesBild(blatt, pszBild);
     return erstes_haus::FarbenBei(bild, *blatt.GetBereich(0), p, pszBild) ==
            std::set<COLORREF>{RGB(255, 255, 255)};
+}
+
+::testing::AssertionResult LaeuftSchritt(const CArbeitsBlatt& blatt, UINT nToolId)
+{
+    const CWZBase* pWerkzeug = blatt.GetAktuellesWerkzeug();
+    if (!pWerkzeug)
+        return ::testing::AssertionFailure() << "no step runs, " << nToolId << " expected";
+    if (pWerkzeug->GetToolID() != nToolId)
+        return ::testing::AssertionFailure()
+               << "step " << pWerkzeug->GetToolID() << " runs, " << nToolId << " expected";
+    return ::testing::AssertionSuccess();
 }
 } // namespace cam_schritte

@@ -2,8 +2,13 @@
 // computed roof, as a project made elsewhere holds them.
 #pragma once
 
+#include "platform/base/Types.h"
+
+#include <gtest/gtest.h>
+
 #include <utility>
 
+class CArbeitsBlatt;
 class CBlattHolzedit;
 class CHolz;
 class CPunkt;
@@ -27,4 +32,6 @@ std::pair<double, double> AusdehnungX(const CHolz& holz);
 // Whether the sheet's new picture (written as the file) shows only the background around the model
 // point.
 bool ZeigtHintergrund(CBlattHolzedit& blatt, const CPunkt& p, const char* pszBild);
+// Whether the sheet runs the pick step of the tool id (its prompt); a failure names the step it runs.
+::testing::AssertionResult LaeuftSchritt(const CArbeitsBlatt& blatt, UINT nToolId);
 } // namespace cam_schritte

@@ -7,7 +7,6 @@
 #include "model/machining/TeilenKante.h"
 #include "model/members/Holz.h"
 #include "sheets/ArbeitsBlatt.h"
-#include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzAuswahl.h"
 #include "sheets/ogl/HolzeditBefehle.h"
 #include "sheets/ogl/WZBearbeitungsWahl.h"
@@ -23,10 +22,11 @@ const struct CTeilenAnmeldung
 } s_teilenAnmeldung;
 
 // The members to be split at an edge are picked until Enter; each step of a split at a member
-// picks one member.
+// picks one member. The crossing member is always the user's click, even when it is the only one
+// offered: a split is not made unasked.
 WORD AuswahlFlags(UINT nToolId)
 {
-    return nToolId == IDS_HE_TEILEN_KANTE_WAHL ? CWZGOAuswahlBase::kKeinEinzelStart : 0;
+    return nToolId == IDS_HE_TEILEN_HOLZ_WAHL ? 0 : CWZGOAuswahlBase::kKeinEinzelStart;
 }
 
 WORD Anzahl(UINT nToolId)
@@ -34,23 +34,17 @@ WORD Anzahl(UINT nToolId)
     return nToolId == IDS_HE_TEILEN_KANTE_WAHL ? 0 : 1;
 }
 
-CPunkt LaengsRichtung(const CHolz& holz)
-{
-    CPunkt x;
-    holz.GetRichtungX(x);
-    return x;
-}
 } // namespace
 
 // ---- CWZTeilenHolzWahl
 
 CWZTeilenHolzWahl::CWZTeilenHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
                                      std::vector<CRefPointer<CHolz>> vorher)
-    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this, AuswahlFlags(nToolId), Anzahl(nToolId),
-                                nullptr, nullptr, 0, BearbeitungsWahlOptionen()),
+    : CWZHolzeditSchritt("Fehler in CWZTeilenHolzWahl", nToolId, pBlatt, pBereich, this, AuswahlFlags(nToolId),
+                         Anzahl(nToolId), nullptr, nullptr, 0, BearbeitungsWahlOptionen()),
       m_Vorher(std::move(vorher))
 {
-    ReloadObjekte();
+    BildeKandidaten();
 }
 
 CWZBase* CWZTeilenHolzWahl::Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
@@ -60,7 +54,7 @@ CWZBase* CWZTeilenHolzWahl::Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeits
                                   "Fehler in CWZTeilenHolzWahl");
 }
 
-void CWZTeilenHolzWahl::ReloadObjekte()
+void CWZTeilenHolzWahl::BildeKandidaten()
 {
     const CArbeitsZeichnung* pZeichnung = GetBereich() ? GetBereich()->GetZeichnung() : nullptr;
     if (!pZeichnung)
@@ -77,43 +71,32 @@ void CWZTeilenHolzWahl::ReloadObjekte()
                           { return HatKoerper(holz) && !LaengsRichtung(holz).IsParallel(x); });
 }
 
-void CWZTeilenHolzWahl::TCB_OnEnd(const CWZBase&)
+void CWZTeilenHolzWahl::BeendeSchritt()
 {
-    try
+    const std::vector<CHolz*> gewaehlt = GetAuswahlObjekte();
+    if (gewaehlt.empty())
+        return;
+    if (GetToolID() == IDS_HE_TEILEN_HOLZ_SCHRITT)
     {
-        const std::vector<CHolz*> gewaehlt = GetAuswahlObjekte();
-        if (gewaehlt.empty())
-            return;
-        if (GetToolID() == IDS_HE_TEILEN_HOLZ_SCHRITT)
-        {
-            if (!m_Vorher.empty())
-                TeileAnHolz(*gewaehlt.front());
-            return;
-        }
-        CArbeitsBlatt* pBlatt = GetBlatt();
-        MerkeAuswahl(*pBlatt, GetToolID());
-        std::vector<CRefPointer<CHolz>> weiter(gewaehlt.begin(), gewaehlt.end());
-        CArbeitsBereich* pBereich = GetBereich();
-        if (GetToolID() == IDS_HE_TEILEN_KANTE_WAHL)
-            StarteBearbeitungsWahl(
-                [&] {
-                    return new CWZ_Holz_trennen_KantenWahl(IDS_HE_TEILEN_KANTE_SCHRITT, pBlatt, pBereich,
-                                                           std::move(weiter));
-                },
-                "Fehler in CWZ_Holz_trennen_KantenWahl");
-        else
-            StarteBearbeitungsWahl(
-                [&] {
-                    return new CWZTeilenHolzWahl(IDS_HE_TEILEN_HOLZ_SCHRITT, pBlatt, pBereich,
-                                                 std::move(weiter));
-                },
-                "Fehler in CWZTeilenHolzWahl");
+        if (!m_Vorher.empty())
+            TeileAnHolz(*gewaehlt.front());
+        return;
     }
-    catch (...)
-    {
-        // The user's command ends here: the failure is told, with its place under /CATCH.
-        MeldeBefehlsFehler("Fehler in CWZTeilenHolzWahl::TCB_OnEnd ");
-    }
+    CArbeitsBlatt* pBlatt = GetBlatt();
+    MerkeAuswahl(*pBlatt, GetToolID());
+    std::vector<CRefPointer<CHolz>> weiter(gewaehlt.begin(), gewaehlt.end());
+    CArbeitsBereich* pBereich = GetBereich();
+    if (GetToolID() == IDS_HE_TEILEN_KANTE_WAHL)
+        StarteBearbeitungsWahl(
+            [&] {
+                return new CWZ_Holz_trennen_KantenWahl(IDS_HE_TEILEN_KANTE_SCHRITT, pBlatt, pBereich,
+                                                       std::move(weiter));
+            },
+            "Fehler in CWZ_Holz_trennen_KantenWahl");
+    else
+        StarteBearbeitungsWahl(
+            [&] { return new CWZTeilenHolzWahl(IDS_HE_TEILEN_HOLZ_SCHRITT, pBlatt, pBereich, std::move(weiter)); },
+            "Fehler in CWZTeilenHolzWahl");
 }
 
 void CWZTeilenHolzWahl::TeileAnHolz(CHolz& kreuzend)
@@ -131,8 +114,8 @@ void CWZTeilenHolzWahl::TeileAnHolz(CHolz& kreuzend)
 CWZ_Holz_trennen_KantenWahl::CWZ_Holz_trennen_KantenWahl(UINT nToolId, CArbeitsBlatt* pBlatt,
                                                          CArbeitsBereich* pBereich,
                                                          std::vector<CRefPointer<CHolz>> hoelzer)
-    : CWZKantenAuswahl<CKante>(nToolId, pBlatt, pBereich, this, 0, 1, nullptr, nullptr, 0,
-                               BearbeitungsWahlOptionen()),
+    : CWZHolzeditSchritt("Fehler in CWZ_Holz_trennen_KantenWahl", nToolId, pBlatt, pBereich, this, 0, 1, nullptr,
+                         nullptr, 0, BearbeitungsWahlOptionen()),
       m_Hoelzer(std::move(hoelzer))
 {
     BildeKandidaten();
@@ -143,33 +126,24 @@ void CWZ_Holz_trennen_KantenWahl::BildeKandidaten()
     LadeZeichnungsKanten(*this);
 }
 
-void CWZ_Holz_trennen_KantenWahl::TCB_OnEnd(const CWZBase&)
+void CWZ_Holz_trennen_KantenWahl::BeendeSchritt()
 {
-    try
-    {
-        const std::vector<CKante*> kanten = GetAuswahlObjekte();
-        if (kanten.empty() || m_Hoelzer.empty())
-            return;
-        const CKante& kante = *kanten.front();
-        // The plane holds the edge and the direction the area looks along: seen in the view, it is
-        // the edge.
-        const CEbene ebene(*kante.GetAnfangsPunkt(), GetBlickrichtung(GetBereich()), kante.GetRichtung());
-        CArbeitsBlatt* pBlatt = GetBlatt();
-        pBlatt->RemoveSelektion(IDS_HE_TEILEN_KANTE_WAHL);
-        if (ebene.IsValid() && !LaeuftParallel(*m_Hoelzer.front(), ebene))
-            for (const CRefPointer<CHolz>& pHolz : m_Hoelzer)
-            {
-                if (LaeuftParallel(*pHolz, ebene))
-                    continue;
-                // The project store holds the split from here on.
-                const CRefPointer<CTeilen_Kante> pTeilen(new CTeilen_Kante(*pHolz, ebene));
-                AktualisiereVonHandBearbeitet(*pHolz);
-            }
-        SchliesseBearbeitungAb(pBlatt, {}, ID_HE_TEILEN_KANTE);
-    }
-    catch (...)
-    {
-        // The splits made so far stay; the failure is told, with its place under /CATCH.
-        MeldeBefehlsFehler("Fehler in CWZ_Holz_trennen_KantenWahl::TCB_OnEnd ");
-    }
+    const std::vector<CKante*> kanten = GetAuswahlObjekte();
+    if (kanten.empty() || m_Hoelzer.empty())
+        return;
+    const CKante& kante = *kanten.front();
+    // The plane holds the edge and the direction the area looks along: seen in the view, it is the
+    // edge.
+    const CEbene ebene(*kante.GetAnfangsPunkt(), GetBlickrichtung(GetBereich()), kante.GetRichtung());
+    // A failure part way keeps the splits made so far.
+    if (ebene.IsValid() && !LaeuftParallel(*m_Hoelzer.front(), ebene))
+        for (const CRefPointer<CHolz>& pHolz : m_Hoelzer)
+        {
+            if (LaeuftParallel(*pHolz, ebene))
+                continue;
+            // The project store holds the split from here on.
+            const CRefPointer<CTeilen_Kante> pTeilen(new CTeilen_Kante(*pHolz, ebene));
+            AktualisiereVonHandBearbeitet(*pHolz);
+        }
+    SchliesseBearbeitungAb(GetBlatt(), {IDS_HE_TEILEN_KANTE_WAHL, IDS_HE_TEILEN_KANTE_SCHRITT}, ID_HE_TEILEN_KANTE);
 }

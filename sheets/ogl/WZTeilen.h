@@ -6,14 +6,14 @@
 #pragma once
 
 #include "core/RefPointer.h"
+#include "sheets/ogl/WZHolzeditSchritt.h"
 #include "sheets/tools/WZAuswahl.h"
-#include "sheets/tools/WZCallback.h"
 
 #include <vector>
 
 class CHolz;
 
-class CWZTeilenHolzWahl : public CWZGraphObjAuswahl<CHolz>, public CWZCallback
+class CWZTeilenHolzWahl : public CWZHolzeditSchritt<CWZGraphObjAuswahl<CHolz>>
 {
 public:
     // The members the previous step picked, the first of them the member to be split; none for a
@@ -25,26 +25,26 @@ public:
                            CRefPointer<CGraphObjArray>& vorwahl, int nStart);
 
     // Every member with a body; after a first step none parallel to the member to be split.
-    void ReloadObjekte() override;
-    void TCB_OnEnd(const CWZBase& tool) override;
+    void BildeKandidaten() override;
 
 private:
+    void BeendeSchritt() override;
     // Step 34085: the first step's member split where this step's member crosses it.
     void TeileAnHolz(CHolz& kreuzend);
 
     std::vector<CRefPointer<CHolz>> m_Vorher;
 };
 
-class CWZ_Holz_trennen_KantenWahl : public CWZKantenAuswahl<CKante>, public CWZCallback
+class CWZ_Holz_trennen_KantenWahl : public CWZHolzeditSchritt<CWZKantenAuswahl<CKante>>
 {
 public:
     CWZ_Holz_trennen_KantenWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
                                 std::vector<CRefPointer<CHolz>> hoelzer);
 
     // The edges of the area's objects, when the area offers them.
-    void BildeKandidaten();
-    void TCB_OnEnd(const CWZBase& tool) override;
+    void BildeKandidaten() override;
 
 private:
+    void BeendeSchritt() override;
     std::vector<CRefPointer<CHolz>> m_Hoelzer;
 };

@@ -3,6 +3,7 @@
 #include "app/tests/DachRechteck.h"
 #include "app/tests/ErstesHausSchritte.h"
 #include "app/views/ProjektModell.h"
+#include "core/iter/SimpleIter.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "model/carriers/TraegerMultiPlane.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 namespace cam_schritte
@@ -73,6 +75,15 @@ std::pair<double, double> AusdehnungX(const CHolz& holz)
     CPunkt minimum, maximum;
     holz.GetKoerper()->HuellKoerper(minimum, maximum, CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1));
     return {minimum.x, maximum.x};
+}
+
+CHolz* HolzAb(double x)
+{
+    CTypIter<CHolz> hoelzer;
+    for (CHolz* pHolz = hoelzer.GetNext(); pHolz; pHolz = hoelzer.GetNext())
+        if (pHolz->GetKoerper() && std::fabs(AusdehnungX(*pHolz).first - x) < 0.05)
+            return pHolz;
+    return nullptr;
 }
 
 bool ZeigtHintergrund(CBlattHolzedit& blatt, const CPunkt& p, const char* pszBild)

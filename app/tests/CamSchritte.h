@@ -29,6 +29,9 @@ CHolz* DachHolz(const CPunkt& a, const CPunkt& b, const CPunkt& x);
 bool KreuzendeHoelzer(CHolz*& pLaengs, CHolz*& pQuer);
 // The least and greatest x of the member's body.
 std::pair<double, double> AusdehnungX(const CHolz& holz);
+// The member of the project whose body begins at x (to 5 cm), as a project opened again holds it;
+// null when there is none.
+CHolz* HolzAb(double x);
 // Whether the sheet's new picture (written as the file) shows only the background around the model
 // point.
 bool ZeigtHintergrund(CBlattHolzedit& blatt, const CPunkt& p, const char* pszBild);

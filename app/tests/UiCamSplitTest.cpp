@@ -6,7 +6,6 @@
 #include "app/tests/CamSchritte.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
-#include "core/iter/SimpleIter.h"
 #include "model/machining/Teilen.h"
 #include "model/machining/TeilenKante.h"
 #include "model/machining/TypedBearbeitungsList.h"
@@ -17,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <utility>
 
 namespace cam_split_test
@@ -40,10 +38,8 @@ protected:
         m_pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
         ASSERT_NE(m_pBlatt, nullptr);
     }
-    UINT Werkzeug() const
-    {
-        return m_pBlatt->GetAktuellesWerkzeug() ? m_pBlatt->GetAktuellesWerkzeug()->GetToolID() : 0;
-    }
+    ::testing::AssertionResult Laeuft(UINT nToolId) const { return cam_schritte::LaeuftSchritt(*m_pBlatt, nToolId); }
+    bool LaeuftKeiner() const { return m_pBlatt->GetAktuellesWerkzeug() == nullptr; }
     // The split the joist holds, of the class asked for; null unless it holds that one alone.
     template <class T> T* Teilung() const
     {
@@ -66,12 +62,12 @@ TEST_F(UiCamSplit, AtTimberSplitsTheJoistWhereTheSecondClickedCrossesItAndStarts
     const CPunkt davor(13.0, 0.05, 0.0), dahinter(15.5, 0.05, 0.0);
 
     Menu(ID_HE_TEILEN_HOLZ);
-    EXPECT_EQ(Werkzeug(), static_cast<UINT>(IDS_HE_TEILEN_HOLZ_WAHL)) << "the pick of the member to be split";
+    EXPECT_TRUE(Laeuft(IDS_HE_TEILEN_HOLZ_WAHL)) << "the pick of the member to be split";
     erstes_haus::Klicke(*m_pBlatt, davor);
-    EXPECT_EQ(Werkzeug(), static_cast<UINT>(IDS_HE_TEILEN_HOLZ_SCHRITT)) << "the pick of the crossing member";
+    EXPECT_TRUE(Laeuft(IDS_HE_TEILEN_HOLZ_SCHRITT)) << "the pick of the crossing member";
     // A second click on the joist itself finds nothing to split it at: the joist is not offered.
     erstes_haus::Klicke(*m_pBlatt, dahinter);
-    EXPECT_EQ(Werkzeug(), static_cast<UINT>(IDS_HE_TEILEN_HOLZ_SCHRITT));
+    EXPECT_TRUE(Laeuft(IDS_HE_TEILEN_HOLZ_SCHRITT));
     EXPECT_EQ(m_pLaengs->GetBearbeitungen().GetCount(), 0);
     erstes_haus::Klicke(*m_pBlatt, CPunkt(14.55, 0.6, 0.0));
 
@@ -87,21 +83,17 @@ TEST_F(UiCamSplit, AtTimberSplitsTheJoistWhereTheSecondClickedCrossesItAndStarts
     EXPECT_NEAR(AusdehnungX(*pStueck).second, 16.0, 1e-9);
     EXPECT_FALSE(ZeigtHintergrund(*m_pBlatt, davor, "ui-cam-split-timber.bmp"));
     EXPECT_FALSE(ZeigtHintergrund(*m_pBlatt, dahinter, "ui-cam-split-timber.bmp")) << "the piece is shown";
-    EXPECT_EQ(Werkzeug(), static_cast<UINT>(IDS_HE_TEILEN_HOLZ_WAHL)) << "the command starts again";
+    EXPECT_TRUE(Laeuft(IDS_HE_TEILEN_HOLZ_WAHL)) << "the command starts again";
     EXPECT_EQ(m_pBlatt->GetSelektionAnzahl(), 0) << "the picks are no longer marked";
 
     erstes_haus::Taste(*m_pBlatt, VK_ESCAPE);
-    EXPECT_EQ(Werkzeug(), 0u) << "Esc gives the pick up";
+    EXPECT_TRUE(LaeuftKeiner()) << "Esc gives the pick up";
     m_User.Choose(File("Split.tam"), 1);
     Menu(ID_FILE_SAVE_AS);
     Menu(ID_FILE_NEW);
     m_User.Choose(File("Split.tam"), 0);
     Menu(ID_FILE_OPEN);
-    m_pLaengs = nullptr;
-    CTypIter<CHolz> hoelzer;
-    for (CHolz* pHolz = hoelzer.GetNext(); pHolz; pHolz = hoelzer.GetNext())
-        if (pHolz->GetKoerper() && std::fabs(AusdehnungX(*pHolz).first - 12.0) < 1e-6)
-            m_pLaengs = pHolz;
+    m_pLaengs = cam_schritte::HolzAb(12.0);
     ASSERT_NE(m_pLaengs, nullptr);
     EXPECT_NE(Teilung<CTeilen>(), nullptr) << "the split came back with the project";
     EXPECT_NEAR(AusdehnungX(*m_pLaengs).second, 14.5, 1e-9);
@@ -112,11 +104,11 @@ TEST_F(UiCamSplit, AtEdgeSplitsThePickedJoistsAtThePlaneOfTheClickedEdgeAndStart
     KreuzendeBalken();
     ASSERT_FALSE(HasFatalFailure());
     Menu(ID_HE_TEILEN_KANTE);
-    EXPECT_EQ(Werkzeug(), static_cast<UINT>(IDS_HE_TEILEN_KANTE_WAHL));
+    EXPECT_TRUE(Laeuft(IDS_HE_TEILEN_KANTE_WAHL));
     erstes_haus::Klicke(*m_pBlatt, CPunkt(13.0, 0.05, 0.0));
-    EXPECT_EQ(Werkzeug(), static_cast<UINT>(IDS_HE_TEILEN_KANTE_WAHL)) << "members are picked until Enter";
+    EXPECT_TRUE(Laeuft(IDS_HE_TEILEN_KANTE_WAHL)) << "members are picked until Enter";
     erstes_haus::Taste(*m_pBlatt, VK_RETURN);
-    EXPECT_EQ(Werkzeug(), static_cast<UINT>(IDS_HE_TEILEN_KANTE_SCHRITT)) << "the pick of the edge";
+    EXPECT_TRUE(Laeuft(IDS_HE_TEILEN_KANTE_SCHRITT)) << "the pick of the edge";
     erstes_haus::Klicke(*m_pBlatt, CPunkt(14.5, 0.6, 0.0));
 
     ASSERT_NE(Teilung<CTeilen_Kante>(), nullptr);
@@ -125,7 +117,7 @@ TEST_F(UiCamSplit, AtEdgeSplitsThePickedJoistsAtThePlaneOfTheClickedEdgeAndStart
     EXPECT_NEAR(AusdehnungX(*m_pLaengs->GetTeilstueck(2)).first, 14.5, 1e-9);
     EXPECT_NEAR(AusdehnungX(*m_pLaengs->GetTeilstueck(2)).second, 16.0, 1e-9);
     EXPECT_FALSE(ZeigtHintergrund(*m_pBlatt, CPunkt(15.5, 0.05, 0.0), "ui-cam-split-edge.bmp"));
-    EXPECT_EQ(Werkzeug(), static_cast<UINT>(IDS_HE_TEILEN_KANTE_WAHL)) << "the command starts again";
+    EXPECT_TRUE(Laeuft(IDS_HE_TEILEN_KANTE_WAHL)) << "the command starts again";
     EXPECT_EQ(m_pQuer->GetBearbeitungen().GetCount(), 0) << "only the picked joist is split";
 }
 
@@ -139,15 +131,15 @@ TEST_F(UiCamSplit, EscInEitherStepGivesTheSplitUp)
         SCOPED_TRACE(nBefehl);
         Menu(nBefehl);
         erstes_haus::Taste(*m_pBlatt, VK_ESCAPE);
-        EXPECT_EQ(Werkzeug(), 0u) << "in the first step";
+        EXPECT_TRUE(LaeuftKeiner()) << "in the first step";
         Menu(nBefehl);
         erstes_haus::Klicke(*m_pBlatt, CPunkt(13.0, 0.05, 0.0));
         // The member to be split at an edge is one of several picked until Enter.
         if (nBefehl == ID_HE_TEILEN_KANTE)
             erstes_haus::Taste(*m_pBlatt, VK_RETURN);
-        ASSERT_EQ(Werkzeug(), static_cast<UINT>(nZweiter));
+        ASSERT_TRUE(Laeuft(nZweiter));
         erstes_haus::Taste(*m_pBlatt, VK_ESCAPE);
-        EXPECT_EQ(Werkzeug(), 0u) << "in the second step";
+        EXPECT_TRUE(LaeuftKeiner()) << "in the second step";
         EXPECT_EQ(m_pLaengs->GetBearbeitungen().GetCount(), 0);
         EXPECT_EQ(m_pLaengs->GetTeilstueckAnzahl(), 1);
     }

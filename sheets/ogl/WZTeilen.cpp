@@ -33,7 +33,6 @@ WORD Anzahl(UINT nToolId)
 {
     return nToolId == IDS_HE_TEILEN_KANTE_WAHL ? 0 : 1;
 }
-
 } // namespace
 
 // ---- CWZTeilenHolzWahl

@@ -27,6 +27,18 @@ BOOL TeileKoerper(CHolzMultiPlane& koerper, CMehrEbenenSchnitt& schnitt, const C
     return TRUE;
 }
 
+BOOL SchneideMehrEbenen(CHolzMultiPlane& koerper, CMehrEbenenSchnitt& schnitt,
+                        CRefObjectArray<CHolzMultiPlane>& teile)
+{
+    CRefObjectArray<CMultiPlane> ergebnis(1);
+    if (!schnitt.Mehrebenenschnitt(&koerper, ergebnis))
+        return FALSE;
+    for (int i = 1; i <= ergebnis.GetUpperBound(); ++i)
+        if (auto* pTeil = KindCast<CHolzMultiPlane>(ergebnis.GetAt(i)))
+            teile.Add(pTeil);
+    return TRUE;
+}
+
 int KopfArtZurNormalen(const CPunkt& normale, const CPunkt& x)
 {
     return normale.Skalarprodukt(x) > -0.1 ? CHolzFlaeche::kEndKopf : CHolzFlaeche::kAnfangsKopf;

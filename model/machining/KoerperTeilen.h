@@ -13,6 +13,11 @@ class CMehrEbenenSchnitt;
 BOOL TeileKoerper(CHolzMultiPlane& koerper, CMehrEbenenSchnitt& schnitt, const CPunkt& x,
                   CRefObjectArray<CHolzMultiPlane>& erste, CRefObjectArray<CHolzMultiPlane>& zweite);
 
+// The one-sided cut of a body: the pieces left behind the cut are appended, each as a member body.
+// False when the cut failed.
+BOOL SchneideMehrEbenen(CHolzMultiPlane& koerper, CMehrEbenenSchnitt& schnitt,
+                        CRefObjectArray<CHolzMultiPlane>& teile);
+
 // A new head face is an end head (6) unless its normal faces against the length direction x by more
 // than 0.1; then it is a start head (5).
 int KopfArtZurNormalen(const CPunkt& normale, const CPunkt& x);

@@ -6,8 +6,8 @@
 
 #include "core/ProgramExceptions.h"
 #include "core/SwallowExceptions.h"
+#include "geometry/Ebene.h"
 #include "geometry/Parameter.h"
-#include "geometry/areas/FlaecheAusdehnung.h"
 #include "geometry/areas/FlaechenAbstaende.h"
 #include "geometry/cuts/MehrEbenenSchnitt.h"
 #include "geometry/solids/HolzMultiPlane.h"
@@ -52,27 +52,17 @@ double TiefsteHoehe(const CMultiPlane& koerper, const CPunkt& z)
     return dMin;
 }
 
-// A new carrier face on the plane over the face's outer corners, each dropped vertically onto it;
-// null when it leaves no area.
+// The face's area dropped vertically onto the plane, as a new carrier face; null when the face
+// stands vertical to it or leaves no area.
 CRefPointer<CTraegerFlaeche> LotrechtAuf(const CFlaeche& flaeche, const CTraegerFlaeche& ebene)
 {
-    const CKurve* pKurve = flaeche.GetAussenKurve();
-    if (!pKurve)
+    const CRefPointer<CTraegerFlaeche> pKopie(new CTraegerFlaeche);
+    CEbene ziel;
+    ebene.GetEbene(ziel);
+    CFlaeche* pBild = nullptr;
+    if (!pKopie->KopiereGeometrie(&flaeche, 0) || !ziel.ProjiziereFlaeche(*pKopie, pBild, CPunkt(0, 0, 1)))
         return nullptr;
-    CRefObjectArray<CObjPunkt> ecken;
-    bool bGetroffen = true;
-    FuerJedeEcke(*pKurve,
-                 [&](const CPunkt& p)
-                 {
-                     CPunkt q(p.x, p.y, p.z);
-                     bGetroffen = ebene.ProjiziereLotrecht(q) && bGetroffen;
-                     ecken.Add(new CObjPunkt(q));
-                 });
-    if (!bGetroffen || ecken.GetSize() < 3)
-        return nullptr;
-    CRefPointer<CTraegerFlaeche> pNeu(
-        new CTraegerFlaeche(ebene.GetBezugspunkt(), ebene.GetArt(), ebene.GetUnterArt(), ecken, nullptr));
-    return pNeu->GetAussenKurve() ? pNeu : nullptr;
+    return CRefPointer<CTraegerFlaeche>(static_cast<CTraegerFlaeche*>(pBild));
 }
 } // namespace
 
@@ -92,7 +82,8 @@ void CGratSparren::SchneideAufHoehe(CHolz& holz)
 {
     if (m_QuerschnittBeibehalten.m_Value != 0 || !holz.GetKoerper())
         return;
-    const bool bGeschnitten = SwallowExceptions(
+    bool bGeschnitten = false;
+    SwallowExceptions(
         [&]
         {
             const CRefPointer<CHolzMultiPlane> pVorher(holz.GetKoerper());
@@ -100,15 +91,19 @@ void CGratSparren::SchneideAufHoehe(CHolz& holz)
             holz.GetRichtungZ(z);
             const double m = TiefsteHoehe(*pVorher, z);
             if (m == DBL_MAX)
+            {
+                bGeschnitten = true;
                 return;
+            }
             // Everything above the kept height over the lowest corner goes: the member keeps its
             // full section below the roof planes, its upper edges on them.
             const CEbene oben((m + m_GespeicherteHoehe) * z, z);
             CRefObjectArray<CFlaeche> flaechen = FlaechenAufEbenen({oben}, CHolzFlaeche::kOben);
-            MehrEbenenSchnittHolz(flaechen, &holz, TRUE, 1, 0.025);
+            bGeschnitten = MehrEbenenSchnittHolz(flaechen, &holz, TRUE, 1, 0.025) != FALSE;
             holz.AddKoerperZuListe(pVorher);
         },
         "Exception in CGratSparren::SchneideAufHoehe");
+    // The member keeps the body the failure met, too deep by the planes' drop: the user hears of it.
     if (!bGeschnitten)
         CGesamtBerechnungsDienste::Get().VermerkeFehler("CGratSparren::SchneideAufHoehe");
 }
@@ -127,13 +122,16 @@ void CGratSparren::SchneideFussNachSparren(CKantenPosition& position, CHolz& hol
     const CHolzMuster* pSparren = pTeilung ? pTeilung->GetMuster() : nullptr;
     if (!pSparren || !pX->GetNormale())
         return;
-
-    const CPunkt& D = position.GetRahmen()[0];
-    pKoerper->VerschiebeFlaechen(CHolzFlaeche::kAnfangsKopf, -kFussVerlaengerung, D, FALSE);
     const CKopfMuster* pSparrenKopf = pSparren->GetKopfMusterAnfang();
     if (!pSparrenKopf)
         ThrowNullPointer();
     const CKopfMuster K(*pSparrenKopf);
+
+    // The foot is lengthened on a copy, so that a cut that fails leaves the member as it was.
+    const CPunkt& D = position.GetRahmen()[0];
+    const CRefPointer<CHolzMultiPlane> pLang(new CHolzMultiPlane);
+    pLang->UebernehmeKopien(pKoerper);
+    pLang->VerschiebeFlaechen(CHolzFlaeche::kAnfangsKopf, -kFussVerlaengerung, D, FALSE);
 
     CPunkt F(*pKante->GetAnfangsPunkt());
     if (m_EndpunkteAusKante.m_Value == 0)
@@ -142,8 +140,7 @@ void CGratSparren::SchneideFussNachSparren(CKantenPosition& position, CHolz& hol
         pX->ProjiziereLotrecht(F);
     }
     // The eaves line through the foot, along which the rafters' head runs.
-    CPunkt t = pX->GetRichtungsvektor();
-    t.Normiere();
+    const CPunkt t = pX->GetRichtungsvektor();
     const CPunkt* pN = pX->GetNormale();
     const CPunkt N(pN->x, pN->y, pN->z);
     std::vector<CEbene> ebenen;
@@ -168,13 +165,11 @@ void CGratSparren::SchneideFussNachSparren(CKantenPosition& position, CHolz& hol
     {
         CPunkt achse = flaechen.GetAt(1)->GetNormale()->Kreuzprodukt(*flaechen.GetAt(2)->GetNormale());
         achse.Normiere();
-        CPunkt richtung = pX->GetRichtungsvektor();
-        richtung.Normiere();
-        bUmkehren = achse == richtung;
+        bUmkehren = achse == t;
     }
     CMehrEbenenSchnitt schnitt(flaechen, bUmkehren);
     CRefObjectArray<CHolzMultiPlane> teile(1);
-    if (SchneideMehrEbenen(*pKoerper, schnitt, teile) && teile.GetSize() == 1)
+    if (SchneideMehrEbenen(*pLang, schnitt, D, teile) && teile.GetSize() == 1)
         holz.SetKoerper(teile.GetAt(1));
 }
 
@@ -193,8 +188,8 @@ void CGratSparren::GetAuflageFlaechen(CTraegerArray& flaechen, CHolz* pHolz, CTr
         const CPunkt* pNormale = pSeite ? pSeite->GetNormale() : nullptr;
         if (!pNormale || pNormale->z <= kAuflageNormaleZ)
             continue;
-        CRefPointer<CTraegerFlaeche> pAuflage = LotrechtAuf(*pSeite, *pFlaeche);
-        if (pAuflage && pAuflage->GetInhalt() > kAuflageMindestInhalt)
+        if (CRefPointer<CTraegerFlaeche> pAuflage = LotrechtAuf(*pSeite, *pFlaeche);
+            pAuflage && pAuflage->GetInhalt() > kAuflageMindestInhalt)
             flaechen.Add(pAuflage);
     }
 }

@@ -27,6 +27,9 @@ class CGratSparren : public C2KantenHolz
 {
     DECLARE_SERIAL(CGratSparren)
 public:
+    // What the pattern adds to its base's class number for the dialog framework.
+    static constexpr int kKlassenNummer = 16;
+
     // Every value unset: the pattern a read fills.
     CGratSparren();
     // The pattern of the edge, aligned first: foot and upper end from the edge's start and end,
@@ -47,6 +50,7 @@ public:
     void Serialize(CArchive& ar) override;
 
     UINT GetNameID() const override { return IDS_KIND_HIP_RAFTER; }
+    int GetKlassenNummer() const override { return C2KantenHolz::GetKlassenNummer() + kKlassenNummer; }
     BOOL HeisstNachSeitenwerten() const override { return TRUE; }
     // Cross-section record (40561), width and height, the options, foot and upper end, the
     // heights and the eaves-corner variants.

@@ -1,7 +1,7 @@
 // What the hip rafter pattern does around its member's body: the section made deeper before the
 // member cut by the drop of its two planes, the body cut back to the kept height after it (a cut
 // that fails keeps the body and is noted), the foot cut by the rafters of the side whose eaves meet
-// it, and the support faces the body offers a plane.
+// it, the support faces the body offers a plane and the member's axis edge.
 #include "model/roofmembers/GratSparren.h"
 #include "model/tests/GratEckeTest.h"
 #include "model/tests/HolzTestHilfen.h"
@@ -359,5 +359,21 @@ TEST_F(GratSparrenKoerper, SupportFacesAreTheUpwardFacesDroppedOntoThePlaneThatC
         for (std::size_t i = 0; i < inhalte.size(); ++i)
             EXPECT_NEAR(inhalte[i], fall.inhalte[i], 1e-9);
     }
+}
+TEST_F(GratSparrenKoerper, TheAxisEdgeIsANewCopyOfTheHipLineRunUpwardsForAHipRafterOnItsEdge)
+{
+    const CRefPointer<CHolz> pHolz = HolzMit(m_pPosition, nullptr);
+    const CRefPointer<CHolz> pAnderes(new CHolz(0));
+    const CRefPointer<CKantenPosition> pOhneKante(new CKantenPosition);
+    EXPECT_EQ(m_pMuster->GetAchsKante(nullptr, m_pPosition), nullptr);
+    EXPECT_EQ(m_pMuster->GetAchsKante(pHolz, nullptr), nullptr);
+    EXPECT_EQ(m_pMuster->GetAchsKante(pAnderes, m_pPosition), nullptr) << "a member of another kind";
+    EXPECT_EQ(m_pMuster->GetAchsKante(pHolz, pOhneKante), nullptr);
+
+    const CRefPointer<CObjKante> pAchse(m_pMuster->GetAchsKante(pHolz, m_pPosition));
+    ASSERT_NE(pAchse, nullptr);
+    EXPECT_NE(static_cast<CObjKante*>(pAchse), static_cast<CObjKante*>(m_pKante));
+    EXPECT_TRUE(*pAchse->GetAnfangsPunkt() == CPunkt(0, 0, 0));
+    EXPECT_TRUE(*pAchse->GetEndPunkt() == CPunkt(4, 4, 4));
 }
 } // namespace grat_sparren_koerper_test

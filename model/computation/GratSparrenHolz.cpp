@@ -68,11 +68,17 @@ CRefPointer<CTraegerFlaeche> LotrechtAuf(const CFlaeche& flaeche, const CTraeger
 
 void CGratSparren::KoerperNachbearbeiten(CBasePosition& position, CHolz& holz)
 {
-    SetStaerke(m_GespeicherteHoehe);
     holz.LeereKoerperListe();
     if (CHolzMultiPlane* pKoerper = holz.GetKoerper())
         holz.AddKoerperZuListe(pKoerper);
-    SchneideAufHoehe(holz);
+    // Only a height kept for this body comes back, and only then is the body cut back to it: a
+    // round log's body is built without, and an old height would undo the user's or flatten it.
+    if (m_GespeicherteHoehe > 0.0)
+    {
+        SetStaerke(m_GespeicherteHoehe);
+        SchneideAufHoehe(holz);
+        m_GespeicherteHoehe = 0.0;
+    }
     if (auto* pKante = dynamic_cast<CKantenPosition*>(&position);
         pKante && (m_TraufFall == kTraufFallSeiteA || m_TraufFall == kTraufFallSeiteB))
         SchneideFussNachSparren(*pKante, holz);

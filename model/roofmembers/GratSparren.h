@@ -85,9 +85,9 @@ public:
     void ErhoeheQuerschnitt(CTraegerArray& traeger, const CKantenPosition& position);
 
     // ---- what the pattern does with its member's body (model/computation/GratSparrenHolz.cpp)
-    // After the body: the kept height restored, the body kept as the member's auxiliary body, cut
-    // back to the height and, where one roof side's eaves alone meet the foot, cut at the foot by
-    // that side's rafters.
+    // After the body: the body kept as the member's auxiliary body; when a height was kept for it,
+    // the height restored and the body cut back to it; where one roof side's eaves alone meet the
+    // foot, the foot cut by that side's rafters.
     void KoerperNachbearbeiten(CBasePosition& position, CHolz& holz) override;
     // Unless the section is kept: the body cut square to the member's height axis at the kept
     // height above its lowest corner; the uncut body joins the auxiliary bodies. A failure keeps
@@ -124,8 +124,8 @@ public:
     Double m_SparrenHoeheA;
     Double m_SparrenHoeheB;
     Double m_ErforderlicheHoehe;
-    // The section's height while the body correction changes it, and the eaves-end case the
-    // carrier planes found (0 to 6); neither is stored.
+    // The section's height while the body correction changes it (0 when none is kept), and the
+    // eaves-end case the carrier planes found (0 to 6); neither is stored.
     double m_GespeicherteHoehe = 0.0;
     int m_TraufFall = 0;
 

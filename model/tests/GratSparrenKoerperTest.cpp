@@ -196,23 +196,31 @@ TEST_F(GratSparrenKoerper, AfterTheCutTheHeightComesBackAndTheBodyIsCutToItAbove
     {
         const char* pszName;
         int nBeibehalten;
+        bool bVertieft;
         double dOben;
         int nHilfskoerper;
     };
     // Kept, the uncut body is the one auxiliary body; cut back, it is also kept as the body before
-    // the cut.
-    const Fall faelle[] = {{"cut back", 0, 1.24, 2}, {"the section kept", 1, 1.8, 1}};
+    // the cut. A round log's body is built without a height kept: after a cut back, nothing of that
+    // one's height may come back.
+    const Fall faelle[] = {{"cut back", 0, true, 1.24, 2},
+                           {"the section kept", 1, true, 1.8, 1},
+                           {"cut back", 0, true, 1.24, 2},
+                           {"no height kept, as for a round log", 0, false, 1.8, 1}};
     for (const Fall& fall : faelle)
     {
         SCOPED_TRACE(fall.pszName);
         SetzeGesetzt(m_pMuster->m_QuerschnittBeibehalten, fall.nBeibehalten);
-        Vertieft(0.8);
+        if (fall.bVertieft)
+            Vertieft(0.8);
+        else
+            m_pMuster->SetStaerke(0.3);
         const CRefPointer<CHolz> pHolz = HolzEntlang({0, 0, 1}, {4, 0.12, 1.8}, {1, 0, 0});
         pHolz->AddKoerperZuListe(new CHolzMultiPlane);
         const CRefPointer<CHolzMultiPlane> pVorher(pHolz->GetKoerper());
         m_pMuster->KoerperNachbearbeiten(*HolzPosition(IDS_KIND_HIP_RAFTER, m_pMuster), *pHolz);
 
-        EXPECT_DOUBLE_EQ(m_pMuster->GetStaerkeMass(), 0.24);
+        EXPECT_DOUBLE_EQ(m_pMuster->GetStaerkeMass(), fall.bVertieft ? 0.24 : 0.3);
         const auto [dUnten, dOben] = Bereich(*pHolz->GetKoerper(), {0, 0, 1});
         EXPECT_NEAR(dUnten, 1.0, kToleranz);
         EXPECT_NEAR(dOben, fall.dOben, kToleranz);

@@ -114,6 +114,7 @@ public:
     // Further bodies its pattern stores; element i (1-based) and the new count.
     CHolzMultiPlane* GetKoerperAusListe(int i) const { return m_koerperListe.GetAt(i); }
     int AddKoerperZuListe(CHolzMultiPlane* pKoerper);
+    void LeereKoerperListe() { m_koerperListe.RemoveAll(); }
     int GetKoerperListenAnzahl() const { return m_koerperListe.GetSize(); }
     Feld_Ptr_1<CObjKante>& GetMarkerKanten() { return m_markerKanten; }
     void AddMarkierung(CObjKante* pKante) override;

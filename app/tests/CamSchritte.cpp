@@ -11,6 +11,8 @@
 #include "model/positions/Balken.h"
 #include "model/positions/BasePosition.h"
 #include "model/tests/TraegerTestHilfen.h"
+#include "sheets/ArbeitsBlatt.h"
+#include "sheets/tools/WZBase.h"
 
 #include <gtest/gtest.h>
 
@@ -52,5 +54,16 @@ CHolz* DachHolz(const CPunkt& a, const CPunkt& b, const CPunkt& x)
     pHolz->Aktualisieren(0);
     EXPECT_NE(pHolz->GetKoerper(), nullptr);
     return pHolz->GetKoerper() ? pHolz : nullptr;
+}
+
+::testing::AssertionResult LaeuftSchritt(const CArbeitsBlatt& blatt, UINT nToolId)
+{
+    const CWZBase* pWerkzeug = blatt.GetAktuellesWerkzeug();
+    if (!pWerkzeug)
+        return ::testing::AssertionFailure() << "no step runs, " << nToolId << " expected";
+    if (pWerkzeug->GetToolID() != nToolId)
+        return ::testing::AssertionFailure()
+               << "step " << pWerkzeug->GetToolID() << " runs, " << nToolId << " expected";
+    return ::testing::AssertionSuccess();
 }
 } // namespace cam_schritte

@@ -2,6 +2,11 @@
 // computed roof, as a project made elsewhere holds them.
 #pragma once
 
+#include "platform/base/Types.h"
+
+#include <gtest/gtest.h>
+
+class CArbeitsBlatt;
 class CHolz;
 class CPunkt;
 
@@ -16,4 +21,6 @@ bool BerechnetesDach();
 // its position, as the program keeps every position it stores, and the position holds the member;
 // null, with a test failure, when it has no body.
 CHolz* DachHolz(const CPunkt& a, const CPunkt& b, const CPunkt& x);
+// Whether the sheet runs the pick step of the tool id (its prompt); a failure names the step it runs.
+::testing::AssertionResult LaeuftSchritt(const CArbeitsBlatt& blatt, UINT nToolId);
 } // namespace cam_schritte

@@ -132,13 +132,12 @@ TEST_F(UiCamCutOff, AnEdgeCutsTheClickedHeadAwayOnTheSheetAndTheCutIsStoredWithT
     ASSERT_FALSE(ZeigtHintergrund(*pBlatt, abgeschnitten, "ui-cam-cut-off-vorher.bmp"));
 
     Menu(ID_HE_ABSCHNEIDEN_KANTE);
-    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the heads runs";
-    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_ABSCHNEIDEN_KANTE_WAHL));
+    ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_ABSCHNEIDEN_KANTE_WAHL))
+        << "the pick of the heads runs";
     erstes_haus::Klicke(*pBlatt, CPunkt(15.95, 0.05, 0.0));
     erstes_haus::Taste(*pBlatt, VK_RETURN);
-    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the edge runs";
-    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(),
-              static_cast<UINT>(IDS_HE_ABSCHNEIDEN_KANTE_SCHRITT));
+    ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_ABSCHNEIDEN_KANTE_SCHRITT))
+        << "the pick of the edge runs";
     erstes_haus::Klicke(*pBlatt, CPunkt(14.5, 0.6, 0.2));
 
     ASSERT_EQ(pHolz->GetBearbeitungen().GetCount(), 1);
@@ -184,8 +183,8 @@ TEST_F(UiCamCutOff, TimberTextOpensUserTextAndTheTypedTextShowsOnThePickedFace)
 
     ASSERT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_HE_BESCHRIFTUNG));
     Menu(ID_HE_BESCHRIFTUNG);
-    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the timber side runs";
-    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_BESCHRIFTUNG_WAHL));
+    ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_BESCHRIFTUNG_WAHL))
+        << "the pick of the timber side runs";
     erstes_haus::Klicke(*pBlatt, CPunkt(15.95, 0.05, 0.0));
 
     ASSERT_EQ(pHolz->GetBearbeitungen().GetCount(), 1);

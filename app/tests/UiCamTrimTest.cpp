@@ -81,12 +81,12 @@ TEST_F(UiCamTrim, AtEdgeLengthensTheClickedHeadToTheEdgeAndTheCutIsStoredWithThe
     ASSERT_TRUE(ZeigtHintergrund(*pBlatt, verlaengert, "ui-cam-trim-vorher.bmp"));
 
     Menu(ID_HE_TRIMMEN_KANTE);
-    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the heads runs";
-    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_TRIMMEN_KANTE_WAHL));
+    ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_TRIMMEN_KANTE_WAHL))
+        << "the pick of the heads runs";
     erstes_haus::Klicke(*pBlatt, CPunkt(15.95, 0.05, 0.0));
     erstes_haus::Taste(*pBlatt, VK_RETURN);
-    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the edge runs";
-    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_TRIMMEN_SCHNITTKANTE));
+    ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_TRIMMEN_SCHNITTKANTE))
+        << "the pick of the edge runs";
     erstes_haus::Klicke(*pBlatt, CPunkt(16.5, 0.6, 0.2));
 
     ASSERT_NE(Schnitt(*pHolz), nullptr);
@@ -94,8 +94,8 @@ TEST_F(UiCamTrim, AtEdgeLengthensTheClickedHeadToTheEdgeAndTheCutIsStoredWithThe
     EXPECT_NEAR(Ausdehnung(*pHolz).first, 12.0, 1e-9);
     EXPECT_NEAR(Ausdehnung(*pHolz).second, 16.5, 1e-9) << "lengthened to the crossing joist's edge";
     EXPECT_FALSE(ZeigtHintergrund(*pBlatt, verlaengert, "ui-cam-trim-nachher.bmp"));
-    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the command starts again";
-    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_TRIMMEN_KANTE_WAHL));
+    ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_TRIMMEN_KANTE_WAHL))
+        << "the command starts again";
 
     erstes_haus::Taste(*pBlatt, VK_ESCAPE);
     EXPECT_EQ(pBlatt->GetAktuellesWerkzeug(), nullptr) << "Esc gives the pick up";
@@ -122,8 +122,8 @@ TEST_F(UiCamTrim, EscGivesUpAtTimberBeforeAnyCut)
     Menu(ID_HE_TRIMMEN_HOLZ);
     erstes_haus::Klicke(*pBlatt, CPunkt(15.95, 0.05, 0.0));
     erstes_haus::Taste(*pBlatt, VK_RETURN);
-    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the member it is cut at runs";
-    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_ABSCHNEIDEN_HOLZ_HART));
+    ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_ABSCHNEIDEN_HOLZ_HART))
+        << "the pick of the member it is cut at runs";
     erstes_haus::Taste(*pBlatt, VK_ESCAPE);
     EXPECT_EQ(pBlatt->GetAktuellesWerkzeug(), nullptr);
     EXPECT_EQ(pHolz->GetBearbeitungen().GetCount(), 0);

@@ -68,7 +68,6 @@ CBlatten_Linear::CBlatten_Linear(CBearbeitetesHolz& holz1, CBearbeitetesHolz& ho
             AddToDataBase(FALSE);
             AddHolz(holz1);
             AddHolz(holz2);
-            m_bNeu = true;
             AktualisiereBeide();
             MarkiereHoelzer(true);
             DoDialog(FALSE, 0, nullptr);
@@ -157,7 +156,6 @@ int CBlatten_Linear::EndData(UINT, void*)
             // The opening turned a wall member's position one step back: the step forward undoes
             // it, so that OK without a change keeps the lap where it was.
             SetzeGesetzt(m_LageDesErstenBlattes, LageAusWahl());
-            m_bNeu = false;
             MarkiereHoelzer(false);
             AktualisiereBeide();
             CBaseBearbeitung::EndData(0, nullptr);

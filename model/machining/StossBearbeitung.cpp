@@ -107,7 +107,6 @@ CStossBearbeitung::CStossBearbeitung(CBearbeitetesHolz& holz, int nArt)
             SetzeGesetzt(m_LageDesErstenBlattes, bZapfenSeite ? (bWand ? 1 : 4) : (bWand ? 2 : 1));
             AddHolz(holz);
             AddToDataBase(FALSE);
-            m_bNeu = true;
         },
         " Fehler in CStossBearbeitung::CStossBearbeitung(CHolz &Holz , int Art)");
 }
@@ -402,7 +401,6 @@ int CStossBearbeitung::EndData(UINT, void*)
             }
             if (GetHolzAnzahl() == 0)
                 SetzeGesetzt(m_LageDesErstenBlattes, nLage);
-            m_bNeu = false;
             GibBereichZurueck();
             CBaseBearbeitung::EndData(0, nullptr);
             CBearbeitungsUmgebung::Get().SchliesseBearbeitungAb({0}, GetNeustartBefehl());
@@ -421,7 +419,7 @@ BOOL CStossBearbeitung::DOnRollBack(UINT, void*)
 void CStossBearbeitung::BrichDialogAb()
 {
     GibBereichZurueck();
-    if (m_bNeu)
+    if (IsNewObject())
         LoeseVonHoelzern();
     else
     {

@@ -151,8 +151,6 @@ protected:
     void BrichDialogAb();
     // A cancelled new joint leaves its members, which are computed without it.
     virtual void LoeseVonHoelzern();
-    // Whether the joint is new from its pick and was never confirmed: cancelling it undoes it.
-    bool m_bNeu = false;
 
     // The application after the turn request: the body cut by the profile into the pieces on its
     // two sides, handed to the member, the shifted parts displaced and the bolts drilled anew;

@@ -312,7 +312,7 @@ TEST_F(BlattenLinear, CancelTakesANewLapOffBothMembersAndKeepsAConfirmedOne)
     }
 
     const CRefPointer<CBlatten_Linear> pBlatt(new CBlatten_Linear(*a, *b));
-    pBlatt->EndData(0, nullptr);
+    stille_dialoge::Ok(*pBlatt);
     pBlatt->DoDialog(FALSE, 0, nullptr);
     SetzeGesetzt(pBlatt->m_BlattLaenge, 0.8);
     int nErgebnis = 0;

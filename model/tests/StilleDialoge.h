@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/machining/BearbeitungsUmgebung.h"
+#include "values/target/DialogTarget.h"
 #include "values/target/DialogUmgebung.h"
 #include "values/target/GenericDialogLink.h"
 
@@ -44,4 +45,12 @@ public:
     }
     std::vector<UINT> m_Befehle;
 };
+
+// OK on the target's dialog: its values taken over, then the dialog closed, which leaves the
+// target no longer new.
+inline void Ok(CDialogTarget& ziel)
+{
+    ziel.EndData(0, nullptr);
+    ziel.DeleteValueMap();
+}
 } // namespace stille_dialoge

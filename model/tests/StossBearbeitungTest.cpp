@@ -311,7 +311,7 @@ TEST_F(Stoss, CancellingAnEditOfAConfirmedJointKeepsItAsItWas)
     const CRefPointer<CHolz> pHolz = Balken();
     const CRefPointer<CStossBearbeitung> pStoss = Stossen(*pHolz, CStossBearbeitung::kGerade, 1.5, 0.4);
     pStoss->DoDialog(FALSE, 0, nullptr);
-    pStoss->EndData(0, nullptr);
+    stille_dialoge::Ok(*pStoss);
 
     // Opened again from the machining list, edited and cancelled.
     pStoss->DoDialog(FALSE, 0, nullptr);

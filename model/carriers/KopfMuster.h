@@ -27,7 +27,7 @@ public:
     void AddAbschnitt(int nArt, double dVersatz);
     virtual void AddAbschnitt(double dWinkel, double dVersatz);
     int GetAnzahl() const { return m_abschnitte.GetSize(); }
-    // Cut i, 0-based; the archive's index error outside 0 … GetAnzahl() − 1.
+    // Cut i, 0-based and cyclic; the null-pointer error for a pattern without cuts.
     CAbschnittMuster& GetElement(int i) const;
     void RemoveAbschnitt(int i);
     // Copies of the other's cuts in place of this pattern's.
@@ -45,7 +45,8 @@ public:
     // way (the head of the other side of a hip).
     void Wende(const CTraegerFlaeche* pFlaeche);
 
-    // Its version word first, with no base part: version 4 the cuts as an object array of base 0;
+    // Its version word first, with no base part: version 4 the cuts as an object array of base 0,
+    // which reading refuses with another base, an empty entry or an object of another class;
     // versions 1 to 3 are read as LiesAlteFassung reads them.
     void Serialize(CArchive& ar) override;
     // The forms 1 to 3: a 16-bit count, then that many cuts in their plain form of the same

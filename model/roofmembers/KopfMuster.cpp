@@ -1,5 +1,6 @@
 #include "model/carriers/KopfMuster.h"
 
+#include "core/ProgramExceptions.h"
 #include "core/VersionWord.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
@@ -42,9 +43,9 @@ void CKopfMuster::AddAbschnitt(double dWinkel, double dVersatz)
 
 CAbschnittMuster& CKopfMuster::GetElement(int i) const
 {
-    CAbschnittMuster* pAbschnitt = i >= 0 && i < GetAnzahl() ? m_abschnitte.GetAt(i) : nullptr;
+    CAbschnittMuster* pAbschnitt = m_abschnitte.GetAt(i);
     if (!pAbschnitt)
-        AfxThrowArchiveException(CArchiveException::badIndex);
+        ThrowNullPointer();
     return *pAbschnitt;
 }
 
@@ -105,9 +106,13 @@ void CKopfMuster::Serialize(CArchive& ar)
     const WORD wVersion = SerializeVersion(ar, 4, 1);
     if (wVersion < 4)
         return LiesAlteFassung(ar, wVersion);
-    if (!ar.IsStoring())
-        m_abschnitte.RemoveAll();
+    if (ar.IsStoring())
+        return m_abschnitte.Serialize(ar);
+    m_abschnitte.RemoveAll();
     m_abschnitte.Serialize(ar);
+    // The cuts are taken by their place from 0 on: another base or an empty entry is damage.
+    if (m_abschnitte.m_nBase != 0 || m_abschnitte.Find(nullptr) != -1)
+        AfxThrowArchiveException(CArchiveException::badIndex);
 }
 
 void CKopfMuster::LiesAlteFassung(CArchive& ar, WORD wVersion)

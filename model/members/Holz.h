@@ -420,7 +420,7 @@ public:
     BOOL IstHolzDerPosition() const;
     // Whether a member of the position holds this member as a direct piece. Without a position the
     // null-reference exception is thrown.
-    BOOL IstTeilstueck() const;
+    BOOL IstTeilstueck() const override;
     // The member of the position with the most pieces among those whose pieces of any level hold
     // this member (the first on a tie); null without a position or when none does.
     CHolz* GetStammholz() const;

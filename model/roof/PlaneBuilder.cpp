@@ -475,17 +475,17 @@ BOOL CPlaneBuilder::TraufKanten(CEbenenProfil* pQ)
     return m_kanten.size() != nVorher;
 }
 
-BOOL CPlaneBuilder::SchraegeTraufKante(const CEbenenProfil& profil)
+void CPlaneBuilder::SchraegeTraufKante(const CEbenenProfil& profil)
 {
     CEbenenKnoten* pDach = profil.GetErsteDachebene();
     CEbenenKnoten* pWand = profil.GetAeltestes();
     const CEbenenProfil* pNaechstes = profil.GetNaechstes(TRUE);
     if (!pDach || !pWand || !pNaechstes || !IstSenkrecht(pWand))
-        return FALSE;
+        return;
     const CDachKnoten* pA = TraufEcke(profil.GetStartKnoten(), *pDach->GetEbene());
     const CDachKnoten* pB = TraufEcke(pNaechstes->GetStartKnoten(), *pDach->GetEbene());
     if (!pA || !pB)
-        return FALSE;
+        return;
     CObjPunkt* a = pA->GetPunktObjekt();
     CObjPunkt* b = pB->GetPunktObjekt();
     // A plane that comes down to its wall meets its neighbours' planes at the wall's ends; one that
@@ -502,11 +502,10 @@ BOOL CPlaneBuilder::SchraegeTraufKante(const CEbenenProfil& profil)
     const CEbene& wand = *pWand->GetEbene();
     if (*a == *b || std::fabs(a->z - b->z) < eps || !wand.Enthaelt(*a) || !wand.Enthaelt(*b) ||
         !nichtUnter(*a, profil.GetVorheriges(TRUE)) || !nichtUnter(*b, pNaechstes))
-        return FALSE;
+        return;
     m_kanten.push_back(std::make_unique<CMittlungsKante>(a, b, pDach));
     if (m_nModus == Geschlossen)
         m_kanten.push_back(std::make_unique<CMittlungsKante>(b, a, pWand));
-    return TRUE;
 }
 
 void CPlaneBuilder::SenkrechteKante(int nSeite, CDachKnoten* pN)

@@ -88,6 +88,7 @@ void CKantenPosition::GratDialog(BOOL bModal, UINT nCBID, void* uData)
     SetItemSchalter(IDV_GRAT_ENDPUNKTE_AUS_KANTE, kGratSeiteEndpunkte);
     LinkItems(IDV_GRAT_FUSS_X, IDV_GRAT_FUSS_Y, kGratSeiteEndpunkte);
     LinkItems(IDV_GRAT_KOPF_X, IDV_GRAT_KOPF_Y, kGratSeiteEndpunkte);
+    SetItemNumber(IDV_GRAT_ENDPUNKTE_AUS_KANTE, kGratSeiteEndpunkte, IDH_GRAT_ENDPUNKTE_AUS_KANTE);
     UpdatePage(kGratSeiteEndpunkte);
 
     AddPage(kGratSeiteHoehen, IDS_GRAT_TITEL, IDD_STANDARD_PAGE);

@@ -57,13 +57,6 @@ CPunkt Normiert(CPunkt p)
     return p;
 }
 
-CPunkt LaengsAchse(const CHolz& holz)
-{
-    CPunkt x;
-    holz.GetRichtungX(x);
-    return x;
-}
-
 CWZBase* StarteVerschieben(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich, const CPunkt& richtung,
                            const CRefPointer<CGraphObjArray>& koepfe, const CPunkt& kantenStart = CPunkt())
 {
@@ -139,7 +132,7 @@ void CWZTrimmenHolzWahl::BeendeSchritt()
         // The line stands across the member of the last pick as seen.
         StarteVerschieben(
             kTrimmCursorEndlage, pBlatt, pBereich,
-            Normiert(LaengsAchse(*gewaehlt.back()->GetHolz()).Kreuzprodukt(GetBlickrichtung(pBereich))),
+            Normiert(LaengsRichtung(*gewaehlt.back()->GetHolz()).Kreuzprodukt(GetBlickrichtung(pBereich))),
             weiter);
         break;
     case kTrimmHolzKoepfe:
@@ -287,7 +280,7 @@ void CWZTrimmenKantenVerschieben::TrimmeAnPunkt(const CPunkt& p)
     {
         // The picks come last first: the first pick's member gives the plane's direction.
         const CPunkt blick = GetBlickrichtung(GetBereich());
-        const CEbene ebene(p, blick, Normiert(LaengsAchse(*koepfe.back()->GetHolz()).Kreuzprodukt(blick)));
+        const CEbene ebene(p, blick, Normiert(LaengsRichtung(*koepfe.back()->GetHolz()).Kreuzprodukt(blick)));
         if (ebene.IsValid())
             for (CGOWahlMultiPlane* pKopf : koepfe)
             {

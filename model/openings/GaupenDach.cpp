@@ -60,6 +60,12 @@ void CGaupe::BerechneAnschluss()
     double y = m_Versatz + m_dPlanTiefe;
     if (HatFirstWangen() && !profil->HoeheZuAbstand(GetWangenWandHoehe(), y))
         return;
+    if (m_Art.m_Value == kDreieck)
+    {
+        const std::optional<double> dWand = GetDreieckWandHoehe();
+        if (!dWand || !profil->HoeheZuAbstand(*dWand, y))
+            return;
+    }
     double dHoehe = 0.0;
     int nAbschnitt = 0;
     if (!profil->AbstandZuHoehe(y, dHoehe, &nAbschnitt))
@@ -109,10 +115,13 @@ void CGaupe::BerechneGaupenDach(BOOL bNeu)
         for (const int nSeite : {4, 1, 2})
         {
             C3DProfil seite;
-            if (BaueSeitenprofil(seite, nSeite))
-                pDach->AddProfil(seite, 0.0, 0.0);
-            else
+            const std::optional<SDreieckWand> wand = nSeite == 1 ? std::nullopt : GetDreieckWand(nSeite == 2);
+            if (!BaueSeitenprofil(seite, nSeite))
                 AddErsatz(*pDach, nSeite);
+            else if (wand)
+                pDach->AddVerbund(seite, wand->punkt, wand->dWinkel, 0.0, GetHausseite(nSeite), 1);
+            else
+                pDach->AddProfil(seite, 0.0, 0.0);
         }
         AddAbschluss(*pDach);
         pDach->Berechne(3, m_pDachKoerper);

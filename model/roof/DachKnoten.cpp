@@ -4,6 +4,7 @@
 #include "core/ReadObjectOf.h"
 #include "core/SerialLog.h"
 #include "core/VersionWord.h"
+#include "geometry/Ebene.h"
 #include "geometry/GeoSet.h"
 #include "model/roof/Ausmittlung.h"
 #include "model/roof/DachGraphLesung.h"
@@ -405,4 +406,13 @@ void CDachKnoten::HaengeAn(CDachKnoten* pOben)
     pOben->Abkoppeln(LinkA | LinkB, TRUE);
     m_pOben = pOben;
     pOben->m_pLinkA = pOben->m_pLinkB = this;
+}
+
+const CDachKnoten* TraufEcke(const CDachKnoten* pStart, const CEbene& ebene)
+{
+    std::set<const CDachKnoten*> gesehen;
+    for (const CDachKnoten* p = pStart; p && gesehen.insert(p).second; p = p->GetOben())
+        if (p->GetPunktObjekt() && ebene.Enthaelt(p->GetPunkt()))
+            return p;
+    return nullptr;
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 
+class CEbene;
 class CEbenenKnoten;
 class CEbenenProfil;
 class CGeoSet;
@@ -235,3 +236,7 @@ private:
     friend class CDachGraphLesung;
 };
 DECLARE_RUNTIME_CLASS_OF(CDachKnoten)
+
+// The first node up the corner line from the start node that lies in the plane: where the line
+// reaches the plane's eaves; null for none.
+const CDachKnoten* TraufEcke(const CDachKnoten* pStart, const CEbene& ebene);

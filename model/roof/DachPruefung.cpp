@@ -224,31 +224,11 @@ void PruefeLagen(const CMultiPlane& koerper, SDachBefund& befund)
     }
 }
 
-// The lowest sloped plane of the profile, the plane whose eaves run along its wall; null for none.
-const CEbenenKnoten* ErsteDachebene(const CEbenenProfil& profil)
-{
-    for (const CEbenenKnoten* pEbene = profil.GetAeltestes(); pEbene; pEbene = pEbene->GetVorheriges())
-        if (pEbene->GetEbene() && std::fabs(pEbene->GetNormale().z) >= GeoEps2())
-            return pEbene;
-    return nullptr;
-}
-
 // The point of the sloped plane above or below p.
 CPunkt HoeheUeber(const CEbene& ebene, const CPunkt& p)
 {
     const CPunkt& n = ebene.GetNormale();
     return CPunkt(p.x, p.y, (ebene.GetD() - n.x * p.x - n.y * p.y) / n.z);
-}
-
-// The first node up the corner line from the start node that lies in the plane: where the line
-// reaches the plane's eaves.
-const CDachKnoten* TraufEcke(const CDachKnoten* pStart, const CEbene& ebene)
-{
-    std::set<const CDachKnoten*> gesehen;
-    for (const CDachKnoten* p = pStart; p && gesehen.insert(p).second; p = p->GetOben())
-        if (p->GetPunktObjekt() && ebene.Enthaelt(p->GetPunkt()))
-            return p;
-    return nullptr;
 }
 
 // Whether the fault names what it is about: a face of the body, an eaves stretch of the plan.
@@ -434,7 +414,7 @@ SDachGrundriss TraufGrundriss(const CAusmittlung& ausmittlung)
     {
         const CEbenenProfil& profil = *profile[i];
         const CEbenenKnoten* pDach =
-            profil.GetArt() == CEbenenProfil::Giebel ? nullptr : ErsteDachebene(profil);
+            profil.GetArt() == CEbenenProfil::Giebel ? nullptr : profil.GetErsteDachebene();
         const CDachKnoten* pNaechster = profile[(i + 1) % profile.size()]->GetStartKnoten();
         if (pDach == nullptr || profil.GetStartKnoten() == nullptr || pNaechster == nullptr)
             continue;
@@ -452,7 +432,7 @@ SDachGrundriss TraufGrundriss(const CAusmittlung& ausmittlung)
                 [&](const CDachKnoten& knoten, const CPunkt& ecke, const CEbenenProfil& nachbar)
             {
                 const CEbenenKnoten* pNachbar =
-                    nachbar.GetArt() == CEbenenProfil::Giebel ? nullptr : ErsteDachebene(nachbar);
+                    nachbar.GetArt() == CEbenenProfil::Giebel ? nullptr : nachbar.GetErsteDachebene();
                 if (!pNachbar || HoeheUeber(*pNachbar->GetEbene(), ecke).z >= ecke.z - tol)
                     return ecke;
                 const CDachKnoten* pEcke = TraufEcke(&knoten, ebene);

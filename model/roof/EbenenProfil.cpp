@@ -174,6 +174,14 @@ CPunkt& CEbenenProfil::GetTraufVersatz(CPunkt& versatz) const
     return versatz;
 }
 
+CEbenenKnoten* CEbenenProfil::GetErsteDachebene() const
+{
+    for (CEbenenKnoten* pEbene = m_pAeltestes; pEbene; pEbene = pEbene->GetVorheriges())
+        if (pEbene->GetEbene() && std::fabs(pEbene->GetNormale().z) >= GeoEps2())
+            return pEbene;
+    return nullptr;
+}
+
 BOOL CEbenenProfil::IstAufpunktTraufe() const
 {
     if (GetArt() == Traufe)

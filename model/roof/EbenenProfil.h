@@ -77,6 +77,8 @@ public:
     const CPunkt& GetRichtung() const { return *m_pRichtung; }
     void SetRichtung(const CPunkt& richtung);
     CEbenenKnoten* GetAeltestes() const { return m_pAeltestes; }
+    // The lowest sloped plane, the plane whose eaves run along the wall; null for none.
+    CEbenenKnoten* GetErsteDachebene() const;
     CDachKnoten* GetStartKnoten() const { return m_pStartKnoten; }
     double GetKnotenHoehe() const { return m_dKnotenHoehe; }
     // The node at which the profile's part of the roof starts; it carries the start bit.

@@ -460,6 +460,8 @@ BOOL CPlaneBuilder::TraufKanten(CEbenenProfil* pQ)
                 break;
         }
     }
+    if (nArt == CEbenenProfil::Frei)
+        SchraegeTraufKante(*pQ);
     if (m_nModus == Geschlossen)
     {
         // The wall runs on under an insert to the side after it.
@@ -471,6 +473,39 @@ BOOL CPlaneBuilder::TraufKanten(CEbenenProfil* pQ)
         }
     }
     return m_kanten.size() != nVorher;
+}
+
+void CPlaneBuilder::SchraegeTraufKante(const CEbenenProfil& profil)
+{
+    CEbenenKnoten* pDach = profil.GetErsteDachebene();
+    CEbenenKnoten* pWand = profil.GetAeltestes();
+    const CEbenenProfil* pNaechstes = profil.GetNaechstes(TRUE);
+    if (!pDach || !pWand || !pNaechstes || !IstSenkrecht(pWand))
+        return;
+    const CDachKnoten* pA = TraufEcke(profil.GetStartKnoten(), *pDach->GetEbene());
+    const CDachKnoten* pB = TraufEcke(pNaechstes->GetStartKnoten(), *pDach->GetEbene());
+    if (!pA || !pB)
+        return;
+    CObjPunkt* a = pA->GetPunktObjekt();
+    CObjPunkt* b = pB->GetPunktObjekt();
+    // A plane that comes down to its wall meets its neighbours' planes at the wall's ends; one that
+    // falls below them there, below its eaves, roofs nothing over the wall.
+    const double eps = GeoEps();
+    const auto nichtUnter = [eps](const CPunkt& p, const CEbenenProfil* pNachbar)
+    {
+        const CEbenenKnoten* pEbene = pNachbar ? pNachbar->GetErsteDachebene() : nullptr;
+        if (pEbene == nullptr)
+            return true;
+        const CPunkt& n = pEbene->GetNormale();
+        return p.z > (pEbene->GetEbene()->GetD() - n.x * p.x - n.y * p.y) / n.z - eps;
+    };
+    const CEbene& wand = *pWand->GetEbene();
+    if (*a == *b || std::fabs(a->z - b->z) < eps || !wand.Enthaelt(*a) || !wand.Enthaelt(*b) ||
+        !nichtUnter(*a, profil.GetVorheriges(TRUE)) || !nichtUnter(*b, pNaechstes))
+        return;
+    m_kanten.push_back(std::make_unique<CMittlungsKante>(a, b, pDach));
+    if (m_nModus == Geschlossen)
+        m_kanten.push_back(std::make_unique<CMittlungsKante>(b, a, pWand));
 }
 
 void CPlaneBuilder::SenkrechteKante(int nSeite, CDachKnoten* pN)

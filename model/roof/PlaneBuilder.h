@@ -67,6 +67,10 @@ private:
     // The profile's eaves segments (and in the closed mode the wall tops and the vertical edges at
     // both ends); whether any edge was added.
     BOOL TraufKanten(CEbenenProfil* pQ);
+    // A compound's eaves where its plane comes down to its wall aslope, which no level line
+    // bridges: along the wall between where the lines at the side's corners reach the plane (and
+    // in the closed mode the wall's top under them).
+    void SchraegeTraufKante(const CEbenenProfil& profil);
     // In the closed mode the vertical edge from the node down to the floor level.
     void SenkrechteKante(int nSeite, CDachKnoten* pN);
 

@@ -230,6 +230,39 @@ TEST_F(SeitenTest, CompoundsRiseAlongTheirWallsUntilThePlaneTheyTakeOverReachesT
     }
 }
 
+// A compound whose plane has no eaves of its own comes down to its wall aslope: on the 4 x 4
+// square with its left wall turned to run from (1, 4) to (0, 0), the plane of eaves at 3 along
+// x = 0 rises over that wall from 3 to 4. Its face is the triangle from the wall up to the hip and
+// the valley it meets, closed along the wall, and the walls and the floor close the body.
+TEST_F(SeitenTest, ACompoundComingDownToItsWallAslopeGetsItsFace)
+{
+    C3DProfil profil;
+    Profil(profil, CPunkt(0, 4, 0), CPunkt(0, 0, 0), 3.0, kPi / 4);
+    ASSERT_TRUE(
+        ausmittlung.AddVerbund(profil, CPunkt(0, 0, 3), std::atan2(-4.0, -1.0), 0.0, seiten.back(), 1));
+    Seite(CPunkt(0, 0, 0), CPunkt(4, 0, 0), kPi / 4, FALSE);
+    Seite(CPunkt(4, 0, 0), CPunkt(4, 4, 0), kPi / 4, FALSE);
+    Seite(CPunkt(4, 4, 0), CPunkt(1, 4, 0), kPi / 4, FALSE);
+    ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+    CSimplePlaneMultiPlane offen;
+    CPlaneBuilder(ausmittlung).Baue(&offen, CPlaneBuilder::Offen);
+    std::vector<double> grundflaechen;
+    for (int i = 1; i <= offen.GetAnzahlFlaechen(); ++i)
+        grundflaechen.push_back(offen.GetFlaeche(i)->GetInhalt() * offen.GetFlaeche(i)->GetNormale()->z);
+    std::sort(grundflaechen.begin(), grundflaechen.end());
+    const std::vector<double> soll = {2.4, 3.6, 4.0, 4.0};
+    ASSERT_EQ(grundflaechen.size(), soll.size());
+    for (size_t i = 0; i < soll.size(); ++i)
+        EXPECT_NEAR(grundflaechen[i], soll[i], 1e-6) << i;
+    CSimplePlaneMultiPlane geschlossen;
+    CPlaneBuilder(ausmittlung).Baue(&geschlossen, CPlaneBuilder::Geschlossen);
+    EXPECT_TRUE(geschlossen.IsGeschlossen());
+    // The roof check takes it: the faces are handed out.
+    CSimplePlaneMultiPlane koerper;
+    EXPECT_EQ(ausmittlung.Berechne(1, &koerper), 1) << ausmittlung.GetFehlerCode();
+    EXPECT_EQ(koerper.GetAnzahlFlaechen(), 4);
+}
+
 // Faces that are no sound roof of the plan are not handed out. A side of the L linked to a plane
 // that falls below its eaves over it closes the graph, but the faces leave part of the plan
 // uncovered (the sloped faces alone) or roof the wing beyond the inner corner with a flat face

@@ -1,8 +1,8 @@
 // The roofs of dormers with a ridge on the first plane of the 10 x 8 hipped roof (45°, eaves at 3):
-// the ridge dormer's and the hipped dormer's roofs are intersected on the main roof, and seen from
-// above they are, against an oracle of their own planes, the region above the main roof under the
-// lower of the cheeks' planes (and the hip's), with the main roof's plane under what reaches out
-// over the dormer's back.
+// the ridge dormer's, the hipped dormer's and the triangular dormer's roofs are intersected on the
+// main roof, and seen from above they are, against an oracle of their own planes, the region above
+// the main roof under the lower of the cheeks' planes (and the hip's), with the main roof's plane
+// under what reaches out over the dormer's back.
 #include "model/openings/Gaupe.h"
 
 #include "model/roof/Dach.h"
@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -64,6 +65,41 @@ public:
 private:
     SMasse m_m;
     double m_dFirst;
+};
+
+// The roof of a triangular dormer seen from above: the lower of its two cheeks' planes, each
+// through three points, behind its front.
+class CDreieckOrakel
+{
+public:
+    CDreieckOrakel(const std::array<CPunkt, 3>& links, const std::array<CPunkt, 3>& rechts, double dFront)
+        : m_Links(Ebene(links)), m_Rechts(Ebene(rechts)), m_dFront(dFront)
+    {
+    }
+    double HauptDach(double y) const { return 3.0 + y; }
+    std::optional<double> Hoehe(double x, double y) const
+    {
+        if (y < m_dFront)
+            return std::nullopt;
+        return std::min(m_Links(x, y), m_Rechts(x, y));
+    }
+
+private:
+    // The height over (x, y) of the plane through the three points.
+    struct SEbene
+    {
+        double nx, ny, nz, d;
+        double operator()(double x, double y) const { return (d - nx * x - ny * y) / nz; }
+    };
+    static SEbene Ebene(const std::array<CPunkt, 3>& p)
+    {
+        const double ux = p[1].x - p[0].x, uy = p[1].y - p[0].y, uz = p[1].z - p[0].z;
+        const double vx = p[2].x - p[0].x, vy = p[2].y - p[0].y, vz = p[2].z - p[0].z;
+        const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+        return {nx, ny, nz, nx * p[0].x + ny * p[0].y + nz * p[0].z};
+    }
+    SEbene m_Links, m_Rechts;
+    double m_dFront;
 };
 
 // Whether seen from above p lies inside the face's outer boundary, and how far from it.
@@ -130,19 +166,23 @@ protected:
         EXPECT_TRUE(gaupe.Neuaufbau(FALSE)) << "the dormer's roof closes";
         return gaupe;
     }
-    // Seen from above, over a grid of points the faces facing up give the oracle's height wherever
-    // it stands above the main roof and lie nowhere else; the faces facing down lie in the main
-    // roof's plane, under what reaches out over the back. Points within a centimetre of a boundary
-    // are left out.
     static void VergleicheMitOrakel(const CDachKoerper& koerper, const SMasse& m)
     {
         const CGaupenOrakel orakel(m);
         // The back's wall, where the cheeks meet the main roof over their walls.
-        const double yBack = m.dPfette - 3.0;
+        VergleicheMitOrakel(koerper, orakel, m.L - 0.2, m.L + m.B + 0.2, orakel.Front() - 0.2,
+                            orakel.First() - 3.0 + 0.2, m.dPfette - 3.0);
+    }
+    // Seen from above, over a grid of points in x0..x1, y0..y1 the faces facing up give the
+    // oracle's height wherever it stands above the main roof and lie nowhere else; the faces facing
+    // down lie in the main roof's plane, under what reaches out over the back's wall at yBack.
+    // Points within a centimetre of a boundary are left out.
+    template <class Orakel>
+    static void VergleicheMitOrakel(const CDachKoerper& koerper, const Orakel& orakel, double x0, double x1,
+                                    double y0, double y1, double yBack)
+    {
         constexpr int kSchritte = 40;
         constexpr double kAbstand = 0.01;
-        const double x0 = m.L - 0.2, x1 = m.L + m.B + 0.2;
-        const double y0 = orakel.Front() - 0.2, y1 = orakel.First() - 3.0 + 0.2;
         for (int i = 0; i <= kSchritte; ++i)
             for (int k = 0; k <= kSchritte; ++k)
             {
@@ -202,6 +242,50 @@ TEST_F(GaupenFirstDach, ARidgeAndAHippedDormerCloseTheirRoofsOnTheMainRoof)
         ASSERT_EQ(gaupe.m_pDachKoerper->GetAnzahlFlaechen(), nArt == CGaupe::kWalm ? 4 : 3);
         VergleicheMitOrakel(*gaupe.m_pDachKoerper, m);
         m_pHaus->GetDachflaechenTyp(1)->LoescheGaupen();
+    }
+}
+
+// A triangular dormer given its width, pitch and purlin top, which puts its front where the main
+// roof reaches it: 1.6 m wide at 40° with its purlin top at 5.0 it stands 2 m up the main roof, its
+// cheeks rising from the main roof there to a level ridge at 5.671, which runs into the main roof;
+// with a front overhang of 0.2 its eaves lie on the main roof 0.2 m further down, moved out so that
+// the cheeks still pass the front's corners. Each cheek is a triangle from its eaves corner to the
+// ridge's ends, the main roof under its lower edge.
+TEST_F(GaupenFirstDach, ATriangularDormerRisesFromTheMainRoof)
+{
+    for (const double U1 : {0.0, 0.2})
+    {
+        SCOPED_TRACE("overhang " + std::to_string(U1));
+        CKonstruktionsDachflaechenDialogTyp& dach = *m_pHaus->GetDachflaechenTyp(1);
+        dach.NeueGaupe();
+        CGaupe& gaupe = *dach.GetGaupe(dach.GetGaupenAnzahl());
+        gaupe.m_Art = Int(CGaupe::kDreieck);
+        const double L = 4.5, B = 1.6, dPfette = 5.0, t = std::tan(40 * kGrad);
+        for (auto [pWert, d] : {std::pair{&gaupe.m_Abstand, L},
+                                {&gaupe.m_Breite, B},
+                                {&gaupe.m_DreieckVersatz, dPfette},
+                                {&gaupe.m_SeitenMass[0], U1}})
+        {
+            pWert->m_Value = d;
+            pWert->m_Status = CBasisWert::kEntered;
+        }
+        gaupe.m_Neigung = Winkel(40 * kGrad);
+        gaupe.m_Neigung.m_Status = CBasisWert::kEntered;
+        ASSERT_TRUE(gaupe.Neuaufbau(FALSE))
+            << "the dormer's roof closes: " << GetEinzelDach(&gaupe)->GetFehlerCode();
+        // The front where the main roof reaches the purlin top.
+        const double P = dPfette - 3.0;
+        EXPECT_NEAR(gaupe.m_Versatz.m_Value, P, 1e-9);
+        EXPECT_GT(gaupe.m_Anschlusspunkt.y, P) << "the plan has a depth";
+        const double e = 3.0 + P - U1, o = U1 / t, x0 = L - B / 2 - o, x1 = L + B / 2 + o;
+        const double dFirst = dPfette + t * B / 2;
+        EXPECT_NEAR(gaupe.m_Hoehe.m_Value, dFirst, 1e-9);
+        ASSERT_EQ(gaupe.m_pDachKoerper->GetAnzahlFlaechen(), 3) << "two cheeks and the main roof behind";
+        const CDreieckOrakel orakel({CPunkt(x0, 0, e), CPunkt(x0, 1, e), CPunkt(L, 0, dFirst)},
+                                    {CPunkt(x1, 0, e), CPunkt(x1, 1, e), CPunkt(L, 0, dFirst)}, P - U1);
+        VergleicheMitOrakel(*gaupe.m_pDachKoerper, orakel, x0 - 0.2, x1 + 0.2, P - U1 - 0.2,
+                            dFirst - 3.0 + 0.2, gaupe.m_Anschlusspunkt.y);
+        dach.LoescheGaupen();
     }
 }
 

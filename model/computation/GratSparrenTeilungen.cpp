@@ -1,5 +1,6 @@
 // What the hip rafter pattern reads of and asks of the rafter divisions on its two roof sides:
-// their rafters' heights for its dialog, and their recomputation after it changed.
+// their rafters' heights for its dialog, their rafters' foot cut for its own, and their
+// recomputation after it changed.
 #include "model/roofmembers/GratSparren.h"
 
 #include "geometry/NumberFunctions.h"
@@ -37,4 +38,11 @@ void CGratSparren::TraegerNeuBerechnen(CBasePosition* pPosition)
     for (const CTraegerFlaeche* pFlaeche : {pErste, pZweite})
         if (CTeilung* pTeilung = pFlaeche ? pFlaeche->GetTeilung() : nullptr)
             pBerechnung->SetBerechnen(pTeilung, 1);
+}
+
+const CKopfMuster* CGratSparren::GetSparrenKopfMuster(const CTraegerFlaeche& flaeche)
+{
+    const CTeilung* pTeilung = flaeche.GetTeilung();
+    const CHolzMuster* pSparren = pTeilung ? pTeilung->GetMuster() : nullptr;
+    return pSparren ? pSparren->GetKopfMusterAnfang() : nullptr;
 }

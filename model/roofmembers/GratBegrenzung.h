@@ -6,7 +6,9 @@
 #pragma once
 
 #include "core/RefObjectArray.h"
+#include "core/RefPointer.h"
 
+class CPunkt;
 class CTraegerArray;
 class CTraegerKante;
 
@@ -15,3 +17,9 @@ class CTraegerKante;
 // nothing, when a side has no faces, nothing overlaps, or the stretch is no longer than eps.
 int BegrenzeGratKante(CRefObjectArray<CTraegerKante>& ergebnis, const CTraegerArray& seiteA,
                       const CTraegerArray& seiteB, CTraegerKante* pKante);
+
+// A new edge of the kind from von to bis on the line of the edge, linked loosely to the edge's two
+// neighbouring faces in the order that matches its direction. No face's outline holds it, so that
+// walking the faces, which turns the edges they share to run along them, leaves it as it runs.
+CRefPointer<CTraegerKante> LoseGratKante(const CTraegerKante& kante, const CPunkt& von, const CPunkt& bis,
+                                         int nArt);

@@ -105,6 +105,13 @@ public:
     // The start head pattern of the rafters of the division on the plane, or null
     // (model/computation/GratSparrenTeilungen.cpp).
     static const CKopfMuster* GetSparrenKopfMuster(const CTraegerFlaeche& flaeche);
+    // A valley's foot placed where it meets the side face of the first (else the second) of a
+    // dormer's two trimmer rafters, the first two positions of the division on the valley's plane
+    // that is no dormer roof plane, when the dormer has both fixed-rafter switches on: foot in
+    // plan and dormer foot 1 (set). The dormer foot becomes 0 when the trimmers are found but
+    // neither face meets the valley. FALSE on any other edge or failure
+    // (model/computation/GratSparrenTeilungen.cpp).
+    BOOL BerechneFussAusGaupe(CTraegerKante& kante);
 
     // ---- the member's body (GratSparrenKoerper.cpp)
     // The parts of the width on side A and side B; 0 when the width is zero.

@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -97,10 +98,17 @@ int CGratSparren::ErzeugeKonturFlaechen(CTraegerArray& konturFlaechen, CKantenPo
     if (!pEigene)
         return 0;
     CRefObjectArray<CTraegerKante> begrenzt;
-    CTraegerKante* pGrat =
+    const CTraegerKante& linie =
         BegrenzeGratKante(begrenzt, seiteA, seiteB, pEigene) == 1 && begrenzt.GetSize() == 1
-            ? begrenzt.GetAt(begrenzt.m_nBase)
-            : pEigene;
+            ? *begrenzt.GetAt(begrenzt.m_nBase)
+            : *pEigene;
+    // The member is built on a copy of the line that runs up from the foot and that no face turns
+    // round as it is walked.
+    CPunkt unten = *linie.GetAnfangsPunkt();
+    CPunkt oben = *linie.GetEndPunkt();
+    if (unten.z > oben.z)
+        std::swap(unten, oben);
+    const CRefPointer<CTraegerKante> pGrat = LoseGratKante(*pEigene, unten, oben, linie.GetArt());
     const SGratFlaechen flaechen = GratFlaechen(*pGrat);
     if (!flaechen.pA || !flaechen.pB)
         return 0;
@@ -110,6 +118,9 @@ int CGratSparren::ErzeugeKonturFlaechen(CTraegerArray& konturFlaechen, CKantenPo
     CPunkt V = *pGrat->GetAnfangsPunkt();
     CPunkt W = *pGrat->GetEndPunkt();
     AufSchnittlinie(V, W, a, b);
+    // A valley ending at a dormer's trimmer rafters is cut plumb there.
+    if (BerechneFussAusGaupe(*pEigene))
+        m_pKopfMusterAnfang = new CKopfMuster(CAbschnittMuster::kLotrecht, 0.0);
     if (m_EndpunkteAusKante.m_Value == 0 || m_FussAusGaupe.m_Value == 1)
     {
         V = Abgeworfen(CPunkt(m_FussX.m_Value, m_FussY.m_Value, V.z), a);

@@ -85,3 +85,9 @@ CRefPointer<CTraegerKante> LoseGratKante(const CTraegerKante& kante, const CPunk
         pLose->SetKurveRueckwaerts(pRueckwaerts->GetAussenKurve(), TRUE);
     return pLose;
 }
+
+void LoeseGratKante(CTraegerKante& kante)
+{
+    kante.SetKurveVorwaerts(nullptr, FALSE);
+    kante.SetKurveRueckwaerts(nullptr, FALSE);
+}

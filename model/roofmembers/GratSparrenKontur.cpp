@@ -109,6 +109,14 @@ int CGratSparren::ErzeugeKonturFlaechen(CTraegerArray& konturFlaechen, CKantenPo
     if (unten.z > oben.z)
         std::swap(unten, oben);
     const CRefPointer<CTraegerKante> pGrat = LoseGratKante(*pEigene, unten, oben, linie.GetArt());
+    for (int i = begrenzt.m_nBase; i <= begrenzt.GetUpperBound(); ++i)
+        if (CTraegerKante* pBegrenzt = begrenzt.GetAt(i))
+            LoeseGratKante(*pBegrenzt);
+    const struct SLoslassen
+    {
+        ~SLoslassen() { LoeseGratKante(kante); }
+        CTraegerKante& kante;
+    } loslassen{*pGrat};
     const SGratFlaechen flaechen = GratFlaechen(*pGrat);
     if (!flaechen.pA || !flaechen.pB)
         return 0;

@@ -5,6 +5,7 @@
 
 #include "core/iter/SimpleIter.h"
 #include "geometry/Ebene.h"
+#include "geometry/curves/Kurve.h"
 #include "geometry/solids/KopfMuster.h"
 #include "model/carriers/GratKantenSeiten.h"
 #include "model/carriers/TraegerArray.h"
@@ -225,6 +226,7 @@ TEST_F(GratSparrenHaus, AHipLinePastASidesFacesIsClippedToTheStretchBothCover)
     const CTraegerKante& eigene = *pPosition->GetTraegerKante();
     const CRefPointer<CTraegerKante> pAufwaerts = LoseGratKante(eigene, m_Fuss, m_Kopf, eigene.GetArt());
     const auto [pA, pB] = Seiten(*pAufwaerts);
+    LoeseGratKante(*pAufwaerts);
     ASSERT_TRUE(pA && pB);
     // A triangle of the plane over the hip line from t0 to t1 and the plane's corner off the line.
     const auto aufGrat = [&](double t) { return m_Fuss + t * (m_Kopf - m_Fuss); };
@@ -261,6 +263,9 @@ TEST_F(GratSparrenHaus, AHipLinePastASidesFacesIsClippedToTheStretchBothCover)
         ASSERT_EQ(kontur.GetSize(), 2);
         EXPECT_TRUE(LiegtIn(*kontur.GetAt(kontur.m_nBase), *pB)) << "side B's plane first";
         EXPECT_TRUE(LiegtIn(*kontur.GetAt(kontur.m_nBase + 1), *pA));
+        for (const CTraegerFlaeche* pSeite : {pA, pB})
+            EXPECT_EQ(pSeite->GetAussenKurve()->GetLoseKanten().GetSize(), 0)
+                << "the working edges let go of the roof's outlines, which would store them";
         for (int i = kontur.m_nBase; i <= kontur.GetUpperBound(); ++i)
         {
             EXPECT_TRUE(HatEcke(*kontur.GetAt(i), fall.fuss));

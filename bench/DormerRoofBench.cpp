@@ -4,6 +4,7 @@
 // reference; and one dormer's confirm, its roof rebuilt after its width changed, as the dormer
 // dialog's OK rebuilds it.
 #include "DachHaus.h"
+#include "HausPlaene.h"
 
 #include "model/openings/Gaupe.h"
 
@@ -12,11 +13,6 @@
 namespace
 {
 constexpr double kGrad = kPi / 180.0;
-
-std::vector<CPunkt> Rechteck()
-{
-    return {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}};
-}
 
 // A dormer on a long side's plane: its kind, its place along the eaves and its pitch; 1.2 m wide,
 // 1 m up the roof, its purlin top 0.6 m above the main roof there.
@@ -77,7 +73,7 @@ std::string MitGaupen(CDachHaus& haus, std::vector<CGaupe*>& gaupen)
 // The roof from the ground plan: the first argument 1 with the six dormers, 0 without.
 void BM_DachMitGaupen(benchmark::State& state)
 {
-    CDachHaus haus(Rechteck());
+    CDachHaus haus(haus_plaene::Rechteck());
     std::vector<CGaupe*> gaupen;
     const std::string fehler = state.range(0) ? MitGaupen(haus, gaupen) : haus.GetFehler();
     if (!fehler.empty())
@@ -96,7 +92,7 @@ BENCHMARK(BM_DachMitGaupen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // One ridge dormer's confirm: its width changed, its roof rebuilt and handed to the views.
 void BM_GaupeBestaetigen(benchmark::State& state)
 {
-    CDachHaus haus(Rechteck());
+    CDachHaus haus(haus_plaene::Rechteck());
     std::vector<CGaupe*> gaupen;
     if (const std::string fehler = MitGaupen(haus, gaupen); !fehler.empty())
         return state.SkipWithError(fehler.c_str());

@@ -1,8 +1,11 @@
 #include "app/tests/CamSchritte.h"
 
 #include "app/tests/DachRechteck.h"
+#include "app/tests/ErstesHausSchritte.h"
 #include "app/views/ProjektModell.h"
+#include "core/iter/SimpleIter.h"
 #include "drawings/area/ArbeitsBereich.h"
+#include "geometry/solids/HolzMultiPlane.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/crosssections/Querschnitt.h"
@@ -11,8 +14,14 @@
 #include "model/positions/Balken.h"
 #include "model/positions/BasePosition.h"
 #include "model/tests/TraegerTestHilfen.h"
+#include "sheets/ogl/BlattHolzedit.h"
+#include "sheets/ArbeitsBlatt.h"
+#include "sheets/tools/WZBase.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
 
 namespace cam_schritte
 {
@@ -52,5 +61,46 @@ CHolz* DachHolz(const CPunkt& a, const CPunkt& b, const CPunkt& x)
     pHolz->Aktualisieren(0);
     EXPECT_NE(pHolz->GetKoerper(), nullptr);
     return pHolz->GetKoerper() ? pHolz : nullptr;
+}
+
+bool KreuzendeHoelzer(CHolz*& pLaengs, CHolz*& pQuer)
+{
+    pLaengs = DachHolz(CPunkt(12, 0, 0), CPunkt(16, 0.1, 0), CPunkt(1, 0, 0));
+    pQuer = DachHolz(CPunkt(14.5, -1, 0), CPunkt(14.6, 1, 0), CPunkt(0, 1, 0));
+    return pLaengs && pQuer;
+}
+
+std::pair<double, double> AusdehnungX(const CHolz& holz)
+{
+    CPunkt minimum, maximum;
+    holz.GetKoerper()->HuellKoerper(minimum, maximum, CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1));
+    return {minimum.x, maximum.x};
+}
+
+CHolz* HolzAb(double x)
+{
+    CTypIter<CHolz> hoelzer;
+    for (CHolz* pHolz = hoelzer.GetNext(); pHolz; pHolz = hoelzer.GetNext())
+        if (pHolz->GetKoerper() && std::fabs(AusdehnungX(*pHolz).first - x) < 0.05)
+            return pHolz;
+    return nullptr;
+}
+
+bool ZeigtHintergrund(CBlattHolzedit& blatt, const CPunkt& p, const char* pszBild)
+{
+    const erstes_haus::Bildschirmbild bild = erstes_haus::NeuesBild(blatt, pszBild);
+    return erstes_haus::FarbenBei(bild, *blatt.GetBereich(0), p, pszBild) ==
+           std::set<COLORREF>{RGB(255, 255, 255)};
+}
+
+::testing::AssertionResult LaeuftSchritt(const CArbeitsBlatt& blatt, UINT nToolId)
+{
+    const CWZBase* pWerkzeug = blatt.GetAktuellesWerkzeug();
+    if (!pWerkzeug)
+        return ::testing::AssertionFailure() << "no step runs, " << nToolId << " expected";
+    if (pWerkzeug->GetToolID() != nToolId)
+        return ::testing::AssertionFailure()
+               << "step " << pWerkzeug->GetToolID() << " runs, " << nToolId << " expected";
+    return ::testing::AssertionSuccess();
 }
 } // namespace cam_schritte

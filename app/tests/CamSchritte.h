@@ -2,6 +2,14 @@
 // computed roof, as a project made elsewhere holds them.
 #pragma once
 
+#include "platform/base/Types.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+class CArbeitsBlatt;
+class CBlattHolzedit;
 class CHolz;
 class CPunkt;
 
@@ -16,4 +24,17 @@ bool BerechnetesDach();
 // its position, as the program keeps every position it stores, and the position holds the member;
 // null, with a test failure, when it has no body.
 CHolz* DachHolz(const CPunkt& a, const CPunkt& b, const CPunkt& x);
+// Two such members beside the house at the height 0: one along x from x 12 to 16, and one along y
+// across it from x 14.5 to 14.6 and y -1 to 1. False, with a test failure, when one has no body.
+bool KreuzendeHoelzer(CHolz*& pLaengs, CHolz*& pQuer);
+// The least and greatest x of the member's body.
+std::pair<double, double> AusdehnungX(const CHolz& holz);
+// The member of the project whose body begins at x (to 5 cm), as a project opened again holds it;
+// null when there is none.
+CHolz* HolzAb(double x);
+// Whether the sheet's new picture (written as the file) shows only the background around the model
+// point.
+bool ZeigtHintergrund(CBlattHolzedit& blatt, const CPunkt& p, const char* pszBild);
+// Whether the sheet runs the pick step of the tool id (its prompt); a failure names the step it runs.
+::testing::AssertionResult LaeuftSchritt(const CArbeitsBlatt& blatt, UINT nToolId);
 } // namespace cam_schritte

@@ -5,6 +5,7 @@
 
 #include "app/tests/PrivateRuntimeFolder.h"
 #include "app/tests/TamrolAppTest.h"
+#include "platform/base/MessageBox.h"
 #include "platform/tests/ScratchFolder.h"
 #include "shell/start/ProgramFolders.h"
 

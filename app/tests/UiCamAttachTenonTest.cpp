@@ -58,8 +58,7 @@ TEST_F(UiCamAttachTenon, EachJoistKeepsItsTenonIntoTheBeamAndTheUserHearsOfTheFr
     auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
     ASSERT_NE(pBlatt, nullptr);
     Menu(ID_HE_ZAPFEN);
-    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr);
-    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(ID_HE_ZAPFEN));
+    ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, ID_HE_ZAPFEN));
     for (const double dY : {0.05, 1.05, 1.85})
         erstes_haus::Klicke(*pBlatt, CPunkt(13, dY, 0));
     {
@@ -84,8 +83,7 @@ TEST_F(UiCamAttachTenon, EachJoistKeepsItsTenonIntoTheBeamAndTheUserHearsOfTheFr
     EXPECT_NEAR(dTraeger - Volumen(*pTraeger->GetKoerperMitKopfloechern()), dPins, 1e-9)
         << "the beam shows the three mortises";
     ASSERT_TRUE(PumpUntil([&] { return pBlatt->GetAktuellesWerkzeug() != nullptr; }));
-    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(ID_HE_ZAPFEN))
-        << "the command started again";
+    EXPECT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, ID_HE_ZAPFEN)) << "the command started again";
     for (CHolz* pHolz : balken)
         EXPECT_EQ(pHolz->GetStatus() & CWZGOAuswahlBase::kMarkiert, 0u)
             << "the joists no longer show as picked";

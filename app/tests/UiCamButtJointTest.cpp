@@ -63,8 +63,7 @@ TEST_F(UiCamButtJoint, AHookedScarfJointDividesTheMemberAndItsCommandStartsAgain
     auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
     ASSERT_NE(pBlatt, nullptr);
     Menu(ID_HE_STOSSEN_HAKEN);
-    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr);
-    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_STOSSEN_HAKEN_WAHL));
+    ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_STOSSEN_HAKEN_WAHL));
     erstes_haus::Klicke(*pBlatt, CPunkt(13, 0.05, 0));
 
     ASSERT_EQ(Stoesse().size(), 1u) << "the pick made the joint";
@@ -87,8 +86,8 @@ TEST_F(UiCamButtJoint, AHookedScarfJointDividesTheMemberAndItsCommandStartsAgain
     GetPrivateProfileString(CStossBearbeitung::kSektion, CStossBearbeitung::kSchluesselLaenge, "", text,
                             sizeof text, CValueSettings::Get().GetDataFolder() + kLastEntryFile);
     EXPECT_STRNE(text, "") << "the lap length is remembered";
-    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the command started again";
-    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_STOSSEN_HAKEN_WAHL));
+    ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_STOSSEN_HAKEN_WAHL))
+        << "the command started again";
     erstes_haus::NeuesBild(*pBlatt, "ui-cam-butt-joint.bmp");
 
     // The next joint cancelled: it leaves the member, the first joint stays.

@@ -42,12 +42,10 @@ TEST_F(UiCamComb, ThePickedPurlinGetsThePickedRaftersPocketAndTheCommandStartsAg
     ASSERT_NE(pBlatt, nullptr);
     ASSERT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_HE_KAMM)) << "two members shown";
     Menu(ID_HE_KAMM);
-    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr);
-    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_KAMM_WAHL));
+    ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_KAMM_WAHL));
     erstes_haus::Klicke(*pBlatt, CPunkt(14.0, 0.05, 0.0));
     erstes_haus::Taste(*pBlatt, VK_RETURN);
-    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the hard member runs";
-    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_KAMM_HART));
+    ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_KAMM_HART)) << "the pick of the hard member runs";
     erstes_haus::Klicke(*pBlatt, CPunkt(13.05, 0.6, 0.15));
     AfxPumpMessages();
 
@@ -61,8 +59,7 @@ TEST_F(UiCamComb, ThePickedPurlinGetsThePickedRaftersPocketAndTheCommandStartsAg
     ASSERT_NE(pPfette->GetKoerper(), nullptr);
     EXPECT_NEAR(dVorher - Volumen(*pPfette->GetKoerper()), 0.1 * 0.1 * 0.05, 1e-9)
         << "the rafter's section 0.05 deep out of the purlin's top";
-    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the command started again";
-    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_KAMM_WAHL));
+    ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_KAMM_WAHL)) << "the command started again";
     erstes_haus::NeuesBild(*pBlatt, "ui-cam-comb.bmp");
     erstes_haus::Taste(*pBlatt, VK_ESCAPE);
 }

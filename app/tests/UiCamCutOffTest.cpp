@@ -40,8 +40,6 @@
 
 namespace cam_cut_off_test
 {
-constexpr COLORREF kHintergrund = RGB(255, 255, 255);
-
 class UiCamCutOff : public erstes_haus::ErstesHausTest
 {
 protected:
@@ -60,22 +58,6 @@ protected:
         ASSERT_TRUE(cam_schritte::BerechnetesDach());
         Balken(CPunkt(12, 0, 0), CPunkt(16, 0.1, 0));
         Balken(CPunkt(14.5, -1, 0.2), CPunkt(14.6, 1, 0.2));
-    }
-    // The joist whose body starts at x = 0, the one to be cut.
-    static CHolz* ErsterBalken()
-    {
-        CTypIter<CHolz> hoelzer;
-        for (CHolz* pHolz = hoelzer.GetNext(); pHolz; pHolz = hoelzer.GetNext())
-            if (pHolz->GetKoerper() && std::fabs(Ausdehnung(*pHolz).first - 12.0) < 0.05)
-                return pHolz;
-        return nullptr;
-    }
-    // The least and greatest x of the member's body.
-    static std::pair<double, double> Ausdehnung(const CHolz& holz)
-    {
-        CPunkt minimum, maximum;
-        holz.GetKoerper()->HuellKoerper(minimum, maximum, CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1));
-        return {minimum.x, maximum.x};
     }
     // The faces of the member's body in order: each its kind and its corners to the tenth of a
     // millimetre.
@@ -98,13 +80,6 @@ protected:
         }
         return flaechen;
     }
-    // Whether the sheet's picture shows only the background around the model point.
-    static bool ZeigtHintergrund(CBlattHolzedit& blatt, const CPunkt& p, const char* pszBild)
-    {
-        const erstes_haus::Bildschirmbild bild = erstes_haus::NeuesBild(blatt, pszBild);
-        return erstes_haus::FarbenBei(bild, *blatt.GetBereich(0), p, pszBild) ==
-               std::set<COLORREF>{kHintergrund};
-    }
 
     ScratchFolder m_Folder;
     ScriptedUser m_User;
@@ -120,7 +95,7 @@ TEST_F(UiCamCutOff, AnEdgeCutsTheClickedHeadAwayOnTheSheetAndTheCutIsStoredWithT
     Menu(ID_FILE_NEW);
     m_User.Choose(File("Balken.tam"), 0);
     Menu(ID_FILE_OPEN);
-    CHolz* pHolz = ErsterBalken();
+    CHolz* pHolz = cam_schritte::HolzAb(12.0);
     ASSERT_NE(pHolz, nullptr) << "the joist came back with its body";
 
     ASSERT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_EDIT_CAM)) << "a project with members";
@@ -129,16 +104,15 @@ TEST_F(UiCamCutOff, AnEdgeCutsTheClickedHeadAwayOnTheSheetAndTheCutIsStoredWithT
     ASSERT_NE(pBlatt, nullptr);
     // The part beyond the crossing joist, seen from above, and the part that stays.
     const CPunkt abgeschnitten(15.5, 0.05, 0.0), bleibt(13.0, 0.05, 0.0);
-    ASSERT_FALSE(ZeigtHintergrund(*pBlatt, abgeschnitten, "ui-cam-cut-off-vorher.bmp"));
+    ASSERT_FALSE(cam_schritte::ZeigtHintergrund(*pBlatt, abgeschnitten, "ui-cam-cut-off-vorher.bmp"));
 
     Menu(ID_HE_ABSCHNEIDEN_KANTE);
-    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the heads runs";
-    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_ABSCHNEIDEN_KANTE_WAHL));
+    ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_ABSCHNEIDEN_KANTE_WAHL))
+        << "the pick of the heads runs";
     erstes_haus::Klicke(*pBlatt, CPunkt(15.95, 0.05, 0.0));
     erstes_haus::Taste(*pBlatt, VK_RETURN);
-    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the edge runs";
-    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(),
-              static_cast<UINT>(IDS_HE_ABSCHNEIDEN_KANTE_SCHRITT));
+    ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_ABSCHNEIDEN_KANTE_SCHRITT))
+        << "the pick of the edge runs";
     erstes_haus::Klicke(*pBlatt, CPunkt(14.5, 0.6, 0.2));
 
     ASSERT_EQ(pHolz->GetBearbeitungen().GetCount(), 1);
@@ -146,10 +120,10 @@ TEST_F(UiCamCutOff, AnEdgeCutsTheClickedHeadAwayOnTheSheetAndTheCutIsStoredWithT
     EXPECT_NE(
         dynamic_cast<CAbschneiden*>(static_cast<CBaseBearbeitung*>(*pHolz->GetBearbeitungen().GetHead())),
         nullptr);
-    EXPECT_NEAR(Ausdehnung(*pHolz).first, 12.0, 1e-9);
-    EXPECT_NEAR(Ausdehnung(*pHolz).second, 14.5, 1e-9) << "cut at the crossing joist's edge";
-    EXPECT_TRUE(ZeigtHintergrund(*pBlatt, abgeschnitten, "ui-cam-cut-off-nachher.bmp"));
-    EXPECT_FALSE(ZeigtHintergrund(*pBlatt, bleibt, "ui-cam-cut-off-nachher.bmp"));
+    EXPECT_NEAR(cam_schritte::AusdehnungX(*pHolz).first, 12.0, 1e-9);
+    EXPECT_NEAR(cam_schritte::AusdehnungX(*pHolz).second, 14.5, 1e-9) << "cut at the crossing joist's edge";
+    EXPECT_TRUE(cam_schritte::ZeigtHintergrund(*pBlatt, abgeschnitten, "ui-cam-cut-off-nachher.bmp"));
+    EXPECT_FALSE(cam_schritte::ZeigtHintergrund(*pBlatt, bleibt, "ui-cam-cut-off-nachher.bmp"));
 
     // The pick given up and the project saved again, opened again: the same member of its position with
     // the same body and its cut-off. Nothing but the store holds the positions then.
@@ -159,7 +133,7 @@ TEST_F(UiCamCutOff, AnEdgeCutsTheClickedHeadAwayOnTheSheetAndTheCutIsStoredWithT
     Menu(ID_FILE_NEW);
     m_User.Choose(File("Balken.tam"), 0);
     Menu(ID_FILE_OPEN);
-    pHolz = ErsterBalken();
+    pHolz = cam_schritte::HolzAb(12.0);
     ASSERT_NE(pHolz, nullptr);
     EXPECT_NE(pHolz->GetPosition(), nullptr);
     EXPECT_EQ(Flaechen(*pHolz), koerper);
@@ -176,7 +150,7 @@ TEST_F(UiCamCutOff, TimberTextOpensUserTextAndTheTypedTextShowsOnThePickedFace)
 {
     ZweiBalken();
     ASSERT_FALSE(HasFatalFailure());
-    CHolz* pHolz = ErsterBalken();
+    CHolz* pHolz = cam_schritte::HolzAb(12.0);
     ASSERT_NE(pHolz, nullptr);
     Menu(ID_EDIT_CAM);
     auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
@@ -184,8 +158,8 @@ TEST_F(UiCamCutOff, TimberTextOpensUserTextAndTheTypedTextShowsOnThePickedFace)
 
     ASSERT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_HE_BESCHRIFTUNG));
     Menu(ID_HE_BESCHRIFTUNG);
-    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the timber side runs";
-    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_BESCHRIFTUNG_WAHL));
+    ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_BESCHRIFTUNG_WAHL))
+        << "the pick of the timber side runs";
     erstes_haus::Klicke(*pBlatt, CPunkt(15.95, 0.05, 0.0));
 
     ASSERT_EQ(pHolz->GetBearbeitungen().GetCount(), 1);

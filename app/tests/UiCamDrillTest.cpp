@@ -2,22 +2,13 @@
 // "Drill", the joist clicked and Enter, then its corner at the foot clicked: the drilling's dialog
 // opens; with two holes set and OK the joist holds their drill bodies and the next "Drill" starts at
 // once. (At the sheet's scale the holes are below a pixel, so no picture is compared.)
-#include "app/tests/DachRechteck.h"
+#include "app/tests/CamSchritte.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
-#include "app/views/ProjektModell.h"
 #include "dialogs/generated/GenericDialog.h"
-#include "drawings/area/ArbeitsBereich.h"
-#include "model/carriers/TraegerMultiPlane.h"
-#include "model/computation/object/GesamtBerechnung.h"
-#include "model/crosssections/Querschnitt.h"
-#include "model/groundplan/Bauvorhaben.h"
 #include "model/machining/Bohrung.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
-#include "model/positions/Balken.h"
-#include "model/positions/BasePosition.h"
-#include "model/tests/TraegerTestHilfen.h"
 #include "sheets/ogl/BlattHolzedit.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/MemberIds.h"
@@ -30,26 +21,6 @@ namespace cam_drill_test
 class UiCamDrill : public erstes_haus::ErstesHausTest
 {
 protected:
-    // A joist 0.1 wide and 0.2 high on a roof plane from x = 12 to 16, its body cut by the program
-    // from its outline downwards; the store keeps its position.
-    CHolz* Balken()
-    {
-        CObArray flaechen;
-        GetTraegerMultiPlane()->GetDachFlaechen(flaechen, TRUE);
-        if (flaechen.GetSize() == 0)
-            return nullptr;
-        const CRefPointer<CBalken> pMuster(new CBalken);
-        pMuster->SetDimension(new Dimension(0.1, 0.2));
-        const CRefPointer<CBasePosition> pPosition(
-            new CFlaechenPosition(pMuster, static_cast<CTraegerFlaeche*>(flaechen.GetAt(0)), 0));
-        pPosition->AddToDataBase(FALSE);
-        pPosition->SetRahmen({CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1), CPunkt(0, 0, 0)});
-        CHolz* pHolz = pPosition->NeuesHolz();
-        pHolz->GetTraegerKoerper()->AddObjFlaeche(
-            *TraegerVieleck({CPunkt(12, 0, 0), CPunkt(16, 0, 0), CPunkt(16, 0.1, 0), CPunkt(12, 0.1, 0)}));
-        pHolz->Aktualisieren(0);
-        return pHolz;
-    }
     static CBohrung* BohrungVon(const CHolz& holz)
     {
         for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : holz.GetBearbeitungen().GetFolge())
@@ -65,26 +36,19 @@ protected:
 TEST_F(UiCamDrill, ACornerAndOkDrillTheJoistAndTheNextDrillStartsAtOnce)
 {
     Menu(ID_FILE_NEW);
-    ASSERT_NE(GetBauvorhaben()->NeuesGeschoss("EG", 0.0, 0.2, 2.5, 2.5), nullptr);
-    CGeschoss* pDachgrund = GetBauvorhaben()->GetDachgrundGeschoss();
-    DachRechteck(*pDachgrund, 0, 40.0 * kPi / 180.0);
-    ASSERT_TRUE(pDachgrund->BerechneDaecher());
-    GetProjektModell().GesamtBerechnung();
-    AktualisiereHausGruende();
-    CHolz* pHolz = Balken();
+    ASSERT_TRUE(cam_schritte::BerechnetesDach());
+    CHolz* pHolz = cam_schritte::DachHolz(CPunkt(12, 0, 0), CPunkt(16, 0.1, 0), CPunkt(1, 0, 0));
     ASSERT_NE(pHolz, nullptr);
-    ASSERT_NE(pHolz->GetKoerper(), nullptr);
 
     Menu(ID_EDIT_CAM);
     auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
     ASSERT_NE(pBlatt, nullptr);
     Menu(ID_HE_BOHRUNG);
-    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the members runs";
-    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_BOHRUNG_WAHL));
+    ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_BOHRUNG_WAHL)) << "the pick of the members runs";
     erstes_haus::Klicke(*pBlatt, CPunkt(14.0, 0.05, 0.0));
     erstes_haus::Taste(*pBlatt, VK_RETURN);
-    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the corner runs";
-    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_BOHRUNG_PUNKT_WAHL));
+    ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_BOHRUNG_PUNKT_WAHL))
+        << "the pick of the corner runs";
     erstes_haus::Klicke(*pBlatt, CPunkt(12.0, 0.0, 0.0));
 
     CBohrung* pBohrung = BohrungVon(*pHolz);
@@ -138,8 +102,8 @@ TEST_F(UiCamDrill, ACornerAndOkDrillTheJoistAndTheNextDrillStartsAtOnce)
         const CPunkt start = pHolz->GetBohrungen().GetAt(i)->GetStartPunkt();
         EXPECT_NEAR(start.y, 0.05, 1e-9) << "across the middle of the joist's width";
     }
-    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the next drilling starts at once";
-    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_BOHRUNG_WAHL));
+    ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_BOHRUNG_WAHL))
+        << "the next drilling starts at once";
 
     // The project kept, so that closing it asks nothing.
     erstes_haus::Taste(*pBlatt, VK_ESCAPE);

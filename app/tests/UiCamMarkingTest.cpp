@@ -58,11 +58,10 @@ TEST_F(UiCamMarking, TheClickedRaftersMarkThePurlinTheyLieOn)
     ASSERT_NE(pBlatt, nullptr);
     ASSERT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_HE_MARKER)) << "two members shown";
     Menu(ID_HE_MARKER);
-    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr);
-    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_MARKER_WAHL));
+    ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_MARKER_WAHL));
     erstes_haus::Klicke(*pBlatt, CPunkt(14.0, 0.05, 0.0));
-    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the crossing members runs";
-    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_MARKER_SCHRITT));
+    ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_MARKER_SCHRITT))
+        << "the pick of the crossing members runs";
     // The second one with Ctrl held, which adds it to the first.
     erstes_haus::Klicke(*pBlatt, CPunkt(13.05, 0.6, 0.2));
     pBlatt->SendMessage(WM_KEYDOWN, VK_CONTROL, MAKELPARAM(1, 0));

@@ -59,11 +59,10 @@ TEST_F(UiCamTenon, TwoJoistsGetPinsAndTheBeamTheirMortises)
     auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
     ASSERT_NE(pBlatt, nullptr);
     Menu(ID_HE_ZAPFEN_FREI);
-    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr);
-    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_ZAPFEN_FREI_WAHL));
+    ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_ZAPFEN_FREI_WAHL));
     erstes_haus::Klicke(*pBlatt, CPunkt(14.6, 0.5, 0));
-    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "one pick ends the beam's step";
-    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_ZAPFEN_FREI_ZAPFEN));
+    ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_ZAPFEN_FREI_ZAPFEN))
+        << "one pick ends the beam's step";
     erstes_haus::Klicke(*pBlatt, CPunkt(13, 0.05, 0));
     erstes_haus::Klicke(*pBlatt, CPunkt(13, 1.05, 0));
     erstes_haus::Taste(*pBlatt, VK_RETURN);
@@ -90,8 +89,7 @@ TEST_F(UiCamTenon, TwoJoistsGetPinsAndTheBeamTheirMortises)
     }
     EXPECT_NEAR(dTraeger - Volumen(*pTraeger->GetKoerperMitKopfloechern()), 2 * 0.04 * 0.1 * 0.05, 1e-9)
         << "the beam shows both mortises";
-    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the command started again";
-    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_ZAPFEN_FREI_WAHL));
+    ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_ZAPFEN_FREI_WAHL)) << "the command started again";
     erstes_haus::NeuesBild(*pBlatt, "ui-cam-tenon.bmp");
     erstes_haus::Taste(*pBlatt, VK_ESCAPE);
 }

@@ -23,8 +23,6 @@
 
 namespace cam_trim_test
 {
-constexpr COLORREF kHintergrund = RGB(255, 255, 255);
-
 class UiCamTrim : public erstes_haus::ErstesHausTest
 {
 protected:
@@ -37,31 +35,11 @@ protected:
         ASSERT_NE(cam_schritte::DachHolz(CPunkt(12, 0, 0), CPunkt(16, 0.1, 0), CPunkt(1, 0, 0)), nullptr);
         ASSERT_NE(cam_schritte::DachHolz(CPunkt(16.5, -1, 0.2), CPunkt(16.6, 1, 0.2), CPunkt(1, 0, 0)), nullptr);
     }
-    static std::pair<double, double> Ausdehnung(const CHolz& holz)
-    {
-        CPunkt minimum, maximum;
-        holz.GetKoerper()->HuellKoerper(minimum, maximum, CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1));
-        return {minimum.x, maximum.x};
-    }
-    // The joist from x 12, the one to be lengthened.
-    static CHolz* ErsterBalken()
-    {
-        CTypIter<CHolz> hoelzer;
-        for (CHolz* pHolz = hoelzer.GetNext(); pHolz; pHolz = hoelzer.GetNext())
-            if (pHolz->GetKoerper() && std::fabs(Ausdehnung(*pHolz).first - 12.0) < 0.05)
-                return pHolz;
-        return nullptr;
-    }
     static CSchnittBearbeitung* Schnitt(const CHolz& holz)
     {
         if (holz.GetBearbeitungen().GetCount() != 1)
             return nullptr;
         return dynamic_cast<CSchnittBearbeitung*>(static_cast<CBaseBearbeitung*>(*holz.GetBearbeitungen().GetHead()));
-    }
-    static bool ZeigtHintergrund(CBlattHolzedit& blatt, const CPunkt& p, const char* pszBild)
-    {
-        const erstes_haus::Bildschirmbild bild = erstes_haus::NeuesBild(blatt, pszBild);
-        return erstes_haus::FarbenBei(bild, *blatt.GetBereich(0), p, pszBild) == std::set<COLORREF>{kHintergrund};
     }
 
     ScratchFolder m_Folder;
@@ -72,30 +50,30 @@ TEST_F(UiCamTrim, AtEdgeLengthensTheClickedHeadToTheEdgeAndTheCutIsStoredWithThe
 {
     ZweiBalken();
     ASSERT_FALSE(HasFatalFailure());
-    CHolz* pHolz = ErsterBalken();
+    CHolz* pHolz = cam_schritte::HolzAb(12.0);
     ASSERT_NE(pHolz, nullptr);
     Menu(ID_EDIT_CAM);
     auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
     ASSERT_NE(pBlatt, nullptr);
     const CPunkt verlaengert(16.25, 0.05, 0.0);
-    ASSERT_TRUE(ZeigtHintergrund(*pBlatt, verlaengert, "ui-cam-trim-vorher.bmp"));
+    ASSERT_TRUE(cam_schritte::ZeigtHintergrund(*pBlatt, verlaengert, "ui-cam-trim-vorher.bmp"));
 
     Menu(ID_HE_TRIMMEN_KANTE);
-    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the heads runs";
-    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_TRIMMEN_KANTE_WAHL));
+    ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_TRIMMEN_KANTE_WAHL))
+        << "the pick of the heads runs";
     erstes_haus::Klicke(*pBlatt, CPunkt(15.95, 0.05, 0.0));
     erstes_haus::Taste(*pBlatt, VK_RETURN);
-    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the edge runs";
-    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_TRIMMEN_SCHNITTKANTE));
+    ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_TRIMMEN_SCHNITTKANTE))
+        << "the pick of the edge runs";
     erstes_haus::Klicke(*pBlatt, CPunkt(16.5, 0.6, 0.2));
 
     ASSERT_NE(Schnitt(*pHolz), nullptr);
     EXPECT_EQ(Schnitt(*pHolz)->GetModus(), CSchnittBearbeitung::kModusEbene);
-    EXPECT_NEAR(Ausdehnung(*pHolz).first, 12.0, 1e-9);
-    EXPECT_NEAR(Ausdehnung(*pHolz).second, 16.5, 1e-9) << "lengthened to the crossing joist's edge";
-    EXPECT_FALSE(ZeigtHintergrund(*pBlatt, verlaengert, "ui-cam-trim-nachher.bmp"));
-    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the command starts again";
-    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_TRIMMEN_KANTE_WAHL));
+    EXPECT_NEAR(cam_schritte::AusdehnungX(*pHolz).first, 12.0, 1e-9);
+    EXPECT_NEAR(cam_schritte::AusdehnungX(*pHolz).second, 16.5, 1e-9) << "lengthened to the crossing joist's edge";
+    EXPECT_FALSE(cam_schritte::ZeigtHintergrund(*pBlatt, verlaengert, "ui-cam-trim-nachher.bmp"));
+    ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_TRIMMEN_KANTE_WAHL))
+        << "the command starts again";
 
     erstes_haus::Taste(*pBlatt, VK_ESCAPE);
     EXPECT_EQ(pBlatt->GetAktuellesWerkzeug(), nullptr) << "Esc gives the pick up";
@@ -104,17 +82,17 @@ TEST_F(UiCamTrim, AtEdgeLengthensTheClickedHeadToTheEdgeAndTheCutIsStoredWithThe
     Menu(ID_FILE_NEW);
     m_User.Choose(File("Balken.tam"), 0);
     Menu(ID_FILE_OPEN);
-    pHolz = ErsterBalken();
+    pHolz = cam_schritte::HolzAb(12.0);
     ASSERT_NE(pHolz, nullptr);
     ASSERT_NE(Schnitt(*pHolz), nullptr) << "the cut came back with the project";
-    EXPECT_NEAR(Ausdehnung(*pHolz).second, 16.5, 1e-9);
+    EXPECT_NEAR(cam_schritte::AusdehnungX(*pHolz).second, 16.5, 1e-9);
 }
 
 TEST_F(UiCamTrim, EscGivesUpAtTimberBeforeAnyCut)
 {
     ZweiBalken();
     ASSERT_FALSE(HasFatalFailure());
-    CHolz* pHolz = ErsterBalken();
+    CHolz* pHolz = cam_schritte::HolzAb(12.0);
     ASSERT_NE(pHolz, nullptr);
     Menu(ID_EDIT_CAM);
     auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
@@ -122,11 +100,11 @@ TEST_F(UiCamTrim, EscGivesUpAtTimberBeforeAnyCut)
     Menu(ID_HE_TRIMMEN_HOLZ);
     erstes_haus::Klicke(*pBlatt, CPunkt(15.95, 0.05, 0.0));
     erstes_haus::Taste(*pBlatt, VK_RETURN);
-    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the member it is cut at runs";
-    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_ABSCHNEIDEN_HOLZ_HART));
+    ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_ABSCHNEIDEN_HOLZ_HART))
+        << "the pick of the member it is cut at runs";
     erstes_haus::Taste(*pBlatt, VK_ESCAPE);
     EXPECT_EQ(pBlatt->GetAktuellesWerkzeug(), nullptr);
     EXPECT_EQ(pHolz->GetBearbeitungen().GetCount(), 0);
-    EXPECT_NEAR(Ausdehnung(*pHolz).second, 16.0, 1e-9);
+    EXPECT_NEAR(cam_schritte::AusdehnungX(*pHolz).second, 16.0, 1e-9);
 }
 } // namespace cam_trim_test

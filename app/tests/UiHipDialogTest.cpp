@@ -1,10 +1,11 @@
 // The hip rafter's dialogs in the running program: with the roof-timber sheet open and a hip of the
 // computed hipped roof selected on it, the position's hip dialog and eaves-cut dialog open as
-// generated dialogs; with the sheet closed they do not.
+// generated dialogs, their switches as check boxes; with the sheet closed they do not.
 #include "app/shell/TamrolDialogFrame.h"
 #include "app/tests/CamSchritte.h"
 #include "app/tests/ErstesHausSchritte.h"
 #include "app/views/Blaetter.h"
+#include "dialogs/generated/EingabeFeld.h"
 #include "dialogs/generated/GenericDialog.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"
@@ -14,6 +15,7 @@
 #include "platform/tests/RecordedMessageBoxes.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/GratSparrenIds.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,14 @@ TEST_F(UiHipDialog, BothDialogsOpenOnTheSelectedHipWithTheRoofTimberSheetOpen)
         auto* pDialog = dynamic_cast<CGenericDialog*>(pPosition->GetDialog());
         ASSERT_NE(pDialog, nullptr);
         AfxPumpMessages();
+        if (!bTraufschnitt)
+            for (const UINT nSchalter : {IDV_GRAT_VERSCHIEBUNG, IDV_GRAT_QUERSCHNITT_BEIBEHALTEN})
+            {
+                const CEingabeFeld* pFeld = pDialog->GetFeld(nSchalter);
+                ASSERT_NE(pFeld, nullptr) << nSchalter;
+                EXPECT_NE(dynamic_cast<CButton*>(pFeld->GetEditWindow()), nullptr)
+                    << nSchalter << ", a switch, shows as a check box, not as a number";
+            }
         erstes_haus::NeuesBild(*pDialog, bTraufschnitt ? "ui-hip-eaves-cut.bmp" : "ui-hip-dialog.bmp");
         pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         AfxPumpMessages();

@@ -87,8 +87,7 @@ void CAnschlussKamm::SucheAnschlussHolz(CBearbeitetesHolz& hartHolz, std::vector
                     holz.HuellKoerper(mMin, mMax);
                     if (!ueberspannt(CEbene(bMin, x), mMin, mMax) && !ueberspannt(CEbene(bMax, x), mMin, mMax))
                         return;
-                    if (std::find(hoelzer.begin(), hoelzer.end(), &holz) == hoelzer.end())
-                        hoelzer.push_back(&holz);
+                    NimmAuf(hoelzer, holz);
                 });
         },
         "Fehler in CAnschlussKamm::SucheAnschlussHolz");

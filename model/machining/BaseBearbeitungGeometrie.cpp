@@ -35,8 +35,12 @@ public:
     void TeileKoerper(CMultiPlane& koerper, const CPunkt& richtung,
                       CRefObjectArray<CMultiPlane>& teile) override
     {
+        // A body of one part is cut as it stands: the cut builds its result anew and leaves the body
+        // as it was. Only the parts of a member body cut through are copied apart.
         const auto* pHolzKoerper = KindCast<CHolzMultiPlane>(&koerper);
-        if (!pHolzKoerper)
+        CKoerperTeile teilung;
+        if (!pHolzKoerper ||
+            (pHolzKoerper->GetKoerperVorbereitung(richtung, teilung) && teilung.GetAnzahl() == 1))
         {
             teile.Add(&koerper);
             return;

@@ -55,6 +55,9 @@ public:
     // member's body, each further one a split-piece member's, those the machining made before used
     // again.
     virtual void VerteileTeilkoerper(CRefObjectArray<CHolzMultiPlane>& teile, CBaseBearbeitung* pBearbeitung) = 0;
+    // Whether the member is a split piece of another member of its position. Without a position the
+    // null-reference exception is thrown.
+    virtual BOOL IstTeilstueck() const = 0;
 
     // Lists the edge among the marking lines the member draws; the list does not own it, and an
     // edge that dies leaves it.

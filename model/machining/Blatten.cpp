@@ -13,6 +13,7 @@
 #include "geometry/solids/KoerperAusdehnung.h"
 #include "geometry/solids/KoerperFlaechen.h"
 #include "model/machining/BearbeitetesHolz.h"
+#include "model/machining/BlattKreuzung.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/services/LoeschDienste.h"
 #include "model/settings/SettingFunctions.h"
@@ -67,8 +68,6 @@ bool GemeinsamerBereich(const CBearbeitetesHolz& a, const CBearbeitetesHolz& b, 
            IntervalleUeberlappenEcht(dLo, dHi, aLo, aHi, bLo, bHi);
 }
 
-// The point where the line through p along u meets the line through q along v, both in the plane
-// with normal n; false for parallel lines.
 bool Geradenschnitt(const CPunkt& p, const CPunkt& u, const CPunkt& q, const CPunkt& v, const CPunkt& n,
                     CPunkt& out)
 {
@@ -76,8 +75,6 @@ bool Geradenschnitt(const CPunkt& p, const CPunkt& u, const CPunkt& q, const CPu
     return durchQ.IsValid() && durchQ.Durchstosspunkt(p, out, &u);
 }
 
-// The two diagonal corners of the member's footprint in the lap plane, ordered by their distance
-// from the plane through the reference point spanned by d and n.
 void Fussabdruck(const std::vector<CPunkt>& punkte, const CPunkt& d, const CEbene& lap, const CPunkt& bezug,
                  CPunkt& k1, CPunkt& k2)
 {

@@ -1,5 +1,5 @@
-// What the splitting machinings share: the division of a member's body by a cut into the pieces on
-// its two sides, and the kind a new head face takes from its direction.
+// What the cuts of member bodies share: the division of a body by a cut into the pieces on its two
+// sides or into those one side leaves, and the kind a new head face takes from its direction.
 #pragma once
 
 #include "core/RefObjectArray.h"
@@ -12,6 +12,11 @@ class CMehrEbenenSchnitt;
 // each turned into a member body along x. False when the cut failed.
 BOOL TeileKoerper(CHolzMultiPlane& koerper, CMehrEbenenSchnitt& schnitt, const CPunkt& x,
                   CRefObjectArray<CHolzMultiPlane>& erste, CRefObjectArray<CHolzMultiPlane>& zweite);
+
+// The one-sided cut of a body: the connected pieces the cut leaves are appended, each turned into a
+// member body along x. False when the cut failed.
+BOOL SchneideMehrEbenen(CHolzMultiPlane& koerper, CMehrEbenenSchnitt& schnitt, const CPunkt& x,
+                        CRefObjectArray<CHolzMultiPlane>& teile);
 
 // A new head face is an end head (6) unless its normal faces against the length direction x by more
 // than 0.1; then it is a start head (5).

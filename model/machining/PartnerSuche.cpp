@@ -28,6 +28,12 @@ int GetHolzArt(CBearbeitetesHolz& holz)
     return pPosition ? pPosition->GetBenutzerBezeichnungId() : 0;
 }
 
+void NimmAuf(std::vector<CBearbeitetesHolz*>& hoelzer, CBearbeitetesHolz& holz)
+{
+    if (std::find(hoelzer.begin(), hoelzer.end(), &holz) == hoelzer.end())
+        hoelzer.push_back(&holz);
+}
+
 void FuerHoelzerMitPosition(const std::function<void(CBearbeitetesHolz&)>& tun)
 {
     const CHolzKoerperDienste& dienste = CHolzKoerperDienste::Get();

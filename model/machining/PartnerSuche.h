@@ -1,17 +1,21 @@
-// What the connection coggings' partner searches share: a member's kind, the walk over the
-// project's members that have a position, and the test whether a member's body reaches into a box given by
-// two corners.
+// What the connection coggings' partner searches share: a member's kind, taking a partner into the
+// list once, the walk over the project's members that have a position, and the test whether a
+// member's body reaches into a box given by two corners.
 #pragma once
 
 #include "platform/base/Types.h"
 
 #include <functional>
+#include <vector>
 
 class CBearbeitetesHolz;
 class CPunkt;
 
 // The string id of the member's kind, its position's; 0 without a position.
 int GetHolzArt(CBearbeitetesHolz& holz);
+
+// Appends the member unless the list holds it already.
+void NimmAuf(std::vector<CBearbeitetesHolz*>& hoelzer, CBearbeitetesHolz& holz);
 
 // Calls the function for every member of the project store that has a position, in store order.
 void FuerHoelzerMitPosition(const std::function<void(CBearbeitetesHolz&)>& tun);

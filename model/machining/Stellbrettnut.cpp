@@ -27,12 +27,6 @@ constexpr WORD kStellbrettnutVersion = 1;
 // The snap of the groove's cut, finer than the pockets'.
 constexpr double kNutFang = 0.025;
 
-void NimmAuf(std::vector<CBearbeitetesHolz*>& hoelzer, CBearbeitetesHolz& holz)
-{
-    if (std::find(hoelzer.begin(), hoelzer.end(), &holz) == hoelzer.end())
-        hoelzer.push_back(&holz);
-}
-
 // The hip-rafter kinds the board's body meets.
 void SucheGratsparren(CBearbeitetesHolz& brett, std::vector<CBearbeitetesHolz*>& hoelzer)
 {

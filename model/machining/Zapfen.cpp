@@ -20,6 +20,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 IMPLEMENT_SERIAL(CZapfen, CKopfBearbeitung, VERSIONABLE_SCHEMA | CZapfen::kVersion)
 IMPLEMENT_SERIAL(CZapfenMitBohrung, CZapfen, VERSIONABLE_SCHEMA | CZapfenMitBohrung::kVersion)
@@ -268,8 +269,34 @@ void CZapfen::UebertrageWerte(CZapfen& kopie) const
     kopie.SetAbsatzRechts(m_AbsatzRechts.m_Value);
 }
 
+SUngueltigerWert CZapfen::PruefeWerte() const
+{
+    using SEingabe = std::pair<UINT, const Double*>;
+    const auto positiv = [](const SEingabe& eingabe) -> SUngueltigerWert
+    {
+        if (eingabe.second->m_Status == CBasisWert::kUnset)
+            return {eingabe.first, IDS_WERT_FEHLT};
+        if (!(eingabe.second->m_Value > GeoEps()))
+            return {eingabe.first, IDS_WERT_NICHT_POSITIV};
+        return {};
+    };
+    std::vector<SEingabe> groessen{{IDS_ZAPFEN_DICKE, &m_Dicke}, {IDS_ZAPFEN_LAENGE, &m_Laenge}};
+    if (m_Mittig.m_Value == 0)
+        groessen.emplace_back(IDS_ZAPFEN_RANDABSTAND, &m_Randabstand);
+    for (const SEingabe& eingabe : groessen)
+        if (const SUngueltigerWert fehler = positiv(eingabe); fehler.nWert)
+            return fehler;
+    for (const SEingabe& absatz : {SEingabe{IDS_ZAPFEN_ABSATZ_LINKS, &m_AbsatzLinks},
+                                   SEingabe{IDS_ZAPFEN_ABSATZ_RECHTS, &m_AbsatzRechts}})
+        if (absatz.second->m_Value < 0.0)
+            return {absatz.first, IDS_WERT_NEGATIV};
+    return {};
+}
+
 int CZapfen::EndData(UINT, void*)
 {
+    if (!MeldeUngueltigenWert(PruefeWerte()))
+        return 1;
     // Dropped: a dialog handler; the members given their tenons so far keep them, the dialog closes.
     SwallowExceptions(
         [&]

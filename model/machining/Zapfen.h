@@ -17,6 +17,7 @@
 #include "geometry/Punkt.h"
 #include "geometry/solids/BohrMultiPlane.h"
 #include "model/machining/KopfBearbeitung.h"
+#include "model/machining/UngueltigerWert.h"
 #include "values/Double.h"
 #include "values/Int.h"
 
@@ -49,11 +50,15 @@ public:
     // ---- Overrides ----
     void CreateValueMap() override;
     void RegisterWerte() override;
-    // OK: an explicit orientation switches the automatic one off, the further picked members get
-    // their copies, the members are recomputed and the command starts again.
+    // OK: a value no pin can have is told and the dialog stays open; otherwise an explicit
+    // orientation switches the automatic one off, the further picked members get their copies, the
+    // members are recomputed and the command starts again.
     int EndData(UINT nCBID, void* uData) override;
     // Cancel: the picks' selections go and the sheet is built anew.
     BOOL DOnRollBack(UINT nCBID, void* uData) override;
+    // The first value of the dialog that no pin can have: a thickness or length left empty or not
+    // above zero, an edge distance so when the pin is not centred, a recess below zero.
+    SUngueltigerWert PruefeWerte() const;
     // "Tenon" on the member, "Tenon hole" on the partner, with the peg's diameter and the recesses.
     BOOL GetText(CString& text, const CBearbeitetesHolz* pHolz) const override;
     // The first member's head body at the tenon's end.

@@ -114,6 +114,7 @@ public:
     // Further bodies its pattern stores; element i (1-based) and the new count.
     CHolzMultiPlane* GetKoerperAusListe(int i) const { return m_koerperListe.GetAt(i); }
     int AddKoerperZuListe(CHolzMultiPlane* pKoerper);
+    void LeereKoerperListe() { m_koerperListe.RemoveAll(); }
     int GetKoerperListenAnzahl() const { return m_koerperListe.GetSize(); }
     Feld_Ptr_1<CObjKante>& GetMarkerKanten() { return m_markerKanten; }
     void AddMarkierung(CObjKante* pKante) override;
@@ -420,7 +421,7 @@ public:
     BOOL IstHolzDerPosition() const;
     // Whether a member of the position holds this member as a direct piece. Without a position the
     // null-reference exception is thrown.
-    BOOL IstTeilstueck() const;
+    BOOL IstTeilstueck() const override;
     // The member of the position with the most pieces among those whose pieces of any level hold
     // this member (the first on a tie); null without a position or when none does.
     CHolz* GetStammholz() const;

@@ -184,8 +184,7 @@ int CHolz::KopfAnschluesse(int nArt, int& nAntwort)
         if (pEnde != nullptr && alteWendung[1] >= 0)
             pEnde->SetWendung(alteWendung[1]);
     }
-    // The machinings made here attach themselves; the project store keeps them.
     if (MitPfostenAnschluss())
-        new CAnschlussFraesung(*this, 0);
+        CAnschlussFraesung::ErzeugeFuer(*this, 0);
     return bErzeugt;
 }

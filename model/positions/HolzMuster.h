@@ -23,6 +23,7 @@ class CHolz;
 class CHolzMultiPlane;
 class CKantenPosition;
 class CMultiPlane;
+class CObjKante;
 class CTeilungsPosition;
 class CTraegerArray;
 class CTraegerFlaeche;
@@ -205,6 +206,20 @@ public:
     virtual void Transformiere(const CAffineAbbildung& abbildung) { (void)abbildung; }
     // The kinds that depend on the position's carrier planes mark their owners for recomputation.
     virtual void TraegerNeuBerechnen(CBasePosition* pPosition) { (void)pPosition; }
+
+    // Appends the member's faces that rest on the carrier plane; the plain pattern has none. The
+    // integer is the kind the face-building step takes.
+    virtual void GetAuflageFlaechen(CTraegerArray& flaechen, CHolz* pHolz, CTraegerFlaeche* pFlaeche,
+                                    int nArt) const
+    {
+        (void)flaechen, (void)pHolz, (void)pFlaeche, (void)nArt;
+    }
+    // A new edge the caller owns along the member's axis; none for the plain pattern.
+    virtual CObjKante* GetAchsKante(CHolz* pHolz, CKantenPosition* pPosition) const
+    {
+        (void)pHolz, (void)pPosition;
+        return nullptr;
+    }
 
     // The kind of head connection the pattern's members get (the joints the member makes at its
     // ends); 0 none. The member kinds fill it in.

@@ -68,6 +68,8 @@ void CKantenPosition::GratDialog(BOOL bModal, UINT nCBID, void* uData)
                                           {IDV_GRAT_QUERSCHNITT_BEIBEHALTEN, IDS_GRAT_QUERSCHNITT_TEXT},
                                           {IDV_GRAT_BREITE, IDS_GRAT_BREITE_TEXT}};
     AddGratEingaben(*this, vorn, kGratSeiteQuerschnitt);
+    SetItemSchalter(IDV_GRAT_VERSCHIEBUNG, kGratSeiteQuerschnitt);
+    SetItemSchalter(IDV_GRAT_QUERSCHNITT_BEIBEHALTEN, kGratSeiteQuerschnitt);
     // With one edge the height leads on to the heights the member needs.
     AddEingabe(IDV_GRAT_STAERKE, kGratSeiteQuerschnitt, !bWeitere,
                bWeitere ? kGratSeiteQuerschnitt : kGratSeiteHoehen);
@@ -83,8 +85,10 @@ void CKantenPosition::GratDialog(BOOL bModal, UINT nCBID, void* uData)
                                            {IDV_GRAT_KOPF_X, IDS_GRAT_KOPF_X_TEXT},
                                            {IDV_GRAT_KOPF_Y, IDS_GRAT_KOPF_Y_TEXT}};
     AddGratEingaben(*this, enden, kGratSeiteEndpunkte);
+    SetItemSchalter(IDV_GRAT_ENDPUNKTE_AUS_KANTE, kGratSeiteEndpunkte);
     LinkItems(IDV_GRAT_FUSS_X, IDV_GRAT_FUSS_Y, kGratSeiteEndpunkte);
     LinkItems(IDV_GRAT_KOPF_X, IDV_GRAT_KOPF_Y, kGratSeiteEndpunkte);
+    SetItemNumber(IDV_GRAT_ENDPUNKTE_AUS_KANTE, kGratSeiteEndpunkte, IDH_GRAT_ENDPUNKTE_AUS_KANTE);
     UpdatePage(kGratSeiteEndpunkte);
 
     AddPage(kGratSeiteHoehen, IDS_GRAT_TITEL, IDD_STANDARD_PAGE);

@@ -7,7 +7,8 @@
 //
 // Side A and side B are the first and second plane beside the edge once it is aligned to its face
 // (C2KantenHolz::GetAnschlussFlaechen). The pattern builds its member's two carrier planes and
-// corrects its body around the member core's cut (GratSparrenKontur.cpp, GratSparrenKoerper.cpp).
+// corrects its body around the member core's cut (GratSparrenKontur.cpp, GratSparrenKoerper.cpp,
+// model/computation/GratSparrenHolz.cpp).
 #pragma once
 
 #include "model/positions/KantenHolz.h"
@@ -20,6 +21,7 @@
 
 class CKantenPosition;
 class CKopfMuster;
+class CObjKante;
 class CTraegerArray;
 class CTraegerFlaeche;
 class CTraegerKante;
@@ -28,6 +30,9 @@ class CGratSparren : public C2KantenHolz
 {
     DECLARE_SERIAL(CGratSparren)
 public:
+    // What the pattern adds to its base's class number for the dialog framework.
+    static constexpr int kKlassenNummer = 16;
+
     // Every value unset: the pattern a read fills.
     CGratSparren();
     // The pattern of the edge, aligned first: foot and upper end from the edge's start and end,
@@ -48,6 +53,7 @@ public:
     void Serialize(CArchive& ar) override;
 
     UINT GetNameID() const override { return IDS_KIND_HIP_RAFTER; }
+    int GetKlassenNummer() const override { return C2KantenHolz::GetKlassenNummer() + kKlassenNummer; }
     BOOL HeisstNachSeitenwerten() const override { return TRUE; }
     // Cross-section record (40561), width and height, the options, foot and upper end, the
     // heights and the eaves-corner variants.
@@ -116,10 +122,30 @@ public:
     // ---- the member's body (GratSparrenKoerper.cpp)
     // The parts of the width on side A and side B; 0 when the width is zero.
     BOOL GetHalbeBreiten(double& dBreiteA, double& dBreiteB, CTraegerKante* pKante);
-    // Before the body is cut: the height kept, the section made deeper when it is cut back after.
+    // Before the body is cut: the height kept; when the section is not kept and the planes hold a
+    // pair, the section made deeper by the pair's drop across the hip line in the edge's frame, so
+    // that the body can be cut back to the height after.
     void ErhoeheQuerschnitt(CTraegerArray& traeger, const CKantenPosition& position);
-    // After the body: the kept height restored.
+
+    // ---- what the pattern does with its member's body (model/computation/GratSparrenHolz.cpp)
+    // After the body: the body kept as the member's auxiliary body; when a height was kept for it,
+    // the height restored and the body cut back to it; where one roof side's eaves alone meet the
+    // foot, the foot cut by that side's rafters.
     void KoerperNachbearbeiten(CBasePosition& position, CHolz& holz) override;
+    // Unless the section is kept: the body cut square to the member's height axis at the kept
+    // height above its lowest corner; the uncut body joins the auxiliary bodies. A failure keeps
+    // the body it met and is noted with the computation's failures.
+    void SchneideAufHoehe(CHolz& holz);
+    // The foot, lengthened first, cut by the head of the rafters on the side whose eaves meet it
+    // (eaves-end case 3: side A, 4: side B). Nothing without that side's division or its pattern;
+    // a cut that leaves no piece or several keeps the body.
+    void SchneideFussNachSparren(CKantenPosition& position, CHolz& holz);
+    // The body's upward faces, each dropped vertically onto the plane, that cover more than half a
+    // thousandth of a square metre.
+    void GetAuflageFlaechen(CTraegerArray& flaechen, CHolz* pHolz, CTraegerFlaeche* pFlaeche,
+                            int nArt) const override;
+    // The carrier edge run upwards from the foot, for a hip rafter member on an edge; else none.
+    CObjKante* GetAchsKante(CHolz* pHolz, CKantenPosition* pPosition) const override;
 
     // The options: ground shift, keeping the section, the eaves-corner variants (A and B at the
     // upper end, A and B at the foot), the end points from the edge, the foot at a dormer's trimmer
@@ -141,8 +167,8 @@ public:
     Double m_SparrenHoeheA;
     Double m_SparrenHoeheB;
     Double m_ErforderlicheHoehe;
-    // The section's height while the body correction changes it, and the eaves-end case the
-    // carrier planes found (0 to 6); neither is stored.
+    // The section's height while the body correction changes it (0 when none is kept), and the
+    // eaves-end case the carrier planes found (0 to 6); neither is stored.
     double m_GespeicherteHoehe = 0.0;
     int m_TraufFall = 0;
 

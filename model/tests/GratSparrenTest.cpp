@@ -4,7 +4,7 @@
 // line's plan while the roof-timber sheet selects the edge.
 #include "model/roofmembers/GratSparren.h"
 #include "model/tests/GoldenSaetze.h"
-#include "model/tests/TraegerKoerperTest.h"
+#include "model/tests/GratEckeTest.h"
 
 #include "geometry/NumberFunctions.h"
 #include "geometry/solids/KopfMuster.h"
@@ -14,6 +14,7 @@
 #include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/ValueArchive.h"
+#include "values/target/DialogMapper5.h"
 #include "values/target/ValueMap.h"
 
 #include <gtest/gtest.h>
@@ -35,38 +36,8 @@ struct FHolzBlatt : CHolzBlattAuswahl
     CTraegerKante* m_pKante = nullptr;
 };
 
-struct GratSparrenTest : TraegerKoerperTest
+struct GratSparrenTest : GratEckeTest
 {
-    // The plane through the corners, filed under its own identity.
-    CTraegerFlaeche* Flaeche(std::initializer_list<CPunkt> ecken)
-    {
-        const CRefPointer<CKennungsObject> pQuelle(Speichern(new CKennungsObject));
-        EXPECT_TRUE(m_pKoerper->ZuordnenFlaeche(pQuelle, *TraegerVieleck(ecken), FALSE));
-        const CTraegerPtrArray* pListe = m_pKoerper->FindKennungsListe(pQuelle);
-        CTraegerFlaeche* pFlaeche = pListe->GetAt(pListe->GetUpperBound());
-        pFlaeche->SetArt(0, CTraegerFlaeche::kArtDach);
-        return pFlaeche;
-    }
-    // The edge the two planes share.
-    static CTraegerKante* Gemeinsame(const CTraegerFlaeche& a, const CTraegerFlaeche& b)
-    {
-        for (CTraegerKante* pKante : a.GetTraegerKanten())
-            for (const CTraegerKante* pAndere : b.GetTraegerKanten())
-                if (pKante == pAndere)
-                    return pKante;
-        ADD_FAILURE() << "the planes share no edge";
-        return nullptr;
-    }
-    // A hipped corner at 45 degrees on both sides, the hip rising from (0, 0, 0) to (4, 4, 4); with
-    // dSeite -1 the planes turned upwards into a valley, with bGemischt the second plane rising from
-    // the line on its side.
-    CTraegerKante* Ecke(double dSeite = 1.0, bool bGemischt = false)
-    {
-        CTraegerFlaeche* pA = Flaeche({{0, 0, 0}, {4, 0, 0}, {4, 4, 4 * dSeite}});
-        CTraegerFlaeche* pB = bGemischt ? Flaeche({{0, 0, 0}, {4, 4, 4}, {0, 4, 8}})
-                                        : Flaeche({{0, 0, 0}, {4, 4, 4 * dSeite}, {0, 4, 0}});
-        return Gemeinsame(*pA, *pB);
-    }
 };
 
 // A pattern whose stored values all differ.
@@ -286,6 +257,11 @@ TEST_F(GratSparrenTest, TheHipDialogsAreDescribedOnlyWithTheRoofTimberSheetOpen)
     EXPECT_FALSE(pPosition->EnablePage(2)) << "the heights' page starts off";
     EXPECT_TRUE(pPosition->EnablePage(1));
     EXPECT_EQ(pPosition->m_KopfWahl.m_Value, CAbschnittMuster::kRechtwinklig) << "the foot's first cut";
+    const ItemTabEntry* pEndpunkte = pPosition->GetMapper()->GetItem(
+        pPosition->GetItemKey(IDV_GRAT_ENDPUNKTE_AUS_KANTE, pPosition->GetPageKey(1)));
+    ASSERT_NE(pEndpunkte, nullptr);
+    EXPECT_EQ(pEndpunkte->m_nItemNumber, static_cast<UINT>(IDH_GRAT_ENDPUNKTE_AUS_KANTE));
+    EXPECT_EQ(pMuster->GetKlassenNummer(), 16) << "the pattern's values join the position's dialog";
 
     pPosition->TraufschnittDialog(FALSE, 0, nullptr);
     for (const UINT nWert :

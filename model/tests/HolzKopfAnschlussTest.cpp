@@ -2,6 +2,7 @@
 // before joints the user placed are replaced, the removal of the automatic ones and the post
 // connection milling.
 #include "core/ScopedInstall.h"
+#include "geometry/NumberFunctions.h"
 #include "geometry/solids/KoerperAusdehnung.h"
 #include "geometry/tests/BodyBooleanTestHilfen.h"
 #include "geometry/tests/HolzKoerperHilfen.h"
@@ -18,6 +19,7 @@
 #include "model/members/Holz.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/Pfosten.h"
+#include "model/positions/Schwelle.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/ArchivFassungen.h"
 #include "model/tests/GrundrissTestHilfen.h"
@@ -30,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace holzkopfanschluss_test
@@ -89,6 +92,37 @@ protected:
         m_positionen.back()->SetRahmen({x, y, z, CPunkt(0, 0, 0)});
         BestimmeArten(*pHolz->GetKoerper(), x, y, z);
         return pHolz;
+    }
+    // A stored upright post whose body is the box from a to b, its frame z, x, y (or z, -x, -y): its
+    // width along x in the wall plane, its end head on top.
+    CHolz* Pfosten(const CPunkt& a, const CPunkt& b, CHolzMuster* pMuster = nullptr,
+                   CTraegerFlaeche* pTraeger = nullptr, bool bGespiegelt = false)
+    {
+        CHolz* pHolz = Neues(1199, pMuster, pTraeger, a, b);
+        const double s = bGespiegelt ? -1.0 : 1.0;
+        const CPunkt x(0, 0, 1), y(s, 0, 0), z(0, s, 0);
+        m_positionen.back()->SetRahmen({x, y, z, CPunkt(0, 0, 0)});
+        BestimmeArten(*pHolz->GetKoerper(), x, y, z);
+        return pHolz;
+    }
+    // A stored member 0.1 thick in the wall plane rising at the slope (in degrees) from x = -1 to
+    // x = 1: its lower side z = z0 + x·tan α, 0.2 high square to it; its axis up the slope, or down.
+    CHolz* Schraeg(double dGrad, double z0, UINT nArt, CHolzMuster* pMuster, bool bAbwaerts = false)
+    {
+        const double dNeigung = dGrad * kPi / 180.0;
+        const double t = std::tan(dNeigung), h = 0.2 / std::cos(dNeigung);
+        CHolz* pHolz = Neues(nArt, pMuster);
+        pHolz->SetKoerper(Profilkoerper({{-1, z0 - t}, {1, z0 + t}, {1, z0 + t + h}, {-1, z0 - t + h}}));
+        const CPunkt x = (bAbwaerts ? -1.0 : 1.0) * CPunkt(std::cos(dNeigung), 0, std::sin(dNeigung)),
+                     y(0, 1, 0);
+        m_positionen.back()->SetRahmen({x, y, x.Kreuzprodukt(y), CPunkt(0, 0, 0)});
+        BestimmeArten(*pHolz->GetKoerper(), x, y, x.Kreuzprodukt(y));
+        return pHolz;
+    }
+    // The mortiser setting of the timber-frame exterior walls.
+    void Fraesmass(int nTyp, double dMass)
+    {
+        m_einstellungen.m_Settings.SetFraesungHRB(0, nTyp, dMass, true, false);
     }
     // A tenon the user placed at the end of the member, turned by the quarter turns.
     CZapfen* BenutzerZapfen(CHolz& holz, int nEnde, int nWendung)
@@ -250,13 +284,15 @@ TEST_F(HolzKopfAnschluss, AMarkerGoesOnTheMemberAHeadRestsOn)
     EXPECT_EQ(pHolz->GetBearbeitungen().GetFolge().size(), 1u);
 }
 
-TEST_F(HolzKopfAnschluss, APostIsMilledIntoItsSillOnlyWhenTheProjectAsks)
+TEST_F(HolzKopfAnschluss, APostIsMortisedOnlyWhenTheProjectAndItsWallAsk)
 {
     CBauvorhaben projekt;
     m_umgebung.m_pProjekt = &projekt;
     CRefPointer<WandEbene> pEbene(new WandEbene);
     CRefPointer<SchaltendeWand> pWand(new SchaltendeWand);
     pEbene->m_pWand = pWand;
+    // A rafter across the posts' end in their plane.
+    Quer(CPunkt(3.9, -1, 0), CPunkt(4.1, 1, 0.2), 1203, new CSparren);
     struct Fall
     {
         const char* name;
@@ -457,4 +493,159 @@ TEST_F(HolzKopfAnschluss, TheConnectionCoggingsTextsNameTheMembersPart)
         EXPECT_TRUE(fall.pBearbeitung->GetText(text, pBalken));
         EXPECT_STREQ(text, fall.pszWeich);
     }
+    const CRefPointer<CAnschlussFraesung> pFraesung(new CAnschlussFraesung(*pHolz, 0));
+    pFraesung->AddHolz(*pBalken);
+    CString text;
+    EXPECT_TRUE(pFraesung->GetFraesText(text));
+    EXPECT_STREQ(text, "Connection mortising");
+    EXPECT_TRUE(pFraesung->GetText(text, pBalken));
+    EXPECT_STREQ(text, "Sunk in, 2nd timber");
+}
+
+// ---- The connection mortising of posts
+
+namespace holzkopfanschluss_test
+{
+// A bottom plate's pattern: the kind the partner search asks for.
+struct BodenschwellenMuster : CSchwelle
+{
+    int GetBenutzerBezeichnungId() const override { return IDS_KIND_SILL; }
+};
+
+// The machining's members after its first, in address order: the partners, whatever the store's
+// order.
+std::vector<CBearbeitetesHolz*> Partner(const CBaseBearbeitung& bearbeitung)
+{
+    std::vector<CBearbeitetesHolz*> partner = bearbeitung.GetHoelzer();
+    partner.erase(partner.begin());
+    std::sort(partner.begin(), partner.end());
+    return partner;
+}
+
+// The volume of a member 0.1 thick whose lower side rises at tan α from x = 0 that lies less than r
+// above that side's start between x = 0 and the post's width 0.1: what the seat takes.
+double SitzVolumen(double r, double t)
+{
+    const double dBis = std::min(r / t, 0.1);
+    return 0.1 * (r * dBis - t * dBis * dBis / 2.0);
+}
+} // namespace holzkopfanschluss_test
+
+TEST_F(HolzKopfAnschluss, APostIsCutSquareAtTheSeatTheMortiserMillsIntoTheRafter)
+{
+    struct Fall
+    {
+        const char* name;
+        int nTyp;
+        double dMass;
+        double dGrad;
+        // The rafter's lower side at the post's lower corner x = 0, and the post's top.
+        double dSparrenUnten;
+        double dPfostenHoehe;
+        // The seat above the rafter's lower side there.
+        double dErhoehung;
+        // The rafter's axis down the slope, the post's width axis against the rafter's rise.
+        bool bGedreht = false;
+    };
+    const Fall faelle[] = {
+        {"a horizontal measure: m tan a", 0, 0.05, 30, 1.9, 2.0, 0.0288675134595},
+        {"a horizontal measure beyond the post's width", 0, 0.15, 45, 1.9, 2.0, 0.15},
+        {"a notch depth square to the rafter's side: m / cos a", 1, 0.02, 30, 1.9, 2.0, 0.0230940107676},
+        {"a post ending below the seat is lengthened to it", 0, 0.05, 30, 1.9, 1.85, 0.0288675134595},
+        {"a seat below the post's foot leaves the post as it was", 0, 0.05, 30, -1.0, 2.0, 0.0288675134595},
+        {"members whose axes point the other way", 0, 0.05, 30, 1.9, 2.0, 0.0288675134595, true},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.name);
+        Fraesmass(f.nTyp, f.dMass);
+        CHolz* pSparren = Schraeg(f.dGrad, f.dSparrenUnten, 1203, new CSparren, f.bGedreht);
+        CHolz* pPfosten =
+            Pfosten(CPunkt(0, 0, 0), CPunkt(0.1, 0.1, f.dPfostenHoehe), nullptr, nullptr, f.bGedreht);
+        const double dSparrenVolumen = Volumen(*pSparren->GetKoerper());
+        auto* pFraesung = new CAnschlussFraesung(*pPfosten, 0);
+        pFraesung->AddHolz(*pSparren);
+
+        EXPECT_FALSE(pFraesung->ModifyKoerper(pPfosten));
+        const double dSitz = f.dSparrenUnten + f.dErhoehung;
+        EXPECT_NEAR(Bereich(*pPfosten, CPunkt(0, 0, 1), true), dSitz < 0.0 ? f.dPfostenHoehe : dSitz,
+                    kToleranz);
+        EXPECT_EQ(FlaechenDerArt(*pPfosten->GetKoerper(), CHolzFlaeche::kEndKopf), 1);
+
+        EXPECT_TRUE(pFraesung->ModifyKoerper(pSparren));
+        EXPECT_NEAR(Volumen(*pSparren->GetKoerper()),
+                    dSparrenVolumen - SitzVolumen(f.dErhoehung, std::tan(f.dGrad * kPi / 180.0)), kToleranz);
+        EXPECT_GT(FlaechenDerArt(*pSparren->GetKoerper(), CKamm::kKammFlaeche), 0)
+            << "a seat of the pocket kind";
+    }
+}
+
+TEST_F(HolzKopfAnschluss, APostsMortisingTakesTheInclinedMembersInItsWallPlaneOnceAndIsRenewed)
+{
+    CBauvorhaben projekt;
+    projekt.m_PfostenAnschluss = Int(2);
+    m_umgebung.m_pProjekt = &projekt;
+    const CRefPointer<WandEbene> pEbene(new WandEbene);
+    pEbene->m_pWand = new SchaltendeWand;
+    Fraesmass(0, 0.05);
+    CHolz* pSparren = Schraeg(30, 1.9, 1203, new CSparren);
+    CHolz* pSchwelle = Schraeg(20, 1.0, IDS_KIND_SILL, new BodenschwellenMuster);
+    // None of these is a partner: a level bottom plate, a rafter across the wall, an inclined beam,
+    // a rafter above the post.
+    Neues(IDS_KIND_SILL, new BodenschwellenMuster, nullptr, CPunkt(-1, 0, 0.5), CPunkt(1, 0.1, 0.7));
+    Quer(CPunkt(0, -1, 1.5), CPunkt(0.1, 1, 1.7), 1203, new CSparren);
+    Schraeg(30, 1.3, 1203, new CHolzMuster);
+    Schraeg(30, 3.0, 1203, new CSparren);
+    CHolz* pPfosten = Pfosten(CPunkt(0, 0, 0), CPunkt(0.1, 0.1, 2.0), new CPfosten, pEbene);
+    GetGesamtBerechnung()->GetHolzListe().RemoveAll();
+    int nAntwort = 1;
+    for (int nMal = 1; nMal <= 2; ++nMal)
+    {
+        SCOPED_TRACE(nMal);
+        pPfosten->KopfAnschluesse(11, nAntwort);
+        const std::vector<CBaseBearbeitung*> fraesungen = Eigene(*pPfosten);
+        ASSERT_EQ(fraesungen.size(), 1u) << "renewed, not added up";
+        EXPECT_TRUE(fraesungen[0]->IstKlasse("CAnschlussFraesung"));
+        EXPECT_EQ(fraesungen[0]->IstUserBearbeitung(), 0);
+        EXPECT_EQ(fraesungen[0]->GetErstesHolz(), pPfosten);
+        std::vector<CBearbeitetesHolz*> erwartet{pSparren, pSchwelle};
+        std::sort(erwartet.begin(), erwartet.end());
+        EXPECT_EQ(Partner(*fraesungen[0]), erwartet);
+    }
+    const CTypedHolzList& warteschlange = GetGesamtBerechnung()->GetHolzListe();
+    for (CHolz* pPartner : {pSparren, pSchwelle})
+    {
+        int nEintraege = 0;
+        for (POSITION pos = warteschlange.GetHeadPosition(); pos;)
+            nEintraege += *warteschlange.GetNext(pos) == pPartner ? 1 : 0;
+        EXPECT_EQ(nEintraege, 1) << "each partner queued once";
+    }
+    // A post that has lost its partners keeps no mortising.
+    CHolz* pEinsam = Pfosten(CPunkt(5, 0, 0), CPunkt(5.1, 0.1, 2.0));
+    new CAnschlussFraesung(*pEinsam, 0);
+    EXPECT_EQ(CAnschlussFraesung::ErzeugeFuer(*pEinsam, 0), 0);
+    EXPECT_TRUE(Eigene(*pEinsam).empty());
+    m_umgebung.m_pProjekt = nullptr;
+}
+
+TEST_F(HolzKopfAnschluss, EachPartnerOfAMortisingGetsTheSeatOfItsOwnCrossing)
+{
+    Fraesmass(0, 0.05);
+    CHolz* pSparren = Schraeg(30, 1.9, 1203, new CSparren);
+    CHolz* pSchwelle = Schraeg(20, 1.0, IDS_KIND_SILL, new BodenschwellenMuster);
+    CHolz* pPfosten = Pfosten(CPunkt(0, 0, 0), CPunkt(0.1, 0.1, 2.0));
+    auto* pFraesung = new CAnschlussFraesung(*pPfosten, 0);
+    pFraesung->AddHolz(*pSparren);
+    pFraesung->AddHolz(*pSchwelle);
+    const double dSchwellenVolumen = Volumen(*pSchwelle->GetKoerper());
+    const double dSparrenVolumen = Volumen(*pSparren->GetKoerper());
+    for (CHolz* pHolz : {pPfosten, pSparren, pSchwelle})
+        pFraesung->ModifyKoerper(pHolz);
+    EXPECT_NEAR(Bereich(*pPfosten, CPunkt(0, 0, 1), true), 1.9 + 0.05 * std::tan(kPi / 6.0), kToleranz)
+        << "at its second member's seat";
+    EXPECT_NEAR(Volumen(*pSparren->GetKoerper()),
+                dSparrenVolumen - SitzVolumen(0.05 * std::tan(kPi / 6.0), std::tan(kPi / 6.0)), kToleranz);
+    const double t = std::tan(20.0 * kPi / 180.0);
+    EXPECT_NEAR(Volumen(*pSchwelle->GetKoerper()), dSchwellenVolumen - SitzVolumen(0.05 * t, t), kToleranz)
+        << "the plate's own seat, not the rafter's";
 }

@@ -200,6 +200,12 @@ TEST_F(Kamm, TheConnectionCoggingRecordsAreTheirGoldenRecords)
     ASSERT_NE(pNutGelesen, nullptr);
     EXPECT_EQ(pNutGelesen->GetKopfseite(), 0);
     EXPECT_NE(golden_satz::WieGolden(*pFraesung, "AnschlussFraesung-v1.hex"), nullptr);
+    for (const WORD wVersion : {0, 2})
+        EXPECT_EQ(
+            archiv_fassung::Ursache<CAnschlussFraesung>(
+                archiv_fassung::AlteFassung<CAnschlussFraesung, CAnschlussKamm>(wVersion, [](CArchive&) {})),
+            CArchiveException::badSchema)
+            << wVersion;
 }
 
 } // namespace kamm_test

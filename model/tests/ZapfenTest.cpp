@@ -1,14 +1,21 @@
 // The tenon: its pin on the end of a 0.12 × 0.24 member into a beam, centred, turned, shortened by
 // recesses, too thick to fit; the mortise the partner loses; the peg of the drilled tenon; the
-// recess setters; the texts; the user-defined tenon's copies for further members.
+// recess setters; the texts; the user-defined tenon's copies for further members and its dialog's
+// refusal of values no pin can have.
 #include "model/machining/Zapfen.h"
+#include "core/ScopedInstall.h"
 #include "core/store/DataBase.h"
 #include "geometry/Parameter.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/tests/KopfBearbeitungTestHilfen.h"
+#include "model/tests/NotierteMeldungen.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "values/target/DialogUmgebung.h"
+#include "values/target/ValueMap.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace kopf_test;
 
@@ -191,4 +198,73 @@ TEST_F(Zapfen, TheUserTenonGivesEveryFurtherMemberACopyAndAnExplicitOrientationE
     EXPECT_EQ(pKopie->GetRichtung().m_Value, 1);
     EXPECT_EQ(pKopie->GetAutoRichtung().m_Value, 0);
     EXPECT_TRUE(pKopie->IsInDataBase());
+}
+
+TEST_F(Zapfen, OkRefusesAValueNoPinCanHaveNamingItAndMakesNoCopy)
+{
+    const ScopedLanguageLibrary englisch("SpracheE.DLL");
+    CNotierteMeldungen meldungen;
+    const CScopedInstall<CDialogUmgebung> install(&meldungen);
+    // The value of the dialog id as the dialog writes it.
+    const auto wert = [](CZapfen& zapfen, UINT nWert) -> CBasisWert&
+    {
+        const CValueMap& werte = *zapfen.GetValueMap();
+        return *werte.GetValue(werte.FindId(static_cast<int>(nWert)));
+    };
+    const struct
+    {
+        const char* pszFall;
+        UINT nWert;
+        std::optional<double> wert; // none: left empty
+        bool bMittig;
+        const char* pszMeldung;
+    } faelle[] = {
+        {"empty thickness", IDS_ZAPFEN_DICKE, std::nullopt, true, "Tenon thickness: please enter a value."},
+        {"negative thickness", IDS_ZAPFEN_DICKE, -0.03, true,
+         "Tenon thickness: the value must be above zero."},
+        {"zero length", IDS_ZAPFEN_LAENGE, 0.0, true, "Tenon length: the value must be above zero."},
+        {"no edge distance off centre", IDS_ZAPFEN_RANDABSTAND, std::nullopt, false,
+         "Edge distance: please enter a value."},
+        {"no edge distance when centred", IDS_ZAPFEN_RANDABSTAND, std::nullopt, true, nullptr},
+        {"negative recess", IDS_ZAPFEN_ABSATZ_LINKS, -0.01, true,
+         "Depth of left recess: the value must not be below zero."},
+        {"no recess", IDS_ZAPFEN_ABSATZ_RECHTS, 0.0, true, nullptr},
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszFall);
+        meldungen.m_Meldungen.clear();
+        CHolz* pZweites = Holz(CPunkt(0, 0.5, 0), CPunkt(4, 0.62, 0.24));
+        const std::vector<CRefPointer<CBearbeitetesHolz>> auswahl{m_pBalken, m_pHolz, pZweites};
+        const CRefPointer<CZapfen> pZapfen(new CZapfen(auswahl, FALSE, 0, TRUE));
+        pZapfen->SetDicke(0.04);
+        pZapfen->SetLaenge(0.06);
+        if (fall.bMittig)
+            pZapfen->SetMittig();
+        else
+            pZapfen->SetRandabstand(0.02);
+        pZapfen->CreateValueMap();
+        auto& eingabe = static_cast<Double&>(wert(*pZapfen, fall.nWert));
+        eingabe = fall.wert ? Double(*fall.wert) : Double();
+        const bool bKopie = [&]
+        {
+            const int nAntwort = pZapfen->EndData(0, nullptr);
+            EXPECT_EQ(nAntwort != 0, fall.pszMeldung != nullptr)
+                << "OK keeps the dialog open only on a refusal";
+            for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : pZweites->GetBearbeitungen().GetFolge())
+                if (KindCast<CZapfen>(static_cast<CBaseBearbeitung*>(pBearbeitung)))
+                    return true;
+            return false;
+        }();
+        if (fall.pszMeldung)
+        {
+            EXPECT_EQ(meldungen.m_Meldungen, std::vector<CString>{fall.pszMeldung});
+            EXPECT_FALSE(bKopie) << "the further member gets no tenon";
+        }
+        else
+        {
+            EXPECT_TRUE(meldungen.m_Meldungen.empty());
+            EXPECT_TRUE(bKopie);
+        }
+    }
 }

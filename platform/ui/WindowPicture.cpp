@@ -22,12 +22,14 @@ wxBitmap PictureOf(wxWindow& window)
     if (!pToolkit)
         return wxBitmap();
     // A window whose layout the toolkit has only queued (its next frame would do it) is laid out
-    // in its place now: the toolkit draws nothing of a window still waiting for it.
+    // in its place and at its size now: the toolkit draws nothing of a window still waiting for it,
+    // and a new top-level window's allocation may not have caught up with its size yet.
     TamToolkitAllocation allocation{};
     pToolkit->widgetGetAllocation(window.GetHandle(), &allocation);
     const wxSize size = window.GetSize();
-    if (allocation.width == size.x && allocation.height == size.y)
-        pToolkit->widgetSizeAllocate(window.GetHandle(), &allocation);
+    allocation.width = size.x;
+    allocation.height = size.y;
+    pToolkit->widgetSizeAllocate(window.GetHandle(), &allocation);
     cairo_surface_t* pSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y);
     cairo_t* pContext = cairo_create(pSurface);
     pToolkit->widgetDraw(window.GetHandle(), pContext);

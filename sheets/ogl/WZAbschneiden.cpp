@@ -7,7 +7,6 @@
 #include "model/machining/Abschneiden.h"
 #include "model/members/Holz.h"
 #include "sheets/ArbeitsBlatt.h"
-#include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzeditBefehle.h"
 #include "sheets/ogl/WZBearbeitungsWahl.h"
 #include "sprache/common/ids/CommandIds.h"
@@ -36,9 +35,9 @@ const struct CAbschneidenAnmeldung
 
 CWZAbschneidenHolzWahl::CWZAbschneidenHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
                                                const CRefPointer<CGraphObjArray>& vorwahl)
-    : CWZGraphObjAuswahl<CGOWahlMultiPlane>(nToolId, pBlatt, pBereich, this,
-                                            nToolId == kHartesHolz ? 0 : CWZGOAuswahlBase::kKeinEinzelStart,
-                                            0, nullptr, nullptr, 0, BearbeitungsWahlOptionen()),
+    : CWZHolzeditSchritt("Fehler in CWZAbschneidenHolzWahl", nToolId, pBlatt, pBereich, this,
+                         nToolId == kHartesHolz ? 0 : CWZGOAuswahlBase::kKeinEinzelStart, 0, nullptr, nullptr,
+                         0, BearbeitungsWahlOptionen()),
       m_pVorwahl(vorwahl)
 {
     BildeKandidaten();
@@ -60,51 +59,43 @@ void CWZAbschneidenHolzWahl::BildeKandidaten()
         BieteHolzTeileAn(*this, {CGOWahlMultiPlane::kGanzesHolz});
 }
 
-void CWZAbschneidenHolzWahl::TCB_OnEnd(const CWZBase&)
+void CWZAbschneidenHolzWahl::BeendeSchritt()
 {
-    try
+    const std::vector<CGOWahlMultiPlane*> gewaehlt = GetAuswahlObjekte();
+    if (gewaehlt.empty())
+        return;
+    if (GetToolID() == kHartesHolz)
     {
-        const std::vector<CGOWahlMultiPlane*> gewaehlt = GetAuswahlObjekte();
-        if (gewaehlt.empty())
-            return;
-        if (GetToolID() == kHartesHolz)
-        {
-            SchneideAnHoelzern(gewaehlt);
-            return;
-        }
-        CArbeitsBlatt* pBlatt = GetBlatt();
-        MerkeAuswahl(*pBlatt, GetToolID());
-        const CRefPointer<CGraphObjArray> weiter = RueckwaertsGesammelt(gewaehlt);
-        CArbeitsBereich* pBereich = GetBereich();
-        switch (GetToolID())
-        {
-        case kKoepfe:
-            StarteBearbeitungsWahl(
-                [&] {
-                    return new CWZAbschneidenKantenWahl(IDS_HE_ABSCHNEIDEN_KANTE_SCHRITT, pBlatt, pBereich,
-                                                        weiter);
-                },
-                "Fehler in CWZAbschneidenKantenWahl");
-            break;
-        case kKreisHoelzer:
-            StarteBearbeitungsWahl(
-                [&] {
-                    return new CWZAbschneidenKreisWahl(IDS_HE_ABSCHNEIDEN_KREIS_SCHRITT, pBlatt, pBereich,
-                                                       weiter);
-                },
-                "Fehler in CWZAbschneidenKreisWahl");
-            break;
-        default:
-            StarteBearbeitungsWahl(
-                [&] { return new CWZAbschneidenHolzWahl(kHartesHolz, pBlatt, pBereich, weiter); },
-                "Fehler in CWZAbschneidenHolzWahl");
-            break;
-        }
+        SchneideAnHoelzern(gewaehlt);
+        return;
     }
-    catch (...)
+    CArbeitsBlatt* pBlatt = GetBlatt();
+    MerkeAuswahl(*pBlatt, GetToolID());
+    const CRefPointer<CGraphObjArray> weiter = RueckwaertsGesammelt(gewaehlt);
+    CArbeitsBereich* pBereich = GetBereich();
+    switch (GetToolID())
     {
-        // The user's command ends here: the failure is told, with its place under /CATCH.
-        MeldeBefehlsFehler("Fehler in CWZAbschneidenHolzWahl::TCB_OnEnd ");
+    case kKoepfe:
+        StarteBearbeitungsWahl(
+            [&] {
+                return new CWZAbschneidenKantenWahl(IDS_HE_ABSCHNEIDEN_KANTE_SCHRITT, pBlatt, pBereich,
+                                                    weiter);
+            },
+            "Fehler in CWZAbschneidenKantenWahl");
+        break;
+    case kKreisHoelzer:
+        StarteBearbeitungsWahl(
+            [&] {
+                return new CWZAbschneidenKreisWahl(IDS_HE_ABSCHNEIDEN_KREIS_SCHRITT, pBlatt, pBereich,
+                                                   weiter);
+            },
+            "Fehler in CWZAbschneidenKreisWahl");
+        break;
+    default:
+        StarteBearbeitungsWahl([&]
+                               { return new CWZAbschneidenHolzWahl(kHartesHolz, pBlatt, pBereich, weiter); },
+                               "Fehler in CWZAbschneidenHolzWahl");
+        break;
     }
 }
 
@@ -130,8 +121,8 @@ void CWZAbschneidenHolzWahl::SchneideAnHoelzern(const std::vector<CGOWahlMultiPl
 CWZAbschneidenKantenWahl::CWZAbschneidenKantenWahl(UINT nToolId, CArbeitsBlatt* pBlatt,
                                                    CArbeitsBereich* pBereich,
                                                    const CRefPointer<CGraphObjArray>& koepfe)
-    : CWZKantenAuswahl<CKante>(nToolId, pBlatt, pBereich, this, 0, 1, nullptr, nullptr, 0,
-                               BearbeitungsWahlOptionen()),
+    : CWZHolzeditSchritt("Fehler in CWZAbschneidenKantenWahl", nToolId, pBlatt, pBereich, this, 0, 1, nullptr,
+                         nullptr, 0, BearbeitungsWahlOptionen()),
       m_pKoepfe(koepfe)
 {
     BildeKandidaten();
@@ -142,35 +133,27 @@ void CWZAbschneidenKantenWahl::BildeKandidaten()
     LadeZeichnungsKanten(*this);
 }
 
-void CWZAbschneidenKantenWahl::TCB_OnEnd(const CWZBase&)
+void CWZAbschneidenKantenWahl::BeendeSchritt()
 {
-    try
-    {
-        const std::vector<CKante*> kanten = GetAuswahlObjekte();
-        const std::vector<CGOWahlMultiPlane*> koepfe = GewaehlteKoepfe(m_pKoepfe);
-        CArbeitsBlatt* pBlatt = GetBlatt();
-        if (kanten.empty() || koepfe.empty())
-            return;
-        const CKante& kante = *kanten.front();
-        const CEbene ebene(*kante.GetAnfangsPunkt(), GetBlickrichtung(GetBereich()), kante.GetRichtung());
-        pBlatt->RemoveSelektion(kKoepfe);
-        if (ebene.IsValid() && !LaeuftParallel(*koepfe.front()->GetHolz(), ebene))
-            for (CGOWahlMultiPlane* pKopf : koepfe)
-            {
-                CHolz& holz = *pKopf->GetHolz();
-                if (LaeuftParallel(holz, ebene))
-                    continue;
-                // The project store holds the cut-off from here on.
-                const CRefPointer<CAbschneiden> pSchnitt(new CAbschneiden(holz, ebene, pKopf->GetTeil(), 1));
-                AktualisiereVonHandBearbeitet(holz);
-            }
-        SchliesseBearbeitungAb(pBlatt, {}, ID_HE_ABSCHNEIDEN_KANTE);
-    }
-    catch (...)
-    {
-        // The user's command ends here: the failure is told, with its place under /CATCH.
-        MeldeBefehlsFehler("Fehler in CWZAbschneidenKantenWahl::TCB_OnEnd ");
-    }
+    const std::vector<CKante*> kanten = GetAuswahlObjekte();
+    const std::vector<CGOWahlMultiPlane*> koepfe = GewaehlteKoepfe(m_pKoepfe);
+    CArbeitsBlatt* pBlatt = GetBlatt();
+    if (kanten.empty() || koepfe.empty())
+        return;
+    const CKante& kante = *kanten.front();
+    const CEbene ebene(*kante.GetAnfangsPunkt(), GetBlickrichtung(GetBereich()), kante.GetRichtung());
+    pBlatt->RemoveSelektion(kKoepfe);
+    if (ebene.IsValid() && !LaeuftParallel(*koepfe.front()->GetHolz(), ebene))
+        for (CGOWahlMultiPlane* pKopf : koepfe)
+        {
+            CHolz& holz = *pKopf->GetHolz();
+            if (LaeuftParallel(holz, ebene))
+                continue;
+            // The project store holds the cut-off from here on.
+            const CRefPointer<CAbschneiden> pSchnitt(new CAbschneiden(holz, ebene, pKopf->GetTeil(), 1));
+            AktualisiereVonHandBearbeitet(holz);
+        }
+    SchliesseBearbeitungAb(pBlatt, {}, ID_HE_ABSCHNEIDEN_KANTE);
 }
 
 // ---- CWZAbschneidenKreisWahl
@@ -178,8 +161,8 @@ void CWZAbschneidenKantenWahl::TCB_OnEnd(const CWZBase&)
 CWZAbschneidenKreisWahl::CWZAbschneidenKreisWahl(UINT nToolId, CArbeitsBlatt* pBlatt,
                                                  CArbeitsBereich* pBereich,
                                                  const CRefPointer<CGraphObjArray>& hoelzer)
-    : CWZGraphObjAuswahl<CGOCadCircle>(nToolId, pBlatt, pBereich, this, 0, 1, nullptr, nullptr, 0,
-                                       BearbeitungsWahlOptionen()),
+    : CWZHolzeditSchritt("Fehler in CWZAbschneidenKreisWahl", nToolId, pBlatt, pBereich, this, 0, 1, nullptr,
+                         nullptr, 0, BearbeitungsWahlOptionen()),
       m_pHoelzer(hoelzer)
 {
     BildeKandidaten();
@@ -197,27 +180,19 @@ void CWZAbschneidenKreisWahl::BildeKandidaten()
             AddObjekt(pKreis, pKreis, FALSE, FALSE);
 }
 
-void CWZAbschneidenKreisWahl::TCB_OnEnd(const CWZBase&)
+void CWZAbschneidenKreisWahl::BeendeSchritt()
 {
-    try
+    const std::vector<CGOCadCircle*> kreise = GetAuswahlObjekte();
+    CRefPointer<CKreis> pKreis;
+    if (kreise.empty() || !kreise.front()->GetKreis(pKreis))
+        return;
+    const CEbene ebene(pKreis->GetMittelpunkt(), GetBlickrichtung(GetBereich()));
+    for (CGOWahlMultiPlane* pHolz : GewaehlteKoepfe(m_pHoelzer))
     {
-        const std::vector<CGOCadCircle*> kreise = GetAuswahlObjekte();
-        CRefPointer<CKreis> pKreis;
-        if (kreise.empty() || !kreise.front()->GetKreis(pKreis))
-            return;
-        const CEbene ebene(pKreis->GetMittelpunkt(), GetBlickrichtung(GetBereich()));
-        for (CGOWahlMultiPlane* pHolz : GewaehlteKoepfe(m_pHoelzer))
-        {
-            // The project store holds the cut-off from here on.
-            const CRefPointer<CAbschneiden_an_Kreis> pSchnitt(
-                new CAbschneiden_an_Kreis(*pHolz->GetHolz(), kreise.front(), ebene, 1));
-            AktualisiereMitBearbeitungen(*pHolz->GetHolz());
-        }
-        SchliesseBearbeitungAb(GetBlatt(), {kKreisHoelzer}, 0);
+        // The project store holds the cut-off from here on.
+        const CRefPointer<CAbschneiden_an_Kreis> pSchnitt(
+            new CAbschneiden_an_Kreis(*pHolz->GetHolz(), kreise.front(), ebene, 1));
+        AktualisiereMitBearbeitungen(*pHolz->GetHolz());
     }
-    catch (...)
-    {
-        // The cut-offs made so far stay; the failure is told, with its place under /CATCH.
-        MeldeBefehlsFehler("Fehler in CWZAbschneidenKreisWahl::TCB_OnEnd ");
-    }
+    SchliesseBearbeitungAb(GetBlatt(), {kKreisHoelzer}, 0);
 }

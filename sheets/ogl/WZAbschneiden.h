@@ -10,10 +10,10 @@
 #include "core/RefPointer.h"
 #include "model/cad/CadKreis.h"
 #include "model/members/GOWahlMultiPlane.h"
+#include "sheets/ogl/WZHolzeditSchritt.h"
 #include "sheets/tools/WZAuswahl.h"
-#include "sheets/tools/WZCallback.h"
 
-class CWZAbschneidenHolzWahl : public CWZGraphObjAuswahl<CGOWahlMultiPlane>, public CWZCallback
+class CWZAbschneidenHolzWahl : public CWZHolzeditSchritt<CWZGraphObjAuswahl<CGOWahlMultiPlane>>
 {
 public:
     CWZAbschneidenHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
@@ -23,43 +23,41 @@ public:
                            CRefPointer<CGraphObjArray>& vorwahl, int nStart);
 
     // Every member with a body offers both heads (34038) or itself; those picked so far stay picked.
-    void BildeKandidaten();
-    void ReloadObjekte() override { BildeKandidaten(); }
-    void TCB_OnEnd(const CWZBase& tool) override;
+    void BildeKandidaten() override;
 
 private:
+    void BeendeSchritt() override;
     // The hard member's step: a cut at members for every soft member of the first step.
     void SchneideAnHoelzern(const std::vector<CGOWahlMultiPlane*>& harte);
 
     CRefPointer<CGraphObjArray> m_pVorwahl;
 };
 
-class CWZAbschneidenKantenWahl : public CWZKantenAuswahl<CKante>, public CWZCallback
+class CWZAbschneidenKantenWahl : public CWZHolzeditSchritt<CWZKantenAuswahl<CKante>>
 {
 public:
     CWZAbschneidenKantenWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
                              const CRefPointer<CGraphObjArray>& koepfe);
 
     // The edges of the area's objects, when the area offers them.
-    void BildeKandidaten();
-    void TCB_OnEnd(const CWZBase& tool) override;
+    void BildeKandidaten() override;
 
 private:
+    void BeendeSchritt() override;
     CRefPointer<CGraphObjArray> m_pKoepfe;
 };
 
-class CWZAbschneidenKreisWahl : public CWZGraphObjAuswahl<CGOCadCircle>, public CWZCallback
+class CWZAbschneidenKreisWahl : public CWZHolzeditSchritt<CWZGraphObjAuswahl<CGOCadCircle>>
 {
 public:
     CWZAbschneidenKreisWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
                             const CRefPointer<CGraphObjArray>& hoelzer);
 
     // The drawn circles among the area's objects, when the area offers them.
-    void BildeKandidaten();
-    void ReloadObjekte() override { BildeKandidaten(); }
-    void TCB_OnEnd(const CWZBase& tool) override;
+    void BildeKandidaten() override;
 
 private:
+    void BeendeSchritt() override;
     CRefPointer<CGraphObjArray> m_pHoelzer;
 };
 

@@ -50,10 +50,10 @@ void SchneideAnLinienzug(const CRefObjectArray<CHolz>& hoelzer, CGOCadPolyline& 
 CWZ_Abschneiden_an_Linienzug_HolzWahl::CWZ_Abschneiden_an_Linienzug_HolzWahl(UINT nToolId,
                                                                              CArbeitsBlatt* pBlatt,
                                                                              CArbeitsBereich* pBereich)
-    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this, 0, 0, nullptr, nullptr, 0,
-                                BearbeitungsWahlOptionen())
+    : CWZHolzeditSchritt("Fehler in CWZ_Abschneiden_an_Linienzug_HolzWahl", nToolId, pBlatt, pBereich, this,
+                         0, 0, nullptr, nullptr, 0, BearbeitungsWahlOptionen())
 {
-    ReloadObjekte();
+    BildeKandidaten();
 }
 
 CWZBase* CWZ_Abschneiden_an_Linienzug_HolzWahl::Starte(UINT nToolId, CArbeitsBlatt* pBlatt,
@@ -65,51 +65,44 @@ CWZBase* CWZ_Abschneiden_an_Linienzug_HolzWahl::Starte(UINT nToolId, CArbeitsBla
         "Fehler in CWZ_Abschneiden_an_Linienzug_HolzWahl");
 }
 
-void CWZ_Abschneiden_an_Linienzug_HolzWahl::ReloadObjekte()
+void CWZ_Abschneiden_an_Linienzug_HolzWahl::BildeKandidaten()
 {
     const CArbeitsZeichnung* pZeichnung = GetBereich() ? GetBereich()->GetZeichnung() : nullptr;
     if (pZeichnung)
         LadeHoelzerMitAuswahl(*this, pZeichnung->GetGOListe());
 }
 
-void CWZ_Abschneiden_an_Linienzug_HolzWahl::TCB_OnEnd(const CWZBase&)
+void CWZ_Abschneiden_an_Linienzug_HolzWahl::BeendeSchritt()
 {
-    try
-    {
-        CArbeitsBlatt* pBlatt = GetBlatt();
-        MerkeAuswahl(*pBlatt, GetToolID());
-        CRefObjectArray<CHolz> hoelzer(1);
-        for (CHolz* pHolz : GetAuswahlObjekte())
-            hoelzer.Add(pHolz);
-        if (hoelzer.GetSize() == 0)
-            return;
-        CArbeitsBereich* pBereich = GetBereich();
-        StarteBearbeitungsWahl(
-            [&] {
-                return new CWZ_Abschneiden_an_Linienzug_Linienzugwahl(IDS_POLYGON_WAHL, pBlatt, pBereich,
-                                                                      hoelzer);
-            },
-            "Fehler in CWZ_Abschneiden_an_Linienzug_Linienzugwahl");
-    }
-    catch (...)
-    {
-        // The user's command ends here: the failure is told, with its place under /CATCH.
-        MeldeBefehlsFehler("Fehler in CWZ_Abschneiden_an_Linienzug_HolzWahl::TCB_OnEnd ");
-    }
+    CArbeitsBlatt* pBlatt = GetBlatt();
+    MerkeAuswahl(*pBlatt, GetToolID());
+    CRefObjectArray<CHolz> hoelzer(1);
+    for (CHolz* pHolz : GetAuswahlObjekte())
+        hoelzer.Add(pHolz);
+    if (hoelzer.GetSize() == 0)
+        return;
+    CArbeitsBereich* pBereich = GetBereich();
+    StarteBearbeitungsWahl(
+        [&] {
+            return new CWZ_Abschneiden_an_Linienzug_Linienzugwahl(IDS_POLYGON_WAHL, pBlatt, pBereich,
+                                                                  hoelzer);
+        },
+        "Fehler in CWZ_Abschneiden_an_Linienzug_Linienzugwahl");
 }
 
 // ---- CWZ_Abschneiden_an_Linienzug_Linienzugwahl
 
 CWZ_Abschneiden_an_Linienzug_Linienzugwahl::CWZ_Abschneiden_an_Linienzug_Linienzugwahl(
     UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich, const CRefObjectArray<CHolz>& hoelzer)
-    : CWZGraphObjAuswahl<CGOCadPolyline>(nToolId, pBlatt, pBereich, this, CWZGOAuswahlBase::kKeinEinzelStart,
-                                         1, nullptr, nullptr, 0, BearbeitungsWahlOptionen())
+    : CWZHolzeditSchritt("Fehler in CWZ_Abschneiden_an_Linienzug_Linienzugwahl", nToolId, pBlatt, pBereich,
+                         this, CWZGOAuswahlBase::kKeinEinzelStart, 1, nullptr, nullptr, 0,
+                         BearbeitungsWahlOptionen())
 {
     m_Hoelzer = hoelzer;
-    ReloadObjekte();
+    BildeKandidaten();
 }
 
-void CWZ_Abschneiden_an_Linienzug_Linienzugwahl::ReloadObjekte()
+void CWZ_Abschneiden_an_Linienzug_Linienzugwahl::BildeKandidaten()
 {
     RemoveAllObjekte();
     const CArbeitsZeichnung* pZeichnung = GetBereich() ? GetBereich()->GetZeichnung() : nullptr;
@@ -125,46 +118,38 @@ void CWZ_Abschneiden_an_Linienzug_Linienzugwahl::ReloadObjekte()
             AddObjekt(pErster, pErster, FALSE, FALSE);
 }
 
-void CWZ_Abschneiden_an_Linienzug_Linienzugwahl::TCB_OnEnd(const CWZBase&)
+void CWZ_Abschneiden_an_Linienzug_Linienzugwahl::BeendeSchritt()
 {
-    try
+    CArbeitsBlatt* pBlatt = GetBlatt();
+    pBlatt->RemoveSelektion(kNutAuswahl);
+    MerkeAuswahl(*pBlatt, GetToolID());
+    const std::vector<CGOCadPolyline*> gewaehlt = GetAuswahlObjekte();
+    if (gewaehlt.empty())
+        return;
+    CGOCadPolyline& linienzug = *gewaehlt.front();
+    CArbeitsBereich* pBereich = GetBereich();
+    if (linienzug.IstGeschlossen())
     {
-        CArbeitsBlatt* pBlatt = GetBlatt();
-        pBlatt->RemoveSelektion(kNutAuswahl);
-        MerkeAuswahl(*pBlatt, GetToolID());
-        const std::vector<CGOCadPolyline*> gewaehlt = GetAuswahlObjekte();
-        if (gewaehlt.empty())
-            return;
-        CGOCadPolyline& linienzug = *gewaehlt.front();
-        CArbeitsBereich* pBereich = GetBereich();
-        if (linienzug.IstGeschlossen())
+        SchneideAnLinienzug(m_Hoelzer, linienzug, 0, pBlatt, pBereich);
+        return;
+    }
+    const CRefObjectArray<CObjKante>& kanten = linienzug.GetKanten();
+    if (kanten.GetSize() == 0)
+        return;
+    const CObjKante& erste = *kanten.GetAt(kanten.m_nBase);
+    const CAffineAbbildung& abbildung = *linienzug.GetAbbildung();
+    const CPunkt anfang = abbildung.GetBild(*erste.GetAnfangsPunkt());
+    const CPunkt ende = abbildung.GetBild(*erste.GetEndPunkt());
+    CPunkt2D a, b;
+    pBereich->ModellZuBlatt(a, &anfang);
+    pBereich->ModellZuBlatt(b, &ende);
+    StarteBearbeitungsWahl(
+        [&]
         {
-            SchneideAnLinienzug(m_Hoelzer, linienzug, 0, pBlatt, pBereich);
-            return;
-        }
-        const CRefObjectArray<CObjKante>& kanten = linienzug.GetKanten();
-        if (kanten.GetSize() == 0)
-            return;
-        const CObjKante& erste = *kanten.GetAt(kanten.m_nBase);
-        const CAffineAbbildung& abbildung = *linienzug.GetAbbildung();
-        const CPunkt anfang = abbildung.GetBild(*erste.GetAnfangsPunkt());
-        const CPunkt ende = abbildung.GetBild(*erste.GetEndPunkt());
-        CPunkt2D a, b;
-        pBereich->ModellZuBlatt(a, &anfang);
-        pBereich->ModellZuBlatt(b, &ende);
-        StarteBearbeitungsWahl(
-            [&]
-            {
-                return new CWZ_Abschneiden_an_Linienzug_SeiteWaehlen(
-                    IDS_HE_ABSCHNEIDEN_LINIENZUG_SEITE, pBlatt, pBereich, m_Hoelzer, &linienzug, a, b);
-            },
-            "Fehler in CWZ_Abschneiden_an_Linienzug_SeiteWaehlen");
-    }
-    catch (...)
-    {
-        // The cuts made so far stay; the failure is told, with its place under /CATCH.
-        MeldeBefehlsFehler("Fehler in CWZ_Abschneiden_an_Linienzug_Linienzugwahl::TCB_OnEnd ");
-    }
+            return new CWZ_Abschneiden_an_Linienzug_SeiteWaehlen(IDS_HE_ABSCHNEIDEN_LINIENZUG_SEITE, pBlatt,
+                                                                 pBereich, m_Hoelzer, &linienzug, a, b);
+        },
+        "Fehler in CWZ_Abschneiden_an_Linienzug_SeiteWaehlen");
 }
 
 // ---- CWZ_Abschneiden_an_Linienzug_SeiteWaehlen

@@ -6,13 +6,13 @@
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
 #include "model/cad/CadLinien.h"
+#include "sheets/ogl/WZHolzeditSchritt.h"
 #include "sheets/tools/WZAuswahl.h"
-#include "sheets/tools/WZCallback.h"
 #include "sheets/tools/WZPolygonWahl.h"
 
 class CHolz;
 
-class CWZ_Abschneiden_an_Linienzug_HolzWahl : public CWZGraphObjAuswahl<CHolz>, public CWZCallback
+class CWZ_Abschneiden_an_Linienzug_HolzWahl : public CWZHolzeditSchritt<CWZGraphObjAuswahl<CHolz>>
 {
 public:
     CWZ_Abschneiden_an_Linienzug_HolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
@@ -20,22 +20,24 @@ public:
                            CRefPointer<CGraphObjArray>& vorwahl, int nStart);
 
     // Every member among the area's objects, with a body or without.
-    void ReloadObjekte() override;
-    void TCB_OnEnd(const CWZBase& tool) override;
+    void BildeKandidaten() override;
+
+private:
+    void BeendeSchritt() override;
 };
 
-class CWZ_Abschneiden_an_Linienzug_Linienzugwahl : public CWZGraphObjAuswahl<CGOCadPolyline>,
-                                                   public CWZCallback
+class CWZ_Abschneiden_an_Linienzug_Linienzugwahl
+    : public CWZHolzeditSchritt<CWZGraphObjAuswahl<CGOCadPolyline>>
 {
 public:
     CWZ_Abschneiden_an_Linienzug_Linienzugwahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
                                                const CRefObjectArray<CHolz>& hoelzer);
 
     // The drawn polylines among the area's objects; without any, the project's first polyline.
-    void ReloadObjekte() override;
-    void TCB_OnEnd(const CWZBase& tool) override;
+    void BildeKandidaten() override;
 
 private:
+    void BeendeSchritt() override;
     CRefObjectArray<CHolz> m_Hoelzer{1};
 };
 

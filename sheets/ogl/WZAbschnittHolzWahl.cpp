@@ -4,7 +4,6 @@
 #include "model/members/Holz.h"
 #include "model/positions/HolzMuster.h"
 #include "sheets/ArbeitsBlatt.h"
-#include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/WZBearbeitungsWahl.h"
 #include "sprache/common/ids/SheetIds.h"
 
@@ -21,8 +20,8 @@ bool IstSparren(const CHolz& holz)
 } // namespace
 
 CWZAbschnittHolzWahl::CWZAbschnittHolzWahl(CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich)
-    : CWZGraphObjAuswahl<CHolz>(IDS_HE_ABSCHNITT_WAHL, pBlatt, pBereich, this, kAbschnittAuswahlFlags, 0,
-                                nullptr, nullptr, 0, kAbschnittOptionen)
+    : CWZHolzeditSchritt("Fehler in CWZAbschnittHolzWahl", IDS_HE_ABSCHNITT_WAHL, pBlatt, pBereich, this,
+                         kAbschnittAuswahlFlags, 0, nullptr, nullptr, 0, kAbschnittOptionen)
 {
     BildeKandidaten();
 }
@@ -47,31 +46,23 @@ void CWZAbschnittHolzWahl::BildeKandidaten()
         AddObjekt(pHolz, pHolz, FALSE, FALSE);
 }
 
-void CWZAbschnittHolzWahl::TCB_OnEnd(const CWZBase&)
+void CWZAbschnittHolzWahl::BeendeSchritt()
 {
-    try
-    {
-        std::vector<CRefPointer<CHolz>> gewaehlt;
-        for (CHolz* pHolz : GetAuswahlObjekte())
-            gewaehlt.emplace_back(pHolz);
-        CArbeitsBlatt* pBlatt = GetBlatt();
-        pBlatt->RemoveSelektion(IDS_HE_ABSCHNITT_WAHL);
-        pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
-        if (gewaehlt.empty())
-            return;
-        // Last picked first.
-        std::vector<CBearbeitetesHolz*> hoelzer;
-        for (auto it = gewaehlt.rbegin(); it != gewaehlt.rend(); ++it)
-            hoelzer.push_back(*it);
-        // The project store holds the head section from here on.
-        const CRefPointer<CKopfAbschnitt> pAbschnitt(new CKopfAbschnitt(hoelzer));
-        pAbschnitt->DoDialog(FALSE, 0, nullptr);
-        for (auto it = hoelzer.rbegin(); it != hoelzer.rend(); ++it)
-            (*it)->Aktualisieren(0);
-    }
-    catch (...)
-    {
-        // The user's command ends here: the failure is told, with its place under /CATCH.
-        MeldeBefehlsFehler("Fehler in CWZAbschnittHolzWahl::TCB_OnEnd ");
-    }
+    std::vector<CRefPointer<CHolz>> gewaehlt;
+    for (CHolz* pHolz : GetAuswahlObjekte())
+        gewaehlt.emplace_back(pHolz);
+    CArbeitsBlatt* pBlatt = GetBlatt();
+    pBlatt->RemoveSelektion(IDS_HE_ABSCHNITT_WAHL);
+    pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+    if (gewaehlt.empty())
+        return;
+    // Last picked first.
+    std::vector<CBearbeitetesHolz*> hoelzer;
+    for (auto it = gewaehlt.rbegin(); it != gewaehlt.rend(); ++it)
+        hoelzer.push_back(*it);
+    // The project store holds the head section from here on.
+    const CRefPointer<CKopfAbschnitt> pAbschnitt(new CKopfAbschnitt(hoelzer));
+    pAbschnitt->DoDialog(FALSE, 0, nullptr);
+    for (auto it = hoelzer.rbegin(); it != hoelzer.rend(); ++it)
+        (*it)->Aktualisieren(0);
 }

@@ -3,12 +3,12 @@
 // opens, and the rafters are computed anew.
 #pragma once
 
+#include "sheets/ogl/WZHolzeditSchritt.h"
 #include "sheets/tools/WZAuswahl.h"
-#include "sheets/tools/WZCallback.h"
 
 class CHolz;
 
-class CWZAbschnittHolzWahl : public CWZGraphObjAuswahl<CHolz>, public CWZCallback
+class CWZAbschnittHolzWahl : public CWZHolzeditSchritt<CWZGraphObjAuswahl<CHolz>>
 {
 public:
     CWZAbschnittHolzWahl(CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
@@ -16,7 +16,8 @@ public:
     static CWZBase* Starte(CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
 
     // The members of the area whose pattern is a rafter pattern.
-    void BildeKandidaten();
-    void ReloadObjekte() override { BildeKandidaten(); }
-    void TCB_OnEnd(const CWZBase& tool) override;
+    void BildeKandidaten() override;
+
+private:
+    void BeendeSchritt() override;
 };

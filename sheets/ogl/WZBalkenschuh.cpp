@@ -5,7 +5,6 @@
 #include "model/members/Holz.h"
 #include "platform/base/MessageBox.h"
 #include "sheets/ArbeitsBlatt.h"
-#include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzeditBefehle.h"
 #include "sheets/ogl/WZAbschneiden.h"
 #include "sheets/ogl/WZBearbeitungsWahl.h"
@@ -31,9 +30,9 @@ CWZBase* StarteBalkenschuhSchritt(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsB
 
 CWZBalkenschuhHolzWahl::CWZBalkenschuhHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
                                                const CRefPointer<CGraphObjArray>& traeger)
-    : CWZGraphObjAuswahl<CGOWahlMultiPlane>(nToolId, pBlatt, pBereich, this,
-                                            CWZGOAuswahlBase::kKeinEinzelStart, 1, nullptr, nullptr, 0,
-                                            BearbeitungsWahlOptionen()),
+    : CWZHolzeditSchritt("Fehler in CWZBalkenschuhHolzWahl", nToolId, pBlatt, pBereich, this,
+                         CWZGOAuswahlBase::kKeinEinzelStart, 1, nullptr, nullptr, 0,
+                         BearbeitungsWahlOptionen()),
       m_pTraeger(traeger)
 {
     // The joist ends are as many as the user picks.
@@ -61,28 +60,20 @@ void CWZBalkenschuhHolzWahl::BildeKandidaten()
         BieteHolzTeileAn(*this, {CGOWahlMultiPlane::kGanzesHolz});
 }
 
-void CWZBalkenschuhHolzWahl::TCB_OnEnd(const CWZBase&)
+void CWZBalkenschuhHolzWahl::BeendeSchritt()
 {
-    try
+    const std::vector<CGOWahlMultiPlane*> gewaehlt = GetAuswahlObjekte();
+    if (gewaehlt.empty())
+        return;
+    CArbeitsBlatt* pBlatt = GetBlatt();
+    MerkeAuswahl(*pBlatt, GetToolID());
+    if (GetToolID() == kTraeger)
     {
-        const std::vector<CGOWahlMultiPlane*> gewaehlt = GetAuswahlObjekte();
-        if (gewaehlt.empty())
-            return;
-        CArbeitsBlatt* pBlatt = GetBlatt();
-        MerkeAuswahl(*pBlatt, GetToolID());
-        if (GetToolID() == kTraeger)
-        {
-            StarteBalkenschuhSchritt(kBalkenEnden, pBlatt, GetBereich(), RueckwaertsGesammelt(gewaehlt));
-            return;
-        }
-        SetzeBalkenschuhe(gewaehlt);
-        SchliesseBearbeitungAb(pBlatt, {kTraeger, kBalkenEnden}, ID_HE_BALKENSCHUH);
+        StarteBalkenschuhSchritt(kBalkenEnden, pBlatt, GetBereich(), RueckwaertsGesammelt(gewaehlt));
+        return;
     }
-    catch (...)
-    {
-        // The user's command ends here: the failure is told, with its place under /CATCH.
-        MeldeBefehlsFehler("Fehler in CWZBalkenschuhHolzWahl::TCB_OnEnd ");
-    }
+    SetzeBalkenschuhe(gewaehlt);
+    SchliesseBearbeitungAb(pBlatt, {kTraeger, kBalkenEnden}, ID_HE_BALKENSCHUH);
 }
 
 void CWZBalkenschuhHolzWahl::SetzeBalkenschuhe(const std::vector<CGOWahlMultiPlane*>& enden)

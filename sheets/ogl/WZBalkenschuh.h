@@ -7,10 +7,10 @@
 #include "core/GraphObjArray.h"
 #include "core/RefPointer.h"
 #include "model/members/GOWahlMultiPlane.h"
+#include "sheets/ogl/WZHolzeditSchritt.h"
 #include "sheets/tools/WZAuswahl.h"
-#include "sheets/tools/WZCallback.h"
 
-class CWZBalkenschuhHolzWahl : public CWZGraphObjAuswahl<CGOWahlMultiPlane>, public CWZCallback
+class CWZBalkenschuhHolzWahl : public CWZHolzeditSchritt<CWZGraphObjAuswahl<CGOWahlMultiPlane>>
 {
 public:
     // The joists' step carries the carrier picked before.
@@ -21,11 +21,10 @@ public:
                            CRefPointer<CGraphObjArray>& vorwahl, int nStart);
 
     // Every member with a body: as a whole for the carrier, both heads for the joists.
-    void BildeKandidaten();
-    void ReloadObjekte() override { BildeKandidaten(); }
-    void TCB_OnEnd(const CWZBase& tool) override;
+    void BildeKandidaten() override;
 
 private:
+    void BeendeSchritt() override;
     // The hanger the user chooses for every picked joist end.
     void SetzeBalkenschuhe(const std::vector<CGOWahlMultiPlane*>& enden);
 

@@ -100,6 +100,13 @@ CPunkt GetBlickrichtung(const CArbeitsBereich* pBereich)
     return blick;
 }
 
+CPunkt LaengsRichtung(const CHolz& holz)
+{
+    CPunkt x;
+    holz.GetRichtungX(x);
+    return x;
+}
+
 void AktualisiereMitBearbeitungen(CHolz& holz)
 {
     CHolzeditDienste::Get().Aktualisieren(holz, TRUE);

@@ -48,6 +48,9 @@ void LadeZeichnungsKanten(CWZKantenAuswahl<CKante>& wahl);
 // an area.
 CPunkt GetBlickrichtung(const CArbeitsBereich* pBereich);
 
+// The member's length direction.
+CPunkt LaengsRichtung(const CHolz& holz);
+
 // The member computed anew with its machinings.
 void AktualisiereMitBearbeitungen(CHolz& holz);
 // The same, then the member's pattern is told that the member was machined by hand.

@@ -24,9 +24,8 @@ const bool s_bWendenAngemeldet = (RegistriereHolzeditWerkzeug("CWZ_Blatt_wenden_
 
 CWZ_Blatt_wenden_Bearbeitungswahl::CWZ_Blatt_wenden_Bearbeitungswahl(UINT nToolId, CArbeitsBlatt* pBlatt,
                                                                      CArbeitsBereich* pBereich)
-    : CWZGraphObjAuswahl<CBaseBearbeitung>(nToolId, pBlatt, pBereich, this,
-                                           CWZGOAuswahlBase::kKeinEinzelStart, 0, nullptr, nullptr, 0,
-                                           kWendenOptionen)
+    : CWZHolzeditSchritt("Fehler in CWZ_Blatt_wenden_Bearbeitungswahl", nToolId, pBlatt, pBereich, this,
+                         CWZGOAuswahlBase::kKeinEinzelStart, 0, nullptr, nullptr, 0, kWendenOptionen)
 {
     BildeKandidaten();
 }
@@ -75,26 +74,18 @@ void CWZ_Blatt_wenden_Bearbeitungswahl::BildeKandidaten()
         });
 }
 
-void CWZ_Blatt_wenden_Bearbeitungswahl::TCB_OnEnd(const CWZBase&)
+void CWZ_Blatt_wenden_Bearbeitungswahl::BeendeSchritt()
 {
-    try
+    std::vector<CRefPointer<CBaseBearbeitung>> gewaehlt;
+    for (CBaseBearbeitung* pBearbeitung : GetAuswahlObjekte())
+        gewaehlt.emplace_back(pBearbeitung);
+    RemoveAllObjekte();
+    for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : gewaehlt)
+        CBlatt_wenden{pBearbeitung};
+    if (CArbeitsBlatt* pBlatt = GetBlatt())
     {
-        std::vector<CRefPointer<CBaseBearbeitung>> gewaehlt;
-        for (CBaseBearbeitung* pBearbeitung : GetAuswahlObjekte())
-            gewaehlt.emplace_back(pBearbeitung);
-        RemoveAllObjekte();
-        for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : gewaehlt)
-            CBlatt_wenden{pBearbeitung};
-        if (CArbeitsBlatt* pBlatt = GetBlatt())
-        {
-            pBlatt->RemoveSelektion(0);
-            pBlatt->PostMessage(WM_COMMAND, ID_HE_BLATT_WENDEN, 0);
-            pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
-        }
-    }
-    catch (...)
-    {
-        // The user's command ends here: the failure is told, with its place under /CATCH.
-        MeldeBefehlsFehler("Fehler in CWZ_Blatt_wenden_Bearbeitungswahl::TCB_OnEnd");
+        pBlatt->RemoveSelektion(0);
+        pBlatt->PostMessage(WM_COMMAND, ID_HE_BLATT_WENDEN, 0);
+        pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
     }
 }

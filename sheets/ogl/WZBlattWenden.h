@@ -5,12 +5,12 @@
 #pragma once
 
 #include "model/machining/BaseBearbeitung.h"
+#include "sheets/ogl/WZHolzeditSchritt.h"
 #include "sheets/tools/WZAuswahl.h"
-#include "sheets/tools/WZCallback.h"
 
 class CGraphObjArray;
 
-class CWZ_Blatt_wenden_Bearbeitungswahl : public CWZGraphObjAuswahl<CBaseBearbeitung>, public CWZCallback
+class CWZ_Blatt_wenden_Bearbeitungswahl : public CWZHolzeditSchritt<CWZGraphObjAuswahl<CBaseBearbeitung>>
 {
 public:
     CWZ_Blatt_wenden_Bearbeitungswahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
@@ -18,7 +18,8 @@ public:
     static CWZBase* Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
                            CRefPointer<CGraphObjArray>& vorwahl, int nStart);
 
-    void BildeKandidaten();
-    void ReloadObjekte() override { BildeKandidaten(); }
-    void TCB_OnEnd(const CWZBase& tool) override;
+    void BildeKandidaten() override;
+
+private:
+    void BeendeSchritt() override;
 };

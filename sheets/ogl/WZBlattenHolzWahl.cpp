@@ -4,7 +4,6 @@
 #include "model/machining/BlattenLinear.h"
 #include "model/members/Holz.h"
 #include "sheets/ArbeitsBlatt.h"
-#include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzeditBefehle.h"
 #include "sheets/ogl/WZBearbeitungsWahl.h"
 #include "sprache/common/ids/SheetIds.h"
@@ -70,8 +69,8 @@ bool IstGewaehlt(const CGraphObjArray* pArray, const CHolz& holz)
 
 CWZBlattenHolzWahl::CWZBlattenHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
                                        const CRefPointer<CGraphObjArray>& vorher)
-    : CWZGraphObjAuswahl<CGOWahlMultiPlane>(nToolId, pBlatt, pBereich, this, 0, 1, nullptr, nullptr, 0,
-                                            BearbeitungsWahlOptionen()),
+    : CWZHolzeditSchritt("Fehler in CWZBlattenHolzWahl", nToolId, pBlatt, pBereich, this, 0, 1, nullptr,
+                         nullptr, 0, BearbeitungsWahlOptionen()),
       m_pVorher(vorher)
 {
     BildeKandidaten();
@@ -105,35 +104,27 @@ void CWZBlattenHolzWahl::BildeKandidaten()
                           });
 }
 
-void CWZBlattenHolzWahl::TCB_OnEnd(const CWZBase&)
+void CWZBlattenHolzWahl::BeendeSchritt()
 {
-    try
+    const CRefPointer<CGraphObjArray> gewaehlt(new CGraphObjArray);
+    for (CGOWahlMultiPlane* pWahl : GetAuswahlObjekte())
+        gewaehlt->Add(pWahl);
+    CGOWahlMultiPlane* pDiese = ErsteWahl(gewaehlt);
+    if (!pDiese)
+        return;
+    CArbeitsBlatt* pBlatt = GetBlatt();
+    pBlatt->AddSelektion(GetToolID(), FALSE);
+    pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+    if (const CBlattSchritt* pErster = SchrittMitErstem(GetToolID()))
     {
-        const CRefPointer<CGraphObjArray> gewaehlt(new CGraphObjArray);
-        for (CGOWahlMultiPlane* pWahl : GetAuswahlObjekte())
-            gewaehlt->Add(pWahl);
-        CGOWahlMultiPlane* pDiese = ErsteWahl(gewaehlt);
-        if (!pDiese)
-            return;
-        CArbeitsBlatt* pBlatt = GetBlatt();
-        pBlatt->AddSelektion(GetToolID(), FALSE);
-        pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
-        if (const CBlattSchritt* pErster = SchrittMitErstem(GetToolID()))
-        {
-            CArbeitsBereich* pBereich = GetBereich();
-            StarteBearbeitungsWahl(
-                [&] { return new CWZBlattenHolzWahl(pErster->nZweiter, pBlatt, pBereich, gewaehlt); },
-                "Fehler in CWZBlattenHolzWahl");
-            return;
-        }
-        if (const CGOWahlMultiPlane* pErste = ErsteWahl(m_pVorher))
-            ErzeugeBlatt(*pErste, *pDiese);
+        CArbeitsBereich* pBereich = GetBereich();
+        StarteBearbeitungsWahl(
+            [&] { return new CWZBlattenHolzWahl(pErster->nZweiter, pBlatt, pBereich, gewaehlt); },
+            "Fehler in CWZBlattenHolzWahl");
+        return;
     }
-    catch (...)
-    {
-        // The user's command ends here: the failure is told, with its place under /CATCH.
-        MeldeBefehlsFehler("Fehler in CWZBlattenHolzWahl::TCB_OnEnd ");
-    }
+    if (const CGOWahlMultiPlane* pErste = ErsteWahl(m_pVorher))
+        ErzeugeBlatt(*pErste, *pDiese);
 }
 
 void CWZBlattenHolzWahl::ErzeugeBlatt(const CGOWahlMultiPlane& erste, const CGOWahlMultiPlane& zweite)

@@ -9,10 +9,10 @@
 #include "core/GraphObjArray.h"
 #include "core/RefPointer.h"
 #include "model/members/GOWahlMultiPlane.h"
+#include "sheets/ogl/WZHolzeditSchritt.h"
 #include "sheets/tools/WZAuswahl.h"
-#include "sheets/tools/WZCallback.h"
 
-class CWZBlattenHolzWahl : public CWZGraphObjAuswahl<CGOWahlMultiPlane>, public CWZCallback
+class CWZBlattenHolzWahl : public CWZHolzeditSchritt<CWZGraphObjAuswahl<CGOWahlMultiPlane>>
 {
 public:
     CWZBlattenHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
@@ -23,11 +23,10 @@ public:
 
     // Every member with a body that was not picked before: the whole member (1767, 1886, 34375) or
     // both its heads.
-    void BildeKandidaten();
-    void ReloadObjekte() override { BildeKandidaten(); }
-    void TCB_OnEnd(const CWZBase& tool) override;
+    void BildeKandidaten() override;
 
 private:
+    void BeendeSchritt() override;
     // The second step's lap between the first pick's member and this step's.
     void ErzeugeBlatt(const CGOWahlMultiPlane& erste, const CGOWahlMultiPlane& zweite);
 

@@ -6,7 +6,6 @@
 #include "model/machining/BohrungsVerbindung.h"
 #include "model/members/Holz.h"
 #include "sheets/ArbeitsBlatt.h"
-#include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzeditBefehle.h"
 #include "sheets/ogl/WZAbschneiden.h"
 #include "sheets/ogl/WZBearbeitungsWahl.h"
@@ -49,9 +48,9 @@ const struct CBohrungAnmeldung
 
 CWZBohrungHolzWahl::CWZBohrungHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
                                        const CRefPointer<CGraphObjArray>& vorwahl)
-    : CWZGraphObjAuswahl<CGOWahlMultiPlane>(nToolId, pBlatt, pBereich, this,
-                                            nToolId == kErstesHolz ? 0 : CWZGOAuswahlBase::kKeinEinzelStart,
-                                            0, nullptr, nullptr, 0, BearbeitungsWahlOptionen()),
+    : CWZHolzeditSchritt("Fehler in CWZBohrungHolzWahl", nToolId, pBlatt, pBereich, this,
+                         nToolId == kErstesHolz ? 0 : CWZGOAuswahlBase::kKeinEinzelStart, 0, nullptr, nullptr,
+                         0, BearbeitungsWahlOptionen()),
       m_pVorwahl(vorwahl)
 {
     BildeKandidaten();
@@ -92,56 +91,49 @@ void CWZBohrungHolzWahl::BildeKandidaten()
                           });
 }
 
-void CWZBohrungHolzWahl::TCB_OnEnd(const CWZBase&)
+void CWZBohrungHolzWahl::BeendeSchritt()
 {
-    try
+    const std::vector<CGOWahlMultiPlane*> gewaehlt = GetAuswahlObjekte();
+    if (gewaehlt.empty())
+        return;
+    CArbeitsBlatt* pBlatt = GetBlatt();
+    pBlatt->AddSelektion(GetToolID(), TRUE);
+    const CRefPointer<CGraphObjArray> weiter = RueckwaertsGesammelt(gewaehlt);
+    CArbeitsBereich* pBereich = GetBereich();
+    if (GetToolID() == kErstesHolz)
     {
-        const std::vector<CGOWahlMultiPlane*> gewaehlt = GetAuswahlObjekte();
-        if (gewaehlt.empty())
-            return;
-        CArbeitsBlatt* pBlatt = GetBlatt();
-        pBlatt->AddSelektion(GetToolID(), TRUE);
-        const CRefPointer<CGraphObjArray> weiter = RueckwaertsGesammelt(gewaehlt);
-        CArbeitsBereich* pBereich = GetBereich();
-        if (GetToolID() == kErstesHolz)
-        {
-            pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
-            StarteBearbeitungsWahl(
-                [&] { return new CWZBohrungHolzWahl(kKreuzendeHoelzer, pBlatt, pBereich, weiter); },
-                "Fehler in CWZBohrungHolzWahl");
-            return;
-        }
-        if (GetToolID() == kKreuzendeHoelzer)
-        {
-            CHolz* pErstes = m_pVorwahl && m_pVorwahl->GetSize() > 0 ? HolzDer(*m_pVorwahl, 0) : nullptr;
-            if (!pErstes)
-                return;
-            pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
-            // The project store holds the connection from here on; its dialog opens.
-            const CRefPointer<CBohrungsVerbindung> pVerbindung(
-                new CBohrungsVerbindung(*pErstes, HoelzerDer(*weiter), 0, true));
-            return;
-        }
-        // The corners offered next are the first member's: the sheet shows it as its member.
-        if (CZeichnung3DHolzEdit* pZeichnung = CBlattDimensionAendernUmgebung::HolzeditZeichnung(pBlatt))
-            pZeichnung->SetHolz(static_cast<CGOWahlMultiPlane*>(weiter->GetAt(0))->GetHolz());
         pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
-        StarteBearbeitungsWahl([&] { return new CWZBohrungPunktWahl(kEcke, pBlatt, pBereich, weiter); },
-                               "Fehler in CWZBohrungPunktWahl");
+        StarteBearbeitungsWahl(
+            [&] { return new CWZBohrungHolzWahl(kKreuzendeHoelzer, pBlatt, pBereich, weiter); },
+            "Fehler in CWZBohrungHolzWahl");
+        return;
     }
-    catch (...)
+    if (GetToolID() == kKreuzendeHoelzer)
     {
-        // The user's command ends here: the failure is told, with its place under /CATCH.
-        MeldeBefehlsFehler("Fehler in CWZBohrungHolzWahl::TCB_OnEnd ");
+        CHolz* pErstes = m_pVorwahl && m_pVorwahl->GetSize() > 0 ? HolzDer(*m_pVorwahl, 0) : nullptr;
+        if (!pErstes)
+            return;
+        pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+        // The project store holds the connection from here on; its dialog opens.
+        const CRefPointer<CBohrungsVerbindung> pVerbindung(
+            new CBohrungsVerbindung(*pErstes, HoelzerDer(*weiter), 0, true));
+        return;
     }
+    // The corners offered next are the first member's: the sheet shows it as its member.
+    if (CZeichnung3DHolzEdit* pZeichnung = CBlattDimensionAendernUmgebung::HolzeditZeichnung(pBlatt))
+        pZeichnung->SetHolz(static_cast<CGOWahlMultiPlane*>(weiter->GetAt(0))->GetHolz());
+    pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+    StarteBearbeitungsWahl([&] { return new CWZBohrungPunktWahl(kEcke, pBlatt, pBereich, weiter); },
+                           "Fehler in CWZBohrungPunktWahl");
 }
 
 // ---- CWZBohrungPunktWahl
 
 CWZBohrungPunktWahl::CWZBohrungPunktWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
                                          const CRefPointer<CGraphObjArray>& hoelzer)
-    : CWZPunktAuswahlBase(nToolId, pBlatt, pBereich, this, BearbeitungsWahlOptionen(),
-                          CWZGOAuswahlBase::kPunktModus, 1, kKeine, nullptr, nullptr, 0),
+    : CWZHolzeditSchritt("Fehler in CWZBohrungPunktWahl", nToolId, pBlatt, pBereich, this,
+                         BearbeitungsWahlOptionen(), CWZGOAuswahlBase::kPunktModus, 1, kKeine, nullptr,
+                         nullptr, 0),
       m_pHoelzer(hoelzer)
 {
     BildeKandidaten();
@@ -171,23 +163,15 @@ void CWZBohrungPunktWahl::BildeKandidaten()
     }
 }
 
-void CWZBohrungPunktWahl::TCB_OnEnd(const CWZBase&)
+void CWZBohrungPunktWahl::BeendeSchritt()
 {
-    try
-    {
-        const CObjPunkt* pEcke = GetAuswahl().GetSize() > 0 ? PunktVon(GetAuswahl().GetAt(0)) : nullptr;
-        if (!pEcke || !m_pHoelzer)
-            return;
-        CArbeitsBlatt* pBlatt = GetBlatt();
-        pBlatt->AddSelektion(GetToolID(), TRUE);
-        const std::vector<CBearbeitetesHolz*> hoelzer = HoelzerDer(*m_pHoelzer);
-        const CPunkt ecke(*pEcke);
-        // The project store holds the drilling from here on; its dialog opens.
-        const CRefPointer<CBohrung> pBohrung(new CBohrung(&hoelzer, &ecke, 0, true));
-    }
-    catch (...)
-    {
-        // The user's command ends here: the failure is told, with its place under /CATCH.
-        MeldeBefehlsFehler("Fehler in CWZBohrungPunktWahl::TCB_OnEnd ");
-    }
+    const CObjPunkt* pEcke = GetAuswahl().GetSize() > 0 ? PunktVon(GetAuswahl().GetAt(0)) : nullptr;
+    if (!pEcke || !m_pHoelzer)
+        return;
+    CArbeitsBlatt* pBlatt = GetBlatt();
+    pBlatt->AddSelektion(GetToolID(), TRUE);
+    const std::vector<CBearbeitetesHolz*> hoelzer = HoelzerDer(*m_pHoelzer);
+    const CPunkt ecke(*pEcke);
+    // The project store holds the drilling from here on; its dialog opens.
+    const CRefPointer<CBohrung> pBohrung(new CBohrung(&hoelzer, &ecke, 0, true));
 }

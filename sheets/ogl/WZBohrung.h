@@ -9,11 +9,11 @@
 #include "core/GraphObjArray.h"
 #include "core/RefPointer.h"
 #include "model/members/GOWahlMultiPlane.h"
+#include "sheets/ogl/WZHolzeditSchritt.h"
 #include "sheets/tools/WZAuswahl.h"
-#include "sheets/tools/WZCallback.h"
 #include "sheets/tools/WZPunktAuswahlBase.h"
 
-class CWZBohrungHolzWahl : public CWZGraphObjAuswahl<CGOWahlMultiPlane>, public CWZCallback
+class CWZBohrungHolzWahl : public CWZHolzeditSchritt<CWZGraphObjAuswahl<CGOWahlMultiPlane>>
 {
 public:
     CWZBohrungHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
@@ -24,25 +24,23 @@ public:
 
     // Every member with a body, but those parallel to the earlier step's last member; those picked
     // so far stay picked.
-    void BildeKandidaten();
-    void ReloadObjekte() override { BildeKandidaten(); }
-    void TCB_OnEnd(const CWZBase& tool) override;
+    void BildeKandidaten() override;
 
 private:
+    void BeendeSchritt() override;
     CRefPointer<CGraphObjArray> m_pVorwahl;
 };
 
-class CWZBohrungPunktWahl : public CWZPunktAuswahlBase, public CWZCallback
+class CWZBohrungPunktWahl : public CWZHolzeditSchritt<CWZPunktAuswahlBase>
 {
 public:
     CWZBohrungPunktWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
                         const CRefPointer<CGraphObjArray>& hoelzer);
 
     // The corners of the first member's body, each once.
-    void BildeKandidaten();
-    void ReloadObjekte() override { BildeKandidaten(); }
-    void TCB_OnEnd(const CWZBase& tool) override;
+    void BildeKandidaten() override;
 
 private:
+    void BeendeSchritt() override;
     CRefPointer<CGraphObjArray> m_pHoelzer;
 };

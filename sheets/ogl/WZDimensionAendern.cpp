@@ -36,10 +36,10 @@ const CDimensionAendernAnmeldung s_anmeldung;
 
 CWZ_Dimension_aendern_HolzWahl::CWZ_Dimension_aendern_HolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt,
                                                                CArbeitsBereich* pBereich)
-    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this, kDimensionAendernAuswahlFlags, 0, nullptr,
-                                nullptr, 0, kDimensionAendernOptionen)
+    : CWZHolzeditSchritt("Fehler in CWZ_Dimension_aendern_HolzWahl", nToolId, pBlatt, pBereich, this,
+                         kDimensionAendernAuswahlFlags, 0, nullptr, nullptr, 0, kDimensionAendernOptionen)
 {
-    BieteHoelzerAn();
+    BildeKandidaten();
 }
 
 CWZBase* CWZ_Dimension_aendern_HolzWahl::Starte(UINT nToolId, CArbeitsBlatt* pBlatt,
@@ -69,43 +69,35 @@ bool CWZ_Dimension_aendern_HolzWahl::IstAenderbar(const CHolz& holz)
     return holz.GetKoerper() && pDimension && !pDimension->IsProfil();
 }
 
-void CWZ_Dimension_aendern_HolzWahl::BieteHoelzerAn()
+void CWZ_Dimension_aendern_HolzWahl::BildeKandidaten()
 {
     const CArbeitsZeichnung* pZeichnung = GetBereich() ? GetBereich()->GetZeichnung() : nullptr;
     if (pZeichnung)
         LadeHoelzerMitAuswahl(*this, pZeichnung->GetGOListe(), &IstAenderbar);
 }
 
-void CWZ_Dimension_aendern_HolzWahl::TCB_OnEnd(const CWZBase&)
+void CWZ_Dimension_aendern_HolzWahl::BeendeSchritt()
 {
-    try
+    CRefObjectArray<CHolz> hoelzer;
+    std::vector<CBearbeitetesHolz*> bearbeitete;
+    for (CHolz* pHolz : GetAuswahlObjekte())
     {
-        CRefObjectArray<CHolz> hoelzer;
-        std::vector<CBearbeitetesHolz*> bearbeitete;
-        for (CHolz* pHolz : GetAuswahlObjekte())
-        {
-            hoelzer.Add(pHolz);
-            bearbeitete.push_back(pHolz);
-        }
-        if (hoelzer.GetSize() == 0)
-            return;
-        CArbeitsBlatt* pBlatt = GetBlatt();
-        if (CZeichnung3DHolzEdit* pZeichnung = CBlattDimensionAendernUmgebung::HolzeditZeichnung(pBlatt))
-            pZeichnung->SetHolz(hoelzer.GetAt(1));
-        RemoveAllObjekte();
-        if (pBlatt)
-        {
-            pBlatt->RemoveSelektion(0);
-            pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
-        }
-        // The project store holds the change from here on.
-        const CRefPointer<CDimension_aendern> pAenderung(new CDimension_aendern(bearbeitete, TRUE, TRUE));
+        hoelzer.Add(pHolz);
+        bearbeitete.push_back(pHolz);
     }
-    catch (...)
+    if (hoelzer.GetSize() == 0)
+        return;
+    CArbeitsBlatt* pBlatt = GetBlatt();
+    if (CZeichnung3DHolzEdit* pZeichnung = CBlattDimensionAendernUmgebung::HolzeditZeichnung(pBlatt))
+        pZeichnung->SetHolz(hoelzer.GetAt(1));
+    RemoveAllObjekte();
+    if (pBlatt)
     {
-        // The user's command ends here: the failure is told, with its place under /CATCH.
-        MeldeBefehlsFehler("Fehler in CWZ_Dimension_aendern_HolzWahl::TCB_OnEnd  ");
+        pBlatt->RemoveSelektion(0);
+        pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
     }
+    // The project store holds the change from here on.
+    const CRefPointer<CDimension_aendern> pAenderung(new CDimension_aendern(bearbeitete, TRUE, TRUE));
 }
 
 int CWZ_Dimension_aendern_HolzWahl::TCB_OnCancel(const CWZBase& tool)

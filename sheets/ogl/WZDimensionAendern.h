@@ -6,13 +6,13 @@
 #pragma once
 
 #include "model/machining/DimensionAendern.h"
+#include "sheets/ogl/WZHolzeditSchritt.h"
 #include "sheets/tools/WZAuswahl.h"
-#include "sheets/tools/WZCallback.h"
 
 class CHolz;
 class CZeichnung3DHolzEdit;
 
-class CWZ_Dimension_aendern_HolzWahl : public CWZGraphObjAuswahl<CHolz>, public CWZCallback
+class CWZ_Dimension_aendern_HolzWahl : public CWZHolzeditSchritt<CWZGraphObjAuswahl<CHolz>>
 {
 public:
     CWZ_Dimension_aendern_HolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
@@ -21,13 +21,14 @@ public:
 
     // The members of the area with a body, a pattern and a cross-section that is no profile; those
     // picked so far first.
-    void BieteHoelzerAn();
-    void ReloadObjekte() override { BieteHoelzerAn(); }
-    void TCB_OnEnd(const CWZBase& tool) override;
+    void BildeKandidaten() override;
     int TCB_OnCancel(const CWZBase& tool) override;
 
     // Whether a member can have its cross-section changed.
     static bool IstAenderbar(const CHolz& holz);
+
+private:
+    void BeendeSchritt() override;
 };
 
 class CBlattDimensionAendernUmgebung : public CDimensionAendernUmgebung

@@ -3,7 +3,6 @@
 #include "model/machining/HobelBearbeitung.h"
 #include "model/members/Holz.h"
 #include "sheets/ArbeitsBlatt.h"
-#include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzeditBefehle.h"
 #include "sheets/ogl/WZBearbeitungsWahl.h"
 
@@ -19,9 +18,9 @@ const struct CHobelnAnmeldung
 } // namespace
 
 CWZ_Hobeln_HolzWahl::CWZ_Hobeln_HolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich)
-    : CWZGraphObjAuswahl<CGOWahlMultiPlane>(nToolId, pBlatt, pBereich, this,
-                                            CWZGOAuswahlBase::kKeinEinzelStart, 0, nullptr, nullptr, 0,
-                                            BearbeitungsWahlOptionen())
+    : CWZHolzeditSchritt("Fehler in CWZ_Hobeln_HolzWahl", nToolId, pBlatt, pBereich, this,
+                         CWZGOAuswahlBase::kKeinEinzelStart, 0, nullptr, nullptr, 0,
+                         BearbeitungsWahlOptionen())
 {
     BildeKandidaten();
 }
@@ -37,23 +36,15 @@ void CWZ_Hobeln_HolzWahl::BildeKandidaten()
     BieteHolzTeileAn(*this, {CGOWahlMultiPlane::kAnfang, CGOWahlMultiPlane::kEnde});
 }
 
-void CWZ_Hobeln_HolzWahl::TCB_OnEnd(const CWZBase&)
+void CWZ_Hobeln_HolzWahl::BeendeSchritt()
 {
-    try
-    {
-        std::vector<CHobel_Bearbeitung::Kopf> koepfe;
-        for (CGOWahlMultiPlane* pKopf : GetAuswahlObjekte())
-            if (CHolz* pHolz = pKopf->GetHolz())
-                koepfe.emplace_back(pHolz, pKopf->GetTeil());
-        if (koepfe.empty())
-            return;
-        // The project store holds the planing from here on; its dialog makes the further ones.
-        const CRefPointer<CHobel_Bearbeitung> pHobel(new CHobel_Bearbeitung(koepfe, TRUE));
-        GetBlatt()->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
-    }
-    catch (...)
-    {
-        // The user's command ends here: the failure is told, with its place under /CATCH.
-        MeldeBefehlsFehler("Fehler in CWZ_Hobeln_HolzWahl::TCB_OnEnd ");
-    }
+    std::vector<CHobel_Bearbeitung::Kopf> koepfe;
+    for (CGOWahlMultiPlane* pKopf : GetAuswahlObjekte())
+        if (CHolz* pHolz = pKopf->GetHolz())
+            koepfe.emplace_back(pHolz, pKopf->GetTeil());
+    if (koepfe.empty())
+        return;
+    // The project store holds the planing from here on; its dialog makes the further ones.
+    const CRefPointer<CHobel_Bearbeitung> pHobel(new CHobel_Bearbeitung(koepfe, TRUE));
+    GetBlatt()->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
 }

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "model/members/GOWahlMultiPlane.h"
+#include "sheets/ogl/WZHolzeditSchritt.h"
 #include "sheets/tools/WZAuswahl.h"
-#include "sheets/tools/WZCallback.h"
 
-class CWZ_Hobeln_HolzWahl : public CWZGraphObjAuswahl<CGOWahlMultiPlane>, public CWZCallback
+class CWZ_Hobeln_HolzWahl : public CWZHolzeditSchritt<CWZGraphObjAuswahl<CGOWahlMultiPlane>>
 {
 public:
     CWZ_Hobeln_HolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
@@ -16,7 +16,8 @@ public:
     static CWZBase* Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
 
     // Both heads of every member with a body; those picked so far stay picked.
-    void BildeKandidaten();
-    void ReloadObjekte() override { BildeKandidaten(); }
-    void TCB_OnEnd(const CWZBase& tool) override;
+    void BildeKandidaten() override;
+
+private:
+    void BeendeSchritt() override;
 };

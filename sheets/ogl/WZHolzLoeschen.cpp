@@ -20,10 +20,10 @@ const bool s_bLoeschenAngemeldet =
 } // namespace
 
 CWZLoeschenHolzWahl::CWZLoeschenHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich)
-    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this, CWZGOAuswahlBase::kKeinEinzelStart, 0,
-                                nullptr, nullptr, 0, kLoeschenOptionen)
+    : CWZHolzeditSchritt("Fehler in CWZLoeschenHolzWahl", nToolId, pBlatt, pBereich, this,
+                         CWZGOAuswahlBase::kKeinEinzelStart, 0, nullptr, nullptr, 0, kLoeschenOptionen)
 {
-    ReloadObjekte();
+    BildeKandidaten();
 }
 
 CWZBase* CWZLoeschenHolzWahl::Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
@@ -45,36 +45,28 @@ CWZBase* CWZLoeschenHolzWahl::Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CArbei
     }
 }
 
-void CWZLoeschenHolzWahl::ReloadObjekte()
+void CWZLoeschenHolzWahl::BildeKandidaten()
 {
     if (const CArbeitsZeichnung* pZeichnung = GetBereich() ? GetBereich()->GetZeichnung() : nullptr)
         LadeHoelzerMitAuswahl(*this, pZeichnung->GetGOListe());
 }
 
-void CWZLoeschenHolzWahl::TCB_OnEnd(const CWZBase&)
+void CWZLoeschenHolzWahl::BeendeSchritt()
 {
-    try
+    std::vector<CRefPointer<CHolz>> gehalten;
+    std::vector<CBearbeitetesHolz*> hoelzer;
+    for (CHolz* pHolz : GetAuswahlObjekte())
     {
-        std::vector<CRefPointer<CHolz>> gehalten;
-        std::vector<CBearbeitetesHolz*> hoelzer;
-        for (CHolz* pHolz : GetAuswahlObjekte())
-        {
-            gehalten.emplace_back(pHolz);
-            hoelzer.push_back(pHolz);
-        }
-        RemoveAllObjekte();
-        if (!hoelzer.empty())
-            CHolzLoeschen::Loesche(hoelzer, 1);
-        if (CArbeitsBlatt* pBlatt = GetBlatt())
-        {
-            pBlatt->RemoveSelektion(0);
-            pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
-            pBlatt->PostMessage(WM_COMMAND, ID_HE_LOESCHEN, 0);
-        }
+        gehalten.emplace_back(pHolz);
+        hoelzer.push_back(pHolz);
     }
-    catch (...)
+    RemoveAllObjekte();
+    if (!hoelzer.empty())
+        CHolzLoeschen::Loesche(hoelzer, 1);
+    if (CArbeitsBlatt* pBlatt = GetBlatt())
     {
-        // The user's command ends here: the failure is told, with its place under /CATCH.
-        MeldeBefehlsFehler("Fehler in CWZLoeschenHolzWahl::TCB_OnEnd");
+        pBlatt->RemoveSelektion(0);
+        pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+        pBlatt->PostMessage(WM_COMMAND, ID_HE_LOESCHEN, 0);
     }
 }

@@ -3,13 +3,13 @@
 // starts again, so that the user can go on deleting.
 #pragma once
 
+#include "sheets/ogl/WZHolzeditSchritt.h"
 #include "sheets/tools/WZAuswahl.h"
-#include "sheets/tools/WZCallback.h"
 
 class CGraphObjArray;
 class CHolz;
 
-class CWZLoeschenHolzWahl : public CWZGraphObjAuswahl<CHolz>, public CWZCallback
+class CWZLoeschenHolzWahl : public CWZHolzeditSchritt<CWZGraphObjAuswahl<CHolz>>
 {
 public:
     CWZLoeschenHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
@@ -17,6 +17,8 @@ public:
     static CWZBase* Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
                            CRefPointer<CGraphObjArray>& vorwahl, int nStart);
 
-    void ReloadObjekte() override;
-    void TCB_OnEnd(const CWZBase& tool) override;
+    void BildeKandidaten() override;
+
+private:
+    void BeendeSchritt() override;
 };

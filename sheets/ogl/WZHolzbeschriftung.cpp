@@ -3,7 +3,6 @@
 #include "model/machining/Holzbeschriftung.h"
 #include "model/members/Holz.h"
 #include "sheets/ArbeitsBlatt.h"
-#include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzeditBefehle.h"
 #include "sheets/ogl/WZBearbeitungsWahl.h"
 
@@ -24,8 +23,8 @@ const struct CHolzbeschriftungAnmeldung
 
 CWZHolzbeschriftungHolzWahl::CWZHolzbeschriftungHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt,
                                                          CArbeitsBereich* pBereich)
-    : CWZGraphObjAuswahl<CGOWahlMultiPlane>(nToolId, pBlatt, pBereich, this, 0, 1, nullptr, nullptr, 0,
-                                            BearbeitungsWahlOptionen())
+    : CWZHolzeditSchritt("Fehler in CWZHolzbeschriftungHolzWahl", nToolId, pBlatt, pBereich, this, 0, 1,
+                         nullptr, nullptr, 0, BearbeitungsWahlOptionen())
 {
     BildeKandidaten();
 }
@@ -41,30 +40,22 @@ void CWZHolzbeschriftungHolzWahl::BildeKandidaten()
     BieteHolzTeileAn(*this, {CGOWahlMultiPlane::kAnfang, CGOWahlMultiPlane::kEnde});
 }
 
-void CWZHolzbeschriftungHolzWahl::TCB_OnEnd(const CWZBase&)
+void CWZHolzbeschriftungHolzWahl::BeendeSchritt()
 {
-    try
-    {
-        const std::vector<CGOWahlMultiPlane*> gewaehlt = GetAuswahlObjekte();
-        if (gewaehlt.empty())
-            return;
-        CArbeitsBlatt* pBlatt = GetBlatt();
-        MerkeAuswahl(*pBlatt, GetToolID());
-        // The new inscription's own highlight takes the place of the pick's.
-        pBlatt->RemoveSelektion(0);
-        for (CGOWahlMultiPlane* pKopf : gewaehlt)
-            if (CHolz* pHolz = pKopf->GetHolz())
-            {
-                // The project store holds the inscription from here on; its dialog stays open.
-                const CRefPointer<CHolzbeschriftung> pText(
-                    new CHolzbeschriftung(*pHolz, pKopf->GetTeil(), kNeuerText, 1));
-                pText->ModifyKoerper(pHolz);
-            }
-        pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
-    }
-    catch (...)
-    {
-        // The user's command ends here: the failure is told, with its place under /CATCH.
-        MeldeBefehlsFehler("Exception in CWZHolzbeschriftungHolzWahl::TCB_OnEnd ");
-    }
+    const std::vector<CGOWahlMultiPlane*> gewaehlt = GetAuswahlObjekte();
+    if (gewaehlt.empty())
+        return;
+    CArbeitsBlatt* pBlatt = GetBlatt();
+    MerkeAuswahl(*pBlatt, GetToolID());
+    // The new inscription's own highlight takes the place of the pick's.
+    pBlatt->RemoveSelektion(0);
+    for (CGOWahlMultiPlane* pKopf : gewaehlt)
+        if (CHolz* pHolz = pKopf->GetHolz())
+        {
+            // The project store holds the inscription from here on; its dialog stays open.
+            const CRefPointer<CHolzbeschriftung> pText(
+                new CHolzbeschriftung(*pHolz, pKopf->GetTeil(), kNeuerText, 1));
+            pText->ModifyKoerper(pHolz);
+        }
+    pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
 }

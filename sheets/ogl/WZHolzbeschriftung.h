@@ -5,17 +5,18 @@
 #pragma once
 
 #include "model/members/GOWahlMultiPlane.h"
+#include "sheets/ogl/WZHolzeditSchritt.h"
 #include "sheets/tools/WZAuswahl.h"
-#include "sheets/tools/WZCallback.h"
 
-class CWZHolzbeschriftungHolzWahl : public CWZGraphObjAuswahl<CGOWahlMultiPlane>, public CWZCallback
+class CWZHolzbeschriftungHolzWahl : public CWZHolzeditSchritt<CWZGraphObjAuswahl<CGOWahlMultiPlane>>
 {
 public:
     CWZHolzbeschriftungHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
     // Made and started with its prompt; null when it did not start (it is gone then).
     static CWZBase* Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
 
-    void BildeKandidaten();
-    void ReloadObjekte() override { BildeKandidaten(); }
-    void TCB_OnEnd(const CWZBase& tool) override;
+    void BildeKandidaten() override;
+
+private:
+    void BeendeSchritt() override;
 };

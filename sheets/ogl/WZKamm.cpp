@@ -9,7 +9,6 @@
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
 #include "sheets/ArbeitsBlatt.h"
-#include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzAuswahl.h"
 #include "sheets/ogl/HolzeditBefehle.h"
 #include "sheets/ogl/WZBearbeitungsWahl.h"
@@ -84,9 +83,9 @@ bool IstKammPartner(const CHolz& c, const CHolz& r)
 
 CWZKammHolzWahl::CWZKammHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
                                  std::vector<CRefPointer<CHolz>> vorige)
-    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this,
-                                nToolId == IDS_HE_KAMM_WAHL ? CWZGOAuswahlBase::kMehrfach : 0, 1, nullptr,
-                                nullptr, 0, BearbeitungsWahlOptionen()),
+    : CWZHolzeditSchritt("Fehler in CWZKammHolzWahl", nToolId, pBlatt, pBereich, this,
+                         nToolId == IDS_HE_KAMM_WAHL ? CWZGOAuswahlBase::kMehrfach : 0, 1, nullptr, nullptr,
+                         0, BearbeitungsWahlOptionen()),
       m_vorige(std::move(vorige))
 {
     // Any number of soft members, each click adding one; the user ends the picking.
@@ -117,39 +116,30 @@ void CWZKammHolzWahl::BildeKandidaten()
                           [&weich](const CHolz& holz) { return IstKammPartner(holz, weich); });
 }
 
-void CWZKammHolzWahl::TCB_OnEnd(const CWZBase&)
+void CWZKammHolzWahl::BeendeSchritt()
 {
-    try
+    const std::vector<CHolz*> gewaehlt = GetAuswahlObjekte();
+    std::vector<CRefPointer<CHolz>> neue(gewaehlt.begin(), gewaehlt.end());
+    CArbeitsBlatt* pBlatt = GetBlatt();
+    pBlatt->AddSelektion(GetToolID(), FALSE);
+    if (neue.empty())
+        return;
+    if (GetToolID() == IDS_HE_KAMM_WAHL)
     {
-        const std::vector<CHolz*> gewaehlt = GetAuswahlObjekte();
-        std::vector<CRefPointer<CHolz>> neue(gewaehlt.begin(), gewaehlt.end());
-        CArbeitsBlatt* pBlatt = GetBlatt();
-        pBlatt->AddSelektion(GetToolID(), FALSE);
-        if (neue.empty())
-            return;
-        if (GetToolID() == IDS_HE_KAMM_WAHL)
-        {
-            CArbeitsBereich* pBereich = GetBereich();
-            StarteBearbeitungsWahl([&]
-                                   { return new CWZKammHolzWahl(IDS_HE_KAMM_HART, pBlatt, pBereich, neue); },
-                                   "Fehler in CWZKammHolzWahl::CWZKammHolzWahl ");
-            return;
-        }
-        CHolz& hart = *neue.back();
-        for (auto it = m_vorige.rbegin(); it != m_vorige.rend(); ++it)
-        {
-            CHolz& weich = **it;
-            if (&weich == &hart)
-                continue;
-            // The project store holds the joint from here on.
-            const CRefPointer<CKamm> pKamm(new CKamm(hart, weich, 1));
-            AktualisiereMitBearbeitungen(weich);
-        }
-        SchliesseBearbeitungAb(pBlatt, {0}, ID_HE_KAMM);
+        CArbeitsBereich* pBereich = GetBereich();
+        StarteBearbeitungsWahl([&] { return new CWZKammHolzWahl(IDS_HE_KAMM_HART, pBlatt, pBereich, neue); },
+                               "Fehler in CWZKammHolzWahl::CWZKammHolzWahl ");
+        return;
     }
-    catch (...)
+    CHolz& hart = *neue.back();
+    for (auto it = m_vorige.rbegin(); it != m_vorige.rend(); ++it)
     {
-        // The user's command ends here: the failure is told, with its place under /CATCH.
-        MeldeBefehlsFehler("Fehler in  CWZKammHolzWahl::TCB_OnEnd  ");
+        CHolz& weich = **it;
+        if (&weich == &hart)
+            continue;
+        // The project store holds the joint from here on.
+        const CRefPointer<CKamm> pKamm(new CKamm(hart, weich, 1));
+        AktualisiereMitBearbeitungen(weich);
     }
+    SchliesseBearbeitungAb(pBlatt, {0}, ID_HE_KAMM);
 }

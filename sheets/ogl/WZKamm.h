@@ -6,8 +6,8 @@
 #pragma once
 
 #include "core/RefPointer.h"
+#include "sheets/ogl/WZHolzeditSchritt.h"
 #include "sheets/tools/WZAuswahl.h"
-#include "sheets/tools/WZCallback.h"
 
 #include <vector>
 
@@ -15,7 +15,7 @@ class CGraphObjArray;
 class CHolz;
 class CPunkt;
 
-class CWZKammHolzWahl : public CWZGraphObjAuswahl<CHolz>, public CWZCallback
+class CWZKammHolzWahl : public CWZHolzeditSchritt<CWZGraphObjAuswahl<CHolz>>
 {
 public:
     // The step of the tool id; vorige holds the soft members picked in the first step.
@@ -26,11 +26,10 @@ public:
                            CRefPointer<CGraphObjArray>& vorwahl, int nStart);
 
     // Every member the area shows; in the second step only the partners of the first soft member.
-    void BildeKandidaten();
-    void ReloadObjekte() override { BildeKandidaten(); }
-    void TCB_OnEnd(const CWZBase& tool) override;
+    void BildeKandidaten() override;
 
 private:
+    void BeendeSchritt() override;
     std::vector<CRefPointer<CHolz>> m_vorige;
 };
 

@@ -6,7 +6,6 @@
 #include "model/members/Holz.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "sheets/ArbeitsBlatt.h"
-#include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzAuswahl.h"
 #include "sheets/ogl/HolzeditBefehle.h"
 #include "sheets/ogl/WZBearbeitungsWahl.h"
@@ -20,10 +19,10 @@ const struct CKantenAnmeldung
 } // namespace
 
 CWZ_Kanten_HolzWahl::CWZ_Kanten_HolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich)
-    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this, 0, 0, nullptr, nullptr, 0,
-                                BearbeitungsWahlOptionen())
+    : CWZHolzeditSchritt("Fehler in CWZ_Kanten_HolzWahl", nToolId, pBlatt, pBereich, this, 0, 0, nullptr,
+                         nullptr, 0, BearbeitungsWahlOptionen())
 {
-    ReloadObjekte();
+    BildeKandidaten();
 }
 
 CWZBase* CWZ_Kanten_HolzWahl::Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich)
@@ -32,32 +31,24 @@ CWZBase* CWZ_Kanten_HolzWahl::Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CArbei
                                   "Fehler in CWZ_Kanten_HolzWahl");
 }
 
-void CWZ_Kanten_HolzWahl::ReloadObjekte()
+void CWZ_Kanten_HolzWahl::BildeKandidaten()
 {
     const CArbeitsZeichnung* pZeichnung = GetBereich() ? GetBereich()->GetZeichnung() : nullptr;
     if (pZeichnung)
         LadeHoelzerMitAuswahl(*this, pZeichnung->GetGOListe(), &HatKoerper);
 }
 
-void CWZ_Kanten_HolzWahl::TCB_OnEnd(const CWZBase&)
+void CWZ_Kanten_HolzWahl::BeendeSchritt()
 {
-    try
+    const std::vector<CHolz*> gewaehlt = GetAuswahlObjekte();
+    CGesamtBerechnungsDienste& berechnung = CGesamtBerechnungsDienste::Get();
+    for (auto it = gewaehlt.rbegin(); it != gewaehlt.rend(); ++it)
     {
-        const std::vector<CHolz*> gewaehlt = GetAuswahlObjekte();
-        CGesamtBerechnungsDienste& berechnung = CGesamtBerechnungsDienste::Get();
-        for (auto it = gewaehlt.rbegin(); it != gewaehlt.rend(); ++it)
-        {
-            // The project store holds the machining from here on.
-            const CRefPointer<CKanten> pKanten(new CKanten(**it));
-            berechnung.HolzZuBearbeiten(**it);
-        }
-        berechnung.BerechneHoelzer();
-        RemoveAllObjekte();
-        SchliesseBearbeitungAb(GetBlatt(), {0}, 0);
+        // The project store holds the machining from here on.
+        const CRefPointer<CKanten> pKanten(new CKanten(**it));
+        berechnung.HolzZuBearbeiten(**it);
     }
-    catch (...)
-    {
-        // The turns made so far stay; the failure is told, with its place under /CATCH.
-        MeldeBefehlsFehler("Fehler in CWZ_Kanten_HolzWahl::TCB_OnEnd ");
-    }
+    berechnung.BerechneHoelzer();
+    RemoveAllObjekte();
+    SchliesseBearbeitungAb(GetBlatt(), {0}, 0);
 }

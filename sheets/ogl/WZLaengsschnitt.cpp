@@ -42,10 +42,10 @@ template <class Tool, class... Args> void StarteSchritt(LPCTSTR pszWo, Args&&...
 
 CWZLaengsschnittHolzWahl::CWZLaengsschnittHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt,
                                                    CArbeitsBereich* pBereich)
-    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this, 0, 0, nullptr, nullptr, 0,
-                                BearbeitungsWahlOptionen())
+    : CWZHolzeditSchritt("Fehler in CWZLaengsschnittHolzWahl", nToolId, pBlatt, pBereich, this, 0, 0, nullptr,
+                         nullptr, 0, BearbeitungsWahlOptionen())
 {
-    ReloadObjekte();
+    BildeKandidaten();
 }
 
 CWZBase* CWZLaengsschnittHolzWahl::Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich)
@@ -54,32 +54,24 @@ CWZBase* CWZLaengsschnittHolzWahl::Starte(UINT nToolId, CArbeitsBlatt* pBlatt, C
                                   "Fehler in CWZLaengsschnittHolzWahl");
 }
 
-void CWZLaengsschnittHolzWahl::ReloadObjekte()
+void CWZLaengsschnittHolzWahl::BildeKandidaten()
 {
     const CArbeitsZeichnung* pZeichnung = GetBereich() ? GetBereich()->GetZeichnung() : nullptr;
     if (pZeichnung)
         LadeHoelzerMitAuswahl(*this, pZeichnung->GetGOListe(), &HatKoerper);
 }
 
-void CWZLaengsschnittHolzWahl::TCB_OnEnd(const CWZBase&)
+void CWZLaengsschnittHolzWahl::BeendeSchritt()
 {
-    try
-    {
-        CRefObjectArray<CHolz> hoelzer(1);
-        for (CHolz* pHolz : GetAuswahlObjekte())
-            hoelzer.Add(pHolz);
-        CArbeitsBlatt* pBlatt = GetBlatt();
-        MerkeAuswahl(*pBlatt, GetToolID());
-        const UINT nKante =
-            GetToolID() == IDS_HE_LAENGS_ZWEI_WAHL ? IDS_HE_LAENGS_ERSTE_KANTE : IDS_HE_LAENGS_KANTE_SCHRITT;
-        StarteSchritt<CWZLaengsschnittKantenWahl>("Fehler in CWZLaengsschnittKantenWahl", nKante, pBlatt,
-                                                  GetBereich(), hoelzer, nullptr);
-    }
-    catch (...)
-    {
-        // The user's command ends here: the failure is told, with its place under /CATCH.
-        MeldeBefehlsFehler("Fehler in CWZLaengsschnittHolzWahl::TCB_OnEnd ");
-    }
+    CRefObjectArray<CHolz> hoelzer(1);
+    for (CHolz* pHolz : GetAuswahlObjekte())
+        hoelzer.Add(pHolz);
+    CArbeitsBlatt* pBlatt = GetBlatt();
+    MerkeAuswahl(*pBlatt, GetToolID());
+    const UINT nKante =
+        GetToolID() == IDS_HE_LAENGS_ZWEI_WAHL ? IDS_HE_LAENGS_ERSTE_KANTE : IDS_HE_LAENGS_KANTE_SCHRITT;
+    StarteSchritt<CWZLaengsschnittKantenWahl>("Fehler in CWZLaengsschnittKantenWahl", nKante, pBlatt,
+                                              GetBereich(), hoelzer, nullptr);
 }
 
 // ---- CWZLaengsschnittKantenWahl
@@ -88,8 +80,8 @@ CWZLaengsschnittKantenWahl::CWZLaengsschnittKantenWahl(UINT nToolId, CArbeitsBla
                                                        CArbeitsBereich* pBereich,
                                                        const CRefObjectArray<CHolz>& hoelzer,
                                                        CObjKante* pErsteKante)
-    : CWZKantenAuswahl<CKante>(nToolId, pBlatt, pBereich, this, 0, 1, nullptr, nullptr, 0,
-                               BearbeitungsWahlOptionen()),
+    : CWZHolzeditSchritt("Fehler in CWZLaengsschnittKantenWahl", nToolId, pBlatt, pBereich, this, 0, 1,
+                         nullptr, nullptr, 0, BearbeitungsWahlOptionen()),
       m_pErsteKante(pErsteKante)
 {
     m_Hoelzer = hoelzer;
@@ -101,41 +93,33 @@ void CWZLaengsschnittKantenWahl::BildeKandidaten()
     LadeZeichnungsKanten(*this);
 }
 
-void CWZLaengsschnittKantenWahl::TCB_OnEnd(const CWZBase&)
+void CWZLaengsschnittKantenWahl::BeendeSchritt()
 {
-    try
+    const std::vector<CKante*> kanten = GetAuswahlObjekte();
+    if (kanten.empty() || m_Hoelzer.GetSize() == 0)
+        return;
+    const CRefPointer<CObjKante> pKante(
+        new CObjKante(*kanten.front()->GetAnfangsPunkt(), *kanten.front()->GetEndPunkt()));
+    CArbeitsBlatt* pBlatt = GetBlatt();
+    CArbeitsBereich* pBereich = GetBereich();
+    CHolz* pHolz = m_Hoelzer.GetAt(1);
+    switch (GetToolID())
     {
-        const std::vector<CKante*> kanten = GetAuswahlObjekte();
-        if (kanten.empty() || m_Hoelzer.GetSize() == 0)
-            return;
-        const CRefPointer<CObjKante> pKante(
-            new CObjKante(*kanten.front()->GetAnfangsPunkt(), *kanten.front()->GetEndPunkt()));
-        CArbeitsBlatt* pBlatt = GetBlatt();
-        CArbeitsBereich* pBereich = GetBereich();
-        CHolz* pHolz = m_Hoelzer.GetAt(1);
-        switch (GetToolID())
-        {
-        case IDS_HE_LAENGS_KANTE_SCHRITT:
-            StarteSchritt<CWZ_Laengsscnitt_SeiteWaehle>("Fehler in CWZ_Laengsscnitt_SeiteWaehle",
-                                                        IDS_HE_LAENGS_SEITE, pBlatt, pBereich, pHolz, pKante,
-                                                        nullptr, 0);
-            break;
-        case IDS_HE_LAENGS_ERSTE_KANTE:
-            StarteSchritt<CWZLaengsschnittKantenWahl>("Fehler in CWZLaengsschnittKantenWahl",
-                                                      IDS_HE_LAENGS_ZWEITE_KANTE, pBlatt, pBereich, m_Hoelzer,
-                                                      pKante);
-            break;
-        default:
-            StarteSchritt<CWZ_Laengsscnitt_SeiteWaehle>("Fehler in CWZ_Laengsscnitt_SeiteWaehle",
-                                                        IDS_HE_LAENGS_SEITE_ZWEITE, pBlatt, pBereich, pHolz,
-                                                        pKante, m_pErsteKante, 0);
-            break;
-        }
-    }
-    catch (...)
-    {
-        // The user's command ends here: the failure is told, with its place under /CATCH.
-        MeldeBefehlsFehler("Fehler in CWZLaengsschnittKantenWahl::TCB_OnEnd ");
+    case IDS_HE_LAENGS_KANTE_SCHRITT:
+        StarteSchritt<CWZ_Laengsscnitt_SeiteWaehle>("Fehler in CWZ_Laengsscnitt_SeiteWaehle",
+                                                    IDS_HE_LAENGS_SEITE, pBlatt, pBereich, pHolz, pKante,
+                                                    nullptr, 0);
+        break;
+    case IDS_HE_LAENGS_ERSTE_KANTE:
+        StarteSchritt<CWZLaengsschnittKantenWahl>("Fehler in CWZLaengsschnittKantenWahl",
+                                                  IDS_HE_LAENGS_ZWEITE_KANTE, pBlatt, pBereich, m_Hoelzer,
+                                                  pKante);
+        break;
+    default:
+        StarteSchritt<CWZ_Laengsscnitt_SeiteWaehle>("Fehler in CWZ_Laengsscnitt_SeiteWaehle",
+                                                    IDS_HE_LAENGS_SEITE_ZWEITE, pBlatt, pBereich, pHolz,
+                                                    pKante, m_pErsteKante, 0);
+        break;
     }
 }
 

@@ -7,24 +7,26 @@
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
 #include "geometry/ObjKante.h"
+#include "sheets/ogl/WZHolzeditSchritt.h"
 #include "sheets/tools/WZAuswahl.h"
-#include "sheets/tools/WZCallback.h"
 #include "sheets/tools/WZPolygonWahl.h"
 
 class CHolz;
 
-class CWZLaengsschnittHolzWahl : public CWZGraphObjAuswahl<CHolz>, public CWZCallback
+class CWZLaengsschnittHolzWahl : public CWZHolzeditSchritt<CWZGraphObjAuswahl<CHolz>>
 {
 public:
     CWZLaengsschnittHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
     static CWZBase* Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
 
     // The members of the area with a body.
-    void ReloadObjekte() override;
-    void TCB_OnEnd(const CWZBase& tool) override;
+    void BildeKandidaten() override;
+
+private:
+    void BeendeSchritt() override;
 };
 
-class CWZLaengsschnittKantenWahl : public CWZKantenAuswahl<CKante>, public CWZCallback
+class CWZLaengsschnittKantenWahl : public CWZHolzeditSchritt<CWZKantenAuswahl<CKante>>
 {
 public:
     // With the first edge for the second edge's step.
@@ -32,10 +34,10 @@ public:
                                const CRefObjectArray<CHolz>& hoelzer, CObjKante* pErsteKante);
 
     // The edges of the area's objects, when the area offers them.
-    void BildeKandidaten();
-    void TCB_OnEnd(const CWZBase& tool) override;
+    void BildeKandidaten() override;
 
 private:
+    void BeendeSchritt() override;
     CRefObjectArray<CHolz> m_Hoelzer{1};
     CRefPointer<CObjKante> m_pErsteKante;
 };

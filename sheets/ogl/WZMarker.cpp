@@ -6,7 +6,6 @@
 #include "model/machining/Marker.h"
 #include "model/members/Holz.h"
 #include "sheets/ArbeitsBlatt.h"
-#include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzAuswahl.h"
 #include "sheets/ogl/HolzeditBefehle.h"
 #include "sheets/ogl/WZBearbeitungsWahl.h"
@@ -30,9 +29,9 @@ CWZBase* StarteSchritt(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBe
 
 CWZMarkerHolzWahl::CWZMarkerHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
                                      const CRefObjectArray<CHolz>& markiert)
-    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this,
-                                nToolId == kKreuzende ? CWZGOAuswahlBase::kKeinEinzelStart : 0, 1, nullptr,
-                                nullptr, 0, BearbeitungsWahlOptionen())
+    : CWZHolzeditSchritt("Fehler in CWZMarkerHolzWahl", nToolId, pBlatt, pBereich, this,
+                         nToolId == kKreuzende ? CWZGOAuswahlBase::kKeinEinzelStart : 0, 1, nullptr, nullptr,
+                         0, BearbeitungsWahlOptionen())
 {
     m_Markiert = markiert;
     // The crossing members are as many as the user picks.
@@ -80,34 +79,26 @@ void CWZMarkerHolzWahl::BildeKandidaten()
         EntferneObjekt(pHolz);
 }
 
-void CWZMarkerHolzWahl::TCB_OnEnd(const CWZBase&)
+void CWZMarkerHolzWahl::BeendeSchritt()
 {
-    try
+    CArbeitsBlatt* pBlatt = GetBlatt();
+    MerkeAuswahl(*pBlatt, GetToolID());
+    CRefObjectArray<CHolz> gewaehlt(1);
+    for (CHolz* pHolz : GetAuswahlObjekte())
+        gewaehlt.Add(pHolz);
+    if (GetToolID() == kMarkiertes)
     {
-        CArbeitsBlatt* pBlatt = GetBlatt();
-        MerkeAuswahl(*pBlatt, GetToolID());
-        CRefObjectArray<CHolz> gewaehlt(1);
-        for (CHolz* pHolz : GetAuswahlObjekte())
-            gewaehlt.Add(pHolz);
-        if (GetToolID() == kMarkiertes)
-        {
-            if (gewaehlt.GetSize() > 0)
-                StarteSchritt(kKreuzende, pBlatt, GetBereich(), gewaehlt);
-            return;
-        }
-        if (m_Markiert.GetSize() == 0)
-            return;
-        CHolz& markiert = *m_Markiert.GetAt(1);
-        for (int i = 1; i <= gewaehlt.GetUpperBound(); ++i)
-        {
-            // The project store and the members hold the marking from here on.
-            const CRefPointer<CMarker> pMarker(new CMarker(*gewaehlt.GetAt(i), markiert, 1));
-        }
-        SchliesseBearbeitungAb(pBlatt, {kMarkiertes, kKreuzende}, ID_HE_MARKER);
+        if (gewaehlt.GetSize() > 0)
+            StarteSchritt(kKreuzende, pBlatt, GetBereich(), gewaehlt);
+        return;
     }
-    catch (...)
+    if (m_Markiert.GetSize() == 0)
+        return;
+    CHolz& markiert = *m_Markiert.GetAt(1);
+    for (int i = 1; i <= gewaehlt.GetUpperBound(); ++i)
     {
-        // The user's command ends here: the failure is told, with its place under /CATCH.
-        MeldeBefehlsFehler("Fehler in CWZMarkerHolzWahl::TCB_OnEnd ");
+        // The project store and the members hold the marking from here on.
+        const CRefPointer<CMarker> pMarker(new CMarker(*gewaehlt.GetAt(i), markiert, 1));
     }
+    SchliesseBearbeitungAb(pBlatt, {kMarkiertes, kKreuzende}, ID_HE_MARKER);
 }

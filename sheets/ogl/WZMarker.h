@@ -4,12 +4,12 @@
 #pragma once
 
 #include "core/RefObjectArray.h"
+#include "sheets/ogl/WZHolzeditSchritt.h"
 #include "sheets/tools/WZAuswahl.h"
-#include "sheets/tools/WZCallback.h"
 
 class CHolz;
 
-class CWZMarkerHolzWahl : public CWZGraphObjAuswahl<CHolz>, public CWZCallback
+class CWZMarkerHolzWahl : public CWZHolzeditSchritt<CWZGraphObjAuswahl<CHolz>>
 {
 public:
     // The second step carries the member picked in the first.
@@ -21,10 +21,9 @@ public:
 
     // Every member of the area; in the second step none that runs parallel to the marked member,
     // though the marked member itself stays offered.
-    void BildeKandidaten();
-    void ReloadObjekte() override { BildeKandidaten(); }
-    void TCB_OnEnd(const CWZBase& tool) override;
+    void BildeKandidaten() override;
 
 private:
+    void BeendeSchritt() override;
     CRefObjectArray<CHolz> m_Markiert{1};
 };

@@ -32,10 +32,10 @@ bool HatMaterialPosition(const CHolz& holz)
 
 CWZ_Material_aendern_HolzWahl::CWZ_Material_aendern_HolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt,
                                                              CArbeitsBereich* pBereich)
-    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this, CWZGOAuswahlBase::kKeinEinzelStart, 0,
-                                nullptr, nullptr, 0, kMaterialOptionen)
+    : CWZHolzeditSchritt("Fehler in CWZ_Material_aendern_HolzWahl", nToolId, pBlatt, pBereich, this,
+                         CWZGOAuswahlBase::kKeinEinzelStart, 0, nullptr, nullptr, 0, kMaterialOptionen)
 {
-    ReloadObjekte();
+    BildeKandidaten();
 }
 
 CWZBase* CWZ_Material_aendern_HolzWahl::Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich)
@@ -57,47 +57,39 @@ CWZBase* CWZ_Material_aendern_HolzWahl::Starte(UINT nToolId, CArbeitsBlatt* pBla
     }
 }
 
-void CWZ_Material_aendern_HolzWahl::ReloadObjekte()
+void CWZ_Material_aendern_HolzWahl::BildeKandidaten()
 {
     if (const CArbeitsZeichnung* pZeichnung = GetBereich() ? GetBereich()->GetZeichnung() : nullptr)
         LadeHoelzerMitAuswahl(*this, pZeichnung->GetGOListe(), &HatMaterialPosition);
 }
 
-void CWZ_Material_aendern_HolzWahl::TCB_OnEnd(const CWZBase&)
+void CWZ_Material_aendern_HolzWahl::BeendeSchritt()
 {
-    try
+    std::vector<CRefPointer<CHolz>> hoelzer;
+    for (CHolz* pHolz : GetAuswahlObjekte())
+        hoelzer.emplace_back(pHolz);
+    RemoveAllObjekte();
+    if (CArbeitsBlatt* pBlatt = GetBlatt())
+        pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+    if (GetToolID() != IDS_HE_MATERIAL_WAHL || hoelzer.empty())
+        return;
+    const CQuerschnittsAuswahl& datenbank = CQuerschnittsAuswahl::Get();
+    if (!datenbank.IstVorhanden())
     {
-        std::vector<CRefPointer<CHolz>> hoelzer;
-        for (CHolz* pHolz : GetAuswahlObjekte())
-            hoelzer.emplace_back(pHolz);
-        RemoveAllObjekte();
-        if (CArbeitsBlatt* pBlatt = GetBlatt())
-            pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
-        if (GetToolID() != IDS_HE_MATERIAL_WAHL || hoelzer.empty())
-            return;
-        const CQuerschnittsAuswahl& datenbank = CQuerschnittsAuswahl::Get();
-        if (!datenbank.IstVorhanden())
-        {
-            AfxMessageBox(LoadLanguageString(IDS_KEINE_MATERIALDATENBANK), MB_OK | MB_ICONINFORMATION);
-            return;
-        }
-        // One choice for the whole pick, offered with the first member's record.
-        const CHolzMuster* pMuster = hoelzer.front()->GetMuster();
-        const Dimension* pAlt = pMuster ? pMuster->GetDimension() : nullptr;
-        const Datensatz_Querschnitt* pAlterDatensatz = pAlt ? pAlt->Querschnitt : nullptr;
-        const CRefPointer<Datensatz_Querschnitt> pDatensatz =
-            datenbank.Waehle(pAlterDatensatz ? pAlterDatensatz->m_BEZ.m_Text : CString());
-        if (!pDatensatz)
-            return;
-        for (const CRefPointer<CHolz>& pHolz : hoelzer)
-        {
-            CMaterial_aendern::Aendere(pHolz, pDatensatz, 1);
-            pHolz->Aktualisieren(1);
-        }
+        AfxMessageBox(LoadLanguageString(IDS_KEINE_MATERIALDATENBANK), MB_OK | MB_ICONINFORMATION);
+        return;
     }
-    catch (...)
+    // One choice for the whole pick, offered with the first member's record.
+    const CHolzMuster* pMuster = hoelzer.front()->GetMuster();
+    const Dimension* pAlt = pMuster ? pMuster->GetDimension() : nullptr;
+    const Datensatz_Querschnitt* pAlterDatensatz = pAlt ? pAlt->Querschnitt : nullptr;
+    const CRefPointer<Datensatz_Querschnitt> pDatensatz =
+        datenbank.Waehle(pAlterDatensatz ? pAlterDatensatz->m_BEZ.m_Text : CString());
+    if (!pDatensatz)
+        return;
+    for (const CRefPointer<CHolz>& pHolz : hoelzer)
     {
-        // The user's command ends here: the failure is told, with its place under /CATCH.
-        MeldeBefehlsFehler("Exception in CWZ_Material_aendern_HolzWahl::TCB_OnEnd()");
+        CMaterial_aendern::Aendere(pHolz, pDatensatz, 1);
+        pHolz->Aktualisieren(1);
     }
 }

@@ -4,18 +4,20 @@
 // material change. Without a database, or when the choice is cancelled, nothing changes.
 #pragma once
 
+#include "sheets/ogl/WZHolzeditSchritt.h"
 #include "sheets/tools/WZAuswahl.h"
-#include "sheets/tools/WZCallback.h"
 
 class CHolz;
 
-class CWZ_Material_aendern_HolzWahl : public CWZGraphObjAuswahl<CHolz>, public CWZCallback
+class CWZ_Material_aendern_HolzWahl : public CWZHolzeditSchritt<CWZGraphObjAuswahl<CHolz>>
 {
 public:
     CWZ_Material_aendern_HolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
     // Made and started with its prompt; null when it did not start (it is gone then).
     static CWZBase* Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
 
-    void ReloadObjekte() override;
-    void TCB_OnEnd(const CWZBase& tool) override;
+    void BildeKandidaten() override;
+
+private:
+    void BeendeSchritt() override;
 };

@@ -57,13 +57,6 @@ CPunkt Normiert(CPunkt p)
     return p;
 }
 
-CPunkt LaengsAchse(const CHolz& holz)
-{
-    CPunkt x;
-    holz.GetRichtungX(x);
-    return x;
-}
-
 CWZBase* StarteVerschieben(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich, const CPunkt& richtung,
                            const CRefPointer<CGraphObjArray>& koepfe, const CPunkt& kantenStart = CPunkt())
 {
@@ -84,8 +77,9 @@ CWZBase* StarteKantenWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* 
 
 CWZTrimmenHolzWahl::CWZTrimmenHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
                                        const CRefPointer<CGraphObjArray>& vorwahl)
-    : CWZGraphObjAuswahl<CGOWahlMultiPlane>(nToolId, pBlatt, pBereich, this, AuswahlFlags(nToolId),
-                                            AuswahlAnzahl(nToolId), nullptr, nullptr, 0, BearbeitungsWahlOptionen()),
+    : CWZHolzeditSchritt("Fehler in CWZTrimmenHolzWahl", nToolId, pBlatt, pBereich, this,
+                         AuswahlFlags(nToolId), AuswahlAnzahl(nToolId), nullptr, nullptr, 0,
+                         BearbeitungsWahlOptionen()),
       m_pVorwahl(vorwahl)
 {
     BildeKandidaten();
@@ -106,54 +100,48 @@ void CWZTrimmenHolzWahl::BildeKandidaten()
         BieteHolzTeileAn(*this, {CGOWahlMultiPlane::kAnfang, CGOWahlMultiPlane::kEnde});
 }
 
-void CWZTrimmenHolzWahl::TCB_OnEnd(const CWZBase&)
+void CWZTrimmenHolzWahl::BeendeSchritt()
 {
-    try
+    const std::vector<CGOWahlMultiPlane*> gewaehlt = GetAuswahlObjekte();
+    if (gewaehlt.empty())
+        return;
+    CArbeitsBlatt* pBlatt = GetBlatt();
+    MerkeAuswahl(*pBlatt, GetToolID());
+    if (GetToolID() == kTrimmSchneidendesHolz)
     {
-        const std::vector<CGOWahlMultiPlane*> gewaehlt = GetAuswahlObjekte();
-        if (gewaehlt.empty())
-            return;
-        CArbeitsBlatt* pBlatt = GetBlatt();
-        MerkeAuswahl(*pBlatt, GetToolID());
-        if (GetToolID() == kTrimmSchneidendesHolz)
-        {
-            SchneideAnHolz(gewaehlt);
-            return;
-        }
-        const CRefPointer<CGraphObjArray> weiter = RueckwaertsGesammelt(gewaehlt);
-        CArbeitsBereich* pBereich = GetBereich();
-        switch (GetToolID())
-        {
-        case kTrimmKantenKoepfe:
-            StarteKantenWahl(kTrimmSchnittKante, pBlatt, pBereich, weiter);
-            break;
-        case kTrimmSpitzKoepfe:
-            StarteKantenWahl(kTrimmSpitzErsteKante, pBlatt, pBereich, weiter);
-            break;
-        case kTrimmStumpfKoepfe:
-            StarteKantenWahl(kTrimmStumpfErsteKante, pBlatt, pBereich, weiter);
-            break;
-        case kTrimmParallelKoepfe:
-            StarteKantenWahl(kTrimmParallelKante, pBlatt, pBereich, weiter);
-            break;
-        case kTrimmCursorKoepfe:
-            // The line stands across the member of the last pick as seen.
-            StarteVerschieben(kTrimmCursorEndlage, pBlatt, pBereich,
-                              Normiert(LaengsAchse(*gewaehlt.back()->GetHolz()).Kreuzprodukt(GetBlickrichtung(pBereich))),
-                              weiter);
-            break;
-        case kTrimmHolzKoepfe:
-            StarteBearbeitungsWahl([&] { return new CWZTrimmenHolzWahl(kTrimmSchneidendesHolz, pBlatt, pBereich, weiter); },
-                                   "Fehler in CWZTrimmenHolzWahl");
-            break;
-        default:
-            break;
-        }
+        SchneideAnHolz(gewaehlt);
+        return;
     }
-    catch (...)
+    const CRefPointer<CGraphObjArray> weiter = RueckwaertsGesammelt(gewaehlt);
+    CArbeitsBereich* pBereich = GetBereich();
+    switch (GetToolID())
     {
-        // The user's command ends here: the failure is told, with its place under /CATCH.
-        MeldeBefehlsFehler("Fehler in CWZTrimmenHolzWahl::TCB_OnEnd ");
+    case kTrimmKantenKoepfe:
+        StarteKantenWahl(kTrimmSchnittKante, pBlatt, pBereich, weiter);
+        break;
+    case kTrimmSpitzKoepfe:
+        StarteKantenWahl(kTrimmSpitzErsteKante, pBlatt, pBereich, weiter);
+        break;
+    case kTrimmStumpfKoepfe:
+        StarteKantenWahl(kTrimmStumpfErsteKante, pBlatt, pBereich, weiter);
+        break;
+    case kTrimmParallelKoepfe:
+        StarteKantenWahl(kTrimmParallelKante, pBlatt, pBereich, weiter);
+        break;
+    case kTrimmCursorKoepfe:
+        // The line stands across the member of the last pick as seen.
+        StarteVerschieben(
+            kTrimmCursorEndlage, pBlatt, pBereich,
+            Normiert(LaengsRichtung(*gewaehlt.back()->GetHolz()).Kreuzprodukt(GetBlickrichtung(pBereich))),
+            weiter);
+        break;
+    case kTrimmHolzKoepfe:
+        StarteBearbeitungsWahl(
+            [&] { return new CWZTrimmenHolzWahl(kTrimmSchneidendesHolz, pBlatt, pBereich, weiter); },
+            "Fehler in CWZTrimmenHolzWahl");
+        break;
+    default:
+        break;
     }
 }
 
@@ -177,9 +165,10 @@ void CWZTrimmenHolzWahl::SchneideAnHolz(const std::vector<CGOWahlMultiPlane*>& g
 // ---- CWZTrimmenKantenWahl
 
 CWZTrimmenKantenWahl::CWZTrimmenKantenWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
-                                           const CRefPointer<CGraphObjArray>& koepfe, const CEbene& ersteEbene)
-    : CWZKantenAuswahl<CKante>(nToolId, pBlatt, pBereich, this, 0, 1, nullptr, nullptr, 0,
-                               BearbeitungsWahlOptionen()),
+                                           const CRefPointer<CGraphObjArray>& koepfe,
+                                           const CEbene& ersteEbene)
+    : CWZHolzeditSchritt("Fehler in CWZTrimmenKantenWahl", nToolId, pBlatt, pBereich, this, 0, 1, nullptr,
+                         nullptr, 0, BearbeitungsWahlOptionen()),
       m_pKoepfe(koepfe), m_ErsteEbene(ersteEbene)
 {
     BildeKandidaten();
@@ -190,47 +179,39 @@ void CWZTrimmenKantenWahl::BildeKandidaten()
     LadeZeichnungsKanten(*this);
 }
 
-void CWZTrimmenKantenWahl::TCB_OnEnd(const CWZBase&)
+void CWZTrimmenKantenWahl::BeendeSchritt()
 {
-    try
+    const std::vector<CKante*> kanten = GetAuswahlObjekte();
+    if (kanten.empty())
+        return;
+    CArbeitsBlatt* pBlatt = GetBlatt();
+    MerkeAuswahl(*pBlatt, GetToolID());
+    const CKante& kante = *kanten.front();
+    // The plane that holds the edge and the view.
+    const CEbene ebene(*kante.GetAnfangsPunkt(), GetBlickrichtung(GetBereich()), kante.GetRichtung());
+    switch (GetToolID())
     {
-        const std::vector<CKante*> kanten = GetAuswahlObjekte();
-        if (kanten.empty())
-            return;
-        CArbeitsBlatt* pBlatt = GetBlatt();
-        MerkeAuswahl(*pBlatt, GetToolID());
-        const CKante& kante = *kanten.front();
-        // The plane that holds the edge and the view.
-        const CEbene ebene(*kante.GetAnfangsPunkt(), GetBlickrichtung(GetBereich()), kante.GetRichtung());
-        switch (GetToolID())
-        {
-        case kTrimmSchnittKante:
-            SchneideAnEbene(ebene);
-            break;
-        case kTrimmSpitzErsteKante:
-            StarteKantenWahl(kTrimmSpitzZweiteKante, pBlatt, GetBereich(), m_pKoepfe, ebene);
-            break;
-        case kTrimmStumpfErsteKante:
-            StarteKantenWahl(kTrimmStumpfZweiteKante, pBlatt, GetBereich(), m_pKoepfe, ebene);
-            break;
-        case kTrimmParallelKante:
-            StarteVerschieben(kTrimmParallelVerschieben, pBlatt, GetBereich(), kante.GetRichtung(), m_pKoepfe,
-                              *kante.GetAnfangsPunkt());
-            break;
-        case kTrimmSpitzZweiteKante:
-            SchneideDoppelt(ebene, false);
-            break;
-        case kTrimmStumpfZweiteKante:
-            SchneideDoppelt(ebene, true);
-            break;
-        default:
-            break;
-        }
-    }
-    catch (...)
-    {
-        // The user's command ends here: the failure is told, with its place under /CATCH.
-        MeldeBefehlsFehler("Fehler in CWZTrimmenKantenWahl::TCB_OnEnd ");
+    case kTrimmSchnittKante:
+        SchneideAnEbene(ebene);
+        break;
+    case kTrimmSpitzErsteKante:
+        StarteKantenWahl(kTrimmSpitzZweiteKante, pBlatt, GetBereich(), m_pKoepfe, ebene);
+        break;
+    case kTrimmStumpfErsteKante:
+        StarteKantenWahl(kTrimmStumpfZweiteKante, pBlatt, GetBereich(), m_pKoepfe, ebene);
+        break;
+    case kTrimmParallelKante:
+        StarteVerschieben(kTrimmParallelVerschieben, pBlatt, GetBereich(), kante.GetRichtung(), m_pKoepfe,
+                          *kante.GetAnfangsPunkt());
+        break;
+    case kTrimmSpitzZweiteKante:
+        SchneideDoppelt(ebene, false);
+        break;
+    case kTrimmStumpfZweiteKante:
+        SchneideDoppelt(ebene, true);
+        break;
+    default:
+        break;
     }
 }
 
@@ -299,7 +280,7 @@ void CWZTrimmenKantenVerschieben::TrimmeAnPunkt(const CPunkt& p)
     {
         // The picks come last first: the first pick's member gives the plane's direction.
         const CPunkt blick = GetBlickrichtung(GetBereich());
-        const CEbene ebene(p, blick, Normiert(LaengsAchse(*koepfe.back()->GetHolz()).Kreuzprodukt(blick)));
+        const CEbene ebene(p, blick, Normiert(LaengsRichtung(*koepfe.back()->GetHolz()).Kreuzprodukt(blick)));
         if (ebene.IsValid())
             for (CGOWahlMultiPlane* pKopf : koepfe)
             {

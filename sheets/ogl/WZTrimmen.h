@@ -11,14 +11,14 @@
 #pragma once
 
 #include "core/GraphObjArray.h"
-#include "sheets/tools/WZKanteVerschieben.h"
 #include "core/RefPointer.h"
 #include "geometry/Ebene.h"
 #include "model/members/GOWahlMultiPlane.h"
+#include "sheets/ogl/WZHolzeditSchritt.h"
 #include "sheets/tools/WZAuswahl.h"
-#include "sheets/tools/WZCallback.h"
+#include "sheets/tools/WZKanteVerschieben.h"
 
-class CWZTrimmenHolzWahl : public CWZGraphObjAuswahl<CGOWahlMultiPlane>, public CWZCallback
+class CWZTrimmenHolzWahl : public CWZHolzeditSchritt<CWZGraphObjAuswahl<CGOWahlMultiPlane>>
 {
 public:
     CWZTrimmenHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
@@ -28,18 +28,17 @@ public:
                            CRefPointer<CGraphObjArray>& vorwahl, int nStart);
 
     // Every member with a body offers both heads, or itself in step 34040.
-    void BildeKandidaten();
-    void ReloadObjekte() override { BildeKandidaten(); }
-    void TCB_OnEnd(const CWZBase& tool) override;
+    void BildeKandidaten() override;
 
 private:
+    void BeendeSchritt() override;
     // Step 34040: every head of the first step is cut at the member picked last.
     void SchneideAnHolz(const std::vector<CGOWahlMultiPlane*>& gewaehlt);
 
     CRefPointer<CGraphObjArray> m_pVorwahl;
 };
 
-class CWZTrimmenKantenWahl : public CWZKantenAuswahl<CKante>, public CWZCallback
+class CWZTrimmenKantenWahl : public CWZHolzeditSchritt<CWZKantenAuswahl<CKante>>
 {
 public:
     // The first plane is the double cut's plane of its first edge (steps 34202 and 34201).
@@ -47,10 +46,10 @@ public:
                          const CRefPointer<CGraphObjArray>& koepfe, const CEbene& ersteEbene = CEbene());
 
     // The edges of the area's objects, when the area offers them.
-    void BildeKandidaten();
-    void TCB_OnEnd(const CWZBase& tool) override;
+    void BildeKandidaten() override;
 
 private:
+    void BeendeSchritt() override;
     // The cut of every head not along the plane, unless the first head's member runs along it.
     void SchneideAnEbene(const CEbene& ebene);
     // The double cut of every head by the first plane and this one.

@@ -6,7 +6,6 @@
 #include "model/machining/Zapfen.h"
 #include "model/members/Holz.h"
 #include "sheets/ArbeitsBlatt.h"
-#include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzAuswahl.h"
 #include "sheets/ogl/HolzeditBefehle.h"
 #include "sheets/ogl/WZBearbeitungsWahl.h"
@@ -34,9 +33,9 @@ UINT NaechsterSchritt(UINT nToolId)
 
 CWZVersatzHolzWahl::CWZVersatzHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
                                        std::vector<CRefPointer<CHolz>> vorige)
-    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this,
-                                nToolId == IDS_HE_ZAPFEN_FREI_ZAPFEN ? CWZGOAuswahlBase::kMehrfach : 0, 1,
-                                nullptr, nullptr, 0, BearbeitungsWahlOptionen()),
+    : CWZHolzeditSchritt("Fehler in CWZVersatzHolzWahl", nToolId, pBlatt, pBereich, this,
+                         nToolId == IDS_HE_ZAPFEN_FREI_ZAPFEN ? CWZGOAuswahlBase::kMehrfach : 0, 1, nullptr,
+                         nullptr, 0, BearbeitungsWahlOptionen()),
       m_vorige(std::move(vorige))
 {
     // Any number of members get the tenon, each click adding one; the user ends the picking.
@@ -59,39 +58,31 @@ void CWZVersatzHolzWahl::BildeKandidaten()
         LadeHoelzerMitAuswahl(*this, pZeichnung->GetGOListe());
 }
 
-void CWZVersatzHolzWahl::TCB_OnEnd(const CWZBase&)
+void CWZVersatzHolzWahl::BeendeSchritt()
 {
-    try
+    const std::vector<CHolz*> gewaehlt = GetAuswahlObjekte();
+    std::vector<CRefPointer<CHolz>> neue(gewaehlt.rbegin(), gewaehlt.rend());
+    CArbeitsBlatt* pBlatt = GetBlatt();
+    pBlatt->RemoveSelektion(GetToolID());
+    pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+    if (neue.empty())
+        return;
+    if (const UINT nNaechster = NaechsterSchritt(GetToolID()))
     {
-        const std::vector<CHolz*> gewaehlt = GetAuswahlObjekte();
-        std::vector<CRefPointer<CHolz>> neue(gewaehlt.rbegin(), gewaehlt.rend());
-        CArbeitsBlatt* pBlatt = GetBlatt();
-        pBlatt->RemoveSelektion(GetToolID());
-        pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
-        if (neue.empty())
-            return;
-        if (const UINT nNaechster = NaechsterSchritt(GetToolID()))
-        {
-            CArbeitsBereich* pBereich = GetBereich();
-            StarteBearbeitungsWahl([&] { return new CWZVersatzHolzWahl(nNaechster, pBlatt, pBereich, neue); },
-                                   "Fehler in CWZVersatzHolzWahl");
-            return;
-        }
-        if (m_vorige.empty())
-            return;
-        // The project store holds the joint from here on; its dialog ends the command.
-        if (GetToolID() == IDS_HE_VERSATZ_HART)
-        {
-            const CRefPointer<CVersatz> pVersatz(new CVersatz(m_vorige.front(), neue.front(), false));
-            return;
-        }
-        std::vector<CRefPointer<CBearbeitetesHolz>> auswahl(m_vorige.begin(), m_vorige.end());
-        auswahl.insert(auswahl.end(), neue.begin(), neue.end());
-        const CRefPointer<CZapfen> pZapfen(new CZapfen(auswahl, TRUE, 0, TRUE));
+        CArbeitsBereich* pBereich = GetBereich();
+        StarteBearbeitungsWahl([&] { return new CWZVersatzHolzWahl(nNaechster, pBlatt, pBereich, neue); },
+                               "Fehler in CWZVersatzHolzWahl");
+        return;
     }
-    catch (...)
+    if (m_vorige.empty())
+        return;
+    // The project store holds the joint from here on; its dialog ends the command.
+    if (GetToolID() == IDS_HE_VERSATZ_HART)
     {
-        // The user's command ends here: the failure is told, with its place under /CATCH.
-        MeldeBefehlsFehler("Fehler in CWZVersatzHolzWahl::TCB_OnEnd ");
+        const CRefPointer<CVersatz> pVersatz(new CVersatz(m_vorige.front(), neue.front(), false));
+        return;
     }
+    std::vector<CRefPointer<CBearbeitetesHolz>> auswahl(m_vorige.begin(), m_vorige.end());
+    auswahl.insert(auswahl.end(), neue.begin(), neue.end());
+    const CRefPointer<CZapfen> pZapfen(new CZapfen(auswahl, TRUE, 0, TRUE));
 }

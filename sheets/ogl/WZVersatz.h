@@ -7,15 +7,15 @@
 #pragma once
 
 #include "core/RefPointer.h"
+#include "sheets/ogl/WZHolzeditSchritt.h"
 #include "sheets/tools/WZAuswahl.h"
-#include "sheets/tools/WZCallback.h"
 
 #include <vector>
 
 class CGraphObjArray;
 class CHolz;
 
-class CWZVersatzHolzWahl : public CWZGraphObjAuswahl<CHolz>, public CWZCallback
+class CWZVersatzHolzWahl : public CWZHolzeditSchritt<CWZGraphObjAuswahl<CHolz>>
 {
 public:
     CWZVersatzHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
@@ -25,11 +25,10 @@ public:
                            CRefPointer<CGraphObjArray>& vorwahl, int nStart);
 
     // Every member the area shows, with a body or without.
-    void BildeKandidaten();
-    void ReloadObjekte() override { BildeKandidaten(); }
-    void TCB_OnEnd(const CWZBase& tool) override;
+    void BildeKandidaten() override;
 
 private:
+    void BeendeSchritt() override;
     // The picks of the earlier step, last picked first.
     std::vector<CRefPointer<CHolz>> m_vorige;
 };

@@ -5,18 +5,21 @@
 // how many ends were left without one.
 #pragma once
 
+#include "sheets/ogl/WZHolzeditSchritt.h"
 #include "sheets/tools/WZAuswahl.h"
-#include "sheets/tools/WZCallback.h"
 
 class CHolz;
 
-class CWZZapfenHolzWahl : public CWZGraphObjAuswahl<CHolz>, public CWZCallback
+class CWZZapfenHolzWahl : public CWZHolzeditSchritt<CWZGraphObjAuswahl<CHolz>>
 {
 public:
     CWZZapfenHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
     // Made and started with its prompt; null when it did not start (it is gone then).
     static CWZBase* Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
 
-    void ReloadObjekte() override;
-    void TCB_OnEnd(const CWZBase& tool) override;
+    // Every member the area shows; those picked so far stay picked.
+    void BildeKandidaten() override;
+
+private:
+    void BeendeSchritt() override;
 };

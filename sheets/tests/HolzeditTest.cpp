@@ -5,6 +5,7 @@
 #include "core/store/DataBase.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "drawings/kinds/Zeichnung3D.h"
+#include "geometry/NumberFunctions.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "geometry/tests/HolzKoerperHilfen.h"
 #include "graphics/objects/GOPunkt.h"
@@ -25,6 +26,7 @@
 #include "model/machining/MaterialAendern.h"
 #include "model/machining/DoppelSchnitt.h"
 #include "model/machining/SchnittBearbeitung.h"
+#include "model/machining/TeilenKante.h"
 #include "model/machining/Trimmen.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/machining/Zapfen.h"
@@ -55,11 +57,17 @@
 #include "sheets/ogl/WZLaengsschnitt.h"
 #include "sheets/ogl/WZMarker.h"
 #include "sheets/ogl/WZMaterialAendern.h"
+#include "sheets/ogl/WZParallelVerschieben.h"
+#include "sheets/ogl/WZTeilen.h"
 #include "sheets/ogl/WZZapfenHolzWahl.h"
 #include "sheets/ogl/WZTrimmen.h"
 #include "sheets/tests/ScratchProjectStore.h"
 #include "sprache/common/ids/MemberIds.h"
 #include "sprache/common/ids/SheetIds.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
 
 namespace holzedit_test
 {
@@ -249,8 +257,7 @@ TEST_F(HolzeditSheet, EachMachiningCommandMakesItsToolWithTheToolIdThatPicksTheV
     // Commands of one tool class differ only by the tool id; 36164 runs with id 0 and the prompt of
     // ids without a text.
     for (const Fall& fall :
-         {Fall{34029, 34084, "Please select first timber"}, Fall{34352, 34353, "Please select timber"},
-          Fall{36164, 0, "Please select timber"}})
+         {Fall{36247, 36258, "Please select timber"}, Fall{36164, 0, "Please select timber"}})
     {
         Holzedit().KillAlleWerkzeuge();
         ASSERT_TRUE(Holzedit().Befehl(fall.nBefehl));
@@ -770,7 +777,8 @@ TEST_F(HolzeditSheet, TheCutOffKantAndLongitudinalCommandsRunTheirOwnPicks)
           Fall{33961, 34042, "Please select timber to be trimmed"},
           Fall{33962, 34043, "Please select timber to be trimmed"},
           Fall{33965, 34044, "Please select timber to be trimmed"},
-          Fall{34326, 34327, "Please select timber to be trimmed"}})
+          Fall{34326, 34327, "Please select timber to be trimmed"},
+          Fall{34029, 34084, "Please select first timber"}, Fall{34359, 34357, "Please select timber"}})
     {
         Holzedit().KillAlleWerkzeuge();
         ASSERT_TRUE(Holzedit().Befehl(fall.nBefehl)) << fall.nBefehl;
@@ -1205,6 +1213,153 @@ TEST_F(HolzeditSheet, MarkingOffersNoMemberParallelToTheMarkedOneAndMarksItOnceF
     }
     EXPECT_EQ(pPfette->GetBearbeitungen().GetFolge().size(), 2u);
     EXPECT_EQ(pParallel->GetBearbeitungen().GetFolge().size(), 0u);
+}
+
+TEST_F(HolzeditSheet, SplitAtTimberOffersNoMemberParallelToTheOneToBeSplitAsTheCrossingMember)
+{
+    CHolz* pPfette = NeuesHolz();
+    CHolz* pParallel = NeuesHolz();
+    CHolz* pSparren = NeuesHolz();
+    CHolz* pOhneKoerper = NeuesHolz();
+    for (CHolz* pLaengs : {pPfette, pParallel})
+        pLaengs->GetPosition()->SetRahmen({CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1), CPunkt()});
+    for (CHolz* pQuer : {pSparren, pOhneKoerper})
+        pQuer->GetPosition()->SetRahmen({CPunkt(0, 1, 0), CPunkt(-1, 0, 0), CPunkt(0, 0, 1), CPunkt()});
+    for (CHolz* pHolz : {pPfette, pParallel, pSparren})
+        pHolz->SetKoerper(new CHolzMultiPlane);
+    ASSERT_TRUE(Holzedit().Befehl(ID_HE_TEILEN_HOLZ));
+    auto* pWahl = dynamic_cast<CWZTeilenHolzWahl*>(Holzedit().GetAktuellesWerkzeug());
+    ASSERT_NE(pWahl, nullptr);
+    EXPECT_EQ(pWahl->GetKandidaten(), (std::vector<CHolz*>{pPfette, pParallel, pSparren}))
+        << "members with a body";
+    pWahl->SelectObj(pPfette, 0);
+    if (Holzedit().GetAktuellesWerkzeug() == pWahl)
+        pWahl->TCB_OnEnd(*pWahl);
+    auto* pKreuzend = dynamic_cast<CWZTeilenHolzWahl*>(Holzedit().GetAktuellesWerkzeug());
+    ASSERT_NE(pKreuzend, nullptr);
+    ASSERT_EQ(pKreuzend->GetToolID(), IDS_HE_TEILEN_HOLZ_SCHRITT);
+    EXPECT_EQ(pKreuzend->GetKandidaten(), (std::vector<CHolz*>{pSparren}))
+        << "neither the member itself nor its parallel one, and the only one left is not picked unasked";
+    EXPECT_TRUE(pKreuzend->GetAuswahlObjekte().empty());
+    pKreuzend->SelectObj(pSparren, 0);
+    if (Holzedit().GetAktuellesWerkzeug() == pKreuzend)
+        pKreuzend->TCB_OnEnd(*pKreuzend);
+    const CBearbeitungsFolge folge = pPfette->GetBearbeitungen().GetFolge();
+    ASSERT_EQ(folge.size(), 1u);
+    EXPECT_TRUE(folge[0]->IstKlasse("CTeilen"));
+    EXPECT_EQ(folge[0]->GetZweitesHolz(), pSparren);
+    EXPECT_EQ(folge[0]->IstUserBearbeitung(), 1);
+    EXPECT_EQ(m_Dienste.aktualisiert, (std::vector<CHolz*>{pPfette})) << "the split member is computed anew";
+    // The step ends as the sheet ends it when the pick completes; then the posted command comes.
+    Holzedit().KillAlleWerkzeuge();
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            const CWZBase* pWerkzeug = Holzedit().GetAktuellesWerkzeug();
+            return pWerkzeug && pWerkzeug->GetToolID() == IDS_HE_TEILEN_HOLZ_WAHL;
+        }))
+        << "the command starts again";
+}
+
+TEST_F(HolzeditSheet, SplitAtEdgeSplitsEveryPickedMemberTheEdgesPlaneCrosses)
+{
+    CArbeitsBereich* pBereich = Holzedit().GetBereich(0);
+    const CPunkt blick = GetBlickrichtung(pBereich);
+    const CPunkt quer = blick.Kreuzprodukt(CPunkt(1, 0, 0));
+    ASSERT_GT(quer.Betrag(), 0.1) << "the test sheet does not look along the member";
+    struct Fall
+    {
+        bool bQuerZuerst;
+        CPunkt kante;
+        bool bLaengsGeteilt;
+        bool bQuerGeteilt;
+    };
+    // A member along x and one along y: an edge across the first picked member splits it and every
+    // other picked member its plane crosses; one along the first picked member splits none.
+    for (const Fall& fall : {Fall{false, quer, true, false}, Fall{false, CPunkt(1, 0, 0), false, false},
+                             Fall{true, CPunkt(1, 0, 0), false, true}})
+    {
+        CHolz* pLaengs = NeuesHolz();
+        CHolz* pQuer = NeuesHolz();
+        pLaengs->GetPosition()->SetRahmen({CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1), CPunkt()});
+        pQuer->GetPosition()->SetRahmen({CPunkt(0, 1, 0), CPunkt(-1, 0, 0), CPunkt(0, 0, 1), CPunkt()});
+        for (CHolz* pHolz : {pLaengs, pQuer})
+            pHolz->SetKoerper(new CHolzMultiPlane);
+        const std::vector<CRefPointer<CHolz>> gewaehlt =
+            fall.bQuerZuerst ? std::vector<CRefPointer<CHolz>>{pQuer, pLaengs}
+                             : std::vector<CRefPointer<CHolz>>{pLaengs, pQuer};
+        const CRefPointer<CWZ_Holz_trennen_KantenWahl> pWahl(
+            new CWZ_Holz_trennen_KantenWahl(IDS_HE_TEILEN_KANTE_SCHRITT, &Holzedit(), pBereich, gewaehlt));
+        const CRefPointer<CGraphObjArray> pKanten(new CGraphObjArray);
+        const CPunkt a(2.5, 0, 0);
+        pKanten->Add(new CObjKante(a, a + fall.kante));
+        pWahl->SetzeKanten(pKanten, FALSE);
+        pWahl->SelectObj(pWahl->GetGraphObj(0), 0);
+        pWahl->TCB_OnEnd(*pWahl);
+        for (const auto& [pHolz, bGeteilt] : {std::pair{pLaengs, fall.bLaengsGeteilt}, std::pair{pQuer, fall.bQuerGeteilt}})
+        {
+            const CBearbeitungsFolge folge = pHolz->GetBearbeitungen().GetFolge();
+            ASSERT_EQ(folge.size(), bGeteilt ? 1u : 0u);
+            if (!bGeteilt)
+                continue;
+            const auto* pTeilen = dynamic_cast<const CTeilen_Kante*>(static_cast<CBaseBearbeitung*>(folge[0]));
+            ASSERT_NE(pTeilen, nullptr);
+            EXPECT_NEAR(pTeilen->GetEbene().Abstand(a), 0.0, 1e-9) << "the plane holds the edge";
+            EXPECT_NEAR(pTeilen->GetEbene().GetNormale().Skalarprodukt(blick), 0.0, 1e-9) << "and the view";
+        }
+        EXPECT_TRUE(PumpUntil([&] { return Holzedit().GetAktuellesWerkzeug() != nullptr; }))
+            << "the command starts again";
+        Holzedit().KillAlleWerkzeuge();
+    }
+}
+
+TEST_F(HolzeditSheet, MoveParallelOffersNoMemberSeenWithinFiveDegreesOfEndOn)
+{
+    const CPunkt blick = GetBlickrichtung(Holzedit().GetBereich(0));
+    CPunkt quer = blick.Kreuzprodukt(CPunkt(1, 0, 0));
+    if (quer.Betrag() < 0.1)
+        quer = blick.Kreuzprodukt(CPunkt(0, 1, 0));
+    quer.Normiere();
+    CPunkt y = blick.Kreuzprodukt(quer);
+    y.Normiere();
+    struct Fall
+    {
+        double dGrad;
+        bool bAngeboten;
+    };
+    // The angle between the member's length and the view, either way round.
+    std::vector<CHolz*> angeboten;
+    for (const Fall& fall : {Fall{0.0, false}, Fall{4.9, false}, Fall{5.1, true}, Fall{90.0, true},
+                             Fall{175.1, false}, Fall{174.9, true}})
+    {
+        const double dWinkel = fall.dGrad * kPi / 180.0;
+        const CPunkt x = std::cos(dWinkel) * blick + std::sin(dWinkel) * quer;
+        CHolz* pHolz = NeuesHolz();
+        pHolz->GetPosition()->SetRahmen({x, y, x.Kreuzprodukt(y), CPunkt()});
+        pHolz->SetKoerper(new CHolzMultiPlane);
+        if (fall.bAngeboten)
+            angeboten.push_back(pHolz);
+    }
+    NeuesHolz()->GetPosition()->SetRahmen({quer, y, quer.Kreuzprodukt(y), CPunkt()});
+    ASSERT_TRUE(Holzedit().Befehl(ID_HE_PARALLEL));
+    auto* pWahl = dynamic_cast<CWZ_Parallel_verschieben_HolzWahl*>(Holzedit().GetAktuellesWerkzeug());
+    ASSERT_NE(pWahl, nullptr);
+    EXPECT_EQ(pWahl->GetKandidaten(), angeboten) << "nor a member without a body";
+}
+
+TEST_F(HolzeditSheet, MoveParallelEndsWithoutADialogWhenTheLastPickedMemberIsSeenEndOn)
+{
+    const CPunkt blick = GetBlickrichtung(Holzedit().GetBereich(0));
+    CHolz* pHolz = NeuesHolz();
+    pHolz->GetPosition()->SetRahmen({blick, CPunkt(0, 1, 0), blick.Kreuzprodukt(CPunkt(0, 1, 0)), CPunkt()});
+    pHolz->SetKoerper(new CHolzMultiPlane);
+    Holzedit().AddSelektion(IDS_HE_PARALLEL_WAHL, TRUE);
+    const CRefPointer<CWZ_Parallel_verschieben_KantenVerschieben> pTool(new CWZ_Parallel_verschieben_KantenVerschieben(
+        IDS_HE_PARALLEL_KANTE, &Holzedit(), Holzedit().GetBereich(0), {pHolz}, blick));
+    pTool->TCB_OnEnd(*pTool);
+    EXPECT_EQ(pHolz->GetBearbeitungen().GetCount(), 0);
+    EXPECT_TRUE(m_Dienste.aktualisiert.empty());
+    EXPECT_EQ(Holzedit().GetSelektionAnzahl(), 0) << "the picks are no longer marked";
 }
 
 // A material database whose record tree answers one joist hanger, or none (cancelled).

@@ -103,7 +103,7 @@ int CDialogTarget::AddWert(UINT nValueId, CBasisWert* pValue)
 
 int CDialogTarget::MergeValues(CDialogTarget* pOther)
 {
-    if (!pOther || pOther == this)
+    if (!pOther || pOther == this || GetKlassenNummer() < 0 || pOther->GetKlassenNummer() < 0)
         return 0;
     if (!m_pValueMap)
         CreateValueMap();

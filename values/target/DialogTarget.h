@@ -59,6 +59,10 @@ public:
     virtual void RegisterWerte();
     // Discards the value map; the new-object mark is cleared first.
     virtual void DeleteValueMap();
+    // The class number the dialog framework asks of a target: 0 here; a class answers its base's
+    // number plus a constant of its own. A target answering less than 0 neither takes over
+    // another's values nor hands over its own.
+    virtual int GetKlassenNummer() const { return 0; }
     // Appends the pair to the existing value map; 0 without one.
     int AddWert(UINT nValueId, CBasisWert* pValue);
     // Appends each value under its id, with this target as its owner.

@@ -298,6 +298,24 @@ TEST(DialogTargetTest, TakenOverValuesShowInOneDescription)
     EXPECT_EQ(pTarget->GetMapper(), pShared);
 }
 
+TEST(DialogTargetTest, ATargetOfANegativeClassNumberTakesOverNoValuesAndHandsOverNone)
+{
+    struct CAusgeschlossen : CTestTarget
+    {
+        int GetKlassenNummer() const override { return -1; }
+    };
+    CRecordingUmgebung umgebung;
+    CRefPointer<CTestTarget> pTarget = new CTestTarget;
+    CRefPointer<CTestTarget> pAusgeschlossen = new CAusgeschlossen;
+    pTarget->CreateMapper(0, kTitle);
+    pAusgeschlossen->CreateMapper(0, kTitle);
+    EXPECT_EQ(pTarget->UebernahmeVon(pAusgeschlossen), 0);
+    EXPECT_EQ(pAusgeschlossen->UebernahmeVon(pTarget), 0);
+    EXPECT_NE(pAusgeschlossen->GetMapper(), pTarget->GetMapper()) << "each keeps its own description";
+    EXPECT_EQ(pTarget->GetValueMap()->GetCount(), pAusgeschlossen->GetValueMap()->GetCount());
+    pAusgeschlossen->DetachMapper(TRUE);
+}
+
 // A target that borrowed a description must not keep it once the lender deleted it.
 TEST(DialogTargetTest, BorrowedDescriptionIsForgottenWhenItGoes)
 {

@@ -47,8 +47,10 @@
 #define IDS_GRAT_TRAUFSCHNITT4_TEXT 63516
 #define IDS_GRAT_DATENSATZ_TEXT 63517
 
-// The help contexts of the dialogs' pages
+// The help contexts of the dialogs' pages, and the item number of the input that takes the end
+// points from the edge
 #define IDH_GRAT_QUERSCHNITT 48084
 #define IDH_GRAT_ENDPUNKTE 48085
 #define IDH_GRAT_HOEHEN 48109
 #define IDH_GRAT_TRAUFSCHNITT 48086
+#define IDH_GRAT_ENDPUNKTE_AUS_KANTE 48131

@@ -41,13 +41,14 @@
 #define IDS_BOHRVERBINDUNG_AUFGELOEST 17090
 // The notices of a machining's dialog on OK, each naming its value: left empty, not above zero,
 // fewer than one, a counterbore no wider than the hole, one deeper than the member, a planing of no
-// face
+// face, below zero
 #define IDS_WERT_FEHLT 17190
 #define IDS_WERT_NICHT_POSITIV 17191
 #define IDS_WERT_MINDESTENS_EINS 17192
 #define IDS_BOHRWERT_SENKUNG_ZU_ENG 17193
 #define IDS_BOHRWERT_SENKUNG_ZU_TIEF 17194
 #define IDS_HOBELWERT_KEINE_SEITE 17195
+#define IDS_WERT_NEGATIV 17196
 // The list texts of the cogging joints at the hard and the soft member, of the connection coggings,
 // the stillage board's groove at the partner and at the board's head, and the connection mortising
 #define IDS_BEARB_KAMM_ERSTES 17017
@@ -201,6 +202,8 @@
 // The splits' texts on the member: at a crossing member and at an edge.
 #define IDS_BEARB_TEILEN_HOLZ 17030
 #define IDS_BEARB_TEILEN_KANTE 17072
+// The parallel move's text on the member
+#define IDS_BEARB_PARALLEL_VERSCHIEBEN 17025
 // The trims, the double cut and the cuts at planes and members.
 #define IDS_BEARB_TRIMMEN 17032
 #define IDS_BEARB_DOPPELSCHNITT 17033

@@ -419,3 +419,10 @@
 #define IDS_HE_TRIMMEN_KANTE_VERSCHIEBEN 34329
 #define IDS_HE_TRIMMEN_ABSTAND_TITEL 13138
 #define IDS_HE_TRIMMEN_ABSTAND 13139
+
+// The later steps of the splits: the crossing member of a split at a member, the edge of a split at
+// an edge
+#define IDS_HE_TEILEN_HOLZ_SCHRITT 34085
+#define IDS_HE_TEILEN_KANTE_SCHRITT 34358
+// The parallel move's reference edge, after its members
+#define IDS_HE_PARALLEL_KANTE 34354

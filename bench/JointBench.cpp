@@ -2,13 +2,16 @@
 // cut in the same run: each rafter cut from its carrier plane with its bird's mouth (the reference),
 // then the same cut followed by a straight halved joint at the middle of the rafter, 0.4 long, with
 // two bolts through the lap, by a trim of its upper head to a plumb plane 0.3 beyond it, or by the
-// cut of that head at a plumb plane 0.5 inside it (pushed out, then cut back).
+// cut of that head at a plumb plane 0.5 inside it (pushed out, then cut back). The lengthwise
+// half-lap's live preview recomputes two members in line up the plane, both lapped with two bolts,
+// beside the same two members given their plain bodies.
 #include "BenchSpeicher.h"
 #include "SparrenDach.h"
 
 #include "core/ScopedInstall.h"
 #include "core/store/DataBase.h"
 #include "geometry/solids/HolzMultiPlane.h"
+#include "model/machining/BlattenLinear.h"
 #include "model/machining/SchnittBearbeitung.h"
 #include "model/machining/StossBearbeitung.h"
 #include "model/machining/Trimmen.h"
@@ -16,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -107,4 +111,105 @@ void BM_SparrenMitSchnittAnEbene(benchmark::State& state)
     Schneide(state, dach, [&](CHolz& holz, std::size_t i) { return schnitte[i]->ModifyKoerper(&holz); });
 }
 BENCHMARK(BM_SparrenMitSchnittAnEbene)->Arg(1)->Arg(nSparren)->Unit(benchmark::kMicrosecond);
+
+// ---- The lengthwise half-lap
+
+// Pairs of members in line up the roof plane, each 3 m long with the rafters' section, the second
+// starting where the first ends, as two pieces of a purlin.
+struct SPaare
+{
+    CBenchHost host;
+    CScopedInstall<CStoreHost> hostInstall{&host};
+    std::vector<std::pair<CRefPointer<CHolz>, CRefPointer<CHolz>>> paare;
+    SPaare()
+    {
+        for (int i = 0; i < nSparren; ++i)
+            paare.emplace_back(Holz(), Holz());
+        for (std::size_t i = 0; i < paare.size(); ++i)
+            Quader(i);
+    }
+    ~SPaare() { GetDataBase()->Clear(); }
+    static CRefPointer<CHolz> Holz()
+    {
+        const CRefPointer<CHolz> pHolz(new CHolz(0));
+        pHolz->SetRichtungen(sparren_dach::X, sparren_dach::Y, sparren_dach::Z);
+        return pHolz;
+    }
+    // Pair i gets its plain bodies again, as a recomputation starts.
+    void Quader(std::size_t i)
+    {
+        const CPunkt o(static_cast<double>(i) * sparren_dach::dAbstand, 0, 0);
+        Quader(*paare[i].first, o);
+        Quader(*paare[i].second, o + 3.0 * sparren_dach::X);
+    }
+    // The box 3 long from o in the rafters' frame, built face by face as the member cut builds its
+    // bodies, each face kinded in that frame.
+    static void Quader(CHolz& holz, const CPunkt& o)
+    {
+        const auto p = [&](double u, double v, double w)
+        { return new CObjPunkt(o + u * sparren_dach::X + v * sparren_dach::Y + w * sparren_dach::Z); };
+        const double l = 3.0, b = sparren_dach::dBreite, h = sparren_dach::dStaerke;
+        const CRefPointer<CHolzMultiPlane> pKoerper(new CHolzMultiPlane);
+        for (const auto& ecken : {std::array{p(0, 0, 0), p(0, b, 0), p(l, b, 0), p(l, 0, 0)},
+                                  std::array{p(0, 0, h), p(l, 0, h), p(l, b, h), p(0, b, h)},
+                                  std::array{p(0, 0, 0), p(l, 0, 0), p(l, 0, h), p(0, 0, h)},
+                                  std::array{p(0, b, 0), p(0, b, h), p(l, b, h), p(l, b, 0)},
+                                  std::array{p(0, 0, 0), p(0, 0, h), p(0, b, h), p(0, b, 0)},
+                                  std::array{p(l, 0, 0), p(l, b, 0), p(l, b, h), p(l, 0, h)}})
+        {
+            CRefObjectArray<CObjPunkt> punkte(1);
+            for (CObjPunkt* pPunkt : ecken)
+                punkte.Add(pPunkt);
+            pKoerper->AddFlaecheAusPunkten(punkte, TRUE);
+        }
+        for (int k = 1; k <= pKoerper->GetAnzahlFlaechen(); ++k)
+            pKoerper->GetFlaeche(k)->SetFlaechenArt(CHolzFlaeche::ArtZurNormalen(
+                *pKoerper->GetFlaeche(k)->GetNormale(), sparren_dach::X, sparren_dach::Y, sparren_dach::Z));
+        holz.SetKoerper(pKoerper);
+    }
+};
+
+// The first state.range(0) pairs recomputed, with the lap's two applications when bMitBlatt.
+void Verlaengere(benchmark::State& state, bool bMitBlatt)
+{
+    SPaare paare;
+    std::vector<CRefPointer<CBlatten_Linear>> blaetter;
+    if (bMitBlatt)
+        for (auto& [pErstes, pZweites] : paare.paare)
+        {
+            CRefPointer<CBlatten_Linear> pBlatt(new CBlatten_Linear(*pErstes, *pZweites));
+            SetzeGesetzt(pBlatt->m_AnzahlBohrungen, 2);
+            SetzeGesetzt(pBlatt->m_BohrDurchmesser, 0.016);
+            // OK on the dialog the lap opened takes the values over.
+            pBlatt->EndData(0, nullptr);
+            blaetter.push_back(pBlatt);
+        }
+    const auto nAnzahl = static_cast<std::size_t>(state.range(0));
+    for (auto _ : state)
+        for (std::size_t i = 0; i < nAnzahl; ++i)
+        {
+            paare.Quader(i);
+            CHolz& erstes = *paare.paare[i].first;
+            CHolz& zweites = *paare.paare[i].second;
+            if (bMitBlatt && !(blaetter[i]->ModifyKoerper(&erstes) && blaetter[i]->ModifyKoerper(&zweites) &&
+                               zweites.GetBohrungen().GetSize() == 2))
+            {
+                state.SkipWithError("a member's lap failed");
+                return;
+            }
+        }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(nAnzahl));
+}
+
+void BM_PaarReferenz(benchmark::State& state)
+{
+    Verlaengere(state, false);
+}
+BENCHMARK(BM_PaarReferenz)->Arg(1)->Arg(nSparren)->Unit(benchmark::kMicrosecond);
+
+void BM_PaarMitBlattVorschau(benchmark::State& state)
+{
+    Verlaengere(state, true);
+}
+BENCHMARK(BM_PaarMitBlattVorschau)->Arg(1)->Arg(nSparren)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -2,7 +2,7 @@
 // 6 m long, 0.08 wide and 0.2 high, 0.8 apart, with square heads or with a bird's mouth at the eaves.
 #pragma once
 
-#include "geometry/solids/KopfMuster.h"
+#include "model/carriers/KopfMuster.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/members/Holz.h"
@@ -49,8 +49,14 @@ struct SDach
                 for (CTraegerKante* pKante : flaeche->GetTraegerKanten())
                     if (std::fabs(X.Skalarprodukt(*pKante->GetAnfangsPunkt() - o)) < 1e-9 &&
                         std::fabs(X.Skalarprodukt(*pKante->GetEndPunkt() - o)) < 1e-9)
-                        pKante->SetKopfMuster(new CKopfMuster(std::vector<CAbschnittMuster>{
-                            {2, 0.0, 0.05}, {1, -std::numbers::pi / 2, 0.1}, {2, 0.0, 0.0}}));
+                    {
+                        // A birdsmouth: plumb, level, then square to the rafter.
+                        const CRefPointer<CKopfMuster> pKlaue(
+                            new CKopfMuster(CAbschnittMuster::kLotrecht, 0.05));
+                        pKlaue->AddAbschnitt(CAbschnittMuster::kWaagerecht, 0.1);
+                        pKlaue->AddAbschnitt(CAbschnittMuster::kRechtwinklig, 0.0);
+                        pKante->SetKopfMuster(pKlaue);
+                    }
             CRefObjectArray<CTraegerFlaeche> liste;
             liste.Add(flaeche);
             traeger.push_back(liste);

@@ -4,6 +4,7 @@
 #include "sheets/ArbeitsBlatt.h"
 
 #include "dialogs/general/MessageBoxes.h"
+#include "dialogs/generated/GenericDialog.h"
 #include "dialogs/handmade/DlgValue.h"
 #include "geometry/Kante2D.h"
 #include "geometry/ObjPunkt.h"
@@ -19,6 +20,9 @@
 #include "sprache/common/ids/SheetIds.h"
 #include "sprache/common/ids/UnitIds.h"
 #include "sprache/common/ids/ViewIds.h"
+#include "values/target/DialogMapper5.h"
+#include "values/target/DialogTarget.h"
+#include "values/target/DialogUmgebung.h"
 
 namespace
 {
@@ -142,6 +146,10 @@ void CArbeitsBlatt::BezugspunktGewaehlt(const CWZBase& tool)
         static_cast<CPunkt&>(*pPunkt) = pAktiv->RueckProjektion(p + basis, 0.0);
     }
     pAktiv->SetBezugspunkt(pPunkt);
+    // The dialog open over the sheet may measure from the point.
+    if (const auto* pDialog = dynamic_cast<const CGenericDialog*>(CDialogUmgebung::Get().GetGenericDialog()))
+        if (const CDialogMapper5* pMapper = pDialog->GetMapper(); pMapper && pMapper->GetOwner())
+            pMapper->GetOwner()->OnBezugsPunktChanged();
     OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
 }
 

@@ -201,8 +201,10 @@ public:
     virtual BOOL Vereinfache() { return TRUE; }
     // The head pattern of a member end on the edge, taken from the area across it: the slope of
     // the line that area makes with the vertical plane along the carrier plane's reference
-    // direction (radians), turned to the carrier plane's direction. Null and FALSE when the edge
-    // does not bound this area's outer curve, nothing lies across it or the planes run parallel.
+    // direction (radians), turned to the carrier plane's direction, as one free-angle cut made by
+    // the model's maker (KopfMusterHersteller.h; null with the kernel alone). Null and FALSE when
+    // the edge does not bound this area's outer curve, nothing lies across it or the planes run
+    // parallel.
     BOOL GetKopfMusterAnKante(CRefPointer<CKopfMuster>& ergebnis, const CObjKante& kante,
                               double dBezugsRichtung, double dRichtung) const;
 

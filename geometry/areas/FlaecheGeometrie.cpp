@@ -4,8 +4,8 @@
 
 #include "core/SwallowExceptions.h"
 #include "geometry/AffineAbbildung.h"
+#include "geometry/areas/KopfMusterHersteller.h"
 #include "geometry/curves/TransformStruct.h"
-#include "geometry/solids/KopfMuster.h"
 
 #include <algorithm>
 #include <cmath>
@@ -248,7 +248,7 @@ int CFlaeche::VereinigeKanten()
 BOOL CFlaeche::GetKopfMusterAnKante(CRefPointer<CKopfMuster>& ergebnis, const CObjKante& kante,
                                     double dBezugsRichtung, double dRichtung) const
 {
-    ergebnis = nullptr;
+    ergebnis = CRefPointer<CKopfMuster>();
     const CRefObject* pAussen = GetAussenKurve();
     const CRefObject* pNachbar = nullptr;
     if (pAussen && pAussen == kante.GetKurveVorwaerts())
@@ -270,7 +270,7 @@ BOOL CFlaeche::GetKopfMusterAnKante(CRefPointer<CKopfMuster>& ergebnis, const CO
     double dWinkel = w.GetNeigungswinkel();
     if (w.z > GeoEps())
         dWinkel -= M_PI;
-    ergebnis = new CKopfMuster(dWinkel);
+    ergebnis = CKopfMusterHersteller::Get().FreierWinkel(dWinkel);
     return TRUE;
 }
 

@@ -3,8 +3,8 @@
 #include "geometry/tests/GeoTestHilfen.h"
 #include "geometry/tests/HolzKoerperHilfen.h"
 
+#include "geometry/areas/KopfMusterHersteller.h"
 #include "geometry/solids/KoerperAusdehnung.h"
-#include "geometry/solids/KopfMuster.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,20 @@ struct Bereich
 {
     double dMin = 0.0;
     double dMax = 0.0;
+};
+
+// Keeps the angle a face hands on in place of a head pattern, which the kernel does not make.
+class CWinkelMerker : public CKopfMusterHersteller
+{
+public:
+    CRefPointer<CKopfMuster> FreierWinkel(double dWinkel) const override
+    {
+        m_bWinkel = true;
+        m_dWinkel = dWinkel;
+        return {};
+    }
+    mutable bool m_bWinkel = false;
+    mutable double m_dWinkel = 0.0;
 };
 
 Bereich Ausdehnung(const CMultiPlane& koerper, const CPunkt& richtung)
@@ -146,26 +160,30 @@ TEST(HolzMultiPlaneVerschiebung, TheHeadPatternIsTheSlopeOfTheFaceAcrossTheEdge)
         {M_PI / 2, M_PI / 2, -dSteigung},  // the turn of the carrier plane's direction reverses it
         {M_PI / 2, 0.0, dSteigung - M_PI}, // pointing up: taken a half turn down
     };
+    CWinkelMerker merker;
+    const CScopedInstall<CKopfMusterHersteller> installiert(&merker);
+    CRefPointer<CKopfMuster> muster;
     for (const auto& fall : faelle)
     {
-        CRefPointer<CKopfMuster> muster;
+        merker.m_bWinkel = false;
         ASSERT_TRUE(oben.GetAt(1)->GetKopfMusterAnKante(muster, kante, fall.dBezugsRichtung, fall.dRichtung));
-        ASSERT_NE(muster, nullptr);
-        EXPECT_NEAR(muster->GetWinkel(), fall.dWinkel, 1e-12) << fall.dRichtung;
+        ASSERT_TRUE(merker.m_bWinkel);
+        EXPECT_NEAR(merker.m_dWinkel, fall.dWinkel, 1e-12) << fall.dRichtung;
     }
 
     // An edge of another face, and a neighbour square to the reference direction, give none.
     CRefObjectArray<CFlaeche> unten(1);
     koerper->SammleUnterobjekteNachArt(unten, CHolzFlaeche::kUnten, CHolzFlaeche::kUnten);
-    CRefPointer<CKopfMuster> muster(new CKopfMuster(1.0));
+    merker.m_bWinkel = false;
     EXPECT_FALSE(unten.GetAt(1)->GetKopfMusterAnKante(muster, kante, M_PI / 2, 0.0));
-    EXPECT_EQ(muster, nullptr);
+    EXPECT_FALSE(merker.m_bWinkel);
     const auto kiste = HolzKisten({{{0, 0, 0}, {4.0, 0.1, 0.2}}});
     CObjKanteArray kistenKanten(1);
     kiste->GetKantenZwischenArten(kistenKanten, CHolzFlaeche::kOben, CHolzFlaeche::kEndKopf);
     CRefObjectArray<CFlaeche> kistenOben(1);
     kiste->SammleUnterobjekteNachArt(kistenOben, CHolzFlaeche::kOben, CHolzFlaeche::kOben);
     EXPECT_FALSE(kistenOben.GetAt(1)->GetKopfMusterAnKante(muster, *kistenKanten.GetAt(1), 0.0, 0.0));
+    EXPECT_FALSE(merker.m_bWinkel);
 }
 
 TEST(HolzMultiPlaneVerschiebung, AMemberFaceMergesItsCollinearEdgesWhenSimplified)

@@ -2,7 +2,7 @@
 
 #include "geometry/areas/FlaecheAusdehnung.h"
 #include "geometry/areas/FlaechenAbstaende.h"
-#include "geometry/solids/KopfMuster.h"
+#include "model/carriers/KopfMuster.h"
 #include "model/carriers/TraegerMultiPlane.h"
 
 #include <algorithm>
@@ -50,7 +50,7 @@ void SetzeKopfMuster(CTraegerFlaeche& flaeche, const CEbene& ebene, const double
         if (ebene.EnthaeltKante(*t))
         {
             const double v = pWinkel ? *pWinkel : CTraegerUmgebung::Get().GetStabRichtung(flaeche);
-            t->SetKopfMuster(new CKopfMuster(KopfWinkel(flaeche, *t, ebene, v)));
+            t->SetKopfMuster(new CKopfMuster(KopfWinkel(flaeche, *t, ebene, v), 0.0));
         }
 }
 

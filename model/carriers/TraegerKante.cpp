@@ -4,7 +4,7 @@
 #include "core/VersionWord.h"
 #include "geometry/GeoFunktionen.h"
 #include "geometry/Parameter.h"
-#include "geometry/solids/KopfMuster.h"
+#include "model/carriers/KopfMuster.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "values/ValueArchive.h"
 

@@ -11,7 +11,6 @@
 #include "geometry/areas/FlaechenAbstaende.h"
 #include "geometry/cuts/MehrEbenenSchnitt.h"
 #include "geometry/solids/HolzMultiPlane.h"
-#include "geometry/solids/KopfMuster.h"
 #include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"
@@ -149,10 +148,12 @@ void CGratSparren::SchneideFussNachSparren(CKantenPosition& position, CHolz& hol
     const CPunkt t = pX->GetRichtungsvektor();
     const CPunkt* pN = pX->GetNormale();
     const CPunkt N(pN->x, pN->y, pN->z);
+    // The rafters' head runs along the eaves: their cuts are taken at an eaves edge through the foot.
+    const CTraegerKante traufe(F, F + t, CTraegerKante::kTraufe);
     std::vector<CEbene> ebenen;
-    for (int i = 0; i < K.GetElementAnzahl(); ++i)
+    for (int i = 0; i < K.GetAnzahl(); ++i)
     {
-        const CPunkt n = K.GetEbenenNormale(i, t, N);
+        const CPunkt n = K.GetSchnittNormale(i, &traufe, pX, &position);
         CEbene E(F, n);
         CPunkt aufpunkt;
         E.GetAufpunkt(aufpunkt);
@@ -163,7 +164,11 @@ void CGratSparren::SchneideFussNachSparren(CKantenPosition& position, CHolz& hol
         CPunkt weiter = t.Kreuzprodukt(n);
         if (weiter.Betrag() > GeoEps())
             weiter.Normiere();
-        F = F + K.GetElement(i).m_dTiefe * weiter;
+        int nArt = 0;
+        double dWinkel = 0.0;
+        double dVersatz = 0.0;
+        K.GetElement(i).Klassifiziere(nArt, dWinkel, dVersatz, pX);
+        F = F + dVersatz * weiter;
     }
     CRefObjectArray<CFlaeche> flaechen = FlaechenAufEbenen(ebenen, CHolzFlaeche::kAnfangsKopf);
     BOOL bUmkehren = FALSE;

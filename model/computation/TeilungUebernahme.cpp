@@ -190,8 +190,11 @@ void CTeilung::WendeMusterAenderungAn()
     const BOOL bAbstand = nModus == 1 && !Gleich(m_GesicherterAbstand.m_Value, GetAbstand());
     const BOOL bBreite = !Gleich(alt.GetBreiteMass(), neu.GetBreiteMass());
     const BOOL bHoehe = !Gleich(alt.GetStaerkeMass(), neu.GetStaerkeMass());
-    const BOOL bAnfang = !CKopfMuster::SindGleich(alt.m_pKopfMusterAnfang, neu.m_pKopfMusterAnfang);
-    const BOOL bEnde = !CKopfMuster::SindGleich(alt.m_pKopfMusterEnde, neu.m_pKopfMusterEnde);
+    // Two heads alike: both none, or cut by cut alike.
+    const auto gleich = [](const CKopfMuster* a, const CKopfMuster* b)
+    { return a && b ? a->IstGleich(*b) == TRUE : a == b; };
+    const BOOL bAnfang = !gleich(alt.m_pKopfMusterAnfang, neu.m_pKopfMusterAnfang);
+    const BOOL bEnde = !gleich(alt.m_pKopfMusterEnde, neu.m_pKopfMusterEnde);
     if (!bAbstand && !bBreite && !bHoehe && !bAnfang && !bEnde)
         return;
     const auto kopie = [](const CRefPointer<CKopfMuster>& pKopf)
@@ -211,9 +214,9 @@ void CTeilung::WendeMusterAenderungAn()
             pEigenes->SetBreite(neu.GetBreiteMass());
         if (bHoehe && Gleich(pEigenes->GetStaerkeMass(), alt.GetStaerkeMass()))
             pEigenes->SetStaerke(neu.GetStaerkeMass());
-        if (bAnfang && CKopfMuster::SindGleich(pEigenes->m_pKopfMusterAnfang, alt.m_pKopfMusterAnfang))
+        if (bAnfang && gleich(pEigenes->m_pKopfMusterAnfang, alt.m_pKopfMusterAnfang))
             pEigenes->m_pKopfMusterAnfang = kopie(neu.m_pKopfMusterAnfang);
-        if (bEnde && CKopfMuster::SindGleich(pEigenes->m_pKopfMusterEnde, alt.m_pKopfMusterEnde))
+        if (bEnde && gleich(pEigenes->m_pKopfMusterEnde, alt.m_pKopfMusterEnde))
             pEigenes->m_pKopfMusterEnde = kopie(neu.m_pKopfMusterEnde);
     }
 }

@@ -275,9 +275,9 @@ void SetzeEndeAufEbene(CBearbeitetesHolz* pHolz, const CEbene* pEbene, int nFlae
 // along Richtung's azimuth (for a vertical Richtung: square to the horizontal in the carrier plane,
 // facing up); the head angle is a's elevation when a turned about the edge gives the cutting
 // plane's normal, and half a turn less when it gives the opposite (the cut runs the other way round
-// the edge). An existing pattern takes the angle and the depth of its first element, else a new one
-// of one square element is made; every element then takes the state of a head derived from a
-// plane. FALSE when the edge runs along a, and the pattern is left alone.
+// the edge). The first cut of an existing pattern becomes the free-angle cut of that angle set back
+// by the depth, else a new pattern of that one cut is made; every cut then takes the active flag of
+// a head derived from a plane. FALSE when the edge runs along a, and the pattern is left alone.
 BOOL BerechneKopfMuster(CRefPointer<CKopfMuster>& muster, const CObjKante* pKante, const CEbene* pEbene,
                         const CPunkt& richtung, const CPunkt& lage, double dTiefe);
 // Turns the two parallel planes so that each has the other in front of it: a is turned when b lies

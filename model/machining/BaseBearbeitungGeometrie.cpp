@@ -7,7 +7,7 @@
 #include "geometry/cuts/EbenenSchnitt.h"
 #include "geometry/cuts/MehrEbenenSchnittHolz.h"
 #include "geometry/solids/HolzMultiPlane.h"
-#include "geometry/solids/KopfMuster.h"
+#include "model/carriers/KopfMuster.h"
 #include "model/machining/BearbeitetesHolz.h"
 #include "model/machining/KopfEbene.h"
 
@@ -176,9 +176,12 @@ BOOL BerechneKopfMuster(CRefPointer<CKopfMuster>& muster, const CObjKante* pKant
     }
     if (!muster)
         muster = new CKopfMuster(w, dTiefe);
+    else if (muster->GetAnzahl() == 0)
+        muster->AddAbschnitt(w, dTiefe);
     else
-        muster->SetWinkelUndTiefe(w, dTiefe);
-    muster->SetzeZustand(CAbschnittMuster::kZustandAusEbene);
+        muster->GetElement(0).SetzeWinkelSchnitt(w, dTiefe);
+    // A head derived from a cutting plane turns with its position, not with a roof plane.
+    muster->SetAktiv(CAbschnittMuster::kAktivAusEbene);
     return TRUE;
 }
 

@@ -66,6 +66,8 @@ public:
     // and the machine transfer reads; the list does not own it. Taken out again: whether it was there.
     virtual void AddBohrung(CBohrMultiPlane* pBohrung) = 0;
     virtual BOOL EntferneBohrung(CBohrMultiPlane* pBohrung) = 0;
+    // Whether the drill body is among the member's drillings.
+    virtual BOOL HatBohrung(const CBohrMultiPlane* pBohrung) const = 0;
 
     // The machinings in the order they are applied.
     virtual CTypedBearbeitungsList& GetBearbeitungen() const = 0;

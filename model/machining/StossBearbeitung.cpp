@@ -291,7 +291,8 @@ void CStossBearbeitung::RegisterWerte()
                                                   {IDS_STOSS_BLATTDICKE, &m_BlattDicke},
                                                   {IDS_BOHRUNG_ANZAHL, &m_AnzahlBohrungen},
                                                   {IDS_BOHRUNG_DURCHMESSER, &m_BohrDurchmesser},
-                                                  {IDS_STOSS_LAGE, &m_LageDesErstenBlattes}};
+                                                  {IDS_STOSS_LAGE, &m_LageDesErstenBlattes},
+                                                  {IDS_ZAPFEN_RANDABSTAND, &m_RandAbstand}};
     AddWerte(werte);
 }
 
@@ -300,6 +301,7 @@ void CStossBearbeitung::DoDialog(BOOL, UINT, void*)
     SwallowExceptions(
         [&]
         {
+            MerkeWerte();
             CStossUmgebung& umgebung = CStossUmgebung::Get();
             const BOOL bBereich = umgebung.HatAktivenBereich();
             if (bBereich)
@@ -399,13 +401,7 @@ int CStossBearbeitung::EndData(UINT, void*)
             }
             if (GetHolzAnzahl() == 0)
                 SetzeGesetzt(m_LageDesErstenBlattes, nLage);
-            CStossUmgebung& umgebung = CStossUmgebung::Get();
-            if (umgebung.HatAktivenBereich())
-            {
-                umgebung.SetBezugspunktModus(FALSE);
-                umgebung.SetBezugsPunkt(m_pBezugsPunkt);
-                umgebung.LoescheHilfsKanten();
-            }
+            GibBereichZurueck();
             CBaseBearbeitung::EndData(0, nullptr);
             CBearbeitungsUmgebung::Get().SchliesseBearbeitungAb({0}, GetNeustartBefehl());
         },
@@ -415,34 +411,71 @@ int CStossBearbeitung::EndData(UINT, void*)
 
 BOOL CStossBearbeitung::DOnRollBack(UINT, void*)
 {
-    SwallowExceptions(
-        [&]
-        {
-            CStossUmgebung& umgebung = CStossUmgebung::Get();
-            if (umgebung.HatAktivenBereich())
-            {
-                umgebung.SetBezugspunktModus(FALSE);
-                umgebung.SetBezugsPunkt(m_pBezugsPunkt);
-                umgebung.LoescheHilfsKanten();
-            }
-            std::vector<CRefPointer<CBearbeitetesHolz>> fruehere;
-            for (CBearbeitetesHolz* pHolz : GetHoelzer())
-                fruehere.emplace_back(pHolz);
-            for (const CRefPointer<CBearbeitetesHolz>& pHolz : fruehere)
-            {
-                EntferneBohrungenAus(*pHolz);
-                EntferneHolz(pHolz);
-            }
-            m_BohrKoerper.RemoveAll();
-            LeereHolzListe();
-            // The member goes back to its body without the joint.
-            for (const CRefPointer<CBearbeitetesHolz>& pHolz : fruehere)
-                pHolz->Aktualisieren(TRUE);
-            umgebung.BeendeAlleWerkzeuge();
-            CBearbeitungsUmgebung::Get().SchliesseBearbeitungAb({}, ID_HOLZEDIT_VERWAISTE_LOESCHEN);
-        },
-        " Fehler in BOOL CStossBearbeitung::DOnRollBack(UINT /*nCBID*/, void* /*uData*/)");
+    SwallowExceptions([&] { BrichDialogAb(); },
+                      " Fehler in BOOL CStossBearbeitung::DOnRollBack(UINT /*nCBID*/, void* /*uData*/)");
     return TRUE;
+}
+
+void CStossBearbeitung::BrichDialogAb()
+{
+    GibBereichZurueck();
+    if (IsNewObject())
+        LoeseVonHoelzern();
+    else
+    {
+        // Cancelling an edit keeps the joint as it was before the dialog opened.
+        SetzeGesetzt(m_Art, m_vorDialog.nArt);
+        SetzeGesetzt(m_StossPosition, m_vorDialog.dPosition);
+        SetzeGesetzt(m_BlattLaenge, m_vorDialog.dLaenge);
+        SetzeGesetzt(m_BlattDicke, m_vorDialog.dDicke);
+        SetzeGesetzt(m_AnzahlBohrungen, m_vorDialog.nAnzahl);
+        SetzeGesetzt(m_BohrDurchmesser, m_vorDialog.dDurchmesser);
+        SetzeGesetzt(m_LageDesErstenBlattes, m_vorDialog.nLage);
+        MarkiereHoelzer(false);
+        for (CBearbeitetesHolz* pHolz : GetHoelzer())
+            pHolz->Aktualisieren(TRUE);
+    }
+    CStossUmgebung::Get().BeendeAlleWerkzeuge();
+    CBearbeitungsUmgebung::Get().SchliesseBearbeitungAb({}, ID_HOLZEDIT_VERWAISTE_LOESCHEN);
+}
+
+void CStossBearbeitung::MerkeWerte()
+{
+    m_vorDialog = {m_Art.m_Value,
+                   m_StossPosition.m_Value,
+                   m_BlattLaenge.m_Value,
+                   m_BlattDicke.m_Value,
+                   m_AnzahlBohrungen.m_Value,
+                   m_BohrDurchmesser.m_Value,
+                   m_LageDesErstenBlattes.m_Value};
+}
+
+void CStossBearbeitung::LoeseVonHoelzern()
+{
+    std::vector<CRefPointer<CBearbeitetesHolz>> fruehere;
+    for (CBearbeitetesHolz* pHolz : GetHoelzer())
+        fruehere.emplace_back(pHolz);
+    for (const CRefPointer<CBearbeitetesHolz>& pHolz : fruehere)
+    {
+        EntferneBohrungenAus(*pHolz);
+        EntferneHolz(pHolz);
+    }
+    m_BohrKoerper.RemoveAll();
+    LeereHolzListe();
+    // The members go back to their bodies without the joint.
+    for (const CRefPointer<CBearbeitetesHolz>& pHolz : fruehere)
+        pHolz->Aktualisieren(TRUE);
+}
+
+void CStossBearbeitung::GibBereichZurueck()
+{
+    CStossUmgebung& umgebung = CStossUmgebung::Get();
+    if (!m_pBezugsPunkt || !umgebung.HatAktivenBereich())
+        return;
+    umgebung.SetBezugspunktModus(FALSE);
+    umgebung.SetBezugsPunkt(m_pBezugsPunkt);
+    umgebung.LoescheHilfsKanten();
+    m_pBezugsPunkt = nullptr;
 }
 
 // ---- The pick body and the marker lines

@@ -84,12 +84,12 @@ public:
     void DoDialog(BOOL bModal, UINT nCBID, void* uData) override;
     // A new reference point: the joint keeps its place on the member, the dialog shows the position
     // from the new point.
-    virtual void OnBezugsPunktChanged();
+    void OnBezugsPunktChanged() override;
     // OK: the values taken over, the member computed anew, the command started again for the next
     // joint.
     int EndData(UINT nCBID, void* uData) override;
-    // Cancel: the joint leaves its member, every tool of the sheet ends, "Dialogue cancelled" is
-    // posted.
+    // Cancel: a new joint leaves its members; a joint confirmed before keeps them and gets back the
+    // values its dialog opened with. Every tool of the sheet ends, "Dialogue cancelled" is posted.
     BOOL DOnRollBack(UINT nCBID, void* uData) override;
 
     // ---- What the member and its lists ask ----
@@ -136,12 +136,22 @@ public:
     // 1 to 4; 0 to 3 while the dialog is open.
     Int m_LageDesErstenBlattes;
     CRefObjectArray<CBohrMultiPlane> m_BohrKoerper{1};
+    // The tenon's edge distance, registered with the joint's values though no page shows it.
+    Double m_RandAbstand;
     // The position as the dialog shows it, from the reference point; not stored.
     Double m_PositionZumBezug;
     Double m_BezugsAbstand;
     CRefPointer<CObjPunkt> m_pBezugsPunkt;
 
 protected:
+    // The stored values as the dialog opens, which a cancelled edit gets back.
+    void MerkeWerte();
+    // Cancel without the catch: a new joint leaves its members, which are computed without it; a
+    // confirmed one gets back its values. Every tool of the sheet ends, "Dialogue cancelled" is posted.
+    void BrichDialogAb();
+    // A cancelled new joint leaves its members, which are computed without it.
+    virtual void LoeseVonHoelzern();
+
     // The application after the turn request: the body cut by the profile into the pieces on its
     // two sides, handed to the member, the shifted parts displaced and the bolts drilled anew;
     // whether the body was divided. A failure is reported with the place, the body given back when
@@ -162,13 +172,27 @@ protected:
     static int LageVor(int nLage) { return nLage == 4 ? 1 : nLage + 1; }
 
 private:
+    // The values a cancelled edit gets back.
+    struct SWerte
+    {
+        int nArt = 0;
+        double dPosition = 0.0, dLaenge = 0.0, dDicke = 0.0;
+        int nAnzahl = 0;
+        double dDurchmesser = 0.0;
+        int nLage = 0;
+    };
+
     // The distance of the member's start from the area's reference point, and the position the
     // dialog shows from it.
     void ZeigePositionVomBezug();
+    // The active area gets back its reference point and leaves the reference-point mode; its marker
+    // lines go.
+    void GibBereichZurueck();
     // The tenon's five planes round its cheeks and its end.
     BOOL BildeZapfenflaechen(CBearbeitetesHolz& holz, CRefObjectArray<CFlaeche>& flaechen,
                              std::vector<CPunkt>& bohrungen, CPunkt& bohrrichtung);
 
     mutable CRefPointer<CHolzMultiPlane> m_pWahlkoerper;
+    SWerte m_vorDialog;
 };
 DECLARE_RUNTIME_CLASS_OF(CStossBearbeitung)

@@ -132,6 +132,10 @@ public:
         m_bohrungen.RemoveAt(i);
         return TRUE;
     }
+    BOOL HatBohrung(const CBohrMultiPlane* pBohrung) const override
+    {
+        return pBohrung && m_bohrungen.Contains(pBohrung);
+    }
     Feld_Ptr_1<CHobelMultiPlane>& GetHobel() { return m_hobel; }
     // The links whose bodies died go first.
     void AddHobelKoerper(CHobelMultiPlane* pKoerper) override;

@@ -11,7 +11,7 @@
 #include "geometry/curves/Kurve.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "geometry/solids/KoerperFlaechen.h"
-#include "geometry/solids/KopfMuster.h"
+#include "model/carriers/KopfMuster.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/members/Holz.h"
@@ -87,7 +87,7 @@ const CKopfMuster* CHolzAusmittlung::KopfMuster(int i) const
         return nullptr;
     const auto* pTraeger = dynamic_cast<const CTraegerKante*>(&Kante(i));
     const CKopfMuster* pMuster = pTraeger ? pTraeger->GetKopfMuster() : nullptr;
-    return pMuster && pMuster->GetElementAnzahl() > 0 ? pMuster : nullptr;
+    return pMuster && pMuster->GetAnzahl() > 0 ? pMuster : nullptr;
 }
 
 int CHolzAusmittlung::GetAnzahlKopfEbenen(int i) const
@@ -229,8 +229,7 @@ int CHolzAusmittlung::Prisma(CHolz& holz)
     for (int i = 1; i <= GetAnzahlKanten(); ++i)
     {
         const CKopfMuster* pMuster = KopfMuster(i);
-        if (pMuster && (pMuster->GetElementAnzahl() > 1 ||
-                        pMuster->GetElement(0).m_nCode != CAbschnittMuster::kRechtwinklig))
+        if (pMuster && (pMuster->GetAnzahl() > 1 || !pMuster->GetElement(0).IstRechtwinklig()))
             return 0;
     }
     // New corners, so that later machinings of the body never move the carrier planes' points.
@@ -258,7 +257,7 @@ int CHolzAusmittlung::Prisma(CHolz& holz)
 BOOL CHolzAusmittlung::Konstruiere(CHolz& holz)
 {
     Zuruecksetzen();
-    KopfEbenen();
+    KopfEbenen(holz.GetPosition());
     const int n = GetAnzahlKanten();
     for (int i = 1; i <= n; ++i)
         Eckschnitt(i);
@@ -272,34 +271,50 @@ BOOL CHolzAusmittlung::Konstruiere(CHolz& holz)
 
 // ---- head planes and corner lines
 
-void CHolzAusmittlung::KopfEbenen()
+std::vector<CEbene> CHolzAusmittlung::SchnittEbenen(int i, const CKopfMuster& muster,
+                                                    const CBasePosition* pPosition) const
+{
+    const CTraegerFlaeche* pOben = OberFlaeche(Kante(i));
+    const auto* pTraeger = dynamic_cast<const CTraegerKante*>(&Kante(i));
+    const CPunkt d = Richtung(i);
+    // The member keeps what lies inside its outline: each cut faces out of it, as the square cut
+    // along the outline's direction does.
+    CPunkt aussen = d.Kreuzprodukt(pOben && pOben->GetEbene() ? pOben->GetEbene()->GetNormale() : m_Z);
+    aussen.Normiere();
+    std::vector<CEbene> ebenen;
+    CPunkt Q = Anfang(i);
+    for (int k = 0; k < muster.GetAnzahl(); ++k)
+    {
+        CPunkt n_k = muster.GetSchnittNormale(k, pTraeger, pOben, pPosition);
+        if (!n_k.Normiere())
+            n_k = aussen;
+        else if (n_k.Skalarprodukt(aussen) < 0.0)
+            n_k = -1.0 * n_k;
+        ebenen.emplace_back(Q, n_k);
+        int nArt = 0;
+        double dWinkel = 0.0;
+        double dVersatz = 0.0;
+        muster.GetElement(k).Klassifiziere(nArt, dWinkel, dVersatz, pOben);
+        CPunkt v = d.Kreuzprodukt(n_k);
+        if (v.Betrag() > GeoEps())
+            v.Normiere();
+        Q = Q + dVersatz * v;
+    }
+    return ebenen;
+}
+
+void CHolzAusmittlung::KopfEbenen(const CBasePosition* pPosition)
 {
     for (int i = 1; i <= GetAnzahlKanten(); ++i)
     {
-        std::vector<CEbene> ebenen;
-        const CPunkt d = Richtung(i);
         if (const CKopfMuster* pMuster = KopfMuster(i))
         {
-            const CTraegerFlaeche* pOben = OberFlaeche(Kante(i));
-            const CPunkt N = pOben && pOben->GetEbene() ? pOben->GetEbene()->GetNormale() : m_Z;
-            CPunkt Q = Anfang(i);
-            for (int k = 0; k < pMuster->GetElementAnzahl(); ++k)
-            {
-                const CPunkt n_k = pMuster->GetEbenenNormale(k, d, N);
-                ebenen.emplace_back(Q, n_k);
-                CPunkt v = d.Kreuzprodukt(n_k);
-                if (v.Betrag() > GeoEps())
-                    v.Normiere();
-                Q = Q + pMuster->GetElement(k).m_dTiefe * v;
-            }
+            m_kopfEbenen.push_back(SchnittEbenen(i, *pMuster, pPosition));
+            continue;
         }
-        else
-        {
-            CPunkt n = d.Kreuzprodukt(m_Z);
-            n.Normiere();
-            ebenen.emplace_back(Anfang(i), n);
-        }
-        m_kopfEbenen.push_back(std::move(ebenen));
+        CPunkt n = Richtung(i).Kreuzprodukt(m_Z);
+        n.Normiere();
+        m_kopfEbenen.push_back({CEbene(Anfang(i), n)});
     }
 }
 
@@ -602,23 +617,14 @@ void CHolzAusmittlung::Traufabschnitte(CHolz& holz)
     const CKopfMuster* pMuster = nKante ? KopfMuster(nKante) : nullptr;
     if (!pMuster)
         return;
-    const CTraegerFlaeche* pOben = OberFlaeche(Kante(nKante));
-    const CPunkt N = pOben && pOben->GetEbene() ? pOben->GetEbene()->GetNormale() : m_Z;
-    const CPunkt d = Richtung(nKante);
-    CPunkt Q = Anfang(nKante);
     CRefObjectArray<CObjEbene> ebenen;
-    for (int k = 0; k < pMuster->GetElementAnzahl(); ++k)
+    for (const CEbene& schnitt : SchnittEbenen(nKante, *pMuster, holz.GetPosition()))
     {
-        const CPunkt n_k = pMuster->GetEbenenNormale(k, d, N);
-        CRefPointer<CObjEbene> pEbene(new CObjEbene(CEbene(Q, n_k)));
+        CRefPointer<CObjEbene> pEbene(new CObjEbene(schnitt));
         pEbene->Umdrehen();
         const CPunkt& n = pEbene->GetNormale();
         if (!n.IsParallel(m_X) && !n.IsParallel(m_Y) && !n.IsParallel(m_Z))
             ebenen.Add(pEbene);
-        CPunkt v = d.Kreuzprodukt(n_k);
-        if (v.Betrag() > GeoEps())
-            v.Normiere();
-        Q = Q + pMuster->GetElement(k).m_dTiefe * v;
     }
     if (ebenen.GetSize() > 0)
         m_traufAbschnitt(holz, ebenen);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+class CBasePosition;
 class CHolz;
 class CHolzFlaeche;
 class CHolzMultiPlane;
@@ -89,7 +90,11 @@ private:
     void Zuruecksetzen();
     int Prisma(CHolz& holz);
     BOOL Konstruiere(CHolz& holz);
-    void KopfEbenen();
+    // The planes of every outline edge's head: its pattern's cut planes, the square cut without one.
+    void KopfEbenen(const CBasePosition* pPosition);
+    // The cut planes of the pattern on edge i for the position's member, in order: each through the
+    // point that the cut before it set back by its offset along the cut, facing out of the outline.
+    std::vector<CEbene> SchnittEbenen(int i, const CKopfMuster& muster, const CBasePosition* pPosition) const;
     void Eckschnitt(int i);
     BOOL Schritt(const CPunkt& P, CPunkt& P2, int i, int& a, int j, int& b, bool& bEnde) const;
     std::vector<CHolzSchnittPunkt> Kreuzungen(const CProfilSchnitt& F, const CProfilSchnitt& S) const;

@@ -10,7 +10,7 @@
 #include "geometry/curves/Kurve.h"
 #include "geometry/cuts/EbenenSchnitt.h"
 #include "geometry/solids/HolzMultiPlane.h"
-#include "geometry/solids/KopfMuster.h"
+#include "model/carriers/KopfMuster.h"
 #include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"

@@ -62,7 +62,7 @@ void CHolzMuster::CopyFrom(const CHolzMuster& andere)
     const auto uebernimmKopf = [](CKopfMuster& ziel, const CKopfMuster* pQuelle)
     {
         if (pQuelle)
-            ziel.Uebernehme(*pQuelle);
+            ziel.Kopiere(*pQuelle);
     };
     uebernimmKopf(*m_pKopfMusterAnfang, andere.m_pKopfMusterAnfang);
     uebernimmKopf(*m_pKopfMusterEnde, andere.m_pKopfMusterEnde);
@@ -162,14 +162,25 @@ BOOL CHolzMuster::IstQuerschnittGueltig() const
     return GetBreiteMass() > GeoEps() && GetStaerkeMass() > GeoEps();
 }
 
+namespace
+{
+// The head's cuts replaced by one of the kind; a missing head raises the null-pointer error.
+void SetzeEinzigenSchnitt(const CRefPointer<CKopfMuster>& pKopf, int nArt)
+{
+    while (pKopf->GetAnzahl() > 0)
+        pKopf->RemoveAbschnitt(0);
+    pKopf->AddAbschnitt(nArt, 0.0);
+}
+} // namespace
+
 void CHolzMuster::SetKopfMusterAnfang(int nCode)
 {
-    m_pKopfMusterAnfang->SetzeEinzigesElement(nCode);
+    SetzeEinzigenSchnitt(m_pKopfMusterAnfang, nCode);
 }
 
 void CHolzMuster::SetKopfMusterEnde(int nCode)
 {
-    m_pKopfMusterEnde->SetzeEinzigesElement(nCode);
+    SetzeEinzigenSchnitt(m_pKopfMusterEnde, nCode);
 }
 
 namespace

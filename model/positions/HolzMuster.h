@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/RefPointer.h"
-#include "geometry/solids/KopfMuster.h"
+#include "model/carriers/KopfMuster.h"
 #include "model/crosssections/Querschnitt.h"
 #include "model/positions/Traufschalung.h"
 #include "values/Double.h"

@@ -5,7 +5,8 @@
 #include "model/positions/KantenPosition.h"
 
 #include "geometry/areas/FlaechenAbstaende.h"
-#include "geometry/solids/KopfMuster.h"
+#include "model/carriers/KopfMuster.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/positions/HolzBlattAuswahl.h"
 #include "model/roofmembers/GratSparren.h"
@@ -48,11 +49,17 @@ void CKantenPosition::GratDialog(BOOL bModal, UINT nCBID, void* uData)
     CFlaeche* pErste = nullptr;
     CFlaeche* pZweite = nullptr;
     GetNachbarFlaechen(pErste, pZweite, *pKante);
-    // The foot's first cut as the dialog offers it.
-    const CRefPointer<CKopfMuster> pFuss(
-        pMuster->GetKopfMusterAnfang() ? new CKopfMuster(*pMuster->GetKopfMusterAnfang()) : nullptr);
-    SetzeGesetzt(m_KopfWahl,
-                 pFuss && pFuss->GetElementAnzahl() > 0 && pErste ? pFuss->GetElement(0).m_nCode : 0);
+    // The foot's first cut as it cuts on the first roof side.
+    const CKopfMuster* pFuss = pMuster->GetKopfMusterAnfang();
+    const auto* pSeiteA = dynamic_cast<const CTraegerFlaeche*>(pErste);
+    int nKopfArt = 0;
+    if (pFuss && pFuss->GetAnzahl() > 0 && pSeiteA)
+    {
+        double dWinkel = 0.0;
+        double dVersatz = 0.0;
+        pFuss->GetElement(0).Klassifiziere(nKopfArt, dWinkel, dVersatz, pSeiteA);
+    }
+    SetzeGesetzt(m_KopfWahl, nKopfArt);
 
     CreateMapper(kGratSeiteHoehen, IDS_GRAT_TITEL);
     // The position's own value beside the pattern's.

@@ -5,8 +5,8 @@
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
 #include "geometry/areas/FlaechenAbstaende.h"
-#include "geometry/solids/KopfMuster.h"
 #include "model/carriers/GratKantenSeiten.h"
+#include "model/carriers/KopfMuster.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/positions/HolzBlattAuswahl.h"
@@ -276,6 +276,5 @@ void CGratSparren::KopiereTraufschnitte(const CGratSparren& andere)
 BOOL CGratSparren::IstFussSchnittRechtwinklig() const
 {
     const CKopfMuster* pFuss = GetKopfMusterAnfang();
-    return pFuss && pFuss->GetElementAnzahl() > 0 &&
-           pFuss->GetElement(0).m_nCode == CAbschnittMuster::kRechtwinklig;
+    return pFuss && pFuss->GetAnzahl() > 0 && pFuss->GetElement(0).IstRechtwinklig();
 }

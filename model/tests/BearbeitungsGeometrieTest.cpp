@@ -5,8 +5,8 @@
 #include "core/ProgramExceptions.h"
 #include "geometry/Dienste.h"
 #include "geometry/ObjKante.h"
-#include "geometry/solids/KopfMuster.h"
 #include "geometry/tests/KoerperTestHilfen.h"
+#include "model/carriers/KopfMuster.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "platform/tests/Throws.h"
@@ -216,28 +216,33 @@ TEST(BearbeitungsGeometrie, AHeadPatternTakesTheAngleAtWhichTheCutMeetsTheEdge)
         CRefPointer<CKopfMuster> pNeu;
         ASSERT_TRUE(BerechneKopfMuster(pNeu, pKante, &ebene, fall.richtung, fall.lage, 0.04));
         ASSERT_NE(pNeu, nullptr);
-        EXPECT_NEAR(pNeu->GetWinkel(), fall.dWinkel, 1e-12);
-        ASSERT_EQ(pNeu->GetElementAnzahl(), 1) << "a new pattern holds one element";
-        EXPECT_EQ(pNeu->GetCode(), CAbschnittMuster::kRechtwinklig) << "which cuts square";
-        EXPECT_EQ(pNeu->GetElement(0).m_dTiefe, 0.04);
-        EXPECT_EQ(pNeu->GetElement(0).m_nMarke, CAbschnittMuster::kZustandAusEbene);
+        ASSERT_EQ(pNeu->GetAnzahl(), 1) << "a new pattern holds one cut";
+        const CAbschnittMuster& neu = pNeu->GetElement(0);
+        EXPECT_EQ(neu.GetArt(), CAbschnittMuster::kFreierWinkel) << "of the angle found";
+        EXPECT_NEAR(neu.GetWinkel(), fall.dWinkel, 1e-12);
+        EXPECT_EQ(neu.GetVersatz(), 0.04);
 
-        // A bird's mouth takes the angle and its first depth and keeps its cuts.
-        const CRefPointer<CKopfMuster> pKlaue(
-            new CKopfMuster(std::vector<CAbschnittMuster>{{CAbschnittMuster::kRechtwinklig, 0.0, 0.05},
-                                                          {1, -kPi / 2, 0.1},
-                                                          {CAbschnittMuster::kLotrecht}}));
+        // A bird's mouth takes the angle and the offset into its first cut and keeps the others.
+        const CRefPointer<CKopfMuster> pKlaue(new CKopfMuster(CAbschnittMuster::kRechtwinklig, 0.05));
+        pKlaue->AddAbschnitt(CAbschnittMuster::kWaagerecht, 0.1);
+        pKlaue->AddAbschnitt(CAbschnittMuster::kLotrecht, 0.0);
         CRefPointer<CKopfMuster> pVorhanden = pKlaue;
         ASSERT_TRUE(BerechneKopfMuster(pVorhanden, pKante, &ebene, fall.richtung, fall.lage, 0.0));
         EXPECT_EQ(pVorhanden, pKlaue) << "the pattern given is the one changed";
-        EXPECT_NEAR(pKlaue->GetWinkel(), fall.dWinkel, 1e-12);
-        ASSERT_EQ(pKlaue->GetElementAnzahl(), 3);
-        EXPECT_EQ(pKlaue->GetElement(0).m_dTiefe, 0.0);
-        EXPECT_EQ(pKlaue->GetElement(1).m_dTiefe, 0.1);
+        ASSERT_EQ(pKlaue->GetAnzahl(), 3);
+        const struct
+        {
+            int nArt;
+            double dWinkel, dVersatz;
+        } schnitte[] = {{CAbschnittMuster::kFreierWinkel, fall.dWinkel, 0.0},
+                        {CAbschnittMuster::kWaagerecht, 0.0, 0.1},
+                        {CAbschnittMuster::kLotrecht, 0.0, 0.0}};
         for (int i = 0; i < 3; ++i)
         {
-            EXPECT_EQ(pKlaue->GetElement(i).m_nCode, i == 0 ? 2 : i == 1 ? 1 : 0) << i;
-            EXPECT_EQ(pKlaue->GetElement(i).m_nMarke, CAbschnittMuster::kZustandAusEbene) << i;
+            const CAbschnittMuster& schnitt = pKlaue->GetElement(i);
+            EXPECT_EQ(schnitt.GetArt(), schnitte[i].nArt) << i;
+            EXPECT_NEAR(schnitt.GetWinkel(), schnitte[i].dWinkel, 1e-12) << i;
+            EXPECT_EQ(schnitt.GetVersatz(), schnitte[i].dVersatz) << i;
         }
     }
 }
@@ -247,7 +252,7 @@ TEST(BearbeitungsGeometrie, NoHeadPatternComesOfAnEdgeAlongTheCutOrOfNoPlane)
     const CEbene waagerecht(CPunkt(0, 0, 0), CPunkt(0, 0, 1));
     const CPunkt richtung(1, 0, 0), lage(0, -1, 1);
     const CRefPointer<CObjKante> pLaengs(new CObjKante(CPunkt(0, 0, 0), CPunkt(1, 0, 0)));
-    const CRefPointer<CKopfMuster> pAlt(new CKopfMuster(0.7));
+    const CRefPointer<CKopfMuster> pAlt(new CKopfMuster(0.7, 0.02));
     for (CKopfMuster* pGegeben : {static_cast<CKopfMuster*>(nullptr), static_cast<CKopfMuster*>(pAlt)})
     {
         CRefPointer<CKopfMuster> pMuster(pGegeben);
@@ -257,7 +262,7 @@ TEST(BearbeitungsGeometrie, NoHeadPatternComesOfAnEdgeAlongTheCutOrOfNoPlane)
         EXPECT_FALSE(BerechneKopfMuster(pMuster, nullptr, &waagerecht, richtung, lage, 0.0));
         EXPECT_FALSE(BerechneKopfMuster(pMuster, pLaengs, nullptr, richtung, lage, 0.0));
     }
-    EXPECT_EQ(pAlt->GetWinkel(), 0.7) << "a pattern given is left alone";
-    EXPECT_EQ(pAlt->GetElement(0).m_nMarke, 0);
+    EXPECT_EQ(pAlt->GetElement(0).GetWinkel(), 0.7) << "a pattern given is left alone";
+    EXPECT_EQ(pAlt->GetElement(0).GetVersatz(), 0.02);
 }
 } // namespace bearbeitungs_geometrie_test

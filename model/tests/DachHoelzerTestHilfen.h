@@ -7,7 +7,7 @@
 #include "model/tests/TraegerKoerperTest.h"
 
 #include "geometry/NumberFunctions.h"
-#include "geometry/solids/KopfMuster.h"
+#include "model/carriers/KopfMuster.h"
 #include "model/computation/driver/DachBerechnungsDienste.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/sets/GesbeFlaArten.h"

@@ -36,7 +36,7 @@ protected:
     static int KopfCode(Seite* pSeite)
     {
         const CRefPointer<CTeilung> pTeilung(new CTeilung(new CSparren, FlaecheVon(pSeite), 1.0, 0, FALSE));
-        return pTeilung->GetMuster()->GetKopfMusterEnde()->GetCode();
+        return pTeilung->GetMuster()->GetKopfMusterEnde()->GetElement(0).GetArt();
     }
 };
 

@@ -5,7 +5,7 @@
 #include "model/openings/Gaupe.h"
 
 #include "geometry/Parameter.h"
-#include "geometry/solids/KopfMuster.h"
+#include "model/carriers/KopfMuster.h"
 #include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"
@@ -122,7 +122,7 @@ TEST_F(GaupenOeffnungsflaechen, TheOpeningIsTheNarrowerWidthCentredAndItsUpperLi
             const bool bOben = std::fabs(Lage(*pKante->GetAnfangsPunkt()).y - f.dOben) < 1e-9 &&
                                std::fabs(Lage(*pKante->GetEndPunkt()).y - f.dOben) < 1e-9;
             ASSERT_TRUE(pKante->GetKopfMuster()) << f.name;
-            EXPECT_EQ(pKante->GetKopfMuster()->GetCode(), bOben ? 1 : 0) << f.name;
+            EXPECT_EQ(pKante->GetKopfMuster()->GetElement(0).GetArt(), bOben ? 1 : 0) << f.name;
         }
     }
 }

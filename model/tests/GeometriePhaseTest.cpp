@@ -289,8 +289,8 @@ TEST_F(GeometriePhaseTest, TheRafterHeadsFollowTheRoofTypeAndASprocketsMainPlane
         m_Berechnung.InitDachflaechen();
         m_Berechnung.SetSparrenKopfMuster();
         const CHolzMuster* pMuster = m_pSeite->GetSparrenTeilung()->GetMuster();
-        EXPECT_EQ(pMuster->GetKopfMusterAnfang()->GetCode(), fall.nAnfang);
-        EXPECT_EQ(pMuster->GetKopfMusterEnde()->GetCode(), CAbschnittMuster::kRechtwinklig);
+        EXPECT_EQ(pMuster->GetKopfMusterAnfang()->GetElement(0).GetArt(), fall.nAnfang);
+        EXPECT_EQ(pMuster->GetKopfMusterEnde()->GetElement(0).GetArt(), CAbschnittMuster::kRechtwinklig);
     }
 
     m_pKoerper->RemoveAll();
@@ -303,9 +303,9 @@ TEST_F(GeometriePhaseTest, TheRafterHeadsFollowTheRoofTypeAndASprocketsMainPlane
     m_Berechnung.SetSparrenKopfMuster();
     const CHolzMuster* pMuster = pAufschiebling->GetSparrenTeilung()->GetMuster();
     ASSERT_TRUE(pMuster->m_pKopfMusterAnfang && pMuster->m_pKopfMusterEnde);
-    EXPECT_EQ(pMuster->m_pKopfMusterAnfang->GetCode(), 1);
-    EXPECT_EQ(pMuster->m_pKopfMusterEnde->GetCode(), CAbschnittMuster::kFreierWinkel);
-    EXPECT_DOUBLE_EQ(pMuster->m_pKopfMusterEnde->GetElement(0).m_dWinkel, kPi / 4 - 3.141592653589793);
+    EXPECT_EQ(pMuster->m_pKopfMusterAnfang->GetElement(0).GetArt(), 1);
+    EXPECT_EQ(pMuster->m_pKopfMusterEnde->GetElement(0).GetArt(), CAbschnittMuster::kFreierWinkel);
+    EXPECT_DOUBLE_EQ(pMuster->m_pKopfMusterEnde->GetElement(0).GetWinkel(), kPi / 4 - 3.141592653589793);
 }
 
 // The user's recomputation (Ctrl+Q) of a project just begun: the roof's four faces become carrier

@@ -17,12 +17,12 @@
 
 namespace gesbefla_dach_test
 {
-// A head for comparison: its code and angle, and whether its elements are marked.
+// A head for comparison: its first cut's kind and angle, and the active flag of its cuts.
 struct Kopf
 {
     int nCode;
     double dWinkel;
-    int nMarke = 0;
+    int nAktiv = CAbschnittMuster::kAktiv;
 };
 
 ::testing::AssertionResult HatKopf(const CTraegerKante* pKante, const Kopf& erwartet)
@@ -30,16 +30,17 @@ struct Kopf
     const CKopfMuster* pKopf = pKante ? pKante->GetKopfMuster() : nullptr;
     if (!pKopf)
         return ::testing::AssertionFailure() << "no head";
-    if (pKopf->GetCode() != erwartet.nCode || std::fabs(pKopf->GetWinkel() - erwartet.dWinkel) > 1e-9 ||
-        pKopf->GetElement(0).m_nMarke != erwartet.nMarke)
-        return ::testing::AssertionFailure() << "code " << pKopf->GetCode() << " angle " << pKopf->GetWinkel()
-                                             << " mark " << pKopf->GetElement(0).m_nMarke;
+    const CAbschnittMuster& schnitt = pKopf->GetElement(0);
+    if (schnitt.GetArt() != erwartet.nCode || std::fabs(schnitt.GetWinkel() - erwartet.dWinkel) > 1e-9 ||
+        schnitt.GetAktiv() != erwartet.nAktiv)
+        return ::testing::AssertionFailure() << "kind " << schnitt.GetArt() << " angle "
+                                             << schnitt.GetWinkel() << " active " << schnitt.GetAktiv();
     return ::testing::AssertionSuccess();
 }
 
 // The rafter pattern's first head, its second head and the plumb head.
-const Kopf kAnfang{CAbschnittMuster::kRechtwinklig, 0.25};
-const Kopf kEnde{CAbschnittMuster::kRechtwinklig, 0.5};
+const Kopf kAnfang{CAbschnittMuster::kFreierWinkel, 0.25};
+const Kopf kEnde{CAbschnittMuster::kFreierWinkel, 0.5};
 const Kopf kLotrecht{CAbschnittMuster::kLotrecht, 0.0};
 
 struct GesbeFlaDachTest : DachFlaechenTest
@@ -66,7 +67,7 @@ using namespace gesbefla_dach_test;
 TEST_F(GesbeFlaDachTest, EachEdgeGetsTheHeadOfItsKind)
 {
     CTraegerFlaeche* pFlaeche = Dachflaeche(m_pDach, 0, 1, 0, kPi / 6);
-    Sparrenteilung(pFlaeche, new CKopfMuster(0.25), new CKopfMuster(0.5));
+    Sparrenteilung(pFlaeche, new CKopfMuster(0.25, 0.0), new CKopfMuster(0.5, 0.0));
     CTraegerKante* pUnten = Kante(*pFlaeche, 0, 0, 4, 0);
     CTraegerKante* pRechts = Kante(*pFlaeche, 4, 0, 4, 1);
     CTraegerKante* pOben = Kante(*pFlaeche, 4, 1, 0, 1);
@@ -86,14 +87,14 @@ TEST_F(GesbeFlaDachTest, EachEdgeGetsTheHeadOfItsKind)
         {pUnten, CTraegerKante::kKnick, kAnfang},
         {pOben, CTraegerKante::kKnick, kEnde},
         // A member's outline keeps its own.
-        {pRechts, CTraegerKante::kKontur, {CAbschnittMuster::kRechtwinklig, 0.9}},
+        {pRechts, CTraegerKante::kKontur, {CAbschnittMuster::kFreierWinkel, 0.9}},
     };
     for (const auto& fall : faelle)
     {
         for (CTraegerKante* pKante : pFlaeche->GetTraegerKanten())
             pKante->SetArt(CTraegerKante::kUnbestimmt);
         fall.pKante->SetArt(fall.nArt);
-        fall.pKante->SetKopfMuster(new CKopfMuster(0.9));
+        fall.pKante->SetKopfMuster(new CKopfMuster(0.9, 0.0));
         SetzeKoepfe();
         EXPECT_TRUE(HatKopf(fall.pKante, fall.erwartet)) << fall.nArt;
     }
@@ -104,10 +105,10 @@ TEST_F(GesbeFlaDachTest, WithoutDivisionTheHeadsStayAndNoOpeningIsAsked)
     CTraegerFlaeche* pFlaeche = Dachflaeche(m_pDach, 0, 1, 0, kPi / 6);
     CTraegerKante* pUnten = Kante(*pFlaeche, 0, 0, 4, 0);
     pUnten->SetArt(CTraegerKante::kTraufe);
-    pUnten->SetKopfMuster(new CKopfMuster(0.9));
+    pUnten->SetKopfMuster(new CKopfMuster(0.9, 0.0));
     Speichern(new FOeffnung(m_Protokoll));
     ASSERT_EQ(m_Set.Init(pFlaeche, CGesbeFla::kStufePfetten), 1);
-    EXPECT_TRUE(HatKopf(pUnten, {CAbschnittMuster::kRechtwinklig, 0.9}));
+    EXPECT_TRUE(HatKopf(pUnten, {CAbschnittMuster::kFreierWinkel, 0.9}));
     EXPECT_TRUE(m_Protokoll.empty());
 
     Sparrenteilung(pFlaeche);
@@ -125,7 +126,7 @@ TEST_F(GesbeFlaDachTest, TheSetTakesItsHeadsFromTheDivisionOfAnyClassOnItsPlane)
     CTraegerKante* pUnten = Kante(*pFlaeche, 0, 0, 4, 0);
     pUnten->SetArt(CTraegerKante::kTraufe);
     const CRefPointer<CBalken> pBalken(new CBalken);
-    pBalken->m_pKopfMusterAnfang = new CKopfMuster(0.25);
+    pBalken->m_pKopfMusterAnfang = new CKopfMuster(0.25, 0.0);
     m_Objekte.Add(new CBalkenTeilung(pFlaeche, pBalken, 0.0, 0, TRUE));
     SetzeKoepfe();
     EXPECT_TRUE(HatKopf(pUnten, kAnfang));
@@ -136,12 +137,12 @@ TEST_F(GesbeFlaDachTest, ASharedEdgeWithoutSecondHeadTakesTheNeighboursFall)
     CTraegerFlaeche* pFlaeche = Dachflaeche(m_pDach, 0, 1, 0, kPi / 4);
     Dachflaeche(m_pOben, 1, 2, 1, -kPi / 4);
     // A second head parallel to the neighbouring plane gives way.
-    Sparrenteilung(pFlaeche, new CKopfMuster(0.25),
+    Sparrenteilung(pFlaeche, new CKopfMuster(0.25, 0.0),
                    new CKopfMuster(CAbschnittMuster::kParallelZumNachbarn, 0.0));
     CTraegerKante* pFirst = Kante(*pFlaeche, 4, 1, 0, 1);
     pFirst->SetArt(CTraegerKante::kNachbar);
     SetzeKoepfe();
-    EXPECT_TRUE(HatKopf(pFirst, {CAbschnittMuster::kRechtwinklig, -kPi / 4}));
+    EXPECT_TRUE(HatKopf(pFirst, {CAbschnittMuster::kFreierWinkel, -kPi / 4}));
 
     // Without a neighbour across it the edge ends plumb.
     Kante(*pFlaeche, 4, 0, 4, 1)->SetArt(CTraegerKante::kFrei);
@@ -158,16 +159,17 @@ TEST_F(GesbeFlaDachTest, AKinkEdgeEndsAgainstTheNeighbourAboveItByTheTurnOrTheBa
         double dOben;
         Kopf erwartet;
     } faelle[] = {
-        // Steeper below: the rafters end against the plane above, the head marked, its angle the
-        // rise of the plane above, seen up the slope of the plane below.
-        {CTraegerFlaeche::kArtDach, kPi / 3, kPi / 6, {CAbschnittMuster::kRechtwinklig, kPi / 6, 1}},
+        // Steeper below: the rafters end against the plane above, the head turning with the roof
+        // plane again (made from that plane, it did not), its angle the rise of the plane above,
+        // seen up the slope of the plane below.
+        {CTraegerFlaeche::kArtDach, kPi / 3, kPi / 6, {CAbschnittMuster::kFreierWinkel, kPi / 6}},
         {CTraegerFlaeche::kArtDach, kPi / 6, kPi / 3, kLotrecht},
         // A sprocket and a dormer roof plane turn the head over.
         {CTraegerFlaeche::kArtAufschiebling,
          kPi / 6,
          kPi / 3,
-         {CAbschnittMuster::kRechtwinklig, kPi / 3 + kPi}},
-        {CTraegerFlaeche::kArtDachArt3, kPi / 6, kPi / 3, {CAbschnittMuster::kRechtwinklig, kPi / 3 + kPi}},
+         {CAbschnittMuster::kFreierWinkel, kPi / 3 + kPi}},
+        {CTraegerFlaeche::kArtDachArt3, kPi / 6, kPi / 3, {CAbschnittMuster::kFreierWinkel, kPi / 3 + kPi}},
     };
     for (const auto& fall : faelle)
     {
@@ -175,7 +177,7 @@ TEST_F(GesbeFlaDachTest, AKinkEdgeEndsAgainstTheNeighbourAboveItByTheTurnOrTheBa
         m_pKoerper->RemoveAll();
         CTraegerFlaeche* pFlaeche = Dachflaeche(m_pDach, 0, 1, 0, fall.dUnten, fall.nArt);
         Dachflaeche(m_pOben, 1, 2, std::tan(fall.dUnten), fall.dOben);
-        Sparrenteilung(pFlaeche, new CKopfMuster(0.25),
+        Sparrenteilung(pFlaeche, new CKopfMuster(0.25, 0.0),
                        new CKopfMuster(CAbschnittMuster::kParallelZumNachbarn2, 0.0));
         CTraegerKante* pKnick = Kante(*pFlaeche, 4, 1, 0, 1);
         pKnick->SetArt(CTraegerKante::kKnick);
@@ -194,7 +196,7 @@ TEST_F(GesbeFlaDachTest, AKinkEdgeNoHeadCanBeDerivedForEndsPlumbAndTheOtherEdges
     const CRefPointer<CTraegerFlaeche> pSeitlich =
         TraegerVieleck({{-1, 0, -0.5}, {0, 0, 0}, {0, 1, dSteigung}, {-1, 1, dSteigung - 0.5}});
     ASSERT_TRUE(m_pKoerper->ZuordnenFlaeche(m_pOben, *pSeitlich, FALSE));
-    Sparrenteilung(pFlaeche, new CKopfMuster(0.25),
+    Sparrenteilung(pFlaeche, new CKopfMuster(0.25, 0.0),
                    new CKopfMuster(CAbschnittMuster::kParallelZumNachbarn2, 0.0));
     CTraegerKante* pUnten = Kante(*pFlaeche, 0, 0, 4, 0);
     CTraegerKante* pLinks = Kante(*pFlaeche, 0, 1, 0, 0);

@@ -5,7 +5,7 @@
 #include "core/ProgramExceptions.h"
 #include "core/SwallowExceptions.h"
 #include "geometry/Kante.h"
-#include "geometry/solids/KopfMuster.h"
+#include "model/carriers/KopfMuster.h"
 #include "model/computation/FehlFlaechenQuelle.h"
 #include "model/positions/KantenPosition.h"
 #include "model/positions/UnterzugGeschossPosition.h"
@@ -145,7 +145,7 @@ TEST_F(GesbeFlaTest, GatheringStagesMakeNoHeadPatternsAndNoMissingPlanes)
     for (const Fall& fall : {Fall{100, 0, true, 4.0}, Fall{200, 0, true, 4.0}, Fall{500, 1, false, 3.0},
                              Fall{1000, 1, false, 3.0}})
     {
-        pKante->SetKopfMuster(new CKopfMuster(0.5));
+        pKante->SetKopfMuster(new CKopfMuster(0.5, 0.0));
         FDeckenSet set;
         EXPECT_EQ(set.Init(pFlaeche, fall.dwStufe), 1);
         EXPECT_EQ(set.m_nVorbereitungen, fall.nVorbereitungen) << fall.dwStufe;
@@ -191,7 +191,7 @@ TEST_F(GesbeFlaTest, MissingPlaneSearchesVisitTheirClassesAndKinds)
     auto* pFlaeche = Speichern(new FFehlPosition<CFlaechenPosition>(1202, pWand));
     auto* pBasis = Speichern(new FFehlPosition<CBasePosition>(1297, pWand));
     auto* pUnterzug = Speichern(new FFehlPosition<CUnterzug_Geschoss_Position>(33997, pFremd));
-    pFlaeche->m_pFehl->GetTraegerKanten().front()->SetKopfMuster(new CKopfMuster(0.5));
+    pFlaeche->m_pFehl->GetTraegerKanten().front()->SetKopfMuster(new CKopfMuster(0.5, 0.0));
 
     CGesbeFla_Wand set;
     ASSERT_EQ(set.Init(pWand, CGesbeFla::kStufeUebernehmen), 1);
@@ -330,7 +330,7 @@ TEST_F(GesbeFlaTest, AnObjectCutsItsMissingPlanesOnTheBasePlaneOutOfTheSet)
 TEST_F(GesbeFlaTest, EdgesAlongALineAreMovedOnCopiesOfThePlanes)
 {
     CTraegerFlaeche* pWand = Ablegen(m_pWand, CTraegerFlaeche::kArtWand, 0, 4);
-    CRefPointer<CKopfMuster> pMuster(new CKopfMuster(0.5));
+    CRefPointer<CKopfMuster> pMuster(new CKopfMuster(0.5, 0.0));
     // The right end of the wall, and a piece of it only: both reach the whole edge.
     const CKante ende(CPunkt(4, -1, 0), CPunkt(4, 2, 0));
     const CKante teil(CPunkt(4, 0.25, 0), CPunkt(4, 0.5, 0));

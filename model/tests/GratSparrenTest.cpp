@@ -7,8 +7,8 @@
 #include "model/tests/GratEckeTest.h"
 
 #include "geometry/NumberFunctions.h"
-#include "geometry/solids/KopfMuster.h"
 #include "model/carriers/GratKantenSeiten.h"
+#include "model/carriers/KopfMuster.h"
 #include "model/positions/HolzBlattAuswahl.h"
 #include "model/positions/KantenPosition.h"
 #include "sprache/common/ids/ComputationIds.h"

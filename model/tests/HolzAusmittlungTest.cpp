@@ -8,7 +8,7 @@
 #include "geometry/solids/HolzMultiPlane.h"
 #include "geometry/solids/KoerperAusdehnung.h"
 #include "geometry/solids/KoerperFlaechen.h"
-#include "geometry/solids/KopfMuster.h"
+#include "model/carriers/KopfMuster.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/crosssections/QuerschnittFormen.h"
 #include "model/tests/HolzTestHilfen.h"
@@ -83,10 +83,35 @@ void ErwarteQuader(const CHolzMultiPlane& koerper, const char* pszWie)
     }
 }
 
-CKopfMuster* Muster(std::vector<CAbschnittMuster> elemente)
+// One cut of a head pattern: its kind or free angle, its offset and the plan angle of its
+// direction, entered.
+struct Schnitt
 {
-    return new CKopfMuster(std::move(elemente));
+    int nArt;
+    double dVersatz;
+    double dAzimut = 0.0;
+    double dWinkel = 0.0;
+};
+
+CKopfMuster* Muster(std::initializer_list<Schnitt> schnitte)
+{
+    CKopfMuster* pMuster = new CKopfMuster(CAbschnittMuster::kLotrecht, 0.0);
+    pMuster->RemoveAbschnitt(0);
+    for (const Schnitt& schnitt : schnitte)
+    {
+        if (schnitt.nArt == CAbschnittMuster::kFreierWinkel)
+            pMuster->AddAbschnitt(schnitt.dWinkel, schnitt.dVersatz);
+        else
+            pMuster->AddAbschnitt(schnitt.nArt, schnitt.dVersatz);
+        pMuster->GetElement(pMuster->GetAnzahl() - 1).SetAzimut(schnitt.dAzimut);
+    }
+    return pMuster;
 }
+
+constexpr int kWaagerecht = CAbschnittMuster::kWaagerecht;
+constexpr int kRechtwinklig = CAbschnittMuster::kRechtwinklig;
+// A level cut at the end (edge along +y) faces down when its direction runs back along -x.
+constexpr double kZurueck = std::numbers::pi;
 
 TEST(HolzAusmittlung, ARectangularOutlineGivesThePrismAndTheConstructionRunGivesTheSameKinds)
 {
@@ -101,10 +126,10 @@ TEST(HolzAusmittlung, ARectangularOutlineGivesThePrismAndTheConstructionRunGives
     EXPECT_EQ(ohneMuster.holz->GetKoerper(), pKoerper);
     ErwarteQuader(*pKoerper, "prism cut again");
 
-    // One square element on every edge still gives the prism; a slanted code forces the run.
+    // One square cut on every edge still gives the prism; a plumb one forces the run.
     SSparren erzwungen;
     for (CTraegerKante* pKante : erzwungen.traeger->GetTraegerKanten())
-        pKante->SetKopfMuster(Muster({{1, 0.0, 0.0}}));
+        pKante->SetKopfMuster(Muster({{CAbschnittMuster::kLotrecht, 0.0}}));
     ASSERT_TRUE(erzwungen.Schneide());
     ASSERT_NE(erzwungen.holz->GetKoerper(), nullptr);
     EXPECT_TRUE(erzwungen.holz->GetKoerper()->IsGeschlossen());
@@ -115,7 +140,8 @@ TEST(HolzAusmittlung, AStepAtTheEndGivesOneHeadFacePerStep)
 {
     SSparren sparren;
     // Down 0.1 square at the end, then a seat facing down 0.3 inwards, then square again.
-    sparren.Ende().SetKopfMuster(Muster({{2, 0.0, 0.1}, {1, -std::numbers::pi / 2, 0.3}, {2, 0.0, 0.0}}));
+    sparren.Ende().SetKopfMuster(
+        Muster({{kRechtwinklig, 0.1}, {kWaagerecht, 0.3, kZurueck}, {kRechtwinklig, 0.0}}));
     ASSERT_TRUE(sparren.Schneide());
     const CHolzMultiPlane* pKoerper = sparren.holz->GetKoerper();
     ASSERT_NE(pKoerper, nullptr);
@@ -135,7 +161,8 @@ TEST(HolzAusmittlung, AHeadCutBelowTheLowerPlaneIsClippedThere)
 {
     SSparren sparren;
     // The square end reaches 0.3 down, below the member's 0.2, before its seat.
-    sparren.Ende().SetKopfMuster(Muster({{2, 0.0, 0.3}, {1, -std::numbers::pi / 2, 0.3}, {2, 0.0, 0.0}}));
+    sparren.Ende().SetKopfMuster(
+        Muster({{kRechtwinklig, 0.3}, {kWaagerecht, 0.3, kZurueck}, {kRechtwinklig, 0.0}}));
     ASSERT_TRUE(sparren.Schneide());
     CHolzMultiPlane* pKoerper = sparren.holz->GetKoerper();
     ASSERT_NE(pKoerper, nullptr);
@@ -172,9 +199,10 @@ TEST(HolzAusmittlung, TheFallbacksDropHeadPatternsForTheCallOnlyAndAnOpenBodyIsN
     // A step whose seat faces up cannot be built: the start-side patterns are dropped, then all.
     CTraegerKante& ende = sparren.Ende();
     CTraegerKante& anfang = sparren.Anfang();
-    const CRefPointer<CKopfMuster> kaputt(Muster({{2, 0.0, 0.1}, {1, std::numbers::pi / 2, 0.3}}));
+    const CRefPointer<CKopfMuster> kaputt(Muster({{kRechtwinklig, 0.1}, {kWaagerecht, 0.3}}));
     // The eaves: a slanted cut first, which becomes the cut-off; the seat is level and stays out.
-    const CRefPointer<CKopfMuster> traufe(Muster({{1, 0.4, 0.1}, {1, std::numbers::pi / 2, 0.3}}));
+    const CRefPointer<CKopfMuster> traufe(
+        Muster({{CAbschnittMuster::kFreierWinkel, 0.1, 0.0, 0.4}, {kWaagerecht, 0.3}}));
     ende.SetKopfMuster(kaputt);
     anfang.SetKopfMuster(traufe);
     CRefObjectArray<CObjEbene> traufEbenen;

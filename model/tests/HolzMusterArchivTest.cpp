@@ -71,8 +71,8 @@ CRefPointer<CSparren> Sparren()
     pSparren->m_ZusatzAngabe = Int(6);
     pSparren->m_ZusatzTyp = Int(7);
     pSparren->SetDimension(CRefPointer<Dimension>(new Dimension));
-    pSparren->m_pKopfMusterAnfang = new CKopfMuster(0.25);
-    pSparren->m_pKopfMusterEnde = new CKopfMuster(0.5);
+    pSparren->m_pKopfMusterAnfang = new CKopfMuster(0.25, 0.0);
+    pSparren->m_pKopfMusterEnde = new CKopfMuster(0.5, 0.0);
     pSparren->m_Merkmal = Int(5);
     pSparren->SetWinkel1(kPi / 2, FALSE);
     pSparren->m_Variante = Int(4);
@@ -87,7 +87,7 @@ CRefPointer<CHolzMuster> Muster()
     pMuster->m_ZusatzAngabe = Int(6);
     pMuster->m_ZusatzTyp = Int(7);
     pMuster->SetKopfMusterAnfang(CAbschnittMuster::kLotrecht);
-    pMuster->m_pKopfMusterEnde = new CKopfMuster(0.5);
+    pMuster->m_pKopfMusterEnde = new CKopfMuster(0.5, 0.0);
     pMuster->SetMerkmal(5);
     pMuster->SetWinkel1(kPi / 2, FALSE);
     pMuster->SetWinkel2(0.25, TRUE);
@@ -133,7 +133,7 @@ TEST_F(HolzMusterArchiv, PatternAsItsGoldenRecord)
     EXPECT_EQ(pGelesen->GetZusatzTyp().m_Value, 7);
     EXPECT_DOUBLE_EQ(pGelesen->GetBreitenWert(), 0.1);
     EXPECT_DOUBLE_EQ(pGelesen->GetStaerkenWert(), 0.2);
-    EXPECT_DOUBLE_EQ(pGelesen->GetKopfMusterEnde()->GetWinkel(), 0.5);
+    EXPECT_DOUBLE_EQ(pGelesen->GetKopfMusterEnde()->GetElement(0).GetWinkel(), 0.5);
     EXPECT_EQ(pGelesen->GetMerkmal(), 5);
     double dWinkel[3] = {};
     pGelesen->GetWinkel(dWinkel[0], dWinkel[1], dWinkel[2]);
@@ -248,9 +248,9 @@ TEST_F(HolzMusterArchiv, RafterAndPurlinPatternsAsTheirGoldenRecords)
     EXPECT_EQ(pSparren->m_ZusatzTyp.m_Value, 7);
     EXPECT_NE(pSparren->GetDimension(), nullptr);
     ASSERT_NE(pSparren->m_pKopfMusterAnfang, nullptr);
-    EXPECT_DOUBLE_EQ(pSparren->m_pKopfMusterAnfang->GetWinkel(), 0.25);
+    EXPECT_DOUBLE_EQ(pSparren->m_pKopfMusterAnfang->GetElement(0).GetWinkel(), 0.25);
     ASSERT_NE(pSparren->m_pKopfMusterEnde, nullptr);
-    EXPECT_DOUBLE_EQ(pSparren->m_pKopfMusterEnde->GetWinkel(), 0.5);
+    EXPECT_DOUBLE_EQ(pSparren->m_pKopfMusterEnde->GetElement(0).GetWinkel(), 0.5);
     EXPECT_EQ(pSparren->m_Merkmal.m_Value, 5);
     EXPECT_DOUBLE_EQ(ErsterWinkel(*pSparren), kPi / 2);
     EXPECT_EQ(pSparren->m_Variante.m_Value, 4);
@@ -341,8 +341,8 @@ struct AlteMusterFassung
 void SchreibeMitKopfMusternAnOrt(CArchive& ar)
 {
     ar.WriteObject(nullptr);
-    CKopfMuster(0.25).Serialize(ar);
-    CKopfMuster(0.5).Serialize(ar);
+    CKopfMuster(0.25, 0.0).Serialize(ar);
+    CKopfMuster(0.5, 0.0).Serialize(ar);
     ar << Int(5) << Winkel(1.0) << Winkel(0.0) << Winkel(0.0) << Int(3);
 }
 
@@ -352,8 +352,8 @@ TEST_F(HolzMusterArchiv, OlderPatternVersionsAreReadAndUnknownOnesRefused)
         {7,
          [](CArchive& ar)
          {
-             const CRefPointer<CKopfMuster> pAnfang(new CKopfMuster(0.25));
-             const CRefPointer<CKopfMuster> pEnde(new CKopfMuster(0.5));
+             const CRefPointer<CKopfMuster> pAnfang(new CKopfMuster(0.25, 0.0));
+             const CRefPointer<CKopfMuster> pEnde(new CKopfMuster(0.5, 0.0));
              ar << Int(7);
              ar.WriteObject(nullptr);
              ar.WriteObject(pAnfang);
@@ -376,7 +376,7 @@ TEST_F(HolzMusterArchiv, OlderPatternVersionsAreReadAndUnknownOnesRefused)
         ASSERT_NE(pGelesen, nullptr);
         EXPECT_EQ(pGelesen->m_ZusatzTyp.m_Value, fassung.wVersion >= 6 ? 7 : 0);
         ASSERT_NE(pGelesen->m_pKopfMusterEnde, nullptr);
-        EXPECT_DOUBLE_EQ(pGelesen->m_pKopfMusterEnde->GetWinkel(), 0.5);
+        EXPECT_DOUBLE_EQ(pGelesen->m_pKopfMusterEnde->GetElement(0).GetWinkel(), 0.5);
         EXPECT_EQ(pGelesen->m_Merkmal.m_Value, 5);
         EXPECT_DOUBLE_EQ(ErsterWinkel(*pGelesen), 1.0);
         EXPECT_EQ(pGelesen->m_Variante.m_Value, 3);
@@ -400,8 +400,8 @@ TEST_F(HolzMusterArchiv, PatternVersionsBeforeTheCrossSectionObjectFillItsWidthA
         {
             CBreite(1, 0.12, 0.01).Serialize(ar);
             CStaerke(0, 0.24).Serialize(ar);
-            CKopfMuster(0.25).Serialize(ar);
-            CKopfMuster(0.5).Serialize(ar);
+            CKopfMuster(0.25, 0.0).Serialize(ar);
+            CKopfMuster(0.5, 0.0).Serialize(ar);
             if (wVersion == 3)
                 ar << LONG(5);
             if (wVersion == 4)
@@ -419,9 +419,9 @@ TEST_F(HolzMusterArchiv, PatternVersionsBeforeTheCrossSectionObjectFillItsWidthA
         EXPECT_DOUBLE_EQ(pQuerschnitt->Staerke.GetWert(), 0.24);
         EXPECT_EQ(pQuerschnitt->Staerke.m_Bezug, 0);
         ASSERT_NE(pGelesen->m_pKopfMusterAnfang, nullptr);
-        EXPECT_DOUBLE_EQ(pGelesen->m_pKopfMusterAnfang->GetWinkel(), 0.25);
+        EXPECT_DOUBLE_EQ(pGelesen->m_pKopfMusterAnfang->GetElement(0).GetWinkel(), 0.25);
         ASSERT_NE(pGelesen->m_pKopfMusterEnde, nullptr);
-        EXPECT_DOUBLE_EQ(pGelesen->m_pKopfMusterEnde->GetWinkel(), 0.5);
+        EXPECT_DOUBLE_EQ(pGelesen->m_pKopfMusterEnde->GetElement(0).GetWinkel(), 0.5);
         EXPECT_EQ(pGelesen->m_Merkmal.m_Value, wVersion >= 3 ? 5 : 0);
         EXPECT_DOUBLE_EQ(ErsterWinkel(*pGelesen), 1.0);
         EXPECT_EQ(pGelesen->m_Variante.m_Value, 3);

@@ -46,8 +46,8 @@ CRefPointer<Dimension> DoppelT(LONG nWerkstoff = 0)
 void ErwarteEinenSchnitt(const CKopfMuster* pKopf, int nCode)
 {
     ASSERT_NE(pKopf, nullptr);
-    ASSERT_EQ(pKopf->GetElementAnzahl(), 1);
-    EXPECT_EQ(pKopf->GetCode(), nCode);
+    ASSERT_EQ(pKopf->GetAnzahl(), 1);
+    EXPECT_EQ(pKopf->GetElement(0).GetArt(), nCode);
 }
 
 TEST(HolzMuster, ANewPatternHasACrossSectionAndTwoSquareHeadsButNoValidSize)
@@ -80,7 +80,7 @@ TEST_F(HolzMusterImSpeicher, ACopyHasItsOwnCrossSectionOfTheSameShapeButNotTheFe
     pVorlage->m_ZusatzAngabe = Int(3);
     pVorlage->SetWinkel2(0.5, TRUE);
     pVorlage->m_KopfArt[0] = Int(6);
-    pVorlage->GetKopfMusterEnde()->SetCode(CAbschnittMuster::kFreierWinkel);
+    pVorlage->GetKopfMusterEnde()->GetElement(0).SetzeWinkelSchnitt(0.3, 0.0);
 
     const CRefPointer<CHolzMuster> pKopie(new CHolzMuster(*pVorlage, TRUE));
     EXPECT_TRUE(pKopie->IsInDataBase());
@@ -100,7 +100,9 @@ TEST_F(HolzMusterImSpeicher, ACopyHasItsOwnCrossSectionOfTheSameShapeButNotTheFe
 TEST(HolzMuster, SettingAHeadCodeLeavesOneCutOfThatCode)
 {
     CHolzMuster muster;
-    muster.m_pKopfMusterAnfang = new CKopfMuster(std::vector<CAbschnittMuster>(3));
+    muster.m_pKopfMusterAnfang = new CKopfMuster(CAbschnittMuster::kLotrecht, 0.0);
+    muster.m_pKopfMusterAnfang->AddAbschnitt(CAbschnittMuster::kWaagerecht, 0.1);
+    muster.m_pKopfMusterAnfang->AddAbschnitt(CAbschnittMuster::kLotrecht, 0.0);
     muster.SetKopfMusterAnfang(7);
     ErwarteEinenSchnitt(muster.GetKopfMusterAnfang(), 7);
     ErwarteEinenSchnitt(muster.GetKopfMusterEnde(), CAbschnittMuster::kRechtwinklig);
@@ -228,7 +230,7 @@ TEST_F(HolzMusterKontur, TheFacesInThePlaneBecomeMissingFacesWithContourEdges)
     {
         EXPECT_EQ(pKante->GetArt(), CTraegerKante::kKontur);
         ASSERT_NE(pKante->GetKopfMuster(), nullptr);
-        EXPECT_EQ(pKante->GetKopfMuster()->GetCode(), CAbschnittMuster::kLotrecht);
+        EXPECT_EQ(pKante->GetKopfMuster()->GetElement(0).GetArt(), CAbschnittMuster::kLotrecht);
     }
 }
 
@@ -337,8 +339,8 @@ TEST_F(HolzMusterKontur, StraighteningKeepsTheKindsAndHeadsOfTheEdgesThatStay)
                 pKante->SetKopfMuster(pKopf);
             }
     };
-    const CRefPointer<CKopfMuster> gratKopf(new CKopfMuster(0.25));
-    const CRefPointer<CKopfMuster> giebelKopf(new CKopfMuster(0.5));
+    const CRefPointer<CKopfMuster> gratKopf(new CKopfMuster(0.25, 0.0));
+    const CRefPointer<CKopfMuster> giebelKopf(new CKopfMuster(0.5, 0.0));
     CKopfMuster* const pGratKopf = gratKopf;
     CKopfMuster* const pGiebelKopf = giebelKopf;
     // A strip running to a hip at each end: its ends are single corners, the edges to them hips.

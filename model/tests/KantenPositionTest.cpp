@@ -313,7 +313,7 @@ TEST_F(KantenPosition, SillPositionTakesACopyOfTheGivenPatternOrADefaultOne)
     pVorlage->m_AnfangsGrenze = Double(1.0);
     pVorlage->m_Ende = Double(3.0);
     pVorlage->SetBreite(0.12);
-    pVorlage->m_pKopfMusterAnfang = new CKopfMuster(0.5);
+    pVorlage->m_pKopfMusterAnfang = new CKopfMuster(0.5, 0.0);
 
     struct Fall
     {
@@ -346,7 +346,7 @@ TEST_F(KantenPosition, SillPositionTakesACopyOfTheGivenPatternOrADefaultOne)
     EXPECT_NE(pKopie->GetDimension(), pVorlage->GetDimension());
     ASSERT_NE(pKopie->m_pKopfMusterAnfang, nullptr);
     EXPECT_NE(pKopie->m_pKopfMusterAnfang, pVorlage->m_pKopfMusterAnfang);
-    EXPECT_DOUBLE_EQ(pKopie->m_pKopfMusterAnfang->GetWinkel(), 0.5);
+    EXPECT_DOUBLE_EQ(pKopie->m_pKopfMusterAnfang->GetElement(0).GetWinkel(), 0.5);
 }
 
 TEST_F(KantenPosition, SillPatternStoresItsEnd)

@@ -8,7 +8,7 @@
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "model/tests/TeilungTestHilfen.h"
 
-#include "geometry/solids/KopfMuster.h"
+#include "model/carriers/KopfMuster.h"
 
 #include <gtest/gtest.h>
 
@@ -180,7 +180,7 @@ TEST_F(OeffnungsFlaechen, TheDivisionsClassChoosesTheOutlineTheHeadsAndTheFinish
             pKante->GetRichtung(richtung);
             const bool bLaengs = richtung.IsParallel(pTeilung->GetRichtung()) != FALSE;
             ++(bLaengs ? nLaengs : nQuer);
-            const int nCode = pKante->GetKopfMuster()->GetElement(0).m_nCode;
+            const int nCode = pKante->GetKopfMuster()->GetElement(0).GetArt();
             EXPECT_EQ(nCode, !fall.bKontur || bLaengs ? CAbschnittMuster::kRechtwinklig : 0) << fall.pszWas;
             EXPECT_EQ(pKante->GetArt() == CTraegerKante::kKontur, fall.bKontur) << fall.pszWas;
         }

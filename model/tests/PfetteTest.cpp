@@ -570,13 +570,13 @@ TEST_F(PfettenAnlaufStreifen, AnAbutmentPurlinLeavesTheStripFromBelowItsPlaneUpT
         const bool bAnPfette =
             std::fabs(p.Skalarprodukt(s) - dOben) < 1e-9 && std::fabs(q.Skalarprodukt(s) - dOben) < 1e-9;
         if (bAnPfette)
-            EXPECT_EQ(pKante->GetKopfMuster()->GetCode(), CAbschnittMuster::kRechtwinklig)
+            EXPECT_EQ(pKante->GetKopfMuster()->GetElement(0).GetArt(), CAbschnittMuster::kRechtwinklig)
                 << "square at the purlin";
         else
             sonst.push_back(pKante->GetKopfMuster());
     }
     ASSERT_EQ(sonst.size(), 3u);
-    EXPECT_EQ(sonst[0]->GetCode(), CAbschnittMuster::kLotrecht) << "plumb at the others";
+    EXPECT_EQ(sonst[0]->GetElement(0).GetArt(), CAbschnittMuster::kLotrecht) << "plumb at the others";
     EXPECT_TRUE(sonst[1] == sonst[0] && sonst[2] == sonst[0]) << "one head shared";
 }
 

@@ -7,7 +7,7 @@
 
 #include "geometry/NumberFunctions.h"
 #include "geometry/curves/Kurve.h"
-#include "geometry/solids/KopfMuster.h"
+#include "model/carriers/KopfMuster.h"
 #include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"
@@ -56,7 +56,7 @@ CRefPointer<CTraegerFlaeche> Walmflaeche(double dLaenge, double d, double dNeigu
                        : z0 < 1e-9 ? CTraegerKante::kTraufe
                                    : CTraegerKante::kFirstFallend);
         if (bGrat)
-            pKante->SetKopfMuster(new CKopfMuster(dNeigung));
+            pKante->SetKopfMuster(new CKopfMuster(dNeigung, 0.0));
     }
     return pTF;
 }

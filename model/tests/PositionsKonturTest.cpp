@@ -4,8 +4,8 @@
 #include "core/ScopedInstall.h"
 #include "geometry/Ebene.h"
 #include "geometry/ObjPunkt.h"
-#include "geometry/solids/KopfMuster.h"
 #include "geometry/tests/GeoTestHilfen.h"
+#include "model/carriers/KopfMuster.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/carriers/TraegerMultiPlane.h"
@@ -263,7 +263,7 @@ TEST(PositionsKonturProjektion, FacesAreDroppedOntoThePlaneAndCollapsedOnesGo)
 {
     CRefPointer<CTraegerFlaeche> pSchraeg = TraegerVieleck({{0, 0, 0}, {4, 0, 0}, {4, 1, 1}, {0, 1, 1}});
     pSchraeg->SetNummer(7);
-    const CRefPointer<CKopfMuster> pKopf(new CKopfMuster(0.5));
+    const CRefPointer<CKopfMuster> pKopf(new CKopfMuster(0.5, 0.0));
     pSchraeg->GetTraegerKanten().front()->SetKopfMuster(pKopf);
     CTraegerArray kontur;
     kontur.Add(pSchraeg);

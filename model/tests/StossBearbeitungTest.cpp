@@ -7,6 +7,7 @@
 #include "geometry/Ebene.h"
 #include "geometry/solids/KoerperAusdehnung.h"
 #include "model/machining/BearbeitungsUmgebung.h"
+#include "model/machining/StossUmgebung.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
 #include "model/tests/ArchivFassungen.h"
@@ -14,11 +15,12 @@
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
+#include "model/tests/StilleDialoge.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "sprache/common/ids/MemberIds.h"
 #include "sprache/common/ids/SheetIds.h"
 #include "values/ValueArchive.h"
-#include "values/target/DialogUmgebung.h"
-#include "values/target/GenericDialogLink.h"
+#include "values/target/ValueMap.h"
 
 #include <gtest/gtest.h>
 
@@ -40,41 +42,8 @@ public:
     BOOL IstInWand() const override { return TRUE; }
 };
 
-// A generated dialog that is never shown.
-class CStillerDialog : public CGenericDialogLink
-{
-public:
-    int GetGenDlgState() const override { return 0; }
-    int GetGenDlgContext1() const override { return 0; }
-    int GetGenDlgContext2() const override { return 0; }
-    int GetCurrentPage() const override { return 0; }
-    void SetCurrentPage(int) override {}
-    void ReRead() override {}
-    void SetCaption(const CString&) override {}
-    void SetButtons(const ExtraButtons&, CWnd*) override {}
-};
-
-class CStilleUmgebung : public CDialogUmgebung
-{
-public:
-    CGenericDialogLink* CreateGenericDialog(CDialogMapper5&, BOOL, UINT, void*, CEditCallback*) override
-    {
-        return m_Dialoge.emplace_back(std::make_unique<CStillerDialog>()).get();
-    }
-    std::vector<std::unique_ptr<CStillerDialog>> m_Dialoge;
-};
-
-// The sheet as the joint's dialog ends it: the commands posted.
-class CNotierteUmgebung : public CBearbeitungsUmgebung
-{
-public:
-    void SchliesseBearbeitungAb(std::initializer_list<UINT>, UINT nNeustart) override
-    {
-        if (nNeustart)
-            m_Befehle.push_back(nNeustart);
-    }
-    std::vector<UINT> m_Befehle;
-};
+using stille_dialoge::CNotierteUmgebung;
+using stille_dialoge::CStilleUmgebung;
 
 // The faces of the member's body of the kind.
 std::vector<CHolzFlaeche*> FlaechenDerArt(const CHolz& holz, int nArt)
@@ -331,6 +300,70 @@ TEST_F(Stoss, OpeningAndConfirmingTheDialogKeepsTheJointAndRestartsItsCommand)
     EXPECT_EQ(blatt.m_Befehle.back(), static_cast<UINT>(ID_HOLZEDIT_VERWAISTE_LOESCHEN));
     EXPECT_EQ(pStoss->GetHolzAnzahl(), 0) << "the cancelled joint is left without members";
     EXPECT_TRUE(pHolz->GetBearbeitungen().GetFolge().empty());
+}
+
+TEST_F(Stoss, CancellingAnEditOfAConfirmedJointKeepsItAsItWas)
+{
+    CStilleUmgebung dialoge;
+    const CScopedInstall<CDialogUmgebung> dialogeInstall(&dialoge);
+    CNotierteUmgebung blatt;
+    const CScopedInstall<CBearbeitungsUmgebung> blattInstall(&blatt);
+    const CRefPointer<CHolz> pHolz = Balken();
+    const CRefPointer<CStossBearbeitung> pStoss = Stossen(*pHolz, CStossBearbeitung::kGerade, 1.5, 0.4);
+    pStoss->DoDialog(FALSE, 0, nullptr);
+    stille_dialoge::Ok(*pStoss);
+
+    // Opened again from the machining list, edited and cancelled.
+    pStoss->DoDialog(FALSE, 0, nullptr);
+    SetzeGesetzt(pStoss->m_PositionZumBezug, 2.0);
+    SetzeGesetzt(pStoss->m_BlattLaenge, 0.8);
+    SetzeGesetzt(pStoss->m_LageDesErstenBlattes, 2);
+    EXPECT_TRUE(pStoss->DOnRollBack(0, nullptr));
+    EXPECT_EQ(blatt.m_Befehle.back(), static_cast<UINT>(ID_HOLZEDIT_VERWAISTE_LOESCHEN));
+    EXPECT_EQ(pStoss->GetHoelzer(), (std::vector<CBearbeitetesHolz*>{pHolz}));
+    EXPECT_EQ(pHolz->GetBearbeitungen().GetCount(), 1);
+    EXPECT_DOUBLE_EQ(pStoss->m_StossPosition.m_Value, 1.5);
+    EXPECT_DOUBLE_EQ(pStoss->m_BlattLaenge.m_Value, 0.4);
+    EXPECT_EQ(pStoss->m_LageDesErstenBlattes.m_Value, 1) << "the stored position, not the dialog's choice";
+}
+
+// The active area of a sheet, whose reference point the user picks anew.
+class CBereichsUmgebung : public CStossUmgebung
+{
+public:
+    BOOL HatAktivenBereich() const override { return TRUE; }
+    CRefPointer<CObjPunkt> GetBezugsPunkt() const override { return m_pPunkt; }
+    void SetBezugsPunkt(CObjPunkt* pPunkt) override { m_pPunkt = pPunkt; }
+    CRefPointer<CObjPunkt> m_pPunkt{new CObjPunkt(CPunkt(-4.0, 2.0, 0.0))};
+};
+
+TEST_F(Stoss, ANewReferencePointKeepsTheJointInPlaceAndTheDialogMeasuresFromIt)
+{
+    CStilleUmgebung dialoge;
+    const CScopedInstall<CDialogUmgebung> dialogeInstall(&dialoge);
+    CNotierteUmgebung blatt;
+    const CScopedInstall<CBearbeitungsUmgebung> blattInstall(&blatt);
+    CBereichsUmgebung bereich;
+    const CScopedInstall<CStossUmgebung> bereichInstall(&bereich);
+    const CRefPointer<CHolz> pHolz = Balken();
+    const CRefPointer<CStossBearbeitung> pStoss = Stossen(*pHolz, CStossBearbeitung::kGerade, 1.5, 0.4);
+    const CRefPointer<CObjPunkt> pFrueher = bereich.m_pPunkt;
+    pStoss->DoDialog(FALSE, 0, nullptr);
+    EXPECT_NEAR(bereich.m_pPunkt->Abstand(CPunkt(0, 0, 0)), 0.0, 1e-12)
+        << "the point moves to the member start";
+    ASSERT_NE(pStoss->GetValueMap(), nullptr);
+    EXPECT_GE(pStoss->GetValueMap()->FindId(IDS_ZAPFEN_RANDABSTAND), 0) << "registered though not shown";
+
+    bereich.m_pPunkt = new CObjPunkt(CPunkt(0.5, 0.3, 0.0));
+    pStoss->OnBezugsPunktChanged();
+    EXPECT_NEAR(pStoss->m_StossPosition.m_Value, 1.5, 1e-12);
+    EXPECT_NEAR(pStoss->m_PositionZumBezug.m_Value, 1.0, 1e-12);
+
+    // The position typed now is measured from the new point.
+    SetzeGesetzt(pStoss->m_PositionZumBezug, 1.2);
+    pStoss->EndData(0, nullptr);
+    EXPECT_NEAR(pStoss->m_StossPosition.m_Value, 1.7, 1e-12);
+    EXPECT_EQ(bereich.m_pPunkt, pFrueher) << "the area gets its point back";
 }
 
 TEST_F(Stoss, TheKindsNameThemselvesOnTheMember)

@@ -235,18 +235,18 @@ TEST_F(TeilungUebernahmeTest, DialogChangesReachOnlyThePositionsThatKeptTheOldVa
     // The division's width changes from 0.08 to 0.10 and its spacing from 0.8 to 0.9.
     m_pMuster->SetBreite(0.08);
     m_pMuster->SetStaerke(0.2);
-    m_pMuster->m_pKopfMusterAnfang = new CKopfMuster(0.5);
+    m_pMuster->m_pKopfMusterAnfang = new CKopfMuster(0.5, 0.0);
     m_pTeilung->SetAbstand(0.8);
     const auto eigenes = [](double dBreite, double dStaerke)
     {
         CRefPointer<CHolzMuster> pMuster = MusterDerBreite(dBreite);
         pMuster->SetStaerke(dStaerke);
-        pMuster->m_pKopfMusterAnfang = new CKopfMuster(0.5);
+        pMuster->m_pKopfMusterAnfang = new CKopfMuster(0.5, 0.0);
         return pMuster;
     };
     const CRefPointer<CHolzMuster> pNochAlt = eigenes(0.08, 0.2);
     const CRefPointer<CHolzMuster> pVomBenutzer = eigenes(0.12, 0.24);
-    pVomBenutzer->m_pKopfMusterAnfang = new CKopfMuster(0.7);
+    pVomBenutzer->m_pKopfMusterAnfang = new CKopfMuster(0.7, 0.0);
     struct Fall
     {
         int nModus;
@@ -262,11 +262,11 @@ TEST_F(TeilungUebernahmeTest, DialogChangesReachOnlyThePositionsThatKeptTheOldVa
         m_pTeilung->GetPositionen().LoescheAlle();
         m_pMuster->SetBreite(0.08);
         m_pMuster->SetStaerke(0.2);
-        m_pMuster->m_pKopfMusterAnfang = new CKopfMuster(0.5);
+        m_pMuster->m_pKopfMusterAnfang = new CKopfMuster(0.5, 0.0);
         m_pTeilung->SetAbstand(0.8);
         pNochAlt->SetBreite(0.08);
         pNochAlt->SetStaerke(0.2);
-        pNochAlt->m_pKopfMusterAnfang = new CKopfMuster(0.5);
+        pNochAlt->m_pKopfMusterAnfang = new CKopfMuster(0.5, 0.0);
         CTeilungsPosition* pAlt = Position(1.0, TRUE, pNochAlt);
         CTeilungsPosition* pBenutzer = Position(2.0, TRUE, pVomBenutzer);
         CTeilungsPosition* pGeteilt = Position(3.0, TRUE);
@@ -277,7 +277,7 @@ TEST_F(TeilungUebernahmeTest, DialogChangesReachOnlyThePositionsThatKeptTheOldVa
         m_pTeilung->MerkeMusterUndAbstand();
         m_pMuster->SetBreite(0.10);
         m_pMuster->SetStaerke(0.22);
-        m_pMuster->m_pKopfMusterAnfang = new CKopfMuster(0.6);
+        m_pMuster->m_pKopfMusterAnfang = new CKopfMuster(0.6, 0.0);
         m_pTeilung->SetAbstand(0.9);
         m_pTeilung->WendeMusterAenderungAn();
 
@@ -289,10 +289,12 @@ TEST_F(TeilungUebernahmeTest, DialogChangesReachOnlyThePositionsThatKeptTheOldVa
         EXPECT_DOUBLE_EQ(pBenutzer->GetStaerke(), 0.24) << fall.nModus;
         EXPECT_DOUBLE_EQ(pAlt->GetTeilungsPunkt()->GetAbstand(), fall.dAbstandAlt) << fall.nModus;
         EXPECT_DOUBLE_EQ(pBenutzer->GetTeilungsPunkt()->GetAbstand(), fall.dAbstandBenutzer) << fall.nModus;
-        EXPECT_DOUBLE_EQ(pAlt->GetMuster()->m_pKopfMusterAnfang->GetWinkel(), fall.dKopfAlt) << fall.nModus;
+        EXPECT_DOUBLE_EQ(pAlt->GetMuster()->m_pKopfMusterAnfang->GetElement(0).GetWinkel(), fall.dKopfAlt)
+            << fall.nModus;
         EXPECT_NE(pAlt->GetMuster()->m_pKopfMusterAnfang, m_pMuster->m_pKopfMusterAnfang)
             << "a copy of its own";
-        EXPECT_DOUBLE_EQ(pBenutzer->GetMuster()->m_pKopfMusterAnfang->GetWinkel(), 0.7) << fall.nModus;
+        EXPECT_DOUBLE_EQ(pBenutzer->GetMuster()->m_pKopfMusterAnfang->GetElement(0).GetWinkel(), 0.7)
+            << fall.nModus;
     }
 
     const CRefPointer<CTeilung> pOhneGesichertes(new CTeilung(FALSE));

@@ -17,11 +17,11 @@
 
 #include "core/GraphObjArray.h"
 #include "core/RefObjectArray.h"
-#include "geometry/solids/KopfMuster.h"
 #include "geometry/tests/ZeichenBereichTestHilfen.h"
 #include "graphics/OGLDaten.h"
 #include "graphics/objects/GOFlaeche.h"
 #include "graphics/objects/GOText.h"
+#include "model/carriers/KopfMuster.h"
 
 #include "geometry/NumberFunctions.h"
 #include "platform/tests/LanguageLibrary.h"
@@ -172,7 +172,7 @@ TEST_F(TraegerFlaecheTest, OlderVersionsAreRead)
 
     // Version 3 put the bays in an array of any objects: only the bays stay, in an array from 0.
     const CRefPointer<CGefach> pGefach(new CGefach);
-    const CRefPointer<CKopfMuster> pFremd(new CKopfMuster(1.0));
+    const CRefPointer<CKopfMuster> pFremd(new CKopfMuster(1.0, 0.0));
     const CRefPointer<CTraegerFlaeche> p3 =
         Load<CTraegerFlaeche>(alt(3,
                                   [&](CArchive& ar)

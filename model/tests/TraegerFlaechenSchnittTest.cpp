@@ -1,8 +1,8 @@
 #include "model/carriers/TraegerFlaechenSchnitt.h"
 #include "core/ProgramExceptions.h"
-#include "geometry/solids/KopfMuster.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
 #include "geometry/tests/GeoTestHilfen.h"
+#include "model/carriers/KopfMuster.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "platform/tests/Throws.h"
 
@@ -83,14 +83,15 @@ TEST(TraegerFlaechenSchnitt, ClippingKeepsThePartBelowThePlane)
     ASSERT_NE(pNeu->GetKopfMuster(), nullptr) << "the new edge in the cutting plane";
     // Without an angle the plane's own direction (0) is the members': the cut across them is the
     // cutting plane's slope.
-    EXPECT_NEAR(pNeu->GetKopfMuster()->GetWinkel(), kPi / 2, 1e-12);
+    EXPECT_NEAR(pNeu->GetKopfMuster()->GetElement(0).GetWinkel(), kPi / 2, 1e-12);
     EXPECT_EQ(KanteBei(*f, 0, 3)->GetKopfMuster(), nullptr);
 
     // Members along y meet the vertical cut in a vertical line.
     CRefPointer<CTraegerFlaeche> g = Rechteck4x2();
     const double dLaengs = kPi / 2;
     BeschneideTraegerFlaeche(g, xGleich(3), &dLaengs);
-    EXPECT_NEAR(NormalizeAngle(KanteBei(*g, 3, 3)->GetKopfMuster()->GetWinkel()), 3 * kPi / 2, 1e-12);
+    EXPECT_NEAR(NormalizeAngle(KanteBei(*g, 3, 3)->GetKopfMuster()->GetElement(0).GetWinkel()), 3 * kPi / 2,
+                1e-12);
 
     struct Fall
     {
@@ -130,7 +131,7 @@ TEST(TraegerFlaechenSchnitt, NewOutlineKeepsWhatTheEdgesCarried)
     CRefPointer<CTraegerFlaeche> f = Rechteck4x2(9);
     f->SetBezugspunkt(CPunkt(1, 1, 0));
     KanteBei(*f, 0, 4)->SetArt(17);
-    KanteBei(*f, 0, 4)->SetKopfMuster(new CKopfMuster(0.25));
+    KanteBei(*f, 0, 4)->SetKopfMuster(new CKopfMuster(0.25, 0.0));
     auto punkte = PunkteAus({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {0, 0, 0}});
     ASSERT_EQ(ErneuereTraegerFlaeche(f, punkte), 1);
     EXPECT_EQ(f->GetNummer(), 9);
@@ -139,7 +140,7 @@ TEST(TraegerFlaechenSchnitt, NewOutlineKeepsWhatTheEdgesCarried)
     const CTraegerKante* e = KanteBei(*f, 0, 2);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->GetArt(), 17);
-    EXPECT_EQ(e->GetKopfMuster()->GetWinkel(), 0.25);
+    EXPECT_EQ(e->GetKopfMuster()->GetElement(0).GetWinkel(), 0.25);
     EXPECT_EQ(KanteBei(*f, 2, 2)->GetArt(), CTraegerKante::kUnbestimmt);
 
     const CTraegerFlaeche* pVorher = f;

@@ -10,7 +10,7 @@
 #include "geometry/ObjPunkt.h"
 #include "geometry/TGeoSet.h"
 #include "geometry/areas/Schnittpunkt.h"
-#include "geometry/solids/KopfMuster.h"
+#include "model/carriers/KopfMuster.h"
 #include "values/ValueArchive.h"
 
 #include <gtest/gtest.h>
@@ -136,7 +136,7 @@ TEST(TraegerKante, ConstructorsAndSplitsHandOnTheAttributes)
     FDach dach;
     CTraegerFlaeche* pFlaeche = dach.Flaeche(1, {S0, S1, F1, F0});
     CTraegerKante* pKante = FDach::Kante(*pFlaeche, S0, S1);
-    const CRefPointer<CKopfMuster> pMuster(new CKopfMuster(0.5));
+    const CRefPointer<CKopfMuster> pMuster(new CKopfMuster(0.5, 0.0));
     pKante->SetArt(CTraegerKante::kNachbar);
     pKante->SetKopfMuster(pMuster);
     pKante->SetNummer(4);
@@ -169,7 +169,7 @@ CRefPointer<CTraegerKante> GoldenKante()
 {
     CRefPointer<CTraegerKante> pKante(
         new CTraegerKante(CPunkt(0, 0, 0), CPunkt(2, 0, 0), CTraegerKante::kTraufe));
-    pKante->SetKopfMuster(new CKopfMuster(kPi / 2));
+    pKante->SetKopfMuster(new CKopfMuster(kPi / 2, 0.0));
     pKante->SetNummer(3);
     return pKante;
 }
@@ -183,7 +183,7 @@ TEST(TraegerKante, StoredForms)
     ASSERT_NE(pGelesen, nullptr);
     EXPECT_EQ(pGelesen->GetArt(), CTraegerKante::kTraufe);
     ASSERT_NE(pGelesen->GetKopfMuster(), nullptr);
-    EXPECT_DOUBLE_EQ(pGelesen->GetKopfMuster()->GetWinkel(), kPi / 2);
+    EXPECT_DOUBLE_EQ(pGelesen->GetKopfMuster()->GetElement(0).GetWinkel(), kPi / 2);
     EXPECT_EQ(pGelesen->GetNummer().m_Value, 3);
 
     const auto alt = [](WORD wVersion, const std::function<void(CArchive&)>& schreibe)

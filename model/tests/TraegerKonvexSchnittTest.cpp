@@ -8,7 +8,7 @@
 #include "model/tests/TraegerTestHilfen.h"
 
 #include "geometry/NumberFunctions.h"
-#include "geometry/solids/KopfMuster.h"
+#include "model/carriers/KopfMuster.h"
 #include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerFlaechenSchnitt.h"
 #include "model/carriers/TraegerKante.h"
@@ -76,7 +76,7 @@ TEST(TraegerKonvexSchnitt, AConvexPlaneCutsAQuadrilateralAsTheBooleanDoes)
         {
             pKante->SetArt(kArten[std::uniform_int_distribution<int>(0, 4)(zufall)]);
             if (gleich(0, 1) < 0.5)
-                pKante->SetKopfMuster(new CKopfMuster(gleich(0.1, 1.5)));
+                pKante->SetKopfMuster(new CKopfMuster(gleich(0.1, 1.5), 0.0));
         }
 
         // A strip across it at a random angle and offset, at times wholly inside or apart.

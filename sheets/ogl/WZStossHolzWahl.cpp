@@ -6,7 +6,6 @@
 #include "model/machining/TrennenStoss.h"
 #include "model/members/Holz.h"
 #include "sheets/ArbeitsBlatt.h"
-#include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzAuswahl.h"
 #include "sheets/ogl/HolzeditBefehle.h"
 #include "sheets/ogl/WZBearbeitungsWahl.h"
@@ -34,10 +33,11 @@ CWZStossHolzWahl::CWZStossHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeits
 
 CWZStossHolzWahl::CWZStossHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
                                    WORD wOptionen)
-    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this, wOptionen, 1, nullptr, nullptr, 0,
-                                BearbeitungsWahlOptionen())
+    : CWZHolzeditSchritt(" Fehler in void CWZStossHolzWahl::TCB_OnEnd(const CWZBase& /*_CurrentWZ*/)",
+                         nToolId, pBlatt, pBereich, this, wOptionen, 1, nullptr, nullptr, 0,
+                         BearbeitungsWahlOptionen())
 {
-    ReloadObjekte();
+    BildeKandidaten();
 }
 
 CWZBase* CWZStossHolzWahl::Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich)
@@ -67,30 +67,22 @@ int CWZStossHolzWahl::ArtDesWerkzeugs(UINT nToolId)
     }
 }
 
-void CWZStossHolzWahl::ReloadObjekte()
+void CWZStossHolzWahl::BildeKandidaten()
 {
     const CArbeitsZeichnung* pZeichnung = GetBereich() ? GetBereich()->GetZeichnung() : nullptr;
     if (pZeichnung)
         LadeHoelzerMitAuswahl(*this, pZeichnung->GetGOListe(), &HatKoerper);
 }
 
-void CWZStossHolzWahl::TCB_OnEnd(const CWZBase&)
+void CWZStossHolzWahl::BeendeSchritt()
 {
-    try
-    {
-        const std::vector<CHolz*> gewaehlt = GetAuswahlObjekte();
-        if (gewaehlt.empty())
-            return;
-        // The project store holds the joint from here on; its dialog opens.
-        const CRefPointer<CStossBearbeitung> pStoss = ErzeugeStoss(*gewaehlt.front());
-        pStoss->DoDialog(FALSE, 0, nullptr);
-        GetBlatt()->AddSelektion(GetSelektion(), TRUE);
-    }
-    catch (...)
-    {
-        // The user's command ends here: the failure is told, with its place under /CATCH.
-        MeldeBefehlsFehler(" Fehler in void CWZStossHolzWahl::TCB_OnEnd(const CWZBase& /*_CurrentWZ*/)");
-    }
+    const std::vector<CHolz*> gewaehlt = GetAuswahlObjekte();
+    if (gewaehlt.empty())
+        return;
+    // The project store holds the joint from here on; its dialog opens.
+    const CRefPointer<CStossBearbeitung> pStoss = ErzeugeStoss(*gewaehlt.front());
+    pStoss->DoDialog(FALSE, 0, nullptr);
+    GetBlatt()->AddSelektion(GetSelektion(), TRUE);
 }
 
 CRefPointer<CStossBearbeitung> CWZStossHolzWahl::ErzeugeStoss(CHolz& holz) const

@@ -7,13 +7,13 @@
 #pragma once
 
 #include "core/RefPointer.h"
+#include "sheets/ogl/WZHolzeditSchritt.h"
 #include "sheets/tools/WZAuswahl.h"
-#include "sheets/tools/WZCallback.h"
 
 class CHolz;
 class CStossBearbeitung;
 
-class CWZStossHolzWahl : public CWZGraphObjAuswahl<CHolz>, public CWZCallback
+class CWZStossHolzWahl : public CWZHolzeditSchritt<CWZGraphObjAuswahl<CHolz>>
 {
 public:
     CWZStossHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
@@ -23,8 +23,7 @@ public:
     static int ArtDesWerkzeugs(UINT nToolId);
 
     // The members of the area with a body, those picked so far first.
-    void ReloadObjekte() override;
-    void TCB_OnEnd(const CWZBase& tool) override;
+    void BildeKandidaten() override;
 
 protected:
     // With the pick's option word.
@@ -33,6 +32,9 @@ protected:
     // set that keeps the member highlighted while its dialog is open.
     virtual CRefPointer<CStossBearbeitung> ErzeugeStoss(CHolz& holz) const;
     virtual UINT GetSelektion() const;
+
+private:
+    void BeendeSchritt() override;
 };
 
 class CWZTrennen_StossHolzWahl : public CWZStossHolzWahl

@@ -171,6 +171,8 @@ public:
     }
     // A position this target depends on changed; 0.
     virtual int OnPositionGeaendert() { return 0; }
+    // The active drawing area's reference point changed while this target's dialog is open.
+    virtual void OnBezugsPunktChanged() {}
     // A notification passed along the targets that depend on others; whether it was taken.
     virtual BOOL OnAbhaengigeMeldung(int /*a*/, int /*b*/) { return FALSE; }
     virtual int OnGroupMemberSelect(UINT /*nGroupKey*/, UINT /*nValueId*/, int /*nContext1*/,

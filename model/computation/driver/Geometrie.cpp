@@ -5,7 +5,7 @@
 #include "model/computation/driver/Abarbeitung.h"
 
 #include "geometry/NumberFunctions.h"
-#include "geometry/solids/KopfMuster.h"
+#include "model/carriers/KopfMuster.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
@@ -42,12 +42,21 @@ bool HolzmakrosAn()
            0;
 }
 
-// The pattern's head, made square when it has none.
-CKopfMuster& Kopf(CRefPointer<CKopfMuster>& pKopf)
+// The first cut of the pattern's head, made square when there is none.
+CAbschnittMuster& ErsterSchnitt(CRefPointer<CKopfMuster>& pKopf)
 {
     if (!pKopf)
         pKopf = new CKopfMuster(CAbschnittMuster::kRechtwinklig, 0.0);
-    return *pKopf;
+    if (pKopf->GetAnzahl() == 0)
+        pKopf->AddAbschnitt(CAbschnittMuster::kRechtwinklig, 0.0);
+    return pKopf->GetElement(0);
+}
+
+// The first cut of the head becomes one of the kind, keeping its offset.
+void SetzeErstenSchnitt(CRefPointer<CKopfMuster>& pKopf, int nArt)
+{
+    CAbschnittMuster& schnitt = ErsterSchnitt(pKopf);
+    schnitt.SetzeSchnitt(nArt, schnitt.GetVersatz());
 }
 } // namespace
 
@@ -129,11 +138,11 @@ void CGesamtBerechnung::SetSparrenKopfMuster()
             switch (pSeite->GetDachart())
             {
             case CKonstruktionsDachflaechenDialogTyp::kPfettenDachTraufeNull:
-                Kopf(pMuster->m_pKopfMusterAnfang).SetCode(1);
+                SetzeErstenSchnitt(pMuster->m_pKopfMusterAnfang, CAbschnittMuster::kWaagerecht);
                 break;
             case CKonstruktionsDachflaechenDialogTyp::kSparrenDachMitUeberstand:
             case CKonstruktionsDachflaechenDialogTyp::kSparrenDachOhneUeberstand:
-                Kopf(pMuster->m_pKopfMusterAnfang).SetCode(CAbschnittMuster::kRechtwinklig);
+                SetzeErstenSchnitt(pMuster->m_pKopfMusterAnfang, CAbschnittMuster::kRechtwinklig);
                 break;
             default:
                 break;
@@ -141,11 +150,12 @@ void CGesamtBerechnung::SetSparrenKopfMuster()
         }
         else if (const auto* pAufschiebling = dynamic_cast<const CAufschiebling*>(pDefinition))
         {
-            Kopf(pMuster->m_pKopfMusterAnfang).SetCode(1);
-            CKopfMuster& ende = Kopf(pMuster->m_pKopfMusterEnde);
-            ende.SetCode(CAbschnittMuster::kFreierWinkel);
-            if (const CKonstruktionsDachflaechenDialogTyp* pHaupt = pAufschiebling->GetHauptflaeche())
-                ende.SetErsterWinkel(pHaupt->GetNeigung() - kPi);
+            SetzeErstenSchnitt(pMuster->m_pKopfMusterAnfang, CAbschnittMuster::kWaagerecht);
+            // The sprocket's upper end lies on the main roof: a free angle of its pitch, turned down.
+            CAbschnittMuster& ende = ErsterSchnitt(pMuster->m_pKopfMusterEnde);
+            const CKonstruktionsDachflaechenDialogTyp* pHaupt = pAufschiebling->GetHauptflaeche();
+            ende.SetzeWinkelSchnitt(pHaupt ? pHaupt->GetNeigung() - kPi : ende.GetWinkel(),
+                                    ende.GetVersatz());
         }
     }
 }

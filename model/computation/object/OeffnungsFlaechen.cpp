@@ -3,7 +3,7 @@
 // heads that members end with at an opening.
 #include "model/computation/object/GesamtBerechnung.h"
 
-#include "geometry/solids/KopfMuster.h"
+#include "model/carriers/KopfMuster.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/sets/GesbeFla.h"
@@ -16,13 +16,6 @@
 
 namespace
 {
-// A head pattern of one element of the cut code.
-CRefPointer<CKopfMuster> KopfMusterDerArt(int nCode)
-{
-    CAbschnittMuster element;
-    element.m_nCode = nCode;
-    return new CKopfMuster(std::vector<CAbschnittMuster>{element});
-}
 
 // A chimney through a tie plane that is not trimmed takes its members off that plane.
 void LoescheOeffnungsPositionenAuf(CAuswechslung& oeffnung, const CTraegerFlaeche* pFlaeche)
@@ -51,11 +44,11 @@ void SetzeOeffnungsKoepfe(const CTeilung& teilung, const CTraegerArray& ziel, co
     {
         for (int i = ziel.m_nBase; i <= ziel.GetUpperBound(); ++i)
             for (CTraegerKante* pKante : ziel.GetAt(i)->GetTraegerKanten())
-                pKante->SetKopfMuster(KopfMusterDerArt(CAbschnittMuster::kRechtwinklig));
+                pKante->SetKopfMuster(new CKopfMuster(CAbschnittMuster::kRechtwinklig, 0.0));
         return;
     }
-    const CRefPointer<CKopfMuster> pRechtwinklig = KopfMusterDerArt(CAbschnittMuster::kRechtwinklig);
-    const CRefPointer<CKopfMuster> pLotrecht = KopfMusterDerArt(0);
+    const CRefPointer<CKopfMuster> pRechtwinklig = new CKopfMuster(CAbschnittMuster::kRechtwinklig, 0.0);
+    const CRefPointer<CKopfMuster> pLotrecht = new CKopfMuster(CAbschnittMuster::kLotrecht, 0.0);
     for (const CTraegerArray* pFlaechen : {&ziel, &kopien})
         for (int i = pFlaechen->m_nBase; i <= pFlaechen->GetUpperBound(); ++i)
             for (CTraegerKante* pKante : pFlaechen->GetAt(i)->GetTraegerKanten())

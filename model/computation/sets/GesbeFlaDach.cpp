@@ -8,7 +8,7 @@
 #include "geometry/Kante.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
-#include "geometry/solids/KopfMuster.h"
+#include "model/carriers/KopfMuster.h"
 #include "model/carriers/TraegerRahmen.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/object/Berechnungsabfragen.h"
@@ -99,7 +99,7 @@ CRefPointer<CKopfMuster> KopfAusGefaelle(const CTraegerFlaeche& nachbar)
 {
     CPunkt abwaerts = nachbar.GetSteigungsvektor();
     abwaerts = -1.0 * abwaerts;
-    return CRefPointer<CKopfMuster>(new CKopfMuster(abwaerts.GetNeigungswinkel()));
+    return CRefPointer<CKopfMuster>(new CKopfMuster(abwaerts.GetNeigungswinkel(), 0.0));
 }
 
 // A copy of the pattern's head, the square head of a pattern without one.
@@ -206,7 +206,7 @@ void CGesbeFla_Dach::SetzeKopfMuster()
     // edge's own rules.
     const CRefPointer<CKopfMuster> pAnfang = KopieDesKopfes(pMuster->m_pKopfMusterAnfang);
     CRefPointer<CKopfMuster> pEnde = KopieDesKopfes(pMuster->m_pKopfMusterEnde);
-    if (const int nCode = pEnde->GetCode();
+    if (const int nCode = pEnde->GetAnzahl() > 0 ? pEnde->GetElement(0).GetArt() : -1;
         nCode == CAbschnittMuster::kParallelZumNachbarn || nCode == CAbschnittMuster::kParallelZumNachbarn2)
         pEnde = nullptr;
     const int nBasisArt = pBasis->GetArt();
@@ -252,9 +252,9 @@ void CGesbeFla_Dach::SetzeKopfMuster()
                     pKopf = pEnde ? pEnde : pLotrecht;
                 else if (nBasisArt == CTraegerFlaeche::kArtAufschiebling ||
                          nBasisArt == CTraegerFlaeche::kArtDachArt3)
-                    pKopf = new CKopfMuster(pKopf->GetWinkel() + kPi);
+                    pKopf = new CKopfMuster(pKopf->GetElement(0).GetWinkel() + kPi, 0.0);
                 else
-                    pKopf->SetzeZustand(CAbschnittMuster::kZustandNachbar);
+                    pKopf->SetAktiv(CAbschnittMuster::kAktiv);
             }
             else
                 pKopf = pEnde ? pEnde : pLotrecht;

@@ -197,6 +197,8 @@
 #define IDS_STOSS_BLATTLAENGE 40355
 #define IDS_STOSS_BLATTDICKE 40356
 #define IDS_STOSS_LAGE 40359
+// The lengthwise lap's text on the member
+#define IDS_BEARB_BLATTEN_LINEAR 17053
 // The separating butt joint's text on the member
 #define IDS_BEARB_TRENNEN_STOSS 17031
 // The splits' texts on the member: at a crossing member and at an edge.

@@ -7,69 +7,18 @@
 
 #include "core/ProgramExceptions.h"
 #include "core/iter/SimpleIter.h"
-#include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
-#include "geometry/solids/KopfMuster.h"
 #include "model/carriers/GratKantenSeiten.h"
+#include "model/carriers/KopfMuster.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/positions/KantenPosition.h"
 
 #include <cmath>
 #include <utility>
-#include <vector>
 
 namespace
 {
-// Under this a free angle's sine or cosine counts as zero, and it names the cut kind it meets.
-constexpr double kArtSchwelle = 1e-5;
-
-// The kind a cut takes against the plane: a free angle on a roof plane that is level, plumb or
-// square to the plane is that kind; every other kind stands as stored, an unknown one is plumb.
-int KlassifizierteArt(const CAbschnittMuster& schnitt, const CTraegerFlaeche& flaeche)
-{
-    switch (schnitt.m_nCode)
-    {
-    case CAbschnittMuster::kFreierWinkel:
-    {
-        const double w = schnitt.m_dWinkel;
-        if (!flaeche.IsDachflaeche())
-            return CAbschnittMuster::kFreierWinkel;
-        if (std::fabs(std::sin(w)) < kArtSchwelle)
-            return CGratSparren::kWaagerecht;
-        if (std::fabs(std::cos(w)) < kArtSchwelle)
-            return CAbschnittMuster::kLotrecht;
-        if (std::fabs(std::cos(w - flaeche.GetRichtung())) < kArtSchwelle)
-            return CAbschnittMuster::kRechtwinklig;
-        return CAbschnittMuster::kFreierWinkel;
-    }
-    case CGratSparren::kWaagerecht:
-    case CAbschnittMuster::kRechtwinklig:
-    case CAbschnittMuster::kParallelZumNachbarn:
-    case CAbschnittMuster::kParallelZumNachbarn2:
-        return schnitt.m_nCode;
-    default:
-        return CAbschnittMuster::kLotrecht;
-    }
-}
-
-// The free-angle cuts that fall forward on the plane turned half round, so that they fall back.
-void Wende(CRefPointer<CKopfMuster>& pKopf, const CTraegerFlaeche& flaeche)
-{
-    std::vector<CAbschnittMuster> schnitte;
-    for (int i = 0; i < pKopf->GetElementAnzahl(); ++i)
-    {
-        CAbschnittMuster schnitt = pKopf->GetElement(i);
-        if (KlassifizierteArt(schnitt, flaeche) == CAbschnittMuster::kFreierWinkel &&
-            std::sin(schnitt.m_dWinkel) > GeoEps())
-            schnitt.m_dWinkel -= kPi;
-        schnitte.push_back(schnitt);
-    }
-    const double dWinkel = pKopf->GetWinkel();
-    pKopf = new CKopfMuster(std::move(schnitte));
-    pKopf->SetWinkel(dWinkel);
-}
-
 CRefPointer<CKopfMuster> NeuerKopf(int nArt)
 {
     return CRefPointer<CKopfMuster>(new CKopfMuster(nArt, 0.0));
@@ -91,7 +40,13 @@ CPunkt UnteresEnde(const CTraegerKante& kante)
 
 int CGratSparren::KlassifiziereErstenSchnitt(const CKopfMuster& kopf, const CTraegerFlaeche& flaeche)
 {
-    return kopf.GetElementAnzahl() > 0 ? KlassifizierteArt(kopf.GetElement(0), flaeche) : -1;
+    if (kopf.GetAnzahl() == 0)
+        return -1;
+    int nArt = 0;
+    double dWinkel = 0.0;
+    double dVersatz = 0.0;
+    kopf.GetElement(0).Klassifiziere(nArt, dWinkel, dVersatz, &flaeche);
+    return nArt;
 }
 
 int CGratSparren::BestimmeKopfMuster(CRefPointer<CKopfMuster>& pKopfA, CRefPointer<CKopfMuster>& pKopfB,
@@ -144,11 +99,11 @@ int CGratSparren::BestimmeKopfMuster(CRefPointer<CKopfMuster>& pKopfA, CRefPoint
         break;
     case 5:
         pKopfA = NeuerKopf(CAbschnittMuster::kLotrecht);
-        Wende(pKopfB, *pB);
+        pKopfB->Wende(pB);
         break;
     case 6:
         pKopfB = NeuerKopf(CAbschnittMuster::kLotrecht);
-        Wende(pKopfA, *pA);
+        pKopfA->Wende(pA);
         break;
     default:
         break;

@@ -104,9 +104,8 @@ public:
     // rafter on its edge there with a verge pattern whose square head is on, its edge ending at
     // the hip line's lower end and not running along it.
     BOOL TrifftFlugsparren(const CTraegerKante& eigene, const CTraegerFlaeche& flaeche) const;
-    // The kind the first cut of a head pattern takes against the plane (kind 1 is a level cut);
-    // -1 for a pattern without cuts.
-    static constexpr int kWaagerecht = 1;
+    // The kind the first cut of a head pattern takes against the plane
+    // (CAbschnittMuster::Klassifiziere); -1 for a pattern without cuts.
     static int KlassifiziereErstenSchnitt(const CKopfMuster& kopf, const CTraegerFlaeche& flaeche);
     // The start head pattern of the rafters of the division on the plane, or null
     // (model/computation/GratSparrenTeilungen.cpp).

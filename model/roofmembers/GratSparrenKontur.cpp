@@ -15,8 +15,8 @@
 #include "geometry/Ebene.h"
 #include "geometry/Kante.h"
 #include "geometry/NumberFunctions.h"
-#include "geometry/solids/KopfMuster.h"
 #include "model/carriers/GratKantenSeiten.h"
+#include "model/carriers/KopfMuster.h"
 #include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerFlaechenSchnitt.h"
@@ -136,7 +136,7 @@ int CGratSparren::ErzeugeKonturFlaechen(CTraegerArray& konturFlaechen, CKantenPo
     }
     // A level foot cut meets the eaves on the sides the hip line turns away from.
     if (const CKopfMuster* pFuss = GetKopfMusterAnfang();
-        pFuss && KlassifiziereErstenSchnitt(*pFuss, a) == kWaagerecht)
+        pFuss && KlassifiziereErstenSchnitt(*pFuss, a) == CAbschnittMuster::kWaagerecht)
     {
         SetzeGesetzt(m_Traufschnitt3, GetRohSeitenwert(*pGrat, FALSE) ? 0 : 1);
         SetzeGesetzt(m_Traufschnitt4, GetRohSeitenwert(*pGrat, TRUE) ? 0 : 1);

@@ -6,8 +6,8 @@
 #include "core/iter/SimpleIter.h"
 #include "geometry/Ebene.h"
 #include "geometry/curves/Kurve.h"
-#include "geometry/solids/KopfMuster.h"
 #include "model/carriers/GratKantenSeiten.h"
+#include "model/carriers/KopfMuster.h"
 #include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerFlaechenSchnitt.h"
 #include "model/carriers/TraegerKante.h"
@@ -164,7 +164,7 @@ TEST_F(GratSparrenHaus, TheFootTakesTheRaftersHeadsOrOnePlumbHeadByTheEavesVaria
     auto* pTeilungA = new CTeilung(new CSparren, pA, 1.0, 0, TRUE);
     auto* pTeilungB = new CTeilung(new CSparren, pB, 1.0, 0, TRUE);
     pTeilungA->GetMuster()->SetKopfMusterAnfang(CAbschnittMuster::kLotrecht);
-    pTeilungB->GetMuster()->SetKopfMusterAnfang(CGratSparren::kWaagerecht);
+    pTeilungB->GetMuster()->SetKopfMusterAnfang(CAbschnittMuster::kWaagerecht);
     const int nSeiteA = GetSeitenwert(grat, FALSE);
     const int nSeiteB = GetSeitenwert(grat, TRUE);
 
@@ -192,26 +192,26 @@ TEST_F(GratSparrenHaus, TheFootTakesTheRaftersHeadsOrOnePlumbHeadByTheEavesVaria
         CRefPointer<CKopfMuster> pKopfA, pKopfB, pKopfOben;
         EXPECT_EQ(muster.BestimmeKopfMuster(pKopfA, pKopfB, pKopfOben, grat, eigene), fall.nFall);
         ASSERT_TRUE(pKopfA && pKopfB && pKopfOben);
-        EXPECT_EQ(pKopfOben->GetElementAnzahl(), 1);
-        EXPECT_EQ(pKopfOben->GetCode(), CAbschnittMuster::kLotrecht);
+        EXPECT_EQ(pKopfOben->GetAnzahl(), 1);
+        EXPECT_EQ(pKopfOben->GetElement(0).GetArt(), CAbschnittMuster::kLotrecht);
         switch (fall.nFall)
         {
         case 2:
-            EXPECT_TRUE(CKopfMuster::SindGleich(pKopfA, pTeilungA->GetMuster()->GetKopfMusterAnfang()));
-            EXPECT_TRUE(CKopfMuster::SindGleich(pKopfB, pTeilungB->GetMuster()->GetKopfMusterAnfang()));
+            EXPECT_TRUE(pKopfA->IstGleich(*pTeilungA->GetMuster()->GetKopfMusterAnfang()));
+            EXPECT_TRUE(pKopfB->IstGleich(*pTeilungB->GetMuster()->GetKopfMusterAnfang()));
             EXPECT_NE(static_cast<CKopfMuster*>(pKopfA), pTeilungA->GetMuster()->GetKopfMusterAnfang())
                 << "a copy";
             break;
         case 0:
-            EXPECT_TRUE(CKopfMuster::SindGleich(pKopfA, muster.GetKopfMusterAnfang()));
-            EXPECT_TRUE(CKopfMuster::SindGleich(pKopfB, muster.GetKopfMusterAnfang()));
+            EXPECT_TRUE(pKopfA->IstGleich(*muster.GetKopfMusterAnfang()));
+            EXPECT_TRUE(pKopfB->IstGleich(*muster.GetKopfMusterAnfang()));
             EXPECT_NE(static_cast<CKopfMuster*>(pKopfA), static_cast<CKopfMuster*>(pKopfB));
             break;
         default:
             EXPECT_EQ(static_cast<CKopfMuster*>(pKopfA), static_cast<CKopfMuster*>(pKopfB))
                 << "one head for both sides";
-            EXPECT_EQ(pKopfA->GetElementAnzahl(), 1);
-            EXPECT_EQ(pKopfA->GetCode(), CAbschnittMuster::kLotrecht);
+            EXPECT_EQ(pKopfA->GetAnzahl(), 1);
+            EXPECT_EQ(pKopfA->GetElement(0).GetArt(), CAbschnittMuster::kLotrecht);
         }
     }
 }
@@ -273,4 +273,5 @@ TEST_F(GratSparrenHaus, AHipLinePastASidesFacesIsClippedToTheStretchBothCover)
         }
     }
 }
+
 } // namespace grat_sparren_kontur_test

@@ -273,5 +273,4 @@ TEST_F(GratSparrenHaus, AHipLinePastASidesFacesIsClippedToTheStretchBothCover)
         }
     }
 }
-
 } // namespace grat_sparren_kontur_test

@@ -244,8 +244,9 @@ TEST(GOFlaecheTest, CollectorsHandOutTheOutlineAndTheFaceItself)
     EXPECT_EQ(pGO->SammleKanten(&bereich, &kanten), 0);
 }
 
-// The faces of a box share each edge with a neighbour that runs it the other way. Drawing and
-// picking them, face after face and round again, leaves every edge as it lies: what a view does
+// The faces of a box share each edge with a neighbour that runs it the other way. Drawing, picking
+// and framing them and finding their centres, face after face and round again, leaves every edge
+// as it lies: what a view does
 // must not turn the model's edges.
 TEST(GOFlaecheTest, PaintingAndPickingLeaveTheDirectionOfSharedEdgesAsTheyLie)
 {
@@ -266,6 +267,10 @@ TEST(GOFlaecheTest, PaintingAndPickingLeaveTheDirectionOfSharedEdgesAsTheyLie)
             EXPECT_TRUE(pGO->Paint(&bereich, &leinwand.dc, FALSE));
             double d = 0.0;
             pGO->GetAbstand(&bereich, Blatt(2.0, 2.0), &d);
+            CRect2D rechteck;
+            pGO->GetRect(&bereich, &rechteck);
+            CPunkt schwerpunkt;
+            EXPECT_TRUE(pQuader->GetFlaeche(i)->GetSchwerpunkt(schwerpunkt));
         }
     EXPECT_EQ(bereich.m_Linien.size(), 48u) << "each face's outline, each round";
     for (const auto& [e, anfang] : anfaenge)

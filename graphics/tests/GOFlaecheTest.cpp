@@ -2,6 +2,7 @@
 #include "core/GraphObjArray.h"
 #include "core/ProgramExceptions.h"
 #include "geometry/NumberFunctions.h"
+#include "geometry/areas/FlaecheAusdehnung.h"
 #include "geometry/areas/FlaecheZeichnung.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
 #include "geometry/tests/KoerperTestHilfen.h"
@@ -245,7 +246,7 @@ TEST(GOFlaecheTest, CollectorsHandOutTheOutlineAndTheFaceItself)
 }
 
 // The faces of a box share each edge with a neighbour that runs it the other way. Drawing, picking
-// and framing them and finding their centres, face after face and round again, leaves every edge
+// and framing them and finding their centres and extents, face after face and round again, leaves every edge
 // as it lies: what a view does
 // must not turn the model's edges.
 TEST(GOFlaecheTest, PaintingAndPickingLeaveTheDirectionOfSharedEdgesAsTheyLie)
@@ -271,6 +272,9 @@ TEST(GOFlaecheTest, PaintingAndPickingLeaveTheDirectionOfSharedEdgesAsTheyLie)
             pGO->GetRect(&bereich, &rechteck);
             CPunkt schwerpunkt;
             EXPECT_TRUE(pQuader->GetFlaeche(i)->GetSchwerpunkt(schwerpunkt));
+            double dMin = 0.0;
+            double dMax = 0.0;
+            GetFlaechenAusdehnung(*pQuader->GetFlaeche(i), CPunkt(1, 0, 0), dMin, dMax);
         }
     EXPECT_EQ(bereich.m_Linien.size(), 48u) << "each face's outline, each round";
     for (const auto& [e, anfang] : anfaenge)

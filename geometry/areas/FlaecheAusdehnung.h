@@ -7,12 +7,12 @@
 #include "geometry/areas/Flaeche.h"
 #include "geometry/curves/Kurve.h"
 
-// Calls f with the start point of every edge of the curve, each edge read along it; an edge
-// without a start point is passed over.
+// Calls f with the start point of every edge of the curve, each edge seen along it without turning
+// an edge that another curve shares; an edge without a start point is passed over.
 template <class F> void FuerJedeEcke(const CKurve& kurve, F f)
 {
     for (int j = 1; j <= kurve.GetAnzahlKanten(); ++j)
-        if (const CPunkt* p = kurve.GetKante(j)->GetAnfangsPunkt())
+        if (const CPunkt* p = kurve.GetKante(j, TRUE)->GetAnfangsPunkt(&kurve))
             f(*p);
 }
 

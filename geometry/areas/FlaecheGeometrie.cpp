@@ -39,8 +39,10 @@ bool CFlaeche::GetSchwerpunkt(CPunkt& s) const
         const int m = pAussen->IsGeometrieGesetzt() ? pAussen->GetAnzahlKanten() : 0;
         if (m < 3)
             return false;
-        // Frame coordinates of the corners; x and y of the previous, this and the next corner roll on.
-        const auto bild = [&](int j) { return rahmen.GetBild(*pAussen->GetKante(j)->GetAnfangsPunkt()); };
+        // Frame coordinates of the corners, seen along the curve without turning a shared edge; x and
+        // y of the previous, this and the next corner roll on.
+        const auto bild = [&](int j)
+        { return rahmen.GetBild(*pAussen->GetKante(j, TRUE)->GetAnfangsPunkt(pAussen)); };
         const CPunkt erste = bild(1);
         CPunkt vorher = bild(m), jetzt = erste;
         double a2 = 0.0, cx = 0.0, cy = 0.0;

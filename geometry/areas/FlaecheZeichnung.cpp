@@ -15,16 +15,17 @@ const CKoerperGrafik* g_pKoerperGrafik = nullptr;
 // The largest extent a drawn area may have; a larger one comes from a broken projection.
 constexpr double dGroessteAusdehnung = 100.0;
 
-// Calls f with the start and end point of every edge of every curve, each read along its curve.
+// Calls f with the start and end point of every edge of every curve, each seen along its curve
+// without turning an edge that another curve shares.
 template <class F> void FuerJedeKanteMitEnden(const CFlaeche& flaeche, F f)
 {
     for (int k = 1; k <= flaeche.GetAnzahlKurven(); ++k)
         if (const CKurve* pKurve = flaeche.GetKurve(k))
             for (int j = 1; j <= pKurve->GetAnzahlKanten(); ++j)
             {
-                const CObjKante* e = pKurve->GetKante(j);
-                const CPunkt* pAnfang = e->GetAnfangsPunkt();
-                const CPunkt* pEnde = e->GetEndPunkt();
+                const CObjKante* e = pKurve->GetKante(j, TRUE);
+                const CPunkt* pAnfang = e->GetAnfangsPunkt(pKurve);
+                const CPunkt* pEnde = e->GetEndPunkt(pKurve);
                 if (pAnfang != nullptr && pEnde != nullptr)
                     f(*pAnfang, *pEnde);
             }

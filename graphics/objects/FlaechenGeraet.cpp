@@ -11,9 +11,10 @@ std::vector<POINT> GeraeteEcken(const CKurve& kurve, const CZeichenBereich& bere
 {
     std::vector<POINT> ecken;
     ecken.reserve(static_cast<std::size_t>(kurve.GetAnzahlKanten()));
+    // Each corner as seen from the curve, without turning an edge that another curve shares.
     for (int i = 1; i <= kurve.GetAnzahlKanten(); ++i)
-        if (const CObjKante* e = kurve.GetKante(i))
-            if (const CPunkt* p = e->GetAnfangsPunkt())
+        if (const CObjKante* e = kurve.GetKante(i, TRUE))
+            if (const CPunkt* p = e->GetAnfangsPunkt(&kurve))
                 ecken.push_back(bereich.ModellZuGeraet(*p));
     return ecken;
 }

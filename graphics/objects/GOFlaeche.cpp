@@ -144,10 +144,12 @@ int CGOFlaeche::Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) co
                     {
                         if ((GetStatus() & kWeissHinterlegt) && pDC)
                             FuelleFlaeche(*m_pFlaeche, *pBereich, *pDC, RGB(255, 255, 255));
+                        // An outline line is the same either way: each edge is read as it lies,
+                        // since reading it along this face would turn an edge it shares.
                         if (m_bUmriss)
                             for (int n = 1; n <= m_pFlaeche->GetAnzahlKanten(); ++n)
                             {
-                                const CObjKante* e = m_pFlaeche->GetKante(n, FALSE);
+                                const CObjKante* e = m_pFlaeche->GetKante(n, TRUE);
                                 if (e && e->GetAnfangsPunkt())
                                     pZiel->ZeichneLinie(*e->GetAnfangsPunkt(), *e->GetEndPunkt(), pDC,
                                                         CZeichenBereich::kKeinStift, FALSE,
@@ -228,7 +230,8 @@ BOOL CGOFlaeche::GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPu
             bGetroffen = TRUE;
             for (int i = pAussen->GetAnzahlKanten(); i >= 1; --i)
             {
-                const CObjKante* e = pAussen->GetKante(i);
+                // As the outline is drawn: the distance to a line does not ask its direction.
+                const CObjKante* e = pAussen->GetKante(i, TRUE);
                 if (e && e->GetAnfangsPunkt())
                     *pAbstand = std::min(*pAbstand, AbstandZurLinie(*pBereich, *pPunkt, *e->GetAnfangsPunkt(),
                                                                     *e->GetEndPunkt()));

@@ -2,8 +2,10 @@
 #include "core/GraphObjArray.h"
 #include "core/ProgramExceptions.h"
 #include "geometry/NumberFunctions.h"
+#include "geometry/areas/FlaecheAusdehnung.h"
 #include "geometry/areas/FlaecheZeichnung.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
+#include "geometry/tests/KoerperTestHilfen.h"
 #include "graphics/hatch/SchraffurTabelle.h"
 #include "graphics/objects/GOKreis.h"
 #include "graphics/objects/GORegion.h"
@@ -15,6 +17,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -239,6 +243,42 @@ TEST(GOFlaecheTest, CollectorsHandOutTheOutlineAndTheFaceItself)
     pGO->SetUmriss(FALSE);
     EXPECT_EQ(pGO->SammlePunkte(&bereich, &punkte), 0);
     EXPECT_EQ(pGO->SammleKanten(&bereich, &kanten), 0);
+}
+
+// The faces of a box share each edge with a neighbour that runs it the other way. Drawing, picking
+// and framing them and finding their centres and extents, face after face and round again, leaves every edge
+// as it lies: what a view does
+// must not turn the model's edges.
+TEST(GOFlaecheTest, PaintingAndPickingLeaveTheDirectionOfSharedEdgesAsTheyLie)
+{
+    CFlaechenBereich bereich;
+    const Koerper pQuader = Quader(CPunkt(1, 1, 0), 2, 2, 2);
+    std::vector<std::pair<const CObjKante*, CPunkt>> anfaenge;
+    for (int i = 1; i <= pQuader->GetAnzahlFlaechen(); ++i)
+        for (int n = 1; n <= pQuader->GetFlaeche(i)->GetAnzahlKanten(); ++n)
+        {
+            const CObjKante* e = pQuader->GetFlaeche(i)->GetKante(n, TRUE);
+            anfaenge.emplace_back(e, *e->GetAnfangsPunkt());
+        }
+    for (int nRunde = 0; nRunde < 2; ++nRunde)
+        for (int i = pQuader->GetAnzahlFlaechen(); i >= 1; --i)
+        {
+            CRefPointer<CGOFlaeche> pGO = new CGOFlaeche(1, 1, pQuader->GetFlaeche(i));
+            CModellLeinwand leinwand;
+            EXPECT_TRUE(pGO->Paint(&bereich, &leinwand.dc, FALSE));
+            double d = 0.0;
+            pGO->GetAbstand(&bereich, Blatt(2.0, 2.0), &d);
+            CRect2D rechteck;
+            pGO->GetRect(&bereich, &rechteck);
+            CPunkt schwerpunkt;
+            EXPECT_TRUE(pQuader->GetFlaeche(i)->GetSchwerpunkt(schwerpunkt));
+            double dMin = 0.0;
+            double dMax = 0.0;
+            GetFlaechenAusdehnung(*pQuader->GetFlaeche(i), CPunkt(1, 0, 0), dMin, dMax);
+        }
+    EXPECT_EQ(bereich.m_Linien.size(), 48u) << "each face's outline, each round";
+    for (const auto& [e, anfang] : anfaenge)
+        EXPECT_EQ(*e->GetAnfangsPunkt(), anfang);
 }
 
 TEST(GOFlaecheTest, FacesAreBuiltFromPointsWithoutRepeatsAndNeverWithoutAFace)

@@ -208,6 +208,12 @@ void CTraegerFlaeche::SetKennung(CTraegerKennung* pKennung, BOOL bNeuerLauf)
         pBisher->RemoveFlaeche(this);
 }
 
+void CTraegerFlaeche::TeileKennung(const CTraegerFlaeche& quelle)
+{
+    SetKennung(nullptr);
+    VerknuepfeKennung(quelle.GetKennung());
+}
+
 CKennungsObject* CTraegerFlaeche::GetKennungsObjekt() const
 {
     const CTraegerKennung* pKennung = m_pKennung;

@@ -149,6 +149,10 @@ public:
     // The record of the object in the plane's own carrier body, made when there is none, takes
     // the plane; a plane outside any carrier body is left alone.
     void SetKennungsObjekt(CKennungsObject* pObjekt, BOOL bNeuerLauf = FALSE);
+    // The plane shares the other's identity without being filed among its record's planes: a
+    // member's contour face names the roof or wall it lies on, but the sets of that roof or wall
+    // must not take it for one of its planes.
+    void TeileKennung(const CTraegerFlaeche& quelle);
     // The identity record's own link, set by the record as it files or drops the plane.
     void VerknuepfeKennung(CTraegerKennung* pKennung);
     // The model object of the identity; a record whose object cannot be resolved is let go.

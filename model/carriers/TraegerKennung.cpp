@@ -138,12 +138,12 @@ BOOL CTraegerKennung::RemoveFlaeche(CTraegerFlaeche* pFlaeche)
     const int nIndex = m_flaechen.Find(pFlaeche);
     pFlaeche->VerknuepfeKennung(nullptr);
     CZuordnungsStand::Weiter();
-    if (nIndex >= 0)
-    {
-        m_flaechen.RemoveAt(nIndex);
-        if ((m_dwZustand & AktualisierungOffen) && nIndex < GetAnzahlAlt())
-            --m_dwZustand;
-    }
+    // A face that only shared the identity leaves the record's planes as they are.
+    if (nIndex < 0)
+        return TRUE;
+    m_flaechen.RemoveAt(nIndex);
+    if ((m_dwZustand & AktualisierungOffen) && nIndex < GetAnzahlAlt())
+        --m_dwZustand;
     m_dwZustand |= AktualisierungAnstehend;
     MeldeLageGeaendert();
     return TRUE;

@@ -141,8 +141,9 @@ public:
     // pattern.
     void BaueHoelzer(CTraegerArray& konturFlaechen, CTraegerArray& flaechen);
     // Every contour face becomes a member contour (kind 8, sub-kind 0) with the reference point of
-    // the carrier edge, else of the carrier plane; it takes over the carrier plane's identity, or
-    // along an edge that of the face beside the edge in its own plane.
+    // the carrier edge, else of the carrier plane; it shares the carrier plane's identity, or
+    // along an edge that of the face beside the edge in its own plane, without joining the planes
+    // the identity's sets are made of.
     void UebernehmeTraegerDaten(CTraegerArray& konturFlaechen, const CTraegerFlaeche* pTF,
                                 const CTraegerKante* pTK) const;
     // Faces of one non-zero number form one group, any other face a group of its own. The group

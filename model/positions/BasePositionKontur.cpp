@@ -130,7 +130,7 @@ void CBasePosition::UebernehmeTraegerDaten(CTraegerArray& konturFlaechen, const 
             }
         }
         if (pQuelle)
-            pFlaeche->SetKennung(pQuelle->GetKennung());
+            pFlaeche->TeileKennung(*pQuelle);
         pFlaeche->SetBezugspunkt(bezug);
     }
 }

@@ -139,10 +139,13 @@ public:
         (void)konturFlaechen, (void)position;
         return FALSE;
     }
-    virtual int GetKontur2(CTraegerArray& konturFlaechen, CBasePosition& position, CTraegerArray& flaechen1,
-                           CTraegerArray& flaechen2) const
+    // The contour faces of a member between the two roof sides of an edge position, from the
+    // planes the computation gathered for each side; 1 when built, 0 when nothing could be. The
+    // plain pattern has none.
+    virtual int ErzeugeKonturFlaechen(CTraegerArray& konturFlaechen, CKantenPosition& position,
+                                      const CTraegerArray& seiteA, const CTraegerArray& seiteB)
     {
-        (void)konturFlaechen, (void)position, (void)flaechen1, (void)flaechen2;
+        (void)konturFlaechen, (void)position, (void)seiteA, (void)seiteB;
         return 0;
     }
     virtual void ModifyKontur(CTraegerArray& konturFlaechen, CBasePosition& position)

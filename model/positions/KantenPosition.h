@@ -109,13 +109,11 @@ public:
     void GratDialog(BOOL bModal, UINT nCBID, void* uData);
     void TraufschnittDialog(BOOL bModal, UINT nCBID, void* uData);
 
-    // Computes the members that lie between the two roof sets (hip rafters, ridge purlins), which
-    // clears the mark; here only the mark, until the roof members fill it in.
-    virtual void BerechneZwischen(CGesbeFla& erstes, CGesbeFla& zweites)
-    {
-        (void)erstes, (void)zweites;
-        m_nMarkiert = 0;
-    }
+    // Computes the members that lie between the two roof sets (hip rafters, ridge purlins) on the
+    // contour faces the pattern builds from them (model/computation/KantenPositionZwischen.cpp):
+    // without a frame every member goes and the mark stays, else the mark is cleared. A kind that
+    // does not build its members yet keeps them, its mark cleared.
+    virtual void BerechneZwischen(CGesbeFla& erstes, CGesbeFla& zweites);
 
     static constexpr DWORD kDaecher = 0x04;
     static constexpr DWORD kWaende = 0x08;

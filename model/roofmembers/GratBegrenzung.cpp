@@ -63,18 +63,31 @@ int BegrenzeGratKante(CRefObjectArray<CTraegerKante>& ergebnis, const CTraegerAr
         }
     if (!bGefunden || std::fabs(hi - lo) <= GeoEps())
         return 0;
-    const CRefPointer<CTraegerKante> pBegrenzt(
-        new CTraegerKante(q0 + lo * e, q0 + hi * e, CTraegerKante::kFirstSteigend));
-    CFlaeche* pVorwaerts = pKante->GetFlaecheVorwaerts(TRUE);
-    CFlaeche* pRueckwaerts = pKante->GetFlaecheRueckwaerts(TRUE);
-    CPunkt richtung = pBegrenzt->GetRichtung();
+    ergebnis.Add(LoseGratKante(*pKante, q0 + lo * e, q0 + hi * e, CTraegerKante::kFirstSteigend));
+    return 1;
+}
+
+CRefPointer<CTraegerKante> LoseGratKante(const CTraegerKante& kante, const CPunkt& von, const CPunkt& bis,
+                                         int nArt)
+{
+    const CRefPointer<CTraegerKante> pLose(new CTraegerKante(von, bis, nArt));
+    CFlaeche* pVorwaerts = kante.GetFlaecheVorwaerts(TRUE);
+    CFlaeche* pRueckwaerts = kante.GetFlaecheRueckwaerts(TRUE);
+    CPunkt e = kante.GetRichtung();
+    e.Normiere();
+    CPunkt richtung = pLose->GetRichtung();
     richtung.Normiere();
     if (!(richtung == e))
         std::swap(pVorwaerts, pRueckwaerts);
     if (pVorwaerts)
-        pBegrenzt->SetKurveVorwaerts(pVorwaerts->GetAussenKurve(), TRUE);
+        pLose->SetKurveVorwaerts(pVorwaerts->GetAussenKurve(), TRUE);
     if (pRueckwaerts)
-        pBegrenzt->SetKurveRueckwaerts(pRueckwaerts->GetAussenKurve(), TRUE);
-    ergebnis.Add(pBegrenzt);
-    return 1;
+        pLose->SetKurveRueckwaerts(pRueckwaerts->GetAussenKurve(), TRUE);
+    return pLose;
+}
+
+void LoeseGratKante(CTraegerKante& kante)
+{
+    kante.SetKurveVorwaerts(nullptr, FALSE);
+    kante.SetKurveRueckwaerts(nullptr, FALSE);
 }

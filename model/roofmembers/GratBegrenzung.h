@@ -6,12 +6,23 @@
 #pragma once
 
 #include "core/RefObjectArray.h"
+#include "core/RefPointer.h"
 
+class CPunkt;
 class CTraegerArray;
 class CTraegerKante;
 
 // Appends the covered stretch as a new carrier edge of kind 1 (hip), linked loosely to the edge's
-// two neighbouring faces in the order that matches its direction, and answers 1; 0, appending
+// two neighbouring faces in the order that matches its direction (LoseGratKante), and answers 1; 0, appending
 // nothing, when a side has no faces, nothing overlaps, or the stretch is no longer than eps.
 int BegrenzeGratKante(CRefObjectArray<CTraegerKante>& ergebnis, const CTraegerArray& seiteA,
                       const CTraegerArray& seiteB, CTraegerKante* pKante);
+
+// A new edge of the kind from von to bis on the line of the edge, linked loosely to the edge's two
+// neighbouring faces in the order that matches its direction. No face's outline runs along it, so
+// that walking the faces, which turns the edges they share to run along them, leaves it as it runs.
+CRefPointer<CTraegerKante> LoseGratKante(const CTraegerKante& kante, const CPunkt& von, const CPunkt& bis,
+                                         int nArt);
+// The outlines a loose edge is linked to keep it among their loose edges, and would store it with
+// the roof: a working edge lets go of them when its work is done.
+void LoeseGratKante(CTraegerKante& kante);

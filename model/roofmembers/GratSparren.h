@@ -17,7 +17,10 @@
 #include "values/Double.h"
 #include "values/Int.h"
 
+#include <array>
+
 class CKantenPosition;
+class CKopfMuster;
 class CObjKante;
 class CTraegerArray;
 class CTraegerFlaeche;
@@ -76,7 +79,46 @@ public:
     // Whether the foot's first cut is square to the roof plane.
     BOOL IstFussSchnittRechtwinklig() const;
 
-    // ---- the member's carrier planes and body (GratSparrenKontur.cpp, GratSparrenKoerper.cpp)
+    // ---- the member's carrier planes and end cuts (GratSparrenKontur.cpp, GratKopfMuster.cpp)
+    // The pattern builds its members itself, each on its own two carrier planes.
+    BOOL BautHoelzer() const override { return TRUE; }
+    // The member's two carrier planes, side B's and side A's, numbered 1 as one member's pair and
+    // appended (a plane whose face comes out empty is left out): on the hip line, clipped to the
+    // stretch both sides' faces cover when it reaches past them, and the outline's corners at the
+    // half widths, their end edges carrying the foot's and the upper end's head patterns. The
+    // eaves-end case is kept for the body corrections. 0, appending nothing, without the
+    // position's edge, one of its two planes or an outline; 1 otherwise.
+    int ErzeugeKonturFlaechen(CTraegerArray& konturFlaechen, CKantenPosition& position,
+                              const CTraegerArray& seiteA, const CTraegerArray& seiteB) override;
+    // The head patterns of side A's and side B's foot and of the upper end on the hip line grat
+    // (aligned), and the eaves-end case 0 to 6 that the foot's corners give; eigene is the
+    // position's own, unclipped edge. Throws the null-pointer text without a start head pattern.
+    int BestimmeKopfMuster(CRefPointer<CKopfMuster>& pKopfA, CRefPointer<CKopfMuster>& pKopfB,
+                           CRefPointer<CKopfMuster>& pKopfOben, CTraegerKante& grat,
+                           const CTraegerKante& eigene);
+    // The member's six corners in plan on the hip line, each dropped onto its side's plane: the
+    // foot and side B's corners at the foot and upper end, the upper end, side A's at the upper
+    // end and the foot. FALSE without a width or one of the two planes, or when a corner fails.
+    BOOL BerechneUmriss(std::array<CPunkt, 6>& umriss, CTraegerKante& kante);
+    // Whether a verge rafter starts at the foot of the hip line on the plane: the first edge
+    // rafter on its edge there with a verge pattern whose square head is on, its edge ending at
+    // the hip line's lower end and not running along it.
+    BOOL TrifftFlugsparren(const CTraegerKante& eigene, const CTraegerFlaeche& flaeche) const;
+    // The kind the first cut of a head pattern takes against the plane
+    // (CAbschnittMuster::Klassifiziere); -1 for a pattern without cuts.
+    static int KlassifiziereErstenSchnitt(const CKopfMuster& kopf, const CTraegerFlaeche& flaeche);
+    // The start head pattern of the rafters of the division on the plane, or null
+    // (model/computation/GratSparrenTeilungen.cpp).
+    static const CKopfMuster* GetSparrenKopfMuster(const CTraegerFlaeche& flaeche);
+    // A valley's foot placed where it meets the side face of the first (else the second) of a
+    // dormer's two trimmer rafters, the first two positions of the division on the valley's plane
+    // that is no dormer roof plane, when the dormer has both fixed-rafter switches on: foot in
+    // plan and dormer foot 1 (set). The dormer foot becomes 0 when the trimmers are found but
+    // neither face meets the valley. FALSE on any other edge or failure
+    // (model/computation/GratSparrenTeilungen.cpp).
+    BOOL BerechneFussAusGaupe(CTraegerKante& kante);
+
+    // ---- the member's body (GratSparrenKoerper.cpp)
     // The parts of the width on side A and side B; 0 when the width is zero.
     BOOL GetHalbeBreiten(double& dBreiteA, double& dBreiteB, CTraegerKante* pKante);
     // Before the body is cut: the height kept; when the section is not kept and the planes hold a

@@ -197,6 +197,29 @@ TEST_F(TraegerFixture, AFaceThatOutlivesItsBodyLeavesItsIdentificationWhichGoesW
     EXPECT_FALSE(definition) << "nothing holds the definition any more";
 }
 
+// A member's contour face names the roof plane it lies on but is none of its planes: the
+// identification's faces and state stay as they were while the contour face lives and when it goes.
+TEST_F(TraegerFixture, AFaceSharingAnIdentificationIsNotFiledUnderIt)
+{
+    CTraegerFlaeche* pDach = Lauf({{0, 1}}).front();
+    koerper->Abschliessen();
+    CTraegerKennung* pKennung = pDach->GetKennung();
+    ASSERT_NE(pKennung, nullptr);
+    const DWORD dwZustand = pKennung->GetZustandsWort();
+    {
+        const CRefPointer<CTraegerFlaeche> pKontur(new CTraegerFlaeche);
+        CRefObjectArray<CObjPunkt> punkte = Streifen(0.25, 0.75);
+        ASSERT_TRUE(pKontur->SetPunkte(punkte));
+        pKontur->TeileKennung(*pDach);
+        EXPECT_EQ(pKontur->GetKennungsObjekt(), dach);
+        ASSERT_EQ(pKennung->GetAnzahlFlaechen(), 1);
+        EXPECT_EQ(pKennung->GetFlaeche(0), pDach);
+    }
+    ASSERT_EQ(pKennung->GetAnzahlFlaechen(), 1);
+    EXPECT_EQ(pKennung->GetFlaeche(0), pDach);
+    EXPECT_EQ(pKennung->GetZustandsWort(), dwZustand) << "no update is pending for a face it never had";
+}
+
 TEST_F(TraegerFixture, ADegenerateFaceIsNotFiled)
 {
     struct Fall

@@ -7,6 +7,7 @@
 #include "app/tests/CamSchritte.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
+#include "app/tests/KreuzendeBalkenTest.h"
 #include "dialogs/handmade/DlgValue.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "geometry/solids/HolzMultiPlane.h"
@@ -32,21 +33,9 @@ const CPunkt kBezugskante(14.55, 1.0, 0.0);
 // More than a pixel of the sheet's view, in metres.
 constexpr double kPixel = 0.03;
 
-class UiCamParallelMove : public erstes_haus::ErstesHausTest
+class UiCamParallelMove : public KreuzendeBalkenTest
 {
 protected:
-    CString File(const char* name) const { return m_Folder / name; }
-
-    // A new project with the crossing joists, the 3D - CAM sheet open on it.
-    void KreuzendeBalken()
-    {
-        Menu(ID_FILE_NEW);
-        ASSERT_TRUE(cam_schritte::BerechnetesDach());
-        ASSERT_TRUE(cam_schritte::KreuzendeHoelzer(m_pLaengs, m_pQuer));
-        Menu(ID_EDIT_CAM);
-        m_pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
-        ASSERT_NE(m_pBlatt, nullptr);
-    }
     // Move, parallel on the joist, the line placed on the reference edge, and the distance dialog
     // answered by antwort (which sees the distance shown). Whether the dialog came.
     bool Verschiebe(const std::function<void(CWnd&)>& antwort)
@@ -85,19 +74,8 @@ protected:
         return {minimum.y, maximum.y};
     }
     // The move the joist holds; null unless it holds that one alone.
-    CParallel_verschieben* Verschiebung() const
-    {
-        if (m_pLaengs->GetBearbeitungen().GetCount() != 1)
-            return nullptr;
-        return dynamic_cast<CParallel_verschieben*>(
-            static_cast<CBaseBearbeitung*>(*m_pLaengs->GetBearbeitungen().GetHead()));
-    }
+    CParallel_verschieben* Verschiebung() const { return EinzigeBearbeitung<CParallel_verschieben>(); }
 
-    ScratchFolder m_Folder;
-    ScriptedUser m_User;
-    CHolz* m_pLaengs = nullptr;
-    CHolz* m_pQuer = nullptr;
-    CBlattHolzedit* m_pBlatt = nullptr;
     CString m_Gezeigt;
 };
 

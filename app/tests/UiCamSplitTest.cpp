@@ -6,6 +6,7 @@
 #include "app/tests/CamSchritte.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
+#include "app/tests/KreuzendeBalkenTest.h"
 #include "model/machining/Teilen.h"
 #include "model/machining/TeilenKante.h"
 #include "model/machining/TypedBearbeitungsList.h"
@@ -23,36 +24,11 @@ namespace cam_split_test
 using cam_schritte::AusdehnungX;
 using cam_schritte::ZeigtHintergrund;
 
-class UiCamSplit : public erstes_haus::ErstesHausTest
+class UiCamSplit : public KreuzendeBalkenTest
 {
 protected:
-    CString File(const char* name) const { return m_Folder / name; }
-
-    // A new project with the crossing joists, the 3D - CAM sheet open on it.
-    void KreuzendeBalken()
-    {
-        Menu(ID_FILE_NEW);
-        ASSERT_TRUE(cam_schritte::BerechnetesDach());
-        ASSERT_TRUE(cam_schritte::KreuzendeHoelzer(m_pLaengs, m_pQuer));
-        Menu(ID_EDIT_CAM);
-        m_pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
-        ASSERT_NE(m_pBlatt, nullptr);
-    }
     ::testing::AssertionResult Laeuft(UINT nToolId) const { return cam_schritte::LaeuftSchritt(*m_pBlatt, nToolId); }
     bool LaeuftKeiner() const { return m_pBlatt->GetAktuellesWerkzeug() == nullptr; }
-    // The split the joist holds, of the class asked for; null unless it holds that one alone.
-    template <class T> T* Teilung() const
-    {
-        if (m_pLaengs->GetBearbeitungen().GetCount() != 1)
-            return nullptr;
-        return dynamic_cast<T*>(static_cast<CBaseBearbeitung*>(*m_pLaengs->GetBearbeitungen().GetHead()));
-    }
-
-    ScratchFolder m_Folder;
-    ScriptedUser m_User;
-    CHolz* m_pLaengs = nullptr;
-    CHolz* m_pQuer = nullptr;
-    CBlattHolzedit* m_pBlatt = nullptr;
 };
 
 TEST_F(UiCamSplit, AtTimberSplitsTheJoistWhereTheSecondClickedCrossesItAndStartsAgain)
@@ -71,8 +47,8 @@ TEST_F(UiCamSplit, AtTimberSplitsTheJoistWhereTheSecondClickedCrossesItAndStarts
     EXPECT_EQ(m_pLaengs->GetBearbeitungen().GetCount(), 0);
     erstes_haus::Klicke(*m_pBlatt, CPunkt(14.55, 0.6, 0.0));
 
-    ASSERT_NE(Teilung<CTeilen>(), nullptr);
-    EXPECT_EQ(Teilung<CTeilen>()->GetZweitesHolz(), m_pQuer);
+    ASSERT_NE(EinzigeBearbeitung<CTeilen>(), nullptr);
+    EXPECT_EQ(EinzigeBearbeitung<CTeilen>()->GetZweitesHolz(), m_pQuer);
     ASSERT_EQ(m_pLaengs->GetTeilstueckAnzahl(), 2);
     EXPECT_NEAR(AusdehnungX(*m_pLaengs).first, 12.0, 1e-9);
     EXPECT_NEAR(AusdehnungX(*m_pLaengs).second, 14.5, 1e-9) << "the joist ends at the crossing joist";
@@ -95,7 +71,7 @@ TEST_F(UiCamSplit, AtTimberSplitsTheJoistWhereTheSecondClickedCrossesItAndStarts
     Menu(ID_FILE_OPEN);
     m_pLaengs = cam_schritte::HolzAb(12.0);
     ASSERT_NE(m_pLaengs, nullptr);
-    EXPECT_NE(Teilung<CTeilen>(), nullptr) << "the split came back with the project";
+    EXPECT_NE(EinzigeBearbeitung<CTeilen>(), nullptr) << "the split came back with the project";
     EXPECT_NEAR(AusdehnungX(*m_pLaengs).second, 14.5, 1e-9);
 }
 
@@ -111,7 +87,7 @@ TEST_F(UiCamSplit, AtEdgeSplitsThePickedJoistsAtThePlaneOfTheClickedEdgeAndStart
     EXPECT_TRUE(Laeuft(IDS_HE_TEILEN_KANTE_SCHRITT)) << "the pick of the edge";
     erstes_haus::Klicke(*m_pBlatt, CPunkt(14.5, 0.6, 0.0));
 
-    ASSERT_NE(Teilung<CTeilen_Kante>(), nullptr);
+    ASSERT_NE(EinzigeBearbeitung<CTeilen_Kante>(), nullptr);
     ASSERT_EQ(m_pLaengs->GetTeilstueckAnzahl(), 2);
     EXPECT_NEAR(AusdehnungX(*m_pLaengs).second, 14.5, 1e-9) << "split at the clicked edge";
     EXPECT_NEAR(AusdehnungX(*m_pLaengs->GetTeilstueck(2)).first, 14.5, 1e-9);

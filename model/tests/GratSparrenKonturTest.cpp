@@ -1,9 +1,9 @@
 // The hip rafters of the 10 x 8 hipped house as the hip pass builds them: one member on two carrier
 // planes of its own per hip, its foot cut chosen by the eaves corners of the two roof sides, on the
 // stretch of the hip line that both sides' faces cover.
+#include "model/tests/GratPositionen.h"
 #include "model/tests/RechteckhausTest.h"
 
-#include "core/iter/SimpleIter.h"
 #include "geometry/Ebene.h"
 #include "geometry/curves/Kurve.h"
 #include "model/carriers/GratKantenSeiten.h"
@@ -43,15 +43,6 @@ protected:
         Rechteckhaus();
         GetGesamtBerechnung()->Einschalten();
         EXPECT_EQ(ErzeugeStandardGratSparren(Traeger(), 0.12, 0.24), 4);
-    }
-    static std::vector<CKantenPosition*> GratPositionen()
-    {
-        std::vector<CKantenPosition*> positionen;
-        CTypIter<CKantenPosition> iter(TRUE);
-        for (CKantenPosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
-            if (dynamic_cast<const CGratSparren*>(pPosition->GetMuster()))
-                positionen.push_back(pPosition);
-        return positionen;
     }
     // The first hip's position, with the lower and the upper end of its line.
     CKantenPosition* Grat()

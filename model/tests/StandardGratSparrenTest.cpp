@@ -1,9 +1,9 @@
 // The timber macros' hip rafters on the 10 x 8 hipped house: a pattern and an edge position on each
 // of its four hips, named as hips, with the page's section, made once however often they run.
 #include "model/computation/driver/StandardGratSparren.h"
+#include "model/tests/GratPositionen.h"
 #include "model/tests/RechteckhausTest.h"
 
-#include "core/iter/SimpleIter.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/positions/KantenPosition.h"
@@ -23,15 +23,6 @@ protected:
     {
         LoescheGesamtBerechnung();
         RechteckhausTest::TearDown();
-    }
-    static std::vector<CKantenPosition*> GratPositionen()
-    {
-        std::vector<CKantenPosition*> positionen;
-        CTypIter<CKantenPosition> iter(TRUE);
-        for (CKantenPosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
-            if (dynamic_cast<const CGratSparren*>(pPosition->GetMuster()))
-                positionen.push_back(pPosition);
-        return positionen;
     }
 };
 

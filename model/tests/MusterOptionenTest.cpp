@@ -4,6 +4,7 @@
 #include "model/computation/TeilungsOptionen.h"
 #include "model/positions/Traufschalung.h"
 #include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/MemberIds.h"
 #include "values/target/ValueMap.h"
 
 #include <gtest/gtest.h>
@@ -23,13 +24,26 @@ TEST(MusterOptionen, EachPartAnswersItsClassNumberAndItsHoldersDialogTakesItsVal
     for (const auto& fall : faelle)
         EXPECT_EQ(fall.teil.GetKlassenNummer(), fall.nKlassenNummer) << fall.pszTeil;
 
-    // A number of 0 or more lets the division's dialog show the six options as its own.
-    CDialogTarget teilung;
-    ASSERT_EQ(teilung.UebernahmeVon(&optionen), 1);
-    const CValueMap& werte = *teilung.GetValueMap();
-    EXPECT_EQ(werte.GetCount(), 6);
-    const int nKanten = werte.FindId(IDS_TEILUNGSOPTION_KANTEN);
-    ASSERT_GE(nKanten, 0);
-    EXPECT_EQ(werte.GetValue(nKanten), &optionen.m_Kanten);
-    EXPECT_EQ(optionen.m_Kanten.m_Owner, &optionen) << "the options stay the owner of what they edit";
+    // A number of 0 or more lets the holder's dialog show the part's values as its own: the rafter
+    // division's the eaves boarding, the division's the six options.
+    const struct
+    {
+        const char* pszTeil;
+        CDialogTarget& teil;
+        UINT nId;
+        const CBasisWert& wert;
+        int nAnzahl;
+    } uebernahmen[] = {{"eaves boarding", traufschalung, IDS_TRAUFSCHALUNG_LAENGE, traufschalung.m_Laenge, 1},
+                       {"division options", optionen, IDS_TEILUNGSOPTION_KANTEN, optionen.m_Kanten, 6}};
+    for (const auto& fall : uebernahmen)
+    {
+        CDialogTarget halter;
+        ASSERT_EQ(halter.UebernahmeVon(&fall.teil), 1) << fall.pszTeil;
+        const CValueMap& werte = *halter.GetValueMap();
+        EXPECT_EQ(werte.GetCount(), fall.nAnzahl) << fall.pszTeil;
+        const int nIndex = werte.FindId(static_cast<int>(fall.nId));
+        ASSERT_GE(nIndex, 0) << fall.pszTeil;
+        EXPECT_EQ(werte.GetValue(nIndex), &fall.wert) << fall.pszTeil;
+        EXPECT_EQ(fall.wert.m_Owner, &fall.teil) << "the part stays the owner of what it edits";
+    }
 }

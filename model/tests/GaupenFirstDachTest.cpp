@@ -1,8 +1,8 @@
 // The roofs of dormers with a ridge on the first plane of the 10 x 8 hipped roof (45°, eaves at 3):
-// the ridge dormer's, the hipped dormer's and the triangular dormer's roofs are intersected on the
-// main roof, and seen from above they are, against an oracle of their own planes, the region above
-// the main roof under the lower of the cheeks' planes (and the hip's), with the main roof's plane
-// under what reaches out over the dormer's back.
+// the ridge dormer's, the hipped dormer's, the triangular dormer's and the ox-eye dormer's roofs
+// are intersected on the main roof, and seen from above they are, against an oracle of their own
+// planes, the region above the main roof under the lower of the cheeks' planes (and the hip's),
+// with the main roof's plane under what reaches out over the dormer's back.
 #include "model/openings/Gaupe.h"
 
 #include "model/roof/Dach.h"
@@ -67,12 +67,12 @@ private:
     double m_dFirst;
 };
 
-// The roof of a triangular dormer seen from above: the lower of its two cheeks' planes, each
-// through three points, behind its front.
-class CDreieckOrakel
+// The roof of a triangular or an ox-eye dormer seen from above: the lower of its two sides'
+// planes, each through three points, behind its front.
+class CSeitenOrakel
 {
 public:
-    CDreieckOrakel(const std::array<CPunkt, 3>& links, const std::array<CPunkt, 3>& rechts, double dFront)
+    CSeitenOrakel(const std::array<CPunkt, 3>& links, const std::array<CPunkt, 3>& rechts, double dFront)
         : m_Links(Ebene(links)), m_Rechts(Ebene(rechts)), m_dFront(dFront)
     {
     }
@@ -281,10 +281,62 @@ TEST_F(GaupenFirstDach, ATriangularDormerRisesFromTheMainRoof)
         const double dFirst = dPfette + t * B / 2;
         EXPECT_NEAR(gaupe.m_Hoehe.m_Value, dFirst, 1e-9);
         ASSERT_EQ(gaupe.m_pDachKoerper->GetAnzahlFlaechen(), 3) << "two cheeks and the main roof behind";
-        const CDreieckOrakel orakel({CPunkt(x0, 0, e), CPunkt(x0, 1, e), CPunkt(L, 0, dFirst)},
-                                    {CPunkt(x1, 0, e), CPunkt(x1, 1, e), CPunkt(L, 0, dFirst)}, P - U1);
+        const CSeitenOrakel orakel({CPunkt(x0, 0, e), CPunkt(x0, 1, e), CPunkt(L, 0, dFirst)},
+                                   {CPunkt(x1, 0, e), CPunkt(x1, 1, e), CPunkt(L, 0, dFirst)}, P - U1);
         VergleicheMitOrakel(*gaupe.m_pDachKoerper, orakel, x0 - 0.2, x1 + 0.2, P - U1 - 0.2,
                             dFirst - 3.0 + 0.2, gaupe.m_Anschlusspunkt.y);
+        dach.LoescheGaupen();
+    }
+}
+
+// An ox-eye dormer 1.6 m wide whose front stands where the main roof is 4.0 high, its arc rising
+// 0.5 to the top of the front, from where its ridge runs at its pitch into the main roof: at 20°
+// it meets it 0.786 m behind the front at 4.786, level it meets it 0.5 behind. Each side is the
+// plane from its corner at the front's foot through the ridge, rising from the main roof from
+// that corner to the ridge's end; with an overhang of the front of 0.2 the corners and the
+// ridge's front end lie 0.2 further out, the ridge's end where it was. The main roof lies under
+// the sides behind the back's wall.
+TEST_F(GaupenFirstDach, AnOxEyeDormerRisesFromTheMainRoofToItsRidge)
+{
+    const struct Fall
+    {
+        double dNeigung, U1;
+    } faelle[] = {{20.0, 0.0}, {20.0, 0.2}, {0.0, 0.0}, {35.0, 0.1}};
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE("pitch " + std::to_string(fall.dNeigung) + ", overhang " + std::to_string(fall.U1));
+        CKonstruktionsDachflaechenDialogTyp& dach = *m_pHaus->GetDachflaechenTyp(1);
+        dach.NeueGaupe();
+        CGaupe& gaupe = *dach.GetGaupe(dach.GetGaupenAnzahl());
+        gaupe.m_Art = Int(CGaupe::kOchsenauge);
+        const double L = 4.0, B = 1.6, dFuss = 4.0, dStich = 0.5, t = std::tan(fall.dNeigung * kGrad);
+        for (auto [pWert, d] : {std::pair{&gaupe.m_Abstand, L},
+                                {&gaupe.m_Breite, B},
+                                {&gaupe.m_DreieckVersatz, dFuss},
+                                {&gaupe.m_Stich, dStich},
+                                {&gaupe.m_SeitenMass[0], fall.U1}})
+        {
+            pWert->m_Value = d;
+            pWert->m_Status = CBasisWert::kEntered;
+        }
+        gaupe.m_Neigung = Winkel(fall.dNeigung * kGrad);
+        gaupe.m_Neigung.m_Status = CBasisWert::kEntered;
+        ASSERT_TRUE(gaupe.Neuaufbau(FALSE))
+            << "the dormer's roof closes: " << GetEinzelDach(&gaupe)->GetFehlerCode();
+        // The front where the main roof is at the foot's height; the ridge from the front's top
+        // at the pitch up to the main roof.
+        const double P = dFuss - 3.0, T = dStich / (1.0 - t), H = dFuss + dStich + t * T;
+        EXPECT_NEAR(gaupe.m_Versatz.m_Value, P, 1e-9);
+        EXPECT_NEAR(gaupe.m_dPlanTiefe, T, 1e-9);
+        EXPECT_NEAR(gaupe.m_Hoehe.m_Value, H, 1e-9);
+        const double yFront = P - fall.U1, e = 3.0 + yFront, dTop = dFuss + dStich;
+        EXPECT_GT(gaupe.m_Anschlusspunkt.y, yFront) << "the plan has a depth";
+        EXPECT_LT(gaupe.m_Anschlusspunkt.y, P + T);
+        ASSERT_EQ(gaupe.m_pDachKoerper->GetAnzahlFlaechen(), 3) << "two sides and the main roof behind";
+        const CPunkt C(L + B / 2, yFront, dTop), K(L + B / 2, P + T, H);
+        const CSeitenOrakel orakel({CPunkt(L, yFront, e), C, K}, {CPunkt(L + B, yFront, e), C, K}, yFront);
+        VergleicheMitOrakel(*gaupe.m_pDachKoerper, orakel, L - 0.2, L + B + 0.2, yFront - 0.2, P + T + 0.2,
+                            gaupe.m_Anschlusspunkt.y);
         dach.LoescheGaupen();
     }
 }

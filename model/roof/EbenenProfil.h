@@ -110,11 +110,13 @@ public:
     // other profile does not share, and from there between the planes. Answers as
     // ErzeugeEckKnoten. Compound step, EbenenProfilEcken.cpp.
     int VerbundSchritt(CEbenenProfil* pB, CDachKnoten*& rErster);
-    // The corner with the profile pB between the sloped planes alone, a compound's wall left out:
-    // two compounds' walls that cross turning back the ring's way bound a second corner of the
-    // two, where their planes meet in front of both walls; a corner an event left there rises
-    // on that line, not on the walls' (an ox-eye dormer's ridge rising from its front between its
-    // two sides into the main roof, where their walls cross). Answers as ErzeugeEckKnoten.
+    // The corner with the profile pB between the sloped planes alone, a compound's wall left out.
+    // Two compounds' outlines at a level (each its wall and, from where its plane comes down to
+    // the wall, its plane's level line) can cross twice: where their walls cross, which
+    // VerbundSchritt's chain follows, and in front of both walls, where their planes meet. A corner
+    // an event leaves there rises on the planes' line: an ox-eye dormer's two sides, from the top
+    // of its front along their rising ridge into the main roof, above which their walls cross.
+    // Answers as ErzeugeEckKnoten.
     int ErzeugeHangKette(CEbenenProfil* pB, CDachKnoten*& rErster);
     // The profile step, run by the intersection round its ring: unless done before, the eaves node
     // where this profile's lowest plane meets its predecessor's (inserts passed over) with the

@@ -239,19 +239,22 @@ TEST_F(UiDormerSheet, ANewDormerShowsThePagesOfItsKindAndOneThatCannotBeBuiltIsR
 }
 
 // A shed dormer 1.6 m wide at 15° with its purlin's top at 2.6, 3 m along the eaves and 1 m up the
-// roof, and a ridge dormer of those measures at 40° on another roof plane: OK builds each one's
-// roof, which the building's computation hands on as its roof planes.
+// roof, a ridge dormer of those measures at 40° on another roof plane, and on a third an ox-eye
+// dormer of that width whose front stands 1 m up the roof, its arc rising 0.5 to its ridge at 20°:
+// OK builds each one's roof, which the building's computation hands on as its roof planes.
 TEST_F(UiDormerSheet, ADormerGivenItsWidthPitchAndPurlinTopIsBuiltOnOk)
 {
     ASSERT_NE(Oeffnen(), nullptr);
     std::vector<CTraegerFlaeche*> flaechen = CBlattGaupen::DachflaechenFuerGaupen();
-    ASSERT_GE(flaechen.size(), 2u);
+    ASSERT_GE(flaechen.size(), 3u);
     const struct
     {
         int nArt;
         double dNeigung;
         CTraegerFlaeche* pFlaeche;
-    } faelle[] = {{CGaupe::kSchlepp, 15, flaechen[0]}, {CGaupe::kGiebel, 40, flaechen[1]}};
+    } faelle[] = {{CGaupe::kSchlepp, 15, flaechen[0]},
+                  {CGaupe::kGiebel, 40, flaechen[1]},
+                  {CGaupe::kOchsenauge, 20, flaechen[2]}};
     for (const auto& fall : faelle)
     {
         SCOPED_TRACE(fall.nArt);
@@ -277,6 +280,11 @@ TEST_F(UiDormerSheet, ADormerGivenItsWidthPitchAndPurlinTopIsBuiltOnOk)
         eingeben(pGaupe->m_Breite, 1.6);
         eingeben(pGaupe->m_Neigung, fall.dNeigung * kPi / 180);
         eingeben(pGaupe->m_Hoehenversatz, 2.6);
+        if (fall.nArt == CGaupe::kOchsenauge)
+        {
+            eingeben(pGaupe->m_DreieckAbstand, 1.0);
+            eingeben(pGaupe->m_Stich, 0.5);
+        }
         // The dialog shows them, as after typing.
         pEingabe->Refresh();
         AfxPumpMessages();

@@ -43,6 +43,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 
 namespace dormer_sheet_test
 {
@@ -103,26 +104,26 @@ protected:
         AfxPumpMessages();
     }
 
-    // On the first two roof planes a shed dormer at 15° and a ridge dormer at 40°, each 1.6 m wide
-    // with its purlin top at 2.6, 3 m along the eaves and 1 m up the roof, entered in its dialog and
-    // built on OK; the dormers built.
-    std::vector<CGaupe*> BaueSchleppUndFirstGaupe()
+    // The pitch each kind is built at: a shed dormer 15°, a ridge dormer 40°, an ox-eye 20°.
+    static inline const std::map<int, double> kNeigungen = {
+        {CGaupe::kSchlepp, 15}, {CGaupe::kGiebel, 40}, {CGaupe::kOchsenauge, 20}};
+
+    // A dormer of each kind, one per roof plane in their order, 1.6 m wide with its purlin top at
+    // 2.6, 3 m along the eaves and 1 m up the roof (an ox-eye's front 1 m up the roof, its arc
+    // rising 0.5), entered in its dialog and built on OK; the dormers built.
+    std::vector<CGaupe*> BaueGaupen(const std::vector<int>& arten)
     {
         std::vector<CGaupe*> gebaut;
         std::vector<CTraegerFlaeche*> flaechen = CBlattGaupen::DachflaechenFuerGaupen();
-        EXPECT_GE(flaechen.size(), 2u);
-        if (flaechen.size() < 2)
+        EXPECT_GE(flaechen.size(), arten.size());
+        if (flaechen.size() < arten.size())
             return gebaut;
-        const struct
+        for (std::size_t i = 0; i < arten.size(); ++i)
         {
-            int nArt;
-            double dNeigung;
-            CTraegerFlaeche* pFlaeche;
-        } faelle[] = {{CGaupe::kSchlepp, 15, flaechen[0]}, {CGaupe::kGiebel, 40, flaechen[1]}};
-        for (const auto& fall : faelle)
-        {
-            SCOPED_TRACE(fall.nArt);
-            NeueGaupeAuf(*fall.pFlaeche);
+            const int nArt = arten[i];
+            const double dNeigung = kNeigungen.at(nArt);
+            SCOPED_TRACE(nArt);
+            NeueGaupeAuf(*flaechen[i]);
             CGaupe* pGaupe = m_pGaupenBlatt->GetAktuelleGaupe();
             CGaupenEingabe* pEingabe = Eingabe();
             auto* pDialog = pEingabe ? dynamic_cast<CGenericDialog*>(pEingabe->GetDialog()) : nullptr;
@@ -135,15 +136,20 @@ protected:
                 wert.m_Status = CBasisWert::kEntered;
                 wert.m_Changed = true;
             };
-            pEingabe->GetArt().m_Value = fall.nArt;
+            pEingabe->GetArt().m_Value = nArt;
             pEingabe->GetArt().m_Changed = true;
             int nErgebnis = -1;
             pEingabe->OnUpdateDataItemEx(IDV_GAUPE_ART, 0, 0, nErgebnis);
             eingeben(pGaupe->m_Abstand, 3.0);
             eingeben(pGaupe->m_Versatz, 1.0);
             eingeben(pGaupe->m_Breite, 1.6);
-            eingeben(pGaupe->m_Neigung, fall.dNeigung * kPi / 180);
+            eingeben(pGaupe->m_Neigung, dNeigung * kPi / 180);
             eingeben(pGaupe->m_Hoehenversatz, 2.6);
+            if (nArt == CGaupe::kOchsenauge)
+            {
+                eingeben(pGaupe->m_DreieckAbstand, 1.0);
+                eingeben(pGaupe->m_Stich, 0.5);
+            }
             // The dialog shows them, as after typing.
             pEingabe->Refresh();
             AfxPumpMessages();
@@ -153,7 +159,7 @@ protected:
             EXPECT_TRUE(RecordedMessageBoxes::Texts().empty()) << "no refusal";
             EXPECT_EQ(m_pGaupenBlatt->GetAktuelleGaupe(), pGaupe) << "the dormer stays";
             EXPECT_TRUE(pGaupe->IsGueltig());
-            EXPECT_NEAR(pGaupe->m_Neigung.m_Value, fall.dNeigung * kPi / 180, 1e-12);
+            EXPECT_NEAR(pGaupe->m_Neigung.m_Value, dNeigung * kPi / 180, 1e-12);
             gebaut.push_back(pGaupe);
         }
         return gebaut;
@@ -307,13 +313,12 @@ TEST_F(UiDormerSheet, ANewDormerShowsThePagesOfItsKindAndOneThatCannotBeBuiltIsR
     EXPECT_FALSE(IsMenuEntryEnabled(*m_pFrame, ID_GAUPE_BEARBEITEN));
 }
 
-// A shed dormer 1.6 m wide at 15° with its purlin's top at 2.6, 3 m along the eaves and 1 m up the
-// roof, and a ridge dormer of those measures at 40° on another roof plane: OK builds each one's
-// roof, which the building's computation hands on as its roof planes.
+// A shed, a ridge and an ox-eye dormer, each on a roof plane of its own: OK builds each one's roof,
+// which the building's computation hands on as its roof planes.
 TEST_F(UiDormerSheet, ADormerGivenItsWidthPitchAndPurlinTopIsBuiltOnOk)
 {
     ASSERT_NE(Oeffnen(), nullptr);
-    for (const CGaupe* pGaupe : BaueSchleppUndFirstGaupe())
+    for (const CGaupe* pGaupe : BaueGaupen({CGaupe::kSchlepp, CGaupe::kGiebel, CGaupe::kOchsenauge}))
     {
         SCOPED_TRACE(pGaupe->m_Art.m_Value);
         bool bDachflaeche = false;
@@ -334,7 +339,7 @@ TEST_F(UiDormerSheet, ADormerGivenItsWidthPitchAndPurlinTopIsBuiltOnOk)
 TEST_F(UiDormerSheet, BuiltDormersShowInThe3DViewAndReopenAndRecomputeAsSaved)
 {
     ASSERT_NE(Oeffnen(), nullptr);
-    const std::vector<CGaupe*> gaupen = BaueSchleppUndFirstGaupe();
+    const std::vector<CGaupe*> gaupen = BaueGaupen({CGaupe::kSchlepp, CGaupe::kGiebel});
     ASSERT_EQ(gaupen.size(), 2u);
     erstes_haus::KompletteNeuberechnung(*m_pFrame);
     // As a project read from a file has them: the roof types of the sides count as entered.

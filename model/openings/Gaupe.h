@@ -125,30 +125,30 @@ public:
     BOOL BaueAbschlussprofil(C3DProfil& profil);
     // Where the dormer's back meets the main roof, and the main-roof profile edge that holds it;
     // both kept as they were when the roof plane has no section there. A shed dormer's roof meets
-    // it at the plan depth behind the front; the cheeks of a dormer with a ridge, and those of a
-    // triangular dormer, meet it first over their walls, from where the main roof leans out over
-    // the back up to the ridge.
+    // it at the plan depth behind the front; the cheeks of a dormer with a ridge, and the sides of
+    // a triangular or an ox-eye dormer, meet it first over their walls, from where the main roof
+    // leans out over the back up to the ridge.
     void BerechneAnschluss();
     // The kinds whose cheeks slope up to a ridge (1, 2 and 6), and the height above the storey
     // height at which such cheeks stand over their walls: the ridge height less their rise over
     // half the width. Their eaves lie lower by the rise over the overhang.
     BOOL HatFirstWangen() const;
     double GetWangenWandHoehe() const;
-    // The height above the storey height at which a triangular dormer's cheeks meet the back's
-    // wall, halfway from their eaves up to their ridge: their eaves meet the main roof at the
-    // front, and a back there would leave the plan no depth. None for the other kinds or a ridge
-    // that does not rise above the eaves.
-    std::optional<double> GetDreieckWandHoehe() const;
-    // A triangular dormer's cheek wall in the building: a point of it and its plan angle. It runs
-    // from the cheek's eaves corner on the main roof at the front to where the cheek stands at the
-    // wall height over the back's wall, along the cheek's intersection with the main roof, so that
-    // the cheek rises from the main roof as from aslope eaves.
-    struct SDreieckWand
+    // The height above the storey height at which the sides of a triangular or an ox-eye dormer
+    // meet the back's wall, halfway from their eaves up to the ridge's front end: their eaves meet
+    // the main roof at the front, and a back there would leave the plan no depth. None for the
+    // other kinds or a ridge that does not rise above the eaves there.
+    std::optional<double> GetSchraegeWandHoehe() const;
+    // The wall of such a dormer's side 4 or 2 in the building: a point of it and its plan angle.
+    // It runs from the side's eaves corner on the main roof at the front to where the side's plane
+    // stands at the wall height over the back's wall, along the side's intersection with the main
+    // roof, so that the side rises from the main roof as from aslope eaves.
+    struct SSchraegeWand
     {
         CPunkt punkt;
         double dWinkel;
     };
-    std::optional<SDreieckWand> GetDreieckWand(BOOL bRechts) const;
+    std::optional<SSchraegeWand> GetSchraegeWand(BOOL bRechts) const;
     // The planes of the left and right wing of the kinds 0, 4 and 5 in the building; FALSE for the
     // other kinds.
     BOOL GetFluegelEbenen(CEbene& links, CEbene& rechts) const;

@@ -60,9 +60,9 @@ void CGaupe::BerechneAnschluss()
     double y = m_Versatz + m_dPlanTiefe;
     if (HatFirstWangen() && !profil->HoeheZuAbstand(GetWangenWandHoehe(), y))
         return;
-    if (m_Art.m_Value == kDreieck)
+    if (m_Art.m_Value == kDreieck || m_Art.m_Value == kOchsenauge)
     {
-        const std::optional<double> dWand = GetDreieckWandHoehe();
+        const std::optional<double> dWand = GetSchraegeWandHoehe();
         if (!dWand || !profil->HoeheZuAbstand(*dWand, y))
             return;
     }
@@ -115,7 +115,8 @@ void CGaupe::BerechneGaupenDach(BOOL bNeu)
         for (const int nSeite : {4, 1, 2})
         {
             C3DProfil seite;
-            const std::optional<SDreieckWand> wand = nSeite == 1 ? std::nullopt : GetDreieckWand(nSeite == 2);
+            const std::optional<SSchraegeWand> wand =
+                nSeite == 1 ? std::nullopt : GetSchraegeWand(nSeite == 2);
             if (!BaueSeitenprofil(seite, nSeite))
                 AddErsatz(*pDach, nSeite);
             else if (wand)

@@ -273,9 +273,9 @@ double CGaupe::GetWangenWandHoehe() const
     return m_Hoehe - std::tan(m_Neigung) * m_Breite / 2;
 }
 
-std::optional<double> CGaupe::GetDreieckWandHoehe() const
+std::optional<double> CGaupe::GetSchraegeWandHoehe() const
 {
-    if (m_Art.m_Value != kDreieck)
+    if (m_Art.m_Value != kDreieck && m_Art.m_Value != kOchsenauge)
         return std::nullopt;
     const double dTraufe = DachHoehe(m_Versatz - m_SeitenMass[0]);
     if (m_dBasishoehe - dTraufe <= GeoEps())
@@ -283,26 +283,44 @@ std::optional<double> CGaupe::GetDreieckWandHoehe() const
     return (dTraufe + m_dBasishoehe) / 2;
 }
 
-std::optional<CGaupe::SDreieckWand> CGaupe::GetDreieckWand(BOOL bRechts) const
+std::optional<CGaupe::SSchraegeWand> CGaupe::GetSchraegeWand(BOOL bRechts) const
 {
     CDachflaechenDialogTyp* pDach = GetDachflaechenPtr();
-    const std::optional<double> dWand = GetDreieckWandHoehe();
-    const double t = std::tan(m_Neigung);
-    if (!pDach || !dWand || t <= GeoEps())
+    const std::optional<double> dWand = GetSchraegeWandHoehe();
+    if (!pDach || !dWand)
         return std::nullopt;
     const CDachRahmen rahmen(*this, *pDach, GetGeschossHoehe());
     const SEingabeMasse m = GetEingabeMasse();
-    // The cheek's eaves corner on the main roof at the front; from its eaves line there the cheek
-    // rises at its pitch, and it stands at the wall height over the back's wall this far inside.
-    const double rFuss = DachHoehe(m.P - m.U1);
-    const double o = (DachHoehe(m.P) - rFuss) / t;
-    const double dAussen = m.B / 2 + o, dInnen = dAussen - (*dWand - rFuss) / t;
-    const CPunkt ecke(bRechts ? m.L + dAussen : m.L - dAussen, m.P - m.U1, rFuss + rahmen.S());
-    const CPunkt hinten(bRechts ? m.L + dInnen : m.L - dInnen, m_Anschlusspunkt.y, 0.0);
-    // Round the plan: the left cheek runs from the back to the front, the right one back.
+    // The side's eaves corner on the main roof at the front, and where its plane stands at the
+    // wall height over the back's wall.
+    CPunkt ecke, hinten;
+    if (m_Art.m_Value == kOchsenauge)
+    {
+        CEbene ebene;
+        if (!GetOchsenaugenEbene(bRechts, ecke, ebene))
+            return std::nullopt;
+        const CPunkt& n = ebene.GetNormale();
+        if (std::fabs(n.x) <= GeoEps())
+            return std::nullopt;
+        const double y = m_Anschlusspunkt.y, z = *dWand + rahmen.S();
+        hinten = CPunkt((ebene.GetD() - n.y * y - n.z * z) / n.x, y, 0.0);
+    }
+    else
+    {
+        // The cheek rises at its pitch from its eaves line there.
+        const double t = std::tan(m_Neigung);
+        if (t <= GeoEps())
+            return std::nullopt;
+        const double rFuss = DachHoehe(m.P - m.U1);
+        const double o = (DachHoehe(m.P) - rFuss) / t;
+        const double dAussen = m.B / 2 + o, dInnen = dAussen - (*dWand - rFuss) / t;
+        ecke = CPunkt(bRechts ? m.L + dAussen : m.L - dAussen, m.P - m.U1, rFuss + rahmen.S());
+        hinten = CPunkt(bRechts ? m.L + dInnen : m.L - dInnen, m_Anschlusspunkt.y, 0.0);
+    }
+    // Round the plan: the left side runs from the back to the front, the right one back.
     const CPunkt& von = bRechts ? ecke : hinten;
     const CPunkt& bis = bRechts ? hinten : ecke;
-    return SDreieckWand{rahmen.M(ecke), rahmen.Alpha() + std::atan2(bis.y - von.y, bis.x - von.x)};
+    return SSchraegeWand{rahmen.M(ecke), rahmen.Alpha() + std::atan2(bis.y - von.y, bis.x - von.x)};
 }
 
 double CGaupe::GetGiebelSpreizung() const

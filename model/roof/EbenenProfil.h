@@ -110,6 +110,14 @@ public:
     // other profile does not share, and from there between the planes. Answers as
     // ErzeugeEckKnoten. Compound step, EbenenProfilEcken.cpp.
     int VerbundSchritt(CEbenenProfil* pB, CDachKnoten*& rErster);
+    // The corner with the profile pB between the sloped planes alone, a compound's wall left out.
+    // Two compounds' outlines at a level (each its wall and, from where its plane comes down to
+    // the wall, its plane's level line) can cross twice: where their walls cross, which
+    // VerbundSchritt's chain follows, and in front of both walls, where their planes meet. A corner
+    // an event leaves there rises on the planes' line: an ox-eye dormer's two sides, from the top
+    // of its front along their rising ridge into the main roof, above which their walls cross.
+    // Answers as ErzeugeEckKnoten.
+    int ErzeugeHangKette(CEbenenProfil* pB, CDachKnoten*& rErster);
     // The profile step, run by the intersection round its ring: unless done before, the eaves node
     // where this profile's lowest plane meets its predecessor's (inserts passed over) with the
     // chain of roof nodes rising from their corner becomes the start node; then the node rOffen,
@@ -165,8 +173,12 @@ private:
     int SucheErsteEbene(CAusmittlung& ausmittlung, const C3DProfil& profil, const CMittlungsEbene& wand,
                         double dUeberstand, double& dHoehe) const;
     // The corner chain band by band; with nWand the compounds named (bit 1 this profile, bit 2
-    // pB) count only with their lowest plane, without upper end, as the profile pBezug does.
+    // pB) count only with their lowest plane, without upper end, as the profile pBezug does, and
+    // with its bit kOhneWaende the compounds count from their lowest sloped plane on.
+    static constexpr int kOhneWaende = 4;
     int ErzeugeBandKette(CEbenenProfil* pB, CDachKnoten*& rErster, const CEbenenProfil* pBezug, int nWand);
+    // The lowest plane of the stack, for a compound with kOhneWaende its lowest sloped one.
+    CEbenenKnoten* GetUnterste(int nWand) const;
 
     // The lowest height above dAb where the chain, running on from under it, reaches a plane of
     // this profile above its lowest that the other profile does not share; kHoeheOben when it

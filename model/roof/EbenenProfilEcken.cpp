@@ -159,6 +159,18 @@ int CEbenenProfil::VerbundSchritt(CEbenenProfil* pB, CDachKnoten*& rErster)
     return nErgebnis;
 }
 
+int CEbenenProfil::ErzeugeHangKette(CEbenenProfil* pB, CDachKnoten*& rErster)
+{
+    return ErzeugeBandKette(pB, rErster, nullptr, kOhneWaende);
+}
+
+CEbenenKnoten* CEbenenProfil::GetUnterste(int nWand) const
+{
+    if ((nWand & kOhneWaende) && GetArt() == Frei)
+        return GetErsteDachebene();
+    return m_pAeltestes;
+}
+
 double CEbenenProfil::ErreichtHang(const CDachKnoten* pKette, double dAb, const CEbenenProfil& andere) const
 {
     // A plane the other profile shares goes on over the wall: the wall stays the edge below it.
@@ -209,7 +221,9 @@ int CEbenenProfil::ErzeugeBandKette(CEbenenProfil* pB, CDachKnoten*& rErster, co
     const int nSchalter = (bNurWandA ? 1 : 0) | (bNurWandB ? 2 : 0);
     const int c = bSelbst ? Links : GetEckArt(pB, nSchalter);
     const int nErgebnis = c == Zurueck ? 2 : c == Gerade ? 1 : 0;
-    if (m_pAeltestes == nullptr || pB->m_pAeltestes == nullptr)
+    CEbenenKnoten* pUnterstesA = GetUnterste(nWand);
+    CEbenenKnoten* pUnterstesB = pB->GetUnterste(nWand);
+    if (pUnterstesA == nullptr || pUnterstesB == nullptr)
         return nErgebnis;
     CDachKnoten* pOben = nullptr;
     try
@@ -242,8 +256,8 @@ int CEbenenProfil::ErzeugeBandKette(CEbenenProfil* pB, CDachKnoten*& rErster, co
             }
         }
         const double f = bSelbst ? kHoeheUnten : std::max(m_dAktuelleHoehe, pB->m_dKnotenHoehe);
-        CEbenenKnoten* b = bSelbst ? m_pAeltestes->GetVorheriges() : pB->GetAeltestes();
-        for (CEbenenKnoten* a = m_pAeltestes; a && b;)
+        CEbenenKnoten* b = bSelbst ? m_pAeltestes->GetVorheriges() : pUnterstesB;
+        for (CEbenenKnoten* a = pUnterstesA; a && b;)
         {
             const double dAUnten = std::max(f, a->GetStartHoehe());
             const double dADecke = bSelbst || bNurWandA ? kHoeheOben : a->GetObereHoehe();

@@ -705,10 +705,17 @@ int CStepEngine::StarteKante(CStepKnoten* pK)
     if (pKette && !pKette->SucheAufKette(pK->GetPunkt(), pSegment))
     {
         // A corner off the chain rises past the gable held by the corner before it when that line
-        // passes through it; else it is connected through the walls beside it.
+        // passes through it, or between its compounds' sloped planes where an event left it in
+        // front of their walls; else it is connected through the walls beside it.
+        const auto traegt = [&](CDachKnoten* p) { return p && p->SucheAufKette(pK->GetPunkt(), pSegment); };
         CDachKnoten* pUeber = nullptr;
         pK->BerechneKetteUeberGiebel(pUeber);
-        if (pUeber && pUeber->SucheAufKette(pK->GetPunkt(), pSegment))
+        if (!traegt(pUeber))
+        {
+            CDachKnoten::LoescheKette(pUeber);
+            pK->BerechneHangKette(pUeber, &wartend);
+        }
+        if (traegt(pUeber))
         {
             CDachKnoten::LoescheKette(pKette);
             pKette = pUeber;

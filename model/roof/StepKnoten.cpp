@@ -737,9 +737,29 @@ int CStepKnoten::BerechneKette(CDachKnoten*& rKette, BOOL bMarke, BOOL bNaechste
 {
     rKette = nullptr;
     CEbenenProfil* pB = bNaechstes ? m_pNaechstes->m_pProfil : m_pProfil;
-    CEbenenProfil* pA = m_pVorheriges->m_pProfil;
+    CEbenenProfil* pA = KettenVorgaenger(pB, pWartend);
     if (pA == nullptr || pB == nullptr)
         return 0;
+    const CMarke markeA(*pA, bMarke), markeB(*pB, bMarke);
+    const int nCode = pA->ErzeugeEckKnoten(pB, rKette, nullptr);
+    return !bNaechstes && rKette && m_pEckKnoten ? StufeUeberGiebel(rKette, *pA, *pB, nCode) : nCode;
+}
+
+void CStepKnoten::BerechneHangKette(CDachKnoten*& rKette,
+                                    const std::vector<const CDachKnoten*>* pWartend) const
+{
+    rKette = nullptr;
+    CEbenenProfil* pA = KettenVorgaenger(m_pProfil, pWartend);
+    if (pA && m_pProfil && pA->GetArt() == CEbenenProfil::Frei && m_pProfil->GetArt() == CEbenenProfil::Frei)
+        pA->ErzeugeHangKette(m_pProfil, rKette);
+}
+
+CEbenenProfil* CStepKnoten::KettenVorgaenger(const CEbenenProfil* pB,
+                                             const std::vector<const CDachKnoten*>* pWartend) const
+{
+    CEbenenProfil* pA = m_pVorheriges->m_pProfil;
+    if (pA == nullptr || pB == nullptr)
+        return pA;
     // Profiles whose eaves corner has no line rising from it are passed on the way to B; the node's
     // own profile, passed with bNaechstes, is not, though its corner may still stand at the eaves.
     // Nor is a profile whose eaves corner is this node's own corner, taken over from a gable that
@@ -755,9 +775,7 @@ int CStepKnoten::BerechneKette(CDachKnoten*& rKette, BOOL bMarke, BOOL bNaechste
             break;
         pA = p;
     }
-    const CMarke markeA(*pA, bMarke), markeB(*pB, bMarke);
-    const int nCode = pA->ErzeugeEckKnoten(pB, rKette, nullptr);
-    return !bNaechstes && rKette && m_pEckKnoten ? StufeUeberGiebel(rKette, *pA, *pB, nCode) : nCode;
+    return pA;
 }
 
 int CStepKnoten::StufeUeberGiebel(CDachKnoten*& rKette, CEbenenProfil& a, CEbenenProfil& b, int nCode) const

@@ -158,6 +158,9 @@ public:
     // The chain that passes the gable held by the previous node: from the profile before that
     // gable to this node's own; none when the previous node holds no gable.
     void BerechneKetteUeberGiebel(CDachKnoten*& rKette) const;
+    // The chain of BerechneKette between the two profiles' sloped planes alone
+    // (CEbenenProfil::ErzeugeHangKette); none unless both are compounds.
+    void BerechneHangKette(CDachKnoten*& rKette, const std::vector<const CDachKnoten*>* pWartend) const;
     // Where the chains of this node and the next share their wall foot, the event of the run
     // beside them that both lines pass above their corners is theirs too: it becomes this
     // node's right event and the next one's left; whether it did.
@@ -217,6 +220,10 @@ private:
     BOOL BerechneRechts();
     // The states of both sides from the points as they are.
     void BestimmeZustaende();
+    // The profile left of the node for its corner chain with pB: the previous node's, or the last
+    // one after it whose eaves corner has no rising line (BerechneKette).
+    CEbenenProfil* KettenVorgaenger(const CEbenenProfil* pB,
+                                    const std::vector<const CDachKnoten*>* pWartend) const;
     // For the chain rKette of BerechneKette from a to b (nCode its answer), where a gable's plane is
     // shared by the step wall of another side facing the same way: above the wall's top a corner off
     // the chain of the gable a rises between that side's upper slope and b; a corner of two gables

@@ -263,6 +263,64 @@ TEST_F(SeitenTest, ACompoundComingDownToItsWallAslopeGetsItsFace)
     EXPECT_EQ(koerper.GetAnzahlFlaechen(), 4);
 }
 
+// Two compounds whose corner an event leaves in front of their walls rise from it between their
+// planes. The plan of an ox-eye dormer on the main roof z = y: its sides' planes z = x + y/2 and
+// z = 2 - x + y/2 come down aslope to walls along their lines on the main roof, from (0, 0) and
+// (2, 0) to where they stand at 0.5 over the back's wall, the main roof leaning out over it; a
+// gable in front. The gable closes at (1, 0, 1); from there the two sides' corner rises along their
+// ridge into the main roof at (1, 2, 2), where their walls cross, the two lines from the back meet
+// it and the roof closes: the sides from the walls and the gable's top up to the ridge, the main
+// roof's plane under them behind the back's wall.
+TEST_F(SeitenTest, TwoCompoundsMeetInFrontOfTheirWallsAlongTheirPlanesRidge)
+{
+    const double dNeigung = std::atan(std::hypot(1.0, 0.5));
+    C3DProfil links;
+    Profil(links, CPunkt(0, 0, 0), CPunkt(0.5, -1, 0), 0.0, dNeigung);
+    ASSERT_TRUE(
+        ausmittlung.AddVerbund(links, CPunkt(0, 0, 0), std::atan2(-1.0, -0.5), 0.0, seiten.back(), 1));
+    seiten.emplace_back(new CKennungsObject);
+    ASSERT_TRUE(ausmittlung.AddFlaeche(CPunkt(0, 0, 0), 0.0, 0.0, seiten.back()));
+    C3DProfil rechts;
+    Profil(rechts, CPunkt(2, 0, 0), CPunkt(2.5, 1, 0), 0.0, dNeigung);
+    ASSERT_TRUE(
+        ausmittlung.AddVerbund(rechts, CPunkt(2, 0, 0), std::atan2(1.0, -0.5), 0.0, seiten.back(), 1));
+    seiten.emplace_back(new CKennungsObject);
+    const CPunkt basis(1.75, 0.5, 0.5), richtung(-1, 0, 0);
+    C3DProfil hinten;
+    hinten.SetLage(&basis, &richtung);
+    hinten.GetKurve()->Leeren(seiten.back());
+    ASSERT_EQ(hinten.GetKurve()->AddPunkt(-1.0, 1.0, seiten.back()), 1);
+    ASSERT_TRUE(ausmittlung.AddProfil(hinten, 0.0, 0.0));
+    ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+
+    CSimplePlaneMultiPlane offen;
+    CPlaneBuilder(ausmittlung).Baue(&offen, CPlaneBuilder::Offen);
+    std::vector<double> grundflaechen;
+    int nFirstEnden = 0;
+    for (int i = 1; i <= offen.GetAnzahlFlaechen(); ++i)
+    {
+        const CFlaeche& flaeche = *offen.GetFlaeche(i);
+        grundflaechen.push_back(flaeche.GetInhalt() * flaeche.GetNormale()->z);
+        for (int k = 1; k <= flaeche.GetAnzahlKanten(); ++k)
+        {
+            const CPunkt& p = *flaeche.GetKante(k, FALSE)->GetAnfangsPunkt();
+            nFirstEnden += p.Abstand(CPunkt(1, 0, 1)) < 1e-9 || p.Abstand(CPunkt(1, 2, 2)) < 1e-9;
+        }
+    }
+    std::sort(grundflaechen.begin(), grundflaechen.end());
+    const std::vector<double> soll = {-1.125, 1.0, 1.0};
+    ASSERT_EQ(grundflaechen.size(), soll.size());
+    for (size_t i = 0; i < soll.size(); ++i)
+        EXPECT_NEAR(grundflaechen[i], soll[i], 1e-9) << i;
+    EXPECT_EQ(nFirstEnden, 5) << "both sides end at the ridge's ends, the main roof at its top";
+    CSimplePlaneMultiPlane geschlossen;
+    CPlaneBuilder(ausmittlung).Baue(&geschlossen, CPlaneBuilder::Geschlossen);
+    EXPECT_TRUE(geschlossen.IsGeschlossen());
+    CSimplePlaneMultiPlane koerper;
+    EXPECT_EQ(ausmittlung.Berechne(1, &koerper), 1) << ausmittlung.GetFehlerCode();
+    EXPECT_EQ(koerper.GetAnzahlFlaechen(), 3);
+}
+
 // Faces that are no sound roof of the plan are not handed out. A side of the L linked to a plane
 // that falls below its eaves over it closes the graph, but the faces leave part of the plan
 // uncovered (the sloped faces alone) or roof the wing beyond the inner corner with a flat face

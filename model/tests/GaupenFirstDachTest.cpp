@@ -1,8 +1,8 @@
 // The roofs of dormers with a ridge on the first plane of the 10 x 8 hipped roof (45°, eaves at 3):
-// the ridge dormer's, the hipped dormer's and the triangular dormer's roofs are intersected on the
-// main roof, and seen from above they are, against an oracle of their own planes, the region above
-// the main roof under the lower of the cheeks' planes (and the hip's), with the main roof's plane
-// under what reaches out over the dormer's back.
+// the ridge dormer's, the hipped dormer's, the triangular dormer's and the ox-eye dormer's roofs
+// are intersected on the main roof, and seen from above they are, against an oracle of their own
+// planes, the region above the main roof under the lower of the cheeks' planes (and the hip's),
+// with the main roof's plane under what reaches out over the dormer's back.
 #include "model/openings/Gaupe.h"
 
 #include "model/roof/Dach.h"
@@ -36,6 +36,18 @@ struct SMasse
     double L, P, B, phi, dPfette, U1, U4, U2, psi;
 };
 
+// An ox-eye dormer's measures: its left edge along the eaves, its width, the main roof's height at
+// its front, the rise of its arc, its pitch and the front's overhang. Its front stands where the
+// main roof has the foot's height; its ridge runs from the front's top at the pitch up into the
+// main roof, which it meets T behind the front at H.
+struct SOchsenauge
+{
+    double L, B, dFuss, dStich, phi, U1;
+    double P() const { return dFuss - 3.0; }
+    double T() const { return dStich / (1.0 - std::tan(phi)); }
+    double H() const { return dFuss + dStich + std::tan(phi) * T(); }
+};
+
 // The dormer's own planes seen from above: the height of the lower of its cheeks' planes (and of
 // its hip's) over (x, y), the cheeks rising from their eaves outside the overhangs to the ridge
 // over the middle of the width, the hip from its eaves outside the front's overhang.
@@ -67,12 +79,12 @@ private:
     double m_dFirst;
 };
 
-// The roof of a triangular dormer seen from above: the lower of its two cheeks' planes, each
-// through three points, behind its front.
-class CDreieckOrakel
+// The roof of a triangular or an ox-eye dormer seen from above: the lower of its two sides'
+// planes, each through three points, behind its front.
+class CSeitenOrakel
 {
 public:
-    CDreieckOrakel(const std::array<CPunkt, 3>& links, const std::array<CPunkt, 3>& rechts, double dFront)
+    CSeitenOrakel(const std::array<CPunkt, 3>& links, const std::array<CPunkt, 3>& rechts, double dFront)
         : m_Links(Ebene(links)), m_Rechts(Ebene(rechts)), m_dFront(dFront)
     {
     }
@@ -165,6 +177,40 @@ protected:
         }
         EXPECT_TRUE(gaupe.Neuaufbau(FALSE)) << "the dormer's roof closes";
         return gaupe;
+    }
+    // A new ox-eye dormer of the measures on the house's first side, built.
+    CGaupe& Ochsenauge(const SOchsenauge& m)
+    {
+        CKonstruktionsDachflaechenDialogTyp& dach = *m_pHaus->GetDachflaechenTyp(1);
+        dach.NeueGaupe();
+        CGaupe& gaupe = *dach.GetGaupe(dach.GetGaupenAnzahl());
+        gaupe.m_Art = Int(CGaupe::kOchsenauge);
+        for (auto [pWert, d] : {std::pair{&gaupe.m_Abstand, m.L},
+                                {&gaupe.m_Breite, m.B},
+                                {&gaupe.m_DreieckVersatz, m.dFuss},
+                                {&gaupe.m_Stich, m.dStich},
+                                {&gaupe.m_SeitenMass[0], m.U1}})
+        {
+            pWert->m_Value = d;
+            pWert->m_Status = CBasisWert::kEntered;
+        }
+        gaupe.m_Neigung = Winkel(m.phi);
+        gaupe.m_Neigung.m_Status = CBasisWert::kEntered;
+        EXPECT_TRUE(gaupe.Neuaufbau(FALSE))
+            << "the dormer's roof closes: " << GetEinzelDach(&gaupe)->GetFehlerCode();
+        return gaupe;
+    }
+    // Each side is the plane from its corner at the front's foot through the ridge, behind the
+    // front moved out by its overhang; the main roof lies under them behind the back's wall.
+    static void VergleicheMitOrakel(const CGaupe& gaupe, const SOchsenauge& m)
+    {
+        ASSERT_EQ(gaupe.m_pDachKoerper->GetAnzahlFlaechen(), 3) << "two sides and the main roof behind";
+        const double yFront = m.P() - m.U1, e = 3.0 + yFront, xFirst = m.L + m.B / 2;
+        const CPunkt C(xFirst, yFront, m.dFuss + m.dStich), K(xFirst, m.P() + m.T(), m.H());
+        const CSeitenOrakel orakel({CPunkt(m.L, yFront, e), C, K}, {CPunkt(m.L + m.B, yFront, e), C, K},
+                                   yFront);
+        VergleicheMitOrakel(*gaupe.m_pDachKoerper, orakel, m.L - 0.2, m.L + m.B + 0.2, yFront - 0.2,
+                            K.y + 0.2, gaupe.m_Anschlusspunkt.y);
     }
     static void VergleicheMitOrakel(const CDachKoerper& koerper, const SMasse& m)
     {
@@ -281,11 +327,34 @@ TEST_F(GaupenFirstDach, ATriangularDormerRisesFromTheMainRoof)
         const double dFirst = dPfette + t * B / 2;
         EXPECT_NEAR(gaupe.m_Hoehe.m_Value, dFirst, 1e-9);
         ASSERT_EQ(gaupe.m_pDachKoerper->GetAnzahlFlaechen(), 3) << "two cheeks and the main roof behind";
-        const CDreieckOrakel orakel({CPunkt(x0, 0, e), CPunkt(x0, 1, e), CPunkt(L, 0, dFirst)},
-                                    {CPunkt(x1, 0, e), CPunkt(x1, 1, e), CPunkt(L, 0, dFirst)}, P - U1);
+        const CSeitenOrakel orakel({CPunkt(x0, 0, e), CPunkt(x0, 1, e), CPunkt(L, 0, dFirst)},
+                                   {CPunkt(x1, 0, e), CPunkt(x1, 1, e), CPunkt(L, 0, dFirst)}, P - U1);
         VergleicheMitOrakel(*gaupe.m_pDachKoerper, orakel, x0 - 0.2, x1 + 0.2, P - U1 - 0.2,
                             dFirst - 3.0 + 0.2, gaupe.m_Anschlusspunkt.y);
         dach.LoescheGaupen();
+    }
+}
+
+// An ox-eye dormer 1.6 m wide whose front stands where the main roof is 4.0 high, its arc rising
+// 0.5 to the top of the front, from where its ridge runs at its pitch into the main roof: at 20°
+// it meets it 0.786 m behind the front at 4.786, level it meets it 0.5 behind. Each side rises
+// from the main roof from its corner at the front's foot to the ridge's end; with an overhang of
+// the front of 0.2 the corners and the ridge's front end lie 0.2 further out, the ridge's end where
+// it was. The back's wall lies between the front and the ridge's end.
+TEST_F(GaupenFirstDach, AnOxEyeDormerRisesFromTheMainRoofToItsRidge)
+{
+    for (const auto& [dNeigung, U1] : {std::pair{20.0, 0.0}, {20.0, 0.2}, {0.0, 0.0}, {35.0, 0.1}})
+    {
+        SCOPED_TRACE("pitch " + std::to_string(dNeigung) + ", overhang " + std::to_string(U1));
+        const SOchsenauge m{4.0, 1.6, 4.0, 0.5, dNeigung * kGrad, U1};
+        CGaupe& gaupe = Ochsenauge(m);
+        EXPECT_NEAR(gaupe.m_Versatz.m_Value, m.P(), 1e-9);
+        EXPECT_NEAR(gaupe.m_dPlanTiefe, m.T(), 1e-9);
+        EXPECT_NEAR(gaupe.m_Hoehe.m_Value, m.H(), 1e-9);
+        EXPECT_GT(gaupe.m_Anschlusspunkt.y, m.P() - U1) << "the plan has a depth";
+        EXPECT_LT(gaupe.m_Anschlusspunkt.y, m.P() + m.T());
+        VergleicheMitOrakel(gaupe, m);
+        m_pHaus->GetDachflaechenTyp(1)->LoescheGaupen();
     }
 }
 
@@ -343,6 +412,32 @@ TEST_F(GaupenFirstDach, SeededDormersWithARidgeAreTheirPlanesAboveTheMainRoof)
         CGaupe& gaupe = Gaupe(m);
         ASSERT_TRUE(gaupe.IsGueltig());
         VergleicheMitOrakel(*gaupe.m_pDachKoerper, m);
+        m_pHaus->GetDachflaechenTyp(1)->LoescheGaupen();
+    }
+}
+
+// Seeded ox-eye dormers of widths, pitches, rises, front heights and overhangs as carpenters give
+// them, each within the main plane between its hips.
+TEST_F(GaupenFirstDach, SeededOxEyeDormersAreTheirSidesAboveTheMainRoof)
+{
+    std::mt19937 zufall(1187);
+    std::uniform_real_distribution<double> breite(0.8, 2.0), neigung(0.0, 30.0), fuss(3.5, 4.8),
+        stich(0.2, 0.8), ueberstand(0.0, 0.3), lage(0.0, 1.0);
+    for (int n = 0; n < 12; ++n)
+    {
+        SOchsenauge m{};
+        m.B = breite(zufall);
+        m.phi = neigung(zufall) * kGrad;
+        m.dFuss = fuss(zufall);
+        m.dStich = stich(zufall);
+        m.U1 = n % 2 ? ueberstand(zufall) : 0.0;
+        // The main plane's hips lie as far in from its eaves' ends as it rises above them: clear of
+        // them at the ridge's end by 0.1.
+        const double dRand = m.P() + m.T() + 0.1;
+        m.L = dRand + lage(zufall) * (10.0 - 2 * dRand - m.B);
+        SCOPED_TRACE("dormer " + std::to_string(n));
+        const CGaupe& gaupe = Ochsenauge(m);
+        VergleicheMitOrakel(gaupe, m);
         m_pHaus->GetDachflaechenTyp(1)->LoescheGaupen();
     }
 }

@@ -14,6 +14,7 @@
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
+#include "model/tests/ProjektVersion.h"
 #include "model/tests/StilleDialoge.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "sprache/common/ids/SheetIds.h"
@@ -399,6 +400,7 @@ TEST(BlattenLinearGolden, WriteGoldenRecords)
 
 TEST(BlattenLinearGolden, TheLapIsWrittenAsItsGoldenRecordAndOtherVersionsAreRefused)
 {
+    const CAktuelleProjektVersion version;
     const CRefPointer<CBlatten_Linear> pBlatt =
         golden_satz::WieGolden<CBlatten_Linear>(*GoldenesBlatt(), "BlattenLinear-v1.hex");
     ASSERT_NE(pBlatt, nullptr);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/tests/ArchivFassungen.h"
+#include "model/tests/ProjektVersion.h"
 
 #include "platform/tests/TestData.h"
 #include "values/tests/ArchivTestHilfen.h"
@@ -65,9 +66,12 @@ inline ::testing::AssertionResult GleichGolden(const Bytes& ist, const Bytes& go
 // The object is written as the golden record of that name, read back and, with bWiederGleich,
 // written again the same; every truncation of the record is refused. Answers the object read.
 // Objects built on the kernel's points are written again with what a read adds to the points
-// (their ends marked, their set's order), so they are compared only as first written.
+// (their ends marked, their set's order), so they are compared only as first written. Typed values
+// are in the form of current project files.
 template <class T> CRefPointer<T> WieGolden(const T& objekt, const char* pszName, bool bWiederGleich = true)
 {
+    // A golden record is in the form of current project files, whatever an earlier test read.
+    const CAktuelleProjektVersion version;
     const Bytes golden = Golden(pszName);
     EXPECT_TRUE(GleichGolden(archiv_test::Store(&objekt), golden)) << pszName;
     CRefPointer<T> pGelesen = archiv_test::Load<T>(golden);

@@ -6,6 +6,7 @@
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/HolzTestHilfen.h"
+#include "model/tests/ProjektVersion.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,7 @@ int AnzahlBearbeitungen(const CHolz& holz)
 
 TEST(HolzArchiv, Version20IsReadBackWithEveryField)
 {
+    const CAktuelleProjektVersion version;
     CBaseBearbeitung::ZaehlerZuruecksetzen();
     const CGoldenHolz golden;
     ASSERT_EQ(golden.holz->GetTeilstueckAnzahl(), 2);
@@ -134,6 +136,7 @@ void SchreibeAlteFelder(CArchive& ar, WORD wVersion, const CBaseBearbeitung* pBe
 
 TEST(HolzArchiv, OlderVersionsAreReadInTheirOwnForms)
 {
+    const CAktuelleProjektVersion version;
     const CRefPointer<CBaseBearbeitung> bearbeitung(new CBaseBearbeitung);
     for (WORD wVersion = 1; wVersion <= 15; ++wVersion)
     {

@@ -5,6 +5,7 @@
 #include "model/computation/TeilungsOptionen.h"
 #include "model/positions/Traufschalung.h"
 #include "model/tests/GoldenSaetze.h"
+#include "model/tests/ProjektVersion.h"
 #include "values/ValueArchive.h"
 #include "values/target/DialogTarget.h"
 
@@ -37,6 +38,7 @@ TEST(MusterOptionenArchiv, TheEavesBoardingHoldsItsValueAndVersionOneKeepsTheFir
 
 TEST(MusterOptionenArchiv, PartsOfEarlierBuildsWithTheirBasePartAreReadAndAWrongPrefixIsRefused)
 {
+    const CAktuelleProjektVersion version;
     // Earlier builds wrote the dialog target's base part (keep word 0, its version 1) first.
     const auto laenge = [](CArchive& ar) { ar << Double(0.4); };
     const CRefPointer<CTraufschalung> pFrueher =
@@ -62,6 +64,7 @@ TEST(MusterOptionenArchiv, PartsOfEarlierBuildsWithTheirBasePartAreReadAndAWrong
 
 TEST(MusterOptionenArchiv, TheDivisionOptionsHoldSixValuesAndVersionTwoReadsAsOne)
 {
+    const CAktuelleProjektVersion version;
     CTeilungsOptionen optionen;
     optionen.m_Knicke = Int(1);
     optionen.m_UeberKanten.m_Value = 1;

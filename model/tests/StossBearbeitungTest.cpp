@@ -16,6 +16,7 @@
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
+#include "model/tests/ProjektVersion.h"
 #include "model/tests/StilleDialoge.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "sprache/common/ids/MemberIds.h"
@@ -457,6 +458,7 @@ TEST(StossGolden, TheButtJointIsWrittenAsItsGoldenRecordAndEveryTruncationIsRefu
 
 TEST(StossGolden, OlderAndUnknownVersionsAndForeignBoltsAreReadOrRefused)
 {
+    const CAktuelleProjektVersion version;
     const CRefPointer<CStossBearbeitung> pWerte = GoldenerStoss();
     // Version 1: the values without bolts.
     const archiv_test::Bytes v1 = AlteFassung<CStossBearbeitung, CBaseBearbeitung>(

@@ -7,6 +7,7 @@
 #include "model/tests/ArchivFassungen.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/HolzTestHilfen.h"
+#include "model/tests/ProjektVersion.h"
 #include "model/tests/ZuTeilendesHolzTest.h"
 #include "platform/tests/LanguageLibrary.h"
 
@@ -112,6 +113,7 @@ TEST(TrennenStossGolden, WriteGoldenRecords)
 
 TEST(TrennenStossGolden, TheSeparatingJointIsWrittenAsItsGoldenRecordAndVersion2IsRead)
 {
+    const CAktuelleProjektVersion version;
     const CRefPointer<CTrennen_Stoss> pStoss =
         golden_satz::WieGolden<CTrennen_Stoss>(*GoldenerStoss(), "TrennenStoss-v1.hex");
     ASSERT_NE(pStoss, nullptr);

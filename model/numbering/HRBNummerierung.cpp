@@ -1,5 +1,6 @@
 #include "model/numbering/HRBNummerierung.h"
 
+#include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/floors/Boden.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -93,7 +94,7 @@ void CHRBNummerierung::NummeriereWandHoelzer(int nModus, const CRefObjectArray<C
     std::vector<Gruppe> gruppen = GeschossGruppen(nModus, geschosse);
     if (nModus == kProWand)
     {
-        const CGeschoss* pAktiv = GetDachgrundGeschoss();
+        const CGeschoss* pAktiv = CTraegerFlaechenDienste::Get().GetAktuellesGeschoss();
         for (int i = geschosse.m_nBase; i <= geschosse.GetUpperBound(); ++i)
         {
             const CGeschoss* pGeschoss = geschosse.GetAt(i);
@@ -151,7 +152,7 @@ void CHRBNummerierung::NummeriereArt(UINT nArt, const CString& strPraefix, int n
     {
         const int nNummer = nBasis + (i < gruppen.size() ? gruppen[i] : 0);
         BenenneHolz(*hoelzer[i], nNummer,
-                    EbenenLabel(hoelzer[i]->GetTraegerFlaeche(), "  ") + strPraefix +
+                    EbenenLabel(TraegerFlaecheVon(*hoelzer[i]), "  ") + strPraefix +
                         CString(std::to_string(nNummer).c_str()));
     }
 }

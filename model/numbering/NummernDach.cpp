@@ -5,9 +5,9 @@
 #include "core/ProgramExceptions.h"
 #include "core/SwallowExceptions.h"
 #include "core/iter/SimpleIter.h"
+#include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/ZangenTeilung.h"
-#include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/keys/KeyFunctions.h"
 #include "model/machining/Rispenband.h"
@@ -29,7 +29,7 @@ constexpr int kHoechsteEigeneNummer = 10000;
 // The storey part every rafter and cleat is named by: the active storey's.
 CString SparrenGeschossTeil()
 {
-    const CGeschoss* pGeschoss = GetDachgrundGeschoss();
+    const CGeschoss* pGeschoss = CTraegerFlaechenDienste::Get().GetAktuellesGeschoss();
     return GeschossTeil(pGeschoss ? pGeschoss->GetName() : CString());
 }
 
@@ -73,7 +73,7 @@ CString NummerAlsText(int n)
 
 CString HolzLabel(const CHolz& holz)
 {
-    return EbenenLabel(holz.GetTraegerFlaeche());
+    return EbenenLabel(TraegerFlaecheVon(holz));
 }
 
 // One counter through the members of the kinds in plane order; with bDachTest only roof members,

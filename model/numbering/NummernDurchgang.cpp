@@ -39,3 +39,10 @@ void BenenneHolz(CHolz& holz, int nNummer, const CString& strName)
     holz.SetNummer(nNummer);
     holz.SetBezeichnung(strName);
 }
+
+const CTraegerFlaeche* TraegerFlaecheVon(const CHolz& holz)
+{
+    const CBasePosition* pPosition = holz.GetPosition();
+    return pPosition && pPosition->GetTraegerFlaeche() ? pPosition->GetTraegerFlaeche()
+                                                       : holz.GetTraegerFlaeche();
+}

@@ -10,6 +10,7 @@
 
 class CBasePosition;
 class CHolz;
+class CTraegerFlaeche;
 
 // The counter after the positions; the counter starts after nZaehler.
 int NummerierePositionen(const std::vector<CBasePosition*>& positionen, const CString& strLabel,
@@ -18,3 +19,5 @@ int NummerierePositionen(const std::vector<CBasePosition*>& positionen, const CS
 int NummeriereHoelzer(const std::vector<CHolz*>& hoelzer, const CString& strLabel, const CString& strPraefix,
                       int nStellen, int nZaehler);
 void BenenneHolz(CHolz& holz, int nNummer, const CString& strName);
+// The carrier plane a member is labelled by: its position's, else its own; null without either.
+const CTraegerFlaeche* TraegerFlaecheVon(const CHolz& holz);

@@ -73,7 +73,7 @@ int NummeriereGaupenPfetten(int nZaehler)
                 {
                     ++nZaehler;
                     BenenneHolz(*pHolz, nZaehler,
-                                EbenenLabel(pHolz->GetTraegerFlaeche()) + "P" + NummernText(nZaehler, 3));
+                                EbenenLabel(TraegerFlaecheVon(*pHolz)) + "P" + NummernText(nZaehler, 3));
                 }
     }
     return nZaehler;
@@ -87,7 +87,7 @@ void CNummern::NummerierePfetten()
     {
         ++nZaehler;
         BenenneHolz(*pHolz, nZaehler,
-                    EbenenLabel(pHolz->GetTraegerFlaeche()) + "P" + NummernText(nZaehler, 3));
+                    EbenenLabel(TraegerFlaecheVon(*pHolz)) + "P" + NummernText(nZaehler, 3));
     }
     NummeriereGaupenPfetten(nZaehler);
 

@@ -159,7 +159,7 @@ void CNummern::NummeriereGeschoss(CGeschoss* pGeschoss)
                                  { return holz.GetTraegerNummer() == nBalkenlage; }),
                       strLabel, "FH", 3, 0);
     NummerierePositionen(PositionenIm<CUnterzug_Geschoss_Position>(
-                             TRUE, [pGeschoss](const CUnterzug_Geschoss_Position& position)
+                             FALSE, [pGeschoss](const CUnterzug_Geschoss_Position& position)
                              { return position.GetGeschoss() == pGeschoss; }),
                          strLabel, "UZ", 2, 0);
 }

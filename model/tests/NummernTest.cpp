@@ -7,16 +7,22 @@
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/computation/PfostenTeilung.h"
 #include "model/groundplan/Bauvorhaben.h"
+#include "model/machining/BaseBearbeitung.h"
 #include "model/numbering/GleichteilAnalyse.h"
 #include "model/numbering/HRBNummerierung.h"
 #include "model/numbering/NummernSchema.h"
+#include "model/openings/Gaupe.h"
 #include "model/roofmembers/Konsole.h"
+#include "model/services/FortschrittsAnzeige.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
+#include "model/tests/RechteckhausTest.h"
 #include "model/tests/SettingsTestSupport.h"
 #include "model/walls/Gefach.h"
+#include "sprache/common/ids/MemberIds.h"
+#include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -203,6 +209,62 @@ TEST_F(Nummerierung, TheRoofGroupsSkipWallMembersAndNameHipsOnAnyPlane)
     EXPECT_EQ(Name(pFuellung), "ABCD/02/F001");
 }
 
+// A lap-jointed purlin whose plane cannot be told.
+class FKaputtePosition : public FPosition<CBasePosition>
+{
+public:
+    FKaputtePosition() : FPosition(IDS_KIND_LAP_JOINTED_PURLIN) {}
+    void GetTraegerFlaechen(CTraegerFlaeche*&, CTraegerFlaeche*&) const override { ThrowNullPointer(); }
+};
+
+// Records the messages that stay after the work.
+class FMeldungen : public CFortschrittsAnzeige
+{
+public:
+    void Melde(const CString& strText) override { m_Meldungen.emplace_back(strText.GetString()); }
+    std::vector<std::string> m_Meldungen;
+
+private:
+    CScopedInstall<CFortschrittsAnzeige> m_Install{this};
+};
+
+TEST_F(Nummerierung, AFailedLapJointedPurlinPassIsToldOnceAndTheRunGoesOn)
+{
+    FMeldungen meldungen;
+    Holz(Halte(new FKaputtePosition));
+    CHolz* pSparren = Reihe(IDS_KIND_RAFTER, Flaeche(CTraegerFlaeche::kArtDach, 3), 1).front();
+    CHolz* pGrat = Holz(IDS_KIND_HIP_RAFTER, m_Flaechen.front());
+    {
+        CNummern lauf(CNummern::kAlle);
+    }
+    EXPECT_EQ(Name(pSparren), "ABCD/03/03001");
+    EXPECT_EQ(Name(pGrat), "ABCD/03/G001") << "the passes after it still run";
+    EXPECT_EQ(meldungen.m_Meldungen,
+              std::vector<std::string>{LoadLanguageString(IDS_KOPPELPFETTEN_NICHT_NUMMERIERT).GetString()});
+}
+
+TEST_F(Nummerierung, ABracingStrapWithoutBodyEndsTheRunWithTheNullReference)
+{
+    CTraegerFlaeche* pDach = Flaeche(CTraegerFlaeche::kArtDach, 3);
+    const CRefPointer<FRispenband> pBand(new FRispenband(pDach));
+    pBand->AddToDataBase(FALSE);
+    CHolz* pGrat = Holz(IDS_KIND_HIP_RAFTER, pDach);
+    CHolz* pSparren = Reihe(IDS_KIND_RAFTER, pDach, 1).front();
+    CString strText;
+    try
+    {
+        CNummern lauf(CNummern::kDach);
+    }
+    catch (CException* e)
+    {
+        strText = static_cast<CNullPointerException*>(e)->m_strText;
+        e->Delete();
+    }
+    EXPECT_STREQ(strText.GetString(), CNullPointerException::kNullRefPointer);
+    EXPECT_EQ(Name(pSparren), "ABCD/03/03001") << "names given before stay";
+    EXPECT_EQ(Name(pGrat), "alt");
+}
+
 TEST_F(Nummerierung, BracketsTakeTheirPurlinsNameAndALetterByKindAndHeight)
 {
     CHolz* pPfette = Holz(IDS_KIND_PURLIN, Flaeche(CTraegerFlaeche::kArtDach, 2));
@@ -315,6 +377,16 @@ TEST_F(Nummerierung, AStoreyNamesItsCeilingMembersAndNoOtherStoreys)
     EXPECT_EQ(Name(pObererKamin), "alt");
     EXPECT_EQ(Name(pObererTraeger), "alt");
     EXPECT_EQ(Name(pBalken), "alt") << "a joist plane outside the carrier body has no joists to name";
+}
+
+TEST_F(Nummerierung, AMachiningAttachedLeavesTheTimberFrameNumbersOutOfDate)
+{
+    CHolz* pStiel = Holz(IDS_KIND_STUD, Flaeche(CTraegerFlaeche::kArtWand, 5));
+    GetGesamtBerechnung()->SetHRBNummernVeraltet(FALSE);
+    const CRefPointer<CBaseBearbeitung> pBearbeitung(new CBaseBearbeitung);
+    pBearbeitung->AddHolz(pStiel);
+    EXPECT_TRUE(GetGesamtBerechnung()->IsHRBNummernVeraltet());
+    pBearbeitung->RemoveFromDataBase();
 }
 
 // A timber-frame project collected by wall: one storey with a wall, studs on the wall's plane.
@@ -438,5 +510,58 @@ TEST_F(HRBNummerierung, TheActiveStoreysWallsAreLeftOut)
     m_Aktiv.m_pGeschoss = m_pGeschoss;
     CNummern lauf(static_cast<CTraegerFlaeche*>(m_pWandFlaeche));
     EXPECT_EQ(Name(pStiel), "alt");
+}
+
+// The dormers of the roof-ground storey of a computed 10 x 8 house.
+class GaupenPfetten : public RechteckhausTest
+{
+protected:
+    void SetUp() override
+    {
+        RechteckhausTest::SetUp();
+        m_Umgebung.m_pProjekt = m_pProjekt;
+        m_pProjekt->UebernehmeGeschoss(m_pGeschoss);
+        m_pHaus = Rechteckhaus();
+    }
+    void TearDown() override
+    {
+        m_pProjekt->EntferneGeschoss(m_pGeschoss);
+        m_Umgebung.m_pProjekt = nullptr;
+        RechteckhausTest::TearDown();
+    }
+    // A dormer of the kind on the long front side with a purlin member named "alt" that only the
+    // dormer knows as its purlin.
+    CHolz* GaupeMitPfette(int nArt)
+    {
+        CKonstruktionsDachflaechenDialogTyp& seite = *m_pHaus->GetDachflaechenTyp(1);
+        seite.NeueGaupe();
+        CGaupe& gaupe = *seite.GetGaupe(seite.GetGaupenAnzahl());
+        gaupe.m_Art = Int(nArt);
+        auto* pPosition = new FPosition<CFlaechenPosition>;
+        m_Positionen.emplace_back(pPosition);
+        gaupe.m_pPositionPfette = pPosition;
+        CRefPointer<CHolz> pHolz(new CHolz(pPosition, TRUE));
+        pHolz->SetBezeichnung("alt");
+        pPosition->AddHolz(pHolz);
+        return m_Hoelzer.emplace_back(pHolz);
+    }
+
+    CRefPointer<CBauvorhaben> m_pProjekt{new CBauvorhaben};
+    CHausGrund* m_pHaus = nullptr;
+    std::vector<CRefPointer<CBasePosition>> m_Positionen;
+    std::vector<CRefPointer<CHolz>> m_Hoelzer;
+};
+
+TEST_F(GaupenPfetten, ShedDormersCountOnAfterTheRoofsPurlinsOthersKeepTheirNames)
+{
+    CHolz* pSchlepp = GaupeMitPfette(0);
+    CHolz* pGiebel = GaupeMitPfette(1);
+    CRefPointer<CHolz> pDachPfette(
+        new CHolz(m_Positionen.emplace_back(new FPosition<CBasePosition>(IDS_KIND_PURLIN)), TRUE));
+    CNummern lauf(CNummern::kPfetten);
+    EXPECT_EQ(pDachPfette->GetNummer(), 1);
+    EXPECT_EQ(pSchlepp->GetNummer(), 2);
+    EXPECT_STREQ(pSchlepp->GetBezeichnung().Right(4).GetString(), "P002");
+    EXPECT_STREQ(pGiebel->GetBezeichnung().GetString(), "alt");
 }
 } // namespace nummern_test

@@ -19,6 +19,7 @@
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/Wandhoehe.h"
 #include "model/members/Holz.h"
+#include "model/numbering/Nummern.h"
 #include "model/roof/Dach.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "platform/base/MessageBox.h"
@@ -104,6 +105,8 @@ public:
         const CBauvorhaben* pProject = m_Frame.GetGeschossProjekt();
         return pProject && pProject->HatBoeden();
     }
+    // The numbering run of the pass (4 the roof, 5 walls and storeys).
+    void Nummerieren(int nArt) override { CNummern lauf(nArt); }
     // A member that is not blocked from display and that a position made.
     bool IsHolzVorhanden() const override
     {

@@ -314,3 +314,16 @@ void CPfostenTeilung::Aktualisieren(DWORD dwFlags)
         return;
     MarkiereZurBerechnung();
 }
+
+CPfostenTeilung* FindePfostenTeilung(const CTraegerFlaeche& flaeche)
+{
+    const CKennungsObject* pKennung = flaeche.GetKennungsObjekt();
+    CTypIter<CPfostenTeilung> iter;
+    for (CPfostenTeilung* pTeilung = iter.GetNext(); pTeilung; pTeilung = iter.GetNext())
+    {
+        const CTraegerFlaeche* pEigene = pTeilung->GetTraegerFlaeche();
+        if (pEigene == &flaeche || (pKennung && pEigene && pEigene->GetKennungsObjekt() == pKennung))
+            return pTeilung;
+    }
+    return nullptr;
+}

@@ -113,3 +113,7 @@ private:
     Double m_WandEndeAbstand;
 };
 DECLARE_RUNTIME_CLASS_OF(CPfostenTeilung)
+
+// The stud division whose carrier plane is the plane, compared by identity object when the plane
+// has one; null without.
+CPfostenTeilung* FindePfostenTeilung(const CTraegerFlaeche& flaeche);

@@ -1,9 +1,10 @@
 // CRispenband: a wind-bracing band, a metal strap laid across a carrier plane. This is the least
-// that the member keys read of it; the connector subsystem fills it in.
+// that the member keys and the numbering read of it; the connector subsystem fills it in.
 #pragma once
 
 #include "model/machining/BaseBearbeitung.h"
 
+class CBlechMultiPlane;
 class CTraegerFlaeche;
 
 class CRispenband : public CBaseBearbeitung
@@ -13,6 +14,8 @@ public:
     BOOL IstRispenband() const override { return TRUE; }
     // The carrier plane the band keeps, or null.
     virtual CTraegerFlaeche* GetTraegerFlaeche() const { return nullptr; }
+    // The strap's sheet-metal body, which carries its name; null while it has none.
+    virtual CBlechMultiPlane* GetBlechKoerper() const { return nullptr; }
     // Follows the plane it lies on after the roof was computed again.
     virtual void Aktualisieren() {}
 };

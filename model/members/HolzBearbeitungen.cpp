@@ -92,6 +92,7 @@ int CHolz::BearbeitungGeaendert(int nCode, CBaseBearbeitung* pBearbeitung)
                 }
                 if (!m_pBearbeitungen->Enthaelt(pBearbeitung))
                     m_pBearbeitungen->AddBearbeitung(pBearbeitung);
+                CGesamtBerechnungsDienste::Get().HolzBearbeitungAngefuegt(*this);
                 nAntwort = 1;
                 return;
             }

@@ -220,6 +220,11 @@ public:
     // Whether the purlins on the dormer's side planes follow the end rules at hips, valleys and
     // gables: the kinds 1, 2, 3, 6 and 7, whose sides meet the roof in such edges.
     BOOL ErlaubtPfettenAnpassung() const;
+    // Kinds 0, 4 and 5, whose purlins the purlin numbering counts on after the main roof's.
+    BOOL IstPfettenGaupe() const { return IsSchleppFamilie(m_Art.m_Value); }
+    // The dormer's two purlin positions, either null where there is none (the dormer places one
+    // purlin: the second is always null); how many there are.
+    int GetPfettenPositionen(CFlaechenPosition*& pErste, CFlaechenPosition*& pZweite) const;
     // The roof carrier plane under the dormer as the trapezoid and arc rules read it.
     struct SDachUnterGaupe
     {

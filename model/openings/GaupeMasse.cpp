@@ -1,5 +1,6 @@
 #include "model/openings/Gaupe.h"
 #include "model/openings/GaupenProfil.h"
+#include "model/positions/BasePosition.h"
 
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
@@ -33,6 +34,13 @@ template <class Wert> void Zuruecksetzen(Wert& wert)
 BOOL CGaupe::IsBogenGaupe() const
 {
     return m_Art.m_Value == kFledermaus || m_Art.m_Value == kRund || m_Art.m_Value == kOchsenauge;
+}
+
+int CGaupe::GetPfettenPositionen(CFlaechenPosition*& pErste, CFlaechenPosition*& pZweite) const
+{
+    pErste = m_pPositionPfette;
+    pZweite = nullptr;
+    return pErste ? 1 : 0;
 }
 
 BOOL CGaupe::ErlaubtPfettenAnpassung() const

@@ -50,6 +50,8 @@ public:
     // A member was updated without its machinings (they follow with the queue), or a cut of it
     // changed and it is queued for its automatic machinings.
     virtual void HolzAktualisiert(CHolz& holz) { (void)holz; }
+    // A machining was attached to the member: its shape may now differ from its equals.
+    virtual void HolzBearbeitungAngefuegt(CHolz& holz) { (void)holz; }
     virtual void HolzZuBearbeiten(CHolz& holz) { (void)holz; }
     // The same for a member as its machinings know it: a cut at another member queues the member
     // it cuts when the member it is made at is recomputed.

@@ -68,7 +68,7 @@ struct Abhaengigkeiten : TraegerKoerperTest
         m_pBerechnung = GetGesamtBerechnung();
         m_pBerechnung->Einschalten();
         m_pBerechnung->GetBuffer().LoescheAlleZaehler();
-        m_pBerechnung->SetNummerierungAktuell();
+        m_pBerechnung->SetHRBNummernVeraltet(FALSE);
     }
     void TearDown() override
     {
@@ -137,8 +137,8 @@ TEST_F(Abhaengigkeiten, MembersMarkTheInfillAndDivisionsOfTheirPlanesByKind)
         if (pTeilung->m_nMarkiert)
             strMarkiert += " D";
         EXPECT_EQ(strMarkiert, fall.pszMarkiert) << fall.nArt << " mode " << int(fall.byModus);
-        EXPECT_TRUE(m_pBerechnung->IsNummerierungVeraltet()) << fall.nArt;
-        m_pBerechnung->SetNummerierungAktuell();
+        EXPECT_TRUE(m_pBerechnung->IsHRBNummernVeraltet()) << fall.nArt;
+        m_pBerechnung->SetHRBNummernVeraltet(FALSE);
     }
 }
 
@@ -204,7 +204,7 @@ TEST_F(Abhaengigkeiten, ADeletedMemberLeavesTheQueue)
     ASSERT_TRUE(m_pBerechnung->GetHolzListe().Enthaelt(pHolz));
     m_pBerechnung->HolzGeloescht(*pHolz);
     EXPECT_FALSE(m_pBerechnung->GetHolzListe().Enthaelt(pHolz));
-    EXPECT_TRUE(m_pBerechnung->IsNummerierungVeraltet());
+    EXPECT_TRUE(m_pBerechnung->IsHRBNummernVeraltet());
 }
 
 namespace

@@ -517,12 +517,12 @@ TEST_F(HolzAktualisierenGanz, TheBodyIsCutAnewOrHandedToTheComputationWithoutMac
 {
     // The computation hears of the rafter as edited: it resets the position's mode byte and the
     // timber frame's numbering is out of date.
-    GetGesamtBerechnung()->SetNummerierungAktuell();
+    GetGesamtBerechnung()->SetHRBNummernVeraltet(FALSE);
     m_position->m_byModus = 1;
     EXPECT_TRUE(m_stamm->Aktualisieren(0));
     ASSERT_NE(m_stamm->GetKoerper(), nullptr);
     EXPECT_NEAR(m_stamm->GetLaenge(), 4.0, 1e-9);
-    EXPECT_TRUE(GetGesamtBerechnung()->IsNummerierungVeraltet());
+    EXPECT_TRUE(GetGesamtBerechnung()->IsHRBNummernVeraltet());
     EXPECT_EQ(m_position->m_byModus, 0);
 
     // Nothing while the computation is off or without a pattern.

@@ -25,6 +25,13 @@ public:
     virtual CHolzMuster* GetGemeinsamesMuster() const { return nullptr; }
     // Builds the trestle and its members anew.
     virtual void Neuberechnen() {}
+    // The members the numbering names, null or empty where the trestle has none: the first member
+    // of its face position (the sill), the first of its post division, the members of its first two
+    // infill positions (the head braces) and of its last two (the foot braces).
+    virtual CHolz* GetSchwellenHolz() const { return nullptr; }
+    virtual CHolz* GetPfostenHolz() const { return nullptr; }
+    virtual void GetKopfbandHoelzer(std::vector<CHolz*>& /*hoelzer*/) const {}
+    virtual void GetFussbandHoelzer(std::vector<CHolz*>& /*hoelzer*/) const {}
 
     // The trestle of the project store that collects the member, or null.
     static CStrebenBock* FindeMit(const CHolz* pHolz);

@@ -1,6 +1,7 @@
 #include "sheets/companions/Fremdprogramme.h"
 
 #include "dialogs/general/MessageBoxes.h"
+#include "model/numbering/Nummern.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Process.h"
 #include "platform/ui/Document.h"
@@ -48,6 +49,11 @@ CString CFremdprogrammUmgebung::GetProgrammOrdner()
     char puffer[PATH_MAX] = {};
     const ssize_t n = readlink("/proc/self/exe", puffer, sizeof(puffer) - 1);
     return n > 0 ? Ordner(CString(puffer)) : CString();
+}
+
+void CFremdprogrammUmgebung::NummeriereHoelzer(CArbeitsBlatt&)
+{
+    CNummern lauf(CNummern::kAlle);
 }
 
 bool CFremdprogrammUmgebung::FrageHolzlistenPfad(CArbeitsBlatt& blatt, const CString& strVorschlag,

@@ -17,8 +17,8 @@ class CArbeitsBlatt;
 
 // What the commands need of the shell and of the subsystems of member numbering and timber lists.
 // The plain one takes the programs from the running program's folder, asks for the transfer file
-// with the toolkit's save dialog, numbers nothing and has no timber-list writer: a transfer tells
-// the user so before it asks for a file.
+// with the toolkit's save dialog, numbers roof, walls and storeys and has no timber-list writer: a
+// transfer tells the user so before it asks for a file.
 class CFremdprogrammUmgebung : public CInstallierbar<CFremdprogrammUmgebung>
 {
 public:
@@ -32,7 +32,7 @@ public:
     // The language setting that names the material database ("material" + it + ".mdb").
     virtual CString GetSprache() { return CString(); }
     // The member numbering that runs before a transfer.
-    virtual void NummeriereHoelzer(CArbeitsBlatt&) {}
+    virtual void NummeriereHoelzer(CArbeitsBlatt& blatt);
     // The save dialog of the transfer file; false for Cancel.
     virtual bool FrageHolzlistenPfad(CArbeitsBlatt& blatt, const CString& strVorschlag, CString& strPfad);
     // Whether a timber-list writer is there to write a transfer file.

@@ -3,6 +3,7 @@
 #include "dialogs/general/TextEditor.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "geometry/solids/MultiPlane.h"
+#include "model/numbering/Nummern.h"
 #include "platform/base/MessageBox.h"
 #include "sheets/ArbeitsBlatt.h"
 
@@ -39,4 +40,9 @@ void CBlattKollisionsUmgebung::ZeigeBericht(LPCTSTR lpszDatei)
 void CBlattKollisionsUmgebung::ZeigeFehler(const CString& text)
 {
     AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+}
+
+void CBlattKollisionsUmgebung::NummeriereHoelzer()
+{
+    CNummern lauf(CNummern::kAlle);
 }

@@ -18,8 +18,8 @@ public:
     void StartProgress(int, int) override {}
     void SetProgress(int) override {}
     void EndProgress() override {}
-    // The members keep the numbers they have; the numbering comes with the member lists.
-    void NummeriereHoelzer() override {}
+    // The report names the members by the numbering of roof, walls and storeys.
+    void NummeriereHoelzer() override;
     void KennzeichneKollisionskoerper(CMultiPlane& koerper) override;
     void ZeigeBericht(LPCTSTR lpszDatei) override;
     void ZeigeFehler(const CString& text) override;

@@ -91,7 +91,11 @@ void CWZHolzBearbeitungsInfoWahl::TCB_OnEnd(const CWZBase&)
         return;
     }
     if (pHolz)
+    {
+        // The dialog's caption names the member.
+        CHolzeditDienste::Get().NummeriereHoelzer();
         CHolzZusatzDialog::Oeffne(pHolz);
+    }
     else
         CAuswechslungsDialog::Oeffne(pErste->GetWechsel());
     // The user picks the next member at once.

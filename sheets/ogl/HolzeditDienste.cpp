@@ -3,6 +3,7 @@
 #include "core/iter/SimpleIter.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/members/Holz.h"
+#include "model/numbering/Nummern.h"
 #include "model/services/LoeschDienste.h"
 #include "sheets/members/HolzBearbeitungsInfo.h"
 
@@ -63,4 +64,9 @@ void CHolzeditDienste::VerwaisteBearbeitungenLoeschen()
     for (const CRefPointer<CBaseBearbeitung>& pBearbeitung :
          Bearbeitungen([](const CBaseBearbeitung& b) { return b.GetHoelzer().empty(); }))
         CLoeschDienste::Get().LoescheBearbeitung(pBearbeitung, TRUE);
+}
+
+void CHolzeditDienste::NummeriereHoelzer()
+{
+    CNummern lauf(CNummern::kAlle);
 }

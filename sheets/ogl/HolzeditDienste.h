@@ -1,7 +1,7 @@
 // CHolzeditDienste: what the member-editing sheet needs of the machining framework and the member
 // subsystem: the resets of machinings through the cascade deletion, the recomputation of a member
-// and the machining lists (sheets/members/HolzBearbeitungsInfo.h), and the member numbering of the
-// machine transfer, built later, for which the plain one numbers nothing.
+// and the machining lists (sheets/members/HolzBearbeitungsInfo.h), and the member numbering that
+// runs before a member is named.
 #pragma once
 
 #include "core/ScopedInstall.h"
@@ -30,6 +30,6 @@ public:
     // "Reset > Last": the machinings the user made, newest first; the chosen ones go and their
     // members are computed again.
     virtual void LetzteBearbeitungenZuruecksetzen(CArbeitsBlatt* pBlatt);
-    // Every member gets its current number and name (the numbering of the machine transfer).
-    virtual void NummeriereHoelzer() {}
+    // Every member gets its current number and name: the numbering of roof, walls and storeys.
+    virtual void NummeriereHoelzer();
 };

@@ -79,7 +79,7 @@ void CGesamtBerechnung::HolzGeaendert(CHolz* pHolz, int nGrund)
 {
     if (!pHolz)
         return;
-    m_bNummerierungVeraltet = TRUE;
+    m_bHRBNummernVeraltet = TRUE;
     CBasePosition* pPosition = pHolz->GetPosition();
     if (!pPosition)
         return;

@@ -95,6 +95,11 @@ public:
         if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
             pBerechnung->HolzGeaendert(&holz, CGesamtBerechnung::kHolzAktualisiert);
     }
+    void HolzBearbeitungAngefuegt(CHolz&) override
+    {
+        if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+            pBerechnung->SetHRBNummernVeraltet(TRUE);
+    }
     void HolzZuBearbeiten(CHolz& holz) override
     {
         if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())

@@ -265,9 +265,10 @@ public:
     // Every area becomes a carrier plane of the carrier body, recorded as the identity's planes;
     // nothing without a carrier body.
     void SetzeKennungsFlaechen(const CRefObjectArray<CFlaeche>& flaechen, CKennungsObject& kennung);
-    // Whether a member changed since the timber frame was last numbered; the numbering clears it.
-    BOOL IsNummerierungVeraltet() const { return m_bNummerierungVeraltet; }
-    void SetNummerierungAktuell() { m_bNummerierungVeraltet = FALSE; }
+    // Whether a member changed since the timber frame was last numbered by identical parts; the
+    // member bookkeeping and a changed collect mode set it, that numbering clears it.
+    BOOL IsHRBNummernVeraltet() const { return m_bHRBNummernVeraltet; }
+    void SetHRBNummernVeraltet(BOOL bVeraltet) { m_bHRBNummernVeraltet = bVeraltet; }
 
     // ---- the carrier body
     // Found in the store or made while switched on; null while switched off.
@@ -617,7 +618,7 @@ private:
     CPtr<CTraegerMultiPlane> m_pTraegerMultiPlane;
     CStringArray m_Fehler;
     BOOL m_bVollBerechnung = FALSE;
-    BOOL m_bNummerierungVeraltet = FALSE;
+    BOOL m_bHRBNummernVeraltet = FALSE;
     std::unique_ptr<CRefObjectArray<CDachKoerper>> m_pDachKoerper;
     // While a storey's walls are made dirty, the changed walls they report, in their order.
     std::unique_ptr<CRefObjectArray<CWand>> m_pGemeldeteWaende;

@@ -15,6 +15,8 @@
 #define ID_HOLZ_DIMENSION_AENDERN 34350
 // The question before a member's head joints are replaced
 #define IDS_KOPFANSCHLUESSE_ERSETZEN 13371
+// The numbering of the lap-jointed purlins that stopped part-way
+#define IDS_KOPPELPFETTEN_NICHT_NUMMERIERT 17260
 
 // A drilling's values: direction, start, side distance, spacing, count and diameter
 #define IDS_BOHRUNG_RICHTUNG 40402

@@ -162,7 +162,10 @@ int CTeilung::ZeigeSparrenDialog(UINT nBefehl)
         AddPage(nSeite, seite.nTitel, IDD_STANDARD_PAGE);
         for (const UINT nWert : seite.eingaben)
             if (GetValueMap()->FindId(static_cast<int>(nWert)) >= 0)
+            {
                 AddEingabe(nWert, nSeite);
+                SetItemLabel(nWert, nSeite, nWert);
+            }
         for (const auto& [nErster, nZweiter] : seite.kopplungen)
             LinkItems(nErster, nZweiter, nSeite);
         UpdatePage(nSeite);

@@ -29,6 +29,12 @@ void CTeilungsOptionen::Serialize(CArchive& ar)
     SerializeItems(ar, m_Kanten, m_Knicke, m_Nachbarn, m_Wert40145, m_Wert40146, m_UeberKanten);
 }
 
+void CTeilungsOptionen::CreateValueMap()
+{
+    CDialogTarget::CreateValueMap();
+    RegisterWerte();
+}
+
 void CTeilungsOptionen::RegisterWerte()
 {
     CDialogTarget::RegisterWerte();

@@ -18,6 +18,8 @@ public:
     // Its version word first, with no base part (SerializeTeilVersion): version 1 (1 and 2 read),
     // the six values in order.
     void Serialize(CArchive& ar) override;
+    // The base's map, then the six values: the rafter division's dialog shows four of them.
+    void CreateValueMap() override;
     void RegisterWerte() override;
 
     Int m_Kanten;

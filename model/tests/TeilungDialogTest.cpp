@@ -2,14 +2,17 @@
 // the sheet; the rafters of all profiles edit the division's own pattern, those of the picked
 // profiles a fresh copy that keeps its eaves boarding; the pages and their end-cut pages by the
 // kinds; a pattern without thickness marks its kinds; a cancel starts the sheet's input again
-// unless it ended.
+// unless it ended; the dialog's button gives the division's pattern the cross-section chosen from the
+// material database.
 #include "model/computation/Teilung.h"
 #include "model/tests/OffenesHolzBlatt.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/TraegerTestHilfen.h"
 
+#include "model/crosssections/QuerschnittsAuswahl.h"
 #include "model/positions/HolzMuster.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/MemberIds.h"
 #include "values/target/DialogMapper5.h"
 #include "values/target/DialogPage.h"
@@ -106,6 +109,29 @@ TEST_F(TeilungDialogTest, APatternWithoutThicknessMarksItsKinds)
     ASSERT_EQ(m_pTeilung->ZeigeSparrenDialog(ID_SPARREN_ALLE_PROFILE), 1);
     EXPECT_EQ(m_pSparren->m_KopfArt[0].m_Status, CBasisWert::kTakenOver);
     EXPECT_EQ(m_pSparren->m_KopfArt[2].m_Status, CBasisWert::kTakenOver);
+}
+
+// The material database, offering one record.
+class FDatenbank : public CQuerschnittsAuswahl
+{
+public:
+    BOOL IstVorhanden() const override { return TRUE; }
+    CRefPointer<Datensatz_Querschnitt> Waehle(const CString&) const override { return m_pDatensatz; }
+    CRefPointer<Datensatz_Querschnitt> m_pDatensatz{new Datensatz_Querschnitt("KVH 10/24", 0.10, 0.24)};
+};
+
+TEST_F(TeilungDialogTest, TheCrossSectionButtonGivesThePatternTheChosenRecord)
+{
+    const FOffenesHolzBlatt blatt;
+    FDatenbank datenbank;
+    const CScopedInstall<CQuerschnittsAuswahl> installiert(&datenbank);
+    m_pSparren->GetQuerschnitt().Querschnitt = new Datensatz_Querschnitt("KVH 8/20", 0.08, 0.2);
+    ASSERT_EQ(m_pTeilung->ZeigeSparrenDialog(ID_SPARREN_ALLE_PROFILE), 1);
+    EXPECT_EQ(m_pTeilung->OnDialogButton(ID_QUERSCHNITT_WAEHLEN + 1), 0) << "another button is the dialog's";
+    EXPECT_EQ(m_pTeilung->OnDialogButton(ID_QUERSCHNITT_WAEHLEN), 1);
+    EXPECT_DOUBLE_EQ(m_pSparren->GetBreiteMass(), 0.10);
+    EXPECT_DOUBLE_EQ(m_pSparren->GetStaerkeMass(), 0.24);
+    EXPECT_EQ(m_pSparren->GetQuerschnittsBezeichnung().m_Text, CString("KVH 10/24"));
 }
 
 TEST_F(TeilungDialogTest, ACancelStartsTheSheetsInputAgainUnlessItEnded)

@@ -37,7 +37,6 @@ void CTeilungsOptionen::CreateValueMap()
 
 void CTeilungsOptionen::RegisterWerte()
 {
-    CDialogTarget::RegisterWerte();
     const std::pair<UINT, Int*> werte[] = {
         {IDS_TEILUNGSOPTION_KANTEN, &m_Kanten},     {IDS_TEILUNGSOPTION_KNICKE, &m_Knicke},
         {IDS_TEILUNGSOPTION_NACHBARN, &m_Nachbarn}, {IDS_TEILUNGSOPTION_VIERTE, &m_Wert40145},

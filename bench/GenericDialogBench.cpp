@@ -1,14 +1,20 @@
 // Opening the generated dialog: a model object with 60 lengths on one page, each row described by
 // its record in an item-description table, made and shown over the standard page template and
-// closed again. Runs on a display (xvfb-run -a).
+// closed again; and the rafter division's dialog of 13 pages as the roof-timber sheet opens it. Runs
+// on a display (xvfb-run -a).
 #include "core/ScopedInstall.h"
 #include "dialogs/general/DialogFrame.h"
 #include "dialogs/generated/DialogUmgebungFenster.h"
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/computation/Teilung.h"
+#include "model/positions/HolzBlattAuswahl.h"
+#include "model/positions/HolzMuster.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
 #include "platform/res/Library.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/ViewIds.h"
 #include "values/Double.h"
 #include "values/itemtable/DataTab.h"
@@ -81,7 +87,9 @@ std::unique_ptr<EDataTab> NumberRecords(const CString& path)
     return std::make_unique<EDataTab>(path, true);
 }
 
-void GeneratedDialogOpens60Rows(benchmark::State& state)
+// The program's windows once, the German language library the resources; false, with the reason
+// given to the state, when there is no display or no library.
+bool StarteFenster(benchmark::State& state)
 {
     static char name[] = "generic_dialog_bench";
     static char* argv[] = {name, nullptr};
@@ -89,27 +97,25 @@ void GeneratedDialogOpens60Rows(benchmark::State& state)
     if (!bStarted)
     {
         state.SkipWithError("no display");
-        return;
+        return false;
     }
-    HMODULE hLanguage = LoadLibrary("Sprache.DLL");
+    static HMODULE hLanguage = LoadLibrary("Sprache.DLL");
     if (!hLanguage)
     {
         state.SkipWithError("no language library");
-        return;
+        return false;
     }
     AfxSetResourceHandle(hLanguage);
-    CDialogUmgebungFenster fenster;
-    CScopedInstall<CDialogUmgebung> installFenster(&fenster);
-    CBenchFrame frame;
-    CScopedInstall<CDialogFrame> installFrame(&frame);
-    const CString path = AfxCreateTempFile("a.bdf");
-    frame.m_pTable = NumberRecords(path);
-    CRefPointer<CRowsTarget> pTarget = new CRowsTarget;
+    return true;
+}
+
+// Each pass shows the target's dialog as show describes it and closes it untimed.
+template <class Zeige> void OeffneUndSchliesse(benchmark::State& state, CDialogTarget& ziel, Zeige&& zeige)
+{
     for (auto _ : state)
     {
-        pTarget->Describe();
-        pTarget->ShowDialog(FALSE, 0, nullptr);
-        CGenericDialogLink* pDialog = pTarget->GetDialog();
+        zeige();
+        CGenericDialogLink* pDialog = ziel.GetDialog();
         state.PauseTiming();
         if (auto* pWnd = dynamic_cast<CWnd*>(pDialog))
             pWnd->SendMessage(WM_COMMAND, IDCANCEL);
@@ -117,9 +123,62 @@ void GeneratedDialogOpens60Rows(benchmark::State& state)
             state.SkipWithError("the dialog did not open");
         state.ResumeTiming();
     }
+}
+
+// The generated dialog's windows and the main frame, installed while it lives.
+struct SDialogFenster
+{
+    CDialogUmgebungFenster fenster;
+    CScopedInstall<CDialogUmgebung> installFenster{&fenster};
+    CBenchFrame frame;
+    CScopedInstall<CDialogFrame> installFrame{&frame};
+};
+
+void GeneratedDialogOpens60Rows(benchmark::State& state)
+{
+    if (!StarteFenster(state))
+        return;
+    SDialogFenster fenster;
+    CBenchFrame& frame = fenster.frame;
+    const CString path = AfxCreateTempFile("a.bdf");
+    frame.m_pTable = NumberRecords(path);
+    CRefPointer<CRowsTarget> pTarget = new CRowsTarget;
+    OeffneUndSchliesse(state, *pTarget,
+                       [&]
+                       {
+                           pTarget->Describe();
+                           pTarget->ShowDialog(FALSE, 0, nullptr);
+                       });
     frame.m_pTable.reset();
     std::remove(path);
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(GeneratedDialogOpens60Rows)->Unit(benchmark::kMillisecond);
+
+// The roof-timber sheet as the division's dialog asks of it: open, nothing selected.
+class COffenesBlatt : public CHolzBlattAuswahl
+{
+public:
+    BOOL IstOffen() const override { return TRUE; }
+};
+
+void RafterDivisionDialogOpens13Pages(benchmark::State& state)
+{
+    if (!StarteFenster(state))
+        return;
+    const SDialogFenster fenster;
+    COffenesBlatt blatt;
+    CScopedInstall<CHolzBlattAuswahl> installBlatt(&blatt);
+    // A rafter plane of 10 x 5 metres at 45 degrees.
+    CRefObjectArray<CObjPunkt> ecken;
+    for (const CPunkt& p : {CPunkt(0, 0, 0), CPunkt(10, 0, 0), CPunkt(10, 5, 5), CPunkt(0, 5, 5)})
+        ecken.Add(new CObjPunkt(p));
+    const CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
+    pFlaeche->SetPunkteBereinigt(ecken, TRUE);
+    const CRefPointer<CSparren> pSparren(new CSparren);
+    pSparren->SetQuerschnitt(0.08, 0.2);
+    const CRefPointer<CTeilung> pTeilung(new CTeilung(pSparren, pFlaeche, 0.625, 0, FALSE));
+    OeffneUndSchliesse(state, *pTeilung, [&] { pTeilung->ZeigeSparrenDialog(ID_SPARREN_ALLE_PROFILE); });
+}
+BENCHMARK(RafterDivisionDialogOpens13Pages)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -40,12 +40,14 @@ protected:
     }
     CGenericDialog* Zeige()
     {
-        m_pTeilung->ZeigeDialog(ID_KNAGGEN_PFETTE);
+        m_pHoehe = m_pTeilung->ZeigeDialog(ID_KNAGGEN_PFETTE);
         return dynamic_cast<CGenericDialog*>(m_pTeilung->GetDialog());
     }
 
     FOffenesHolzBlatt m_Blatt;
     CRefPointer<CKnaggenTeilung> m_pTeilung;
+    // The input of the cleat height that the dialog answers.
+    CEingabe* m_pHoehe = nullptr;
 };
 
 TEST_F(UiKnaggenTeilungDialog, TwoPagesWithTheCleatsValues)
@@ -61,6 +63,8 @@ TEST_F(UiKnaggenTeilungDialog, TwoPagesWithTheCleatsValues)
     for (UINT nWert : {40076u, 40074u, 40075u})
         EXPECT_NE(mapper.GetItem(mapper.GetItemKey(nWert, PageKey(1))), nullptr) << "page 1 " << nWert;
     EXPECT_EQ(pDialog->GetFeld(IDS_KNAGGE_HOEHE)->GetLongText(), LoadLanguageString(IDS_KNAGGE_HOEHE));
+    ASSERT_NE(m_pHoehe, nullptr);
+    EXPECT_EQ(m_pHoehe, m_pTeilung->GetEingabe(IDS_KNAGGE_HOEHE, 0));
     EXPECT_EQ(mapper.GetPage(0)->GetHelpId(), 40015u);
     EXPECT_EQ(mapper.GetPage(1)->GetHelpId(), 40016u);
     pDialog->SendMessage(WM_COMMAND, IDCANCEL);

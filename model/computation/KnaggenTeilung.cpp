@@ -537,8 +537,7 @@ int CKnaggenTeilung::EndData(UINT nCBID, void* /*uData*/)
     CHolzBlattAuswahl& blatt = CHolzBlattAuswahl::Get();
     if (!blatt.IstOffen())
         return 0;
-    CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
-    if (IstKnaggenBefehl(nCBID) && pBerechnung)
+    if (IstKnaggenBefehl(nCBID))
     {
         // a. and b. The rafter divisions under this division and under every selected plane's,
         // each plane's cleat division taking this one's settings.
@@ -570,11 +569,14 @@ int CKnaggenTeilung::EndData(UINT nCBID, void* /*uData*/)
         // c. Computed with their cleats; a failure is told and the entries stay.
         try
         {
-            for (CKnaggenTeilung* pKnaggen : knaggen)
-                pBerechnung->SetBerechnen(pKnaggen, 1);
-            pBerechnung->BerechneSparrenTeilungen(liste);
-            CBerechnungsPhasen::Get().AutomatischeBearbeitungen();
-            pBerechnung->Berechnen(FALSE, TRUE, FALSE);
+            if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+            {
+                for (CKnaggenTeilung* pKnaggen : knaggen)
+                    pBerechnung->SetBerechnen(pKnaggen, 1);
+                pBerechnung->BerechneSparrenTeilungen(liste);
+                CBerechnungsPhasen::Get().AutomatischeBearbeitungen();
+                pBerechnung->Berechnen(FALSE, TRUE, FALSE);
+            }
         }
         catch (CLanguageTextException* e)
         {

@@ -162,7 +162,10 @@ int CTeilung::ZeigeSparrenDialog(UINT nBefehl)
         AddPage(nSeite, seite.nTitel, IDD_STANDARD_PAGE);
         for (const UINT nWert : seite.eingaben)
             if (GetValueMap()->FindId(static_cast<int>(nWert)) >= 0)
+            {
                 AddEingabe(nWert, nSeite);
+                SetItemLabel(nWert, nSeite, nWert);
+            }
         for (const auto& [nErster, nZweiter] : seite.kopplungen)
             LinkItems(nErster, nZweiter, nSeite);
         UpdatePage(nSeite);
@@ -206,12 +209,15 @@ int CTeilung::EndData(UINT nCBID, void* /*uData*/)
             }
             liste.Add(pTeilung);
         }
-        // c. What changed reaches the positions the user fixed; then the divisions are computed.
+        // c. What changed reaches the positions the user fixed; then the divisions are marked and
+        // computed.
         for (int i = liste.m_nBase; i <= liste.GetUpperBound(); ++i)
             if (CTeilung* pTeilung = liste.GetAt(i); pTeilung->m_pGesichertesMuster)
                 pTeilung->WendeMusterAenderungAn();
         if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
         {
+            for (int i = liste.m_nBase; i <= liste.GetUpperBound(); ++i)
+                pBerechnung->SetBerechnen(liste.GetAt(i), 1);
             pBerechnung->BerechneSparrenTeilungen(liste);
             CBerechnungsPhasen::Get().AutomatischeBearbeitungen();
         }

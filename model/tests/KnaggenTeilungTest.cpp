@@ -14,6 +14,7 @@
 #include "model/positions/Knagge.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
+#include "core/iter/SimpleIter.h"
 #include "geometry/NumberFunctions.h"
 #include "sprache/common/ids/ComputationIds.h"
 
@@ -205,6 +206,39 @@ TEST_F(KnaggenTeilungTest, DialogShowsAFreshCopyOfThePatternOnTwoPages)
         EXPECT_NE(m_pTeilung->GetItemKey(e.nWert, m_pTeilung->GetPageKey(e.nSeite)), 0u) << e.nWert;
     EXPECT_EQ(m_pTeilung->GetItemKey(IDS_KNAGGE_BOHR_DURCHMESSER, m_pTeilung->GetPageKey(0)), 0u);
     m_pTeilung->DetachMapper(TRUE);
+}
+
+// OK of the cleats with the division's own plane and a second plane selected: its own entry is
+// skipped, not copied onto itself; the other plane gets a cleat division of its own with this one's
+// values; without the sheet nothing changes.
+TEST_F(KnaggenTeilungTest, OkHandsTheValuesOnToTheOtherSelectedPlanesOnly)
+{
+    const auto knaggenTeilungen = []
+    {
+        int n = 0;
+        for (CTypIter<CKnaggenTeilung> iter; iter.GetNext();)
+            ++n;
+        return n;
+    };
+    const CRefPointer<CTraegerFlaeche> pAndere = TraegerRechteck(6.0, 9.0, 0.0, 4.0);
+    Knagge().m_Hoehe = Double(0.3);
+    const CHolzMuster* pEigenes = m_pTeilung->GetMuster();
+    EXPECT_EQ(m_pTeilung->EndData(ID_KNAGGEN_ALLE_PROFILE, nullptr), 0);
+    EXPECT_EQ(knaggenTeilungen(), 1) << "nothing without the roof-timber sheet";
+
+    FOffenesHolzBlatt blatt;
+    blatt.m_Flaechen = {m_pSparrenFlaeche, pAndere};
+    EXPECT_EQ(m_pTeilung->EndData(ID_KNAGGEN_GEWAEHLTE_PROFILE, nullptr), 0);
+    EXPECT_EQ(m_pTeilung->GetMuster(), pEigenes);
+    EXPECT_EQ(knaggenTeilungen(), 2);
+    const CKnaggenTeilung* pNeu = pAndere->FindeKnaggenTeilung();
+    ASSERT_NE(pNeu, nullptr);
+    ASSERT_NE(pNeu, m_pTeilung);
+    const auto* pKopie = dynamic_cast<const CKnagge*>(pNeu->GetMuster());
+    ASSERT_NE(pKopie, nullptr);
+    EXPECT_NE(pKopie, pEigenes);
+    EXPECT_DOUBLE_EQ(pKopie->m_Hoehe, 0.3);
+    EXPECT_EQ(blatt.m_nAktualisiert, 1);
 }
 
 // A roof-plane definition whose line is given.

@@ -76,14 +76,9 @@ void CZange::Serialize(CArchive& ar)
     }
 }
 
-void CZange::CreateValueMap()
-{
-    CHolzMuster::CreateValueMap();
-    RegisterWerte();
-}
-
 void CZange::RegisterWerte()
 {
+    CHolzMuster::RegisterWerte();
     const std::pair<UINT, CBasisWert*> werte[] = {{IDS_QUERSCHNITT_DATENSATZ, &GetQuerschnittsBezeichnung()},
                                                   {IDS_ZANGEN_BREITE, &GetBreite()->m_Wert},
                                                   {IDS_ZANGEN_STAERKE, &GetStaerke()->m_Wert},

@@ -40,9 +40,9 @@ public:
     UINT GetNameID() const override { return IDS_KIND_DOUBLE_TIE; }
     int GetBenutzerBezeichnungId() const override { return IDS_KIND_DOUBLE_TIE; }
     int GetTyp() const override { return 6; }
-    void CreateValueMap() override;
-    // The cross-section's record designation, width and thickness, start, length and the first cut
-    // angles of both ends. Throws the null-pointer failure for a cross-section without a record.
+    // After the pattern's own value, the cross-section's record designation, width and thickness,
+    // start, length and the first cut angles of both ends. Throws the null-pointer failure for a
+    // cross-section without a record.
     void RegisterWerte() override;
     // The tie's values depend on nothing else: every change is taken as it is.
     bool OnUpdateDataItemEx(UINT nValueId, int nContext1, int nContext2, int& nResult) override;

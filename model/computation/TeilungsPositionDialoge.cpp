@@ -20,6 +20,7 @@
 #include "model/positions/Zange.h"
 #include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/HelpIds.h"
+#include "sprache/common/ids/MemberIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "sprache/common/ids/RoofIds.h"
 #include "values/target/DialogUmgebung.h"
@@ -115,7 +116,7 @@ void SperreEingaben(CDialogTarget& ziel, const CTeilungsPosition& position, cons
 }
 
 // The member's division position, or null.
-CTeilungsPosition* TeilungsPositionVon(CDataBaseObject* pObjekt)
+CTeilungsPosition* TeilungsPositionVon(CRefObject* pObjekt)
 {
     const auto* pHolz = dynamic_cast<CHolz*>(pObjekt);
     CBasePosition* pPosition = pHolz ? pHolz->GetPosition() : nullptr;
@@ -237,11 +238,11 @@ int CTeilungsPosition::ZeigeEinzelDialog(UINT nCBID, void* uData)
     AddNextPage(IDS_SPARREN_EINGABE);
     FuegeEingabenHinzu(*this, {IDS_QUERSCHNITT_DATENSATZ});
     FuegeLageGruppeHinzu(*this, m_Position, m_AbstandLinks, m_AbstandRechts);
-    FuegeEingabenHinzu(*this, {IDS_WERT_RAFTER_WIDTH, IDS_WERT_RAFTER_STRENGTH});
+    FuegeEingabenHinzu(*this, {IDS_SPARREN_BREITE, IDS_WERT_RAFTER_STRENGTH});
     BeschrifteAbstaende(*this, *this, true);
     UpdatePage(0);
     ShowDialog(FALSE, nCBID, uData);
-    SperreEingaben(*this, *this, *pSparren, IDS_WERT_RAFTER_WIDTH, IDS_WERT_RAFTER_STRENGTH);
+    SperreEingaben(*this, *this, *pSparren, IDS_SPARREN_BREITE, IDS_WERT_RAFTER_STRENGTH);
     return 1;
 }
 
@@ -282,7 +283,7 @@ int CTeilungsPosition::ZeigeSchifterDialog(UINT nCBID, void* uData)
         CreateValueMap();
     UebernahmeVon(pSparren);
     AddNextPage(IDS_KIND_OBLIQUE_JACK_RAFTER);
-    FuegeEingabenHinzu(*this, {IDS_SCHIFTER_WINKEL});
+    FuegeEingabenHinzu(*this, {IDS_SPARREN_SCHIFTERWINKEL});
     UpdatePage(0);
     ShowDialog(FALSE, nCBID, uData);
     return 1;
@@ -304,13 +305,13 @@ int CTeilungsPunkt::ZeigeDialog(UINT nCBID, void* uData)
     AddNextPage(IDS_SPARREN_EINGABE);
     FuegeEingabenHinzu(*this, {IDS_QUERSCHNITT_DATENSATZ});
     FuegeLageGruppeHinzu(*this, pPosition->m_Position, pPosition->m_AbstandLinks, pPosition->m_AbstandRechts);
-    FuegeEingabenHinzu(*this, {IDS_WERT_RAFTER_WIDTH, IDS_WERT_RAFTER_STRENGTH, IDS_TEILUNG_ABSTAND,
+    FuegeEingabenHinzu(*this, {IDS_SPARREN_BREITE, IDS_WERT_RAFTER_STRENGTH, IDS_TEILUNG_ABSTAND,
                                IDS_TEILUNGSPUNKT_GRENZE});
     BeschrifteAbstaende(*this, *pPosition, false);
     UpdatePage(0);
     ShowDialog(FALSE, nCBID, uData);
     SetPageParam(0, IDH_FESTSPARREN_SEITE);
-    SperreEingaben(*this, *pPosition, *pMuster, IDS_WERT_RAFTER_WIDTH, IDS_WERT_RAFTER_STRENGTH);
+    SperreEingaben(*this, *pPosition, *pMuster, IDS_SPARREN_BREITE, IDS_WERT_RAFTER_STRENGTH);
     return 1;
 }
 
@@ -322,7 +323,7 @@ int CTeilungsPosition::EndData(UINT nCBID, void* /*uData*/)
         pMuster->SetSchnittTyp(1);
     if (nCBID == ID_SCHIFTER_EINGABE)
         return SchifterUebernehmen(nCBID);
-    const CHolzBlattAuswahl& blatt = CHolzBlattAuswahl::Get();
+    CHolzBlattAuswahl& blatt = CHolzBlattAuswahl::Get();
     CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
     if (!blatt.IstOffen() || !pBerechnung)
         return 0;
@@ -342,8 +343,8 @@ int CTeilungsPosition::EndData(UINT nCBID, void* /*uData*/)
     case ID_ZANGEN_AENDERN:
         // The selected ties share this tie's pattern; selected members off a division stay alone.
         if (auto* pZange = dynamic_cast<CZange*>(GetMuster()))
-            for (int i = 0; CDataBaseObject* pObjekt = blatt.GetAuswahlTH(i); ++i)
-                if (CTeilungsPosition* pPosition = TeilungsPositionVon(pObjekt))
+            for (int i = 0; i < blatt.GetAnzahlAuswahlTH(); ++i)
+                if (CTeilungsPosition* pPosition = TeilungsPositionVon(blatt.GetAuswahlTH(i)))
                 {
                     pPosition->SetMuster(pZange);
                     RichteAnSparrenAus(*pPosition);
@@ -359,7 +360,7 @@ int CTeilungsPosition::EndData(UINT nCBID, void* /*uData*/)
     }
     if (positionen.GetSize() > 0)
         BerechneMitBearbeitungen(*pBerechnung, positionen);
-    blatt.NachBearbeitung();
+    blatt.Aktualisieren();
     return 0;
 }
 
@@ -367,7 +368,7 @@ int CTeilungsPosition::SchifterUebernehmen(UINT nCBID)
 {
     CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
     const auto* pSparren = dynamic_cast<const CSparren*>(GetMuster());
-    const CHolzBlattAuswahl& blatt = CHolzBlattAuswahl::Get();
+    CHolzBlattAuswahl& blatt = CHolzBlattAuswahl::Get();
     CTeilung* pTeilung = GetTeilung();
     if (!pBerechnung || !pSparren || !blatt.IstOffen() || !pTeilung)
         return 0;
@@ -379,9 +380,9 @@ int CTeilungsPosition::SchifterUebernehmen(UINT nCBID)
     double dWinkel2 = 0.0;
     double dWinkel3 = 0.0;
     pSparren->GetWinkel(dWinkel1, dWinkel2, dWinkel3);
-    for (int i = 0; CDataBaseObject* pObjekt = blatt.GetAuswahlTH(i); ++i)
+    for (int i = 0; i < blatt.GetAnzahlAuswahlTH(); ++i)
     {
-        CTeilungsPosition* pPosition = TeilungsPositionVon(pObjekt);
+        CTeilungsPosition* pPosition = TeilungsPositionVon(blatt.GetAuswahlTH(i));
         const auto* pAnderer = pPosition ? dynamic_cast<const CSparren*>(pPosition->GetMuster()) : nullptr;
         if (!pAnderer || positionen.Contains(pPosition))
             continue;
@@ -421,7 +422,7 @@ int CTeilungsPunkt::EndData(UINT nCBID, void* /*uData*/)
         positionen.Add(pPosition);
         BerechneMitBearbeitungen(*pBerechnung, positionen);
     }
-    CHolzBlattAuswahl::Get().NachBearbeitung();
+    CHolzBlattAuswahl::Get().Aktualisieren();
     return 0;
 }
 

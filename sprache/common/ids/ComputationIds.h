@@ -80,9 +80,6 @@
 #define IDS_ABSTAND_FLAECHENANFANG_KURZ 3128
 #define IDS_ABSTAND_FLAECHENENDE 3129
 #define IDS_ABSTAND_FLAECHENENDE_KURZ 3130
-// The single and the fixed rafter's dialog title, the oblique jack rafter's angle
-#define IDS_SPARREN_EINGABE 1077
-#define IDS_SCHIFTER_WINKEL 40384
 // The roof-timber sheet's commands whose dialogs end in a division position's or point's OK:
 // fixed rafters entered and changed, single rafters entered and changed, the oblique jack rafter
 // input, the double ties changed, a user's double tie entered
@@ -143,8 +140,9 @@
 #define IDS_KNAGGEN_BOHRUNG 40016
 #define IDS_STEIGENDE_TRAUFE 40017
 #define ID_KNAGGEN_PFETTE 36246
-// The cleats entered for all profiles, which keeps the division's pattern
+// The cleats entered for all profiles, which keeps the division's pattern, and for the picked ones
 #define ID_KNAGGEN_ALLE_PROFILE 33245
+#define ID_KNAGGEN_GEWAEHLTE_PROFILE 33246
 // An edge position's head choice; the sill sheets' commands that insert and edit a parallel plate,
 // the ids of its dialog
 #define IDS_KANTE_KOPFWAHL 40126

@@ -265,6 +265,9 @@ void CBlattHolz::StarteHolzWahl(UINT nBefehl, UINT nArtId, WORD wAnzahl)
                                   return HatKoerper(holz) && pPosition && pPosition->GetNameID() == nArtId;
                               });
     m_bEingabeBeendet = !pWahl->Start();
+    // Without a member of the kind on the top view there is nothing to pick: the user hears why.
+    if (m_bEingabeBeendet)
+        TamrolMessageBoxId(IDS_KEINE_HOELZER_ZUR_WAHL, MB_OK | MB_ICONINFORMATION, 0);
 }
 
 void CBlattHolz::DTCB_OnEnd(const CWZBase& tool)

@@ -69,6 +69,15 @@ void FuegeEingabenHinzu(CDialogTarget& ziel, std::initializer_list<UINT> werte)
         }
 }
 
+// The dialog shows the other target's values too, taken over once: a dialog opened again finds them.
+void UebernimmEinmal(CDialogTarget& ziel, CDialogTarget& quelle, UINT nErsterWert)
+{
+    if (!ziel.GetValueMap())
+        ziel.CreateValueMap();
+    if (ziel.GetValueMap()->FindId(static_cast<int>(nErsterWert)) < 0)
+        ziel.UebernahmeVon(&quelle);
+}
+
 // The position's value and its two distances, one group.
 void FuegeLageGruppeHinzu(CDialogTarget& ziel, CBasisWert& lage, CBasisWert& links, CBasisWert& rechts)
 {
@@ -232,9 +241,7 @@ int CTeilungsPosition::ZeigeEinzelDialog(UINT nCBID, void* uData)
     if (m_AbstandLinks.m_Status != CBasisWert::kEntered && m_AbstandRechts.m_Status != CBasisWert::kEntered)
         m_Position.m_Status = CBasisWert::kEntered;
     CreateMapper(0, IDS_SPARREN_EINGABE);
-    if (!GetValueMap())
-        CreateValueMap();
-    UebernahmeVon(pSparren);
+    UebernimmEinmal(*this, *pSparren, IDS_SPARREN_BREITE);
     AddNextPage(IDS_SPARREN_EINGABE);
     FuegeEingabenHinzu(*this, {IDS_QUERSCHNITT_DATENSATZ});
     FuegeLageGruppeHinzu(*this, m_Position, m_AbstandLinks, m_AbstandRechts);
@@ -252,9 +259,7 @@ int CTeilungsPosition::ZeigeZangenDialog(UINT nCBID, void* uData)
     if (!CHolzBlattAuswahl::Get().IstOffen() || !pZange)
         return 0;
     CreateMapper(0, IDS_KIND_DOUBLE_TIE);
-    if (!GetValueMap())
-        CreateValueMap();
-    UebernahmeVon(pZange);
+    UebernimmEinmal(*this, *pZange, IDS_ZANGEN_BREITE);
     AddNextPage(IDS_KIND_DOUBLE_TIE);
     FuegeEingabenHinzu(*this, {IDS_QUERSCHNITT_DATENSATZ, IDS_TEILUNGSPOSITION_LAGE, IDS_ZANGEN_BREITE,
                                IDS_ZANGEN_STAERKE, IDV_ZANGE_ANFANG, IDV_ZANGE_LAENGE});
@@ -279,9 +284,7 @@ int CTeilungsPosition::ZeigeSchifterDialog(UINT nCBID, void* uData)
     if (!CHolzBlattAuswahl::Get().IstOffen() || !pSparren)
         return 0;
     CreateMapper(0, IDS_KIND_OBLIQUE_JACK_RAFTER);
-    if (!GetValueMap())
-        CreateValueMap();
-    UebernahmeVon(pSparren);
+    UebernimmEinmal(*this, *pSparren, IDS_SPARREN_BREITE);
     AddNextPage(IDS_KIND_OBLIQUE_JACK_RAFTER);
     FuegeEingabenHinzu(*this, {IDS_SPARREN_SCHIFTERWINKEL});
     UpdatePage(0);
@@ -298,10 +301,8 @@ int CTeilungsPunkt::ZeigeDialog(UINT nCBID, void* uData)
     pPosition->BerechneNachbarn(CTeilungsPosition::kNachbarnPunkte, GetPositionsWert());
     pPosition->m_Position.m_Status = CBasisWert::kEntered;
     CreateMapper(0, IDS_SPARREN_EINGABE);
-    if (!GetValueMap())
-        CreateValueMap();
-    UebernahmeVon(pMuster);
-    UebernahmeVon(pPosition);
+    UebernimmEinmal(*this, *pMuster, IDS_SPARREN_BREITE);
+    UebernimmEinmal(*this, *pPosition, IDS_TEILUNGSPOSITION_LAGE);
     AddNextPage(IDS_SPARREN_EINGABE);
     FuegeEingabenHinzu(*this, {IDS_QUERSCHNITT_DATENSATZ});
     FuegeLageGruppeHinzu(*this, pPosition->m_Position, pPosition->m_AbstandLinks, pPosition->m_AbstandRechts);

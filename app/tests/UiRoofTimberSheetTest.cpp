@@ -1,8 +1,9 @@
 // The roof-timber sheet in the running program: the whole building from above in its area, its menu
 // with the rafter and cleat commands and the entries of the menu "Edit" that reach it; on a
 // computed house "Insert double-tie layer..." and the picked profiles' commands start the plane
-// pick on the top view; the sections command (by its id) says that rafters cannot be picked one by
-// one yet.
+// pick on the top view, while the commands that change single, fixed and oblique jack rafters and
+// double ties say that there are no such members to pick; the sections command (by its id) says that rafters
+// cannot be picked one by one yet.
 #include "app/tests/DachRechteck.h"
 #include "app/tests/ErstesHausSchritte.h"
 #include "app/tests/TamrolAppTest.h"
@@ -55,7 +56,11 @@ TEST_F(UiRoofTimberSheet, ShowsTheBuildingFromAboveWithItsMenu)
                      {ID_KNAGGEN_ALLE_PROFILE, "Cleats for all profiles"},
                      {ID_KNAGGEN_GEWAEHLTE_PROFILE, "Cleats for selected profiles"},
                      {ID_KNAGGEN_PFETTE, "Cleats for selected purlin..."},
-                     {ID_EDIT_DOUBLE_TIES, "Insert double-tie layer..."}};
+                     {ID_EDIT_DOUBLE_TIES, "Insert double-tie layer..."},
+                     {ID_EINZELSPARREN_AENDERN, "Modify single rafters"},
+                     {ID_FESTSPARREN_AENDERN, "Modify existing fixed rafters"},
+                     {ID_SCHIFTER_EINGABE, "Oblique jack rafter input"},
+                     {ID_ZANGEN_AENDERN, "Modify existing double ties"}};
     for (const auto& eintrag : eintraege)
     {
         CString text;
@@ -80,6 +85,27 @@ TEST_F(UiRoofTimberSheetOfAHouse, ThePickingCommandsStartTheirPlanePicksOnTheTop
         ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << nBefehl;
         EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), nBefehl);
         EXPECT_FALSE(pBlatt->IstEingabeBeendet()) << nBefehl;
+    }
+}
+
+TEST_F(UiRoofTimberSheetOfAHouse, TheMemberCommandsSayWhenThereIsNoMemberToPick)
+{
+    // The commands of the sheet's own menu reach it once it is open. The house's rafters carry no
+    // members yet and it has no double ties: each command tells that and starts no pick.
+    auto* pBlatt = OeffneBlatt<CBlattHolz>(ID_VIEW_TIMBER_SHEET);
+    ASSERT_NE(pBlatt, nullptr);
+    for (const UINT nBefehl :
+         {ID_EINZELSPARREN_AENDERN, ID_FESTSPARREN_AENDERN, ID_SCHIFTER_EINGABE, ID_ZANGEN_AENDERN})
+    {
+        RecordedMessageBoxes boxen;
+        m_pFrame->SendMessage(WM_COMMAND, nBefehl);
+        AfxPumpMessages();
+        ASSERT_EQ(m_pFrame->GetAktivesBlatt(), pBlatt) << nBefehl;
+        ASSERT_EQ(RecordedMessageBoxes::Texts().size(), 1u) << nBefehl;
+        EXPECT_EQ(RecordedMessageBoxes::Texts()[0],
+                  std::string(LoadLanguageString(IDS_KEINE_HOELZER_ZUR_WAHL)));
+        EXPECT_EQ(pBlatt->GetAktuellesWerkzeug(), nullptr) << nBefehl;
+        EXPECT_TRUE(pBlatt->IstEingabeBeendet()) << nBefehl;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/KnaggenTeilung.h"
 #include "model/computation/Teilung.h"
+#include "model/computation/TeilungsPosition.h"
 #include "model/computation/ZangenTeilung.h"
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
@@ -30,6 +31,10 @@ ON_COMMAND_EX(ID_KNAGGEN_ALLE_PROFILE, &CBlattHolz::OnBefehl)
 ON_COMMAND_EX(ID_KNAGGEN_GEWAEHLTE_PROFILE, &CBlattHolz::OnBefehl)
 ON_COMMAND_EX(ID_KNAGGEN_PFETTE, &CBlattHolz::OnBefehl)
 ON_COMMAND_EX(ID_EDIT_DOUBLE_TIES, &CBlattHolz::OnBefehl)
+ON_COMMAND_EX(ID_EINZELSPARREN_AENDERN, &CBlattHolz::OnBefehl)
+ON_COMMAND_EX(ID_FESTSPARREN_AENDERN, &CBlattHolz::OnBefehl)
+ON_COMMAND_EX(ID_SCHIFTER_EINGABE, &CBlattHolz::OnBefehl)
+ON_COMMAND_EX(ID_ZANGEN_AENDERN, &CBlattHolz::OnBefehl)
 ON_COMMAND(ID_EINZELHOLZ_SCHNITTE, &CBlattHolz::OnAbschnitte)
 END_MESSAGE_MAP()
 
@@ -57,6 +62,10 @@ constexpr SHolzBlattBefehl kBefehle[] = {
     {ID_KNAGGEN_GEWAEHLTE_PROFILE, CBlattHolz::EWahl::kDachflaechen, 0, 0},
     {ID_KNAGGEN_PFETTE, CBlattHolz::EWahl::kPfette, 0, 1},
     {ID_EDIT_DOUBLE_TIES, CBlattHolz::EWahl::kDachflaechen, 0, 1},
+    {ID_EINZELSPARREN_AENDERN, CBlattHolz::EWahl::kHoelzer, IDS_KIND_RAFTER, 1},
+    {ID_FESTSPARREN_AENDERN, CBlattHolz::EWahl::kHoelzer, IDS_KIND_RAFTER, 1},
+    {ID_SCHIFTER_EINGABE, CBlattHolz::EWahl::kHoelzer, IDS_KIND_RAFTER, 0},
+    {ID_ZANGEN_AENDERN, CBlattHolz::EWahl::kHoelzer, IDS_KIND_DOUBLE_TIE, 0},
 };
 
 const SHolzBlattBefehl* FindeBefehl(UINT nBefehl)
@@ -256,6 +265,9 @@ void CBlattHolz::StarteHolzWahl(UINT nBefehl, UINT nArtId, WORD wAnzahl)
                                   return HatKoerper(holz) && pPosition && pPosition->GetNameID() == nArtId;
                               });
     m_bEingabeBeendet = !pWahl->Start();
+    // Without a member of the kind on the top view there is nothing to pick: the user hears why.
+    if (m_bEingabeBeendet)
+        TamrolMessageBoxId(IDS_KEINE_HOELZER_ZUR_WAHL, MB_OK | MB_ICONINFORMATION, 0);
 }
 
 void CBlattHolz::DTCB_OnEnd(const CWZBase& tool)
@@ -290,6 +302,12 @@ void CBlattHolz::OeffneDialog(UINT nBefehl)
     case ID_EDIT_DOUBLE_TIES:
         OeffneZangenlagenDialog(nBefehl);
         break;
+    case ID_EINZELSPARREN_AENDERN:
+    case ID_FESTSPARREN_AENDERN:
+    case ID_SCHIFTER_EINGABE:
+    case ID_ZANGEN_AENDERN:
+        OeffnePositionsDialog(nBefehl);
+        break;
     default:
         break;
     }
@@ -305,6 +323,35 @@ void CBlattHolz::OeffneSparrenDialog(UINT nBefehl)
             pTeilung->ZeigeSparrenDialog(nBefehl);
             return;
         }
+}
+
+void CBlattHolz::OeffnePositionsDialog(UINT nBefehl)
+{
+    // The first picked member's division position opens its dialog; the OK of the oblique jack
+    // rafters and of the double ties hands its values on to every member picked.
+    const auto* pHolz = dynamic_cast<const CHolz*>(GetAuswahlTH(0));
+    CBasePosition* pBasis = pHolz ? pHolz->GetPosition() : nullptr;
+    CTeilungsPosition* pPosition = pBasis ? pBasis->AlsTeilungsPosition() : nullptr;
+    if (!pPosition)
+        return;
+    m_pAktuelleTeilung = pPosition->GetTeilung();
+    switch (nBefehl)
+    {
+    case ID_EINZELSPARREN_AENDERN:
+        pPosition->ZeigeEinzelDialog(nBefehl, nullptr);
+        break;
+    case ID_FESTSPARREN_AENDERN:
+        // Only a rafter fixed by its point is a fixed rafter.
+        if (CTeilungsPunkt* pPunkt = pPosition->GetTeilungsPunkt())
+            pPunkt->ZeigeDialog(nBefehl, nullptr);
+        break;
+    case ID_SCHIFTER_EINGABE:
+        pPosition->ZeigeSchifterDialog(nBefehl, nullptr);
+        break;
+    default:
+        pPosition->ZeigeZangenDialog(nBefehl, nullptr);
+        break;
+    }
 }
 
 void CBlattHolz::OeffneKnaggenDialog(UINT nBefehl)

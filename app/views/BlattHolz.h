@@ -89,6 +89,9 @@ private:
     void StarteHolzWahl(UINT nBefehl, UINT nArtId, WORD wAnzahl);
     void OeffneSparrenDialog(UINT nBefehl);
     void OeffneKnaggenDialog(UINT nBefehl);
+    // A single rafter's, a fixed rafter's, the oblique jack rafter's or the double tie's dialog of
+    // the first member picked.
+    void OeffnePositionsDialog(UINT nBefehl);
     void OeffneZangenlagenDialog(UINT nBefehl);
     // A double-tie layer made for the dialog that was never confirmed leaves the project.
     void VerwirfNeueZangenTeilung();

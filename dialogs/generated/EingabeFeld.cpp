@@ -159,6 +159,7 @@ BOOL CEingabeFeld::Create(CWnd* pDialog, CMarkerPainter& painter, const SRowLayo
     if (m_nKind == kItemNone || !m_pValue)
         return FALSE;
     m_LongText = longText;
+    m_ShortText = shortText;
     if (m_nKind == kItemPath && m_LongText.IsEmpty())
         m_LongText = kPathLongText;
     if (m_nKind == kItemSlider)

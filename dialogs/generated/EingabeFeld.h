@@ -94,6 +94,7 @@ public:
     CWnd* GetLabelWindow() const;
     CWnd* GetMarkerButton() const;
     CString GetLongText() const { return m_LongText; }
+    CString GetShortText() const { return m_ShortText; }
 
     // The control shows the value again.
     void Load();
@@ -160,6 +161,7 @@ private:
     DWORD m_nKind;
     int m_nMode;
     CString m_LongText;
+    CString m_ShortText;
     std::vector<int> m_ListValues;
     // The last valid number of the value and its state.
     double m_dValid = 0;

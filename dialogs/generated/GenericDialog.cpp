@@ -416,6 +416,8 @@ void CGenericDialog::BuildPages()
             }
             if (pItem && pItem->m_nLabelTextId)
                 longText = LoadLanguageString(pItem->m_nLabelTextId);
+            if (pItem && pItem->m_nKurzTextId)
+                shortText = LoadLanguageString(pItem->m_nKurzTextId);
             auto pFeld = std::make_unique<CEingabeFeld>(nValueId, pValue, this, record);
             pFeld->ApplyDefault();
             std::vector<SListChoice> entries;

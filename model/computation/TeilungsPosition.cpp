@@ -16,6 +16,7 @@
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/PfettenAuflager.h"
+#include "model/positions/Zange.h"
 #include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/ValueArchive.h"
@@ -127,6 +128,7 @@ int CTeilungsPosition::OnUpdateDataItem(UINT nValueId, int /*nArgument*/)
         dWert = m_dBezugRechts - GetAbstandRechts();
         break;
     default:
+        SortiereNeu();
         return 0;
     }
     SetzeGesetzt(m_Position, dWert);
@@ -351,9 +353,7 @@ void CTeilungsPosition::ErzeugeZangenMuster()
     const auto* pZange = dynamic_cast<const CZange*>(GetMuster());
     if (!pZange)
         return;
-    // The copy of a collar-tie pattern is one too, since that class can be made.
-    const CRefPointer<CZange> pKopie(static_cast<CZange*>(pZange->ErzeugeKopie()));
-    pKopie->AddToDataBase(FALSE);
+    const CRefPointer<CZange> pKopie(new CZange(*pZange, TRUE));
     pKopie->Initialisiere();
     SetMuster(pKopie);
 }

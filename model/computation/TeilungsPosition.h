@@ -47,7 +47,8 @@ public:
     void CreateValueMap() override;
     void RegisterWerte() override;
     // After an edit of the value the distances follow, after an edit of a distance the value and
-    // the other distance; a distance that is off stays; the position is then sorted anew.
+    // the other distance; a distance that is off stays; the position is then sorted anew, whatever
+    // was edited.
     int OnUpdateDataItem(UINT nValueId, int nArgument) override;
 
     // ----- Names and kinds
@@ -120,6 +121,9 @@ public:
     BOOL IstRang500MitPunkt() const;
     // A collar-tie position that shares its pattern gets a copy of its own, prepared for it.
     void ErzeugeZangenMuster();
+    // Whether no roof lies under the tie at the position (the tie pattern's floor test). Not stored.
+    BOOL IstOhneDach() const { return m_bOhneDach; }
+    void SetOhneDach(BOOL bOhneDach) { m_bOhneDach = bOhneDach; }
 
     // ----- Distances to the neighbouring references
     double GetAbstandLinks() const { return m_AbstandLinks.m_Value; }
@@ -127,6 +131,36 @@ public:
     // The references the distances are measured from, and whether a distance applies; the grid
     // sets them before the user edits.
     void SetBezuege(double dLinks, double dRechts, BOOL bLinksAus, BOOL bRechtsAus);
+    double GetNachbarLinks() const { return m_dBezugLinks; }
+    double GetNachbarRechts() const { return m_dBezugRechts; }
+    // No position before, or after, this one: the distance is measured from the start, or to the
+    // end, of the carrier plane along the axis.
+    BOOL IstOhneLinken() const { return m_bLinksAus; }
+    BOOL IstOhneRechten() const { return m_bRechtsAus; }
+
+    // ----- The dialogs (TeilungsPositionDialoge.cpp)
+    // Whose values BerechneNachbarn orders: the division's positions, or its division points.
+    static constexpr int kNachbarnPositionen = 3;
+    static constexpr int kNachbarnPunkte = 6;
+    // Before a dialog opens: the value becomes dWert (set by the program) and the neighbours and
+    // distances are those of the entry of that value among the division's positions or points in
+    // ascending order (of equal entries the last); the plane's start and end along the axis stand
+    // in where there is no neighbour.
+    void BerechneNachbarn(int nArt, double dWert);
+    // The single rafter's dialog of a rafter position, the double tie's of a tie position, the
+    // oblique jack rafter's of a rafter position; each answers 0, nothing shown, without the
+    // roof-timber sheet or a pattern of its kind, else 1.
+    int ZeigeEinzelDialog(UINT nCBID, void* uData);
+    int ZeigeZangenDialog(UINT nCBID, void* uData);
+    int ZeigeSchifterDialog(UINT nCBID, void* uData);
+    // OK: the pattern cuts as a position's; on the open roof-timber sheet the division is locked
+    // (2) and marked, and by the command the position alone, the selected rafters as oblique jack
+    // rafters, the selected ties with this tie's pattern or the user's tie are computed again with
+    // their machinings. A failure of the computation is shown; the sheet shows the result. 0.
+    int EndData(UINT nCBID, void* uData) override;
+    // The oblique jack rafter's angle goes to every rafter selected on the sheet, each with a copy
+    // of its pattern; they and this position are computed again and the input goes on. 0.
+    int SchifterUebernehmen(UINT nCBID);
 
     // ----- Row of the division grid (TeilungsPositionZeile.cpp)
     // The grid's columns.
@@ -194,6 +228,10 @@ public:
     void GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFlaeche*& pZweite) const override;
 
 private:
+    // The fixed rafter's dialog of the position's point shows and edits the position's value and
+    // distances.
+    friend class CTeilungsPunkt;
+
     void SetzeStandardWerte();
     // Width and thickness exchange places in the grid for studs.
     BOOL IstStaenderZeile() const;
@@ -218,5 +256,6 @@ private:
     BOOL m_bLinksAus = FALSE;
     BOOL m_bRechtsAus = FALSE;
     int m_nRegulaer = 1;
+    BOOL m_bOhneDach = FALSE;
 };
 DECLARE_RUNTIME_CLASS_OF(CTeilungsPosition)

@@ -123,13 +123,6 @@ void CTeilungsPunkt::RegisterWerte()
     AddWerte(werte);
 }
 
-int CTeilungsPunkt::EndData(UINT nCBID, void* uData)
-{
-    if (m_Grenze.m_Value == 1)
-        SetTyp(kHalbesFeld);
-    return CDialogTarget::EndData(nCBID, uData);
-}
-
 BOOL CTeilungsPunkt::BuildGOArray(const CZeichenBereich* /*pBereich*/, CGraphObjArray* pArray) const
 {
     if (!m_pKoerper)

@@ -44,8 +44,17 @@ public:
     void Serialize(CArchive& ar) override;
     void CreateValueMap() override;
     void RegisterWerte() override;
-    // A dialog that ends with the boundary switch on makes the point a field boundary (type 1).
+    // The fixed rafter's dialog (TeilungsPositionDialoge.cpp): the neighbours counted over the
+    // division's points; 0, nothing shown, without the roof-timber sheet, a position or its
+    // pattern, else 1.
+    int ZeigeDialog(UINT nCBID, void* uData);
+    // OK: the pattern cuts as a point's; on the open roof-timber sheet the division is locked (1)
+    // and aligns no more with its neighbours, a fixed rafter's boundary switch makes the point a
+    // field boundary (type 1), which carries no member, and the position alone is computed again
+    // with its machinings; a failure of the computation is shown. 0.
     int EndData(UINT nCBID, void* uData) override;
+    // The cross-section's button chooses the position's cross-section from the material database.
+    int OnDialogButton(UINT nCommandId) override;
     // The marker body, owned by the point for drawing, when there is one.
     BOOL BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArray* pArray) const override;
 

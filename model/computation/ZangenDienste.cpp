@@ -10,6 +10,7 @@
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wandhoehe.h"
+#include "model/positions/HolzBlattAuswahl.h"
 
 namespace
 {
@@ -72,4 +73,19 @@ void CZangenDienste::BerechneZangenTeilungen(const std::vector<CZangenTeilung*>&
         liste.Add(pTeilung);
     pBerechnung->BerechneZangenTeilungen(liste);
     CBerechnungsPhasen::Get().AutomatischeBearbeitungen();
+}
+
+BOOL CZangenDienste::IstHolzBlattOffen() const
+{
+    return CHolzBlattAuswahl::Get().IstOffen();
+}
+
+void CZangenDienste::SendeAnHolzBlatt(UINT nBefehl) const
+{
+    CHolzBlattAuswahl::Get().SendeBefehl(nBefehl);
+}
+
+void CZangenDienste::ZeichneHolzBlatt() const
+{
+    CHolzBlattAuswahl::Get().Aktualisieren();
 }

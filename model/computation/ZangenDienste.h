@@ -47,11 +47,12 @@ public:
     virtual double GetAktivesGeschossHoehe() const;
 
     // The member sheet: whether it is open, whether it is busy with a tool, a command posted to
-    // its window, its content drawn again.
-    virtual BOOL IstHolzBlattOffen() const { return FALSE; }
+    // its window, its content drawn again. Here the roof-timber sheet's answers
+    // (model/positions/HolzBlattAuswahl.h), never busy.
+    virtual BOOL IstHolzBlattOffen() const;
     virtual BOOL IstHolzBlattBeschaeftigt() const { return FALSE; }
-    virtual void SendeAnHolzBlatt(UINT nBefehl) const { (void)nBefehl; }
-    virtual void ZeichneHolzBlatt() const {}
+    virtual void SendeAnHolzBlatt(UINT nBefehl) const;
+    virtual void ZeichneHolzBlatt() const;
 
     // The building computation's recomputation of the tie divisions, then the automatic machinings
     // of their members; raises the language text 8030 when a tie position of a tie layer being

@@ -18,8 +18,8 @@
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/sets/GesbeFla.h"
 #include "model/members/IndexZuordnung.h"
-#include "model/positions/HolzMuster.h"
 #include "model/positions/KantenPosition.h"
+#include "model/positions/Zange.h"
 #include "sprache/common/ids/ComputationIds.h"
 #include "values/ValueArchive.h"
 

@@ -24,7 +24,6 @@ class CHolzMultiPlane;
 class CKantenPosition;
 class CMultiPlane;
 class CObjKante;
-class CTeilungsPosition;
 class CTraegerArray;
 class CTraegerFlaeche;
 class CTraegerKante;
@@ -283,6 +282,8 @@ public:
 protected:
     // The radians of the second angle alone; its degrees and state stay.
     void SetWinkel2Radiant(double dRadiant) { m_Winkel2.m_Value = dRadiant; }
+    // The first angle's radians with its degrees; its state stays.
+    void SetWinkel1Zahl(double dRadiant) { m_Winkel1.SetRadians(dRadiant); }
     // The tilt angle's value object, which a kind's dialog edits in place.
     Winkel& GetWinkel3Eingabe() { return m_Winkel3; }
     // The value entered by the user.
@@ -431,26 +432,3 @@ public:
     int m_nIndex = 0;
 };
 DECLARE_RUNTIME_CLASS_OF(CEckPfosten)
-
-// The collar-tie pattern. Its own values, and what a pattern copied for one position prepares,
-// belong to the collar-tie division; until it fills them in the pattern is its kind alone.
-class CZange : public CHolzMuster
-{
-    DECLARE_SERIAL(CZange)
-public:
-    // Version 3 written; versions 1 to 3 read: version 1 holds none of the tie's values, version 2
-    // only the inversion as a number.
-    void Serialize(CArchive& ar) override;
-    // Prepares a pattern copied for one position on its own.
-    virtual void Initialisiere() {}
-    // Computes the four tie points of a ridge tie's position and places the position by them;
-    // until the collar-tie division fills it in, the position stays.
-    virtual void PlatziereAnZangenPunkten(CTeilungsPosition& position) const { (void)position; }
-
-    // The start cut and the length along the tie's axis, used while entered; whether the
-    // suppression of the tie's position is inverted.
-    Double m_Anfang;
-    Double m_Laenge;
-    Int m_Umkehren;
-};
-DECLARE_RUNTIME_CLASS_OF(CZange)

@@ -1,5 +1,5 @@
-// The stored forms of the member patterns: the pattern, the point-placed pattern, the rafter
-// pattern and the collar-tie pattern.
+// The stored forms of the member patterns: the pattern, the point-placed pattern and the rafter
+// pattern.
 #include "model/positions/HolzMuster.h"
 
 #include "core/SerialLog.h"
@@ -71,19 +71,4 @@ void CSparren::Serialize(CArchive& ar)
         m_Traufschalung.Serialize(ar);
     else
         m_Traufschalung.LiesVersion1(ar);
-}
-
-void CZange::Serialize(CArchive& ar)
-{
-    CHolzMuster::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, 3, 1);
-    if (wVersion == 3)
-        SerializeItems(ar, m_Anfang, m_Laenge, m_Umkehren);
-    else if (wVersion == 2)
-    {
-        LONG nUmkehren = 0;
-        ar >> nUmkehren;
-        m_Umkehren = Int(static_cast<int>(nUmkehren));
-        m_Umkehren.m_Status = CBasisWert::kSet;
-    }
 }

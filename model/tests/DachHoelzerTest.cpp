@@ -9,6 +9,7 @@
 #include "model/machining/Rispenband.h"
 #include "model/openings/Stoerung.h"
 #include "model/positions/Pfette.h"
+#include "model/positions/Zange.h"
 #include "model/settings/SettingFunctions.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "sprache/common/ids/ComputationIds.h"

@@ -6,6 +6,7 @@
 #include "model/computation/TeilungsKoerperDienste.h"
 #include "model/groundplan/Wand.h"
 #include "model/positions/PfettenAuflager.h"
+#include "model/positions/Zange.h"
 #include "model/tests/DachflaechenTestHilfen.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ModellAttrappen.h"

@@ -40,9 +40,11 @@ public:
     HWND m_hWnd = nullptr;
     CPtr<CEingabe> m_pEingabe;
     // The item number whose record of the item table gives the input's texts and help topic, and
-    // a language text that replaces the record's label; 0 for the value id's record and label.
+    // the language texts that replace the record's label and short text; 0 for the value id's
+    // record, label and short text.
     UINT m_nItemNumber = 0;
     UINT m_nLabelTextId = 0;
+    UINT m_nKurzTextId = 0;
     // An integer that is a yes/no switch: without a record of the item table it shows as a check box.
     bool m_bSchalter = false;
     // The page's title id, and from the input's defaults the key number, the remember flag and a

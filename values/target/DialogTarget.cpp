@@ -256,10 +256,13 @@ void CDialogTarget::SetItemNumber(UINT nValueId, int nPage, UINT nItemNumber)
         pItem->m_nItemNumber = nItemNumber;
 }
 
-void CDialogTarget::SetItemLabel(UINT nValueId, int nPage, UINT nTextId)
+void CDialogTarget::SetItemLabel(UINT nValueId, int nPage, UINT nTextId, UINT nKurzTextId)
 {
     if (ItemTabEntry* pItem = FindItem(nValueId, nPage))
+    {
         pItem->m_nLabelTextId = nTextId;
+        pItem->m_nKurzTextId = nKurzTextId;
+    }
 }
 
 void CDialogTarget::SetItemSchalter(UINT nValueId, int nPage)

@@ -116,10 +116,11 @@ public:
     int GetGroupPosition(UINT nItemKey) const;
     // Puts two inputs of a page into one group of kind 1; answers the group's key.
     UINT LinkItems(UINT nValueId1, UINT nValueId2, int nPage);
-    // The input of the value on the page shows the texts of another item number, or the label of
-    // a language text; nothing happens for an input that is not described.
+    // The input of the value on the page shows the texts of another item number, or the label (and
+    // the short text, when given) of language texts; nothing happens for an input that is not
+    // described.
     void SetItemNumber(UINT nValueId, int nPage, UINT nItemNumber);
-    void SetItemLabel(UINT nValueId, int nPage, UINT nTextId);
+    void SetItemLabel(UINT nValueId, int nPage, UINT nTextId, UINT nKurzTextId = 0);
     // The integer input of the value on the page is a yes/no switch.
     void SetItemSchalter(UINT nValueId, int nPage);
     CDialogPage* UpdatePage(int nPage);

@@ -477,3 +477,5 @@
 #define ID_INPUT_KOPPELPFETTEN 1239
 // The roof-timber sheet's sections command before the sheet draws rafters (an id of this sheet's own)
 #define IDS_ABSCHNITTE_NOCH_NICHT 13296
+// A member command of the roof-timber sheet when the sheet shows no member of its kind to pick
+#define IDS_KEINE_HOELZER_ZUR_WAHL 17224

@@ -70,6 +70,26 @@
 #define IDS_TEILUNGSPOSITION_LAGE 40157
 #define IDS_TEILUNGSPOSITION_ABSTAND_LINKS 40158
 #define IDS_TEILUNGSPOSITION_ABSTAND_RECHTS 40159
+// The labels of those distances in a rafter's dialog, long and short: to the left and the right
+// rafter, or from the start and to the end of the plane where there is no rafter
+#define IDS_ABSTAND_LINKER_SPARREN 3123
+#define IDS_ABSTAND_LINKER_SPARREN_KURZ 3124
+#define IDS_ABSTAND_RECHTER_SPARREN 3125
+#define IDS_ABSTAND_RECHTER_SPARREN_KURZ 3126
+#define IDS_ABSTAND_FLAECHENANFANG 3127
+#define IDS_ABSTAND_FLAECHENANFANG_KURZ 3128
+#define IDS_ABSTAND_FLAECHENENDE 3129
+#define IDS_ABSTAND_FLAECHENENDE_KURZ 3130
+// The roof-timber sheet's commands whose dialogs end in a division position's or point's OK:
+// fixed rafters entered and changed, single rafters entered and changed, the oblique jack rafter
+// input, the double ties changed, a user's double tie entered
+#define ID_FESTSPARREN_NEU 33452
+#define ID_FESTSPARREN_AENDERN 33453
+#define ID_EINZELSPARREN_NEU 33457
+#define ID_EINZELSPARREN_AENDERN 33458
+#define ID_SCHIFTER_EINGABE 33461
+#define ID_ZANGEN_AENDERN 33510
+#define ID_BENUTZERZANGE_NEU 34321
 // A stud division's own values: distance, lock, start and end post, third value
 #define IDS_PFOSTEN_ABSTAND 40264
 #define IDS_PFOSTEN_SPERRE 40270
@@ -104,6 +124,16 @@
 #define IDS_QUERSCHNITT_DATENSATZ 40561
 #define IDS_ZANGEN_BREITE 40180
 #define IDS_ZANGEN_STAERKE 40181
+// A double tie's own values: the first cut angle of its start and its far end, its start and its
+// length; the texts that label them
+#define IDV_ZANGE_KOPFWINKEL_ANFANG 40211
+#define IDV_ZANGE_KOPFWINKEL_ENDE 40212
+#define IDV_ZANGE_ANFANG 40213
+#define IDV_ZANGE_LAENGE 40214
+#define IDS_ZANGE_KOPFWINKEL_ANFANG_TEXT 17220
+#define IDS_ZANGE_KOPFWINKEL_ENDE_TEXT 17221
+#define IDS_ZANGE_ANFANG_TEXT 17222
+#define IDS_ZANGE_LAENGE_TEXT 17223
 #define IDS_ZANGEN_OHNE_QUERSCHNITT 8093
 // A cleat division: its drill-hole page, the ascending eaves; the cleats of the selected purlin
 // entered (the command of the roof-timber menu)

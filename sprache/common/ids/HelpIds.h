@@ -15,6 +15,9 @@
 #define IDH_PROFILMAKRO 30748
 #define IDH_HOLZMAKRO_HRB 1181759
 
+// The fixed rafter's dialog page
+#define IDH_FESTSPARREN_SEITE 10771
+
 // The double-tie division dialog: its pages and the inputs of its trimmer and filling pages
 #define IDH_ZANGE_SEITE_ZANGE 48089
 #define IDH_ZANGE_SEITE_ZANGE_VERSATZ 480891

@@ -49,6 +49,12 @@
 #define IDS_BOHRWERT_SENKUNG_ZU_TIEF 17194
 #define IDS_HOBELWERT_KEINE_SEITE 17195
 #define IDS_WERT_NEGATIV 17196
+// The notices of a butt joint's and a lengthwise lap's dialog on OK: the joint does not fit on the
+// member at its position, the lap is too thick for the member's depth, the lap is longer than the
+// lengthening of the members in line takes
+#define IDS_STOSS_NICHT_IM_HOLZ 17240
+#define IDS_STOSS_ZU_DICK 17241
+#define IDS_BLATT_LINEAR_ZU_LANG 17242
 // The list texts of the cogging joints at the hard and the soft member, of the connection coggings,
 // the stillage board's groove at the partner and at the board's head, and the connection mortising
 #define IDS_BEARB_KAMM_ERSTES 17017

@@ -39,8 +39,8 @@
 #define IDS_BOHRVERBINDUNG_REIHEN 40559
 #define IDS_BOHRVERBINDUNG_SPALTEN 40560
 #define IDS_BOHRVERBINDUNG_AUFGELOEST 17090
-// The notices of a machining's dialog on OK, each naming its value: left empty, not above zero,
-// fewer than one, a counterbore no wider than the hole, one deeper than the member, a planing of no
+// The notices of a machining's (and a one-value dialog's) OK, each naming its value: left empty, not above
+// zero, fewer than one, a counterbore no wider than the hole, one deeper than the member, a planing of no
 // face, below zero
 #define IDS_WERT_FEHLT 17190
 #define IDS_WERT_NICHT_POSITIV 17191

@@ -469,7 +469,8 @@ void CStossBearbeitung::BrichDialogAb()
             pHolz->Aktualisieren(TRUE);
     }
     CStossUmgebung::Get().BeendeAlleWerkzeuge();
-    CBearbeitungsUmgebung::Get().SchliesseBearbeitungAb({}, ID_HOLZEDIT_VERWAISTE_LOESCHEN);
+    // The picks are let go as OK lets them go.
+    CBearbeitungsUmgebung::Get().SchliesseBearbeitungAb({0}, ID_HOLZEDIT_VERWAISTE_LOESCHEN);
 }
 
 void CStossBearbeitung::MerkeWerte()

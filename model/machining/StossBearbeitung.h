@@ -93,7 +93,8 @@ public:
     // make it.
     virtual SUngueltigerWert PruefeWerte() const;
     // Cancel: a new joint leaves its members; a joint confirmed before keeps them and gets back the
-    // values its dialog opened with. Every tool of the sheet ends, "Dialogue cancelled" is posted.
+    // values its dialog opened with. Every tool of the sheet ends, the picks are let go, "Dialogue
+    // cancelled" is posted.
     BOOL DOnRollBack(UINT nCBID, void* uData) override;
 
     // ---- What the member and its lists ask ----

@@ -10,6 +10,7 @@
 #include "app/views/CommandUiRules.h"
 #include "app/views/ProjektModell.h"
 #include "app/views/ViewCommandTable.h"
+#include "drawings/kinds/Zeichnung3D.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/members/Holz.h"
@@ -341,8 +342,12 @@ LRESULT CMainFrame::OnShowMember(WPARAM wParam, LPARAM lParam)
         }
         else if (nBefehl == ID_VIEW_3D_HOLZ)
         {
-            if (CArbeitsBlatt* pBlatt = VerwendenOderOeffnen(23, RUNTIME_CLASS(CBlatt3DHolz)))
-                pBlatt->SetAnsicht(1);
+            // The member joins those the sheet shows; the view then lays its drawing out anew.
+            if (auto* pBlatt = dynamic_cast<CBlatt3DHolz*>(VerwendenOderOeffnen(23, RUNTIME_CLASS(CBlatt3DHolz))))
+            {
+                pBlatt->GetHolzZeichnung().MerkeHolz(pHolz);
+                pBlatt->SetAnsicht(CBlatt3DHolz::kAnsichtHoelzer);
+            }
         }
     }
     catch (CException* e)

@@ -701,6 +701,25 @@ TEST_F(UiDrawingsSheet, AMemberSentToTheMainFrameShowsInItsSingleMemberViews)
     EXPECT_EQ(pBlatt->GetBereich(24)->GetZeichnung()->GetBezuege().m_Hoelzer.GetAt(0), pHolz);
 }
 
+// Timber Info's "3D" adds its member to those the 3D timber sheet shows, and shows them.
+TEST_F(UiDrawingsSheet, AMemberSentForThe3DViewJoinsTheMembersThe3DTimberSheetShows)
+{
+    CHolz* pErstes = Holz(1183);
+    CHolz* pZweites = Holz(1183);
+    for (CHolz* pHolz : {pErstes, pZweites})
+    {
+        m_pFrame->SendMessage(1029, ID_VIEW_3D_HOLZ, HolzHandle::Vergib(pHolz));
+        AfxPumpMessages();
+    }
+    auto* pBlatt = dynamic_cast<CBlatt3DHolz*>(m_pFrame->GetAktivesBlatt());
+    ASSERT_NE(pBlatt, nullptr);
+    EXPECT_EQ(pBlatt->GetAnsicht(), CBlatt3DHolz::kAnsichtHoelzer);
+    const Feld_Ptr<CHolz>& gezeigt = pBlatt->GetHolzZeichnung().GetBezuege().m_Hoelzer;
+    ASSERT_EQ(gezeigt.GetSize(), 2);
+    EXPECT_EQ(gezeigt.GetAt(0), pErstes);
+    EXPECT_EQ(gezeigt.GetAt(1), pZweites);
+}
+
 TEST(DrawingsSheetDirections, PlanDirectionsAreParallelWhenTwiceTheirDifferenceIsAWholeTurn)
 {
     struct Fall

@@ -1,9 +1,14 @@
-// The roof-timber sheet's entries of the menu "Edit" in the running program: "Cleats for selected
-// purlin..." and "Insert double-tie layer..." open the sheet, which draws no purlins and no roof
-// planes to pick yet, and tell the user so; its sections command (by its id) says the same of rafters.
+// The roof-timber sheet in the running program: the whole building from above in its area, its menu
+// with the rafter and cleat commands and the entries of the menu "Edit" that reach it; on a
+// computed house "Insert double-tie layer..." and the picked profiles' commands start the plane
+// pick on the top view; the sections command (by its id) says that rafters cannot be picked one by
+// one yet.
+#include "app/tests/DachRechteck.h"
+#include "app/tests/ErstesHausSchritte.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/Blaetter.h"
-#include "model/computation/KnaggenTeilung.h"
+#include "drawings/kinds/Zeichnung3DDrauf.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "platform/tests/RecordedMessageBoxes.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/ComputationIds.h"
@@ -19,36 +24,73 @@ class UiRoofTimberSheet : public TamrolShownSheetTest
 {
 };
 
-TEST_F(UiRoofTimberSheet, CleatsDoubleTieLayersAndSectionsSayTheyCannotBeEnteredYet)
+// The sheet over the computed 10 x 8 hipped house.
+class UiRoofTimberSheetOfAHouse : public TamrolShownSheetTest
 {
+protected:
+    void SetUp() override
+    {
+        TamrolShownSheetTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        CGeschoss* pGeschoss = GetBauvorhaben()->GetDachgrundGeschoss();
+        ASSERT_NE(pGeschoss, nullptr);
+        DachRechteck(*pGeschoss, 0);
+        erstes_haus::KompletteNeuberechnung(*m_pFrame);
+    }
+};
+
+TEST_F(UiRoofTimberSheet, ShowsTheBuildingFromAboveWithItsMenu)
+{
+    auto* pBlatt = OeffneBlatt<CBlattHolz>(ID_VIEW_TIMBER_SHEET);
+    ASSERT_NE(pBlatt, nullptr);
+    ASSERT_NE(pBlatt->GetBereich(0), nullptr);
+    EXPECT_NE(dynamic_cast<CZeichnung3DDrauf*>(pBlatt->GetBereich(0)->GetZeichnung()), nullptr);
     const struct
     {
         UINT nBefehl;
         const char* pszMenu;
-        UINT nMeldung;
-    } faelle[] = {
-        {ID_KNAGGEN_PFETTE, "Cleats for selected purlin...", IDS_KNAGGEN_NOCH_NICHT},
-        {ID_EDIT_DOUBLE_TIES, "Insert double-tie layer...", IDS_ZANGENLAGEN_NOCH_NICHT},
-        // Reached by its command id until the single-rafter menu is built.
-        {ID_EINZELHOLZ_SCHNITTE, nullptr, IDS_ABSCHNITTE_NOCH_NICHT},
-    };
-    for (const auto& fall : faelle)
+    } eintraege[] = {{ID_SPARREN_ALLE_PROFILE, "Enter rafters for all profiles"},
+                     {ID_SPARREN_GEWAEHLTE_PROFILE, "Enter rafters for selected profiles"},
+                     {ID_KNAGGEN_ALLE_PROFILE, "Cleats for all profiles"},
+                     {ID_KNAGGEN_GEWAEHLTE_PROFILE, "Cleats for selected profiles"},
+                     {ID_KNAGGEN_PFETTE, "Cleats for selected purlin..."},
+                     {ID_EDIT_DOUBLE_TIES, "Insert double-tie layer..."}};
+    for (const auto& eintrag : eintraege)
     {
         CString text;
-        if (fall.pszMenu)
-        {
-            ASSERT_GT(m_pFrame->GetMenu()->GetMenuString(fall.nBefehl, text, MF_BYCOMMAND), 0)
-                << fall.nBefehl;
-            EXPECT_EQ(text, CString(fall.pszMenu));
-            EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, fall.nBefehl)) << fall.nBefehl;
-        }
-
-        RecordedMessageBoxes boxen;
-        m_pFrame->SendMessage(WM_COMMAND, fall.nBefehl);
-        AfxPumpMessages();
-        EXPECT_NE(dynamic_cast<CBlattHolz*>(m_pFrame->GetAktivesBlatt()), nullptr) << fall.nBefehl;
-        ASSERT_EQ(RecordedMessageBoxes::Texts().size(), 1u) << fall.nBefehl;
-        EXPECT_EQ(RecordedMessageBoxes::Texts()[0], std::string(LoadLanguageString(fall.nMeldung)));
+        ASSERT_GT(m_pFrame->GetMenu()->GetMenuString(eintrag.nBefehl, text, MF_BYCOMMAND), 0)
+            << eintrag.nBefehl;
+        EXPECT_EQ(text, CString(eintrag.pszMenu));
+        EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, eintrag.nBefehl)) << eintrag.nBefehl;
     }
+}
+
+TEST_F(UiRoofTimberSheetOfAHouse, ThePickingCommandsStartTheirPlanePicksOnTheTopView)
+{
+    for (const UINT nBefehl :
+         {ID_EDIT_DOUBLE_TIES, ID_SPARREN_GEWAEHLTE_PROFILE, ID_KNAGGEN_GEWAEHLTE_PROFILE})
+    {
+        RecordedMessageBoxes boxen;
+        m_pFrame->SendMessage(WM_COMMAND, nBefehl);
+        AfxPumpMessages();
+        auto* pBlatt = dynamic_cast<CBlattHolz*>(m_pFrame->GetAktivesBlatt());
+        ASSERT_NE(pBlatt, nullptr) << nBefehl;
+        EXPECT_TRUE(RecordedMessageBoxes::Texts().empty()) << nBefehl;
+        ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << nBefehl;
+        EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), nBefehl);
+        EXPECT_FALSE(pBlatt->IstEingabeBeendet()) << nBefehl;
+    }
+}
+
+TEST_F(UiRoofTimberSheet, SectionsSayTheyCannotBeEnteredYet)
+{
+    RecordedMessageBoxes boxen;
+    m_pFrame->SendMessage(WM_COMMAND, ID_VIEW_TIMBER_SHEET);
+    AfxPumpMessages();
+    m_pFrame->SendMessage(WM_COMMAND, ID_EINZELHOLZ_SCHNITTE);
+    AfxPumpMessages();
+    ASSERT_EQ(RecordedMessageBoxes::Texts().size(), 1u);
+    EXPECT_EQ(RecordedMessageBoxes::Texts()[0], std::string(LoadLanguageString(IDS_ABSCHNITTE_NOCH_NICHT)));
 }
 } // namespace ui_roof_timber_sheet_test

@@ -6,21 +6,19 @@
 #include "app/views/Blatt3DAnsicht.h"
 #include "app/views/BlattGaupen.h"
 #include "app/views/BlattGrundeingabe.h"
+#include "app/views/BlattHolz.h"
 #include "app/views/BlattZV.h"
 #include "app/views/BlattZeichnungen.h"
 #include "app/views/DachEditBlatt.h"
 #include "app/views/OptEdit.h"
 #include "app/views/WandBlatt.h"
 #include "core/RefPointer.h"
-#include "model/positions/HolzBlattAuswahl.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/ogl/Blatt3DHolz.h"
 #include "sheets/ogl/BlattHolzedit.h"
 
 #include <memory>
-#include <vector>
 
-class CTraegerKante;
 class CDlgCadObjects;
 
 #define TAM_SHEET_KIND(name, base)                                                                           \
@@ -112,33 +110,6 @@ class CBlattSchnitt : public CArbeitsBlatt
     DECLARE_DYNCREATE(CBlattSchnitt)
 public:
     int GetBlattArt() const override { return kBlattArtSchnitt; }
-};
-
-// The roof-timber sheet. Of its commands the cleats for the selected purlin start the purlin pick
-// on the active area. Until the sheet draws the roof's members and planes there is nothing to pick:
-// the cleats and the double-tie layer then tell the user that they cannot be entered yet. While it
-// is open the dialogs of the patterns it opens read its selection of carrier edges.
-class CBlattHolz : public CArbeitsBlatt, public CHolzBlattAuswahl
-{
-    DECLARE_DYNCREATE(CBlattHolz)
-public:
-    BOOL IstOffen() const override { return TRUE; }
-    CTraegerKante* GetAuswahlKante(int i) const override;
-    int GetAuswahlKantenAnzahl() const override;
-    // The edge joins the selection, once.
-    void AddAuswahlKante(CTraegerKante& kante);
-    void ResetAuswahlKanten() { m_AuswahlKanten.clear(); }
-
-protected:
-    void OnKnaggenFuerPfette();
-    void OnZangenlageEinfuegen();
-    // The rafters' head sections are picked on this sheet, which draws no rafters yet.
-    void OnAbschnitte();
-    DECLARE_MESSAGE_MAP()
-
-private:
-    std::vector<CPtr<CTraegerKante>> m_AuswahlKanten;
-    CScopedInstall<CHolzBlattAuswahl> m_AuswahlInstall{this};
 };
 
 TAM_SHEET_KIND(CBlattFenster, CArbeitsBlatt)

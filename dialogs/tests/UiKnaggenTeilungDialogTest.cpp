@@ -6,6 +6,7 @@
 #include "dialogs/tests/GeneratedDialogTest.h"
 #include "model/computation/KnaggenTeilung.h"
 #include "model/positions/Knagge.h"
+#include "model/tests/OffenesHolzBlatt.h"
 #include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/target/DialogKeys.h"
@@ -43,6 +44,7 @@ protected:
         return dynamic_cast<CGenericDialog*>(m_pTeilung->GetDialog());
     }
 
+    FOffenesHolzBlatt m_Blatt;
     CRefPointer<CKnaggenTeilung> m_pTeilung;
 };
 
@@ -59,6 +61,8 @@ TEST_F(UiKnaggenTeilungDialog, TwoPagesWithTheCleatsValues)
     for (UINT nWert : {40076u, 40074u, 40075u})
         EXPECT_NE(mapper.GetItem(mapper.GetItemKey(nWert, PageKey(1))), nullptr) << "page 1 " << nWert;
     EXPECT_EQ(pDialog->GetFeld(IDS_KNAGGE_HOEHE)->GetLongText(), LoadLanguageString(IDS_KNAGGE_HOEHE));
+    EXPECT_EQ(mapper.GetPage(0)->GetHelpId(), 40015u);
+    EXPECT_EQ(mapper.GetPage(1)->GetHelpId(), 40016u);
     pDialog->SendMessage(WM_COMMAND, IDCANCEL);
 }
 

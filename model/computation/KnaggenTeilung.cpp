@@ -1,5 +1,6 @@
 #include "model/computation/KnaggenTeilung.h"
 
+#include "core/ProgramExceptions.h"
 #include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
 #include "core/iter/SimpleIter.h"
@@ -15,6 +16,7 @@
 #include "model/groundplan/Geschoss.h"
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/HolzBlattAuswahl.h"
 #include "model/positions/Knagge.h"
 #include "model/positions/Pfette.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
@@ -24,6 +26,7 @@
 #include "values/ValueArchive.h"
 #include "values/identity/ZuordnungsStand.h"
 #include "values/target/DialogPage.h"
+#include "values/target/DialogUmgebung.h"
 
 #include <algorithm>
 #include <cmath>
@@ -477,30 +480,40 @@ CFlaechenPosition* CKnaggenTeilung::FindePfettenPosition(const CKonstruktionsDac
 
 namespace
 {
-// One input of the dialog: its value, its page and its label.
+// The inputs of the dialog: its value and its page; each labelled by its value's text.
 struct SKnaggenEingabe
 {
     UINT nWert;
     int nSeite;
-    UINT nLabel;
 };
 constexpr SKnaggenEingabe kKnaggenEingaben[] = {
-    {IDS_KNAGGE_HOEHE, 0, 40069},           {IDS_KNAGGE_BREITE, 0, 40068},
-    {IDS_KNAGGE_UNTER_TIEFE, 0, 40070},     {IDS_KNAGGE_STAERKE, 0, 40071},
-    {IDS_KNAGGE_UNTER_ABSTAND, 0, 40072},   {IDS_KNAGGE_OBER_ABSTAND, 0, 40073},
-    {IDS_KNAGGE_SCHNITT_ABSTAND, 0, 40579}, {IDS_KNAGGE_BOHR_DURCHMESSER, 1, 40076},
-    {IDS_KNAGGE_BOHR_POSITION, 1, 40074},   {IDS_KNAGGE_BOHR_ZUGABE, 1, 40075},
+    {IDS_KNAGGE_HOEHE, 0},           {IDS_KNAGGE_BREITE, 0},           {IDS_KNAGGE_UNTER_TIEFE, 0},
+    {IDS_KNAGGE_STAERKE, 0},         {IDS_KNAGGE_UNTER_ABSTAND, 0},    {IDS_KNAGGE_OBER_ABSTAND, 0},
+    {IDS_KNAGGE_SCHNITT_ABSTAND, 0}, {IDS_KNAGGE_BOHR_DURCHMESSER, 1}, {IDS_KNAGGE_BOHR_POSITION, 1},
+    {IDS_KNAGGE_BOHR_ZUGABE, 1},
 };
+
+bool IstKnaggenBefehl(UINT nBefehl)
+{
+    return nBefehl == ID_KNAGGEN_ALLE_PROFILE || nBefehl == ID_KNAGGEN_GEWAEHLTE_PROFILE ||
+           nBefehl == ID_KNAGGEN_PFETTE;
+}
 } // namespace
 
-void CKnaggenTeilung::ZeigeDialog(UINT nBefehl)
+CEingabe* CKnaggenTeilung::ZeigeDialog(UINT nBefehl)
 {
+    if (!CHolzBlattAuswahl::Get().IstOffen())
+        return nullptr;
     // A fresh copy of the own pattern, so that the positions keep theirs until the next run.
     if (nBefehl != ID_KNAGGEN_ALLE_PROFILE)
+    {
         UebernehmeMuster(*this);
+        if (!AlsKnagge(GetMuster()))
+            SetMuster(new CKnagge(CBreite(2), CStaerke(0), TRUE));
+    }
     auto* pKnagge = const_cast<CKnagge*>(AlsKnagge(GetMuster()));
     if (!pKnagge)
-        return;
+        ThrowNullPointer();
     CreateMapper(1, IDS_KIND_CLEAT);
     UebernahmeVon(pKnagge);
     AddPage(0, IDS_KIND_CLEAT, IDD_STANDARD_PAGE);
@@ -508,7 +521,7 @@ void CKnaggenTeilung::ZeigeDialog(UINT nBefehl)
     for (const SKnaggenEingabe& eingabe : kKnaggenEingaben)
     {
         AddEingabe(eingabe.nWert, eingabe.nSeite);
-        SetItemLabel(eingabe.nWert, eingabe.nSeite, eingabe.nLabel);
+        SetItemLabel(eingabe.nWert, eingabe.nSeite, eingabe.nWert);
     }
     SetItemNumber(IDS_KNAGGE_HOEHE, 0, IDS_STEIGENDE_TRAUFE);
     UpdatePage(0);
@@ -516,14 +529,60 @@ void CKnaggenTeilung::ZeigeDialog(UINT nBefehl)
     ShowDialog(FALSE, nBefehl, nullptr);
     SetPageParam(0, IDS_KIND_CLEAT);
     SetPageParam(1, IDS_KNAGGEN_BOHRUNG);
+    return GetEingabe(IDS_KNAGGE_HOEHE, 0);
 }
 
-int CKnaggenTeilung::EndData(UINT /*nCBID*/, void* /*uData*/)
+int CKnaggenTeilung::EndData(UINT nCBID, void* /*uData*/)
 {
-    if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+    CHolzBlattAuswahl& blatt = CHolzBlattAuswahl::Get();
+    if (!blatt.IstOffen())
+        return 0;
+    CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
+    if (IstKnaggenBefehl(nCBID) && pBerechnung)
     {
-        pBerechnung->SetBerechnen(this, 1);
-        pBerechnung->Berechnen(TRUE, TRUE, FALSE);
+        // a. and b. The rafter divisions under this division and under every selected plane's,
+        // each plane's cleat division taking this one's settings.
+        Feld_Ptr<CTeilung> liste;
+        const auto aufnehmen = [&](CTeilung* pTeilung)
+        {
+            for (int i = liste.m_nBase; pTeilung && i <= liste.GetUpperBound(); ++i)
+                if (liste.GetAt(i) == pTeilung)
+                    return;
+            if (pTeilung)
+                liste.Add(pTeilung);
+        };
+        aufnehmen(FindeTeilung(m_pSparrenFlaeche));
+        std::vector<CRefPointer<CKnaggenTeilung>> knaggen{this};
+        for (int i = 0; CRefObject* pEintrag = blatt.GetAuswahlHolz(i); ++i)
+        {
+            auto* pFlaeche = dynamic_cast<CTraegerFlaeche*>(pEintrag);
+            if (!pFlaeche)
+                continue;
+            CRefPointer<CKnaggenTeilung> pKnaggen(pFlaeche->FindeKnaggenTeilung());
+            if (pKnaggen == this)
+                continue;
+            if (!pKnaggen)
+                pKnaggen = new CKnaggenTeilung(pFlaeche);
+            pKnaggen->UebernehmeMuster(*this);
+            knaggen.emplace_back(pKnaggen);
+            aufnehmen(FindeTeilung(pFlaeche));
+        }
+        // c. Computed with their cleats; a failure is told and the entries stay.
+        try
+        {
+            for (CKnaggenTeilung* pKnaggen : knaggen)
+                pBerechnung->SetBerechnen(pKnaggen, 1);
+            pBerechnung->BerechneSparrenTeilungen(liste);
+            CBerechnungsPhasen::Get().AutomatischeBearbeitungen();
+            pBerechnung->Berechnen(FALSE, TRUE, FALSE);
+        }
+        catch (CLanguageTextException* e)
+        {
+            const UINT nText = e->m_nTextId;
+            e->Delete();
+            CDialogUmgebung::Get().ShowErrorText(nText, "");
+        }
     }
+    blatt.Aktualisieren();
     return 0;
 }

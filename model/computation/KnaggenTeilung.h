@@ -8,6 +8,7 @@
 #include "core/ScopedInstall.h"
 #include "model/computation/Teilung.h"
 
+class CEingabe;
 class CFlaechenPosition;
 class CHolz;
 class CKonstruktionsDachflaechenDialogTyp;
@@ -105,9 +106,14 @@ public:
 
     // The cleat dialog, pages "Cleat" and "Cleat drill hole" with the pattern's values; the
     // command comes back to EndData. Unless it is the command for all profiles the division works
-    // on a fresh copy of its pattern.
-    void ZeigeDialog(UINT nBefehl);
-    // Confirmed: the members are computed anew by the building computation. 0.
+    // on a fresh copy of its pattern (a new cleat pattern without one). Nothing without the
+    // roof-timber sheet; answers the input of the cleat height, null when none was shown.
+    CEingabe* ZeigeDialog(UINT nBefehl);
+    // Confirmed by one of the cleat commands (all profiles, the picked profiles, the picked
+    // purlin): the cleat division of every plane of the sheet's first selection list but this one
+    // (made for a plane without one) takes this division's settings, and the rafter divisions
+    // under them and under this one are computed with their cleats; a failure of the computation
+    // is told, the entries stay. The sheet refreshes itself after any command. 0.
     int EndData(UINT nCBID, void* uData) override;
 
 private:

@@ -100,7 +100,12 @@ CTeilung::CTeilung(CHolzMuster* pMuster, CTraegerFlaeche* pFlaeche, double dAbst
         m_Abstand.m_Status = CBasisWert::kSet;
     SetTraegerFlaeche(pFlaeche);
     SetzeNeueOptionen();
-    if (m_pMuster && IstGaupenFront(pFlaeche))
+    WendeGaupenRegelAn();
+}
+
+void CTeilung::WendeGaupenRegelAn()
+{
+    if (m_pMuster && IstGaupenFront(m_pTraegerFlaeche))
         m_pMuster->SetKopfMusterEnde(kKopfGaupenFront);
 }
 

@@ -60,6 +60,34 @@ public:
     // read points back to the division.
     void Serialize(CArchive& ar) override;
     UINT GetNameID() const override { return IDS_KIND_RAFTER; }
+    // The dialog-target type the divisions share with their positions.
+    virtual int GetTyp() const { return 3; }
+
+    // ----- The dialogs the roof-timber sheet opens (TeilungDialog.cpp); each does nothing without
+    // that sheet.
+    // The rafter division's dialog of 13 pages for the rafters of all profiles (33400), which edits
+    // the division's own pattern, or of the picked ones (33401), which edits a fresh copy: every
+    // selected plane's division keeps its pattern and spacing for the comparison after OK, the end
+    // cuts are read from the head patterns and the end-cut pages of their kinds are shown. Answers
+    // 1 when the dialog was shown, 0 otherwise.
+    int ZeigeSparrenDialog(UINT nBefehl);
+    // OK of the rafter commands: the end cuts become the head patterns, every selected plane's
+    // division takes this one's settings (the dormer rule and kind 5 on a dormer's special plane
+    // for all profiles), checks its pattern against the kept one and is recomputed with the
+    // automatic machinings; the recomputation's failures pass to the caller. The sheet refreshes
+    // itself after any command. 0.
+    int EndData(UINT nCBID, void* uData) override;
+    // Cancel: the command is posted back to the sheet unless its input ended, so that the input
+    // starts again. TRUE.
+    BOOL DOnRollBack(UINT nCBID, void* uData) override;
+    // The cross-section of the division's pattern chosen from the material database (44561).
+    int OnDialogButton(UINT nCommandId) override;
+
+    // ----- The pattern's end-cut values of end 1 (start) or 2 (far end) (TeilungKopfWerte.cpp)
+    // The values from the head pattern of the end, measured at the pitch of the division's plane.
+    void WerteAusKopfMuster(int nEnde);
+    // The head pattern of the end from the values.
+    void KopfMusterAusWerten(int nEnde);
     // Type, spacing and lock under their ids; the divisions register theirs after them.
     void CreateValueMap() override;
     void RegisterWerte() override;
@@ -464,6 +492,8 @@ protected:
     void SetzeTraegerFlaecheOhneAchse(CTraegerFlaeche* pFlaeche);
     // The saved pattern takes the current one: the pattern the positions were last given.
     void MerkeMuster();
+    // On the front of a dormer that sits on a roof the pattern's far end is one cut of code 5.
+    void WendeGaupenRegelAn();
     // The typed values themselves, for the divisions' registration under further ids.
     Int& GetArtWert() { return m_Art; }
     Double& GetAbstandWert() { return m_Abstand; }

@@ -12,6 +12,7 @@
 #include "model/machining/BearbeitungsUmgebung.h"
 #include "model/machining/KopfEbene.h"
 #include "model/positions/HolzMuster.h"
+#include "model/positions/KopfWerte.h"
 #include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/DialogIds.h"

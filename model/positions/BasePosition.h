@@ -355,9 +355,6 @@ public:
     double m_dLagerabstand = 0.0;
 
 private:
-    // The cross-section the user chooses from the material database becomes the pattern's, the open
-    // dialog editing its width and thickness. A failure puts the old one back and is noted.
-    void WaehleQuerschnitt();
     // The pen and layer of a graphic face of this position's kind.
     WORD GetFlaechenStift() const;
     WORD GetFlaechenLayer() const;
@@ -403,3 +400,10 @@ private:
     int m_nFlag = 0;
 };
 DECLARE_RUNTIME_CLASS_OF(CFlaechenPosition)
+
+// The dialog button that chooses a pattern's cross-section from the material database (44561), for
+// the open dialog of the target that shows the pattern's values: the cross-section chosen becomes the
+// pattern's, the dialog editing its width and thickness (enabled when its record lets them be
+// edited), and the pattern hears of it. A failure puts the old one back and is noted; without a
+// database the user is told. Answers 1 for that button, 0 for any other, which the dialog handles.
+int WaehleMusterQuerschnitt(CDialogTarget& ziel, CHolzMuster* pMuster, UINT nCommandId);

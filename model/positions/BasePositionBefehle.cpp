@@ -48,18 +48,13 @@ BOOL CBasePosition::DOnRollBack(UINT nCBID, void* uData)
 
 int CBasePosition::OnDialogButton(UINT nCommandId)
 {
-    if (nCommandId != ID_QUERSCHNITT_WAEHLEN)
-        return CDialogTarget::OnDialogButton(nCommandId);
-    if (!CQuerschnittsAuswahl::Get().IstVorhanden())
-        CDialogUmgebung::Get().ReportFault(LoadLanguageString(IDS_KEINE_MATERIALDATENBANK));
-    else
-        WaehleQuerschnitt();
-    return 1;
+    return WaehleMusterQuerschnitt(*this, GetMuster(), nCommandId);
 }
 
-void CBasePosition::WaehleQuerschnitt()
+namespace
 {
-    CHolzMuster* pMuster = GetMuster();
+void WaehleQuerschnitt(CDialogTarget& ziel, CHolzMuster* pMuster)
+{
     const CRefPointer<Dimension> pAlt(pMuster ? pMuster->GetDimension() : nullptr);
     CRefPointer<Dimension> pNeu;
     try
@@ -75,12 +70,12 @@ void CBasePosition::WaehleQuerschnitt()
         if (!pNeu)
             ThrowNullPointer();
         pMuster->SetDimension(pNeu);
-        TauscheGroessen(*this, *pAlt, *pNeu);
+        TauscheGroessen(ziel, *pAlt, *pNeu);
         for (const CBasisWert* pGroesse : {&pNeu->Breite.m_Wert, &pNeu->Staerke.m_Wert})
             if (pMuster->GetQuerschnittFlag())
-                EnableWert(pGroesse);
+                ziel.EnableWert(pGroesse);
             else
-                DisableWert(pGroesse);
+                ziel.DisableWert(pGroesse);
         int nErgebnis = 0;
         pMuster->OnUpdateDataItemEx(kQuerschnittsDatensatz, 0, 0, nErgebnis);
     }
@@ -90,11 +85,23 @@ void CBasePosition::WaehleQuerschnitt()
         {
             pMuster->SetDimension(pAlt);
             if (pNeu)
-                TauscheGroessen(*this, *pNeu, *pAlt);
+                TauscheGroessen(ziel, *pNeu, *pAlt);
         }
         // The pattern keeps the cross-section it had; the failure is reported (under /CATCH and in
         // the log) and noted for the user as a model that may be incomplete.
-        DropCaughtException("CBasePosition::WaehleQuerschnitt");
-        CGesamtBerechnungsDienste::Get().VermerkeFehler("CBasePosition::WaehleQuerschnitt");
+        DropCaughtException("WaehleMusterQuerschnitt");
+        CGesamtBerechnungsDienste::Get().VermerkeFehler("WaehleMusterQuerschnitt");
     }
+}
+} // namespace
+
+int WaehleMusterQuerschnitt(CDialogTarget& ziel, CHolzMuster* pMuster, UINT nCommandId)
+{
+    if (nCommandId != ID_QUERSCHNITT_WAEHLEN)
+        return 0;
+    if (!CQuerschnittsAuswahl::Get().IstVorhanden())
+        CDialogUmgebung::Get().ReportFault(LoadLanguageString(IDS_KEINE_MATERIALDATENBANK));
+    else
+        WaehleQuerschnitt(ziel, pMuster);
+    return 1;
 }

@@ -1,11 +1,17 @@
-// CHolzBlattAuswahl: what the patterns whose dialogs the roof-timber sheet opens read of that sheet:
-// whether it is open and the carrier edges selected on it, in the order they were picked. The sheet
+// CHolzBlattAuswahl: what the patterns and divisions whose dialogs the roof-timber sheet opens read
+// of that sheet and ask of it: whether it is open, the carrier edges selected on it in the order
+// they were picked, its two selection lists (the first holds carrier planes in the rafter and cleat
+// modes, the second the members picked for a member command), whether its input mode has ended,
+// its current division, and its refresh after an edit and a command posted back to it. The sheet
 // installs it while it is open; plainly no sheet is open and nothing is selected.
 #pragma once
 
 #include "core/ScopedInstall.h"
 #include "platform/base/Types.h"
 
+class CRefObject;
+class CTeilung;
+class CTraegerFlaeche;
 class CTraegerKante;
 
 class CHolzBlattAuswahl : public CInstallierbar<CHolzBlattAuswahl>
@@ -20,4 +26,27 @@ public:
         return nullptr;
     }
     virtual int GetAuswahlKantenAnzahl() const { return 0; }
+    // The i-th entry of the first selection list, counted from 0; null past the end.
+    virtual CRefObject* GetAuswahlHolz(int i) const
+    {
+        (void)i;
+        return nullptr;
+    }
+    // The i-th entry of the second selection list (0 to GetAnzahlAuswahlTH() - 1).
+    virtual CRefObject* GetAuswahlTH(int i) const
+    {
+        (void)i;
+        return nullptr;
+    }
+    virtual int GetAnzahlAuswahlTH() const { return 0; }
+    // Whether the user ended the sheet's input mode, so that a cancelled dialog starts none again.
+    virtual BOOL IstEingabeBeendet() const { return TRUE; }
+    // The division whose dialog the sheet opened last; null for none.
+    virtual CTeilung* GetAktuelleTeilung() const { return nullptr; }
+    // The carrier plane of that division; null for none.
+    virtual CTraegerFlaeche* GetAktuelleTraegerFlaeche() const { return nullptr; }
+    // After an edit: the sheet rebuilds its view and its pick lists.
+    virtual void Aktualisieren() {}
+    // The command is posted to the sheet's window, so that its input mode starts again.
+    virtual void SendeBefehl(UINT nBefehl) { (void)nBefehl; }
 };

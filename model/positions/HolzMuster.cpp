@@ -4,6 +4,7 @@
 #include "geometry/Matrix.h"
 #include "geometry/Parameter.h"
 #include "graphics/objects/GOFlaeche.h"
+#include "model/positions/KopfWerte.h"
 #include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/HolzDialogIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
@@ -237,34 +238,6 @@ namespace
 {
 constexpr int kKopfSeitenJeEnde = 5;
 } // namespace
-
-int KopfSeiteDerArt(int nKopfArt)
-{
-    switch (nKopfArt)
-    {
-    case 3:
-        return 1;
-    case 6:
-    case 7:
-    case 9:
-    case 10:
-    case 12:
-    case 13:
-        return 0;
-    case 8:
-    case 11:
-    case 14:
-        return 2;
-    case 15:
-    case 16:
-    case 17:
-        return 3;
-    case 18:
-        return 4;
-    default:
-        return -1;
-    }
-}
 
 void CHolzMuster::ZeigeKopfSeite(int nErsteSeite, int nKopfArt)
 {

@@ -308,10 +308,6 @@ private:
 };
 DECLARE_RUNTIME_CLASS_OF(CHolzMuster)
 
-// Which of an end's five end-cut pages (0 to 4) shows the values of the cut kind (0 to 18); -1 for
-// a kind without values of its own.
-int KopfSeiteDerArt(int nKopfArt);
-
 // ---- steps on contour faces that several member kinds take
 // Moves every face by the vector.
 void VerschiebeKonturFlaechen(CTraegerArray& konturFlaechen, const CPunkt& verschiebung);
@@ -377,15 +373,36 @@ protected:
 };
 DECLARE_RUNTIME_CLASS_OF(CAufPunktHolz)
 
-// The rafter pattern; its eaves boarding is a part of its own.
+// The rafter pattern; its eaves boarding is a part of its own. Its dialog (the rafter division's,
+// Sparren.cpp) edits the end-cut values of both ends, whose dependent values follow each entry.
 class CSparren : public CHolzMuster
 {
     DECLARE_SERIAL(CSparren)
 public:
     // Version 2 written; version 1 held the eaves boarding's length and a number no longer read.
     void Serialize(CArchive& ar) override;
+    int GetTyp() const override { return 19; }
+    // The base's value map, the additional attribute (40661), then RegisterWerte.
+    void CreateValueMap() override;
+    // The cross-section record (40561; the null-pointer failure without one), width, thickness,
+    // the end-cut values of the start end's and the far end's segments, and the first orientation
+    // angle, the oblique jack rafter's (40384).
+    void RegisterWerte() override;
+    // An end-cut value changed: its end's dependent values follow; an entered thickness recomputes
+    // both ends under the rafter division's commands for all and for the picked profiles, whose
+    // dialog then shows the pages of the kinds.
+    bool OnUpdateDataItemEx(UINT nValueId, int nContext1, int nContext2, int& nResult) override;
+    // The dependent values of end 1 (start) or 2 (far end) by its kind, in the side view at the pitch
+    // of the roof-timber sheet's current division; nothing without that sheet.
+    void BerechneKopfWerte(int nEnde);
+    // The command whose dialog shows the pattern; not stored.
+    void SetDialogBefehl(UINT nBefehl) { m_nDialogBefehl = nBefehl; }
+    UINT GetDialogBefehl() const { return m_nDialogBefehl; }
 
     CTraufschalung m_Traufschalung;
+
+private:
+    UINT m_nDialogBefehl = 0;
 };
 DECLARE_RUNTIME_CLASS_OF(CSparren)
 

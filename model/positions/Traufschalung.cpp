@@ -1,5 +1,6 @@
 #include "model/positions/Traufschalung.h"
 
+#include "sprache/common/ids/MemberIds.h"
 #include "values/ValueArchive.h"
 #include "values/target/DialogTargetTeil.h"
 
@@ -20,4 +21,16 @@ void CTraufschalung::LiesVersion1(CArchive& ar)
     double dVerworfen = 0.0;
     ar >> m_Laenge.m_Value >> dVerworfen;
     m_Laenge.m_Status = CBasisWert::kSet;
+}
+
+void CTraufschalung::CreateValueMap()
+{
+    CDialogTarget::CreateValueMap();
+    RegisterWerte();
+}
+
+void CTraufschalung::RegisterWerte()
+{
+    const std::pair<UINT, CBasisWert*> werte[] = {{IDS_TRAUFSCHALUNG_LAENGE, &m_Laenge}};
+    AddWerte(werte);
 }

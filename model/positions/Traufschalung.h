@@ -24,6 +24,9 @@ public:
     // The version-1 form: two numbers, the first the length (set), the second dropped. The rafter
     // pattern's own version 1 holds them without the boarding's other parts.
     void LiesVersion1(CArchive& ar);
+    // The length under 40081, which the rafter division's dialog shows on its eaves-boarding page.
+    void CreateValueMap() override;
+    void RegisterWerte() override;
 
     Double m_Laenge;
 };

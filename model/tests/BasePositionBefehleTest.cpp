@@ -192,7 +192,7 @@ TEST_F(BasePositionQuerschnitt, AFailedChoicePutsTheOldCrossSectionBackAndIsNote
         EXPECT_EQ(Eintrag(kBreite), &m_pAlt->Breite.m_Wert);
         EXPECT_EQ(Eintrag(kStaerke), &m_pAlt->Staerke.m_Wert);
         EXPECT_EQ(Eintrag(IDS_QUERSCHNITT_DATENSATZ), &m_pAlt->Querschnitt->m_BEZ);
-        EXPECT_EQ(m_Meldungen.m_vermerkt, (std::vector<CString>{"CBasePosition::WaehleQuerschnitt"}));
+        EXPECT_EQ(m_Meldungen.m_vermerkt, (std::vector<CString>{"WaehleMusterQuerschnitt"}));
     }
 }
 } // namespace

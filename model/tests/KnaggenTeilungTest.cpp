@@ -3,6 +3,7 @@
 // rafter plane and the lookup of a purlin's division.
 #include "model/computation/KnaggenTeilung.h"
 #include "model/tests/GoldenSaetze.h"
+#include "model/tests/OffenesHolzBlatt.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/ProjektVersion.h"
 #include "model/tests/TraegerTestHilfen.h"
@@ -185,6 +186,9 @@ TEST_F(KnaggenTeilungTest, PatternCopiedWithItsCleatValues)
 }
 TEST_F(KnaggenTeilungTest, DialogShowsAFreshCopyOfThePatternOnTwoPages)
 {
+    EXPECT_EQ(m_pTeilung->ZeigeDialog(ID_KNAGGEN_PFETTE), nullptr) << "nothing without the roof-timber sheet";
+    EXPECT_EQ(m_pTeilung->GetMapper(), nullptr);
+    const FOffenesHolzBlatt blatt;
     Knagge().m_Hoehe = Double(0.25);
     const CKnagge* pVorher = &Knagge();
     m_pTeilung->ZeigeDialog(ID_KNAGGEN_PFETTE);

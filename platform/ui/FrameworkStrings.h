@@ -15,6 +15,12 @@ constexpr UINT AFX_IDS_PS_CANCEL = 0xF121;
 constexpr UINT AFX_IDS_PS_APPLY_NOW = 0xF122;
 constexpr UINT AFX_IDS_PS_HELP = 0xF123;
 constexpr UINT AFX_IDS_PS_CLOSE = 0xF124;
+// The buttons of message boxes besides OK and Cancel, which are the property sheets'.
+constexpr UINT AFX_IDS_MB_YES = 0xF125;
+constexpr UINT AFX_IDS_MB_NO = 0xF126;
+constexpr UINT AFX_IDS_MB_RETRY = 0xF127;
+constexpr UINT AFX_IDS_MB_ABORT = 0xF12C;
+constexpr UINT AFX_IDS_MB_IGNORE = 0xF12D;
 // The font dialog's caption and effects.
 constexpr UINT AFX_IDS_FONT = 0xF128;
 constexpr UINT AFX_IDS_FONT_UNDERLINE = 0xF129;

@@ -2,6 +2,7 @@
 // buttons and answers. A box is modal to its owner, or to every window of the program when it has
 // no owner or is task-modal.
 #include "platform/base/MessageBox.h"
+#include "platform/ui/FrameworkStrings.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/WxBridge.h"
 
@@ -71,6 +72,31 @@ int TamMessageBoxAnswer(UINT uType, int wxAnswer)
     }
 }
 
+std::vector<CString> TamMessageBoxLabels(UINT uType)
+{
+    const auto text = [](UINT nID, LPCTSTR lpszFallback) { return AfxLoadFrameworkString(nID, lpszFallback); };
+    const CString ok = text(AFX_IDS_PS_OK, "OK");
+    const CString cancel = text(AFX_IDS_PS_CANCEL, "Cancel");
+    const CString yes = text(AFX_IDS_MB_YES, "&Yes");
+    const CString no = text(AFX_IDS_MB_NO, "&No");
+    const CString retry = text(AFX_IDS_MB_RETRY, "&Retry");
+    switch (uType & MB_TYPEMASK)
+    {
+    case MB_OKCANCEL:
+        return {ok, cancel};
+    case MB_RETRYCANCEL:
+        return {retry, cancel};
+    case MB_YESNO:
+        return {yes, no};
+    case MB_YESNOCANCEL:
+        return {yes, no, cancel};
+    case MB_ABORTRETRYIGNORE:
+        return {text(AFX_IDS_MB_ABORT, "&Abort"), retry, text(AFX_IDS_MB_IGNORE, "&Ignore")};
+    default:
+        return {ok};
+    }
+}
+
 namespace
 {
 int ToolkitBox(HWND hWnd, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType)
@@ -81,10 +107,17 @@ int ToolkitBox(HWND hWnd, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType)
     if (!(uType & (MB_TASKMODAL | MB_SYSTEMMODAL)))
         pOwner = TamWxWindow(CWnd::FromHandle(hWnd));
     wxMessageDialog dialog(pOwner, TamToWx(lpText), TamToWx(lpCaption), TamMessageBoxStyle(uType));
-    if ((uType & MB_TYPEMASK) == MB_RETRYCANCEL)
-        dialog.SetOKCancelLabels(_("&Retry"), _("&Cancel"));
-    if ((uType & MB_TYPEMASK) == MB_ABORTRETRYIGNORE)
-        dialog.SetYesNoCancelLabels(_("&Abort"), _("&Retry"), _("&Ignore"));
+    // The toolkit's own button texts follow the system's language, not the program's.
+    const std::vector<CString> labels = TamMessageBoxLabels(uType);
+    const auto label = [&](std::size_t i) { return wxMessageDialog::ButtonLabel(TamToWx(labels[i])); };
+    if (labels.size() == 3)
+        dialog.SetYesNoCancelLabels(label(0), label(1), label(2));
+    else if ((uType & MB_TYPEMASK) == MB_YESNO)
+        dialog.SetYesNoLabels(label(0), label(1));
+    else if (labels.size() == 2)
+        dialog.SetOKCancelLabels(label(0), label(1));
+    else
+        dialog.SetOKLabel(label(0));
     return TamMessageBoxAnswer(uType, dialog.ShowModal());
 }
 } // namespace

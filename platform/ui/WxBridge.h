@@ -2,6 +2,8 @@
 // Only declarations: toolkit types are named, never included, so that this header stays light.
 #pragma once
 
+#include <vector>
+
 #include "platform/base/ColorRef.h"
 #include "platform/base/String.h"
 #include "platform/ui/Messages.h"
@@ -76,6 +78,9 @@ void TamInstallScreen();
 void TamInstallPrinters();
 long TamMessageBoxStyle(UINT uType);
 int TamMessageBoxAnswer(UINT uType, int wxAnswer);
+// The texts of a box type's buttons in the program's language, in the toolkit's order (OK or yes,
+// then no, then cancel), one per button the toolkit shows.
+std::vector<CString> TamMessageBoxLabels(UINT uType);
 
 // Key and mouse parameters in the framework's encoding.
 UINT TamVirtualKey(const wxKeyEvent& event);

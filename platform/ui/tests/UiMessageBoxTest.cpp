@@ -1,10 +1,15 @@
-// The toolkit message box: the framework's button sets, default buttons and icons, and its answers.
+// The toolkit message box: the framework's button sets, default buttons, icons and button texts,
+// and its answers.
 #include "platform/base/MessageBox.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/WxBridge.h"
 
 #include <wx/defs.h>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 TEST(UiMessageBox, ButtonSetsDefaultsAndIconsBecomeToolkitStyles)
 {
@@ -62,4 +67,32 @@ TEST(UiMessageBox, ToolkitAnswersBecomeTheFrameworksReturnCodes)
     };
     for (const auto& c : cases)
         EXPECT_EQ(TamMessageBoxAnswer(c.type, c.wxAnswer), c.expected) << c.type << " " << c.wxAnswer;
+}
+
+// The buttons speak the program's language, whatever the system's is.
+TEST(UiMessageBox, ButtonTextsComeFromTheProgramsLanguage)
+{
+    const struct
+    {
+        LPCTSTR library;
+        UINT type;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {"Sprache", MB_YESNO, {"&Ja", "&Nein"}},
+        {"Sprache", MB_YESNOCANCEL, {"&Ja", "&Nein", "Abbrechen"}},
+        {"Sprache", MB_OKCANCEL, {"OK", "Abbrechen"}},
+        {"Sprache", MB_ABORTRETRYIGNORE, {"&Abbrechen", "&Wiederholen", "&Ignorieren"}},
+        {"SpracheI", MB_YESNO, {"&Sì", "&No"}},
+        {"SpracheI", MB_RETRYCANCEL, {"&Riprova", "Annulla"}},
+        {"SpracheE", MB_OK, {"OK"}},
+    };
+    for (const auto& c : cases)
+    {
+        const ScopedLanguageLibrary library(c.library);
+        ASSERT_TRUE(library.IsLoaded()) << c.library;
+        std::vector<std::string> labels;
+        for (const CString& label : TamMessageBoxLabels(c.type))
+            labels.emplace_back(static_cast<LPCTSTR>(label));
+        EXPECT_EQ(labels, c.labels) << c.library << " " << c.type;
+    }
 }

@@ -74,10 +74,11 @@
 #define ID_VIEW_3D_HOLZ 33818
 #define ID_VIEW_ROOF_PLANES 34019
 #define ID_BLATT_HOEHENKOTE 20171
-// The roof-timber sheet shows no purlins or rafters to pick yet: the cleats and the double-tie layer
-// cannot be entered
-#define IDS_KNAGGEN_NOCH_NICHT 13288
-#define IDS_ZANGENLAGEN_NOCH_NICHT 13289
+// The roof-timber sheet's menu and its commands that enter rafters for all profiles and for the
+// picked ones
+#define IDR_HOLZBLATT_MENU 63520
+#define ID_SPARREN_ALLE_PROFILE 33400
+#define ID_SPARREN_GEWAEHLTE_PROFILE 33401
 
 // Commands of the main program beside its menus, from keys, tool bars and the sheets: switch the
 // OpenGL display, the free member and its input, the construction drawings, the corner joints, the

@@ -110,8 +110,9 @@
 #define IDS_KNAGGEN_BOHRUNG 40016
 #define IDS_STEIGENDE_TRAUFE 40017
 #define ID_KNAGGEN_PFETTE 36246
-// The cleats entered for all profiles, which keeps the division's pattern
+// The cleats entered for all profiles, which keeps the division's pattern, and for the picked ones
 #define ID_KNAGGEN_ALLE_PROFILE 33245
+#define ID_KNAGGEN_GEWAEHLTE_PROFILE 33246
 // An edge position's head choice; the sill sheets' commands that insert and edit a parallel plate,
 // the ids of its dialog
 #define IDS_KANTE_KOPFWAHL 40126

@@ -182,6 +182,25 @@
 #define IDH_KOPFABSCHNITT_FIRST_BEIDE 48083
 #define IDH_KOPFABSCHNITT_FIRST_WINKEL 48104
 
+// The rafter division's dialog: its title (the rafter input), the titles of its eaves-boarding and
+// fixed-rafter pages, the rafter pattern's values (width, the end-cut kinds of both ends, the far
+// end's second vertical measure, the oblique jack rafter's angle), the eaves boarding's length, and
+// the help topics of its first page, its far end's page of two free cuts, its eaves-boarding and
+// fixed-rafter pages
+#define IDS_SPARREN_EINGABE 1077
+#define IDS_SPARREN_TRAUFSCHALUNG 1143
+#define IDS_SPARREN_FESTPUNKTE 1137
+#define IDS_SPARREN_BREITE 40054
+#define IDS_SPARREN_KOPFART_TRAUFE 40078
+#define IDS_SPARREN_KOPFART_FIRST 40092
+#define IDS_KOPFABSCHNITT_ZUSATZ_FIRST2 40103
+#define IDS_SPARREN_SCHIFTERWINKEL 40384
+#define IDS_TRAUFSCHALUNG_LAENGE 40081
+#define IDH_SPARREN_TEILUNG 48082
+#define IDH_SPARREN_FIRST_BEIDE 48305
+#define IDH_SPARREN_TRAUFSCHALUNG 48108
+#define IDH_SPARREN_FESTPUNKTE 48300
+
 // The butt joints: the dialog's title and its page titles (the straight halved joint's page is the
 // tenon's "Straight Halved Joint"), the texts of the shifted kinds, the texts on the member, and the
 // dialog's values: kind, position from the reference point, lap length, lap thickness and the

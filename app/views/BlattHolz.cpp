@@ -1,0 +1,343 @@
+#include "app/views/BlattHolz.h"
+
+#include "app/shell/BlattFrame.h"
+#include "dialogs/general/MessageBoxes.h"
+#include "drawings/kinds/Zeichnung3DDrauf.h"
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerKante.h"
+#include "model/carriers/TraegerMultiPlane.h"
+#include "model/computation/KnaggenTeilung.h"
+#include "model/computation/Teilung.h"
+#include "model/computation/ZangenTeilung.h"
+#include "model/members/Holz.h"
+#include "model/positions/BasePosition.h"
+#include "sheets/BefehlsFehler.h"
+#include "sheets/ogl/HolzAuswahl.h"
+#include "sheets/tools/WZAuswahl.h"
+#include "sheets/tools/WZKnaggenHolzWahl.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/ComputationIds.h"
+
+#include <algorithm>
+#include <iterator>
+
+IMPLEMENT_DYNCREATE(CBlattHolz, CArbeitsBlatt)
+
+BEGIN_MESSAGE_MAP(CBlattHolz, CArbeitsBlatt)
+ON_COMMAND_EX(ID_SPARREN_ALLE_PROFILE, &CBlattHolz::OnBefehl)
+ON_COMMAND_EX(ID_SPARREN_GEWAEHLTE_PROFILE, &CBlattHolz::OnBefehl)
+ON_COMMAND_EX(ID_KNAGGEN_ALLE_PROFILE, &CBlattHolz::OnBefehl)
+ON_COMMAND_EX(ID_KNAGGEN_GEWAEHLTE_PROFILE, &CBlattHolz::OnBefehl)
+ON_COMMAND_EX(ID_KNAGGEN_PFETTE, &CBlattHolz::OnBefehl)
+ON_COMMAND_EX(ID_EDIT_DOUBLE_TIES, &CBlattHolz::OnBefehl)
+ON_COMMAND(ID_EINZELHOLZ_SCHNITTE, &CBlattHolz::OnAbschnitte)
+END_MESSAGE_MAP()
+
+namespace
+{
+// The top view lies on the page 25 mm in from its edges, the right one leaving room for the legend.
+constexpr double kHolzLinks = 0.025;
+constexpr double kHolzUnten = 0.025;
+constexpr double kHolzRechts = -0.099;
+constexpr double kHolzOben = -0.025;
+constexpr DWORD kHolzDraufsichtFlags = 0x472;
+
+// What each command picks: the kind, the member kind's text id for a member pick, how many (0: any).
+struct SHolzBlattBefehl
+{
+    UINT nBefehl;
+    CBlattHolz::EWahl eWahl;
+    UINT nHolzArt;
+    WORD wAnzahl;
+};
+constexpr SHolzBlattBefehl kBefehle[] = {
+    {ID_SPARREN_ALLE_PROFILE, CBlattHolz::EWahl::kSparrenflaechen, 0, 0},
+    {ID_SPARREN_GEWAEHLTE_PROFILE, CBlattHolz::EWahl::kDachflaechen, 0, 0},
+    {ID_KNAGGEN_ALLE_PROFILE, CBlattHolz::EWahl::kSparrenflaechen, 0, 0},
+    {ID_KNAGGEN_GEWAEHLTE_PROFILE, CBlattHolz::EWahl::kDachflaechen, 0, 0},
+    {ID_KNAGGEN_PFETTE, CBlattHolz::EWahl::kPfette, 0, 1},
+    {ID_EDIT_DOUBLE_TIES, CBlattHolz::EWahl::kDachflaechen, 0, 1},
+};
+
+const SHolzBlattBefehl* FindeBefehl(UINT nBefehl)
+{
+    const auto it = std::find_if(std::begin(kBefehle), std::end(kBefehle),
+                                 [&](const SHolzBlattBefehl& befehl) { return befehl.nBefehl == nBefehl; });
+    return it == std::end(kBefehle) ? nullptr : it;
+}
+
+template <class T> std::vector<T*> GewaehlteObjekte(const CWZBase& tool)
+{
+    if (auto* pFlaechen = dynamic_cast<const CWZFlaechenAuswahl<T>*>(&tool))
+        return const_cast<CWZFlaechenAuswahl<T>*>(pFlaechen)->GetAuswahlObjekte();
+    if (auto* pObjekte = dynamic_cast<const CWZGraphObjAuswahl<T>*>(&tool))
+        return const_cast<CWZGraphObjAuswahl<T>*>(pObjekte)->GetAuswahlObjekte();
+    return {};
+}
+
+template <class T> CRefObject* EintragBei(const std::vector<CPtr<T>>& liste, int i)
+{
+    // An object that died has left the list.
+    int n = 0;
+    for (const CPtr<T>& pEintrag : liste)
+        if (pEintrag && n++ == i)
+            return pEintrag;
+    return nullptr;
+}
+
+template <class T> int AnzahlIn(const std::vector<CPtr<T>>& liste)
+{
+    return static_cast<int>(std::count_if(liste.begin(), liste.end(), [](const auto& p) { return p; }));
+}
+} // namespace
+
+CBlattHolz::CBlattHolz() : m_pDraufsicht(new CZeichnung3DDrauf)
+{
+    RemoveAlleBereiche();
+    auto pBereich =
+        std::make_unique<CArbeitsBereich>(kBereichDraufsicht, this, kHolzLinks, kHolzUnten, kHolzRechts,
+                                          kHolzOben, 0.0, 0.0, 0, kHolzDraufsichtFlags);
+    pBereich->SetZeichnung(m_pDraufsicht);
+    AddBereich(std::move(pBereich));
+}
+
+CBlattHolz::~CBlattHolz()
+{
+    VerwirfNeueZangenTeilung();
+    // The area points at the drawing: it goes first.
+    RemoveAlleBereiche();
+}
+
+void CBlattHolz::OnInitialUpdate()
+{
+    CArbeitsBlatt::OnInitialUpdate();
+    if (auto* pRahmen = dynamic_cast<CBlattFrame*>(GetParentFrame()))
+        pRahmen->CreateDynaMenu(IDR_HOLZBLATT_MENU);
+    if (CArbeitsBereich* pBereich = GetBereich(0))
+        pBereich->SetAktiv(TRUE);
+    OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
+}
+
+// ---- the selections
+
+CTraegerKante* CBlattHolz::GetAuswahlKante(int i) const
+{
+    return static_cast<CTraegerKante*>(EintragBei(m_AuswahlKanten, i));
+}
+
+int CBlattHolz::GetAuswahlKantenAnzahl() const
+{
+    return AnzahlIn(m_AuswahlKanten);
+}
+
+void CBlattHolz::AddAuswahlKante(CTraegerKante& kante)
+{
+    if (std::find(m_AuswahlKanten.begin(), m_AuswahlKanten.end(), &kante) == m_AuswahlKanten.end())
+        m_AuswahlKanten.emplace_back(&kante);
+}
+
+CRefObject* CBlattHolz::GetAuswahlHolz(int i) const
+{
+    return EintragBei(m_AuswahlHolz, i);
+}
+
+CRefObject* CBlattHolz::GetAuswahlTH(int i) const
+{
+    return EintragBei(m_AuswahlTH, i);
+}
+
+int CBlattHolz::GetAnzahlAuswahlTH() const
+{
+    return AnzahlIn(m_AuswahlTH);
+}
+
+void CBlattHolz::SetAuswahl(const std::vector<CTraegerFlaeche*>& flaechen, const std::vector<CHolz*>& hoelzer)
+{
+    m_AuswahlHolz.assign(flaechen.begin(), flaechen.end());
+    m_AuswahlTH.assign(hoelzer.begin(), hoelzer.end());
+}
+
+CTeilung* CBlattHolz::GetAktuelleTeilung() const
+{
+    return m_pAktuelleTeilung;
+}
+
+CTraegerFlaeche* CBlattHolz::GetAktuelleTraegerFlaeche() const
+{
+    return m_pAktuelleTeilung ? m_pAktuelleTeilung->GetTraegerFlaeche() : nullptr;
+}
+
+void CBlattHolz::Aktualisieren()
+{
+    OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
+}
+
+void CBlattHolz::SendeBefehl(UINT nBefehl)
+{
+    PostMessage(WM_COMMAND, nBefehl, reinterpret_cast<LPARAM>(GetSafeHwnd()));
+}
+
+std::vector<CTraegerFlaeche*> CBlattHolz::Dachflaechen()
+{
+    std::vector<CTraegerFlaeche*> flaechen;
+    const CTraegerMultiPlane* pTraeger = GetTraegerMultiPlane();
+    for (int i = 1; pTraeger && i <= pTraeger->GetAnzahlFlaechen(); ++i)
+        if (CTraegerFlaeche* pFlaeche = pTraeger->GetFlaeche(i); pFlaeche && pFlaeche->IsDachflaeche())
+            flaechen.push_back(pFlaeche);
+    return flaechen;
+}
+
+std::vector<CTraegerFlaeche*> CBlattHolz::SparrenFlaechen()
+{
+    std::vector<CTraegerFlaeche*> flaechen = Dachflaechen();
+    std::erase_if(flaechen,
+                  [](const CTraegerFlaeche* pFlaeche) { return !CTeilung::FindeTeilung(pFlaeche); });
+    return flaechen;
+}
+
+// ---- the commands
+
+BOOL CBlattHolz::OnBefehl(UINT nBefehl)
+{
+    const SHolzBlattBefehl* pBefehl = FindeBefehl(nBefehl);
+    if (!pBefehl)
+        return FALSE;
+    try
+    {
+        KillAlleWerkzeuge();
+        VerwirfNeueZangenTeilung();
+        SetAuswahl({}, {});
+        switch (pBefehl->eWahl)
+        {
+        case EWahl::kSparrenflaechen:
+            // Nothing to pick: a cancelled dialog ends the input.
+            m_bEingabeBeendet = TRUE;
+            SetAuswahl(SparrenFlaechen(), {});
+            OeffneDialog(nBefehl);
+            break;
+        case EWahl::kDachflaechen:
+            StarteDachflaechenWahl(nBefehl, pBefehl->wAnzahl);
+            break;
+        case EWahl::kHoelzer:
+            StarteHolzWahl(nBefehl, pBefehl->nHolzArt, pBefehl->wAnzahl);
+            break;
+        case EWahl::kPfette:
+            m_bEingabeBeendet = !CWZ_Knaggen_HolzWahl::Starte(*this);
+            break;
+        }
+    }
+    catch (...)
+    {
+        // The user asked for the command: the failure is told, with its place under /CATCH.
+        MeldeBefehlsFehler("Fehler in CBlattHolz::OnBefehl");
+    }
+    return TRUE;
+}
+
+void CBlattHolz::StarteDachflaechenWahl(UINT nBefehl, WORD wAnzahl)
+{
+    CRefPointer<CWZFlaechenAuswahl<CTraegerFlaeche>> pWahl(new CWZFlaechenAuswahl<CTraegerFlaeche>(
+        nBefehl, this, GetBereich(0), this, 1, wAnzahl, nullptr, nullptr, 0, 2, TRUE));
+    for (CTraegerFlaeche* pFlaeche : Dachflaechen())
+        pWahl->AddFlaecheMitStift(pFlaeche, pFlaeche, kWahlStift, FALSE, FALSE);
+    m_bEingabeBeendet = !pWahl->Start();
+    Aktualisieren();
+}
+
+void CBlattHolz::StarteHolzWahl(UINT nBefehl, UINT nArtId, WORD wAnzahl)
+{
+    CRefPointer<CWZGraphObjAuswahl<CHolz>> pWahl(new CWZGraphObjAuswahl<CHolz>(
+        nBefehl, this, GetBereich(0), this, 0, wAnzahl, nullptr, nullptr, 0, CWZBase::kOption2));
+    if (const CArbeitsZeichnung* pZeichnung = m_pDraufsicht)
+        LadeHoelzerMitAuswahl(*pWahl, pZeichnung->GetGOListe(),
+                              [nArtId](const CHolz& holz)
+                              {
+                                  const CBasePosition* pPosition = holz.GetPosition();
+                                  return HatKoerper(holz) && pPosition && pPosition->GetNameID() == nArtId;
+                              });
+    m_bEingabeBeendet = !pWahl->Start();
+}
+
+void CBlattHolz::DTCB_OnEnd(const CWZBase& tool)
+{
+    const UINT nBefehl = tool.GetToolID();
+    if (!FindeBefehl(nBefehl))
+        return;
+    SetAuswahl(GewaehlteObjekte<CTraegerFlaeche>(tool), GewaehlteObjekte<CHolz>(tool));
+    OeffneDialog(nBefehl);
+}
+
+int CBlattHolz::DTCB_OnCancel(const CWZBase& tool)
+{
+    // The user ended the command's input: a dialog cancelled later does not start it again.
+    if (FindeBefehl(tool.GetToolID()))
+        m_bEingabeBeendet = TRUE;
+    return CArbeitsBlatt::DTCB_OnCancel(tool);
+}
+
+void CBlattHolz::OeffneDialog(UINT nBefehl)
+{
+    switch (nBefehl)
+    {
+    case ID_SPARREN_ALLE_PROFILE:
+    case ID_SPARREN_GEWAEHLTE_PROFILE:
+        OeffneSparrenDialog(nBefehl);
+        break;
+    case ID_KNAGGEN_ALLE_PROFILE:
+    case ID_KNAGGEN_GEWAEHLTE_PROFILE:
+        OeffneKnaggenDialog(nBefehl);
+        break;
+    case ID_EDIT_DOUBLE_TIES:
+        OeffneZangenlagenDialog(nBefehl);
+        break;
+    default:
+        break;
+    }
+}
+
+void CBlattHolz::OeffneSparrenDialog(UINT nBefehl)
+{
+    // The dialog edits the division of the first plane; its OK hands the values on to the others.
+    for (int i = 0; CRefObject* pEintrag = GetAuswahlHolz(i); ++i)
+        if (CTeilung* pTeilung = CTeilung::FindeTeilung(dynamic_cast<CTraegerFlaeche*>(pEintrag)))
+        {
+            m_pAktuelleTeilung = pTeilung;
+            pTeilung->ZeigeSparrenDialog(nBefehl);
+            return;
+        }
+}
+
+void CBlattHolz::OeffneKnaggenDialog(UINT nBefehl)
+{
+    auto* pFlaeche = dynamic_cast<CTraegerFlaeche*>(GetAuswahlHolz(0));
+    if (!pFlaeche)
+        return;
+    CRefPointer<CKnaggenTeilung> pTeilung(pFlaeche->FindeKnaggenTeilung());
+    if (!pTeilung)
+        pTeilung = new CKnaggenTeilung(pFlaeche);
+    m_pAktuelleTeilung = pTeilung;
+    pTeilung->ZeigeDialog(nBefehl);
+}
+
+void CBlattHolz::OeffneZangenlagenDialog(UINT nBefehl)
+{
+    auto* pFlaeche = dynamic_cast<CTraegerFlaeche*>(GetAuswahlHolz(0));
+    if (!pFlaeche)
+        return;
+    m_pNeueZangenTeilung = new CZangenTeilung(pFlaeche, 0.0, FALSE);
+    m_pAktuelleTeilung = m_pNeueZangenTeilung;
+    m_pNeueZangenTeilung->ZeigeDialog(nBefehl);
+}
+
+void CBlattHolz::VerwirfNeueZangenTeilung()
+{
+    const CRefPointer<CZangenTeilung> pTeilung = m_pNeueZangenTeilung;
+    m_pNeueZangenTeilung = nullptr;
+    if (pTeilung && pTeilung->IsNewObject() && pTeilung->IsInDataBase())
+        pTeilung->RemoveFromDataBase();
+}
+
+void CBlattHolz::OnAbschnitte()
+{
+    TamrolMessageBoxId(IDS_ABSCHNITTE_NOCH_NICHT, MB_OK | MB_ICONINFORMATION, 0);
+}

@@ -1,0 +1,105 @@
+// CBlattHolz: the roof-timber sheet. The whole building seen from above fills its area, with the
+// roof planes and the members on them. Its menu enters rafters and cleats for all profiles or for
+// the roof planes picked on the top view; the menu "Edit" enters cleats for a picked purlin and a
+// double-tie layer on a picked roof plane. A command names what it picks in the sheet's command
+// table (BlattHolz.cpp); when the pick ends, the picked objects are the sheet's first selection list
+// (planes) or its second (members) and the command's dialog opens on them (OeffneDialog). While it
+// is open the patterns' and divisions' dialogs read its selections and current division through
+// CHolzBlattAuswahl.
+//
+// A command is added by a line in the message map (ON_COMMAND_EX with OnBefehl), a line in the
+// sheet's menu, a row of the command table and its case in OeffneDialog.
+#pragma once
+
+#include "core/RefPointer.h"
+#include "model/positions/HolzBlattAuswahl.h"
+#include "sheets/ArbeitsBlatt.h"
+
+#include <vector>
+
+class CArbeitsZeichnung;
+class CHolz;
+class CTraegerFlaeche;
+class CZangenTeilung;
+
+class CBlattHolz : public CArbeitsBlatt, public CHolzBlattAuswahl
+{
+    DECLARE_DYNCREATE(CBlattHolz)
+public:
+    // The id of the top view's area.
+    static constexpr int kBereichDraufsicht = 801;
+    // The pen of the planes and members the picks offer.
+    static constexpr WORD kWahlStift = 5;
+
+    // What a command picks before its dialog opens.
+    enum class EWahl
+    {
+        // Every roof plane that carries a rafter division, without a pick.
+        kSparrenflaechen,
+        // Roof planes picked on the top view, as many as the count allows (0: any).
+        kDachflaechen,
+        // Members of a kind picked on the top view.
+        kHoelzer,
+        // The purlin pick of the cleats, which opens the dialog itself.
+        kPfette,
+    };
+
+    CBlattHolz();
+    ~CBlattHolz() override;
+
+    // The sheet's menu, the top view active.
+    void OnInitialUpdate() override;
+    void DTCB_OnEnd(const CWZBase& tool) override;
+    int DTCB_OnCancel(const CWZBase& tool) override;
+
+    // ---- what the dialogs read of the sheet
+    BOOL IstOffen() const override { return TRUE; }
+    CTraegerKante* GetAuswahlKante(int i) const override;
+    int GetAuswahlKantenAnzahl() const override;
+    CRefObject* GetAuswahlHolz(int i) const override;
+    CRefObject* GetAuswahlTH(int i) const override;
+    int GetAnzahlAuswahlTH() const override;
+    BOOL IstEingabeBeendet() const override { return m_bEingabeBeendet; }
+    CTeilung* GetAktuelleTeilung() const override;
+    CTraegerFlaeche* GetAktuelleTraegerFlaeche() const override;
+    void Aktualisieren() override;
+    void SendeBefehl(UINT nBefehl) override;
+
+    // The edge joins the selection, once.
+    void AddAuswahlKante(CTraegerKante& kante);
+    void ResetAuswahlKanten() { m_AuswahlKanten.clear(); }
+    // The first selection list is the planes, the second the members.
+    void SetAuswahl(const std::vector<CTraegerFlaeche*>& flaechen, const std::vector<CHolz*>& hoelzer);
+
+    // The roof planes of the building: all of them, and those a rafter division lies on.
+    static std::vector<CTraegerFlaeche*> Dachflaechen();
+    static std::vector<CTraegerFlaeche*> SparrenFlaechen();
+
+protected:
+    // A command of the command table: its pick starts, or with nothing to pick its dialog opens.
+    BOOL OnBefehl(UINT nBefehl);
+    // The rafters' head sections are picked on this sheet, which draws no single rafters yet.
+    void OnAbschnitte();
+    // The dialog of the command on the selection lists.
+    virtual void OeffneDialog(UINT nBefehl);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void StarteDachflaechenWahl(UINT nBefehl, WORD wAnzahl);
+    void StarteHolzWahl(UINT nBefehl, UINT nArtId, WORD wAnzahl);
+    void OeffneSparrenDialog(UINT nBefehl);
+    void OeffneKnaggenDialog(UINT nBefehl);
+    void OeffneZangenlagenDialog(UINT nBefehl);
+    // A double-tie layer made for the dialog that was never confirmed leaves the project.
+    void VerwirfNeueZangenTeilung();
+
+    CRefPointer<CArbeitsZeichnung> m_pDraufsicht;
+    std::vector<CPtr<CTraegerKante>> m_AuswahlKanten;
+    std::vector<CPtr<CRefObject>> m_AuswahlHolz;
+    std::vector<CPtr<CRefObject>> m_AuswahlTH;
+    CPtr<CTeilung> m_pAktuelleTeilung;
+    CRefPointer<CZangenTeilung> m_pNeueZangenTeilung;
+    // Set until a command's pick starts, and again when the user ends it.
+    BOOL m_bEingabeBeendet = TRUE;
+    CScopedInstall<CHolzBlattAuswahl> m_AuswahlInstall{this};
+};

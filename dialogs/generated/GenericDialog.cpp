@@ -185,10 +185,9 @@ BOOL CGenericDialog::OnInitDialog()
     SetRowFonts();
     WriteUndoFile();
     m_nState = kStateIdle;
-    // The first active page; the first page when none is. The page gives its first row the focus,
-    // which the first tab stop (the template's OK) must not take over.
+    // The first active page; the first page when none is.
     ShowPage(pMapper->GetPage(0) && pMapper->GetPage(0)->IsEnabled() ? 0 : ActivePageFrom(0, 1));
-    return FALSE;
+    return TRUE;
 }
 
 void CGenericDialog::SetRowFonts()

@@ -100,6 +100,11 @@ protected:
         return pStoss;
     }
 
+    // The joints' dialogs are never shown; the sheet notes what they post.
+    CStilleUmgebung m_dialoge;
+    const CScopedInstall<CDialogUmgebung> m_dialogeInstall{&m_dialoge};
+    CNotierteUmgebung m_blatt;
+    const CScopedInstall<CBearbeitungsUmgebung> m_blattInstall{&m_blatt};
     CRefObjectArray<CHolz> m_hoelzer{1};
     const ScopedLanguageLibrary m_englisch{"SpracheE.DLL"};
 };
@@ -267,10 +272,6 @@ TEST_F(Stoss, OfTwoShiftedJointsOnlyTheLaterDisplacesTheParts)
 
 TEST_F(Stoss, OpeningAndConfirmingTheDialogKeepsTheJointAndRestartsItsCommand)
 {
-    CStilleUmgebung dialoge;
-    const CScopedInstall<CDialogUmgebung> dialogeInstall(&dialoge);
-    CNotierteUmgebung blatt;
-    const CScopedInstall<CBearbeitungsUmgebung> blattInstall(&blatt);
     const struct
     {
         bool bWand;
@@ -291,24 +292,20 @@ TEST_F(Stoss, OpeningAndConfirmingTheDialogKeepsTheJointAndRestartsItsCommand)
             EXPECT_EQ(pStoss->m_LageDesErstenBlattes.m_Value, fall.nLage) << "open and OK change nothing";
             EXPECT_NEAR(pStoss->m_StossPosition.m_Value, 1.5, 1e-12);
         }
-        ASSERT_FALSE(blatt.m_Befehle.empty());
-        EXPECT_EQ(blatt.m_Befehle.back(), static_cast<UINT>(ID_HE_STOSSEN_HAKEN));
+        ASSERT_FALSE(m_blatt.m_Befehle.empty());
+        EXPECT_EQ(m_blatt.m_Befehle.back(), static_cast<UINT>(ID_HE_STOSSEN_HAKEN));
     }
     const CRefPointer<CHolz> pHolz = Balken();
     const CRefPointer<CStossBearbeitung> pStoss = Stossen(*pHolz, CStossBearbeitung::kGerade, 1.5, 0.4);
     pStoss->DoDialog(FALSE, 0, nullptr);
     EXPECT_TRUE(pStoss->DOnRollBack(0, nullptr));
-    EXPECT_EQ(blatt.m_Befehle.back(), static_cast<UINT>(ID_HOLZEDIT_VERWAISTE_LOESCHEN));
+    EXPECT_EQ(m_blatt.m_Befehle.back(), static_cast<UINT>(ID_HOLZEDIT_VERWAISTE_LOESCHEN));
     EXPECT_EQ(pStoss->GetHolzAnzahl(), 0) << "the cancelled joint is left without members";
     EXPECT_TRUE(pHolz->GetBearbeitungen().GetFolge().empty());
 }
 
 TEST_F(Stoss, OkRefusesAValueNoJointCanHaveNamingItAndLeavesTheMemberAsItWas)
 {
-    CStilleUmgebung dialoge;
-    const CScopedInstall<CDialogUmgebung> dialogeInstall(&dialoge);
-    CNotierteUmgebung blatt;
-    const CScopedInstall<CBearbeitungsUmgebung> blattInstall(&blatt);
     const struct
     {
         const char* pszFall;
@@ -342,8 +339,8 @@ TEST_F(Stoss, OkRefusesAValueNoJointCanHaveNamingItAndLeavesTheMemberAsItWas)
     for (const auto& fall : faelle)
     {
         SCOPED_TRACE(fall.pszFall);
-        dialoge.m_Meldungen.clear();
-        blatt.m_Befehle.clear();
+        m_dialoge.m_Meldungen.clear();
+        m_blatt.m_Befehle.clear();
         const CRefPointer<CHolz> pHolz = Balken();
         const CRefPointer<CStossBearbeitung> pStoss = Stossen(*pHolz, fall.nArt, 1.0, fall.dLaenge);
         SetzeGesetzt(pStoss->m_BlattDicke, fall.dDicke);
@@ -357,15 +354,15 @@ TEST_F(Stoss, OkRefusesAValueNoJointCanHaveNamingItAndLeavesTheMemberAsItWas)
         if (fall.pszMeldung)
         {
             EXPECT_NE(nAntwort, 0) << "the dialog stays open";
-            EXPECT_EQ(dialoge.m_Meldungen, std::vector<CString>{fall.pszMeldung});
-            EXPECT_TRUE(blatt.m_Befehle.empty()) << "the command does not start again";
+            EXPECT_EQ(m_dialoge.m_Meldungen, std::vector<CString>{fall.pszMeldung});
+            EXPECT_TRUE(m_blatt.m_Befehle.empty()) << "the command does not start again";
             EXPECT_NEAR(pStoss->m_StossPosition.m_Value, 1.0, 1e-12) << "the joint keeps its place";
         }
         else
         {
             EXPECT_EQ(nAntwort, 0);
-            EXPECT_TRUE(dialoge.m_Meldungen.empty());
-            EXPECT_FALSE(blatt.m_Befehle.empty()) << "the command starts again";
+            EXPECT_TRUE(m_dialoge.m_Meldungen.empty());
+            EXPECT_FALSE(m_blatt.m_Befehle.empty()) << "the command starts again";
             EXPECT_NEAR(pStoss->m_StossPosition.m_Value, *fall.position, 1e-12);
             EXPECT_TRUE(pStoss->ModifyKoerper(pHolz)) << "the values make the joint";
         }
@@ -374,10 +371,6 @@ TEST_F(Stoss, OkRefusesAValueNoJointCanHaveNamingItAndLeavesTheMemberAsItWas)
 
 TEST_F(Stoss, CancellingAnEditOfAConfirmedJointKeepsItAsItWas)
 {
-    CStilleUmgebung dialoge;
-    const CScopedInstall<CDialogUmgebung> dialogeInstall(&dialoge);
-    CNotierteUmgebung blatt;
-    const CScopedInstall<CBearbeitungsUmgebung> blattInstall(&blatt);
     const CRefPointer<CHolz> pHolz = Balken();
     const CRefPointer<CStossBearbeitung> pStoss = Stossen(*pHolz, CStossBearbeitung::kGerade, 1.5, 0.4);
     pStoss->DoDialog(FALSE, 0, nullptr);
@@ -389,7 +382,7 @@ TEST_F(Stoss, CancellingAnEditOfAConfirmedJointKeepsItAsItWas)
     SetzeGesetzt(pStoss->m_BlattLaenge, 0.8);
     SetzeGesetzt(pStoss->m_LageDesErstenBlattes, 2);
     EXPECT_TRUE(pStoss->DOnRollBack(0, nullptr));
-    EXPECT_EQ(blatt.m_Befehle.back(), static_cast<UINT>(ID_HOLZEDIT_VERWAISTE_LOESCHEN));
+    EXPECT_EQ(m_blatt.m_Befehle.back(), static_cast<UINT>(ID_HOLZEDIT_VERWAISTE_LOESCHEN));
     EXPECT_EQ(pStoss->GetHoelzer(), (std::vector<CBearbeitetesHolz*>{pHolz}));
     EXPECT_EQ(pHolz->GetBearbeitungen().GetCount(), 1);
     EXPECT_DOUBLE_EQ(pStoss->m_StossPosition.m_Value, 1.5);
@@ -409,10 +402,6 @@ public:
 
 TEST_F(Stoss, ANewReferencePointKeepsTheJointInPlaceAndTheDialogMeasuresFromIt)
 {
-    CStilleUmgebung dialoge;
-    const CScopedInstall<CDialogUmgebung> dialogeInstall(&dialoge);
-    CNotierteUmgebung blatt;
-    const CScopedInstall<CBearbeitungsUmgebung> blattInstall(&blatt);
     CBereichsUmgebung bereich;
     const CScopedInstall<CStossUmgebung> bereichInstall(&bereich);
     const CRefPointer<CHolz> pHolz = Balken();

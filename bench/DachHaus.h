@@ -105,7 +105,7 @@ public:
     }
 
     CHausGrund& GetHausGrund() const { return *m_pHausGrund; }
-    const CTraegerMultiPlane& GetTraeger() const { return *m_pTraeger; }
+    CTraegerMultiPlane& GetTraeger() const { return *m_pTraeger; }
     int GetSeiten() const { return m_nSeiten; }
     const std::string& GetFehler() const { return m_strFehler; }
 

@@ -1,12 +1,20 @@
-// The hip and valley rafters' body step of the hip pass, as the member core runs it for each of
-// their members: the section made deeper by the drop of the member's two carrier planes, the member
-// cut from them, the height restored and the body cut back to it. The roofs: the 10 m × 8 m
-// rectangle and the 40-side L, every side hipped at 45° from its eaves; each hip and valley gets a
-// member 0.12 × 0.24 whose carrier planes are the strips of half its width beside the line on its
-// two roof planes. Linked with MemberCutBench.cpp, so that the plain rafter cut, the reference,
-// runs in the same process.
+// The hip and valley rafters of the hip pass on the 10 m × 8 m rectangle and the 40-side L, every
+// side hipped at 45° from its eaves, each hip and valley with a member 0.12 × 0.24. The whole pass
+// as the building computation runs it: the timber macros' hip positions in the project's store,
+// each computed between the roof sets of its two sides (its frame, its two carrier planes with their
+// end cuts, the member and its body with the corrections). And the body step alone, as the member
+// core runs it for each member: the section made deeper by the drop of its two carrier planes,
+// here the strips of half its width beside the line on its two roof planes, the member cut from
+// them, the height restored and the body cut back to it. Linked with MemberCutBench.cpp, so that
+// the plain rafter cut, the reference, runs in the same process.
 #include "DachAusEcken.h"
+#include "DachHaus.h"
 #include "HausPlaene.h"
+
+#include "core/iter/SimpleIter.h"
+#include "model/computation/driver/StandardGratSparren.h"
+#include "model/computation/object/GesamtBerechnung.h"
+#include "model/computation/sets/GesbeFlaArten.h"
 
 #include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerFlaeche.h"
@@ -165,4 +173,43 @@ void BM_GratSparrenKoerper(benchmark::State& state)
     state.counters["hip_lines"] = static_cast<double>(dach.grate.size());
 }
 BENCHMARK(BM_GratSparrenKoerper)->ArgNames({"L"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_GratSparrenDurchgang(benchmark::State& state)
+{
+    const CDachHaus haus(state.range(0) == 0 ? haus_plaene::Rechteck() : haus_plaene::LHaus());
+    if (!haus.GetFehler().empty())
+        return state.SkipWithError(haus.GetFehler().c_str());
+    // The computation runs while the pass does, as in the program.
+    const struct SEingeschaltet
+    {
+        explicit SEingeschaltet(CGesamtBerechnung& b) : berechnung(b) { berechnung.Einschalten(); }
+        ~SEingeschaltet() { berechnung.Ausschalten(); }
+        CGesamtBerechnung& berechnung;
+    } eingeschaltet(*GetGesamtBerechnung());
+    ErzeugeStandardGratSparren(haus.GetTraeger(), kBreite, kHoehe);
+    std::vector<CKantenPosition*> positionen;
+    CTypIter<CKantenPosition> iter(TRUE);
+    for (CKantenPosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
+        positionen.push_back(pPosition);
+    if (positionen.empty())
+        return state.SkipWithError("the roof has no hip positions");
+    for (auto _ : state)
+        for (CKantenPosition* pPosition : positionen)
+        {
+            CTraegerFlaeche* pErste = nullptr;
+            CTraegerFlaeche* pZweite = nullptr;
+            pPosition->GetTraegerFlaechen(pErste, pZweite);
+            CGesbeFla_Dach erstes;
+            CGesbeFla_Dach zweites;
+            if (!pErste || !pZweite || !erstes.Init(pErste, CGesbeFla::kStufeGratsparren) ||
+                !zweites.Init(pZweite, CGesbeFla::kStufeGratsparren))
+                return state.SkipWithError("a hip position lacks the sets of its sides");
+            pPosition->BerechneZwischen(erstes, zweites);
+            if (pPosition->GetHolzAnzahl() != 1 || !pPosition->GetHolzNr(1)->GetKoerper())
+                return state.SkipWithError("a hip position built no member");
+        }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(positionen.size()));
+    state.counters["hip_lines"] = static_cast<double>(positionen.size());
+}
+BENCHMARK(BM_GratSparrenDurchgang)->ArgNames({"L"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -4,24 +4,36 @@
 // pages of its kind; OK on a dormer that cannot be built says "Wrong dormer window angle!" and
 // deletes it (pictures ui-dormer-sheet.png and ui-dormer-dialog.png).
 #include "app/shell/TamrolDialogFrame.h"
+#include "app/shell/TamrolDoc.h"
 #include "app/shell/TamrolZeichnungsUmgebung.h"
 #include "app/tests/DachRechteck.h"
+#include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
 #include "app/tests/TamrolAppTest.h"
+#include "app/views/Blatt3DAnsicht.h"
 #include "app/views/BlattGaupen.h"
+#include "core/store/DataBase.h"
+#include "core/store/StoreDump.h"
+#include "core/tests/StoreDumpDifference.h"
 
 #include "dialogs/controls/PageKey.h"
 #include "dialogs/generated/EingabeFeld.h"
 #include "dialogs/generated/GenericDialog.h"
+#include "drawings/area/ArbeitsBereich.h"
+#include "drawings/drawing/ArbeitsZeichnung.h"
+#include "graphics/objects/GOFlaeche.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/openings/Gaupe.h"
+#include "model/openings/GeschossAbfragen.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "platform/tests/RecordedMessageBoxes.h"
+#include "platform/tests/ScratchFolder.h"
 #include "sheets/tools/WZAuswahl.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/MessageIds.h"
 #include "values/target/DialogMapper5.h"
 #include "values/target/DialogPage.h"
 #include "values/text/LanguageStrings.h"
@@ -30,6 +42,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace dormer_sheet_test
 {
@@ -88,6 +101,62 @@ protected:
         PumpUntil([&] { return CWnd::GetFocus() == pOk; });
         dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(pOk->m_hWnd));
         AfxPumpMessages();
+    }
+
+    // On the first two roof planes a shed dormer at 15° and a ridge dormer at 40°, each 1.6 m wide
+    // with its purlin top at 2.6, 3 m along the eaves and 1 m up the roof, entered in its dialog and
+    // built on OK; the dormers built.
+    std::vector<CGaupe*> BaueSchleppUndFirstGaupe()
+    {
+        std::vector<CGaupe*> gebaut;
+        std::vector<CTraegerFlaeche*> flaechen = CBlattGaupen::DachflaechenFuerGaupen();
+        EXPECT_GE(flaechen.size(), 2u);
+        if (flaechen.size() < 2)
+            return gebaut;
+        const struct
+        {
+            int nArt;
+            double dNeigung;
+            CTraegerFlaeche* pFlaeche;
+        } faelle[] = {{CGaupe::kSchlepp, 15, flaechen[0]}, {CGaupe::kGiebel, 40, flaechen[1]}};
+        for (const auto& fall : faelle)
+        {
+            SCOPED_TRACE(fall.nArt);
+            NeueGaupeAuf(*fall.pFlaeche);
+            CGaupe* pGaupe = m_pGaupenBlatt->GetAktuelleGaupe();
+            CGaupenEingabe* pEingabe = Eingabe();
+            auto* pDialog = pEingabe ? dynamic_cast<CGenericDialog*>(pEingabe->GetDialog()) : nullptr;
+            EXPECT_NE(pDialog, nullptr) << "the new dormer's dialog is open";
+            if (!pGaupe || !pDialog)
+                return gebaut;
+            const auto eingeben = [](auto& wert, double d)
+            {
+                wert.m_Value = d;
+                wert.m_Status = CBasisWert::kEntered;
+                wert.m_Changed = true;
+            };
+            pEingabe->GetArt().m_Value = fall.nArt;
+            pEingabe->GetArt().m_Changed = true;
+            int nErgebnis = -1;
+            pEingabe->OnUpdateDataItemEx(IDV_GAUPE_ART, 0, 0, nErgebnis);
+            eingeben(pGaupe->m_Abstand, 3.0);
+            eingeben(pGaupe->m_Versatz, 1.0);
+            eingeben(pGaupe->m_Breite, 1.6);
+            eingeben(pGaupe->m_Neigung, fall.dNeigung * kPi / 180);
+            eingeben(pGaupe->m_Hoehenversatz, 2.6);
+            // The dialog shows them, as after typing.
+            pEingabe->Refresh();
+            AfxPumpMessages();
+
+            RecordedMessageBoxes boxen;
+            DrueckeOk(*pDialog);
+            EXPECT_TRUE(RecordedMessageBoxes::Texts().empty()) << "no refusal";
+            EXPECT_EQ(m_pGaupenBlatt->GetAktuelleGaupe(), pGaupe) << "the dormer stays";
+            EXPECT_TRUE(pGaupe->IsGueltig());
+            EXPECT_NEAR(pGaupe->m_Neigung.m_Value, fall.dNeigung * kPi / 180, 1e-12);
+            gebaut.push_back(pGaupe);
+        }
+        return gebaut;
     }
 
     // The generated dialogs reach the frame and their windows, as the program's tables install them.
@@ -244,49 +313,9 @@ TEST_F(UiDormerSheet, ANewDormerShowsThePagesOfItsKindAndOneThatCannotBeBuiltIsR
 TEST_F(UiDormerSheet, ADormerGivenItsWidthPitchAndPurlinTopIsBuiltOnOk)
 {
     ASSERT_NE(Oeffnen(), nullptr);
-    std::vector<CTraegerFlaeche*> flaechen = CBlattGaupen::DachflaechenFuerGaupen();
-    ASSERT_GE(flaechen.size(), 2u);
-    const struct
+    for (const CGaupe* pGaupe : BaueSchleppUndFirstGaupe())
     {
-        int nArt;
-        double dNeigung;
-        CTraegerFlaeche* pFlaeche;
-    } faelle[] = {{CGaupe::kSchlepp, 15, flaechen[0]}, {CGaupe::kGiebel, 40, flaechen[1]}};
-    for (const auto& fall : faelle)
-    {
-        SCOPED_TRACE(fall.nArt);
-        NeueGaupeAuf(*fall.pFlaeche);
-        CGaupe* pGaupe = m_pGaupenBlatt->GetAktuelleGaupe();
-        ASSERT_NE(pGaupe, nullptr);
-        CGaupenEingabe* pEingabe = Eingabe();
-        ASSERT_NE(pEingabe, nullptr);
-        auto* pDialog = dynamic_cast<CGenericDialog*>(pEingabe->GetDialog());
-        ASSERT_NE(pDialog, nullptr);
-        const auto eingeben = [](auto& wert, double d)
-        {
-            wert.m_Value = d;
-            wert.m_Status = CBasisWert::kEntered;
-            wert.m_Changed = true;
-        };
-        pEingabe->GetArt().m_Value = fall.nArt;
-        pEingabe->GetArt().m_Changed = true;
-        int nErgebnis = -1;
-        pEingabe->OnUpdateDataItemEx(IDV_GAUPE_ART, 0, 0, nErgebnis);
-        eingeben(pGaupe->m_Abstand, 3.0);
-        eingeben(pGaupe->m_Versatz, 1.0);
-        eingeben(pGaupe->m_Breite, 1.6);
-        eingeben(pGaupe->m_Neigung, fall.dNeigung * kPi / 180);
-        eingeben(pGaupe->m_Hoehenversatz, 2.6);
-        // The dialog shows them, as after typing.
-        pEingabe->Refresh();
-        AfxPumpMessages();
-
-        RecordedMessageBoxes boxen;
-        DrueckeOk(*pDialog);
-        EXPECT_TRUE(RecordedMessageBoxes::Texts().empty()) << "no refusal";
-        ASSERT_EQ(m_pGaupenBlatt->GetAktuelleGaupe(), pGaupe) << "the dormer stays";
-        EXPECT_TRUE(pGaupe->IsGueltig());
-        EXPECT_NEAR(pGaupe->m_Neigung.m_Value, fall.dNeigung * kPi / 180, 1e-12);
+        SCOPED_TRACE(pGaupe->m_Art.m_Value);
         bool bDachflaeche = false;
         const CTraegerMultiPlane* pTraeger = GetTraegerMultiPlane();
         for (int i = 0; pTraeger && i < pTraeger->GetAnzahlFlaechen(); ++i)
@@ -294,9 +323,78 @@ TEST_F(UiDormerSheet, ADormerGivenItsWidthPitchAndPurlinTopIsBuiltOnOk)
                 pFlaeche && pFlaeche->IsDachflaeche() && pFlaeche->GetHausGrund() == pGaupe)
                 bDachflaeche = true;
         EXPECT_TRUE(bDachflaeche) << "the dormer's roof plane is a roof carrier plane of the building";
-        EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_GAUPE_BEARBEITEN));
     }
+    EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_GAUPE_BEARBEITEN));
     erstes_haus::SpeichereBildschirm(*m_pFrame, "ui-dormer-built.png");
+}
+
+// The two dormers built and the house recomputed with Ctrl+Q: View > 3D draws the dormers' roof
+// planes beside the main roof's; saved and opened again, the project is the one that was saved, and
+// Ctrl+Q builds its dormers again (picture ui-dormer-3d.png).
+TEST_F(UiDormerSheet, BuiltDormersShowInThe3DViewAndReopenAndRecomputeAsSaved)
+{
+    ASSERT_NE(Oeffnen(), nullptr);
+    const std::vector<CGaupe*> gaupen = BaueSchleppUndFirstGaupe();
+    ASSERT_EQ(gaupen.size(), 2u);
+    erstes_haus::KompletteNeuberechnung(*m_pFrame);
+    // As a project read from a file has them: the roof types of the sides count as entered.
+    std::vector<CKonstruktionsDachflaechenDialogTyp*> seiten = m_Seiten;
+    for (const CGaupe* pGaupe : gaupen)
+        for (int n = 1; n <= pGaupe->GetAnzahlHausseiten(); ++n)
+            seiten.push_back(pGaupe->GetDachflaechenTyp(n));
+    for (CKonstruktionsDachflaechenDialogTyp* pSeite : seiten)
+        pSeite->m_Dachart.m_Status = CBasisWert::kEntered;
+    const std::vector<std::string> gebaut = DumpStore(*GetDataBase());
+
+    CBlatt3DAnsicht* pAnsicht = erstes_haus::Modell3D(*m_pFrame);
+    ASSERT_NE(pAnsicht, nullptr);
+    const CArbeitsZeichnung* pZeichnung = pAnsicht->GetBereich(CBlatt3DAnsicht::kBereich3D)->GetZeichnung();
+    ASSERT_NE(pZeichnung, nullptr);
+    const CGraphObjArray& objekte = pZeichnung->GetGOListe();
+    const auto gezeigteFlaeche = [&](const CGraphObj* pObjekt) -> const CTraegerFlaeche*
+    {
+        if (const auto* pGO = dynamic_cast<const CGOFlaeche*>(pObjekt))
+            return dynamic_cast<const CTraegerFlaeche*>(pGO->GetFlaeche());
+        return dynamic_cast<const CTraegerFlaeche*>(pObjekt);
+    };
+    for (const CGaupe* pGaupe : gaupen)
+    {
+        bool bGezeigt = false;
+        for (int i = objekte.m_nBase; i <= objekte.GetUpperBound(); ++i)
+            if (const CTraegerFlaeche* pFlaeche = gezeigteFlaeche(objekte.GetAt(i));
+                pFlaeche && pFlaeche->IsDachflaeche() && pFlaeche->GetHausGrund() == pGaupe)
+                bGezeigt = true;
+        EXPECT_TRUE(bGezeigt) << "the 3D view draws the roof planes of the dormer of kind "
+                              << pGaupe->m_Art.m_Value;
+    }
+    erstes_haus::SpeichereBildschirm(*m_pFrame, "ui-dormer-3d.png");
+
+    // File > Save As, File > Open of the saved file, Ctrl+Q.
+    ScratchFolder ordner;
+    ScriptedUser benutzer;
+    const CString datei = ordner / "Gaupen.tam";
+    m_pGaupenBlatt = nullptr;
+    benutzer.Choose(datei, 1);
+    m_pFrame->SendMessage(WM_COMMAND, ID_FILE_SAVE_AS);
+    AfxPumpMessages();
+    ASSERT_TRUE(std::filesystem::exists(std::string(datei))) << "saved";
+    EXPECT_EQ(DumpDifference(gebaut, DumpStore(*GetDataBase())), "") << "the save changes nothing";
+    benutzer.Choose(datei, 0);
+    m_pFrame->SendMessage(WM_COMMAND, ID_FILE_OPEN);
+    AfxPumpMessages();
+    m_pDoc = GetTamrolDoc();
+    EXPECT_EQ(DumpDifference(gebaut, DumpStore(*GetDataBase())), "") << "opened as it was saved";
+    // Ctrl+Q on the opened project builds both dormers' roofs again.
+    erstes_haus::KompletteNeuberechnung(*m_pFrame);
+    CRefObjectArray<CGaupe> geoeffnet;
+    ASSERT_EQ(GetAlleGaupen(geoeffnet), 2);
+    for (int i = geoeffnet.m_nBase; i <= geoeffnet.GetUpperBound(); ++i)
+        EXPECT_TRUE(geoeffnet.GetAt(i)->IsGueltig()) << i;
+    EXPECT_TRUE(benutzer.m_Answers.empty()) << "every file dialog was shown";
+    // Ctrl+Q asks before it recomputes everything.
+    for (const ShownMessage& meldung : benutzer.m_Messages)
+        if (meldung.strText != LoadLanguageString(IDS_ARE_YOU_SURE))
+            ADD_FAILURE() << "unexpected message: " << meldung.strText;
 }
 
 } // namespace dormer_sheet_test

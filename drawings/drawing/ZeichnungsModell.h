@@ -1,9 +1,10 @@
 // CZeichnungsModell: what the drawings' add operations ask of model subsystems that do not yet
 // expose it themselves: the windows, doors and chimneys with their own tests and 3D bodies, the
-// dormers' bodies, the parts of composite objects (plates, trestle members, strap metal parts), the
-// objects a layer set adds, and the underlays of the data exchange. Each subsystem fills in its
-// answers by installing its own (CScopedInstall); the plain one knows none of them, so the add operations add
-// nothing for them.
+// parts of composite objects (plates, trestle members, strap metal parts), the objects a layer set
+// adds, and the underlays of the data exchange; and the dormers with their bodies, which the plain
+// one reads from the model. Each subsystem fills in its answers by installing its own
+// (CScopedInstall); the plain one knows none of the others, so the add operations add nothing for
+// them.
 #pragma once
 
 #include "core/RefObjectArray.h"
@@ -77,8 +78,9 @@ public:
     }
     // The 3D bodies of an opening: up to three of a window, two of a door.
     virtual std::vector<CMultiPlane*> GetOeffnungsKoerper(const CGraphObj& /*oeffnung*/) const { return {}; }
-    // The dormers of every roof plane of every ground plan of the roof-ground storey.
-    virtual std::vector<SGaupe> GetGaupen() const { return {}; }
+    // The dormers of every roof plane of every ground plan of the roof-ground storey, in the
+    // storey's order of dormers (GetAlleGaupen).
+    virtual std::vector<SGaupe> GetGaupen() const;
     // The face object a plane position holds; null without one.
     virtual CGraphObj* GetPositionsFlaeche(const CBasePosition& /*position*/) const { return nullptr; }
     // The parts a composite object brings into a drawing, in their own order: the plates of a

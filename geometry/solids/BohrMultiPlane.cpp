@@ -30,31 +30,64 @@ CBohrMultiPlane::CBohrMultiPlane(const CPunkt& start, const CPunkt& ende, double
     : m_StartPunkt(start), m_EndPunkt(ende), m_dDurchmesser(dDurchmesser), m_nBohrart(nBohrart)
 {
     if (pKoerper)
-        BaueInnerhalb(*pKoerper);
+        BaueStrecken(Durchgaenge(start, ende, *pKoerper));
     else
         CreateBohrung(start, ende, dDurchmesser, 0, FALSE);
 }
 
-void CBohrMultiPlane::BaueInnerhalb(const CMultiPlane& koerper)
+CRefPointer<CBohrMultiPlane> CBohrMultiPlane::Innerhalb(const CPunkt& start, const CPunkt& ende,
+                                                        double dDurchmesser, const CMultiPlane* pKoerper,
+                                                        int nBohrart, CBohrMultiPlane* pBisher)
 {
-    CPunkt richtung = m_EndPunkt - m_StartPunkt;
+    if (!pKoerper)
+        return CRefPointer<CBohrMultiPlane>(new CBohrMultiPlane(start, ende, dDurchmesser, nBohrart));
+    const std::vector<double> durchgaenge = Durchgaenge(start, ende, *pKoerper);
+    // The values compare exactly: only the very same input builds the very same body.
+    const auto gleich = [](const CPunkt& a, const CPunkt& b)
+    { return a.x == b.x && a.y == b.y && a.z == b.z; };
+    if (pBisher && pBisher->m_durchgaenge == durchgaenge && gleich(pBisher->m_StartPunkt, start) &&
+        gleich(pBisher->m_EndPunkt, ende) && pBisher->m_dDurchmesser == dDurchmesser &&
+        pBisher->m_nBohrart == nBohrart)
+        return pBisher;
+    const CRefPointer<CBohrMultiPlane> pNeu(new CBohrMultiPlane);
+    pNeu->m_StartPunkt = start;
+    pNeu->m_EndPunkt = ende;
+    pNeu->m_dDurchmesser = dDurchmesser;
+    pNeu->m_nBohrart = nBohrart;
+    pNeu->BaueStrecken(durchgaenge);
+    return pNeu;
+}
+
+std::vector<double> CBohrMultiPlane::Durchgaenge(const CPunkt& start, const CPunkt& ende,
+                                                 const CMultiPlane& koerper)
+{
+    CPunkt richtung = ende - start;
     richtung.Normiere();
     CMPSchnittList schnitte;
-    koerper.SchneideGerade(m_StartPunkt, richtung, schnitte);
+    koerper.SchneideGerade(start, richtung, schnitte);
     // The points by their signed parameter along the axis, so that a point before the start sorts
     // before it; a point on an edge or a corner, met by each face that has it, counts once.
     std::vector<double> parameter;
     for (auto* pSchnitt = static_cast<CMPSchnittpunkt*>(schnitte.m_pFirst); pSchnitt;
          pSchnitt = static_cast<CMPSchnittpunkt*>(pSchnitt->m_pNext))
-        parameter.push_back((pSchnitt->m_punkt - m_StartPunkt).Skalarprodukt(richtung));
+        parameter.push_back((pSchnitt->m_punkt - start).Skalarprodukt(richtung));
     std::sort(parameter.begin(), parameter.end());
     parameter.erase(
         std::unique(parameter.begin(), parameter.end(), [](double a, double b) { return IsZero(b - a); }),
         parameter.end());
-    for (std::size_t i = 0; i + 1 < parameter.size(); i += 2)
+    return parameter;
+}
+
+void CBohrMultiPlane::BaueStrecken(const std::vector<double>& durchgaenge)
+{
+    m_durchgaenge = durchgaenge;
+    CPunkt richtung = m_EndPunkt - m_StartPunkt;
+    richtung.Normiere();
+    for (std::size_t i = 0; i + 1 < durchgaenge.size(); i += 2)
     {
-        const CBohrMultiPlane stueck(m_StartPunkt + parameter[i] * richtung,
-                                     m_StartPunkt + parameter[i + 1] * richtung, m_dDurchmesser, m_nBohrart);
+        const CBohrMultiPlane stueck(m_StartPunkt + durchgaenge[i] * richtung,
+                                     m_StartPunkt + durchgaenge[i + 1] * richtung, m_dDurchmesser,
+                                     m_nBohrart);
         UebernehmeKopien(&stueck);
     }
 }

@@ -5,8 +5,12 @@
 // built only where its axis runs inside another body, one prism per stretch.
 #pragma once
 
+#include "core/RefPointer.h"
 #include "geometry/Punkt.h"
 #include "geometry/solids/HolzMultiPlane.h"
+
+#include <optional>
+#include <vector>
 
 class CBohrMultiPlane : public CHolzMultiPlane
 {
@@ -25,6 +29,14 @@ public:
     // the axis enters and leaves it, taken along the axis. The given points are kept either way.
     CBohrMultiPlane(const CPunkt& start, const CPunkt& ende, double dDurchmesser, const CMultiPlane* pKoerper,
                     int nBohrart);
+
+    // The drilling as the constructor with a body builds it; pBisher itself when that was built
+    // inside a body from the same values and the axis runs inside this body along the same
+    // stretches, so that a recomputation that leaves a member's body as it was keeps its drillings
+    // instead of building them again.
+    static CRefPointer<CBohrMultiPlane> Innerhalb(const CPunkt& start, const CPunkt& ende,
+                                                  double dDurchmesser, const CMultiPlane* pKoerper,
+                                                  int nBohrart, CBohrMultiPlane* pBisher);
 
     CMultiPlane* Clone() const override { return new CBohrMultiPlane; }
 
@@ -57,12 +69,19 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
-    // Adds the prisms of the stretches where the axis runs inside the body.
-    void BaueInnerhalb(const CMultiPlane& koerper);
+    // Where the axis from the start towards the end enters and leaves the body: the parameters
+    // along it, in pairs.
+    static std::vector<double> Durchgaenge(const CPunkt& start, const CPunkt& ende,
+                                           const CMultiPlane& koerper);
+    // Adds one prism for each pair of the parameters along the axis.
+    void BaueStrecken(const std::vector<double>& durchgaenge);
 
     CPunkt m_StartPunkt;
     CPunkt m_EndPunkt;
     double m_dDurchmesser = 0.0;
     int m_nBohrart = 0;
+    // The parameters the body was built between when it was built inside another body; none for a
+    // body built whole or read.
+    std::optional<std::vector<double>> m_durchgaenge;
 };
 DECLARE_RUNTIME_CLASS_OF(CBohrMultiPlane)

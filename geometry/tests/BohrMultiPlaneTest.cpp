@@ -1,6 +1,7 @@
 // The drill body: its sides from the diameter, the points it keeps, a drilling held within another,
 // the body built only where the axis runs inside another body (an axis through an edge, or starting
-// inside, drills the stretches inside), and its stored record in both versions.
+// inside, drills the stretches inside), a rebuild that keeps only a drilling that comes out the
+// same, and its stored record in both versions.
 #include "geometry/solids/BohrMultiPlane.h"
 #include "geometry/tests/HolzKoerperHilfen.h"
 #include "geometry/tests/KoerperTestHilfen.h"
@@ -93,6 +94,54 @@ TEST(BohrMultiPlane, ClippedBodyDrillsTheStretchesInside)
         EXPECT_NEAR(Volumen(bohrung), Querschnitt(d) * fall.dLaenge, 1e-9);
         EXPECT_EQ(bohrung.GetStartPunkt(), fall.start) << "the given start point is kept";
     }
+}
+
+TEST(BohrMultiPlane, RebuildKeepsOnlyADrillingThatComesOutTheSame)
+{
+    const CPunkt start(-0.5, 0, 0), ende(2, 0, 0);
+    const double d = 0.02;
+    const CRefPointer<CHolzMultiPlane> pKiste = HolzKisten({{{0, -0.1, -0.1}, {1, 0.1, 0.1}}});
+    const CRefPointer<CHolzMultiPlane> pGleich = HolzKisten({{{0, -0.1, -0.1}, {1, 0.1, 0.1}}});
+    const CRefPointer<CHolzMultiPlane> pKuerzer = HolzKisten({{{0, -0.1, -0.1}, {0.8, 0.1, 0.1}}});
+    const CRefPointer<CBohrMultiPlane> pBisher =
+        CBohrMultiPlane::Innerhalb(start, ende, d, pKiste, 2, nullptr);
+    const CRefPointer<CBohrMultiPlane> pGanz(new CBohrMultiPlane(start, ende, d, 2));
+    const CRefPointer<CBohrMultiPlane> pGelesen(
+        static_cast<CBohrMultiPlane*>(static_cast<CMultiPlane*>(Lade(Speichere(pBisher)))));
+    struct Fall
+    {
+        const char* pszWas;
+        CBohrMultiPlane* pBisher;
+        const CHolzMultiPlane* pKoerper;
+        CPunkt ende;
+        double d;
+        int nBohrart;
+        bool bBehalten;
+    };
+    const Fall faelle[] = {
+        {"the same values through an equal body", pBisher, pGleich, ende, d, 2, true},
+        {"a body the axis leaves earlier", pBisher, pKuerzer, ende, d, 2, false},
+        {"another end on the same axis", pBisher, pKiste, CPunkt(3, 0, 0), d, 2, false},
+        {"another diameter", pBisher, pKiste, ende, 0.016, 2, false},
+        {"another kind", pBisher, pKiste, ende, d, 1, false},
+        {"a drilling built whole", pGanz, pKiste, ende, d, 2, false},
+        {"a drilling read from a file", pGelesen, pKiste, ende, d, 2, false},
+        {"no drilling before", nullptr, pKiste, ende, d, 2, false},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszWas);
+        const CRefPointer<CBohrMultiPlane> pBohrung =
+            CBohrMultiPlane::Innerhalb(start, fall.ende, fall.d, fall.pKoerper, fall.nBohrart, fall.pBisher);
+        EXPECT_EQ(pBohrung == fall.pBisher, fall.bBehalten);
+        CBohrMultiPlane frisch(start, fall.ende, fall.d, fall.pKoerper, fall.nBohrart);
+        EXPECT_EQ(Speichere(pBohrung), Speichere(&frisch))
+            << "kept or new, the drilling is the one a fresh build makes";
+    }
+    const CRefPointer<CBohrMultiPlane> pOhneKoerper =
+        CBohrMultiPlane::Innerhalb(start, ende, d, nullptr, 2, pGanz);
+    EXPECT_NE(pOhneKoerper, pGanz);
+    EXPECT_EQ(Speichere(pOhneKoerper), Speichere(pGanz)) << "without a body the drilling is built whole";
 }
 
 TEST(BohrMultiPlane, RecordHoldsKindPointsAndDiameter)

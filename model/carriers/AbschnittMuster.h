@@ -29,6 +29,8 @@ public:
     // heads the building computation derives from a cutting plane carry 2.
     static constexpr int kAktiv = 1;
     static constexpr int kAktivAusEbene = 2;
+    // What the cut adds to its base's class number for the dialog framework.
+    static constexpr int kKlassenNummer = 0;
 
     // A plumb cut without offset, as the archive makes one to read into.
     CAbschnittMuster() : CAbschnittMuster(kLotrecht, 0.0) {}
@@ -39,6 +41,8 @@ public:
     // Kind, angle, offset and the active flag; the azimuth override stays with the other.
     CAbschnittMuster(const CAbschnittMuster& andere);
     CAbschnittMuster& operator=(const CAbschnittMuster&) = delete;
+
+    int GetKlassenNummer() const override { return CDialogTarget::GetKlassenNummer() + kKlassenNummer; }
 
     // Re-sets the cut as the constructors do; the active flag and the azimuth override stay.
     void SetzeSchnitt(int nArt, double dVersatz);

@@ -65,10 +65,10 @@ BOOL CTraegerFlaeche::IsGaupenFrontflaeche() const
 
 BOOL CTraegerFlaeche::IsGaupenSeitenflaeche() const
 {
-    const CBesitzerWand* pDefinition = GetBesitzerWand();
+    // The kind first: the plane's definition is looked up through its identity.
     if (GetArt() != kArtDachArt3 || !GetHausGrund())
         return FALSE;
-    const int nSeite = CTraegerFlaechenDienste::Get().GetSeitenCode(*pDefinition);
+    const int nSeite = CTraegerFlaechenDienste::Get().GetSeitenCode(*GetBesitzerWand());
     return nSeite == 2 || nSeite == 4;
 }
 

@@ -265,7 +265,19 @@ void CTraegerMultiPlane::BeginneAktualisierung(BOOL bAltMarkieren)
             CTraegerKennung* pKennung = m_kennungen.GetNext(position);
             const int nArt = pKennung->GetKennungsTyp();
             if (nArt == CTraegerKennung::ArtProfiliert)
+            {
+                // Its faces go with it: nothing can pair them once it has left, and each run would
+                // leave another set of the profiled plane's faces in the body.
+                const CRefPointer<CTraegerKennung> halten(pKennung);
+                CRefObjectArray<CTraegerFlaeche> flaechen;
+                for (int i = 0; i < pKennung->GetAnzahlFlaechen(); ++i)
+                    if (CTraegerFlaeche* pFlaeche = pKennung->GetFlaeche(i))
+                        flaechen.Add(pFlaeche);
+                for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)
+                    RemoveFlaeche(flaechen.GetAt(i));
+                pKennung->RemoveAllFlaechen();
                 m_kennungen.RemoveAt(aktuell);
+            }
             else if (CTraegerFlaeche::IsDachArt(nArt))
                 pKennung->MarkiereAlt();
         }

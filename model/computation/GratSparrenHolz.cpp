@@ -20,6 +20,7 @@
 #include "model/members/Holz.h"
 #include "model/positions/KantenPosition.h"
 #include "model/roofmembers/GratAchse.h"
+#include "model/roofmembers/GratBegrenzung.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 
 #include <algorithm>
@@ -119,9 +120,12 @@ void CGratSparren::SchneideFussNachSparren(CKantenPosition& position, CHolz& hol
     CHolzMultiPlane* pKoerper = holz.GetKoerper();
     if (!pKante || !pKoerper)
         return;
+    // Sides and foot as the eaves-end case was found: on the hip line run upwards from its foot.
+    const CAufsteigendeGratKante aufsteigend(*pKante, *pKante);
+    CTraegerKante& grat = *aufsteigend;
     CFlaeche* pA = nullptr;
     CFlaeche* pB = nullptr;
-    GetAnschlussFlaechen(pA, pB, *pKante);
+    GetAnschlussFlaechen(pA, pB, grat);
     const auto* pX = dynamic_cast<const CTraegerFlaeche*>(m_TraufFall == kTraufFallSeiteA ? pA : pB);
     const CTeilung* pTeilung = pX ? pX->GetTeilung() : nullptr;
     const CHolzMuster* pSparren = pTeilung ? pTeilung->GetMuster() : nullptr;
@@ -138,7 +142,7 @@ void CGratSparren::SchneideFussNachSparren(CKantenPosition& position, CHolz& hol
     pLang->UebernehmeKopien(pKoerper);
     pLang->VerschiebeFlaechen(CHolzFlaeche::kAnfangsKopf, -kFussVerlaengerung, D, FALSE);
 
-    CPunkt F(*pKante->GetAnfangsPunkt());
+    CPunkt F(*grat.GetAnfangsPunkt());
     if (m_EndpunkteAusKante.m_Value == 0)
     {
         F = CPunkt(m_FussX.m_Value, m_FussY.m_Value, F.z);

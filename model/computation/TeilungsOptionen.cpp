@@ -29,9 +29,14 @@ void CTeilungsOptionen::Serialize(CArchive& ar)
     SerializeItems(ar, m_Kanten, m_Knicke, m_Nachbarn, m_Wert40145, m_Wert40146, m_UeberKanten);
 }
 
+void CTeilungsOptionen::CreateValueMap()
+{
+    CDialogTarget::CreateValueMap();
+    RegisterWerte();
+}
+
 void CTeilungsOptionen::RegisterWerte()
 {
-    CDialogTarget::RegisterWerte();
     const std::pair<UINT, Int*> werte[] = {
         {IDS_TEILUNGSOPTION_KANTEN, &m_Kanten},     {IDS_TEILUNGSOPTION_KNICKE, &m_Knicke},
         {IDS_TEILUNGSOPTION_NACHBARN, &m_Nachbarn}, {IDS_TEILUNGSOPTION_VIERTE, &m_Wert40145},

@@ -11,6 +11,9 @@ class CTeilungsOptionen : public CDialogTarget
 {
     DECLARE_SERIAL(CTeilungsOptionen)
 public:
+    // What the options add to their base's class number for the dialog framework.
+    static constexpr int kKlassenNummer = 6;
+
     CTeilungsOptionen() = default;
     CTeilungsOptionen(const CTeilungsOptionen& andere);
     CTeilungsOptionen& operator=(const CTeilungsOptionen& andere);
@@ -18,7 +21,10 @@ public:
     // Its version word first, with no base part (SerializeTeilVersion): version 1 (1 and 2 read),
     // the six values in order.
     void Serialize(CArchive& ar) override;
+    // The base's empty map, then the six values: the division's dialog takes them over.
+    void CreateValueMap() override;
     void RegisterWerte() override;
+    int GetKlassenNummer() const override { return CDialogTarget::GetKlassenNummer() + kKlassenNummer; }
 
     Int m_Kanten;
     Int m_Knicke;

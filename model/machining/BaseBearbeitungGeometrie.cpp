@@ -9,6 +9,7 @@
 #include "geometry/solids/HolzMultiPlane.h"
 #include "model/carriers/KopfMuster.h"
 #include "model/machining/BearbeitetesHolz.h"
+#include "model/machining/KoerperTeilen.h"
 #include "model/machining/KopfEbene.h"
 
 #include <cmath>
@@ -35,18 +36,14 @@ public:
     void TeileKoerper(CMultiPlane& koerper, const CPunkt& richtung,
                       CRefObjectArray<CMultiPlane>& teile) override
     {
-        // A body of one part is cut as it stands: the cut builds its result anew and leaves the body
-        // as it was. Only the parts of a member body cut through are copied apart.
-        const auto* pHolzKoerper = KindCast<CHolzMultiPlane>(&koerper);
-        CKoerperTeile teilung;
-        if (!pHolzKoerper ||
-            (pHolzKoerper->GetKoerperVorbereitung(richtung, teilung) && teilung.GetAnzahl() == 1))
+        auto* pHolzKoerper = KindCast<CHolzMultiPlane>(&koerper);
+        if (!pHolzKoerper)
         {
             teile.Add(&koerper);
             return;
         }
         CRefObjectArray<CHolzMultiPlane> stuecke(1);
-        pHolzKoerper->GetKoerper(richtung, stuecke);
+        StueckeDesKoerpers(*pHolzKoerper, richtung, stuecke);
         for (int i = 1; i <= stuecke.GetUpperBound(); ++i)
             teile.Add(stuecke.GetAt(i));
     }

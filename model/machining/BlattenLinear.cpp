@@ -4,6 +4,7 @@
 #include "core/VersionWord.h"
 #include "geometry/Ebene.h"
 #include "geometry/Parameter.h"
+#include "geometry/solids/BohrMultiPlane.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "geometry/solids/KoerperAusdehnung.h"
 #include "model/machining/BearbeitetesHolz.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 IMPLEMENT_SERIAL(CBlatten_Linear, CStossBearbeitung, VERSIONABLE_SCHEMA | 1)
 
@@ -368,12 +370,16 @@ void CBlatten_Linear::BohreNeuAn(CBearbeitetesHolz& holz, const CBearbeitetesHol
                                  const std::vector<CPunkt>& punkte, const CPunkt& richtung, double dTiefe)
 {
     // Each member's drillings are replaced, the other's kept while it carries them, so that the
-    // list holds the live drillings of both and no more.
+    // list holds the live drillings of both and no more; a drilling of this member that comes out as
+    // before is kept, so that a recomputation builds only what changed.
     CRefObjectArray<CBohrMultiPlane> lebende(1);
+    std::vector<CRefPointer<CBohrMultiPlane>> bisher;
     for (int i = 1; i <= m_BohrKoerper.GetUpperBound(); ++i)
     {
         CBohrMultiPlane* pBohrung = m_BohrKoerper.GetAt(i);
-        if (!holz.EntferneBohrung(pBohrung) && anderes.HatBohrung(pBohrung))
+        if (holz.EntferneBohrung(pBohrung))
+            bisher.emplace_back(pBohrung);
+        else if (anderes.HatBohrung(pBohrung))
             lebende.Add(pBohrung);
     }
     m_BohrKoerper.RemoveAll();
@@ -381,8 +387,10 @@ void CBlatten_Linear::BohreNeuAn(CBearbeitetesHolz& holz, const CBearbeitetesHol
         m_BohrKoerper.Add(lebende.GetAt(i));
     for (auto it = punkte.rbegin(); it != punkte.rend(); ++it)
     {
-        const CRefPointer<CBohrMultiPlane> pBohrung(new CBohrMultiPlane(
-            *it, *it + dTiefe * richtung, m_BohrDurchmesser.m_Value, holz.GetKoerper(), 1));
+        const auto k = static_cast<std::size_t>(it - punkte.rbegin());
+        const CRefPointer<CBohrMultiPlane> pBohrung =
+            CBohrMultiPlane::Innerhalb(*it, *it + dTiefe * richtung, m_BohrDurchmesser.m_Value,
+                                       holz.GetKoerper(), 1, k < bisher.size() ? bisher[k] : nullptr);
         m_BohrKoerper.Add(pBohrung);
         holz.AddBohrung(pBohrung);
     }

@@ -12,15 +12,18 @@ void VerteileTeile(CRefObjectArray<CMultiPlane>& seite, const CPunkt& x,
 {
     for (int i = 1; i <= seite.GetUpperBound(); ++i)
         if (auto* pTeil = KindCast<CHolzMultiPlane>(seite.GetAt(i)))
-        {
-            CKoerperTeile teile;
-            if (pTeil->GetKoerperVorbereitung(x, teile) && teile.GetAnzahl() == 1)
-                ziel.Add(pTeil);
-            else
-                pTeil->GetKoerper(x, ziel);
-        }
+            StueckeDesKoerpers(*pTeil, x, ziel);
 }
 } // namespace
+
+void StueckeDesKoerpers(CHolzMultiPlane& koerper, const CPunkt& x, CRefObjectArray<CHolzMultiPlane>& stuecke)
+{
+    CKoerperTeile teile;
+    if (koerper.GetKoerperVorbereitung(x, teile) && teile.GetAnzahl() == 1)
+        stuecke.Add(&koerper);
+    else
+        koerper.GetKoerper(x, stuecke);
+}
 
 BOOL TeileKoerper(CHolzMultiPlane& koerper, CMehrEbenenSchnitt& schnitt, const CPunkt& x,
                   CRefObjectArray<CHolzMultiPlane>& erste, CRefObjectArray<CHolzMultiPlane>& zweite)

@@ -13,6 +13,11 @@ class CMehrEbenenSchnitt;
 BOOL TeileKoerper(CHolzMultiPlane& koerper, CMehrEbenenSchnitt& schnitt, const CPunkt& x,
                   CRefObjectArray<CHolzMultiPlane>& erste, CRefObjectArray<CHolzMultiPlane>& zweite);
 
+// The connected pieces of the body, each a member body along x, appended: the body itself when it
+// is one piece, as a cut builds its result anew and leaves the body as it was; else copies of its
+// faces, piece by piece.
+void StueckeDesKoerpers(CHolzMultiPlane& koerper, const CPunkt& x, CRefObjectArray<CHolzMultiPlane>& stuecke);
+
 // The one-sided cut of a body: the connected pieces the cut leaves are appended, each turned into a
 // member body along x. False when the cut failed.
 BOOL SchneideMehrEbenen(CHolzMultiPlane& koerper, CMehrEbenenSchnitt& schnitt, const CPunkt& x,

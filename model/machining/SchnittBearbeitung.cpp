@@ -7,6 +7,7 @@
 #include "geometry/solids/HolzMultiPlane.h"
 #include "geometry/solids/KoerperFlaechen.h"
 #include "model/machining/BearbeitetesHolz.h"
+#include "model/machining/KoerperTeilen.h"
 #include "model/machining/KopfEbene.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/services/GesamtBerechnungsDienste.h"
@@ -165,7 +166,7 @@ BOOL CSchnittBearbeitung::SchneideAnEbene(CBearbeitetesHolz& holz)
         ebene.Umdrehen();
     }
     CRefObjectArray<CHolzMultiPlane> teile(1);
-    pKoerper->GetKoerper(x, teile);
+    StueckeDesKoerpers(*pKoerper, x, teile);
     const CRefPointer<CHolzFlaeche> pSchnittFlaeche(new CHolzFlaeche);
     pSchnittFlaeche->SetFlaechenArt(m_nKopfSeite);
     CRefPointer<CHolzMultiPlane> pNeu;

@@ -870,11 +870,17 @@ void CStossBearbeitung::BohreNeu(CBearbeitetesHolz& holz, const std::vector<CPun
                                  const CPunkt& bohrrichtung)
 {
     EntferneBohrungenAus(holz);
+    // A drilling that comes out as before is kept, so that a recomputation builds only what changed.
+    std::vector<CRefPointer<CBohrMultiPlane>> bisher;
+    for (int i = 1; i <= m_BohrKoerper.GetUpperBound(); ++i)
+        bisher.emplace_back(m_BohrKoerper.GetAt(i));
     m_BohrKoerper.RemoveAll();
     for (auto it = bohrungen.rbegin(); it != bohrungen.rend(); ++it)
     {
-        const CRefPointer<CBohrMultiPlane> pBohrung(new CBohrMultiPlane(
-            *it, *it + bohrrichtung, m_BohrDurchmesser.m_Value, holz.GetKoerper(), GetBohrart()));
+        const auto k = static_cast<std::size_t>(it - bohrungen.rbegin());
+        const CRefPointer<CBohrMultiPlane> pBohrung =
+            CBohrMultiPlane::Innerhalb(*it, *it + bohrrichtung, m_BohrDurchmesser.m_Value, holz.GetKoerper(),
+                                       GetBohrart(), k < bisher.size() ? bisher[k] : nullptr);
         m_BohrKoerper.Add(pBohrung);
         holz.AddBohrung(pBohrung);
     }

@@ -42,7 +42,10 @@ CGaupe::CGaupe()
 CGaupe::CGaupe(CKonstruktionsDachflaechenDialogTyp& dachflaeche) : CGaupe()
 {
     using Seite = CKonstruktionsDachflaechenDialogTyp;
-    if (CGeschoss* pGeschoss = CTraegerFlaechenDienste::Get().GetAktuellesGeschoss())
+    SetStift(kStift);
+    SetLayer(kLayer);
+    CGeschoss* pGeschoss = CTraegerFlaechenDienste::Get().GetAktuellesGeschoss();
+    if (pGeschoss)
         SetGeschoss(pGeschoss);
     m_bNeuBerechnen = TRUE;
     m_pBogenKoerper = new CTraegerMultiPlane;
@@ -80,6 +83,9 @@ CGaupe::CGaupe(CKonstruktionsDachflaechenDialogTyp& dachflaeche) : CGaupe()
     m_pKennungVorne = new CFachwerkKennung(GetHausseite(1));
     m_pKennungLinks = new CFachwerkKennung(GetHausseite(4));
     m_pKennungRechts = new CFachwerkKennung(GetHausseite(2));
+    if (pGeschoss)
+        for (String& aufbau : m_Aufbau)
+            aufbau = String(pGeschoss->m_AussenwandTyp);
 }
 
 CGaupe::~CGaupe()

@@ -42,12 +42,15 @@ public:
     // The dormer kind that makes no connection faces in the main roof; as the kind last applied,
     // none applied yet.
     static constexpr int kOhneAnschluss = 1000;
+    // How a dormer is drawn: its pen and the layer of its display data.
+    static constexpr WORD kStift = 5, kLayer = 11;
 
     // For reading: kind 1000, no sides, no roof plane, empty bodies and cross-section records.
     CGaupe();
     // A new dormer on the roof plane, which takes it through its NeueGaupe: four sides of 1 m
     // from the plane's eaves origin (1 the front, 3 the back against the main roof, a gable), a
-    // shed dormer to be applied, its framing identities and bodies, to be computed.
+    // shed dormer to be applied, its framing identities and bodies, to be computed; its walls
+    // built up as the active storey builds its exterior walls.
     explicit CGaupe(CKonstruktionsDachflaechenDialogTyp& dachflaeche);
     // The roof and the sides go first, then the members.
     ~CGaupe() override;

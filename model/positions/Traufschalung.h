@@ -9,6 +9,9 @@ class CTraufschalung : public CDialogTarget
 {
     DECLARE_SERIAL(CTraufschalung)
 public:
+    // What the boarding adds to its base's class number for the dialog framework.
+    static constexpr int kKlassenNummer = 1;
+
     CTraufschalung() = default;
     CTraufschalung(const CTraufschalung& andere) : CDialogTarget(), m_Laenge(andere.m_Laenge) {}
     CTraufschalung& operator=(const CTraufschalung& andere)
@@ -27,6 +30,8 @@ public:
     // The length under 40081, which the rafter division's dialog shows on its eaves-boarding page.
     void CreateValueMap() override;
     void RegisterWerte() override;
+
+    int GetKlassenNummer() const override { return CDialogTarget::GetKlassenNummer() + kKlassenNummer; }
 
     Double m_Laenge;
 };

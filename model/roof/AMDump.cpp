@@ -7,6 +7,10 @@
 #include "platform/base/Profile.h"
 #include "values/identity/KennungsObject.h"
 
+#include <cctype>
+#include <charconv>
+#include <string>
+
 namespace
 {
 // The one file of the process, opened by the first record after it was closed.
@@ -16,68 +20,84 @@ CFile& Datei()
     return datei;
 }
 
-CString ZahlText(double d)
+// A record is built in one string: the solver hands every profile over, and each is recorded.
+void HaengeZahlAn(std::string& s, double d)
 {
-    CString s;
-    s.Format("%.15G", d);
-    return s;
+    // As "%.15G" writes it: the shortest of the fixed and exponent forms at 15 digits, in capitals.
+    char puffer[32];
+    const auto [pEnde, fehler] = std::to_chars(puffer, puffer + sizeof puffer, d, std::chars_format::general, 15);
+    for (const char* p = puffer; fehler == std::errc() && p != pEnde; ++p)
+        s += static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
 }
 
-CString Grad(double dRadiant)
+void HaengeGradAn(std::string& s, double dRadiant)
 {
-    return ZahlText(dRadiant / 3.141592653589793 * 180.0);
+    HaengeZahlAn(s, dRadiant / 3.141592653589793 * 180.0);
 }
 
-CString Punkt(const CPunkt& p)
+void HaengePunktAn(std::string& s, const CPunkt& p)
 {
-    return "(" + ZahlText(p.x) + ", " + ZahlText(p.y) + ", " + ZahlText(p.z) + ")";
+    s += '(';
+    HaengeZahlAn(s, p.x);
+    s += ", ";
+    HaengeZahlAn(s, p.y);
+    s += ", ";
+    HaengeZahlAn(s, p.z);
+    s += ')';
 }
 
-CString Name(const CKennungsObject* pKennung)
+std::string Name(const CKennungsObject* pKennung)
 {
     if (pKennung == nullptr)
         return "Keine Kennung";
     CString strName;
     pKennung->GetBezeichnung(strName);
-    return strName;
+    return std::string(strName.GetString(), static_cast<std::size_t>(strName.GetLength()));
 }
 
-CString Kopf(LPCTSTR lpszArt, const CString& strName)
-{
-    return CString("--- ") + lpszArt + " (" + strName + ")\r\n";
-}
-
-CString AbschnittsKennung(const C3DProfil& profil, int i)
+std::string AbschnittsKennung(const C3DProfil& profil, int i)
 {
     const CProfilKurvenKante* pKante = profil.GetKurve()->GetKante(i);
     return Name(pKante ? pKante->GetKennung() : nullptr);
 }
 
-CString ProfilBlock(const C3DProfil& profil)
+std::string Kopf(const char* pszArt, const std::string& strName)
 {
-    CString s = "Profildaten:\r\nAnsatzpunkt: " + Punkt(profil.GetBasis()) +
-                "\r\nGrundvektor: " + Punkt(profil.GetRichtung()) + "\r\n";
+    return std::string("--- ") + pszArt + " (" + strName + ")\r\n";
+}
+
+void ProfilBlock(std::string& s, const C3DProfil& profil)
+{
+    s += "Profildaten:\r\nAnsatzpunkt: ";
+    HaengePunktAn(s, profil.GetBasis());
+    s += "\r\nGrundvektor: ";
+    HaengePunktAn(s, profil.GetRichtung());
+    s += "\r\n";
     const CProfilKurve& kurve = *profil.GetKurve();
     const int n = kurve.GetAnzahlKanten();
     for (int i = 1; i <= n; ++i)
     {
         const CPunkt* pStart = kurve.GetPunkt(i);
         const CPunkt start = pStart ? *pStart : CPunkt();
-        CString strNummer;
-        strNummer.Format("Abschnitt %u (", static_cast<unsigned>(i));
-        s += strNummer + AbschnittsKennung(profil, i) + "): (" + ZahlText(start.x) + ", " +
-             ZahlText(start.y) + ")\r\n";
+        s += "Abschnitt " + std::to_string(i) + " (" + AbschnittsKennung(profil, i) + "): (";
+        HaengeZahlAn(s, start.x);
+        s += ", ";
+        HaengeZahlAn(s, start.y);
+        s += ")\r\n";
     }
-    return s;
 }
 
-CString GrundwinkelZeile(double dGrundwinkel, double dUeberstand)
+void GrundwinkelZeile(std::string& s, double dGrundwinkel, double dUeberstand)
 {
-    return "Grundwinkel: " + Grad(dGrundwinkel) + "    Überstand: " + ZahlText(dUeberstand) + "\r\n";
+    s += "Grundwinkel: ";
+    HaengeGradAn(s, dGrundwinkel);
+    s += "    Überstand: ";
+    HaengeZahlAn(s, dUeberstand);
+    s += "\r\n";
 }
 
 // Opens the file when none is open and writes the record at once.
-void Schreibe(const CString& strSatz)
+void Schreibe(const std::string& strSatz)
 {
     CFile& datei = Datei();
     if (!datei.IsOpen())
@@ -91,7 +111,7 @@ void Schreibe(const CString& strSatz)
             return;
     }
     // A record that cannot be written is skipped like a file that cannot be opened.
-    SwallowExceptions([&] { datei.Write(strSatz.GetString(), static_cast<UINT>(strSatz.GetLength())); });
+    SwallowExceptions([&] { datei.Write(strSatz.data(), static_cast<UINT>(strSatz.size())); });
 }
 } // namespace
 
@@ -103,27 +123,46 @@ CString CAMDump::GetOrdner() const
 void CAMDump::Giebel(const CPunkt& aufpunkt, double dGrundwinkel, double dUeberstand,
                      const CKennungsObject* pKennung)
 {
-    Schreibe(Kopf("Giebelprofil", Name(pKennung)) + GrundwinkelZeile(dGrundwinkel, dUeberstand) +
-             "Aufpunkt: " + Punkt(aufpunkt) + "\r\n");
+    std::string s = Kopf("Giebelprofil", Name(pKennung));
+    GrundwinkelZeile(s, dGrundwinkel, dUeberstand);
+    s += "Aufpunkt: ";
+    HaengePunktAn(s, aufpunkt);
+    s += "\r\n";
+    Schreibe(s);
 }
 
 void CAMDump::Normalprofil(const C3DProfil& profil, double dDeltaTraufe, double dUeberstand)
 {
-    Schreibe(Kopf("Normalprofil", AbschnittsKennung(profil, 1)) + "Deltatraufe: " + Grad(dDeltaTraufe) +
-             "    Überstand: " + ZahlText(dUeberstand) + "\r\n" + ProfilBlock(profil));
+    std::string s = Kopf("Normalprofil", AbschnittsKennung(profil, 1));
+    s += "Deltatraufe: ";
+    HaengeGradAn(s, dDeltaTraufe);
+    s += "    Überstand: ";
+    HaengeZahlAn(s, dUeberstand);
+    s += "\r\n";
+    ProfilBlock(s, profil);
+    Schreibe(s);
 }
 
 void CAMDump::Verbundprofil(const C3DProfil& profil, const CPunkt& aufpunkt, double dGrundwinkel,
                             double dUeberstand, const CKennungsObject* pKennung)
 {
-    Schreibe(Kopf("Verbundprofil", Name(pKennung)) + GrundwinkelZeile(dGrundwinkel, dUeberstand) +
-             "Aufpunkt: " + Punkt(aufpunkt) + "\r\n" + ProfilBlock(profil));
+    std::string s = Kopf("Verbundprofil", Name(pKennung));
+    GrundwinkelZeile(s, dGrundwinkel, dUeberstand);
+    s += "Aufpunkt: ";
+    HaengePunktAn(s, aufpunkt);
+    s += "\r\n";
+    ProfilBlock(s, profil);
+    Schreibe(s);
 }
 
 void CAMDump::Einsatzprofil(const C3DProfil& profil, double dAnsatzhoehe)
 {
-    Schreibe(Kopf("Einsatzprofil", AbschnittsKennung(profil, 1)) + "Ansatzhöhe: " + ZahlText(dAnsatzhoehe) +
-             "\r\n" + ProfilBlock(profil));
+    std::string s = Kopf("Einsatzprofil", AbschnittsKennung(profil, 1));
+    s += "Ansatzhöhe: ";
+    HaengeZahlAn(s, dAnsatzhoehe);
+    s += "\r\n";
+    ProfilBlock(s, profil);
+    Schreibe(s);
 }
 
 void CAMDump::Schliesse()

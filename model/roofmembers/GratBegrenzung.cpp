@@ -91,3 +91,30 @@ void LoeseGratKante(CTraegerKante& kante)
     kante.SetKurveVorwaerts(nullptr, FALSE);
     kante.SetKurveRueckwaerts(nullptr, FALSE);
 }
+
+namespace
+{
+CRefPointer<CTraegerKante> Aufsteigend(const CTraegerKante& kante, const CTraegerKante& linie)
+{
+    CPunkt unten = *linie.GetAnfangsPunkt();
+    CPunkt oben = *linie.GetEndPunkt();
+    if (unten.z > oben.z)
+        std::swap(unten, oben);
+    return LoseGratKante(kante, unten, oben, linie.GetArt());
+}
+} // namespace
+
+CAufsteigendeGratKante::CAufsteigendeGratKante(const CTraegerKante& kante, const CTraegerKante& linie)
+    : m_pKante(Aufsteigend(kante, linie))
+{
+}
+
+CAufsteigendeGratKante::~CAufsteigendeGratKante()
+{
+    LoeseGratKante(*m_pKante);
+}
+
+CTraegerKante& CAufsteigendeGratKante::operator*() const
+{
+    return *m_pKante;
+}

@@ -26,3 +26,22 @@ CRefPointer<CTraegerKante> LoseGratKante(const CTraegerKante& kante, const CPunk
 // The outlines a loose edge is linked to keep it among their loose edges, and would store it with
 // the roof: a working edge lets go of them when its work is done.
 void LoeseGratKante(CTraegerKante& kante);
+
+// The line as a loose edge on the edge's line (LoseGratKante) of the line's kind, run upwards from
+// its lower end (a level line keeps its direction), which lets go of its faces when it goes. A hip
+// rafter is built on it and reads its foot and the foot's eaves variants on it, sides A and B as
+// its faces lie along it: the shared edge itself runs whichever way the face last walked along it
+// turned it.
+class CAufsteigendeGratKante
+{
+public:
+    CAufsteigendeGratKante(const CTraegerKante& kante, const CTraegerKante& linie);
+    ~CAufsteigendeGratKante();
+    CAufsteigendeGratKante(const CAufsteigendeGratKante&) = delete;
+    CAufsteigendeGratKante& operator=(const CAufsteigendeGratKante&) = delete;
+
+    CTraegerKante& operator*() const;
+
+private:
+    CRefPointer<CTraegerKante> m_pKante;
+};

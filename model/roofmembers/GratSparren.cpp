@@ -10,6 +10,7 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/positions/HolzBlattAuswahl.h"
+#include "model/roofmembers/GratBegrenzung.h"
 #include "values/ValueArchive.h"
 #include "values/target/Eingabe.h"
 
@@ -97,14 +98,18 @@ void CGratSparren::KopiereOptionen(const CGratSparren& andere)
 void CGratSparren::UebernimmKante(CTraegerKante& kante)
 {
     kante.Ausrichten();
-    const CPunkt anfang = GratPunkt(kante.GetAnfangsPunkt());
-    const CPunkt ende = GratPunkt(kante.GetEndPunkt());
-    SetzeGesetzt(m_FussX, anfang.x);
-    SetzeGesetzt(m_FussY, anfang.y);
-    SetzeGesetzt(m_KopfX, ende.x);
-    SetzeGesetzt(m_KopfY, ende.y);
-    SetzeGesetzt(m_Traufschnitt3, GetSeitenwert(kante, FALSE));
-    SetzeGesetzt(m_Traufschnitt4, GetSeitenwert(kante, TRUE));
+    // Foot, upper end and the foot's variants as the member will be built: at the lower end, each
+    // variant with the side it is used on there.
+    const CAufsteigendeGratKante aufsteigend(kante, kante);
+    CTraegerKante& grat = *aufsteigend;
+    const CPunkt fuss = GratPunkt(grat.GetAnfangsPunkt());
+    const CPunkt kopf = GratPunkt(grat.GetEndPunkt());
+    SetzeGesetzt(m_FussX, fuss.x);
+    SetzeGesetzt(m_FussY, fuss.y);
+    SetzeGesetzt(m_KopfX, kopf.x);
+    SetzeGesetzt(m_KopfY, kopf.y);
+    SetzeGesetzt(m_Traufschnitt3, GetSeitenwert(grat, FALSE));
+    SetzeGesetzt(m_Traufschnitt4, GetSeitenwert(grat, TRUE));
 }
 
 void CGratSparren::Serialize(CArchive& ar)

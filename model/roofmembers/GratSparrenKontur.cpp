@@ -27,7 +27,6 @@
 
 #include <cmath>
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace
@@ -104,27 +103,19 @@ int CGratSparren::ErzeugeKonturFlaechen(CTraegerArray& konturFlaechen, CKantenPo
             : *pEigene;
     // The member is built on a copy of the line that runs up from the foot and that no face turns
     // round as it is walked.
-    CPunkt unten = *linie.GetAnfangsPunkt();
-    CPunkt oben = *linie.GetEndPunkt();
-    if (unten.z > oben.z)
-        std::swap(unten, oben);
-    const CRefPointer<CTraegerKante> pGrat = LoseGratKante(*pEigene, unten, oben, linie.GetArt());
+    const CAufsteigendeGratKante aufsteigend(*pEigene, linie);
     for (int i = begrenzt.m_nBase; i <= begrenzt.GetUpperBound(); ++i)
         if (CTraegerKante* pBegrenzt = begrenzt.GetAt(i))
             LoeseGratKante(*pBegrenzt);
-    const struct SLoslassen
-    {
-        ~SLoslassen() { LoeseGratKante(kante); }
-        CTraegerKante& kante;
-    } loslassen{*pGrat};
-    const SGratFlaechen flaechen = GratFlaechen(*pGrat);
+    CTraegerKante& grat = *aufsteigend;
+    const SGratFlaechen flaechen = GratFlaechen(grat);
     if (!flaechen.pA || !flaechen.pB)
         return 0;
     const CTraegerFlaeche& a = *flaechen.pA;
     const CTraegerFlaeche& b = *flaechen.pB;
 
-    CPunkt V = *pGrat->GetAnfangsPunkt();
-    CPunkt W = *pGrat->GetEndPunkt();
+    CPunkt V = *grat.GetAnfangsPunkt();
+    CPunkt W = *grat.GetEndPunkt();
     AufSchnittlinie(V, W, a, b);
     // A valley ending at a dormer's trimmer rafters is cut plumb there.
     if (BerechneFussAusGaupe(*pEigene))
@@ -138,16 +129,16 @@ int CGratSparren::ErzeugeKonturFlaechen(CTraegerArray& konturFlaechen, CKantenPo
     if (const CKopfMuster* pFuss = GetKopfMusterAnfang();
         pFuss && KlassifiziereErstenSchnitt(*pFuss, a) == CAbschnittMuster::kWaagerecht)
     {
-        SetzeGesetzt(m_Traufschnitt3, GetRohSeitenwert(*pGrat, FALSE) ? 0 : 1);
-        SetzeGesetzt(m_Traufschnitt4, GetRohSeitenwert(*pGrat, TRUE) ? 0 : 1);
+        SetzeGesetzt(m_Traufschnitt3, GetRohSeitenwert(grat, FALSE) ? 0 : 1);
+        SetzeGesetzt(m_Traufschnitt4, GetRohSeitenwert(grat, TRUE) ? 0 : 1);
     }
     CRefPointer<CKopfMuster> pKopfA;
     CRefPointer<CKopfMuster> pKopfB;
     CRefPointer<CKopfMuster> pKopfOben;
-    m_TraufFall = BestimmeKopfMuster(pKopfA, pKopfB, pKopfOben, *pGrat, *pEigene);
+    m_TraufFall = BestimmeKopfMuster(pKopfA, pKopfB, pKopfOben, grat, *pEigene);
 
     std::array<CPunkt, 6> H;
-    if (!BerechneUmriss(H, *pGrat))
+    if (!BerechneUmriss(H, grat))
         return 0;
     HaengeEbeneAn(konturFlaechen, {V, H[1], H[2], W}, {pKopfB, nullptr, pKopfOben, nullptr});
     HaengeEbeneAn(konturFlaechen, {V, W, H[4], H[5]}, {nullptr, pKopfOben, nullptr, pKopfA});

@@ -21,10 +21,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <vector>
 
 namespace blatten_linear_test
 {
@@ -210,6 +212,26 @@ TEST_F(BlattenLinear, EveryRecomputationKeepsOneSetOfBoltsPerMemberOnTheOverlap)
     }
     for (int i = 1; i <= pBlatt->m_BohrKoerper.GetUpperBound(); ++i)
         EXPECT_EQ(pBlatt->m_BohrKoerper.GetAt(i)->GetBohrart(), 1);
+
+    // Recomputing unchanged members keeps their drillings; another diameter renews them all.
+    const auto bohrungen = [&]
+    {
+        std::vector<CBohrMultiPlane*> liste;
+        for (int i = 1; i <= pBlatt->m_BohrKoerper.GetUpperBound(); ++i)
+            liste.push_back(pBlatt->m_BohrKoerper.GetAt(i));
+        return liste;
+    };
+    const std::vector<CBohrMultiPlane*> vorher = bohrungen();
+    RechneBeide(*a, *b);
+    EXPECT_EQ(bohrungen(), vorher);
+    SetzeGesetzt(pBlatt->m_BohrDurchmesser, 0.02);
+    RechneBeide(*a, *b);
+    ASSERT_EQ(pBlatt->m_BohrKoerper.GetSize(), 4);
+    for (CBohrMultiPlane* pBohrung : bohrungen())
+    {
+        EXPECT_EQ(std::count(vorher.begin(), vorher.end(), pBohrung), 0);
+        EXPECT_EQ(pBohrung->GetDurchmesser(), 0.02);
+    }
 
     // With no bolts asked for, every drilling of the joint goes.
     SetzeGesetzt(pBlatt->m_AnzahlBohrungen, 0);

@@ -3,6 +3,7 @@
 #include "model/openings/Gaupe.h"
 
 #include "geometry/tests/GeoTestHilfen.h"
+#include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/openings/FachwerkKennung.h"
 #include "model/roof/EbenenKnoten.h"
 #include "model/roof/EbenenProfil.h"
@@ -42,10 +43,28 @@ protected:
     CHausGrund* m_pHaus = nullptr;
 };
 
+// The storey being edited, as the program's services answer it.
+class FAktuellesGeschoss : public CTraegerFlaechenDienste
+{
+public:
+    explicit FAktuellesGeschoss(CGeschoss* pGeschoss) : m_pGeschoss(pGeschoss) {}
+    CGeschoss* GetAktuellesGeschoss() const override { return m_pGeschoss; }
+
+private:
+    CGeschoss* m_pGeschoss;
+};
+
 TEST_F(GaupeAufDachflaeche, ANewDormerIsAOneMetreSquareOnTheEavesOriginToBeBuiltAsAShedDormer)
 {
     Seite& dach = *m_pHaus->GetDachflaechenTyp(1);
+    m_pGeschoss->m_AussenwandTyp = "Holzrahmen 16";
+    FAktuellesGeschoss geschoss(m_pGeschoss);
+    const CScopedInstall<CTraegerFlaechenDienste> installiert(&geschoss);
     CGaupe& gaupe = NeueGaupe(1);
+    EXPECT_EQ(gaupe.GetStift(), CGaupe::kStift);
+    EXPECT_EQ(gaupe.GetLayer(), CGaupe::kLayer);
+    for (const String& aufbau : gaupe.m_Aufbau)
+        EXPECT_EQ(aufbau.m_Text, CString("Holzrahmen 16")) << "its walls are built up as the storey's";
     ASSERT_EQ(dach.GetGaupenAnzahl(), 1);
     EXPECT_EQ(gaupe.GetDachflaechenPtr(), &dach);
     EXPECT_EQ(gaupe.GetIndexAufDachflaeche(), 1);

@@ -284,38 +284,42 @@ TEST_F(GratSparrenKoerper, TheFootOfOneSidesEavesIsLengthenedAndCutByThatSidesRa
         {"the other side's rafters", 3, true, 1, 0.0, NAN},
         {"a foot past the member's end: nothing would be left", 3, false, 0, 10.0, NAN},
     };
+    // Sides and foot are the hip line's run upwards, whichever way a face last turned the edge.
     for (const Fall& fall : faelle)
-    {
-        SCOPED_TRACE(fall.pszName);
-        CTraegerFlaeche* pSeite = fall.bTeilungAufB ? m_pB : m_pA;
-        teilungen.m_pFlaeche = pSeite;
-        m_pMuster->m_TraufFall = fall.nTraufFall;
-        SetzeGesetzt(m_pMuster->m_EndpunkteAusKante, fall.nEndpunkteAusKante);
-        SetzeGesetzt(m_pMuster->m_FussX, fall.dFuss);
-        SetzeGesetzt(m_pMuster->m_FussY, fall.dFuss);
-        // The member starts half a metre up the hip: only a foot lengthened reaches the eaves.
-        const CRefPointer<CHolz> pHolz =
-            HolzMit(m_pPosition, KisteImRahmen(m_X, m_Y, m_Z, 0.5, 5.5, 0.12, -0.24, 0));
-        const CRefPointer<CHolzMultiPlane> pVorher(pHolz->GetKoerper());
-        const int nFlaechenVorher = pVorher->GetAnzahlFlaechen();
-
-        m_pMuster->SchneideFussNachSparren(*m_pPosition, *pHolz);
-        const CHolzMultiPlane& koerper = *pHolz->GetKoerper();
-        EXPECT_NEAR(Bereich(koerper, m_X).second, 5.5, kToleranz) << "the upper end stays";
-        if (std::isnan(fall.dSchnitt))
+        for (const bool bAbwaerts : {false, true})
         {
-            EXPECT_EQ(&koerper, static_cast<CHolzMultiPlane*>(pVorher));
-            EXPECT_EQ(koerper.GetAnzahlFlaechen(), nFlaechenVorher);
-            EXPECT_NEAR(Bereich(koerper, m_X).first, 0.5, kToleranz) << "not lengthened";
-            continue;
-        }
-        const CPunkt n = fussNormale(*pSeite);
-        EXPECT_NEAR(Bereich(koerper, n).first, fall.dSchnitt, kToleranz);
-        int nAufDemSchnitt = 0;
-        for (const CPunkt& p : Eckpunkte(koerper))
-            nAufDemSchnitt += std::fabs(n.Skalarprodukt(p) - fall.dSchnitt) < kToleranz ? 1 : 0;
-        // Unlengthened, the start face would reach no further than 0.309 along n.
-        EXPECT_EQ(nAufDemSchnitt, 4) << "the head runs through the whole section";
+            SCOPED_TRACE(std::string(fall.pszName) + (bAbwaerts ? ", the edge running down" : ""));
+            if ((m_pKante->GetAnfangsPunkt()->z > m_pKante->GetEndPunkt()->z) != bAbwaerts)
+                m_pKante->Umdrehen();
+            CTraegerFlaeche* pSeite = fall.bTeilungAufB ? m_pB : m_pA;
+            teilungen.m_pFlaeche = pSeite;
+            m_pMuster->m_TraufFall = fall.nTraufFall;
+            SetzeGesetzt(m_pMuster->m_EndpunkteAusKante, fall.nEndpunkteAusKante);
+            SetzeGesetzt(m_pMuster->m_FussX, fall.dFuss);
+            SetzeGesetzt(m_pMuster->m_FussY, fall.dFuss);
+            // The member starts half a metre up the hip: only a foot lengthened reaches the eaves.
+            const CRefPointer<CHolz> pHolz =
+                HolzMit(m_pPosition, KisteImRahmen(m_X, m_Y, m_Z, 0.5, 5.5, 0.12, -0.24, 0));
+            const CRefPointer<CHolzMultiPlane> pVorher(pHolz->GetKoerper());
+            const int nFlaechenVorher = pVorher->GetAnzahlFlaechen();
+
+            m_pMuster->SchneideFussNachSparren(*m_pPosition, *pHolz);
+            const CHolzMultiPlane& koerper = *pHolz->GetKoerper();
+            EXPECT_NEAR(Bereich(koerper, m_X).second, 5.5, kToleranz) << "the upper end stays";
+            if (std::isnan(fall.dSchnitt))
+            {
+                EXPECT_EQ(&koerper, static_cast<CHolzMultiPlane*>(pVorher));
+                EXPECT_EQ(koerper.GetAnzahlFlaechen(), nFlaechenVorher);
+                EXPECT_NEAR(Bereich(koerper, m_X).first, 0.5, kToleranz) << "not lengthened";
+                continue;
+            }
+            const CPunkt n = fussNormale(*pSeite);
+            EXPECT_NEAR(Bereich(koerper, n).first, fall.dSchnitt, kToleranz);
+            int nAufDemSchnitt = 0;
+            for (const CPunkt& p : Eckpunkte(koerper))
+                nAufDemSchnitt += std::fabs(n.Skalarprodukt(p) - fall.dSchnitt) < kToleranz ? 1 : 0;
+            // Unlengthened, the start face would reach no further than 0.309 along n.
+            EXPECT_EQ(nAufDemSchnitt, 4) << "the head runs through the whole section";
     }
 }
 

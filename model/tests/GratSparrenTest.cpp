@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+
 namespace grat_sparren_test
 {
 namespace
@@ -104,14 +107,13 @@ TEST_F(GratSparrenTest, ANewPatternTakesItsEndsAndFootVariantsFromTheEdge)
     CTraegerKante* pKante = Ecke();
     ASSERT_NE(pKante, nullptr);
     const CRefPointer<CGratSparren> pNeu(new CGratSparren(*pKante, FALSE));
-    const CPunkt anfang = *pKante->GetAnfangsPunkt();
-    const CPunkt ende = *pKante->GetEndPunkt();
-    EXPECT_DOUBLE_EQ(pNeu->m_FussX, anfang.x);
-    EXPECT_DOUBLE_EQ(pNeu->m_FussY, anfang.y);
-    EXPECT_DOUBLE_EQ(pNeu->m_KopfX, ende.x);
-    EXPECT_DOUBLE_EQ(pNeu->m_KopfY, ende.y);
-    EXPECT_EQ(pNeu->m_Traufschnitt3.m_Value, GetSeitenwert(*pKante, FALSE));
-    EXPECT_EQ(pNeu->m_Traufschnitt4.m_Value, GetSeitenwert(*pKante, TRUE));
+    // The hip rises from (0, 0, 0), which lies on both sides' eaves: neither foot variant is on.
+    EXPECT_DOUBLE_EQ(pNeu->m_FussX, 0.0);
+    EXPECT_DOUBLE_EQ(pNeu->m_FussY, 0.0);
+    EXPECT_DOUBLE_EQ(pNeu->m_KopfX, 4.0);
+    EXPECT_DOUBLE_EQ(pNeu->m_KopfY, 4.0);
+    EXPECT_EQ(pNeu->m_Traufschnitt3.m_Value, 0);
+    EXPECT_EQ(pNeu->m_Traufschnitt4.m_Value, 0);
     EXPECT_TRUE(pNeu->m_FussAusGaupe.IsUnset());
 
     // The dialog's items of a new pattern.
@@ -143,10 +145,56 @@ TEST_F(GratSparrenTest, ANewPatternTakesItsEndsAndFootVariantsFromTheEdge)
     CTraegerKante* pKehle = Ecke(-1.0);
     ASSERT_NE(pKehle, nullptr);
     const CRefPointer<CGratSparren> pAndere(new CGratSparren(*pNeu, *pKehle, FALSE));
+    // The valley falls from (0, 0, 0) to its foot at (4, 4, -4), on neither side's eaves.
     EXPECT_EQ(pAndere->m_Traufschnitt1.m_Value, 1);
-    EXPECT_EQ(pAndere->m_Traufschnitt3.m_Value, GetSeitenwert(*pKehle, FALSE));
-    EXPECT_DOUBLE_EQ(pAndere->m_FussX, pKehle->GetAnfangsPunkt()->x);
-    EXPECT_DOUBLE_EQ(pAndere->m_KopfX, pKehle->GetEndPunkt()->x);
+    EXPECT_EQ(pAndere->m_Traufschnitt3.m_Value, 1);
+    EXPECT_EQ(pAndere->m_Traufschnitt4.m_Value, 1);
+    EXPECT_DOUBLE_EQ(pAndere->m_FussX, 4.0);
+    EXPECT_DOUBLE_EQ(pAndere->m_KopfX, 0.0);
+}
+
+// The foot's variants belong to the lower end and to the sides as the member is built there: side
+// A the plane on the left of the hip line run upwards from its foot, seen from above. The edge the
+// planes share runs whichever way a face last walked along it turned it; the pattern made on it
+// must not follow. Each plane's variant by hand: a side is 0 where the foot lies on its own eaves
+// (or on neither's), else 1 when it falls away and reaches lower than the other side.
+TEST_F(GratSparrenTest, TheFootAndItsVariantsAreThoseOfTheLowerEndWhicheverWayTheEdgeRuns)
+{
+    const struct
+    {
+        const char* pszFall;
+        std::initializer_list<CPunkt> rechts;
+        std::initializer_list<CPunkt> links;
+        int nLinks;
+        int nRechts;
+    } faelle[] = {
+        // Right z = y with its eaves at the foot; left z = x, rising past it down to -1.
+        {"eaves at different heights",
+         {{0, 0, 0}, {4, 0, 0}, {4, 4, 4}},
+         {{0, 0, 0}, {4, 4, 4}, {-1, 4, -1}, {-1, 0, -1}},
+         1,
+         0},
+        // Right falls away with its eaves at the foot, left rises from the line: a valley side.
+        {"one side rising", {{0, 0, 0}, {4, 0, 0}, {4, 4, 4}}, {{0, 0, 0}, {4, 4, 4}, {0, 4, 8}}, 1, 0}};
+    for (const auto& fall : faelle)
+    {
+        CTraegerFlaeche* pRechts = Flaeche(fall.rechts);
+        CTraegerFlaeche* pLinks = Flaeche(fall.links);
+        CTraegerKante* pKante = Gemeinsame(*pRechts, *pLinks);
+        ASSERT_NE(pKante, nullptr) << fall.pszFall;
+        for (const bool bAbwaerts : {false, true})
+        {
+            if ((pKante->GetAnfangsPunkt()->z > pKante->GetEndPunkt()->z) != bAbwaerts)
+                pKante->Umdrehen();
+            const CRefPointer<CGratSparren> pMuster(new CGratSparren(*pKante, FALSE));
+            const std::string fallText = std::string(fall.pszFall) + (bAbwaerts ? ", edge running down" : "");
+            EXPECT_NEAR(pMuster->m_FussX, 0.0, 1e-12) << fallText;
+            EXPECT_NEAR(pMuster->m_FussY, 0.0, 1e-12) << fallText;
+            EXPECT_NEAR(pMuster->m_KopfX, 4.0, 1e-12) << fallText;
+            EXPECT_EQ(pMuster->m_Traufschnitt3.m_Value, fall.nLinks) << fallText;
+            EXPECT_EQ(pMuster->m_Traufschnitt4.m_Value, fall.nRechts) << fallText;
+        }
+    }
 }
 
 TEST_F(GratSparrenTest, StoredFormAsItsGoldenRecordAndItsFirstVersion)

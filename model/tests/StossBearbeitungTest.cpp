@@ -1,7 +1,8 @@
-// The butt joints: the straight halved joint's two parts with their lap and bolts, the refused
-// profiles (bounds strict), the hooklike halving's points and its mirror, the blunt joint's gap, the
-// shifted parts of the latest joint only, the first-lap position of a wall member kept by opening
-// and confirming the dialog, the restart and the cancel, the texts, and the stored forms.
+// The butt joints: the straight halved joint's two parts with their lap and bolts (kept by a
+// recomputation that gives the member the same body), the refused profiles (bounds strict), the
+// hooklike halving's points and its mirror, the blunt joint's gap, the shifted parts of the latest
+// joint only, the first-lap position of a wall member kept by opening and confirming the dialog,
+// the restart and the cancel, the texts, and the stored forms.
 #include "model/machining/StossBearbeitung.h"
 
 #include "geometry/Ebene.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -86,11 +88,16 @@ protected:
     {
         const CRefPointer<CHolz> pNeu(pHolz ? pHolz : new CHolz(0));
         pNeu->SetRichtungen(CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1));
-        const CRefPointer<CHolzMultiPlane> pKoerper = HolzKisten({{CPunkt(0, 0, 0), CPunkt(3, 0.1, 0.2)}});
-        BestimmeArten(*pKoerper, CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1));
-        pNeu->SetKoerper(pKoerper);
+        NeuBerechnet(*pNeu);
         m_hoelzer.Add(pNeu);
         return pNeu;
+    }
+    // The member's plain body again, as a recomputation starts.
+    static void NeuBerechnet(CHolz& holz)
+    {
+        const CRefPointer<CHolzMultiPlane> pKoerper = HolzKisten({{CPunkt(0, 0, 0), CPunkt(3, 0.1, 0.2)}});
+        BestimmeArten(*pKoerper, CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1));
+        holz.SetKoerper(pKoerper);
     }
     static CRefPointer<CStossBearbeitung> Stossen(CHolz& holz, int nArt, double dPosition, double dLaenge)
     {
@@ -147,9 +154,18 @@ TEST_F(Stoss, AStraightHalvedJointDividesTheMemberIntoTwoLappedPartsWithItsBolts
         EXPECT_NEAR(loecher[i].start.Abstand(loecher[i].ende), 0.2, kToleranz);
         EXPECT_EQ(pStoss->m_BohrKoerper.GetAt(static_cast<int>(i) + 1)->GetBohrart(), 2);
     }
-    // A second application renews the bolts instead of adding to them.
+    // A recomputation that gives the member the same body keeps the drillings; one on the lapped
+    // body drills other stretches and renews them instead of adding to them.
+    const std::vector<CBohrMultiPlane*> vorher{pStoss->m_BohrKoerper.GetAt(1),
+                                               pStoss->m_BohrKoerper.GetAt(2)};
+    NeuBerechnet(*pHolz);
     ASSERT_TRUE(pStoss->ModifyKoerper(pHolz));
-    EXPECT_EQ(bohr_test::Loecher(*pHolz).size(), 2u);
+    EXPECT_EQ((std::vector<CBohrMultiPlane*>{pHolz->GetBohrungen().GetAt(1), pHolz->GetBohrungen().GetAt(2)}),
+              vorher);
+    ASSERT_TRUE(pStoss->ModifyKoerper(pHolz));
+    ASSERT_EQ(bohr_test::Loecher(*pHolz).size(), 2u);
+    for (int i = 1; i <= 2; ++i)
+        EXPECT_EQ(std::count(vorher.begin(), vorher.end(), pHolz->GetBohrungen().GetAt(i)), 0);
 }
 
 TEST_F(Stoss, AProfileOutsideTheStrictBoundsLeavesTheBodyAsItWas)

@@ -349,7 +349,7 @@ TEST_F(TraegerFixture, AnUnknownVersionIsRefused)
     }
 }
 
-TEST_F(TraegerFixture, ProfiledPlanesAreUpdatedLastAndLeaveWhenABatchBegins)
+TEST_F(TraegerFixture, ProfiledPlanesAreUpdatedLastAndLeaveWithTheirFacesWhenABatchBegins)
 {
     const CRefPointer<CTestDefinition> profil(new CTestDefinition(CTraegerKennung::ArtProfiliert, 1));
     const CRefPointer<CTestDefinition> wand(new CTestDefinition(5, 2));
@@ -373,10 +373,24 @@ TEST_F(TraegerFixture, ProfiledPlanesAreUpdatedLastAndLeaveWhenABatchBegins)
     for (CTraegerKennung* pKennung = koerper->GetErsteKennung(); pKennung; pKennung = pKennung->GetNaechste())
         arten.push_back(pKennung->GetKennungsTyp());
     EXPECT_EQ(arten, (std::vector<int>{5, ArtDach}));
-    // The roof plane delivered nothing this time and loses its face; the others keep theirs.
-    EXPECT_EQ(koerper->Abschliessen(), 2);
+    // The roof plane delivered nothing this time and loses its face, the profiled plane's faces
+    // left with its identification; the wall keeps its face.
+    EXPECT_EQ(koerper->Abschliessen(), 1);
     EXPECT_EQ(koerper->FindKennungsListe(dach), nullptr);
+    EXPECT_EQ(koerper->FindKennungsListe(profil), nullptr);
     EXPECT_NE(koerper->FindKennungsListe(wand), nullptr);
+
+    // Run after run the profiled plane delivers its face again: the body holds the last one only.
+    for (int nLauf = 0; nLauf < 3; ++nLauf)
+    {
+        koerper->BeginneAktualisierung(TRUE);
+        CRefObjectArray<CObjPunkt> punkte = Streifen(0, 1);
+        ASSERT_TRUE(koerper->AddObjFlaeche(punkte, Quellen({profil})));
+        koerper->AktualisiereKennungen(FALSE, FALSE);
+    }
+    EXPECT_EQ(koerper->GetAnzahlFlaechen(), 2);
+    ASSERT_NE(koerper->FindKennungsListe(profil), nullptr);
+    EXPECT_EQ(koerper->FindKennungsListe(profil)->GetSize(), 1);
 }
 
 TEST_F(TraegerFixture, RoofFacesAndFacesOfAnotherCarrierBody)

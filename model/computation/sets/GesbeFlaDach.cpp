@@ -30,9 +30,11 @@ namespace
 // with a carrier edge.
 const CFlugSparren* FlugSparren(const CKantenPosition& position)
 {
-    if (position.GetNameID() != IDS_KIND_EDGE_RAFTER || !position.GetTraegerKante())
+    // The pattern first: the kind asks the edge's planes whether they are a curved dormer's sides.
+    const auto* pMuster = dynamic_cast<const CFlugSparren*>(position.GetMuster());
+    if (!pMuster || position.GetNameID() != IDS_KIND_EDGE_RAFTER || !position.GetTraegerKante())
         return nullptr;
-    return dynamic_cast<const CFlugSparren*>(position.GetMuster());
+    return pMuster;
 }
 
 // How the verge rafter's offset compares with its width: -1 below, 0 equal within the tolerance,

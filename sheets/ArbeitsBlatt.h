@@ -23,6 +23,7 @@
 #include "sheets/tools/WZCallback.h"
 #include "sprache/common/ids/CommandIds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -207,8 +208,14 @@ public:
         {
             return {Abschneiden(fx * (p.x - ox) + hx) + rx, Abschneiden(hy - fy * (p.y - oy)) + ry};
         }
-        // A device coordinate cut towards zero.
-        static int Abschneiden(double d) { return static_cast<int>(std::trunc(d)); }
+        // A device coordinate cut towards zero, held within ±2^29 pixels: far beyond any device, a
+        // point a member moved kilometres off stays a number whose margin shift and differences
+        // still fit an int.
+        static int Abschneiden(double d)
+        {
+            constexpr double kGrenze = 1 << 29;
+            return static_cast<int>(std::trunc(std::clamp(d, -kGrenze, kGrenze)));
+        }
     };
     BlattAbbildung GetBlattAbbildung(CDC* pDC) const;
     CPunkt2D GeraetZuBlatt(CDC* pDC, const POINT& q) const;

@@ -100,6 +100,7 @@ TEST_F(UiCamButtJoint, AHookedScarfJointDividesTheMemberAndItsCommandStartsAgain
     pZweiterDialog->SendMessage(WM_COMMAND, IDCANCEL);
     AfxPumpMessages();
     EXPECT_EQ(pZweiter->GetHolzAnzahl(), 0) << "the cancelled joint has no member";
+    EXPECT_EQ(pBlatt->GetSelektionAnzahl(), 0) << "the pick is no longer marked";
     const CBearbeitungsFolge folge = pHolz->GetBearbeitungen().GetFolge();
     ASSERT_EQ(folge.size(), 1u);
     EXPECT_EQ(static_cast<CBaseBearbeitung*>(folge.front()), static_cast<CBaseBearbeitung*>(pStoss));

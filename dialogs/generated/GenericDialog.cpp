@@ -185,9 +185,10 @@ BOOL CGenericDialog::OnInitDialog()
     SetRowFonts();
     WriteUndoFile();
     m_nState = kStateIdle;
-    // The first active page; the first page when none is.
+    // The first active page; the first page when none is. The page gives its first row the focus,
+    // which the first tab stop (the template's OK) must not take over.
     ShowPage(pMapper->GetPage(0) && pMapper->GetPage(0)->IsEnabled() ? 0 : ActivePageFrom(0, 1));
-    return TRUE;
+    return FALSE;
 }
 
 void CGenericDialog::SetRowFonts()

@@ -1,6 +1,8 @@
 #include "dialogs/handmade/DlgValue.h"
 
+#include "dialogs/handmade/ControlItems.h"
 #include "sprache/common/ids/DialogIds.h"
+#include "sprache/common/ids/MemberIds.h"
 #include "values/text/LanguageStrings.h"
 
 namespace
@@ -55,11 +57,25 @@ BOOL CDlgValue::OnInitDialog()
         m_Winkel.AttachToDlgItem(IDC_VALUE_EDIT1, this, *pWinkel, nullptr);
     else if (const auto* pZahl = dynamic_cast<const Double*>(m_pWert))
         m_Zahl.AttachToDlgItem(IDC_VALUE_EDIT1, this, *pZahl, nullptr);
+    if (Feld().GetUnitLabel())
+        if (CWnd* pEinheit = GetDlgItem(IDC_VALUE_EINHEIT1))
+            pEinheit->ShowWindow(SW_HIDE);
     return TRUE;
 }
 
 void CDlgValue::OnOK()
 {
+    if (CNumberEdit& feld = Feld(); feld.m_hWnd)
+    {
+        CString typed;
+        feld.GetWindowText(typed);
+        CString name = LoadLanguageString(m_nText ? m_nText : m_nTitel);
+        name.TrimRight(": ");
+        CString meldung;
+        meldung.Format(LoadLanguageString(IDS_WERT_FEHLT), name.GetString());
+        if (!CControlItemBase::Check(!typed.Trim().IsEmpty(), TRUE, meldung, &feld))
+            return;
+    }
     if (auto* pWinkel = dynamic_cast<Winkel*>(m_pWert))
         m_Winkel.GetWert(pWinkel);
     else if (auto* pZahl = dynamic_cast<Double*>(m_pWert))

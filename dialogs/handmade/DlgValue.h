@@ -22,9 +22,11 @@ public:
     // The value must outlive the dialog.
     CDlgValue(CWnd* pParentWnd, UINT nTitel, UINT nGruppe, UINT nText, UINT nEinheit, CBasisWert* pWert);
 
-    // The texts; the number edit bound to a Double, the angle edit to anything else.
+    // The texts; the number edit bound to a Double, the angle edit to anything else. A field that
+    // shows its own unit hides the caller's unit text, which would stand over it.
     BOOL OnInitDialog() override;
-    // The field into the value, the check box into the flag.
+    // The field into the value, the check box into the flag. An emptied field is no value: it is told
+    // by the label's name, the field takes the focus and the dialog stays open.
     void OnOK() override;
 
     // Whether the field edits an angle: the angle edit is bound, not the number edit.
@@ -40,6 +42,9 @@ protected:
     BYTE* m_pFlag = nullptr;
 
 private:
+    // The edit bound to the value.
+    CNumberEdit& Feld() { return IstWinkel() ? static_cast<CNumberEdit&>(m_Winkel) : m_Zahl; }
+
     CBasisWert* m_pWert;
     CDblEdit m_Zahl;
     CAngleEdit m_Winkel;

@@ -76,7 +76,7 @@ TEST_F(UiDimensionAendernDialog, ItsInputsInOrderWithTheMemberHighlighted)
     EXPECT_EQ(m_pAenderung->m_BezugBreite.m_Value, CDimension_aendern::kBeideSeiten);
     EXPECT_EQ(m_pAenderung->m_BezugStaerke.m_Value, CDimension_aendern::kPlusSeite);
 
-    pDialog->SendMessage(WM_COMMAND, IDOK);
+    DrueckeOk(*pDialog);
     EXPECT_EQ(m_pHolz->GetGraphObjDaten()->m_Stift, CDimension_aendern::kStiftDesBesitzers);
     ASSERT_NE(m_pAenderung, nullptr) << "OK keeps the change";
     EXPECT_TRUE(m_pAenderung->IsInDataBase());

@@ -7,6 +7,7 @@
 #include "dialogs/tests/DialogTestSupport.h"
 #include "geometry/NumberFunctions.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "platform/tests/RecordedMessageBoxes.h"
 #include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "sprache/common/ids/DialogIds.h"
@@ -15,6 +16,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace ui_dlg_value_test
 {
@@ -82,6 +85,35 @@ TEST_F(UiDlgValue, AnAngleIsEditedAsAnAngle)
                 EXPECT_EQ(Text(zahl, 0), CString()) << "no title";
             });
     EXPECT_DOUBLE_EQ(laenge, 1.25);
+}
+
+TEST_F(UiDlgValue, AnEmptiedFieldIsRefusedByItsLabelAndALengthShowsItsUnitOnce)
+{
+    Double laenge(2.5);
+    laenge.m_Status = CBasisWert::kSet;
+    CDlgValue dialog(nullptr, kTitel, 0, kText, IDS_UNIT_FIELD_METRE, &laenge);
+    ASSERT_TRUE(dialog.Create(CDlgValue::IDD));
+    const CWnd* pFeldEinheit = dialog.GetDlgItem(IDC_VALUE_EDIT1 + 9999);
+    ASSERT_NE(pFeldEinheit, nullptr) << "a length's field shows its unit";
+    EXPECT_FALSE(dialog.GetDlgItem(IDC_VALUE_EINHEIT1)->IsWindowVisible()) << "not a second time over it";
+    {
+        const RecordedMessageBoxes boxen;
+        for (const char* pszLeer : {"", "   "})
+        {
+            dialog.SetDlgItemText(IDC_VALUE_EDIT1, pszLeer);
+            dialog.SendMessage(WM_COMMAND, IDOK);
+        }
+        EXPECT_EQ(RecordedMessageBoxes::Texts(),
+                  std::vector<std::string>(2, "Distance lintel - door: please enter a value."));
+    }
+    EXPECT_DOUBLE_EQ(laenge, 2.5) << "the value stays as it was";
+    EXPECT_EQ(laenge.m_Status, CBasisWert::kSet);
+    ASSERT_NE(dialog.m_hWnd, nullptr);
+    dialog.SetDlgItemText(IDC_VALUE_EDIT1, "0,5");
+    dialog.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_DOUBLE_EQ(laenge, 0.5) << "the dialog took the number typed then";
+    if (dialog.m_hWnd)
+        dialog.DestroyWindow();
 }
 
 TEST_F(UiDlgValue, TheCheckBoxIsWrittenBackOnOkOnly)

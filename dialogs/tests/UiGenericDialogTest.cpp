@@ -885,6 +885,8 @@ TEST_F(UiGenericDialog, FocusedEditIsYellowAndRowsHaveTheirFonts)
     ASSERT_NE(pDialog, nullptr);
     CWnd* pCount = EditOf(*pDialog, kAnzahlId);
     CWnd* pLength = EditOf(*pDialog, kLaengeId);
+    EXPECT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == pCount; }))
+        << "it opens with its first row to type in";
     pDialog->GotoDlgCtrl(pLength);
     ASSERT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == pLength; }));
     const auto brushOf = [&](CWnd* pEdit)

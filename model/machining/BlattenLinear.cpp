@@ -105,9 +105,9 @@ BOOL CBlatten_Linear::GetText(CString& text, const CBearbeitetesHolz*) const
 
 int CBlatten_Linear::LageAusWahl() const
 {
-    const int nLage = m_LageDesErstenBlattes.m_Value + 1;
     const CBearbeitetesHolz* pErstes = GetErstesHolz();
-    return pErstes && pErstes->IstInWand() ? LageVor(nLage) : nLage;
+    return pErstes ? LageDerWahl(m_LageDesErstenBlattes.m_Value, *pErstes)
+                   : m_LageDesErstenBlattes.m_Value + 1;
 }
 
 void CBlatten_Linear::AktualisiereBeide() const
@@ -138,6 +138,9 @@ bool CBlatten_Linear::OnUpdateDataItemEx(UINT, int, int, int& nResult)
     SwallowExceptions(
         [&]
         {
+            // The members shown stay those of the last usable values until OK names the wrong one.
+            if (PruefeWerte().nWert != 0)
+                return;
             // The preview applies the values as OK will take them over.
             const int nWahl = m_LageDesErstenBlattes.m_Value;
             m_LageDesErstenBlattes.m_Value = LageAusWahl();
@@ -150,8 +153,23 @@ bool CBlatten_Linear::OnUpdateDataItemEx(UINT, int, int, int& nResult)
     return true;
 }
 
+SUngueltigerWert CBlatten_Linear::PruefeWerte() const
+{
+    if (m_BlattLaenge.m_Status == CBasisWert::kUnset)
+        return {IDS_STOSS_BLATTLAENGE, IDS_WERT_FEHLT};
+    const double l = m_BlattLaenge.m_Value;
+    if (!(l > GeoEps()))
+        return {IDS_STOSS_BLATTLAENGE, IDS_WERT_NICHT_POSITIV};
+    // Each member reaches half the lap past its end into the other's, which its lengthening covers.
+    if (!(l / 2.0 < kVerlaengerung))
+        return {IDS_STOSS_BLATTLAENGE, IDS_BLATT_LINEAR_ZU_LANG};
+    return PruefeBolzen();
+}
+
 int CBlatten_Linear::EndData(UINT, void*)
 {
+    if (!MeldeUngueltigenWert(PruefeWerte()))
+        return 1;
     SwallowExceptions(
         [&]
         {

@@ -40,10 +40,13 @@ public:
 
     // The modeless dialog of the first-lap position, the lap length and the bolts.
     void DoDialog(BOOL bModal, UINT nCBID, void* uData) override;
-    // Every changed input has both members computed anew at once.
+    // Every changed input that the lap can use has both members computed anew at once.
     bool OnUpdateDataItemEx(UINT nValueId, int nContext1, int nContext2, int& nResult) override;
-    // OK: both members computed with the values, the lap command started again.
+    // OK: a value the lap cannot use is told by name and the dialog stays open; else both members
+    // computed with the values, the lap command started again.
     int EndData(UINT nCBID, void* uData) override;
+    // The lap length above the tolerance and half of it within the lengthening; then the bolts.
+    SUngueltigerWert PruefeWerte() const override;
     // Cancel: that of the butt joint, a new lap taken off both members.
     BOOL DOnRollBack(UINT nCBID, void* uData) override;
 

@@ -9,6 +9,7 @@
 #include "graphics/objects/GOKante.h"
 #include "graphics/objects/GOText.h"
 #include "model/machining/BearbeitetesHolz.h"
+#include "model/services/AenderungsVermerk.h"
 #include "sprache/common/ids/MemberIds.h"
 #include "values/ValueArchive.h"
 #include "values/text/LanguageStrings.h"
@@ -157,6 +158,27 @@ int CHolzbeschriftung::EndData(UINT, void*)
     SwallowExceptions([&] { MarkiereHoelzer(false); },
                       "Fehler in CHolzbeschriftung::EndData(UINT /*nCBID*/ , void* /*uData*/)");
     return 0;
+}
+
+BOOL CHolzbeschriftung::DOnRollBack(UINT, void*)
+{
+    const BOOL bNeu = IsNewObject();
+    // Dropped: the cancel must close the dialog whatever its clean-up meets.
+    SwallowExceptions(
+        [&]
+        {
+            MarkiereHoelzer(false);
+            CBearbeitetesHolz* pHolz = GetErstesHolz();
+            if (bNeu && pHolz)
+                EntferneHolz(pHolz);
+            else
+                ModifyKoerper(pHolz);
+            VermerkeAenderung(SAenderungsVermerk::kHoelzer);
+        },
+        "Fehler in CHolzbeschriftung::DOnRollBack");
+    if (bNeu)
+        RemoveFromDataBase();
+    return FALSE;
 }
 
 BOOL CHolzbeschriftung::GetText(CString& text, const CBearbeitetesHolz*) const

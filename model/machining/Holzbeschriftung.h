@@ -48,6 +48,9 @@ public:
     bool OnUpdateDataItemEx(UINT nValueId, int nContext1, int nContext2, int& nResult) override;
     // The dialog closes: the highlight goes.
     int EndData(UINT nCBID, void* uData) override;
+    // Cancel: the highlight goes; a new inscription leaves its member and the project store, an
+    // edited one shows its edge as it had it again.
+    BOOL DOnRollBack(UINT nCBID, void* uData) override;
     // "Timber text", two blanks and the text.
     BOOL GetText(CString& text, const CBearbeitetesHolz* pHolz) const override;
     // Rebuilds the reference edge; the body stays as it is. FALSE.

@@ -384,23 +384,56 @@ void CStossBearbeitung::ZeigePositionVomBezug()
     Refresh();
 }
 
+int CStossBearbeitung::LageDerWahl(int nWahl, const CBearbeitetesHolz& holz)
+{
+    // One step forward undoes the opening's step back, so that OK without a change keeps the lap
+    // where it was.
+    return holz.IstInWand() ? LageVor(nWahl + 1) : nWahl + 1;
+}
+
+SUngueltigerWert CStossBearbeitung::PruefeBolzen() const
+{
+    if (m_AnzahlBohrungen.m_Value < 0)
+        return {IDS_BOHRUNG_ANZAHL, IDS_WERT_NEGATIV};
+    // An empty diameter stays allowed: the bolts are placed without one.
+    if (m_BohrDurchmesser.m_Value < 0.0)
+        return {IDS_BOHRUNG_DURCHMESSER, IDS_WERT_NEGATIV};
+    return {};
+}
+
+SUngueltigerWert CStossBearbeitung::PruefeWerte() const
+{
+    for (const auto& [nWert, pWert] :
+         {std::pair<UINT, const CBasisWert*>{IDS_STOSS_POSITION, &m_PositionZumBezug},
+          {IDS_STOSS_BLATTLAENGE, &m_BlattLaenge}})
+        if (pWert->m_Status == CBasisWert::kUnset)
+            return {nWert, IDS_WERT_FEHLT};
+    for (CBearbeitetesHolz* pHolz : GetHoelzer())
+        if (pHolz->GetKoerper())
+            if (const SUngueltigerWert fehler = PruefeProfil(
+                    *pHolz, PositionVomAnfang(), LageDerWahl(m_LageDesErstenBlattes.m_Value, *pHolz));
+                fehler.nWert != 0)
+                return fehler;
+    return PruefeBolzen();
+}
+
 int CStossBearbeitung::EndData(UINT, void*)
 {
+    if (!MeldeUngueltigenWert(PruefeWerte()))
+        return 1;
     SwallowExceptions(
         [&]
         {
             m_BlattLaenge.WriteIni(kSektion, kSchluesselLaenge, kLastEntryFile);
-            SetzeGesetzt(m_StossPosition, m_PositionZumBezug.m_Value - m_BezugsAbstand.m_Value);
-            const int nLage = m_LageDesErstenBlattes.m_Value + 1;
+            SetzeGesetzt(m_StossPosition, PositionVomAnfang());
+            const int nWahl = m_LageDesErstenBlattes.m_Value;
             for (CBearbeitetesHolz* pHolz : GetHoelzer())
             {
-                // The opening turned a wall member's position one step back: one step forward
-                // undoes it, so that OK without a change keeps the lap where it was.
-                SetzeGesetzt(m_LageDesErstenBlattes, pHolz->IstInWand() ? LageVor(nLage) : nLage);
+                SetzeGesetzt(m_LageDesErstenBlattes, LageDerWahl(nWahl, *pHolz));
                 pHolz->Aktualisieren(TRUE);
             }
             if (GetHolzAnzahl() == 0)
-                SetzeGesetzt(m_LageDesErstenBlattes, nLage);
+                SetzeGesetzt(m_LageDesErstenBlattes, nWahl + 1);
             GibBereichZurueck();
             CBaseBearbeitung::EndData(0, nullptr);
             CBearbeitungsUmgebung::Get().SchliesseBearbeitungAb({0}, GetNeustartBefehl());
@@ -436,7 +469,8 @@ void CStossBearbeitung::BrichDialogAb()
             pHolz->Aktualisieren(TRUE);
     }
     CStossUmgebung::Get().BeendeAlleWerkzeuge();
-    CBearbeitungsUmgebung::Get().SchliesseBearbeitungAb({}, ID_HOLZEDIT_VERWAISTE_LOESCHEN);
+    // The picks are let go as OK lets them go.
+    CBearbeitungsUmgebung::Get().SchliesseBearbeitungAb({0}, ID_HOLZEDIT_VERWAISTE_LOESCHEN);
 }
 
 void CStossBearbeitung::MerkeWerte()
@@ -594,11 +628,9 @@ BOOL CStossBearbeitung::BildeSchnittflaechen(CBearbeitetesHolz& holz, CRefObject
             const double l = m_BlattLaenge.m_Value;
             const double t = m_BlattDicke.m_Value;
             const double pos = m_StossPosition.m_Value;
-            if (!(2.0 * pos > l) || !(pos + l / 2.0 < r.dLaenge))
+            if (PruefeProfil(holz, pos, nLage).nWert != 0)
                 return;
             const bool bLappen = IstLappenArt(nArt);
-            if (bLappen && (!(l > GeoEps()) || !(t > GeoEps()) || !((nArt == kGerade ? 1.0 : 2.0) * t < d)))
-                return;
 
             const double m = l / 2.0;
             const bool bGespiegelt = nLage == 2 || nLage == 3;
@@ -656,6 +688,34 @@ BOOL CStossBearbeitung::BildeSchnittflaechen(CBearbeitetesHolz& holz, CRefObject
             flaechen.RemoveAll();
     }
     return bErgebnis;
+}
+
+SUngueltigerWert CStossBearbeitung::PruefeProfil(const CBearbeitetesHolz& holz, double dPosition,
+                                                 int nLage) const
+{
+    const SHolzRahmen r = Rahmen(holz);
+    const int nArt = m_Art.m_Value;
+    const double l = m_BlattLaenge.m_Value;
+    const double t = m_BlattDicke.m_Value;
+    const bool bLappen = IstLappenArt(nArt);
+    if (bLappen && !(l > GeoEps()))
+        return {IDS_STOSS_BLATTLAENGE, IDS_WERT_NICHT_POSITIV};
+    if (!bLappen && l < 0.0)
+        return {IDS_STOSS_BLATTLAENGE, IDS_WERT_NEGATIV};
+    // The tenon runs from its shoulder at the position on by its length; a profile has half the lap
+    // length on either side of the position.
+    const bool bImHolz = nArt == kZapfen ? dPosition > 0.0 && dPosition + l < r.dLaenge
+                                         : 2.0 * dPosition > l && dPosition + l / 2.0 < r.dLaenge;
+    if (!bImHolz)
+        return {IDS_STOSS_POSITION, IDS_STOSS_NICHT_IM_HOLZ};
+    if (!bLappen)
+        return {};
+    if (!(t > GeoEps()))
+        return {IDS_STOSS_BLATTDICKE, IDS_WERT_NICHT_POSITIV};
+    const double d = nLage == 2 || nLage == 4 ? r.dBreite : r.dHoehe;
+    if (nArt != kZapfen && !((nArt == kGerade ? 1.0 : 2.0) * t < d))
+        return {IDS_STOSS_BLATTDICKE, IDS_STOSS_ZU_DICK};
+    return {};
 }
 
 BOOL CStossBearbeitung::BildeZapfenflaechen(CBearbeitetesHolz& holz, CRefObjectArray<CFlaeche>& flaechen,

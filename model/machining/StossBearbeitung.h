@@ -24,6 +24,7 @@
 #include "geometry/solids/BohrMultiPlane.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/machining/KoerperTeilen.h"
+#include "model/machining/UngueltigerWert.h"
 #include "values/Double.h"
 #include "values/Int.h"
 
@@ -85,11 +86,15 @@ public:
     // A new reference point: the joint keeps its place on the member, the dialog shows the position
     // from the new point.
     void OnBezugsPunktChanged() override;
-    // OK: the values taken over, the member computed anew, the command started again for the next
-    // joint.
+    // OK: a value the joint cannot use is told by name and the dialog stays open; else the values
+    // taken over, the member computed anew, the command started again for the next joint.
     int EndData(UINT nCBID, void* uData) override;
+    // The first value of the open dialog that the joint cannot use on its members; none when OK can
+    // make it.
+    virtual SUngueltigerWert PruefeWerte() const;
     // Cancel: a new joint leaves its members; a joint confirmed before keeps them and gets back the
-    // values its dialog opened with. Every tool of the sheet ends, "Dialogue cancelled" is posted.
+    // values its dialog opened with. Every tool of the sheet ends, the picks are let go, "Dialogue
+    // cancelled" is posted.
     BOOL DOnRollBack(UINT nCBID, void* uData) override;
 
     // ---- What the member and its lists ask ----
@@ -119,6 +124,13 @@ public:
     // Draws the centre line of every butt joint of the member across the active area's view.
     void ErzeugeBlattMittenKanten();
 
+    // Whether the joint's values make its profile on the member at the position (from the member's
+    // start) with the first lap at the stored position nLage (1 to 4): the position leaves half the
+    // lap length on either side within the member, a lap (a tenon) is longer and thicker than the
+    // tolerance and thinner than the depth it is cut across takes; a gap is not below zero. The
+    // first value it cannot use; none when the profile can be built.
+    SUngueltigerWert PruefeProfil(const CBearbeitetesHolz& holz, double dPosition, int nLage) const;
+
     // The profile face kind and the drilling kind of the joint's kind.
     int GetFlaechenArtDesProfils() const;
     int GetBohrart() const;
@@ -146,6 +158,8 @@ public:
 protected:
     // The stored values as the dialog opens, which a cancelled edit gets back.
     void MerkeWerte();
+    // The bolts' values: a count and a diameter not below zero.
+    SUngueltigerWert PruefeBolzen() const;
     // Cancel without the catch: a new joint leaves its members, which are computed without it; a
     // confirmed one gets back its values. Every tool of the sheet ends, "Dialogue cancelled" is posted.
     void BrichDialogAb();
@@ -170,6 +184,9 @@ protected:
     // The first-lap position one step back (1 to 4, 2 to 1, ...) and one step forward.
     static int LageZurueck(int nLage) { return nLage == 1 ? 4 : nLage - 1; }
     static int LageVor(int nLage) { return nLage == 4 ? 1 : nLage + 1; }
+    // The stored first-lap position (1 to 4) of the dialog's 0-based choice on the member: one step on
+    // for a wall member, whose position the opening turned one step back.
+    static int LageDerWahl(int nWahl, const CBearbeitetesHolz& holz);
 
 private:
     // The values a cancelled edit gets back.
@@ -185,6 +202,9 @@ private:
     // The distance of the member's start from the area's reference point, and the position the
     // dialog shows from it.
     void ZeigePositionVomBezug();
+    // The position the dialog shows, measured from the member's start.
+    double PositionVomAnfang() const { return m_PositionZumBezug.m_Value - m_BezugsAbstand.m_Value; }
+
     // The active area gets back its reference point and leaves the reference-point mode; its marker
     // lines go.
     void GibBereichZurueck();

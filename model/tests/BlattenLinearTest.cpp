@@ -17,6 +17,7 @@
 #include "model/tests/ProjektVersion.h"
 #include "model/tests/StilleDialoge.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "sprache/common/ids/MemberIds.h"
 #include "sprache/common/ids/SheetIds.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 namespace blatten_linear_test
@@ -312,6 +314,51 @@ TEST_F(BlattenLinear, ChangingAnInputPreviewsAndOpenAndOkKeepAWallMembersFirstLa
         pBlatt->DoDialog(FALSE, 0, nullptr);
         pBlatt->EndData(0, nullptr);
         EXPECT_EQ(pBlatt->m_LageDesErstenBlattes.m_Value, 2) << "open and OK change nothing";
+    }
+}
+
+TEST_F(BlattenLinear, ALapLengthNoLapCanHaveIsNeitherPreviewedNorTakenByOk)
+{
+    const struct
+    {
+        const char* pszFall;
+        std::optional<double> laenge; // none: left empty
+        int nBolzen;
+        const char* pszMeldung;
+    } faelle[] = {
+        {"zero", 0.0, 0, "Lap length: the value must be above zero."},
+        {"below zero", -0.4, 0, "Lap length: the value must be above zero."},
+        {"left empty", std::nullopt, 0, "Lap length: please enter a value."},
+        {"beyond the lengthening", 10.0, 0,
+         "Lap length: the lap is longer than the two timbers can be lengthened for it (10 m)."},
+        {"bolts below zero", 0.5, -1, "Number of holes: the value must not be below zero."},
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszFall);
+        m_dialoge.m_Meldungen.clear();
+        m_blatt.m_Befehle.clear();
+        const CRefPointer<CRechnendesHolz> a = Holz(0.0);
+        const CRefPointer<CRechnendesHolz> b = Holz(2.0);
+        const CRefPointer<CBlatten_Linear> pBlatt(new CBlatten_Linear(*a, *b));
+        pBlatt->m_BlattLaenge = Double();
+        if (fall.laenge)
+            SetzeGesetzt(pBlatt->m_BlattLaenge, *fall.laenge);
+        SetzeGesetzt(pBlatt->m_AnzahlBohrungen, fall.nBolzen);
+        int nErgebnis = -1;
+        EXPECT_TRUE(pBlatt->OnUpdateDataItemEx(IDS_STOSS_BLATTLAENGE, 0, 0, nErgebnis));
+        for (const auto& [pHolz, soll] :
+             {std::pair{a, std::pair{0.0, 2.25}}, std::pair{b, std::pair{1.75, 4.0}}})
+        {
+            EXPECT_NEAR(BereichX(*pHolz).first, soll.first, kToleranz)
+                << "the preview keeps the last usable lap";
+            EXPECT_NEAR(BereichX(*pHolz).second, soll.second, kToleranz);
+        }
+        EXPECT_TRUE(m_dialoge.m_Meldungen.empty()) << "typing is not interrupted";
+        EXPECT_NE(pBlatt->EndData(0, nullptr), 0) << "the dialog stays open";
+        EXPECT_EQ(m_dialoge.m_Meldungen, std::vector<CString>{fall.pszMeldung});
+        EXPECT_TRUE(m_blatt.m_Befehle.empty()) << "the command does not start again";
+        EXPECT_TRUE(pBlatt->DOnRollBack(0, nullptr));
     }
 }
 

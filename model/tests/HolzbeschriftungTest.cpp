@@ -126,6 +126,39 @@ TEST_F(Holzbeschriftung, ANewInscriptionStandsOnTheTopFaceFromThePickedHead)
     EXPECT_FALSE(m_holz->GetStatus() & CGraphObjDaten::GO_AUSGEWAEHLT);
 }
 
+TEST_F(Holzbeschriftung, CancelTakesANewInscriptionOffTheMemberAndGivesAnEditedOneItsEdgeBack)
+{
+    const auto hoehe = [](const CHolzbeschriftung& text)
+    { return text.GetBezugskante()->GetAnfangsPunkt()->z; };
+    const auto zeige = [](CHolzbeschriftung& text, int nSeite)
+    {
+        text.m_Seite = Int(nSeite);
+        int nErgebnis = 0;
+        text.OnUpdateDataItemEx(IDS_BESCHRIFTUNG_SEITE, 0, 0, nErgebnis);
+    };
+    const CRefPointer<CHolzbeschriftung> pNeu(new CHolzbeschriftung(*m_holz, 6, "neuer text", 1));
+    zeige(*pNeu, CHolzbeschriftung::kUnten);
+    EXPECT_FALSE(pNeu->DOnRollBack(0, nullptr));
+    EXPECT_FALSE(m_holz->GetStatus() & CGraphObjDaten::GO_AUSGEWAEHLT) << "the highlight goes";
+    EXPECT_EQ(pNeu->GetHolzAnzahl(), 0) << "the new text leaves the member";
+    EXPECT_TRUE(m_holz->GetBearbeitungen().GetFolge().empty());
+    EXPECT_FALSE(pNeu->IsInDataBase());
+
+    const CRefPointer<CHolzbeschriftung> pText = Text(6, CHolzbeschriftung::kOben, 0.5);
+    pText->EndData(0, nullptr);
+    pText->SetNewObject(FALSE);
+    const double dOben = hoehe(*pText);
+    zeige(*pText, CHolzbeschriftung::kUnten);
+    ASSERT_NE(hoehe(*pText), dOben);
+    // The dialog's cancel gives the values back before the target's.
+    pText->m_Seite = Int(CHolzbeschriftung::kOben);
+    EXPECT_FALSE(pText->DOnRollBack(0, nullptr));
+    EXPECT_EQ(pText->GetErstesHolz(), m_holz.operator CHolz*()) << "an edited text stays";
+    EXPECT_TRUE(pText->IsInDataBase());
+    EXPECT_NEAR(hoehe(*pText), dOben, 1e-12) << "with the edge of the values it had";
+    EXPECT_FALSE(m_holz->GetStatus() & CGraphObjDaten::GO_AUSGEWAEHLT);
+}
+
 TEST_F(Holzbeschriftung, StoredInscriptionsReadBackAndEveryTruncationIsRefused)
 {
     CBaseBearbeitung::ZaehlerZuruecksetzen();

@@ -25,6 +25,7 @@ public:
     void SetButtons(const ExtraButtons&, CWnd*) override {}
 };
 
+// It notes the notices it would show.
 class CStilleUmgebung : public CDialogUmgebung
 {
 public:
@@ -32,7 +33,9 @@ public:
     {
         return m_Dialoge.emplace_back(std::make_unique<CStillerDialog>()).get();
     }
+    void ReportFault(LPCTSTR lpszText) override { m_Meldungen.emplace_back(lpszText); }
     std::vector<std::unique_ptr<CStillerDialog>> m_Dialoge;
+    std::vector<CString> m_Meldungen;
 };
 
 class CNotierteUmgebung : public CBearbeitungsUmgebung

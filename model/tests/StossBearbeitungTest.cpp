@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace stoss_test
@@ -107,6 +108,11 @@ protected:
         return pStoss;
     }
 
+    // The joints' dialogs are never shown; the sheet notes what they post.
+    CStilleUmgebung m_dialoge;
+    const CScopedInstall<CDialogUmgebung> m_dialogeInstall{&m_dialoge};
+    CNotierteUmgebung m_blatt;
+    const CScopedInstall<CBearbeitungsUmgebung> m_blattInstall{&m_blatt};
     CRefObjectArray<CHolz> m_hoelzer{1};
     const ScopedLanguageLibrary m_englisch{"SpracheE.DLL"};
 };
@@ -283,10 +289,6 @@ TEST_F(Stoss, OfTwoShiftedJointsOnlyTheLaterDisplacesTheParts)
 
 TEST_F(Stoss, OpeningAndConfirmingTheDialogKeepsTheJointAndRestartsItsCommand)
 {
-    CStilleUmgebung dialoge;
-    const CScopedInstall<CDialogUmgebung> dialogeInstall(&dialoge);
-    CNotierteUmgebung blatt;
-    const CScopedInstall<CBearbeitungsUmgebung> blattInstall(&blatt);
     const struct
     {
         bool bWand;
@@ -307,24 +309,85 @@ TEST_F(Stoss, OpeningAndConfirmingTheDialogKeepsTheJointAndRestartsItsCommand)
             EXPECT_EQ(pStoss->m_LageDesErstenBlattes.m_Value, fall.nLage) << "open and OK change nothing";
             EXPECT_NEAR(pStoss->m_StossPosition.m_Value, 1.5, 1e-12);
         }
-        ASSERT_FALSE(blatt.m_Befehle.empty());
-        EXPECT_EQ(blatt.m_Befehle.back(), static_cast<UINT>(ID_HE_STOSSEN_HAKEN));
+        ASSERT_FALSE(m_blatt.m_Befehle.empty());
+        EXPECT_EQ(m_blatt.m_Befehle.back(), static_cast<UINT>(ID_HE_STOSSEN_HAKEN));
     }
     const CRefPointer<CHolz> pHolz = Balken();
     const CRefPointer<CStossBearbeitung> pStoss = Stossen(*pHolz, CStossBearbeitung::kGerade, 1.5, 0.4);
     pStoss->DoDialog(FALSE, 0, nullptr);
     EXPECT_TRUE(pStoss->DOnRollBack(0, nullptr));
-    EXPECT_EQ(blatt.m_Befehle.back(), static_cast<UINT>(ID_HOLZEDIT_VERWAISTE_LOESCHEN));
+    EXPECT_EQ(m_blatt.m_Befehle.back(), static_cast<UINT>(ID_HOLZEDIT_VERWAISTE_LOESCHEN));
     EXPECT_EQ(pStoss->GetHolzAnzahl(), 0) << "the cancelled joint is left without members";
     EXPECT_TRUE(pHolz->GetBearbeitungen().GetFolge().empty());
 }
 
+TEST_F(Stoss, OkRefusesAValueNoJointCanHaveNamingItAndLeavesTheMemberAsItWas)
+{
+    const struct
+    {
+        const char* pszFall;
+        int nArt;
+        std::optional<double> position; // none: left empty
+        double dLaenge, dDicke;
+        int nBolzen;
+        const char* pszMeldung; // none: the joint is made
+    } faelle[] = {
+        {"before the start", CStossBearbeitung::kGerade, -1.0, 0.4, 0.1, 0,
+         "Joint position: the joint with its lap length does not fit on the timber there."},
+        {"half the lap past the end", CStossBearbeitung::kHaken, 2.9, 0.4, 0.05, 0,
+         "Joint position: the joint with its lap length does not fit on the timber there."},
+        {"left empty", CStossBearbeitung::kGerade, std::nullopt, 0.4, 0.1, 0,
+         "Joint position: please enter a value."},
+        {"no lap length", CStossBearbeitung::kHakenblatt, 1.5, 0.0, 0.05, 0,
+         "Lap length: the value must be above zero."},
+        {"as thick as the member", CStossBearbeitung::kGerade, 1.5, 0.4, 0.2, 0,
+         "Lap thickness: the lap is too thick for the timber."},
+        {"no thickness", CStossBearbeitung::kHaken, 1.5, 0.4, 0.0, 0,
+         "Lap thickness: the value must be above zero."},
+        {"a gap below zero", CStossBearbeitung::kStumpf, 1.5, -0.03, 0.0, 0,
+         "Lap length: the value must not be below zero."},
+        {"bolts below zero", CStossBearbeitung::kGerade, 1.5, 0.4, 0.1, -2,
+         "Number of holes: the value must not be below zero."},
+        {"a tenon past the end", CStossBearbeitung::kZapfen, 2.8, 0.4, 0.04, 0,
+         "Joint position: the joint with its lap length does not fit on the timber there."},
+        {"a blunt joint without a gap", CStossBearbeitung::kStumpf, 1.5, 0.0, 0.0, 0, nullptr},
+        {"a straight halved joint with bolts", CStossBearbeitung::kGerade, 1.5, 0.4, 0.1, 2, nullptr},
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszFall);
+        m_dialoge.m_Meldungen.clear();
+        m_blatt.m_Befehle.clear();
+        const CRefPointer<CHolz> pHolz = Balken();
+        const CRefPointer<CStossBearbeitung> pStoss = Stossen(*pHolz, fall.nArt, 1.0, fall.dLaenge);
+        SetzeGesetzt(pStoss->m_BlattDicke, fall.dDicke);
+        SetzeGesetzt(pStoss->m_AnzahlBohrungen, fall.nBolzen);
+        pStoss->DoDialog(FALSE, 0, nullptr);
+        // The position as the user types it, or an emptied field.
+        pStoss->m_PositionZumBezug = Double();
+        if (fall.position)
+            SetzeGesetzt(pStoss->m_PositionZumBezug, *fall.position);
+        const int nAntwort = pStoss->EndData(0, nullptr);
+        if (fall.pszMeldung)
+        {
+            EXPECT_NE(nAntwort, 0) << "the dialog stays open";
+            EXPECT_EQ(m_dialoge.m_Meldungen, std::vector<CString>{fall.pszMeldung});
+            EXPECT_TRUE(m_blatt.m_Befehle.empty()) << "the command does not start again";
+            EXPECT_NEAR(pStoss->m_StossPosition.m_Value, 1.0, 1e-12) << "the joint keeps its place";
+        }
+        else
+        {
+            EXPECT_EQ(nAntwort, 0);
+            EXPECT_TRUE(m_dialoge.m_Meldungen.empty());
+            EXPECT_FALSE(m_blatt.m_Befehle.empty()) << "the command starts again";
+            EXPECT_NEAR(pStoss->m_StossPosition.m_Value, *fall.position, 1e-12);
+            EXPECT_TRUE(pStoss->ModifyKoerper(pHolz)) << "the values make the joint";
+        }
+    }
+}
+
 TEST_F(Stoss, CancellingAnEditOfAConfirmedJointKeepsItAsItWas)
 {
-    CStilleUmgebung dialoge;
-    const CScopedInstall<CDialogUmgebung> dialogeInstall(&dialoge);
-    CNotierteUmgebung blatt;
-    const CScopedInstall<CBearbeitungsUmgebung> blattInstall(&blatt);
     const CRefPointer<CHolz> pHolz = Balken();
     const CRefPointer<CStossBearbeitung> pStoss = Stossen(*pHolz, CStossBearbeitung::kGerade, 1.5, 0.4);
     pStoss->DoDialog(FALSE, 0, nullptr);
@@ -336,7 +399,7 @@ TEST_F(Stoss, CancellingAnEditOfAConfirmedJointKeepsItAsItWas)
     SetzeGesetzt(pStoss->m_BlattLaenge, 0.8);
     SetzeGesetzt(pStoss->m_LageDesErstenBlattes, 2);
     EXPECT_TRUE(pStoss->DOnRollBack(0, nullptr));
-    EXPECT_EQ(blatt.m_Befehle.back(), static_cast<UINT>(ID_HOLZEDIT_VERWAISTE_LOESCHEN));
+    EXPECT_EQ(m_blatt.m_Befehle.back(), static_cast<UINT>(ID_HOLZEDIT_VERWAISTE_LOESCHEN));
     EXPECT_EQ(pStoss->GetHoelzer(), (std::vector<CBearbeitetesHolz*>{pHolz}));
     EXPECT_EQ(pHolz->GetBearbeitungen().GetCount(), 1);
     EXPECT_DOUBLE_EQ(pStoss->m_StossPosition.m_Value, 1.5);
@@ -356,10 +419,6 @@ public:
 
 TEST_F(Stoss, ANewReferencePointKeepsTheJointInPlaceAndTheDialogMeasuresFromIt)
 {
-    CStilleUmgebung dialoge;
-    const CScopedInstall<CDialogUmgebung> dialogeInstall(&dialoge);
-    CNotierteUmgebung blatt;
-    const CScopedInstall<CBearbeitungsUmgebung> blattInstall(&blatt);
     CBereichsUmgebung bereich;
     const CScopedInstall<CStossUmgebung> bereichInstall(&bereich);
     const CRefPointer<CHolz> pHolz = Balken();

@@ -10,6 +10,8 @@
 #include "sheets/tools/WzBox.h"
 #include "sprache/common/ids/CommandIds.h"
 
+#include <cstdlib>
+
 namespace
 {
 constexpr double W = 0.297;
@@ -98,6 +100,13 @@ TEST_F(SheetTest, PixelCountsAreMetresThroughTheZoomItself)
     }
     Blatt().m_dZoom = 2.0;
     EXPECT_EQ(Blatt().GetPixelLaenge(&dc, 0.1, FALSE), 400) << "594 pixels for 0.297 m, doubled";
+    // A member moved a hundred thousand kilometres off: its points and lengths stay numbers.
+    for (const double dFern : {1e8, -1e8, 1e300})
+    {
+        const POINT p = Blatt().BlattZuGeraet(&dc, CPunkt2D(dFern, dFern));
+        EXPECT_EQ(std::abs(p.x), 1 << 29) << dFern;
+        EXPECT_GT(Blatt().GetPixelLaenge(&dc, dFern, FALSE), 1 << 28) << dFern;
+    }
 }
 
 TEST_F(SheetTest, OnAPrinterThePageIsItsDensityAndTheWayBackIsInverse)

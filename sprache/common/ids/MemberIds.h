@@ -41,8 +41,8 @@
 #define IDS_BOHRVERBINDUNG_REIHEN 40559
 #define IDS_BOHRVERBINDUNG_SPALTEN 40560
 #define IDS_BOHRVERBINDUNG_AUFGELOEST 17090
-// The notices of a machining's dialog on OK, each naming its value: left empty, not above zero,
-// fewer than one, a counterbore no wider than the hole, one deeper than the member, a planing of no
+// The notices of a machining's (and a one-value dialog's) OK, each naming its value: left empty, not above
+// zero, fewer than one, a counterbore no wider than the hole, one deeper than the member, a planing of no
 // face, below zero
 #define IDS_WERT_FEHLT 17190
 #define IDS_WERT_NICHT_POSITIV 17191
@@ -51,6 +51,12 @@
 #define IDS_BOHRWERT_SENKUNG_ZU_TIEF 17194
 #define IDS_HOBELWERT_KEINE_SEITE 17195
 #define IDS_WERT_NEGATIV 17196
+// The notices of a butt joint's and a lengthwise lap's dialog on OK: the joint does not fit on the
+// member at its position, the lap is too thick for the member's depth, the lap is longer than the
+// lengthening of the members in line takes
+#define IDS_STOSS_NICHT_IM_HOLZ 17240
+#define IDS_STOSS_ZU_DICK 17241
+#define IDS_BLATT_LINEAR_ZU_LANG 17242
 // The list texts of the cogging joints at the hard and the soft member, of the connection coggings,
 // the stillage board's groove at the partner and at the board's head, and the connection mortising
 #define IDS_BEARB_KAMM_ERSTES 17017

@@ -32,6 +32,10 @@ public:
     void RegisterWerte() override;
 
     int GetKlassenNummer() const override { return CDialogTarget::GetKlassenNummer() + kKlassenNummer; }
+    // A changed length with the roof-timber sheet open: the roof-boarding faces of each plane the
+    // sheet has chosen whose rafters take an entered boarding are made anew. Defined with the
+    // divisions, which find a plane's rafter pattern.
+    bool OnUpdateDataItemEx(UINT nValueId, int nContext1, int nContext2, int& nResult) override;
 
     Double m_Laenge;
 };

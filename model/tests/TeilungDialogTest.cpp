@@ -9,6 +9,8 @@
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/TraegerTestHilfen.h"
 
+#include "model/carriers/DachSchalungsflaechen.h"
+#include "model/carriers/TraegerKennung.h"
 #include "model/crosssections/QuerschnittsAuswahl.h"
 #include "model/positions/HolzMuster.h"
 #include "sprache/common/ids/CommandIds.h"
@@ -142,6 +144,43 @@ TEST_F(TeilungDialogTest, ACancelStartsTheSheetsInputAgainUnlessItEnded)
     blatt.m_bBeendet = TRUE;
     EXPECT_TRUE(m_pTeilung->DOnRollBack(ID_SPARREN_GEWAEHLTE_PROFILE, nullptr));
     EXPECT_EQ(blatt.m_Befehle.size(), 1u);
+}
+
+// The eaves boarding's page: a new length makes the boarding faces of the planes the sheet has chosen
+// anew where their rafters take an entered boarding; without the sheet, for another item or with
+// the boarding only set, the faces stay.
+TEST_F(TeilungDialogTest, ANewEavesBoardingMakesTheChosenPlanesBoardingFacesAnew)
+{
+    // A roof plane of its own identity with the rafter division of the pattern in the store.
+    const CRefPointer<CTraegerFlaeche> pFlaeche = TraegerRechteck(0.0, 5.0, 0.0, 4.0);
+    pFlaeche->SetArt(0, CTraegerFlaeche::kArtDach);
+    const CRefPointer<CKennungsObject> pKennung(new CKennungsObject);
+    pFlaeche->SetKennung(new CTraegerKennung(nullptr, pKennung));
+    const CRefPointer<CTeilung> pTeilung(new CTeilung(TRUE));
+    pTeilung->SetMuster(m_pSparren);
+    pTeilung->SetTraegerFlaeche(pFlaeche);
+    ASSERT_EQ(CTeilung::FindeTeilung(pFlaeche), pTeilung.operator CTeilung*());
+    CDachSchalungsflaechen* pSchalung = pFlaeche->GetDachSchalung();
+    ASSERT_NE(pSchalung, nullptr);
+    CTraufschalung& boarding = m_pSparren->m_Traufschalung;
+    const auto aendern = [&](UINT nWert)
+    {
+        pSchalung->GetFlaechen().RemoveAll();
+        pSchalung->GetFlaechen().Add(TraegerRechteck(0.0, 1.0));
+        int nErgebnis = -1;
+        EXPECT_TRUE(boarding.OnUpdateDataItemEx(nWert, 0, 0, nErgebnis));
+        EXPECT_EQ(nErgebnis, 0);
+        return pSchalung->GetFlaechen().GetSize() == 0;
+    };
+    EXPECT_FALSE(aendern(IDS_TRAUFSCHALUNG_LAENGE)) << "no sheet";
+
+    FOffenesHolzBlatt blatt;
+    blatt.m_Flaechen.emplace_back(pFlaeche);
+    boarding.m_Laenge.m_Status = CBasisWert::kSet;
+    EXPECT_FALSE(aendern(IDS_TRAUFSCHALUNG_LAENGE)) << "a boarding only set";
+    boarding.m_Laenge.m_Status = CBasisWert::kEntered;
+    EXPECT_FALSE(aendern(IDS_SPARREN_BREITE)) << "another item";
+    EXPECT_TRUE(aendern(IDS_TRAUFSCHALUNG_LAENGE));
 }
 } // namespace
 } // namespace teilung_dialog_test

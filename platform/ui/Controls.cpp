@@ -247,8 +247,10 @@ class OwnerDrawnButton : public wxWindow
 {
 public:
     OwnerDrawnButton(wxWindow* pHost, const wxPoint& pos, const wxSize& size)
-        : wxWindow(pHost, wxID_ANY, pos, size, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE)
     {
+        // Hidden from the start, as TamNewHiddenPeer makes the controls.
+        Hide();
+        Create(pHost, wxID_ANY, pos, size, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE);
         SetBackgroundStyle(wxBG_STYLE_PAINT);
         Bind(wxEVT_PAINT, &OwnerDrawnButton::OnPaint, this);
         Bind(wxEVT_LEFT_DOWN, &OwnerDrawnButton::OnLeftDown, this);
@@ -355,8 +357,10 @@ template <class ToolkitButton> class TemplateRectButton : public ToolkitButton
 public:
     template <class... Arguments>
     explicit TemplateRectButton(Arguments&&... arguments)
-        : ToolkitButton(std::forward<Arguments>(arguments)...)
     {
+        // Hidden from the start, as TamNewHiddenPeer makes the controls.
+        this->Hide();
+        this->Create(std::forward<Arguments>(arguments)...);
         this->GTKApplyCssStyle("checkbutton, radiobutton { padding-top: 0; padding-bottom: 0; }");
         TakeBackTextWidth(*this);
     }
@@ -397,7 +401,7 @@ BOOL CStatic::CreatePeer(CREATESTRUCT& cs)
         style |= wxALIGN_RIGHT;
     if (cs.style & SS_SUNKEN)
         style |= wxBORDER_SIMPLE;
-    TamAttachPeer(this, new wxStaticText(pHost, wxID_ANY, TamToWx(cs.lpszName), TamPeerPosition(cs),
+    TamAttachPeer(this, TamNewHiddenPeer<wxStaticText>(pHost, wxID_ANY, TamToWx(cs.lpszName), TamPeerPosition(cs),
                                          TamPeerSize(cs), style));
     return TRUE;
 }
@@ -463,7 +467,7 @@ BOOL CButton::CreatePeer(CREATESTRUCT& cs)
     }
     default:
     {
-        auto* pButton = new wxButton(pHost, wxID_ANY, label, pos, size, wxBU_EXACTFIT);
+        auto* pButton = TamNewHiddenPeer<wxButton>(pHost, wxID_ANY, label, pos, size, wxBU_EXACTFIT);
         if ((cs.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
             pButton->SetDefault();
         pButton->Bind(wxEVT_BUTTON, [pButton](wxCommandEvent&) { Notify(pButton, BN_CLICKED); });
@@ -591,7 +595,7 @@ BOOL CEdit::CreatePeer(CREATESTRUCT& cs)
     if (!(cs.style & WS_BORDER))
         style |= wxBORDER_NONE;
     auto* pText =
-        new wxTextCtrl(pHost, wxID_ANY, TamToWx(cs.lpszName), TamPeerPosition(cs), TamPeerSize(cs), style);
+        TamNewHiddenPeer<wxTextCtrl>(pHost, wxID_ANY, TamToWx(cs.lpszName), TamPeerPosition(cs), TamPeerSize(cs), style);
     pText->Bind(wxEVT_TEXT,
                 [pText](wxCommandEvent&)
                 {
@@ -828,8 +832,8 @@ BOOL CListBox::CreatePeer(CREATESTRUCT& cs)
         style = wxLB_EXTENDED;
     else if (cs.style & LBS_MULTIPLESEL)
         style = wxLB_MULTIPLE;
-    auto* pList = new wxListBox(pHost, wxID_ANY, TamPeerPosition(cs), TamPeerSize(cs), 0, nullptr,
-                                style | wxLB_NEEDED_SB);
+    auto* pList = TamNewHiddenPeer<wxListBox>(pHost, wxID_ANY, TamPeerPosition(cs), TamPeerSize(cs), 0, nullptr,
+                                              style | wxLB_NEEDED_SB);
     // The framework's boxes notify only with LBS_NOTIFY; the program's boxes all ask for it.
     const bool bNotify = (cs.style & LBS_NOTIFY) != 0;
     if (bNotify)

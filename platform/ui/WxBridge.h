@@ -2,6 +2,7 @@
 // Only declarations: toolkit types are named, never included, so that this header stays light.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/base/ColorRef.h"
@@ -38,6 +39,16 @@ void TamSetWxChildHost(CWnd* pWnd, wxWindow* pHost);
 void TamAttachWx(CWnd* pWnd, wxWindow* pWindow);
 // The same for a control's toolkit peer, which stays hidden until the control is shown.
 void TamAttachPeer(CWnd* pWnd, wxWindow* pPeer);
+// A toolkit control made hidden from the start. One made shown and hidden at once marks every
+// hidden control made before it beside it for restyling, which the toolkit does at the next one's
+// size request: a dialog that makes its rows hidden would take time quadratic in their number.
+template <class TPeer, class... TArguments> TPeer* TamNewHiddenPeer(TArguments&&... arguments)
+{
+    auto* pPeer = new TPeer;
+    pPeer->Hide();
+    pPeer->Create(std::forward<TArguments>(arguments)...);
+    return pPeer;
+}
 // The framework window a toolkit window is tied to; null once that has been destroyed.
 CWnd* TamOwnerOf(wxWindow* pWindow);
 void TamBindWindowEvents(CWnd* pWnd, wxWindow* pWindow);

@@ -17,9 +17,9 @@ CSEdit::~CSEdit()
         UnsubclassWindow();
 }
 
-BOOL CSEdit::CreateEdit(const RECT& rect, CWnd* pParent, UINT nId, BOOL bSubclass)
+BOOL CSEdit::CreateEdit(const RECT& rect, CWnd* pParent, UINT nId, BOOL bSubclass, bool bShown)
 {
-    const DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | GetAlignmentStyle();
+    const DWORD dwStyle = WS_CHILD | (bShown ? WS_VISIBLE : 0) | WS_BORDER | WS_TABSTOP | GetAlignmentStyle();
     if (!Create(dwStyle, rect, pParent, nId))
         return FALSE;
     SetWindowText("MSID");

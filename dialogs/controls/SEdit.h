@@ -29,9 +29,11 @@ public:
     // Gives a window it took over back to the dialog's own control, so that the dialog keeps it.
     ~CSEdit() override;
 
-    // Makes an edit window (text "MSID", client edge, border and the class's alignment) and, with
-    // bSubclass, binds to it as to a dialog item; answers whether it was made.
-    virtual BOOL CreateEdit(const RECT& rect, CWnd* pParent, UINT nId, BOOL bSubclass);
+    // Makes an edit window (text "MSID", client edge, border and the class's alignment), shown at
+    // once with bShown, and, with bSubclass, binds to it as to a dialog item; answers whether it was
+    // made. An edit of a page not shown yet is made hidden: one shown and hidden again has the
+    // toolkit restyle the hidden controls made before it.
+    virtual BOOL CreateEdit(const RECT& rect, CWnd* pParent, UINT nId, BOOL bSubclass, bool bShown);
     virtual void SetCallback(CEditCallback* pCallback) { m_Callback = pCallback; }
     virtual CWnd* GetWnd() { return this; }
     virtual BOOL IsCharValid(UINT /*nChar*/) const { return TRUE; }

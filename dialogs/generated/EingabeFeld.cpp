@@ -202,7 +202,8 @@ BOOL CEingabeFeld::Create(CWnd* pDialog, CMarkerPainter& painter, const SRowLayo
         const int x = bNumber ? l.NX : l.TX;
         const int width = bNumber ? l.NW : l.TW;
         m_pEdit = EditOfKind(m_nKind);
-        if (!m_pEdit || !m_pEdit->CreateEdit(CRect(x, y, x + width, y + l.CH), pDialog, m_nValueId, TRUE))
+        if (!m_pEdit ||
+            !m_pEdit->CreateEdit(CRect(x, y, x + width, y + l.CH), pDialog, m_nValueId, TRUE, false))
             return FALSE;
         m_pEdit->SetCallback(this);
         if (m_Record.dwLinkButtonFlag)

@@ -209,7 +209,7 @@ void CDlgEdits::CreateItemWindows(SItem& item, CRect& extent, int nShift)
     else
     {
         CSEdit& edit = *item.pEdit;
-        edit.CreateEdit(rect, this, p.nId, TRUE);
+        edit.CreateEdit(rect, this, p.nId, TRUE, true);
         if (item.eKind == kText)
             static_cast<CStringEdit&>(edit).SetString(static_cast<const String&>(*item.pValue).m_Text, TRUE);
         else if (item.eKind == kNumber)

@@ -1,12 +1,13 @@
 // The hip and valley rafters of the hip pass on the 10 m × 8 m rectangle and the 40-side L, every
 // side hipped at 45° from its eaves, each hip and valley with a member 0.12 × 0.24. The whole pass
-// as the building computation runs it: the timber macros' hip positions in the project's store,
-// each computed between the roof sets of its two sides (its frame, its two carrier planes with their
-// end cuts, the member and its body with the corrections). And the body step alone, as the member
-// core runs it for each member: the section made deeper by the drop of its two carrier planes,
-// here the strips of half its width beside the line on its two roof planes, the member cut from
-// them, the height restored and the body cut back to it. Linked with MemberCutBench.cpp, so that
-// the plain rafter cut, the reference, runs in the same process.
+// as the building computation runs it: the store's edge positions collected once for the pass, and
+// the timber macros' hip positions in the project's store each computed between the roof sets of
+// its two sides (its frame, its two carrier planes with their end cuts, the member and its body
+// with the corrections). And the body step alone, as the member core runs it for each member: the
+// section made deeper by the drop of its two carrier planes, here the strips of half its width
+// beside the line on its two roof planes, the member cut from them, the height restored and the
+// body cut back to it. Linked with MemberCutBench.cpp, so that the plain rafter cut, the
+// reference, runs in the same process.
 #include "DachAusEcken.h"
 #include "DachHaus.h"
 #include "HausPlaene.h"
@@ -23,6 +24,7 @@
 #include "model/members/Holz.h"
 #include "model/members/HolzAusmittlung.h"
 #include "model/positions/KantenPosition.h"
+#include "model/positions/KantenPositionsVerzeichnis.h"
 #include "model/roof/PlaneBuilder.h"
 #include "model/roofmembers/GratSparren.h"
 
@@ -194,6 +196,8 @@ void BM_GratSparrenDurchgang(benchmark::State& state)
     if (positionen.empty())
         return state.SkipWithError("the roof has no hip positions");
     for (auto _ : state)
+    {
+        const CKantenPositionsVerzeichnis::CDurchgang durchgang;
         for (CKantenPosition* pPosition : positionen)
         {
             CTraegerFlaeche* pErste = nullptr;
@@ -208,6 +212,7 @@ void BM_GratSparrenDurchgang(benchmark::State& state)
             if (pPosition->GetHolzAnzahl() != 1 || !pPosition->GetHolzNr(1)->GetKoerper())
                 return state.SkipWithError("a hip position built no member");
         }
+    }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(positionen.size()));
     state.counters["hip_lines"] = static_cast<double>(positionen.size());
 }

@@ -2,7 +2,6 @@
 
 #include "core/ProgramExceptions.h"
 #include "core/VersionWord.h"
-#include "core/iter/SimpleIter.h"
 #include "geometry/areas/FlaechenAbstaende.h"
 #include "geometry/curves/Kurve.h"
 #include "model/carriers/GratKantenSeiten.h"
@@ -13,6 +12,7 @@
 #include "model/floors/Boden.h"
 #include "model/groundplan/Wand.h"
 #include "model/positions/KantenHolz.h"
+#include "model/positions/KantenPositionsVerzeichnis.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/MemberKindIds.h"
@@ -245,10 +245,8 @@ int CKantenPosition::SammleKantenSparren(const CTraegerKante& kante, const CTrae
 {
     // Edge positions of the derived kinds (eaves boards, ridge purlins of dormers, edge battens)
     // are not edge rafters.
-    CTypIter<CKantenPosition> iter(TRUE);
-    for (CKantenPosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
-        if (pPosition->GetTraegerKante() == &kante && pPosition->GetNameID() == IDS_KIND_EDGE_RAFTER &&
-            pPosition->GetTraegerFlaeche() == pFlaeche)
+    for (CKantenPosition* pPosition : CKantenPositionsVerzeichnis::AufKante(kante))
+        if (pPosition->GetNameID() == IDS_KIND_EDGE_RAFTER && pPosition->GetTraegerFlaeche() == pFlaeche)
             positionen.push_back(pPosition);
     const auto flugSparren = [](const CKantenPosition* pPosition)
     { return dynamic_cast<const CFlugSparren*>(pPosition->GetMuster()); };

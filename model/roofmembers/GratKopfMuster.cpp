@@ -6,13 +6,13 @@
 #include "model/roofmembers/GratSparren.h"
 
 #include "core/ProgramExceptions.h"
-#include "core/iter/SimpleIter.h"
 #include "geometry/Parameter.h"
 #include "model/carriers/GratKantenSeiten.h"
 #include "model/carriers/KopfMuster.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/positions/KantenPosition.h"
+#include "model/positions/KantenPositionsVerzeichnis.h"
 
 #include <cmath>
 #include <utility>
@@ -114,8 +114,7 @@ int CGratSparren::BestimmeKopfMuster(CRefPointer<CKopfMuster>& pKopfA, CRefPoint
 BOOL CGratSparren::TrifftFlugsparren(const CTraegerKante& eigene, const CTraegerFlaeche& flaeche) const
 {
     const CPunkt fuss = UnteresEnde(eigene);
-    CTypIter<CKantenPosition> iter(TRUE);
-    for (const CKantenPosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
+    for (const CKantenPosition* pPosition : CKantenPositionsVerzeichnis::MitFlugSparren())
     {
         const auto* pFlug = dynamic_cast<const CFlugSparren*>(pPosition->GetMuster());
         const CTraegerKante* pKante = pPosition->GetTraegerKante();

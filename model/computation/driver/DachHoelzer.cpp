@@ -21,6 +21,7 @@
 #include "model/openings/Stoerung.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
+#include "model/positions/KantenPositionsVerzeichnis.h"
 #include "model/positions/Pfette.h"
 #include "model/positions/Zange.h"
 #include "model/services/LoeschDienste.h"
@@ -444,6 +445,9 @@ void CGesamtBerechnung::BerechneGratSparren(const Feld_Ptr<CBasePosition>* pList
     const Feld_Ptr<CBasePosition>& positionen =
         m_Buffer.WaehleKantenPositionen(pListe, IDS_KIND_ROUND_LOG, FALSE);
     m_LuegenBalken.StartId(IDS_BERECHNUNG_GRATSPARREN, static_cast<int>(positionen.GetSize()));
+    // Each hip asks for the verge rafters of its sides: collected once, as no edge position comes,
+    // goes or moves while the hips are computed.
+    const CKantenPositionsVerzeichnis::CDurchgang durchgang;
     for (int p = positionen.m_nBase; p <= positionen.GetUpperBound(); ++p)
     {
         auto* pPosition = dynamic_cast<CKantenPosition*>(positionen.GetAt(p));

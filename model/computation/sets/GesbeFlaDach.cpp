@@ -18,6 +18,7 @@
 #include "model/openings/Gaupe.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
+#include "model/positions/KantenPositionsVerzeichnis.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
@@ -50,8 +51,7 @@ template <class Test>
 std::vector<CRefPointer<CKantenPosition>> FlugSparrenPositionen(const CGesbeFla& set, Test&& test)
 {
     std::vector<CRefPointer<CKantenPosition>> positionen;
-    CTypIter<CKantenPosition> iter(TRUE);
-    for (CKantenPosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
+    for (CKantenPosition* pPosition : CKantenPositionsVerzeichnis::MitFlugSparren())
         if (const CFlugSparren* pMuster = FlugSparren(*pPosition);
             pMuster && set.IsPositionZugehoerig(*pPosition) && test(*pPosition, *pMuster))
             positionen.emplace_back(pPosition);

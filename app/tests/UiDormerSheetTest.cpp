@@ -6,7 +6,7 @@
 #include "app/shell/TamrolDialogFrame.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/shell/TamrolZeichnungsUmgebung.h"
-#include "app/tests/DachRechteck.h"
+#include "app/tests/BerechnetesDachRechteck.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
 #include "app/tests/TamrolAppTest.h"
@@ -47,26 +47,16 @@
 
 namespace dormer_sheet_test
 {
-class UiDormerSheet : public TamrolShownSheetTest
+class UiDormerSheet : public TamrolDachRechteckTest
 {
 protected:
-    void SetUp() override
-    {
-        TamrolShownSheetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        CGeschoss* pGeschoss = GetBauvorhaben()->GetDachgrundGeschoss();
-        ASSERT_NE(pGeschoss, nullptr);
-        m_Seiten = DachRechteck(*pGeschoss, 0);
-        erstes_haus::KompletteNeuberechnung(*m_pFrame);
-    }
     void TearDown() override
     {
         if (m_pGaupenBlatt)
             if (CGaupenEingabe* pEingabe = Eingabe(); pEingabe && pEingabe->GetDialog())
                 static_cast<CGenericDialog*>(pEingabe->GetDialog())->SendMessage(WM_COMMAND, IDCANCEL);
         AfxPumpMessages();
-        TamrolShownSheetTest::TearDown();
+        TamrolDachRechteckTest::TearDown();
     }
 
     CBlattGaupen* Oeffnen() { return m_pGaupenBlatt = OeffneBlatt<CBlattGaupen>(ID_EDIT_DORMER); }
@@ -170,7 +160,6 @@ protected:
     // The sheet's drawings reach the building through the program's own environment.
     CTamrolZeichnungsUmgebung m_Umgebung;
     CScopedInstall<const CZeichnungsUmgebung> m_Install{&m_Umgebung};
-    std::vector<CKonstruktionsDachflaechenDialogTyp*> m_Seiten;
     CBlattGaupen* m_pGaupenBlatt = nullptr;
 };
 

@@ -4,7 +4,7 @@
 // pick on the top view, while the commands that change single, fixed and oblique jack rafters and
 // double ties say that there are no such members to pick; the sections command (by its id) says that rafters
 // cannot be picked one by one yet.
-#include "app/tests/DachRechteck.h"
+#include "app/tests/BerechnetesDachRechteck.h"
 #include "app/tests/ErstesHausSchritte.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/Blaetter.h"
@@ -26,19 +26,8 @@ class UiRoofTimberSheet : public TamrolShownSheetTest
 };
 
 // The sheet over the computed 10 x 8 hipped house.
-class UiRoofTimberSheetOfAHouse : public TamrolShownSheetTest
+class UiRoofTimberSheetOfAHouse : public TamrolDachRechteckTest
 {
-protected:
-    void SetUp() override
-    {
-        TamrolShownSheetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        CGeschoss* pGeschoss = GetBauvorhaben()->GetDachgrundGeschoss();
-        ASSERT_NE(pGeschoss, nullptr);
-        DachRechteck(*pGeschoss, 0);
-        erstes_haus::KompletteNeuberechnung(*m_pFrame);
-    }
 };
 
 TEST_F(UiRoofTimberSheet, ShowsTheBuildingFromAboveWithItsMenu)

@@ -5,7 +5,7 @@
 // ui-rafter-division-sheet.png of the sheet after OK).
 #include "app/shell/TamrolDialogFrame.h"
 #include "app/shell/TamrolZeichnungsUmgebung.h"
-#include "app/tests/DachRechteck.h"
+#include "app/tests/BerechnetesDachRechteck.h"
 #include "app/tests/ErstesHausSchritte.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/Blaetter.h"
@@ -27,18 +27,14 @@
 
 namespace ui_sparren_teilung_test
 {
-class UiSparrenTeilung : public TamrolShownSheetTest
+class UiSparrenTeilung : public TamrolDachRechteckTest
 {
 protected:
     void SetUp() override
     {
-        TamrolShownSheetTest::SetUp();
+        TamrolDachRechteckTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        CGeschoss* pGeschoss = GetBauvorhaben()->GetDachgrundGeschoss();
-        ASSERT_NE(pGeschoss, nullptr);
-        DachRechteck(*pGeschoss, 0);
-        erstes_haus::KompletteNeuberechnung(*m_pFrame);
         m_pHolzBlatt = OeffneBlatt<CBlattHolz>(ID_VIEW_TIMBER_SHEET);
         ASSERT_NE(m_pHolzBlatt, nullptr);
         for (CTraegerFlaeche* pFlaeche : CBlattHolz::SparrenFlaechen())
@@ -50,7 +46,7 @@ protected:
         if (CGenericDialog* pDialog = Dialog())
             pDialog->SendMessage(WM_COMMAND, IDCANCEL);
         AfxPumpMessages();
-        TamrolShownSheetTest::TearDown();
+        TamrolDachRechteckTest::TearDown();
     }
     CGenericDialog* Dialog() const
     {

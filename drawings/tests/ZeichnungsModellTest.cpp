@@ -15,23 +15,9 @@
 namespace zeichnungs_modell_test
 {
 // The house's storey is the roof ground of a project of the document.
-class ZeichnungsModellGaupen : public RechteckhausTest
+class ZeichnungsModellGaupen : public RechteckhausImProjektTest
 {
 protected:
-    void SetUp() override
-    {
-        RechteckhausTest::SetUp();
-        m_Umgebung.m_pProjekt = m_pProjekt;
-        m_pProjekt->UebernehmeGeschoss(m_pGeschoss);
-        m_pHaus = Rechteckhaus();
-    }
-    void TearDown() override
-    {
-        m_pProjekt->EntferneGeschoss(m_pGeschoss);
-        m_Umgebung.m_pProjekt = nullptr;
-        m_pProjekt = nullptr;
-        RechteckhausTest::TearDown();
-    }
     // A shed dormer 1.6 m wide, 3 m along the eaves of side n, 1 m up the roof, its purlin top at
     // 5.0, at 15°, its roof built.
     CGaupe& Schleppgaupe(int n)
@@ -52,8 +38,6 @@ protected:
         EXPECT_TRUE(gaupe.Neuaufbau(FALSE));
         return gaupe;
     }
-    CRefPointer<CBauvorhaben> m_pProjekt{new CBauvorhaben};
-    CHausGrund* m_pHaus = nullptr;
 };
 
 TEST_F(ZeichnungsModellGaupen, TheDrawingsReadEachDormerWithItsRoofFacesCarrierPlanesAndBodies)

@@ -513,22 +513,9 @@ TEST_F(HRBNummerierung, TheActiveStoreysWallsAreLeftOut)
 }
 
 // The dormers of the roof-ground storey of a computed 10 x 8 house.
-class GaupenPfetten : public RechteckhausTest
+class GaupenPfetten : public RechteckhausImProjektTest
 {
 protected:
-    void SetUp() override
-    {
-        RechteckhausTest::SetUp();
-        m_Umgebung.m_pProjekt = m_pProjekt;
-        m_pProjekt->UebernehmeGeschoss(m_pGeschoss);
-        m_pHaus = Rechteckhaus();
-    }
-    void TearDown() override
-    {
-        m_pProjekt->EntferneGeschoss(m_pGeschoss);
-        m_Umgebung.m_pProjekt = nullptr;
-        RechteckhausTest::TearDown();
-    }
     // A dormer of the kind on the long front side with a purlin member named "alt" that only the
     // dormer knows as its purlin.
     CHolz* GaupeMitPfette(int nArt)
@@ -546,8 +533,6 @@ protected:
         return m_Hoelzer.emplace_back(pHolz);
     }
 
-    CRefPointer<CBauvorhaben> m_pProjekt{new CBauvorhaben};
-    CHausGrund* m_pHaus = nullptr;
     std::vector<CRefPointer<CBasePosition>> m_Positionen;
     std::vector<CRefPointer<CHolz>> m_Hoelzer;
 };

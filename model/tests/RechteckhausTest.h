@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/carriers/TraegerMultiPlane.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/Dach.h"
@@ -65,4 +66,27 @@ protected:
     CAufzeichnendeUmgebung m_Umgebung;
     CRefPointer<CGeschoss> m_pGeschoss{new CGeschoss(DachgrundName(), 0.0, 0.2, 2.5, 2.4)};
     CRefPointer<CTraegerMultiPlane> m_pTraeger;
+};
+
+// The house built, its storey the roof ground of a project of the document.
+class RechteckhausImProjektTest : public RechteckhausTest
+{
+protected:
+    void SetUp() override
+    {
+        RechteckhausTest::SetUp();
+        m_Umgebung.m_pProjekt = m_pProjekt;
+        m_pProjekt->UebernehmeGeschoss(m_pGeschoss);
+        m_pHaus = Rechteckhaus();
+    }
+    void TearDown() override
+    {
+        m_pProjekt->EntferneGeschoss(m_pGeschoss);
+        m_Umgebung.m_pProjekt = nullptr;
+        m_pProjekt = nullptr;
+        RechteckhausTest::TearDown();
+    }
+
+    CRefPointer<CBauvorhaben> m_pProjekt{new CBauvorhaben};
+    CHausGrund* m_pHaus = nullptr;
 };

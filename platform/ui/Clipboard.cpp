@@ -5,6 +5,7 @@
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
 
@@ -151,6 +152,21 @@ bool Carried(UINT uFormat)
     return uFormat == CF_TEXT || uFormat == CF_DIB;
 }
 } // namespace
+
+// The toolkit frees the contents it offers when the offer ends: on withdrawing it, or on handling the
+// news that another program has taken the clipboard over. A program that ends without handling that
+// news loses the contents, so the offer is withdrawn first (the asking of the owner also fetches any
+// such news already sent) and the news is then handled.
+void TamWithdrawClipboard()
+{
+    if (!TamToolkitReady())
+        return;
+    wxTheClipboard->Clear();
+    wxEventLoopGuarantor guarantor;
+    wxEventLoopBase* pLoop = wxEventLoopBase::GetActive();
+    while (pLoop->Pending())
+        pLoop->Dispatch();
+}
 
 BOOL OpenClipboard(HWND)
 {

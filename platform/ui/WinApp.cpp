@@ -209,6 +209,7 @@ void AfxWinTerm()
 {
     if (!g_toolkitStarted)
         return;
+    TamWithdrawClipboard();
     g_toolkitStarted = false;
     wxEntryCleanup();
 }

@@ -27,6 +27,8 @@ COLORREF TamFromWxColour(const wxColour& color);
 
 // Whether the toolkit runs (an application object and a display).
 bool TamToolkitReady();
+// Withdraws this program's clipboard offer before the toolkit ends (see Clipboard.cpp).
+void TamWithdrawClipboard();
 
 // The toolkit window of a framework window, null without one; and the window into which child
 // windows of it are placed (the client area of a multiple-document frame).

@@ -186,6 +186,7 @@ public:
 
 protected:
     BOOL CreatePeer(CREATESTRUCT& cs) override;
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
 // Creates the control object for a template's control class ("Button", "Edit", "Static",

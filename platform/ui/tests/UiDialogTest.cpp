@@ -1050,3 +1050,122 @@ TEST_F(UiDialog, TabsBeyondTheWidthOfTheirRowAreReachedByTheKeyboardAndByItsScro
     dlg.DestroyWindow();
 }
 } // namespace ui_dialog_test
+
+namespace ui_dialog_test
+{
+namespace
+{
+// A drop-down list and a drop-down box with a text of its own, each showing a text beside the same
+// text in a static: their templates give the boxes the height of their open lists.
+constexpr int IDC_LIST_BOX = 3100, IDC_TEXT_BOX = 3101, IDC_SAME_TEXT = 3102;
+constexpr char kShownText[] = "Schleppgaupe";
+
+CDialogTemplate DropDownRows(LPCTSTR caption)
+{
+    return Template(
+        caption, 220, 60,
+        {Item("ComboBox", "", IDC_LIST_BOX, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 7, 7, 90, 80),
+         Item("ComboBox", "", IDC_TEXT_BOX, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP, 7, 27, 90, 80),
+         Item("Static", kShownText, IDC_SAME_TEXT, SS_LEFT, 110, 7, 90, 20),
+         Item("Button", "OK", IDOK, BS_PUSHBUTTON | WS_TABSTOP, 110, 27, 50, 14)});
+}
+
+class DropDownPage : public CPropertyPage
+{
+public:
+    DropDownPage() : CPropertyPage(0) { InitModalIndirect(DropDownRows("Gaupe")); }
+};
+
+// The first and the last row of the rectangle in the picture of a top-level window where a pixel is
+// darker than halfway between the lightest and the darkest of it: a text's letters, whatever their
+// colour on the theme's ground; {-1, -1} when there is none.
+std::pair<int, int> InkRows(const std::vector<COLORREF>& pixel, int nWidth, const CRect& rect)
+{
+    const auto lightness = [&](int x, int y)
+    {
+        const COLORREF c = pixel[static_cast<size_t>(y * nWidth + x)];
+        return GetRValue(c) + GetGValue(c) + GetBValue(c);
+    };
+    int nLightest = 0, nDarkest = 3 * 255;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+            nLightest = std::max(nLightest, lightness(x, y)), nDarkest = std::min(nDarkest, lightness(x, y));
+    std::pair<int, int> rows(-1, -1);
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+            if (2 * lightness(x, y) < nLightest + nDarkest)
+            {
+                if (rows.first < 0)
+                    rows.first = y - rect.top;
+                rows.second = y - rect.top;
+                break;
+            }
+    return rows;
+}
+
+// Each box is as high as a row's text field in the dialog's font: a line of it in a frame a pixel
+// wide, eight dialog units and two pixels. Inside its frame, between its rounded corners and its
+// arrow, its text shows as high as the static shows the same text: whole. The picture is that of
+// the top-level window, which draws the ground the controls are drawn on.
+void ExpectDropDownsFitTheirRows(CDialog& dlg, CWnd& top, const char* host)
+{
+    for (const int nId : {IDC_LIST_BOX, IDC_TEXT_BOX})
+    {
+        auto* pBox = static_cast<CComboBox*>(dlg.GetDlgItem(nId));
+        pBox->AddString(kShownText);
+        pBox->SetCurSel(0);
+    }
+    // No text cursor in the measured text.
+    dlg.GetDlgItem(IDOK)->SetFocus();
+    ASSERT_TRUE(WaitUntilDrawn(dlg)) << host;
+    CRect line(0, 0, 4, 8);
+    dlg.MapDialogRect(line);
+    std::vector<COLORREF> picture;
+    int nWidth = 0, nHeight = 0;
+    ASSERT_TRUE(ReadWindowPicture(&top, picture, nWidth, nHeight)) << host;
+    const auto rectOf = [&](int nId)
+    {
+        CRect rect;
+        dlg.GetDlgItem(nId)->GetWindowRect(rect);
+        top.ScreenToClient(rect);
+        return rect;
+    };
+    const auto [nSameTop, nSameBottom] =
+        InkRows(picture, nWidth, rectOf(IDC_SAME_TEXT) & CRect(0, 0, nWidth, nHeight));
+    ASSERT_GE(nSameTop, 0) << host << ": the static shows its text";
+    for (const auto& [nId, kind] :
+         {std::pair(IDC_LIST_BOX, "list"), std::pair(IDC_TEXT_BOX, "box with a text")})
+    {
+        const CRect rect = rectOf(nId);
+        EXPECT_EQ(rect.Height(), line.Height() + 2) << host << ", " << kind;
+        const int nH = rect.Height();
+        const CRect text(rect.left + nH / 2, rect.top + 1, rect.right - 2 * nH, rect.bottom - 1);
+        const auto [nTop, nBottom] = InkRows(picture, nWidth, text & CRect(0, 0, nWidth, nHeight));
+        EXPECT_GE(nTop, 0) << host << ", " << kind << ": the box shows its text";
+        EXPECT_EQ(nBottom - nTop, nSameBottom - nSameTop) << host << ", " << kind << ": the text is whole";
+    }
+}
+} // namespace
+
+TEST_F(UiDialog, DropDownsAreAsHighAsTheirRowsWithTheirTextWholeInDialogsAndOnPages)
+{
+    ToolkitDiagnostics diagnostics;
+    {
+        CDialog dlg;
+        ASSERT_TRUE(dlg.CreateIndirect(DropDownRows("Gaupe")));
+        dlg.ShowWindow(SW_SHOW);
+        ExpectDropDownsFitTheirRows(dlg, dlg, "dialog");
+        dlg.DestroyWindow();
+    }
+    {
+        DropDownPage page;
+        CPropertySheet sheet("Gaupen");
+        sheet.AddPage(&page);
+        ASSERT_TRUE(sheet.Create());
+        ExpectDropDownsFitTheirRows(page, sheet, "property-sheet page");
+        sheet.DestroyWindow();
+    }
+    AfxPumpMessages();
+    EXPECT_TRUE(diagnostics.Messages().empty()) << diagnostics.Told();
+}
+} // namespace ui_dialog_test

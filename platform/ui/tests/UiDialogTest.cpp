@@ -3,8 +3,9 @@
 // be left and whose clicked tab shows its page, a sorted combo box with item data, a tree with
 // images, pictures of a language library's dialog in each language (ui-dialog-<language>.png in
 // the test's working folder), a dialog that places and sizes
-// itself before it shows, a focus loss for which the toolkit names no next window, and check boxes and
-// radio buttons at their templates' heights laid out without a toolkit warning.
+// itself before it shows, a focus loss for which the toolkit names no next window, check boxes and
+// radio buttons at their templates' heights laid out without a toolkit warning, and drop-down boxes
+// as high as a row's text field with their text whole, in a dialog and on a property-sheet page.
 #include "platform/ui/tests/ToolkitDiagnostics.h"
 #include "platform/ui/tests/UiDrawing.h"
 #include "platform/ui/tests/WindowManagerDisplay.h"

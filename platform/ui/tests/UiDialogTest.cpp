@@ -4,8 +4,9 @@
 // images, pictures of a language library's dialog in each language (ui-dialog-<language>.png in
 // the test's working folder), a dialog that places and sizes
 // itself before it shows, a focus loss for which the toolkit names no next window, check boxes and
-// radio buttons at their templates' heights laid out without a toolkit warning, and drop-down boxes
-// as high as a row's text field with their text whole, in a dialog and on a property-sheet page.
+// radio buttons at their templates' heights laid out without a toolkit warning, drop-down boxes
+// as high as their row's edit with their text whole beside their label's, in a dialog and on a
+// property-sheet page, and the heights of a box's field and entries set and answered.
 #include "platform/ui/tests/ToolkitDiagnostics.h"
 #include "platform/ui/tests/UiDrawing.h"
 #include "platform/ui/tests/WindowManagerDisplay.h"
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -1056,19 +1058,23 @@ namespace ui_dialog_test
 {
 namespace
 {
-// A drop-down list and a drop-down box with a text of its own, each showing a text beside the same
-// text in a static: their templates give the boxes the height of their open lists.
-constexpr int IDC_LIST_BOX = 3100, IDC_TEXT_BOX = 3101, IDC_SAME_TEXT = 3102;
+// A drop-down list and a drop-down box with a text of its own as the language library lays out its
+// rows: each beside a label that shows the box's text two dialog units below the box's top, and
+// above an edit of its row's height. Their templates give the boxes the height of their open lists.
+constexpr int IDC_LIST_BOX = 3100, IDC_TEXT_BOX = 3101, IDC_LIST_LABEL = 3102, IDC_TEXT_LABEL = 3103,
+              IDC_ROW_EDIT = 3104;
 constexpr char kShownText[] = "Schleppgaupe";
 
 CDialogTemplate DropDownRows(LPCTSTR caption)
 {
     return Template(
         caption, 220, 60,
-        {Item("ComboBox", "", IDC_LIST_BOX, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 7, 7, 90, 80),
-         Item("ComboBox", "", IDC_TEXT_BOX, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP, 7, 27, 90, 80),
-         Item("Static", kShownText, IDC_SAME_TEXT, SS_LEFT, 110, 7, 90, 20),
-         Item("Button", "OK", IDOK, BS_PUSHBUTTON | WS_TABSTOP, 110, 27, 50, 14)});
+        {Item("Static", kShownText, IDC_LIST_LABEL, SS_LEFT, 7, 9, 55, 9),
+         Item("ComboBox", "", IDC_LIST_BOX, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 65, 7, 90, 80),
+         Item("Static", kShownText, IDC_TEXT_LABEL, SS_LEFT, 7, 25, 55, 9),
+         Item("ComboBox", "", IDC_TEXT_BOX, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP, 65, 23, 90, 80),
+         Item("Edit", "", IDC_ROW_EDIT, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 65, 39, 90, 12),
+         Item("Button", "OK", IDOK, BS_PUSHBUTTON | WS_TABSTOP, 163, 39, 50, 14)});
 }
 
 class DropDownPage : public CPropertyPage
@@ -1104,10 +1110,9 @@ std::pair<int, int> InkRows(const std::vector<COLORREF>& pixel, int nWidth, cons
     return rows;
 }
 
-// Each box is as high as a row's text field in the dialog's font: a line of it in a frame a pixel
-// wide, eight dialog units and two pixels. Inside its frame, between its rounded corners and its
-// arrow, its text shows as high as the static shows the same text: whole. The picture is that of
-// the top-level window, which draws the ground the controls are drawn on.
+// Each box is as high as its row's edit. Inside its frame, between its rounded corners and its
+// arrow, its text shows as high as its label shows the same text, whole and at the label's height.
+// The picture is that of the top-level window, which draws the ground the controls are drawn on.
 void ExpectDropDownsFitTheirRows(CDialog& dlg, CWnd& top, const char* host)
 {
     for (const int nId : {IDC_LIST_BOX, IDC_TEXT_BOX})
@@ -1119,8 +1124,6 @@ void ExpectDropDownsFitTheirRows(CDialog& dlg, CWnd& top, const char* host)
     // No text cursor in the measured text.
     dlg.GetDlgItem(IDOK)->SetFocus();
     ASSERT_TRUE(WaitUntilDrawn(dlg)) << host;
-    CRect line(0, 0, 4, 8);
-    dlg.MapDialogRect(line);
     std::vector<COLORREF> picture;
     int nWidth = 0, nHeight = 0;
     ASSERT_TRUE(ReadWindowPicture(&top, picture, nWidth, nHeight)) << host;
@@ -1131,19 +1134,23 @@ void ExpectDropDownsFitTheirRows(CDialog& dlg, CWnd& top, const char* host)
         top.ScreenToClient(rect);
         return rect;
     };
-    const auto [nSameTop, nSameBottom] =
-        InkRows(picture, nWidth, rectOf(IDC_SAME_TEXT) & CRect(0, 0, nWidth, nHeight));
-    ASSERT_GE(nSameTop, 0) << host << ": the static shows its text";
-    for (const auto& [nId, kind] :
-         {std::pair(IDC_LIST_BOX, "list"), std::pair(IDC_TEXT_BOX, "box with a text")})
+    const CRect edit = rectOf(IDC_ROW_EDIT);
+    ASSERT_GT(edit.Height(), 0) << host;
+    for (const auto& [nId, nLabel, kind] : {std::tuple(IDC_LIST_BOX, IDC_LIST_LABEL, "list"),
+                                            std::tuple(IDC_TEXT_BOX, IDC_TEXT_LABEL, "box with a text")})
     {
+        const CRect label = rectOf(nLabel);
+        const auto [nLabelTop, nLabelBottom] = InkRows(picture, nWidth, label & CRect(0, 0, nWidth, nHeight));
+        ASSERT_GE(nLabelTop, 0) << host << ", " << kind << ": the label shows its text";
         const CRect rect = rectOf(nId);
-        EXPECT_EQ(rect.Height(), line.Height() + 2) << host << ", " << kind;
+        EXPECT_EQ(rect.Height(), edit.Height()) << host << ", " << kind;
         const int nH = rect.Height();
         const CRect text(rect.left + nH / 2, rect.top + 1, rect.right - 2 * nH, rect.bottom - 1);
         const auto [nTop, nBottom] = InkRows(picture, nWidth, text & CRect(0, 0, nWidth, nHeight));
         EXPECT_GE(nTop, 0) << host << ", " << kind << ": the box shows its text";
-        EXPECT_EQ(nBottom - nTop, nSameBottom - nSameTop) << host << ", " << kind << ": the text is whole";
+        EXPECT_EQ(nBottom - nTop, nLabelBottom - nLabelTop) << host << ", " << kind << ": the text is whole";
+        EXPECT_NEAR(text.top + nTop, label.top + nLabelTop, 1)
+            << host << ", " << kind << ": at the label's height";
     }
 }
 } // namespace
@@ -1168,5 +1175,55 @@ TEST_F(UiDialog, DropDownsAreAsHighAsTheirRowsWithTheirTextWholeInDialogsAndOnPa
     }
     AfxPumpMessages();
     EXPECT_TRUE(diagnostics.Messages().empty()) << diagnostics.Told();
+}
+
+// The selection field's height (entry -1) is what a program sets, the box around it a frame higher,
+// and a later font keeps it. Only an owner-drawn box takes a height for its open list's entries;
+// heights out of range and entries below -1 are refused.
+TEST_F(UiDialog, DropDownsAnswerAndTakeTheHeightsOfTheirFieldAndEntries)
+{
+    CDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(
+        Template("Gaupe", 220, 60,
+                 {Item("ComboBox", "", IDC_LIST_BOX, CBS_DROPDOWNLIST | WS_VSCROLL, 7, 7, 90, 80),
+                  Item("ComboBox", "", IDC_TEXT_BOX, CBS_DROPDOWN | WS_VSCROLL, 7, 23, 90, 80),
+                  Item("ComboBox", "", IDC_ROW_EDIT, CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | WS_VSCROLL, 7,
+                       39, 90, 80)})));
+    for (const int nId : {IDC_LIST_BOX, IDC_TEXT_BOX, IDC_ROW_EDIT})
+    {
+        auto* pBox = static_cast<CComboBox*>(dlg.GetDlgItem(nId));
+        const bool bOwnerDrawn = nId == IDC_ROW_EDIT;
+        const auto boxHeight = [pBox]
+        {
+            CRect rect;
+            pBox->GetWindowRect(rect);
+            return rect.Height();
+        };
+        const int nFrame = boxHeight() - pBox->GetItemHeight(-1);
+        EXPECT_GE(nFrame, 0) << nId;
+        EXPECT_EQ(pBox->SetItemHeight(-1, 24), 0) << nId;
+        EXPECT_EQ(pBox->GetItemHeight(-1), 24) << nId;
+        EXPECT_EQ(pBox->SendMessage(CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0), 24) << nId;
+        EXPECT_EQ(boxHeight(), 24 + nFrame) << nId;
+        EXPECT_EQ(pBox->SendMessage(CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), 17), 0) << nId;
+        EXPECT_EQ(pBox->GetItemHeight(-1), 17) << nId;
+        CFont larger;
+        larger.CreatePointFont(140, "Sans");
+        pBox->SetFont(&larger);
+        EXPECT_EQ(boxHeight(), 17 + nFrame) << nId << ": a later font keeps the set height";
+
+        EXPECT_GT(pBox->GetItemHeight(0), 0) << nId;
+        EXPECT_EQ(pBox->SetItemHeight(0, 21), bOwnerDrawn ? 0 : CB_ERR) << nId;
+        if (bOwnerDrawn)
+        {
+            EXPECT_EQ(pBox->SendMessage(CB_GETITEMHEIGHT, 0, 0), 21) << nId;
+        }
+        for (const auto& [nIndex, nHeight] : {std::pair(-2, 20), std::pair(-1, 0), std::pair(-1, 256)})
+            EXPECT_EQ(pBox->SetItemHeight(nIndex, static_cast<UINT>(nHeight)), CB_ERR)
+                << nId << ", " << nIndex;
+        EXPECT_EQ(pBox->GetItemHeight(-1), 17) << nId << ": a refused height changes nothing";
+        EXPECT_EQ(pBox->GetItemHeight(-2), CB_ERR) << nId;
+    }
+    dlg.DestroyWindow();
 }
 } // namespace ui_dialog_test

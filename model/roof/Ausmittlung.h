@@ -203,12 +203,19 @@ private:
     // handed the node the one before left open.
     void SchreiteRing();
     void LoescheProfile();
+    // Whether the graph of the last solve holds for the other setting of the profile marks: the
+    // marks only drop the eaves offsets, so with no offset on any profile the graph is the same,
+    // as long as that solve closed in its first run with nothing recorded, which a solve again
+    // would report.
+    bool GraphGiltOhneMarken(int nFehlerVorher) const;
 
     unsigned m_nFlags = 0;
     // The run whose graph is the current one, and whether a later run is left to try should its
     // faces be refused (not stored).
     ELauf m_lauf = ELauf::OhneTeilung;
     BOOL m_bSpaetererLaufOffen = FALSE;
+    // Whether the current graph closed in the first run its solve tried (not stored).
+    bool m_bImErstenLauf = false;
     BOOL m_bAufzeichnen = TRUE;
     CRefPointer<CGeoSet> m_pPunkte;
     CEbenenProfil* m_pKopf = nullptr;

@@ -146,9 +146,9 @@ public:
     virtual void ResetProfile();
     // Runs the solver and, with a target, builds the faces into it (open when the stored mode's bit
     // 0 is set). The low byte of nModus is the mode (0: the stored one, or 1), kMelden reports this
-    // run's errors. The solver runs again only for new profiles or a change of mode bit 1. 1 on
-    // success, 0 with the error recorded; faces that do not make a sound roof of the plan are
-    // an error (KeinEreignis) and are not kept.
+    // run's errors. The solver runs again only for new profiles or a change of mode bit 1 that
+    // changes the graph (GraphGiltOhneMarken). 1 on success, 0 with the error recorded; faces that
+    // do not make a sound roof of the plan are an error (KeinEreignis) and are not kept.
     virtual int Berechne(int nModus, CMultiPlane* pZiel);
     // The profile node holding the plane, searched round the ring; null for none.
     CEbenenKnoten* FindeEbenenKnoten(const CMittlungsEbene* pEbene) const;

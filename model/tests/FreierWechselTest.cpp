@@ -7,11 +7,17 @@
 #include "model/tests/ProjektVersion.h"
 #include "model/tests/TraegerTestHilfen.h"
 
+#include "geometry/AffineAbbildung.h"
+#include "geometry/Matrix.h"
 #include "geometry/NumberFunctions.h"
+#include "geometry/solids/HolzMultiPlane.h"
+#include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerKante.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/members/Holz.h"
+#include "model/positions/BasePosition.h"
 #include "model/positions/HolzMuster.h"
 #include "model/positions/WechselBlattAuswahl.h"
 #include "sprache/common/ids/ComputationIds.h"
@@ -229,6 +235,139 @@ TEST_F(FreierWechselTest, OffTheSheetOrOnALevelOrPlumbPlaneNothingFollows)
         EXPECT_DOUBLE_EQ(wechsel.m_PunktY, 1.0);
         EXPECT_DOUBLE_EQ(wechsel.m_PunktZ, 3.0);
         EXPECT_TRUE(std::isfinite(wechsel.m_PunktY) && std::isfinite(wechsel.m_PunktZ));
+    }
+}
+
+// Its frame runs level along the plane's reference direction whatever its angles; from a point whose
+// height follows its plan y, the timber above takes the reference point onto the plane.
+TEST_F(FreierWechselTest, ItsFrameLiesLevelAlongThePlaneAndItsPointTheTimberAboveBehindIt)
+{
+    const double s = 35.0 * kPi / 180.0;
+    const CRefPointer<CTraegerFlaeche> pDach = GeneigteFlaeche(s, 2.0);
+    const FWechselBlatt blatt(pDach);
+    CRefPointer<CFreierWechsel> pWechsel(new CFreierWechsel(FALSE));
+    pWechsel->SetWinkel1(0.7, TRUE);
+    pWechsel->SetWinkel2(0.3, TRUE);
+    pWechsel->m_PunktX.m_Value = 1.5;
+    pWechsel->m_Obholz.m_Value = 0.12;
+    Eingeben(pWechsel->m_PunktY, 1.25);
+    int nErgebnis = 0;
+    pWechsel->OnUpdateDataItemEx(IDV_FREIER_WECHSEL_PUNKT_Y, 0, 0, nErgebnis);
+    CFlaechenPosition position(pWechsel, pDach, 0);
+    CPunkt x, y, z, bezug;
+    ASSERT_TRUE(pWechsel->Init_Berechnung(x, y, z, bezug, position));
+    const double r = pDach->GetBezugsRichtung();
+    EXPECT_NEAR(x.Abstand(CPunkt(std::cos(r), std::sin(r), 0.0)), 0.0, 1e-9);
+    const CPunkt n = *pDach->GetNormale();
+    EXPECT_NEAR(z.Abstand(n), 0.0, 1e-9);
+    EXPECT_NEAR(y.Skalarprodukt(x), 0.0, 1e-9);
+    EXPECT_NEAR(y.Skalarprodukt(z), 0.0, 1e-9);
+    EXPECT_NEAR(pDach->GetEbene()->Abstand(bezug), 0.0, 1e-9);
+    EXPECT_NEAR(pDach->GetEbene()->Abstand(bezug - 0.12 * n), -0.12, 1e-9);
+
+    CFlaechenPosition ohneFlaeche(pWechsel, nullptr, 0);
+    EXPECT_FALSE(pWechsel->Init_Berechnung(x, y, z, bezug, ohneFlaeche));
+}
+
+// A position of the plain pattern whose frame the test gives: a rafter up the level plane at v,
+// 0.1 wide.
+CRefPointer<CTeilungsPosition> Sparren(CTeilung& teilung, double v)
+{
+    CRefPointer<CTeilungsPosition> pPosition(new CTeilungsPosition(v, &teilung, FALSE));
+    pPosition->SetMuster(CRefPointer<CHolzMuster>(new CHolzMuster(CBreite(2, 0.1), CStaerke(2, 0.2), FALSE)));
+    const CPunkt x(0, 1, 0, FALSE, FALSE);
+    const CPunkt z(0, 0, 1, FALSE, FALSE);
+    pPosition->SetRahmen({x, z.Kreuzprodukt(x), z, CPunkt(v, 0, 0)});
+    teilung.HaengePositionAn(pPosition);
+    return pPosition;
+}
+
+TEST_F(FreierWechselTest, ItsNeighboursAreTheDivisionsMembersNearestToItsEnds)
+{
+    const CRefPointer<CTraegerFlaeche> pFlaeche = TraegerRechteck(-1.0, 4.0, 0.0, 4.0);
+    m_pTeilung->SetUrsprung(CPunkt(0, 0, 0));
+    m_pTeilung->SetRichtung(CPunkt(1, 0, 0, FALSE, FALSE));
+    std::vector<CRefPointer<CTeilungsPosition>> sparren;
+    for (double v : {0.0, 0.8, 1.6, 2.4})
+        sparren.push_back(Sparren(*m_pTeilung, v));
+    // A member without a contour is no neighbour, even where it stands nearest.
+    class FOhneKontur : public CTeilungsPosition
+    {
+    public:
+        using CTeilungsPosition::CTeilungsPosition;
+        BOOL HatKontur() const override { return FALSE; }
+    };
+    const CRefPointer<CTeilungsPosition> pOhneKontur(new FOhneKontur(0.85, m_pTeilung, FALSE));
+    pOhneKontur->SetMuster(sparren[0]->GetMuster());
+    pOhneKontur->SetRahmen(sparren[0]->GetRahmen());
+    m_pTeilung->HaengePositionAn(pOhneKontur);
+
+    std::vector<CRefPointer<CHolz>> hoelzer;
+    for (CTeilungsPosition* pSparren : sparren)
+        hoelzer.emplace_back(new CHolz(pSparren, FALSE));
+    const struct
+    {
+        const CHolz* pErstes;
+        const CHolz* pZweites;
+        CBasePosition* pAnfang;
+        CBasePosition* pEnde;
+    } faelle[] = {
+        {hoelzer[2], hoelzer[1], sparren[1], sparren[2]},
+        {hoelzer[0], hoelzer[3], sparren[0], sparren[3]},
+        // Without its two members it ends where it starts: only its start has a neighbour.
+        {nullptr, nullptr, sparren[0], nullptr},
+    };
+    for (const auto& fall : faelle)
+    {
+        CRefPointer<CFreierWechsel> pWechsel(new CFreierWechsel(fall.pErstes, fall.pZweites, FALSE));
+        pWechsel->SetQuerschnitt(0.1, 0.2);
+        SCOPED_TRACE(pWechsel->m_PunktX.m_Value);
+        CFlaechenPosition position(pWechsel, pFlaeche, 0);
+        position.SetRahmen({CPunkt(1, 0, 0, FALSE, FALSE), CPunkt(0, 1, 0, FALSE, FALSE),
+                            CPunkt(0, 0, 1, FALSE, FALSE), CPunkt(pWechsel->m_PunktX, 1.0, 0.0)});
+        CBasePosition* pAnfang = nullptr;
+        CBasePosition* pEnde = nullptr;
+        EXPECT_EQ(pWechsel->FindeNachbarn(position, *m_pTeilung, pAnfang, pEnde), fall.pEnde != nullptr);
+        EXPECT_EQ(pAnfang, fall.pAnfang);
+        EXPECT_EQ(pEnde, fall.pEnde);
+    }
+    CBasePosition* pAnfang = sparren[0];
+    CBasePosition* pEnde = sparren[0];
+    CRefPointer<CFreierWechsel> pLeer(new CFreierWechsel(FALSE));
+    CFlaechenPosition position(pLeer, pFlaeche, 0);
+    const CRefPointer<CTeilung> pOhnePositionen(new CTeilung(FALSE));
+    EXPECT_FALSE(pLeer->FindeNachbarn(position, *pOhnePositionen, pAnfang, pEnde));
+    EXPECT_EQ(pAnfang, nullptr);
+    EXPECT_EQ(pEnde, nullptr);
+}
+
+// Its missing faces are the body faces turned the plane's way that lie the timber above behind it,
+// moved onto the plane.
+TEST_F(FreierWechselTest, ItsMissingFacesLieTheTimberAboveBehindThePlane)
+{
+    const CRefPointer<CTraegerFlaeche> pFlaeche = TraegerRechteck(0.0, 4.0, 0.0, 4.0);
+    CRefPointer<CHolzMultiPlane> pKoerper(new CHolzMultiPlane);
+    const CPunkt ursprung(1.0, 1.0, -0.3);
+    const CAffineAbbildung verschiebung(CMatrix(), &ursprung);
+    ASSERT_TRUE(pKoerper->CreateQuader(1.0, 0.1, 0.2, &verschiebung));
+    for (const auto& [dObholz, nFlaechen] : {std::pair{0.1, 1}, std::pair{0.0, 0}, std::pair{0.3, 0}})
+    {
+        SCOPED_TRACE(dObholz);
+        CFreierWechsel wechsel(FALSE);
+        wechsel.m_Obholz.m_Value = dObholz;
+        CTraegerArray fehlFlaechen;
+        wechsel.FehlFlaechenKoplanar(fehlFlaechen, pKoerper, *pFlaeche);
+        ASSERT_EQ(fehlFlaechen.GetSize(), nFlaechen);
+        if (nFlaechen == 0)
+            continue;
+        const CTraegerFlaeche& fehl = *fehlFlaechen.GetAt(1);
+        EXPECT_NEAR(fehl.GetInhalt(), 0.1, 1e-9);
+        EXPECT_NEAR(pFlaeche->GetEbene()->AbstandEbene(*fehl.GetEbene()), 0.0, 1e-9);
+        for (const CTraegerKante* pKante : fehl.GetTraegerKanten())
+        {
+            EXPECT_EQ(pKante->GetArt(), CTraegerKante::kKontur);
+            EXPECT_NE(pKante->GetKopfMuster(), nullptr);
+        }
     }
 }
 

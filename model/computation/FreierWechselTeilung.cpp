@@ -24,42 +24,34 @@
 namespace
 {
 // The place along its division and half the width of a member on a division position.
-struct SAuflager
+struct SWechselAuflager
 {
     double a;
     double h;
 };
 
-std::optional<SAuflager> AuflagerVon(const CHolz* pHolz)
+std::optional<SWechselAuflager> AuflagerVon(const CHolz* pHolz)
 {
     CBasePosition* pPosition = pHolz ? pHolz->GetPosition() : nullptr;
     const CTeilungsPosition* pTeilungsPosition = pPosition ? pPosition->AlsTeilungsPosition() : nullptr;
     if (!pTeilungsPosition)
         return std::nullopt;
-    return SAuflager{pTeilungsPosition->GetPosition(), 0.5 * pPosition->GetBreite()};
+    return SWechselAuflager{pTeilungsPosition->GetPosition(), 0.5 * pPosition->GetBreite()};
 }
 
-// The carrier plane's unit normal; straight up for a plane without a geometric plane.
-CPunkt Normale(const CTraegerFlaeche& tf)
+// The carrier plane's unit normal as a direction; straight up for a plane without a geometric plane.
+CPunkt WechselNormale(const CTraegerFlaeche& tf)
 {
-    CEbene ebene;
-    tf.GetEbene(ebene);
-    const CPunkt& n = ebene.GetNormale();
-    return CPunkt(n.x, n.y, n.z, FALSE, FALSE);
-}
-
-CPunkt Normiert(CPunkt p)
-{
-    p.Normiere();
-    return p;
+    const CPunkt* pNormale = tf.GetNormale();
+    return pNormale ? CPunkt(pNormale->x, pNormale->y, pNormale->z, FALSE, FALSE) : CPunkt(0, 0, 1, FALSE, FALSE);
 }
 } // namespace
 
 CFreierWechsel::CFreierWechsel(const CHolz* pErstes, const CHolz* pZweites, BOOL bSpeichern)
     : CFreierWechsel(bSpeichern)
 {
-    std::optional<SAuflager> unten = AuflagerVon(pErstes);
-    std::optional<SAuflager> oben = AuflagerVon(pZweites);
+    std::optional<SWechselAuflager> unten = AuflagerVon(pErstes);
+    std::optional<SWechselAuflager> oben = AuflagerVon(pZweites);
     if (!unten || !oben)
     {
         // Without both members the trimmer has no length of its own: its end is its start, and
@@ -80,10 +72,11 @@ BOOL CFreierWechsel::Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& be
     const CTraegerFlaeche* pTF = position.GetTraegerFlaeche();
     if (!pTF)
         return FALSE;
-    const CPunkt n = Normale(*pTF);
+    const CPunkt n = WechselNormale(*pTF);
     const double dRichtung = pTF->GetBezugsRichtung();
     x = CPunkt(std::cos(dRichtung), std::sin(dRichtung), 0.0, FALSE, FALSE);
-    y = Normiert(n.Kreuzprodukt(x));
+    y = n.Kreuzprodukt(x);
+    y.Normiere();
     z = n;
     bezug = CPunkt(m_PunktX.m_Value, m_PunktY.m_Value,
                    m_PunktZ.m_Value + CZangenDienste::Get().GetAktivesGeschossHoehe());
@@ -142,7 +135,7 @@ void CFreierWechsel::ModifyKontur(CTraegerArray& konturFlaechen, CBasePosition& 
     CWechsel::ModifyKontur(konturFlaechen, position);
     if (!pTF)
         return;
-    VerschiebeKonturFlaechen(konturFlaechen, -m_Obholz.m_Value * Normale(*pTF));
+    VerschiebeKonturFlaechen(konturFlaechen, -m_Obholz.m_Value * WechselNormale(*pTF));
     // Without a division there are no neighbours to end at.
     const CTeilung* pTeilung = CTeilung::FindeTeilung(pTF);
     if (!pTeilung)

@@ -57,6 +57,15 @@ public:
     // normal, then cut at the inner side faces of the neighbours FindeNachbarn finds; a missing
     // neighbour leaves that end uncut.
     void ModifyKontur(CTraegerArray& konturFlaechen, CBasePosition& position) override;
+    // The trimmer dialog (command nCBID): one page of the cross-section record, width, thickness,
+    // the point's plan y and height side by side (one given, the other following), the timber
+    // above, the further kind attribute and the interrupting value; the width and thickness fixed
+    // by a record that gives them.
+    void ZeigeDialog(UINT nCBID);
+    // OK refuses a trimmer without a width and a thickness; else the trimmer sheet builds it anew.
+    int EndData(UINT nCBID, void* uData) override;
+    // Cancel: the trimmer sheet takes back a trimmer made for the dialog.
+    BOOL DOnRollBack(UINT nCBID, void* uData) override;
     // The body's faces whose normal is the plane's and that lie at the timber above behind the
     // plane, each moved onto the plane with its edges contour edges with a head.
     void FehlFlaechenKoplanar(CTraegerArray& fehlFlaechen, const CHolzMultiPlane* pKoerper,

@@ -46,6 +46,8 @@
 #define IDV_FREIER_WECHSEL_PUNKT_Z 40399
 #define IDV_FREIER_WECHSEL_ZUSATZTYP 40400
 #define IDV_FREIER_WECHSEL_UNTERBRECHUNG 40401
+// A user-defined trimmer's OK without a width and a thickness
+#define IDS_FREIER_WECHSEL_OHNE_QUERSCHNITT 17290
 // The texts that label the trimmer's and the filler's width and thickness ("Trimmer width",
 // "Trimmer strength", "Filling timber width", "Filling timber strength")
 #define IDS_WECHSEL_BREITE_TEXT 3440

@@ -269,9 +269,9 @@ void CBlattHolz::StarteHolzWahl(UINT nBefehl, const std::function<bool(const CHo
                                 const std::vector<WORD>& prompts)
 {
     const std::vector<WORD> cursor(prompts.size(), IDC_AUSWAHL_OBJEKT);
-    CRefPointer<CWZGraphObjAuswahl<CHolz>> pWahl(new CWZGraphObjAuswahl<CHolz>(
-        nBefehl, this, GetBereich(0), this, 0, wAnzahl, prompts.data(), cursor.data(),
-        static_cast<int>(prompts.size()), CWZBase::kOption2));
+    CRefPointer<CWZGraphObjAuswahl<CHolz>> pWahl(
+        new CWZGraphObjAuswahl<CHolz>(nBefehl, this, GetBereich(0), this, 0, wAnzahl, prompts.data(),
+                                      cursor.data(), static_cast<int>(prompts.size()), CWZBase::kOption2));
     if (const CArbeitsZeichnung* pZeichnung = m_pDraufsicht)
         LadeHoelzerMitAuswahl(*pWahl, pZeichnung->GetGOListe(),
                               [&filter](const CHolz& holz) { return HatKoerper(holz) && filter(holz); });

@@ -62,8 +62,9 @@ CBlattWechsel::~CBlattWechsel()
 
 CTraegerFlaeche* CBlattWechsel::GetAktiveWechselFlaeche() const
 {
-    return GetAktivesBlatt() == static_cast<const CFrameSheet*>(this) ? static_cast<CTraegerFlaeche*>(m_pFlaeche)
-                                                                       : nullptr;
+    return GetAktivesBlatt() == static_cast<const CFrameSheet*>(this)
+               ? static_cast<CTraegerFlaeche*>(m_pFlaeche)
+               : nullptr;
 }
 
 // ---- the commands
@@ -131,15 +132,14 @@ void CBlattWechsel::OnWechselLoeschen()
 void CBlattWechsel::StarteTeilungsHolzWahl()
 {
     const CTraegerFlaeche* pFlaeche = m_pFlaeche;
-    StarteHolzWahl(
-        ID_WECHSEL_NEU,
-        [pFlaeche](const CHolz& holz)
-        {
-            CBasePosition* pPosition = holz.GetPosition();
-            return pPosition && pPosition->AlsTeilungsPosition() &&
-                   GleicheFlaeche(pPosition->GetTraegerFlaeche(), pFlaeche);
-        },
-        2, {IDS_WECHSEL_ERSTER_SPARREN, IDS_WECHSEL_ZWEITER_SPARREN});
+    StarteHolzWahl(ID_WECHSEL_NEU,
+                   [pFlaeche](const CHolz& holz)
+                   {
+                       CBasePosition* pPosition = holz.GetPosition();
+                       return pPosition && pPosition->AlsTeilungsPosition() &&
+                              GleicheFlaeche(pPosition->GetTraegerFlaeche(), pFlaeche);
+                   },
+                   2, {IDS_WECHSEL_ERSTER_SPARREN, IDS_WECHSEL_ZWEITER_SPARREN});
 }
 
 void CBlattWechsel::StarteWechselWahl(UINT nBefehl, WORD wAnzahl)
@@ -171,7 +171,8 @@ void CBlattWechsel::DTCB_OnEnd(const CWZBase& tool)
         switch (nBefehl)
         {
         case ID_WECHSEL_NEU:
-            NeuerWechsel(dynamic_cast<const CHolz*>(GetAuswahlTH(0)), dynamic_cast<const CHolz*>(GetAuswahlTH(1)));
+            NeuerWechsel(dynamic_cast<const CHolz*>(GetAuswahlTH(0)),
+                         dynamic_cast<const CHolz*>(GetAuswahlTH(1)));
             break;
         case ID_WECHSEL_BEARBEITEN:
             if (const auto* pHolz = dynamic_cast<const CHolz*>(GetAuswahlTH(0)))

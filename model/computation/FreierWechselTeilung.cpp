@@ -43,7 +43,8 @@ std::optional<SWechselAuflager> AuflagerVon(const CHolz* pHolz)
 CPunkt WechselNormale(const CTraegerFlaeche& tf)
 {
     const CPunkt* pNormale = tf.GetNormale();
-    return pNormale ? CPunkt(pNormale->x, pNormale->y, pNormale->z, FALSE, FALSE) : CPunkt(0, 0, 1, FALSE, FALSE);
+    return pNormale ? CPunkt(pNormale->x, pNormale->y, pNormale->z, FALSE, FALSE)
+                    : CPunkt(0, 0, 1, FALSE, FALSE);
 }
 } // namespace
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 class CAffineAbbildung;
+class CFlaeche;
 class CBasePosition;
 class CGOFlaeche;
 class CHolz;
@@ -322,6 +323,10 @@ int SammleKonturKanten(CRefObjectArray<CTraegerKante>& kanten, const CTraegerArr
 // Appends the wall carrier faces (kind 5) of every wall across a corner of the member's wall; none
 // for a member that is not on a wall.
 void SammleNachbarwandFlaechen(CTraegerArray& flaechen, const CHolz& holz);
+// A new carrier face of the plane's kind over the outer corners of the body face, null when nothing
+// of an area is left; the edges of such a missing face made contour edges that end plumb.
+CRefPointer<CTraegerFlaeche> FehlFlaecheAus(const CFlaeche& flaeche, const CTraegerFlaeche& tf);
+void SetzeFehlFlaechenKanten(CTraegerFlaeche& fehlFlaeche);
 // Appends every member of the project store that crosses the carrier plane, of the kinds in the
 // filter when one is given (kind-name ids), and the missing faces it leaves in the plane: where its
 // body's section with the plane lies within the plane's outline, else, for a purlin or a bottom

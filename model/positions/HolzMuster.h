@@ -450,7 +450,6 @@ private:
     void SchneideAmNachbarsparren(CTraegerArray& konturFlaechen, CBasePosition& position) const;
     void UnterbrechungDurchWechsel(CTraegerArray& konturFlaechen, CBasePosition& position) const;
     void KorrigiereSchifterBezugspunkt(CPunkt& bezug, const CTeilung& teilung) const;
-    void ErzeugeTraufAbschnitte(CBasePosition& position, CHolz& holz) const;
 
     UINT m_nDialogBefehl = 0;
 };

@@ -1,14 +1,19 @@
 // The rafter's member building on a plane over [0, 4] along x rising along y at 30 degrees: its
-// kind by its first angle, its frame at a division position, and the oblique jack rafter's cut at
-// the side face of its nearest regular neighbour in its leaning direction.
+// kind by its first angle, its frame at a division position, the oblique jack rafter's cut at the
+// side face of its nearest regular neighbour in its leaning direction, and the faces user-defined
+// trimmers interrupt.
 #include "model/tests/DachHoelzerTestHilfen.h"
 
 #include "geometry/Ebene.h"
 #include "geometry/NumberFunctions.h"
+#include "geometry/solids/HolzMultiPlane.h"
 #include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
+#include "model/members/Holz.h"
+#include "model/positions/BasePosition.h"
+#include "model/positions/FreierWechsel.h"
 #include "model/positions/HolzMuster.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
@@ -176,6 +181,92 @@ TEST_F(SparrenTest, AnObliqueJackRafterEndsAtTheFacingSideOfTheNearestRegularRaf
                 EXPECT_EQ(pKante->GetKopfMuster()->GetElement(0).GetArt(), CAbschnittMuster::kLotrecht);
             }
         EXPECT_EQ(nImSchnitt, 1) << "the end edge in the neighbour's side takes the plumb head";
+    }
+}
+
+// A user-defined trimmer on the rafters' plane, its top across x in [0, 4], its reference point at
+// the place up the slope; interrupting by the value (40401).
+class SparrenUnterbrechung : public SparrenTest
+{
+protected:
+    void Wechsel(double dHang, int nUnterbrechung)
+    {
+        CRefPointer<CFreierWechsel> pMuster(new CFreierWechsel);
+        pMuster->m_Unterbrechung = Int(nUnterbrechung);
+        auto* pPosition = Speichern(new CFlaechenPosition(pMuster, m_pFlaeche, 1));
+        const CPunkt hang(0, std::cos(kNeigung), std::sin(kNeigung));
+        pPosition->SetRahmen({CPunkt(1, 0, 0, FALSE, FALSE), CPunkt(0, 1, 0, FALSE, FALSE),
+                              CPunkt(0, 0, 1, FALSE, FALSE), m_pFlaeche->GetBezugspunkt() + dHang * hang});
+        CRefPointer<CHolz> pHolz(new CHolz(pPosition, 0));
+        CRefPointer<CHolzMultiPlane> pKoerper(new CHolzMultiPlane);
+        pKoerper->CreateQuader(4.0, 0.1, 0.2);
+        const CPunkt x(1, 0, 0, FALSE, FALSE), y(0, 1, 0, FALSE, FALSE), z(0, 0, 1, FALSE, FALSE);
+        for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
+            if (CHolzFlaeche* pSeite = pKoerper->GetFlaeche(i); pSeite && pSeite->GetEbene())
+                pSeite->SetFlaechenArt(
+                    CHolzFlaeche::ArtZurNormalen(pSeite->GetEbene()->GetNormale(), x, y, z));
+        pHolz->SetKoerper(pKoerper);
+        pPosition->AddHolz(pHolz);
+    }
+    void EntferneWechsel()
+    {
+        for (int i = m_Objekte.GetUpperBound(); i >= m_Objekte.m_nBase; --i)
+            if (auto* pPosition = dynamic_cast<CFlaechenPosition*>(m_Objekte.GetAt(i)))
+            {
+                pPosition->RemoveFromDataBase();
+                m_Objekte.RemoveAt(i);
+            }
+    }
+    // Whether the rafter keeps its face between 1.0 and 2.0 up the slope.
+    bool BleibtFlaeche()
+    {
+        CTeilungsPosition* pSparren = Position(2.0, 90);
+        const double h = std::tan(kNeigung);
+        CRefPointer<CTraegerFlaeche> pStueck;
+        const double c = std::cos(kNeigung);
+        BildeTraegerFlaecheAusEcken(pStueck, CPunkt(1.95, c, h * c), CPunkt(2.05, c, h * c),
+                                    CPunkt(2.05, 2 * c, 2 * h * c), CPunkt(1.95, 2 * c, 2 * h * c));
+        CTraegerArray flaechen;
+        flaechen.Add(pStueck);
+        pSparren->GetMuster()->ModifyKontur(flaechen, *pSparren);
+        return flaechen.GetSize() == 1;
+    }
+};
+
+TEST_F(SparrenUnterbrechung, AFaceBetweenTwoTrimmersGoesOnlyWhenTheLowerCutsAboveAndTheUpperBelow)
+{
+    // 0 cuts below, 1 above, 2 neither (it counts as no trimmer), 3 both.
+    const struct
+    {
+        int nUnten;
+        int nOben;
+        bool bBleibt;
+    } faelle[] = {{1, 0, false}, {3, 3, false}, {1, 1, true}, {0, 0, true},
+                  {2, 1, true},  {0, 2, true},  {2, 0, false}};
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(testing::Message() << fall.nUnten << " below, " << fall.nOben << " above");
+        Wechsel(0.5, fall.nUnten);
+        Wechsel(2.5, fall.nOben);
+        EXPECT_EQ(BleibtFlaeche(), fall.bBleibt);
+        EntferneWechsel();
+    }
+}
+
+TEST_F(SparrenUnterbrechung, OneTrimmerTakesTheFaceOnTheSideItCuts)
+{
+    const struct
+    {
+        double dHang;
+        int nUnterbrechung;
+        bool bBleibt;
+    } faelle[] = {{0.5, 1, false}, {0.5, 0, true}, {2.5, 0, false}, {2.5, 1, true}, {2.5, 2, true}};
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(testing::Message() << fall.dHang << " up the slope, value " << fall.nUnterbrechung);
+        Wechsel(fall.dHang, fall.nUnterbrechung);
+        EXPECT_EQ(BleibtFlaeche(), fall.bBleibt);
+        EntferneWechsel();
     }
 }
 } // namespace

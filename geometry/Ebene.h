@@ -103,6 +103,8 @@ public:
     BOOL SchneideKante(CMathSet*& pOut, const CKante& k, BOOL bBegrenzt) const;
     // The piercing point as a new, unreferenced point object, or null.
     CObjPunkt* GetSchnittpunkt(const CKante& k, BOOL bBegrenzt = FALSE) const;
+    // The same point into x, making no object: FALSE where GetSchnittpunkt answers null.
+    BOOL Durchstosspunkt(const CKante& k, BOOL bBegrenzt, CPunkt& x) const;
     void Abbilden(const CAffineAbbildung& m);
 
 protected:
@@ -110,6 +112,9 @@ protected:
 
 private:
     CMathSet* SchneideGueltigeKante(const CKante& k, BOOL bBegrenzt) const;
+    // Where the line of a valid edge that the plane does not contain meets it, into x; FALSE when
+    // the line lies in the plane.
+    BOOL SchneideGerade(const CKante& k, CPunkt& x) const;
 
     CPunktRef m_normale;
     double m_dD = 0.0;

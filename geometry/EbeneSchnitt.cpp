@@ -73,6 +73,16 @@ CMathSet* CEbene::SchneideGueltigeKante(const CKante& k, BOOL bBegrenzt) const
 {
     if (!(IsValid() && std::fabs(AbstandKante(k)) < GeoEps()))
         return IsValid() ? nullptr : new CKante(k);
+    CPunkt x;
+    if (!SchneideGerade(k, x))
+        return new CKante(k); // the edge lies in the plane
+    if (bBegrenzt && !k.EnthaeltPunkt(x, 1))
+        return nullptr;
+    return new CPunkt(x);
+}
+
+BOOL CEbene::SchneideGerade(const CKante& k, CPunkt& x) const
+{
     const double eps = GeoEps();
     const CPunkt r = k.GetRichtung();
     const CPunkt& s = *k.GetAnfangsPunkt();
@@ -80,12 +90,7 @@ CMathSet* CEbene::SchneideGueltigeKante(const CKante& k, BOOL bBegrenzt) const
     const CPunkt rw = r.Kreuzprodukt(w);
     const CPunkt normalen[3] = {*m_normale, w, rw};
     const double abstaende[3] = {m_dD, w.Skalarprodukt(s), rw.Skalarprodukt(s)};
-    CPunkt x;
-    if (SchneideDreiEbenenGleichungen(normalen, abstaende, x) != 3)
-        return new CKante(k); // the edge lies in the plane
-    if (bBegrenzt && !k.EnthaeltPunkt(x, 1))
-        return nullptr;
-    return new CPunkt(x);
+    return SchneideDreiEbenenGleichungen(normalen, abstaende, x) == 3;
 }
 
 BOOL CEbene::Schneide(CMathSet*& pOut, const CKante& k, BOOL bBegrenzt) const
@@ -113,23 +118,27 @@ BOOL CEbene::SchneideKante(CMathSet*& pOut, const CKante& k, BOOL bBegrenzt) con
     return Behalte(pErgebnis, DimensionPunkt, pOut);
 }
 
-CObjPunkt* CEbene::GetSchnittpunkt(const CKante& k, BOOL bBegrenzt) const
+BOOL CEbene::Durchstosspunkt(const CKante& k, BOOL bBegrenzt, CPunkt& x) const
 {
     try
     {
-        CMathSet* pErgebnis = nullptr;
-        if (!SchneideKante(pErgebnis, k, bBegrenzt))
-            return nullptr;
-        CObjPunkt* pPunkt = new CObjPunkt(*static_cast<CPunkt*>(pErgebnis));
-        delete pErgebnis;
-        return pPunkt;
+        // SchneideKante's answer for a point, without the set objects it makes.
+        if (IsParallelKante(k) || !IsValid() || !k.IsValid())
+            return FALSE;
+        return SchneideGerade(k, x) && (!bBegrenzt || k.EnthaeltPunkt(x, 1));
     }
     catch (...)
     {
-        // No cut point (null) is the answer for any failure, an absent normal too; callers test for it.
+        // No cut point is the answer for any failure, an absent normal too; callers test for it.
         DropCaughtException();
-        return nullptr;
+        return FALSE;
     }
+}
+
+CObjPunkt* CEbene::GetSchnittpunkt(const CKante& k, BOOL bBegrenzt) const
+{
+    CPunkt x;
+    return Durchstosspunkt(k, bBegrenzt, x) ? new CObjPunkt(x) : nullptr;
 }
 
 CMathSet* CEbene::CreateAbbild(const CAbbildung& abbildung) const

@@ -19,17 +19,17 @@ BOOL CMultiPlane::SchneideGerade(const CPunkt& p, const CPunkt& d, CMPSchnittLis
         if (ebene == nullptr)
             continue;
         // The whole line counts, before the start and beyond the end as well.
-        const CRefPointer<CObjPunkt> schnitt(ebene->GetSchnittpunkt(gerade, FALSE));
-        if (schnitt == nullptr)
+        CPunkt schnitt;
+        if (!ebene->Durchstosspunkt(gerade, FALSE, schnitt))
             continue;
-        const int nInnen = f->IsInnen(*schnitt);
+        const int nInnen = f->IsInnen(schnitt);
         if (nInnen == 0)
             continue;
         auto knoten = std::make_unique<CMPSchnittpunkt>();
-        knoten->m_punkt = *schnitt;
+        knoten->m_punkt = schnitt;
         knoten->m_pFlaeche = f;
         knoten->m_bAufRand = nInnen < 0;
-        knoten->m_dAbstand = schnitt->Abstand(p);
+        knoten->m_dAbstand = schnitt.Abstand(p);
         liste.Insert(knoten.release());
     }
     return TRUE;

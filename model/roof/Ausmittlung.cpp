@@ -14,6 +14,7 @@
 #include "model/roof/DachGraphLesung.h"
 #include "model/roof/DachKnoten.h"
 #include "model/roof/DachPruefung.h"
+#include "model/roof/EbenenKnoten.h"
 #include "model/roof/EbenenProfil.h"
 #include "model/roof/PlaneBuilder.h"
 #include "model/roof/StepEngine.h"
@@ -422,6 +423,7 @@ void CAusmittlung::RechneGraph(ELauf ab)
                 Abbruch(KeinEreignis, nullptr);
             m_gipfel = engine.GetGipfel();
             m_lauf = lauf;
+            m_bImErstenLauf = lauf == ab;
             m_bSpaetererLaufOffen = lauf != ELauf::AnSchraegen;
             // The stops of the runs before leave no status behind once a later one closed.
             if (lauf != ELauf::OhneTeilung)
@@ -451,6 +453,7 @@ int CAusmittlung::Berechne(int nModus, CMultiPlane* pZiel)
     if (m == 0)
         m = nGespeichert ? nGespeichert : 1;
     m_Fehler.SetMelden((nModus & kMelden) != 0);
+    const int nFehlerVorher = GetFehlerCode();
     SetFehler(0, nullptr);
     if (m_pKopf == nullptr)
         return 1;
@@ -458,8 +461,17 @@ int CAusmittlung::Berechne(int nModus, CMultiPlane* pZiel)
     {
         if (!(m_nFlags & Berechnet) || ((m ^ nGespeichert) & ModusProfile))
         {
+            const bool bNurMarken = (m_nFlags & Berechnet) && GraphGiltOhneMarken(nFehlerVorher);
             m_nFlags = (m_nFlags & ~ModusMaske) | m;
-            RechneGraph();
+            if (bNurMarken)
+                SucheProfil(
+                    [&](CEbenenProfil& profil)
+                    {
+                        profil.SetzeMarke((m & ModusProfile) != 0);
+                        return false;
+                    });
+            else
+                RechneGraph();
             m_nFlags |= Berechnet;
         }
         if ((m ^ GetModus()) & ModusOffen)
@@ -480,6 +492,19 @@ int CAusmittlung::Berechne(int nModus, CMultiPlane* pZiel)
         SetFehler(Ausnahme, nullptr);
     }
     return 0;
+}
+
+bool CAusmittlung::GraphGiltOhneMarken(int nFehlerVorher) const
+{
+    if (nFehlerVorher != 0 || !m_bImErstenLauf)
+        return false;
+    const CEbenenProfil* pVersetzt = SucheProfil(
+        [](const CEbenenProfil& profil)
+        {
+            const CEbenenKnoten* pUnten = profil.GetAeltestes();
+            return profil.GetArt() != CEbenenProfil::Einsatz && pUnten && pUnten->GetVersatz() != 0.0;
+        });
+    return pVersetzt == nullptr;
 }
 
 void CAusmittlung::BaueFlaechen(CMultiPlane& ziel)
@@ -547,6 +572,8 @@ bool CAusmittlung::BaueFlaechenInSpaeteremLauf(CMultiPlane& ziel)
     }
     if (!bGesund)
         RechneGraph(vorher);
+    // The graph kept is not the one a solve from the start closes in first.
+    m_bImErstenLauf = false;
     m_nFlags |= Berechnet;
     if (!bGesund)
     {

@@ -146,9 +146,9 @@ public:
     virtual void ResetProfile();
     // Runs the solver and, with a target, builds the faces into it (open when the stored mode's bit
     // 0 is set). The low byte of nModus is the mode (0: the stored one, or 1), kMelden reports this
-    // run's errors. The solver runs again only for new profiles or a change of mode bit 1. 1 on
-    // success, 0 with the error recorded; faces that do not make a sound roof of the plan are
-    // an error (KeinEreignis) and are not kept.
+    // run's errors. The solver runs again only for new profiles or a change of mode bit 1 that
+    // changes the graph (GraphGiltOhneMarken). 1 on success, 0 with the error recorded; faces that
+    // do not make a sound roof of the plan are an error (KeinEreignis) and are not kept.
     virtual int Berechne(int nModus, CMultiPlane* pZiel);
     // The profile node holding the plane, searched round the ring; null for none.
     CEbenenKnoten* FindeEbenenKnoten(const CMittlungsEbene* pEbene) const;
@@ -203,12 +203,19 @@ private:
     // handed the node the one before left open.
     void SchreiteRing();
     void LoescheProfile();
+    // Whether the graph of the last solve holds for the other setting of the profile marks: the
+    // marks only drop the eaves offsets, so with no offset on any profile the graph is the same,
+    // as long as that solve closed in its first run with nothing recorded, which a solve again
+    // would report.
+    bool GraphGiltOhneMarken(int nFehlerVorher) const;
 
     unsigned m_nFlags = 0;
     // The run whose graph is the current one, and whether a later run is left to try should its
     // faces be refused (not stored).
     ELauf m_lauf = ELauf::OhneTeilung;
     BOOL m_bSpaetererLaufOffen = FALSE;
+    // Whether the current graph closed in the first run its solve tried (not stored).
+    bool m_bImErstenLauf = false;
     BOOL m_bAufzeichnen = TRUE;
     CRefPointer<CGeoSet> m_pPunkte;
     CEbenenProfil* m_pKopf = nullptr;

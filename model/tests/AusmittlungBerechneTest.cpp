@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace ausmittlung_berechne_test
 {
@@ -190,6 +191,41 @@ TEST_F(AusmittlungBerechneTest, TheStoredModeDecidesWhenTheSolverRunsAgain)
     EXPECT_EQ(ausmittlung.GetFlags(), 3u);
     ausmittlung.Reset(nullptr);
     EXPECT_EQ(ausmittlung.GetFlags(), 0u);
+}
+
+TEST_F(AusmittlungBerechneTest, WithoutEavesOffsetsTheMarksChangeNoFace)
+{
+    // The corners of every face, in order.
+    const auto ecken = [](const CMultiPlane& koerper)
+    {
+        std::vector<std::vector<CPunkt>> flaechen;
+        for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+        {
+            const CKurve& kurve = *koerper.GetFlaeche(i)->GetAussenKurve();
+            std::vector<CPunkt>& punkte = flaechen.emplace_back();
+            for (int k = 1; k <= kurve.GetAnzahlKanten(); ++k)
+                punkte.push_back(*kurve.GetKante(k)->GetAnfangsPunkt());
+        }
+        return flaechen;
+    };
+    // Solved with the marks, then without: the profiles lose their marks as a solve without them
+    // leaves them, and the faces are those of a solve without marks from the start.
+    CAusmittlung erst(nullptr, FALSE, FALSE);
+    AddGrundriss(erst, kRechteck, {kPi / 4, kPi / 3});
+    const CRefPointer<CMultiPlane> pMitMarken = Koerper();
+    ASSERT_EQ(erst.Berechne(3, pMitMarken), 1) << erst.GetFehlerCode();
+    EXPECT_TRUE(erst.GetErstesProfil()->IstMarkiert());
+    const CRefPointer<CMultiPlane> pDanach = Koerper();
+    ASSERT_EQ(erst.Berechne(1, pDanach), 1) << erst.GetFehlerCode();
+    EXPECT_FALSE(erst.GetErstesProfil()->IstMarkiert());
+    EXPECT_EQ(erst.GetFlags(), 1u | CAusmittlung::Vorbereitet | CAusmittlung::Berechnet);
+
+    CAusmittlung ohneMarken(nullptr, FALSE, FALSE);
+    AddGrundriss(ohneMarken, kRechteck, {kPi / 4, kPi / 3});
+    const CRefPointer<CMultiPlane> pOhneMarken = Koerper();
+    ASSERT_EQ(ohneMarken.Berechne(1, pOhneMarken), 1) << ohneMarken.GetFehlerCode();
+    EXPECT_EQ(ecken(*pDanach), ecken(*pOhneMarken));
+    EXPECT_EQ(ecken(*pMitMarken), ecken(*pOhneMarken));
 }
 
 TEST_F(AusmittlungBerechneTest, ProfilesWithoutAMeetingStopTheComputation)

@@ -1,6 +1,5 @@
 #include "app/views/Blaetter.h"
 
-IMPLEMENT_DYNAMIC(CBlattListenBase, CArbeitsBlatt)
 IMPLEMENT_DYNAMIC(CBlattMitZeichnung, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CBlattTraufe, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CBlattWandAnsicht, CArbeitsBlatt)

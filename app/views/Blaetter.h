@@ -14,6 +14,7 @@
 #include "app/views/WandBlatt.h"
 #include "core/RefPointer.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sheets/lists/BlattListenBase.h"
 #include "sheets/ogl/Blatt3DHolz.h"
 #include "sheets/ogl/BlattHolzedit.h"
 
@@ -26,15 +27,6 @@ class CDlgCadObjects;
     {                                                                                                        \
         DECLARE_DYNCREATE(name)                                                                              \
     };
-
-// The list sheets: they fill their window and have no margin strip.
-class CBlattListenBase : public CArbeitsBlatt
-{
-    DECLARE_DYNAMIC(CBlattListenBase)
-public:
-    CBlattListenBase() : CArbeitsBlatt(kDruckListe) {}
-    BOOL IsListenBlatt() const override { return TRUE; }
-};
 
 // A sheet whose first area shows a drawing of its own over the whole page.
 class CBlattMitZeichnung : public CArbeitsBlatt

@@ -10,6 +10,7 @@
 #include "platform/gdi/DC.h"
 #include "platform/ui/PrintInfo.h"
 #include "platform/ui/WindowDC.h"
+#include "sheets/lists/ArbeitsBlattListen.h"
 #include "sheets/lists/ListenHtml.h"
 #include "sprache/common/ids/GraphicsIds.h"
 #include "sprache/common/ids/SheetIds.h"
@@ -207,6 +208,24 @@ std::vector<BYTE> CListenBlatt::BereichAlsJpeg(int k)
 }
 
 // ---- the page drawing
+
+BOOL CZeichnung_Listen_Base::Paint(const CArbeitsBereich* pBereich, CDC* pDC)
+{
+    auto* pBlatt = dynamic_cast<CArbeitsBlatt_Listen_Base*>(GetListenBlatt(pBereich));
+    if (!pBlatt || !pDC)
+        return TRUE;
+    const int nArt = pBereich->GetAnsichtsArt();
+    if (nArt == pBlatt->GetKopfArt())
+        ZeichneKopfzeile(pBereich, pDC);
+    else if (nArt == pBlatt->GetFussArt())
+        ZeichneFusszeile(pBereich, pDC, pBlatt->GetSeite());
+    else if (nArt == pBlatt->GetKoerperArt())
+    {
+        pBlatt->ErzeugeTabelle();
+        ZeichneTabelle(pBereich, pDC, pBlatt->GetTabelle(), pBlatt->GetSeite(), false);
+    }
+    return TRUE;
+}
 
 BOOL CZeichnung_Listen_Base::GetRect(const CArbeitsBereich*, CRect2D& rect)
 {

@@ -95,6 +95,8 @@ private:
 class CZeichnung_Listen_Base : public CArbeitsZeichnung
 {
 public:
+    // On a block list: the head, foot and body by the sheet's view kinds.
+    BOOL Paint(const CArbeitsBereich* pBereich, CDC* pDC) override;
     BOOL GetRect(const CArbeitsBereich* pBereich, CRect2D& rect) override;
     // The text height of pen 4 in drawing units of the area.
     static double GetTextHoehe(const CArbeitsBereich* pBereich);

@@ -8,6 +8,7 @@
 #include "platform/base/Process.h"
 #include "platform/gdi/tests/TestPrintJob.h"
 #include "platform/tests/ScratchFolder.h"
+#include "sheets/lists/ArbeitsBlattListen.h"
 #include "sheets/lists/BlattListenBase.h"
 #include "sheets/lists/ListenHtml.h"
 
@@ -333,3 +334,87 @@ TEST(ListenHtml, RowsAreClosedWhateverTheirCells)
         EXPECT_EQ(ListenHtml::Zeile(f.format, f.zeile), CString(f.html)) << f.zeile;
 }
 } // namespace
+
+namespace
+{
+// Two blocks, each after one empty line, each with a line for its icon, whose areas lie at
+// (0.02, 0.05)-(0.06, 0.08) and (0.10, 0.05)-(0.15, 0.07) of an A4 page shown 2000 pixels a metre.
+class CTestBlockListe : public CArbeitsBlatt_Listen_Base
+{
+public:
+    CTestBlockListe() : CArbeitsBlatt_Listen_Base(new CZeichnung_Listen_Base, "ll", 90, 91, 92)
+    {
+        SetBlattGroesse(0.21, 0.297);
+        for (const CRect2D& r : {CRect2D(0.02, 0.05, 0.06, 0.08), CRect2D(0.10, 0.05, 0.15, 0.07)})
+            ErzeugeBereich(GetBereichAnzahl(), 93, CArbeitsBereich::BEREICH_ZOOM, r.GetMin().x, r.GetMin().y,
+                           r.GetMax().x, r.GetMax().y)
+                ->SetAktiv(TRUE);
+    }
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override
+    {
+        hinweise.push_back(lHint);
+        CArbeitsBlatt_Listen_Base::OnUpdate(pSender, lHint, pHint);
+    }
+    std::vector<LPARAM> hinweise;
+
+protected:
+    void ErzeugeListe() override
+    {
+        for (const char* name : {"Block 1\tA", "Block 2\tB"})
+        {
+            auto pBlock = std::make_unique<CAusgabeBlock>(1);
+            pBlock->AddZeile(name);
+            pBlock->AddZeile(ListenHtml::kIconZeile);
+            pBlock->HaengeZeilenAn(m_Zeilen);
+            m_Bloecke.push_back(std::move(pBlock));
+        }
+    }
+};
+
+class BlockListSheet : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(m_Rahmen.Create(nullptr, "list", WS_OVERLAPPEDWINDOW, CRect(0, 0, 460, 700), nullptr, 0));
+        m_pListe = new CTestBlockListe;
+        ASSERT_TRUE(
+            m_pListe->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 420, 640), &m_Rahmen, 1));
+        m_pListe->SetSeitePixel(420, 594);
+        m_pListe->OnInitialUpdate();
+    }
+    void TearDown() override
+    {
+        if (m_Rahmen.GetSafeHwnd())
+            m_Rahmen.DestroyWindow();
+    }
+    CListenSchriften m_Schriften;
+    CTestBlattUmgebung m_Umgebung;
+    CWnd m_Rahmen;
+    CTestBlockListe* m_pListe = nullptr;
+};
+} // namespace
+
+TEST_F(BlockListSheet, TheBlocksFillTheTableOnceAndTheirIconsAreExportedAtTheAreasPixelSize)
+{
+    m_pListe->ErzeugeTabelle();
+    m_pListe->ErzeugeTabelle();
+    const CTabelle& tabelle = m_pListe->GetTabelle();
+    ASSERT_EQ(tabelle.GetZeilen(), 6u) << "each block: one empty line, its line, its icon line";
+    EXPECT_EQ(tabelle.GetZelle(0, 0).m_strText, CString());
+    EXPECT_EQ(tabelle.GetZelle(1, 0).m_strText, CString("Block 1"));
+    EXPECT_EQ(tabelle.GetZelle(4, 1).m_strText, CString("B"));
+
+    ScratchFolder ordner;
+    m_pListe->hinweise.clear();
+    ASSERT_TRUE(m_pListe->SchreibeHTML(ordner / "bloecke.htm"));
+    ASSERT_FALSE(m_pListe->hinweise.empty());
+    EXPECT_EQ(m_pListe->hinweise.front(), 0x1000000A) << "the icons repainted first";
+    EXPECT_EQ(
+        LiesHtml(ordner / "bloecke.htm"),
+        (std::vector<std::string>{"", "Block 1|A", "", "Block 2|B", "IMG bloecke_files/1.jpg JPEG 80 60",
+                                  "IMG bloecke_files/2.jpg JPEG 100 40"}));
+}

@@ -6,6 +6,7 @@
 #include "app/views/Blatt3DAnsicht.h"
 #include "app/views/BlattGaupen.h"
 #include "app/views/BlattGrundeingabe.h"
+#include "app/views/BlattGrundeingabeListe.h"
 #include "app/views/BlattHolz.h"
 #include "app/views/BlattZV.h"
 #include "app/views/BlattZeichnungen.h"
@@ -125,7 +126,6 @@ TAM_SHEET_KIND(CBlattUnterzug, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattBinder, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattHRB, CArbeitsBlatt)
 
-TAM_SHEET_KIND(CBlattGrundeingabeListe, CBlattListenBase)
 TAM_SHEET_KIND(CBlattDachflaechenListe, CBlattListenBase)
 TAM_SHEET_KIND(CBlattDachliste, CBlattListenBase)
 TAM_SHEET_KIND(CBlattSparrenListe, CBlattListenBase)

@@ -28,6 +28,12 @@ CBlattListenBase::CBlattListenBase() : m_pKopfTabelle(std::make_unique<CTabelle>
 
 CBlattListenBase::~CBlattListenBase() = default;
 
+void CBlattListenBase::OnInitialUpdate()
+{
+    ErzeugeListe();
+    CListenBlatt::OnInitialUpdate();
+}
+
 void CBlattListenBase::AktiviereBereiche()
 {
     for (int k : {kBereichKopf, kBereichKoerper, kBereichFuss})

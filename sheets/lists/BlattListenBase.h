@@ -44,7 +44,12 @@ public:
     int GetZeilenProSeite() const { return m_nZeilenProSeite; }
     CTabelle& GetKopfTabelle() const { return *m_pKopfTabelle; }
 
+    // The list built once its document is there, then its areas shown.
+    void OnInitialUpdate() override;
+
 protected:
+    // Sets the format and the lines and fills the table; the base has none.
+    virtual void ErzeugeListe() {}
     // Head, body and foot.
     void AktiviereBereiche() override;
     // Fills the table from the lines with the format, the gap and pitch factors and the pen.

@@ -6,6 +6,7 @@
 #include "graphics/pens/FontTable.h"
 #include "graphics/pictures/Pic.h"
 #include "platform/base/Process.h"
+#include "platform/base/Time.h"
 #include "platform/gdi/tests/TestPrintJob.h"
 #include "platform/tests/ScratchFolder.h"
 #include "sheets/lists/ArbeitsBlattListen.h"
@@ -186,6 +187,9 @@ TEST_F(ListSheet, NinetyFiveRowsInAThirtyRowBodyMakeFourPagesTurnedByPageKeys)
     const std::vector<std::string> dritte = Seite();
     EXPECT_TRUE(m_Drucker.Hat("- 3 -"));
     EXPECT_TRUE(m_Drucker.Hat(CListenBlatt::kVersion));
+    EXPECT_TRUE(
+        m_Drucker.Hat(" : " + std::string(static_cast<LPCTSTR>(CTime::GetCurrentTime().Format("%d.%m.%Y")))))
+        << "the head's date";
     EXPECT_EQ(Zeilen(dritte).front(), "Zeile 61");
     EXPECT_EQ(Zeilen(dritte).back(), "Zeile 90");
 }

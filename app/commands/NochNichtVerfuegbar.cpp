@@ -76,8 +76,7 @@ bool IsLeeresBlatt(const CRuntimeClass* pKlasse)
         RUNTIME_CLASS(CBlattRiegel),
         RUNTIME_CLASS(CBlattBand),
         RUNTIME_CLASS(CBlattWandAnsicht),
-        // user-defined trimmers, lap-jointed purlins, trusses
-        RUNTIME_CLASS(CBlattWechsel),
+        // lap-jointed purlins, trusses
         RUNTIME_CLASS(CBlatt_Koppelpfetten),
         RUNTIME_CLASS(CBlattBinder),
         // statics and its wind loads

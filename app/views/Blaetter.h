@@ -7,6 +7,7 @@
 #include "app/views/BlattGaupen.h"
 #include "app/views/BlattGrundeingabe.h"
 #include "app/views/BlattHolz.h"
+#include "app/views/BlattWechsel.h"
 #include "app/views/BlattZV.h"
 #include "app/views/BlattZeichnungen.h"
 #include "app/views/DachEditBlatt.h"
@@ -119,7 +120,6 @@ TAM_SHEET_KIND(CSchichtEdit, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattZusatzschicht, CArbeitsBlatt)
 TAM_SHEET_KIND(CStatikBlatt, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattFreiesHolz, CArbeitsBlatt)
-TAM_SHEET_KIND(CBlattWechsel, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattSchalung, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattSchwelle, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattPfosten, CArbeitsBlatt)

@@ -18,6 +18,7 @@
 #include "sheets/tools/WZKnaggenHolzWahl.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/ViewIds.h"
 
 #include <algorithm>
 #include <iterator>
@@ -100,7 +101,9 @@ template <class T> int AnzahlIn(const std::vector<CPtr<T>>& liste)
 }
 } // namespace
 
-CBlattHolz::CBlattHolz() : m_pDraufsicht(new CZeichnung3DDrauf)
+CBlattHolz::CBlattHolz() : CBlattHolz(IDR_HOLZBLATT_MENU) {}
+
+CBlattHolz::CBlattHolz(UINT nMenu) : m_nMenu(nMenu), m_pDraufsicht(new CZeichnung3DDrauf)
 {
     RemoveAlleBereiche();
     auto pBereich =
@@ -121,7 +124,7 @@ void CBlattHolz::OnInitialUpdate()
 {
     CArbeitsBlatt::OnInitialUpdate();
     if (auto* pRahmen = dynamic_cast<CBlattFrame*>(GetParentFrame()))
-        pRahmen->CreateDynaMenu(IDR_HOLZBLATT_MENU);
+        pRahmen->CreateDynaMenu(m_nMenu);
     if (CArbeitsBereich* pBereich = GetBereich(0))
         pBereich->SetAktiv(TRUE);
     OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
@@ -228,7 +231,14 @@ BOOL CBlattHolz::OnBefehl(UINT nBefehl)
             StarteDachflaechenWahl(nBefehl, pBefehl->wAnzahl);
             break;
         case EWahl::kHoelzer:
-            StarteHolzWahl(nBefehl, pBefehl->nHolzArt, pBefehl->wAnzahl);
+            StarteHolzWahl(
+                nBefehl,
+                [nArtId = pBefehl->nHolzArt](const CHolz& holz)
+                {
+                    const CBasePosition* pPosition = holz.GetPosition();
+                    return pPosition && pPosition->GetNameID() == nArtId;
+                },
+                pBefehl->wAnzahl);
             break;
         case EWahl::kPfette:
             m_bEingabeBeendet = !CWZ_Knaggen_HolzWahl::Starte(*this);
@@ -243,27 +253,28 @@ BOOL CBlattHolz::OnBefehl(UINT nBefehl)
     return TRUE;
 }
 
-void CBlattHolz::StarteDachflaechenWahl(UINT nBefehl, WORD wAnzahl)
+void CBlattHolz::StarteDachflaechenWahl(UINT nBefehl, WORD wAnzahl, const std::vector<WORD>& prompts)
 {
+    const std::vector<WORD> cursor(prompts.size(), IDC_AUSWAHL_FLAECHE);
     CRefPointer<CWZFlaechenAuswahl<CTraegerFlaeche>> pWahl(new CWZFlaechenAuswahl<CTraegerFlaeche>(
-        nBefehl, this, GetBereich(0), this, 1, wAnzahl, nullptr, nullptr, 0, 2, TRUE));
+        nBefehl, this, GetBereich(0), this, 1, wAnzahl, prompts.data(), cursor.data(),
+        static_cast<int>(prompts.size()), 2, TRUE));
     for (CTraegerFlaeche* pFlaeche : Dachflaechen())
         pWahl->AddFlaecheMitStift(pFlaeche, pFlaeche, kWahlStift, FALSE, FALSE);
     m_bEingabeBeendet = !pWahl->Start();
     Aktualisieren();
 }
 
-void CBlattHolz::StarteHolzWahl(UINT nBefehl, UINT nArtId, WORD wAnzahl)
+void CBlattHolz::StarteHolzWahl(UINT nBefehl, const std::function<bool(const CHolz&)>& filter, WORD wAnzahl,
+                                const std::vector<WORD>& prompts)
 {
-    CRefPointer<CWZGraphObjAuswahl<CHolz>> pWahl(new CWZGraphObjAuswahl<CHolz>(
-        nBefehl, this, GetBereich(0), this, 0, wAnzahl, nullptr, nullptr, 0, CWZBase::kOption2));
+    const std::vector<WORD> cursor(prompts.size(), IDC_AUSWAHL_OBJEKT);
+    CRefPointer<CWZGraphObjAuswahl<CHolz>> pWahl(
+        new CWZGraphObjAuswahl<CHolz>(nBefehl, this, GetBereich(0), this, 0, wAnzahl, prompts.data(),
+                                      cursor.data(), static_cast<int>(prompts.size()), CWZBase::kOption2));
     if (const CArbeitsZeichnung* pZeichnung = m_pDraufsicht)
         LadeHoelzerMitAuswahl(*pWahl, pZeichnung->GetGOListe(),
-                              [nArtId](const CHolz& holz)
-                              {
-                                  const CBasePosition* pPosition = holz.GetPosition();
-                                  return HatKoerper(holz) && pPosition && pPosition->GetNameID() == nArtId;
-                              });
+                              [&filter](const CHolz& holz) { return HatKoerper(holz) && filter(holz); });
     m_bEingabeBeendet = !pWahl->Start();
     // Without a member of the kind on the top view there is nothing to pick: the user hears why.
     if (m_bEingabeBeendet)
@@ -275,8 +286,13 @@ void CBlattHolz::DTCB_OnEnd(const CWZBase& tool)
     const UINT nBefehl = tool.GetToolID();
     if (!FindeBefehl(nBefehl))
         return;
-    SetAuswahl(GewaehlteObjekte<CTraegerFlaeche>(tool), GewaehlteObjekte<CHolz>(tool));
+    UebernimmAuswahl(tool);
     OeffneDialog(nBefehl);
+}
+
+void CBlattHolz::UebernimmAuswahl(const CWZBase& tool)
+{
+    SetAuswahl(GewaehlteObjekte<CTraegerFlaeche>(tool), GewaehlteObjekte<CHolz>(tool));
 }
 
 int CBlattHolz::DTCB_OnCancel(const CWZBase& tool)

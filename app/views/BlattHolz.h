@@ -15,6 +15,7 @@
 #include "model/positions/HolzBlattAuswahl.h"
 #include "sheets/ArbeitsBlatt.h"
 
+#include <functional>
 #include <vector>
 
 class CArbeitsZeichnung;
@@ -76,6 +77,9 @@ public:
     static std::vector<CTraegerFlaeche*> SparrenFlaechen();
 
 protected:
+    // A sheet of the roof-timber sheet's kind with a menu of its own.
+    explicit CBlattHolz(UINT nMenu);
+
     // A command of the command table: its pick starts, or with nothing to pick its dialog opens.
     BOOL OnBefehl(UINT nBefehl);
     // The rafters' head sections are picked on this sheet, which draws no single rafters yet.
@@ -84,9 +88,17 @@ protected:
     virtual void OeffneDialog(UINT nBefehl);
     DECLARE_MESSAGE_MAP()
 
+    // The picks of the commands, which end in DTCB_OnEnd with the command as the tool's id: roof
+    // planes, as many as the count allows (0: any); members with a body on the top view that pass
+    // the filter, one prompt for each pick when prompts are given. Without such a member the user
+    // is told that there is nothing to pick.
+    void StarteDachflaechenWahl(UINT nBefehl, WORD wAnzahl, const std::vector<WORD>& prompts = {});
+    void StarteHolzWahl(UINT nBefehl, const std::function<bool(const CHolz&)>& filter, WORD wAnzahl,
+                        const std::vector<WORD>& prompts = {});
+    // The planes and members the tool picked become the first and the second selection list.
+    void UebernimmAuswahl(const CWZBase& tool);
+
 private:
-    void StarteDachflaechenWahl(UINT nBefehl, WORD wAnzahl);
-    void StarteHolzWahl(UINT nBefehl, UINT nArtId, WORD wAnzahl);
     void OeffneSparrenDialog(UINT nBefehl);
     void OeffneKnaggenDialog(UINT nBefehl);
     // A single rafter's, a fixed rafter's, the oblique jack rafter's or the double tie's dialog of
@@ -96,6 +108,7 @@ private:
     // A double-tie layer made for the dialog that was never confirmed leaves the project.
     void VerwirfNeueZangenTeilung();
 
+    UINT m_nMenu;
     CRefPointer<CArbeitsZeichnung> m_pDraufsicht;
     std::vector<CPtr<CTraegerKante>> m_AuswahlKanten;
     std::vector<CPtr<CRefObject>> m_AuswahlHolz;

@@ -118,6 +118,8 @@ public:
 
     // ----- Values
     double GetAbstand() const { return m_Abstand.m_Value; }
+    // The user entered the spacing: the timber macros' default leaves it.
+    BOOL IstAbstandEingegeben() const { return m_Abstand.m_Status == CBasisWert::kEntered; }
     void SetAbstand(double dAbstand);
     int GetArt() const { return m_Art.m_Value; }
     void SetArt(int nArt);

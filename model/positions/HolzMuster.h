@@ -8,6 +8,7 @@
 #include "model/carriers/KopfMuster.h"
 #include "model/crosssections/Querschnitt.h"
 #include "model/positions/Traufschalung.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "values/Double.h"
 #include "values/Int.h"
 #include "values/Winkel.h"
@@ -17,6 +18,7 @@
 #include <vector>
 
 class CAffineAbbildung;
+class CFlaeche;
 class CBasePosition;
 class CGOFlaeche;
 class CHolz;
@@ -27,6 +29,7 @@ class CObjKante;
 class CTraegerArray;
 class CTraegerFlaeche;
 class CTraegerKante;
+class CTeilung;
 template <class T> class CRefObjectArray;
 
 class CHolzMuster : public CDialogTarget
@@ -195,10 +198,10 @@ public:
     // The least and the greatest corner of the member's bounding box in its frame; both unchanged
     // without a body.
     virtual void HuellKoerper(CPunkt& minimum, CPunkt& maximum, const CHolz& holz) const;
-    // The member edge a rafter kind aligns its member to; none here.
-    virtual CTraegerKante* GetHolzKante(CHolz* pHolz, BOOL bAnfang) const
+    // A new edge the caller owns, which a rafter kind's member aligns to; none here.
+    virtual CObjKante* GetHolzKante(const CHolz* pHolz, const CBasePosition* pPosition) const
     {
-        (void)pHolz, (void)bAnfang;
+        (void)pHolz, (void)pPosition;
         return nullptr;
     }
     // The plain pattern has no geometry of its own to move.
@@ -320,6 +323,10 @@ int SammleKonturKanten(CRefObjectArray<CTraegerKante>& kanten, const CTraegerArr
 // Appends the wall carrier faces (kind 5) of every wall across a corner of the member's wall; none
 // for a member that is not on a wall.
 void SammleNachbarwandFlaechen(CTraegerArray& flaechen, const CHolz& holz);
+// A new carrier face of the plane's kind over the outer corners of the body face, null when nothing
+// of an area is left; the edges of such a missing face made contour edges that end plumb.
+CRefPointer<CTraegerFlaeche> FehlFlaecheAus(const CFlaeche& flaeche, const CTraegerFlaeche& tf);
+void SetzeFehlFlaechenKanten(CTraegerFlaeche& fehlFlaeche);
 // Appends every member of the project store that crosses the carrier plane, of the kinds in the
 // filter when one is given (kind-name ids), and the missing faces it leaves in the plane: where its
 // body's section with the plane lies within the plane's outline, else, for a purlin or a bottom
@@ -380,9 +387,22 @@ class CSparren : public CHolzMuster
 {
     DECLARE_SERIAL(CSparren)
 public:
+    // A rafter square to the eaves (Winkel1 pi/2, still unset) whose far end is cut plumb without
+    // offset.
+    explicit CSparren(BOOL bSpeichern = FALSE);
+    // The other's pattern part and eaves boarding.
+    CSparren(const CSparren& andere, BOOL bSpeichern = FALSE);
+
     // Version 2 written; version 1 held the eaves boarding's length and a number no longer read.
     void Serialize(CArchive& ar) override;
     int GetTyp() const override { return 19; }
+    UINT GetNameID() const override { return IDS_KIND_RAFTER; }
+    // "Oblique Jack Rafter" when IstSchraeg, else "Rafters".
+    int GetBenutzerBezeichnungId() const override;
+    // The rafter runs obliquely to the eaves: Winkel1 off a right angle by more than the tolerance.
+    BOOL IstSchraeg() const;
+    // The rafter's positions build its members on their contour faces.
+    BOOL BautHoelzer() const override { return TRUE; }
     // The base's value map, the additional attribute (40661), then RegisterWerte.
     void CreateValueMap() override;
     // The cross-section record (40561; the null-pointer failure without one), width, thickness,
@@ -396,6 +416,30 @@ public:
     // The dependent values of end 1 (start) or 2 (far end) by its kind, in the side view at the pitch
     // of the roof-timber sheet's current division; nothing without that sheet.
     void BerechneKopfWerte(int nEnde);
+
+    // ---- the member building (model/computation/SparrenRahmen.cpp, SparrenKontur.cpp,
+    // SparrenKoerper.cpp)
+    // The frame of a rafter at its division position: X up the carrier plane at Winkel1 from the
+    // base direction, Z square to the plane, the reference point on the division's axis, moved for
+    // an oblique jack rafter. FALSE, nothing written, for another position or without carrier plane
+    // or division.
+    BOOL Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
+                         const CBasePosition& position) override;
+    // An oblique jack rafter ends at the side face of its neighbouring rafter; a user-defined
+    // trimmer takes out the faces it interrupts.
+    void ModifyKontur(CTraegerArray& konturFlaechen, CBasePosition& position) override;
+    // The rafter's contour faces are taken as they are.
+    void BegradigeKonturFlaechen(CTraegerArray& konturFlaechen, const CBasePosition& position) const override
+    {
+        (void)konturFlaechen, (void)position;
+    }
+    // The eaves sections at the foot, then per cleat division the seat cut, the notch and the
+    // drillings of the cleat that carries the rafter.
+    void KoerperNachbearbeiten(CBasePosition& position, CHolz& holz) override;
+    // A new edge the caller owns: the first edge of the member's first side face (kind 1 or 12)
+    // that runs along its X direction; null for another member kind or without body or such edge.
+    CObjKante* GetHolzKante(const CHolz* pHolz, const CBasePosition* pPosition) const override;
+
     // The command whose dialog shows the pattern; not stored.
     void SetDialogBefehl(UINT nBefehl) { m_nDialogBefehl = nBefehl; }
     UINT GetDialogBefehl() const { return m_nDialogBefehl; }
@@ -403,6 +447,10 @@ public:
     CTraufschalung m_Traufschalung;
 
 private:
+    void SchneideAmNachbarsparren(CTraegerArray& konturFlaechen, CBasePosition& position) const;
+    void UnterbrechungDurchWechsel(CTraegerArray& konturFlaechen, CBasePosition& position) const;
+    void KorrigiereSchifterBezugspunkt(CPunkt& bezug, const CTeilung& teilung) const;
+
     UINT m_nDialogBefehl = 0;
 };
 DECLARE_RUNTIME_CLASS_OF(CSparren)

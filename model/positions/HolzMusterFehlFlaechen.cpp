@@ -101,17 +101,26 @@ void CHolzMuster::FehlFlaechenKoplanar(CTraegerArray& fehlFlaechen, const CHolzM
         pFlaechenEbene->GetAufpunkt(flaechenFuss);
         if (flaechenFuss.Abstand(fuss) >= dToleranz && !KoplanarOhneAbstand())
             continue;
-        CRefPointer<CTraegerFlaeche> pFehl = TraegerFlaecheAus(*pFlaeche, tf, false);
+        CRefPointer<CTraegerFlaeche> pFehl = FehlFlaecheAus(*pFlaeche, tf);
         if (!pFehl)
             continue;
-        // The member faces cannot yet derive an edge's head from their neighbour, so every edge
-        // ends plumb.
-        for (CTraegerKante* pKante : pFehl->GetTraegerKanten())
-        {
-            pKante->SetKopfMuster(
-                CRefPointer<CKopfMuster>(new CKopfMuster(CAbschnittMuster::kLotrecht, 0.0)));
-            pKante->SetArt(CTraegerKante::kKontur);
-        }
+        SetzeFehlFlaechenKanten(*pFehl);
         fehlFlaechen.Add(pFehl);
+    }
+}
+
+CRefPointer<CTraegerFlaeche> FehlFlaecheAus(const CFlaeche& flaeche, const CTraegerFlaeche& tf)
+{
+    return TraegerFlaecheAus(flaeche, tf, false);
+}
+
+void SetzeFehlFlaechenKanten(CTraegerFlaeche& fehlFlaeche)
+{
+    // The member faces cannot yet derive an edge's head from their neighbour, so every edge ends
+    // plumb.
+    for (CTraegerKante* pKante : fehlFlaeche.GetTraegerKanten())
+    {
+        pKante->SetKopfMuster(CRefPointer<CKopfMuster>(new CKopfMuster(CAbschnittMuster::kLotrecht, 0.0)));
+        pKante->SetArt(CTraegerKante::kKontur);
     }
 }

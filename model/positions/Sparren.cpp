@@ -5,6 +5,7 @@
 // computes the other.
 #include "model/positions/HolzMuster.h"
 
+#include "core/ProgramExceptions.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
 #include "model/carriers/TraegerFlaeche.h"
@@ -55,6 +56,33 @@ double InHalbeDrehung(double dWinkel)
     return dWinkel;
 }
 } // namespace
+
+CSparren::CSparren(BOOL bSpeichern) : CHolzMuster(FALSE)
+{
+    SetWinkel1Zahl(kPi / 2);
+    if (!GetKopfMusterEnde())
+        ThrowNullPointer();
+    GetKopfMusterEnde()->GetElement(0).SetzeSchnitt(CAbschnittMuster::kLotrecht, 0.0);
+    if (bSpeichern)
+        AddToDataBase(FALSE);
+}
+
+CSparren::CSparren(const CSparren& andere, BOOL bSpeichern)
+    : CHolzMuster(andere, FALSE), m_Traufschalung(andere.m_Traufschalung)
+{
+    if (bSpeichern)
+        AddToDataBase(FALSE);
+}
+
+BOOL CSparren::IstSchraeg() const
+{
+    return std::fabs(GetWinkel1Wert().m_Value - kPi / 2) > GeoEps();
+}
+
+int CSparren::GetBenutzerBezeichnungId() const
+{
+    return IstSchraeg() ? IDS_KIND_OBLIQUE_JACK_RAFTER : IDS_KIND_RAFTER;
+}
 
 void CSparren::CreateValueMap()
 {

@@ -43,11 +43,12 @@ protected:
 TEST_F(DachflaechenGaupe, TheRaftersOfADormersFrontGetHeadFive)
 {
     EXPECT_EQ(KopfCode(&gaupe[1]), 5);
-    EXPECT_EQ(KopfCode(&gaupe[2]), CAbschnittMuster::kRechtwinklig) << "a cheek";
-    EXPECT_EQ(KopfCode(&haus[1]), CAbschnittMuster::kRechtwinklig) << "a house side";
-    EXPECT_EQ(KopfCode(nullptr), CAbschnittMuster::kRechtwinklig) << "a plane of no side";
+    // Elsewhere the rafter's own plumb ridge cut stays.
+    EXPECT_EQ(KopfCode(&gaupe[2]), CAbschnittMuster::kLotrecht) << "a cheek";
+    EXPECT_EQ(KopfCode(&haus[1]), CAbschnittMuster::kLotrecht) << "a house side";
+    EXPECT_EQ(KopfCode(nullptr), CAbschnittMuster::kLotrecht) << "a plane of no side";
     Dachgaupe().SetDachflaechenPtr(nullptr);
-    EXPECT_EQ(KopfCode(&gaupe[1]), CAbschnittMuster::kRechtwinklig) << "a dormer on no roof";
+    EXPECT_EQ(KopfCode(&gaupe[1]), CAbschnittMuster::kLotrecht) << "a dormer on no roof";
 }
 
 TEST_F(DachflaechenGaupe, ADormersSidesAndDormerPlanesReferToTheirStoredStart)

@@ -290,7 +290,7 @@ TEST_F(GeometriePhaseTest, TheRafterHeadsFollowTheRoofTypeAndASprocketsMainPlane
         m_Berechnung.SetSparrenKopfMuster();
         const CHolzMuster* pMuster = m_pSeite->GetSparrenTeilung()->GetMuster();
         EXPECT_EQ(pMuster->GetKopfMusterAnfang()->GetElement(0).GetArt(), fall.nAnfang);
-        EXPECT_EQ(pMuster->GetKopfMusterEnde()->GetElement(0).GetArt(), CAbschnittMuster::kRechtwinklig);
+        EXPECT_EQ(pMuster->GetKopfMusterEnde()->GetElement(0).GetArt(), CAbschnittMuster::kLotrecht);
     }
 
     m_pKoerper->RemoveAll();

@@ -135,14 +135,11 @@ TEST_F(PositionsKontur, WithoutAFrameEveryMemberGoesAndTheMarkStays)
 TEST_F(PositionsKontur, AKindStillToComeKeepsItsMembers)
 {
     CTraegerArray flaechen;
-    for (CHolzMuster* pMuster : std::initializer_list<CHolzMuster*>{new CHolzMuster, new CSparren})
-    {
-        const CRefPointer<CHolzMuster> pGehalten(pMuster);
-        const auto position = Position(pMuster);
-        EXPECT_FALSE(position->Berechnen(flaechen));
-        EXPECT_EQ(position->GetHolzAnzahl(), 2);
-        EXPECT_EQ(position->m_nMarkiert, 0);
-    }
+    const CRefPointer<CHolzMuster> pMuster(new CHolzMuster);
+    const auto position = Position(pMuster);
+    EXPECT_FALSE(position->Berechnen(flaechen));
+    EXPECT_EQ(position->GetHolzAnzahl(), 2);
+    EXPECT_EQ(position->m_nMarkiert, 0);
 }
 
 // The trimming kinds have their frame and contour: on the level plane [0, 4] × [0, 1] the trimmer

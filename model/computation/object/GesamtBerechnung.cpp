@@ -17,6 +17,7 @@
 #include "model/computation/TeilungsPunkt.h"
 #include "model/computation/driver/DachBerechnungsDienste.h"
 #include "model/computation/driver/LaufHinweise.h"
+#include "model/computation/driver/StandardDachHoelzer.h"
 #include "model/computation/driver/StandardGratSparren.h"
 #include "model/computation/object/DachKoerperZuAbstand.h"
 #include "model/computation/object/FirstLinie.h"
@@ -152,13 +153,16 @@ public:
 };
 CBerechnungsDachSchnitt s_dachSchnitt;
 
-// The default roof timber the model makes itself: the hip and valley rafters of the timber macros.
+// The default roof timber the model makes itself: the rafters, purlins and hip and valley rafters
+// of the timber macros.
 class CModellDachHoelzer : public CDachBerechnungsDienste
 {
 public:
     void ErzeugeDachStandardHoelzer(BOOL /*bArt2*/) override
     {
         const CHolzmakroEinstellungen* pEinstellungen = GetEinstellungen<CHolzmakroEinstellungen>();
+        if (pEinstellungen)
+            ErzeugeStandardSparrenUndPfetten(*pEinstellungen);
         if (CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
             pKoerper && pEinstellungen && CGesamtBerechnung::IsGratSparrenAutomatisch())
             ErzeugeStandardGratSparren(*pKoerper, pEinstellungen->m_Holzmakro_15,

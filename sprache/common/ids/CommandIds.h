@@ -79,6 +79,16 @@
 #define IDR_HOLZBLATT_MENU 63520
 #define ID_SPARREN_ALLE_PROFILE 33400
 #define ID_SPARREN_GEWAEHLTE_PROFILE 33401
+// The trimmer sheet's menu and its commands: pick the roof plane, a new trimmer between two
+// members of its division, edit a picked trimmer, delete the picked trimmers (the strings of the
+// plane's and the trimmer's pick are their prompts); the prompts of the two members' picks
+#define IDR_WECHSEL_MENU 63555
+#define ID_WECHSEL_NEU 34052
+#define ID_WECHSEL_BEARBEITEN 34053
+#define ID_WECHSEL_LOESCHEN 34054
+#define ID_WECHSEL_DACHFLAECHE 34055
+#define IDS_WECHSEL_ERSTER_SPARREN 34056
+#define IDS_WECHSEL_ZWEITER_SPARREN 34057
 
 // Commands of the main program beside its menus, from keys, tool bars and the sheets: switch the
 // OpenGL display, the free member and its input, the construction drawings, the corner joints, the

@@ -17,6 +17,8 @@
 
 // The fixed rafter's dialog page
 #define IDH_FESTSPARREN_SEITE 10771
+// The user-defined trimmer's dialog page
+#define IDH_FREIER_WECHSEL_SEITE 480251
 
 // The double-tie division dialog: its pages and the inputs of its trimmer and filling pages
 #define IDH_ZANGE_SEITE_ZANGE 48089

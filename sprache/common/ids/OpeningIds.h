@@ -37,6 +37,17 @@
 #define IDV_FUELLHOLZ_STAERKE 40203
 #define IDV_FUELLHOLZ_ABSTAND_LINKS 40204
 #define IDV_FUELLHOLZ_WAHL 40205
+// The items of a user-defined trimmer beside the trimmer's: the timber above its point along the
+// plane's normal, its point's plan y and its height above the storey, the further kind attribute and
+// which members it interrupts (below, above, none, both). Their labels the strings of the same
+// numbers.
+#define IDV_FREIER_WECHSEL_OBHOLZ 40397
+#define IDV_FREIER_WECHSEL_PUNKT_Y 40398
+#define IDV_FREIER_WECHSEL_PUNKT_Z 40399
+#define IDV_FREIER_WECHSEL_ZUSATZTYP 40400
+#define IDV_FREIER_WECHSEL_UNTERBRECHUNG 40401
+// A user-defined trimmer's OK without a width and a thickness
+#define IDS_FREIER_WECHSEL_OHNE_QUERSCHNITT 17290
 // The texts that label the trimmer's and the filler's width and thickness ("Trimmer width",
 // "Trimmer strength", "Filling timber width", "Filling timber strength")
 #define IDS_WECHSEL_BREITE_TEXT 3440

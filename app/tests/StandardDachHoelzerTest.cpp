@@ -1,0 +1,116 @@
+// The default roof timber of the shipped timber macros ("Holzmakro": rafters 0.1 x 0.18 at 0.7,
+// purlins 0.16 x 0.24) on a computed 10 x 8 hipped house: every roof plane gets rafter members of
+// that width, no two neighbours further apart than the spacing, and a spacing the user entered
+// stays through the next recalculation.
+#include "app/tests/BerechnetesDachRechteck.h"
+#include "app/tests/ErstesHausSchritte.h"
+
+#include "geometry/Parameter.h"
+#include "model/computation/Teilung.h"
+#include "model/computation/TeilungsPosition.h"
+#include "model/members/Holz.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/settings/HolzmakroEinstellungen.h"
+#include "model/settings/SettingFunctions.h"
+#include "model/tests/SettingsTestSupport.h"
+#include "sprache/common/ids/ComputationIds.h"
+#include "values/Double.h"
+#include "values/target/ValueMap.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace standard_dach_hoelzer_test
+{
+class StandardDachHoelzer : public TamrolDachRechteckTest
+{
+protected:
+    // The house is computed with the settings of a fresh profile, the shipped ones, "Start timber
+    // macro" ticked.
+    void SetUp() override
+    {
+        m_Profil.m_Settings.ReadProfile();
+        m_Profil.m_Settings.m_Holzmakroaktiv = 1;
+        m_Installiert.emplace(&m_Profil.m_Settings);
+        TamrolDachRechteckTest::SetUp();
+    }
+    void TearDown() override
+    {
+        TamrolDachRechteckTest::TearDown();
+        m_Installiert.reset();
+    }
+    // The places of the division's positions that carry members.
+    static std::vector<double> RafterPlaces(const CTeilung& teilung)
+    {
+        std::vector<double> places;
+        const CTeilungsListe& liste = teilung.GetPositionen();
+        for (POSITION pos = liste.GetHeadPosition(); pos;)
+            if (const CTeilungsPosition* pPosition = liste.GetNext(pos); pPosition->GetHolzAnzahl() > 0)
+                places.push_back(pPosition->GetPosition());
+        return places;
+    }
+
+    SettingsFixture m_Profil;
+    std::optional<CScopedInstall<CGlobalSettings, InstallGlobalSettings>> m_Installiert;
+};
+
+TEST_F(StandardDachHoelzer, EveryRoofPlaneGetsRaftersOfTheMacrosSectionAtItsSpacing)
+{
+    const CHolzmakroEinstellungen* pMakro = GetEinstellungen<CHolzmakroEinstellungen>();
+    ASSERT_NE(pMakro, nullptr);
+    ASSERT_NE(pMakro->m_Holzmakro_1, 0) << "the shipped settings make rafters";
+    const double eps = GeoEps();
+    ASSERT_EQ(m_Seiten.size(), 4u);
+    for (std::size_t i = 0; i < m_Seiten.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        const CTeilung* pTeilung = m_Seiten[i]->GetSparrenTeilung();
+        ASSERT_NE(pTeilung, nullptr);
+        EXPECT_DOUBLE_EQ(pTeilung->GetAbstand(), pMakro->m_Holzmakro_4);
+        const std::vector<double> places = RafterPlaces(*pTeilung);
+        ASSERT_GE(places.size(), 2u) << "a plane 8 or 10 m long carries rafters";
+        for (std::size_t k = 1; k < places.size(); ++k)
+            EXPECT_LE(places[k] - places[k - 1], pMakro->m_Holzmakro_4 + eps) << k;
+
+        const CTeilungsListe& liste = pTeilung->GetPositionen();
+        for (POSITION pos = liste.GetHeadPosition(); pos;)
+        {
+            const CTeilungsPosition* pPosition = liste.GetNext(pos);
+            for (int n = 1; n <= pPosition->GetHolzAnzahl(); ++n)
+            {
+                const CHolz* pHolz = pPosition->GetHolzNr(n);
+                ASSERT_NE(pHolz, nullptr);
+                ASSERT_NE(pHolz->GetKoerper(), nullptr);
+                EXPECT_NEAR(pHolz->GetQuerschnittsBreite(), pMakro->m_Holzmakro_2, 1e-6)
+                    << "the rafter's width";
+                EXPECT_NEAR(pHolz->GetQuerschnittsHoehe(), pMakro->m_Holzmakro_3, 1e-6)
+                    << "the rafter's thickness";
+            }
+        }
+    }
+}
+
+TEST_F(StandardDachHoelzer, ASpacingTheUserEnteredStays)
+{
+    CTeilung* pTeilung = m_Seiten[0]->GetSparrenTeilung();
+    ASSERT_NE(pTeilung, nullptr);
+    // As the division's dialog takes the user's entry.
+    pTeilung->CreateValueMap();
+    const CValueMap* pWerte = pTeilung->GetValueMap();
+    ASSERT_NE(pWerte, nullptr);
+    const int nIndex = pWerte->FindId(IDS_TEILUNG_ABSTAND);
+    ASSERT_GE(nIndex, 0);
+    auto* pAbstand = static_cast<Double*>(pWerte->GetValue(nIndex));
+    pAbstand->m_Value = 0.625;
+    pAbstand->m_Status = CBasisWert::kEntered;
+    pTeilung->DeleteValueMap();
+    erstes_haus::KompletteNeuberechnung(*m_pFrame);
+    EXPECT_DOUBLE_EQ(pTeilung->GetAbstand(), 0.625);
+    const std::vector<double> places = RafterPlaces(*pTeilung);
+    ASSERT_GE(places.size(), 2u);
+    for (std::size_t k = 1; k < places.size(); ++k)
+        EXPECT_LE(places[k] - places[k - 1], 0.625 + GeoEps()) << k;
+}
+} // namespace standard_dach_hoelzer_test

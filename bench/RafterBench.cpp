@@ -1,0 +1,181 @@
+// The rafter step of the member building on the 10 m × 8 m hipped rectangle and on a hipped L of
+// 200 m² (20 × 8 with a wing of 8 × 5), every side at 45°: the roof planes filed in the carrier body
+// under a side each, every plane's rafters 0.1 × 0.18 distributed at 0.7. The step per rafter as the
+// position and the member core run it: the frame from the rafter pattern, the standard contour on
+// the plane, the pattern's contour changes, the member cut and the pattern's finishing of the body.
+// Beside it the plain member cut of the same rafters from the same contour, the reference; linked
+// with MemberCutBench.cpp, so that member_cut_bench's cut runs in the same process too.
+#include "BenchSpeicher.h"
+#include "DachAusEcken.h"
+#include "HausPlaene.h"
+
+#include "core/RefObjectArray.h"
+#include "model/carriers/TraegerArray.h"
+#include "model/carriers/TraegerFlaechenSchnitt.h"
+#include "model/carriers/TraegerMultiPlane.h"
+#include "model/computation/Teilung.h"
+#include "model/computation/TeilungsPosition.h"
+#include "model/computation/sets/GesbeFlaArten.h"
+#include "model/members/Holz.h"
+#include "model/members/HolzAusmittlung.h"
+#include "model/positions/HolzMuster.h"
+#include "model/roof/PlaneBuilder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+constexpr double kBreite = 0.1;
+constexpr double kStaerke = 0.18;
+constexpr double kAbstand = 0.7;
+
+std::vector<CPunkt> LHaus200()
+{
+    return {{0, 0, 0}, {20, 0, 0}, {20, 8, 0}, {8, 8, 0}, {8, 13, 0}, {0, 13, 0}};
+}
+
+// One rafter: its position, its member and its contour faces on its plane.
+struct SSparren
+{
+    CRefPointer<CTeilungsPosition> position;
+    CRefPointer<CHolz> holz;
+    CTraegerArray flaechen;
+    CTraegerArray kontur;
+};
+
+// The roof's planes in the carrier body with their rafter divisions and rafters; the carrier body is
+// the one the rafters' steps reach.
+class CSparrenDach : public CTraegerUmgebung
+{
+public:
+    explicit CSparrenDach(const std::vector<CPunkt>& plan)
+    {
+        Host();
+        const std::unique_ptr<CAusmittlung> pDach = DachAusEcken(plan, 45.0);
+        pDach->Berechne(1, nullptr);
+        CSimplePlaneMultiPlane dachflaechen;
+        CPlaneBuilder(*pDach).Baue(&dachflaechen, CPlaneBuilder::Offen);
+        CTraegerUmgebung::Install(this);
+        m_pMuster->SetQuerschnitt(kBreite, kStaerke);
+        for (int i = 1; i <= dachflaechen.GetAnzahlFlaechen(); ++i)
+        {
+            m_Seiten.Add(new CKennungsObject);
+            CKennungsObject* pSeite = m_Seiten.GetAt(m_Seiten.GetUpperBound());
+            m_pKoerper->ZuordnenFlaeche(pSeite, *dachflaechen.GetFlaeche(i), FALSE);
+            const CTraegerPtrArray* pListe = m_pKoerper->FindKennungsListe(pSeite);
+            CTraegerFlaeche* pFlaeche = pListe ? pListe->GetAt(pListe->m_nBase) : nullptr;
+            if (!pFlaeche)
+                continue;
+            pFlaeche->SetArt(0, CTraegerFlaeche::kArtDach);
+            Verteile(*pFlaeche);
+        }
+    }
+    ~CSparrenDach() override { CTraegerUmgebung::Install(nullptr); }
+    CSparrenDach(const CSparrenDach&) = delete;
+    CSparrenDach& operator=(const CSparrenDach&) = delete;
+
+    CTraegerMultiPlane* GetTraegerMultiPlane() const override { return m_pKoerper; }
+
+    std::vector<std::unique_ptr<SSparren>> sparren;
+
+private:
+    void Verteile(CTraegerFlaeche& flaeche)
+    {
+        CRefPointer<CTeilung> pTeilung(new CTeilung(m_pMuster, &flaeche, kAbstand, 0, FALSE));
+        const std::unique_ptr<CGesbeFla> pSet(ErzeugeGesbeFla(&flaeche, CGesbeFla::kStufeUebernehmen));
+        pTeilung->Verteilen(*pSet);
+        pTeilung->FuelleZwischenPunkten();
+        const CTeilungsListe& liste = pTeilung->GetPositionen();
+        for (POSITION pos = liste.GetHeadPosition(); pos;)
+        {
+            auto& s = *sparren.emplace_back(std::make_unique<SSparren>());
+            s.position = liste.GetNext(pos);
+            s.holz = new CHolz(s.position, 0);
+            s.flaechen.Add(&flaeche);
+            if (!s.position->BerechneRahmen())
+                continue;
+            s.position->BerechneStandardKontur(s.kontur, s.flaechen);
+        }
+        m_Teilungen.Add(pTeilung);
+    }
+
+    CRefPointer<CTraegerMultiPlane> m_pKoerper{new CTraegerMultiPlane};
+    CRefPointer<CSparren> m_pMuster{new CSparren};
+    CRefObjectArray<CKennungsObject> m_Seiten;
+    CRefObjectArray<CTeilung> m_Teilungen;
+};
+
+// The rafter step of every rafter of the roof.
+void Sparrenschritt(benchmark::State& state, const std::vector<CPunkt>& plan)
+{
+    CSparrenDach dach(plan);
+    CHolzAusmittlung ausmittlung;
+    int nKoerper = 0;
+    for (auto _ : state)
+    {
+        nKoerper = 0;
+        for (const auto& s : dach.sparren)
+        {
+            CTeilungsPosition& position = *s->position;
+            CHolzMuster& muster = *position.GetMuster();
+            CTraegerArray kontur;
+            if (!position.BerechneRahmen())
+                continue;
+            position.BerechneStandardKontur(kontur, s->flaechen);
+            muster.FilterKonturFlaechen(kontur, position);
+            muster.BegradigeKonturFlaechen(kontur, position);
+            muster.ModifyKontur(kontur, position);
+            if (kontur.GetSize() == 0 || !ausmittlung.Ausmitteln(*s->holz, kontur))
+                continue;
+            muster.KoerperNachbearbeiten(position, *s->holz);
+            ++nKoerper;
+        }
+    }
+    state.counters["rafters"] = nKoerper;
+    state.SetItemsProcessed(state.iterations() * nKoerper);
+}
+
+// The plain member cut of the same rafters from their contour.
+void Schnitt(benchmark::State& state, const std::vector<CPunkt>& plan)
+{
+    CSparrenDach dach(plan);
+    CHolzAusmittlung ausmittlung;
+    int nKoerper = 0;
+    for (auto _ : state)
+    {
+        nKoerper = 0;
+        for (const auto& s : dach.sparren)
+            if (s->kontur.GetSize() > 0 && ausmittlung.Ausmitteln(*s->holz, s->kontur))
+                ++nKoerper;
+    }
+    state.counters["rafters"] = nKoerper;
+    state.SetItemsProcessed(state.iterations() * nKoerper);
+}
+
+void BM_SparrenschrittRechteck(benchmark::State& state)
+{
+    Sparrenschritt(state, haus_plaene::Rechteck());
+}
+BENCHMARK(BM_SparrenschrittRechteck)->Unit(benchmark::kMillisecond);
+
+void BM_SchnittRechteck(benchmark::State& state)
+{
+    Schnitt(state, haus_plaene::Rechteck());
+}
+BENCHMARK(BM_SchnittRechteck)->Unit(benchmark::kMillisecond);
+
+void BM_SparrenschrittL200(benchmark::State& state)
+{
+    Sparrenschritt(state, LHaus200());
+}
+BENCHMARK(BM_SparrenschrittL200)->Unit(benchmark::kMillisecond);
+
+void BM_SchnittL200(benchmark::State& state)
+{
+    Schnitt(state, LHaus200());
+}
+BENCHMARK(BM_SchnittL200)->Unit(benchmark::kMillisecond);
+} // namespace

@@ -1,7 +1,8 @@
 // The default roof timber of the shipped timber macros ("Holzmakro": rafters 0.1 x 0.18 at 0.7,
 // purlins 0.16 x 0.24) on a computed 10 x 8 hipped house: every roof plane gets rafter members of
 // that width, no two neighbours further apart than the spacing, and a spacing the user entered
-// stays through the next recalculation.
+// stays through the next recalculation; numbered by kind 1, the rafters of each plane are named by
+// the storey part, the plane's label and their running number along the division.
 #include "app/tests/BerechnetesDachRechteck.h"
 #include "app/tests/ErstesHausSchritte.h"
 
@@ -9,6 +10,7 @@
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/members/Holz.h"
+#include "model/numbering/Nummern.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/settings/HolzmakroEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
@@ -19,7 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace standard_dach_hoelzer_test
@@ -112,5 +117,36 @@ TEST_F(StandardDachHoelzer, ASpacingTheUserEnteredStays)
     ASSERT_GE(places.size(), 2u);
     for (std::size_t k = 1; k < places.size(); ++k)
         EXPECT_LE(places[k] - places[k - 1], 0.625 + GeoEps()) << k;
+}
+TEST_F(StandardDachHoelzer, NumberingNamesEachPlanesRaftersByItsLabelAndTheirPlaceAlongIt)
+{
+    CNummern nummern(CNummern::kSparren);
+    std::vector<int> labels;
+    for (const CKonstruktionsDachflaechenDialogTyp* pSeite : m_Seiten)
+    {
+        const CTeilung* pTeilung = pSeite->GetSparrenTeilung();
+        ASSERT_NE(pTeilung, nullptr);
+        const CTeilungsListe& liste = pTeilung->GetPositionen();
+        int nLaufend = 0;
+        for (POSITION pos = liste.GetHeadPosition(); pos;)
+        {
+            const CTeilungsPosition* pPosition = liste.GetNext(pos);
+            if (pPosition->GetHolzAnzahl() == 0)
+                continue;
+            ASSERT_EQ(pPosition->GetHolzAnzahl(), 1) << "a plain rafter is one member";
+            const CHolz* pHolz = pPosition->GetHolzNr(1);
+            const int h = pHolz->GetTraegerNummer();
+            if (nLaufend == 0)
+                labels.push_back(h);
+            char szErwartet[32];
+            std::snprintf(szErwartet, sizeof szErwartet, "/%02d/%02d0%02d", h, h, ++nLaufend);
+            // The storey part, four characters, leads every rafter's name.
+            const std::string strName(pHolz->GetBezeichnung());
+            ASSERT_EQ(strName.size(), 4 + std::strlen(szErwartet)) << strName;
+            EXPECT_EQ(strName.substr(4), szErwartet);
+        }
+        EXPECT_GE(nLaufend, 2);
+    }
+    EXPECT_EQ(labels, (std::vector<int>{1, 2, 3, 4})) << "the planes' labels in the order of the sides";
 }
 } // namespace standard_dach_hoelzer_test

@@ -2,13 +2,17 @@
 // purlins 0.16 x 0.24) on a computed 10 x 8 hipped house: every roof plane gets rafter members of
 // that width, no two neighbours further apart than the spacing, and a spacing the user entered
 // stays through the next recalculation; numbered by kind 1, the rafters of each plane are named by
-// the storey part, the plane's label and their running number along the division.
+// the active storey's part, the plane's label and their running number along the division.
 #include "app/tests/BerechnetesDachRechteck.h"
 #include "app/tests/ErstesHausSchritte.h"
+
+#include "app/shell/ProgrammBerechnungsPhasen.h"
+#include "app/shell/ProgrammTraegerFlaechenDienste.h"
 
 #include "geometry/Parameter.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
+#include "model/groundplan/Geschoss.h"
 #include "model/members/Holz.h"
 #include "model/numbering/Nummern.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
@@ -22,7 +26,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -120,6 +123,13 @@ TEST_F(StandardDachHoelzer, ASpacingTheUserEnteredStays)
 }
 TEST_F(StandardDachHoelzer, NumberingNamesEachPlanesRaftersByItsLabelAndTheirPlaceAlongIt)
 {
+    // The program's answers to which storey is active, as the application installs them.
+    const CProgrammBerechnungsPhasen phasen;
+    const CProgrammTraegerFlaechenDienste dienste(m_Profil.m_Settings);
+    const CGeschoss* pGeschoss = GetBauvorhaben()->GetDachgrundGeschoss();
+    ASSERT_NE(pGeschoss, nullptr);
+    const std::string strGeschossTeil = (std::string(pGeschoss->GetName()) + "    ").substr(0, 4);
+    ASSERT_NE(strGeschossTeil, "    ") << "the roof-ground storey has a name";
     CNummern nummern(CNummern::kSparren);
     std::vector<int> labels;
     for (const CKonstruktionsDachflaechenDialogTyp* pSeite : m_Seiten)
@@ -140,10 +150,7 @@ TEST_F(StandardDachHoelzer, NumberingNamesEachPlanesRaftersByItsLabelAndTheirPla
                 labels.push_back(h);
             char szErwartet[32];
             std::snprintf(szErwartet, sizeof szErwartet, "/%02d/%02d0%02d", h, h, ++nLaufend);
-            // The storey part, four characters, leads every rafter's name.
-            const std::string strName(pHolz->GetBezeichnung());
-            ASSERT_EQ(strName.size(), 4 + std::strlen(szErwartet)) << strName;
-            EXPECT_EQ(strName.substr(4), szErwartet);
+            EXPECT_EQ(std::string(pHolz->GetBezeichnung()), strGeschossTeil + szErwartet);
         }
         EXPECT_GE(nLaufend, 2);
     }

@@ -2,7 +2,8 @@
 // purlins 0.16 x 0.24) on a computed 10 x 8 hipped house: every roof plane gets rafter members of
 // that width, no two neighbours further apart than the spacing, and a spacing the user entered
 // stays through the next recalculation; numbered by kind 1, the rafters of each plane are named by
-// the active storey's part, the plane's label and their running number along the division.
+// the active storey's part, the plane's label and their running number along the division; the
+// purlins the macros gave the roof planes stay through a roof edit.
 #include "app/tests/BerechnetesDachRechteck.h"
 #include "app/tests/ErstesHausSchritte.h"
 
@@ -12,9 +13,12 @@
 #include "geometry/Parameter.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
+#include "model/groundplan/HausGrund.h"
 #include "model/members/Holz.h"
 #include "model/numbering/Nummern.h"
+#include "model/positions/BasePosition.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/settings/HolzmakroEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
@@ -155,5 +159,28 @@ TEST_F(StandardDachHoelzer, NumberingNamesEachPlanesRaftersByItsLabelAndTheirPla
         EXPECT_GE(nLaufend, 2);
     }
     EXPECT_EQ(labels, (std::vector<int>{1, 2, 3, 4})) << "the planes' labels in the order of the sides";
+}
+TEST_F(StandardDachHoelzer, TheRoofPlanesKeepTheirPurlinsWhenASideBecomesAGable)
+{
+    const CHolzmakroEinstellungen* pMakro = GetEinstellungen<CHolzmakroEinstellungen>();
+    ASSERT_NE(pMakro, nullptr);
+    m_Seiten[0]->m_Neigung = Winkel(kPi / 2);
+    m_Seiten[0]->m_Dachart = Int(CKonstruktionsDachflaechenDialogTyp::kGiebel);
+    m_Seiten[0]->SetDachflaechenGeaendert(TRUE);
+    CHausGrund* pHausGrund = GetBauvorhaben()->GetDachgrundGeschoss()->GetHausGrund(1);
+    ASSERT_NE(pHausGrund, nullptr);
+    pHausGrund->m_bDachBerechnen = TRUE;
+    erstes_haus::KompletteNeuberechnung(*m_pFrame);
+    for (std::size_t i = 1; i < m_Seiten.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        const CFlaechenPosition* pPfette = m_Seiten[i]->GetPfettenPosition();
+        ASSERT_NE(pPfette, nullptr);
+        ASSERT_EQ(pPfette->GetHolzAnzahl(), 1) << "the roof plane's purlin";
+        const CHolz* pHolz = pPfette->GetHolzNr(1);
+        ASSERT_NE(pHolz->GetKoerper(), nullptr);
+        EXPECT_NEAR(pHolz->GetQuerschnittsBreite(), pMakro->m_Holzmakro_6, 1e-6);
+        EXPECT_NEAR(pHolz->GetQuerschnittsHoehe(), pMakro->m_Holzmakro_7, 1e-6);
+    }
 }
 } // namespace standard_dach_hoelzer_test

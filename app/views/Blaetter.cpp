@@ -1,6 +1,5 @@
 #include "app/views/Blaetter.h"
 
-IMPLEMENT_DYNAMIC(CBlattListenBase, CArbeitsBlatt)
 IMPLEMENT_DYNAMIC(CBlattMitZeichnung, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CBlattTraufe, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CBlattWandAnsicht, CArbeitsBlatt)
@@ -25,7 +24,6 @@ IMPLEMENT_DYNCREATE(CBlattStich, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CBlattUnterzug, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CBlattBinder, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CBlattHRB, CArbeitsBlatt)
-IMPLEMENT_DYNCREATE(CBlattGrundeingabeListe, CBlattListenBase)
 IMPLEMENT_DYNCREATE(CBlattDachflaechenListe, CBlattListenBase)
 IMPLEMENT_DYNCREATE(CBlattDachliste, CBlattListenBase)
 IMPLEMENT_DYNCREATE(CBlattSparrenListe, CBlattListenBase)

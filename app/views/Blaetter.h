@@ -6,6 +6,7 @@
 #include "app/views/Blatt3DAnsicht.h"
 #include "app/views/BlattGaupen.h"
 #include "app/views/BlattGrundeingabe.h"
+#include "app/views/BlattGrundeingabeListe.h"
 #include "app/views/BlattHolz.h"
 #include "app/views/BlattWechsel.h"
 #include "app/views/BlattZV.h"
@@ -15,6 +16,7 @@
 #include "app/views/WandBlatt.h"
 #include "core/RefPointer.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sheets/lists/BlattListenBase.h"
 #include "sheets/ogl/Blatt3DHolz.h"
 #include "sheets/ogl/BlattHolzedit.h"
 
@@ -27,15 +29,6 @@ class CDlgCadObjects;
     {                                                                                                        \
         DECLARE_DYNCREATE(name)                                                                              \
     };
-
-// The list sheets: they fill their window and have no margin strip.
-class CBlattListenBase : public CArbeitsBlatt
-{
-    DECLARE_DYNAMIC(CBlattListenBase)
-public:
-    CBlattListenBase() : CArbeitsBlatt(kDruckListe) {}
-    BOOL IsListenBlatt() const override { return TRUE; }
-};
 
 // A sheet whose first area shows a drawing of its own over the whole page.
 class CBlattMitZeichnung : public CArbeitsBlatt
@@ -133,7 +126,6 @@ TAM_SHEET_KIND(CBlattUnterzug, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattBinder, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattHRB, CArbeitsBlatt)
 
-TAM_SHEET_KIND(CBlattGrundeingabeListe, CBlattListenBase)
 TAM_SHEET_KIND(CBlattDachflaechenListe, CBlattListenBase)
 TAM_SHEET_KIND(CBlattDachliste, CBlattListenBase)
 TAM_SHEET_KIND(CBlattSparrenListe, CBlattListenBase)

@@ -225,6 +225,10 @@ BOOL CEingabeFeld::Create(CWnd* pDialog, CMarkerPainter& painter, const SRowLayo
         m_pList = std::make_unique<CSListBox>();
         if (!m_pList->CreateAndSubclass(CRect(l.LX, y, l.LX + l.KW, y + kListLines * l.CH), pDialog, m_nValueId, TRUE))
             return FALSE;
+        // As high as the row's edits: the field is the row's height less the box's frame.
+        CRect box;
+        m_pList->GetWindowRect(&box);
+        m_pList->SetItemHeight(-1, static_cast<UINT>(l.CH - (box.Height() - m_pList->GetItemHeight(-1))));
         m_pList->SetCallback(this);
         for (const SListChoice& entry : entries)
             if (m_pList->AddString(entry.text, entry.nValue) >= 0)

@@ -498,6 +498,26 @@ TEST_F(UiGenericDialog, RowsFollowTheirItemRecords)
     pDialog->SendMessage(WM_COMMAND, IDCANCEL);
 }
 
+// A list row's drop-down is as high as the edit of a number row, in the rows' font.
+TEST_F(UiGenericDialog, ListRowsAreAsHighAsEditRows)
+{
+    UseItemTable();
+    CRefPointer<CTestTarget> pTarget = new CTestTarget;
+    Describe(*pTarget);
+    pTarget->AddEingabe(kNeigungId, 0);
+    pTarget->ShowDialog(FALSE, 0, nullptr);
+    CGenericDialog* pDialog = DialogOf(*pTarget);
+    ASSERT_NE(pDialog, nullptr);
+    CWnd* pList = EditOf(*pDialog, kAnzahlId);
+    CWnd* pEdit = EditOf(*pDialog, kNeigungId);
+    ASSERT_TRUE(pList && pEdit);
+    CRect list, edit;
+    pList->GetWindowRect(&list);
+    pEdit->GetWindowRect(&edit);
+    EXPECT_EQ(list.Height(), edit.Height());
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+}
+
 // A value beyond its hard limits never stays in the model: the last valid one comes back, the
 // owner hears nothing of it, and OK cannot take it.
 TEST_F(UiGenericDialog, HardLimitsKeepTheLastValidValue)

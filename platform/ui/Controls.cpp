@@ -26,6 +26,7 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
@@ -1006,14 +1007,156 @@ BOOL CComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT n
 
 namespace
 {
-// A drop-down list whose entries the framework measures and draws through the box's parent.
-class OwnerDrawnCombo : public wxOwnerDrawnComboBox
+// Takes away the theme's padding above and below the entry and the button inside a drop-down box,
+// and lets its arrow be as high as its font: the theme asks about twice the height of a line of
+// text for them. Each of the box's inner widgets has a style context of its own, which no style of
+// the box reaches, so each is given the style itself, the box's own widget too; the theme's other
+// rules stay. One style for every box, kept for the program's life.
+void UnpadInnerWidgets(void* pWidget, void* = nullptr)
+{
+    const TamToolkitNative* pToolkit = TamToolkit();
+    static void* const pProvider = [pToolkit]() -> void*
+    {
+        if (!pToolkit)
+            return nullptr;
+        void* pNew = pToolkit->cssProviderNew();
+        pToolkit->cssProviderLoadFromData(
+            pNew,
+            "button, entry { min-height: 0; padding-top: 0; padding-bottom: 0; } arrow { min-height: 1em; }",
+            -1, nullptr);
+        return pNew;
+    }();
+    if (!pProvider)
+        return;
+    constexpr unsigned kApplicationPriority = 600; // above the theme's rules
+    pToolkit->styleContextAddProvider(pToolkit->widgetGetStyleContext(pWidget), pProvider,
+                                      kApplicationPriority);
+    if (pToolkit->typeCheckInstanceIsA(pWidget, pToolkit->containerGetType()))
+        pToolkit->containerForall(pWidget, &UnpadInnerWidgets, nullptr);
+}
+
+// The cells that draw a drop-down list's field (and its open list's entries) are padded above and
+// below by the toolkit, beyond what any style reaches; without it, a line of text fits the field.
+void TakeBackCellPadding(wxChoice& list)
+{
+    const TamToolkitNative* pToolkit = TamToolkit();
+    if (!pToolkit)
+        return;
+    TamToolkitList* pCells = pToolkit->cellLayoutGetCells(list.GetHandle());
+    for (const TamToolkitList* pCell = pCells; pCell; pCell = pCell->pNext)
+    {
+        int x = 0, y = 0;
+        pToolkit->cellRendererGetPadding(pCell->pData, &x, &y);
+        pToolkit->cellRendererSetPadding(pCell->pData, x, 0);
+    }
+    pToolkit->listFree(pCells);
+}
+
+// The system's entries are lower than 256 pixels.
+constexpr UINT kMaxItemHeight = 255;
+
+// The heights a drop-down box answers, whichever toolkit box it is. The field is the selection
+// field inside the box's frame; the entries are those of its open list.
+class DropDownHeights
+{
+public:
+    virtual int FieldHeight() const = 0;
+    virtual void SetFieldHeight(int nHeight) = 0;
+    virtual int EntryHeight() const = 0;
+    // False where the toolkit lays out the open list itself.
+    virtual bool SetEntryHeight(int) { return false; }
+
+protected:
+    ~DropDownHeights() = default;
+};
+
+// A drop-down box, with or without a text of its own, at its template's row. The height that a
+// template gives a drop-down is that of its open list; the box itself is as high as its field in
+// a frame a pixel wide above and below, and keeps that height wherever it is moved. Until the
+// program sets another, the field takes the height of the font it is made with (its dialog's), as
+// the system's drop-downs do: the box is as high as the templates' single-line edits, twelve
+// dialog units, in a dialog of that font. A taller font of its own makes the field grow, so that
+// its text shows whole; a height the program set stays.
+template <class ToolkitCombo> class FieldHighDropDown : public ToolkitCombo, public DropDownHeights
+{
+public:
+    template <class... Arguments>
+    explicit FieldHighDropDown(Arguments&&... arguments) : ToolkitCombo(std::forward<Arguments>(arguments)...)
+    {
+        UnpadInnerWidgets(this->GetHandle());
+        if constexpr (std::is_same_v<ToolkitCombo, wxChoice>)
+            TakeBackCellPadding(*this);
+        m_nFontField = FontFieldHeight();
+        FitField();
+    }
+
+    bool SetFont(const wxFont& font) override
+    {
+        const bool bChanged = ToolkitCombo::SetFont(font);
+        m_nFontField = std::max(m_nFontField, FontFieldHeight());
+        FitField();
+        return bChanged;
+    }
+
+    // Sizes the box to its field, once what the field's height depends on has changed.
+    void FitField() { this->SetSize(this->GetSize()); }
+
+    int FieldHeight() const override { return m_nSetField ? m_nSetField : DefaultFieldHeight(); }
+
+    void SetFieldHeight(int nHeight) override
+    {
+        m_nSetField = nHeight;
+        FitField();
+    }
+
+    // The toolkit lists each entry in a line of the box's font.
+    int EntryHeight() const override { return LineHeight(); }
+
+protected:
+    static constexpr int kFrame = 1;
+    // The height of the language library's single-line edits, in dialog units.
+    static constexpr int kEditHeightUnits = 12;
+
+    virtual int DefaultFieldHeight() const { return m_nFontField; }
+
+    void DoSetSize(int x, int y, int width, int, int flags) override
+    {
+        ToolkitCombo::DoSetSize(x, y, width, FieldHeight() + 2 * kFrame, flags);
+    }
+
+private:
+    int LineHeight() const { return this->GetTextExtent("X").y; }
+    int FontFieldHeight() const { return TamDialogUnitsDown(this->GetFont(), kEditHeightUnits) - 2 * kFrame; }
+
+    int m_nFontField = 0;
+    int m_nSetField = 0;
+};
+
+// A drop-down list whose entries the framework measures and draws through the box's parent; the
+// parent also tells the height of its field, as the entry -1. A height the program sets for the
+// field or the entries goes before the parent's.
+class OwnerDrawnCombo : public FieldHighDropDown<wxOwnerDrawnComboBox>
 {
 public:
     OwnerDrawnCombo(CComboBox* pBox, wxWindow* pHost, const wxPoint& pos, const wxSize& size)
-        : wxOwnerDrawnComboBox(pHost, wxID_ANY, wxString(), pos, size, 0, nullptr, wxCB_READONLY),
-          m_pBox(pBox)
+        : FieldHighDropDown(pHost, wxID_ANY, wxString(), pos, size, 0, nullptr, wxCB_READONLY), m_pBox(pBox)
     {
+    }
+
+    int EntryHeight() const override
+    {
+        // Where neither the program nor the parent tells, the list takes a line of the font.
+        const wxCoord height = OnMeasureItem(0);
+        return height > 0 ? height : FieldHighDropDown::EntryHeight();
+    }
+
+    bool SetEntryHeight(int nHeight) override
+    {
+        m_nSetEntry = nHeight;
+        // An open list made before lays its entries out anew.
+        if (GetPopupWindow())
+            GetVListBoxComboPopup()->RefreshAll();
+        return true;
     }
 
 protected:
@@ -1029,15 +1172,33 @@ protected:
 
     wxCoord OnMeasureItem(size_t item) const override
     {
+        if (m_nSetEntry)
+            return m_nSetEntry;
         const int index = static_cast<int>(item);
         const UINT height = MeasureOwnerItem(m_pBox, ODT_COMBOBOX, item, GetClientSize().x,
                                              index < m_pBox->GetCount() ? m_pBox->GetItemData(index) : 0);
         return height ? static_cast<wxCoord>(height) : wxOwnerDrawnComboBox::OnMeasureItem(item);
     }
 
+    int DefaultFieldHeight() const override
+    {
+        // Asked before the box is made, the parent cannot tell yet.
+        const UINT height =
+            m_pBox && m_pBox->m_hWnd
+                ? MeasureOwnerItem(m_pBox, ODT_COMBOBOX, static_cast<size_t>(-1), GetClientSize().x, 0)
+                : 0;
+        return height ? static_cast<int>(height) : FieldHighDropDown::DefaultFieldHeight();
+    }
+
 private:
-    CComboBox* m_pBox;
+    CComboBox* m_pBox = nullptr;
+    int m_nSetEntry = 0;
 };
+
+DropDownHeights* HeightsOf(const CComboBox* pBox)
+{
+    return dynamic_cast<DropDownHeights*>(TamWxWindow(pBox));
+}
 } // namespace
 
 BOOL CComboBox::CreatePeer(CREATESTRUCT& cs)
@@ -1045,7 +1206,7 @@ BOOL CComboBox::CreatePeer(CREATESTRUCT& cs)
     wxWindow* pHost = TamWxChildHost(cs.pParent);
     if (!pHost)
         return FALSE;
-    // The height of a drop-down box is that of its open list; the box itself takes its natural height.
+    // The height of a drop-down box is that of its open list; the box itself is as high as its field.
     const DWORD type = cs.style & CBS_TYPEMASK;
     const wxSize size = TamPeerSize(cs, type != CBS_SIMPLE);
     if (cs.style & CBS_OWNERDRAWFIXED)
@@ -1058,17 +1219,61 @@ BOOL CComboBox::CreatePeer(CREATESTRUCT& cs)
     }
     if (type == CBS_DROPDOWNLIST)
     {
-        auto* pChoice = new wxChoice(pHost, wxID_ANY, TamPeerPosition(cs), size);
+        auto* pChoice = new FieldHighDropDown<wxChoice>(pHost, wxID_ANY, TamPeerPosition(cs), size);
         pChoice->Bind(wxEVT_CHOICE, [pChoice](wxCommandEvent&) { Notify(pChoice, CBN_SELCHANGE); });
         TamAttachPeer(this, pChoice);
         return TRUE;
     }
-    auto* pCombo = new wxComboBox(pHost, wxID_ANY, wxString(), TamPeerPosition(cs), size, 0, nullptr,
-                                  type == CBS_SIMPLE ? wxCB_SIMPLE : wxCB_DROPDOWN);
+    const auto style = type == CBS_SIMPLE ? wxCB_SIMPLE : wxCB_DROPDOWN;
+    wxComboBox* pCombo =
+        type == CBS_SIMPLE
+            ? new wxComboBox(pHost, wxID_ANY, wxString(), TamPeerPosition(cs), size, 0, nullptr, style)
+            : new FieldHighDropDown<wxComboBox>(pHost, wxID_ANY, wxString(), TamPeerPosition(cs), size, 0,
+                                                nullptr, style);
     pCombo->Bind(wxEVT_COMBOBOX, [pCombo](wxCommandEvent&) { Notify(pCombo, CBN_SELCHANGE); });
     pCombo->Bind(wxEVT_TEXT, [pCombo](wxCommandEvent&) { Notify(pCombo, CBN_EDITCHANGE); });
     TamAttachPeer(this, pCombo);
     return TRUE;
+}
+
+LRESULT CComboBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message)
+    {
+    case WM_CREATE:
+        // Once made, an owner-drawn box can ask its parent how high its field is.
+        if (auto* pOwnerDrawn = dynamic_cast<OwnerDrawnCombo*>(TamWxWindow(this)))
+            pOwnerDrawn->FitField();
+        break;
+    case CB_SETITEMHEIGHT:
+        return SetItemHeight(static_cast<int>(wParam), static_cast<UINT>(lParam));
+    case CB_GETITEMHEIGHT:
+        return GetItemHeight(static_cast<int>(wParam));
+    default:
+        break;
+    }
+    return CWnd::DefWindowProc(message, wParam, lParam);
+}
+
+int CComboBox::SetItemHeight(int nIndex, UINT cyItemHeight)
+{
+    DropDownHeights* pHeights = HeightsOf(this);
+    if (!pHeights || nIndex < -1 || cyItemHeight == 0 || cyItemHeight > kMaxItemHeight)
+        return CB_ERR;
+    const int nHeight = static_cast<int>(cyItemHeight);
+    if (nIndex == -1)
+        pHeights->SetFieldHeight(nHeight);
+    else if (!pHeights->SetEntryHeight(nHeight))
+        return CB_ERR;
+    return 0;
+}
+
+int CComboBox::GetItemHeight(int nIndex) const
+{
+    const DropDownHeights* pHeights = HeightsOf(this);
+    if (!pHeights || nIndex < -1)
+        return CB_ERR;
+    return nIndex == -1 ? pHeights->FieldHeight() : pHeights->EntryHeight();
 }
 
 int CComboBox::GetCount() const

@@ -42,6 +42,11 @@ constexpr WORD CBN_EDITCHANGE = 5;
 constexpr int LB_ERR = -1;
 constexpr int CB_ERR = -1;
 
+// The height of a combo box's entries (wParam: the entry, -1 the selection field; lParam: the
+// height to set), answered in pixels or CB_ERR.
+constexpr UINT CB_SETITEMHEIGHT = 0x0153;
+constexpr UINT CB_GETITEMHEIGHT = 0x0154;
+
 class CScrollBar : public CWnd
 {
     DECLARE_DYNAMIC(CScrollBar)
@@ -177,6 +182,12 @@ public:
     int FindStringExact(int nStartAfter, LPCTSTR lpszString) const;
     int SelectString(int nStartAfter, LPCTSTR lpszString);
     void ShowDropDown(BOOL bShowIt = TRUE);
+    // The height of the selection field inside the box's frame (nIndex -1) or of the open list's
+    // entries (nIndex 0 and above). A drop-down's field is as high as a single-line edit of a
+    // dialog in its font until a height is set, which a later font keeps. Only owner-drawn boxes
+    // take a height for their entries; the toolkit lays out the others' lists itself.
+    int SetItemHeight(int nIndex, UINT cyItemHeight);
+    int GetItemHeight(int nIndex) const;
 
     // Owner-drawn boxes (CBS_OWNERDRAWFIXED): the height of the entries and their drawing, when the
     // parent leaves them to the box.
@@ -186,6 +197,7 @@ public:
 
 protected:
     BOOL CreatePeer(CREATESTRUCT& cs) override;
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
 // Creates the control object for a template's control class ("Button", "Edit", "Static",

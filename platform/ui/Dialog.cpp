@@ -60,6 +60,15 @@ CSize BaseUnits(const wxFont& font)
     return measured.emplace(key, CSize((letters.x / 26 + 1) / 2, letters.y)).first->second;
 }
 
+} // namespace
+
+int TamDialogUnitsDown(const wxFont& font, int nUnits)
+{
+    return MulDiv(nUnits, BaseUnits(font).cy, 8);
+}
+
+namespace
+{
 // The key of the toolkit's event as a key message to the control with the focus, shown to the
 // dialog first; true when the dialog kept it.
 bool PreTranslateKey(CDialog& dialog, const wxKeyEvent& event)

@@ -29,6 +29,13 @@ bool FindAll(TamToolkitNative& native)
            Find(native.cssProviderNew, "gtk_css_provider_new") &&
            Find(native.cssProviderLoadFromData, "gtk_css_provider_load_from_data") &&
            Find(native.styleContextAddProvider, "gtk_style_context_add_provider") &&
+           Find(native.typeCheckInstanceIsA, "g_type_check_instance_is_a") &&
+           Find(native.containerGetType, "gtk_container_get_type") &&
+           Find(native.containerForall, "gtk_container_forall") &&
+           Find(native.cellLayoutGetCells, "gtk_cell_layout_get_cells") &&
+           Find(native.listFree, "g_list_free") &&
+           Find(native.cellRendererGetPadding, "gtk_cell_renderer_get_padding") &&
+           Find(native.cellRendererSetPadding, "gtk_cell_renderer_set_padding") &&
            Find(native.pixbufFromSurface, "gdk_pixbuf_get_from_surface") &&
            Find(native.signalConnectData, "g_signal_connect_data");
 }

@@ -13,6 +13,14 @@ struct TamToolkitAllocation
     int x, y, width, height;
 };
 
+// An entry of a list the toolkit answers.
+struct TamToolkitList
+{
+    void* pData;
+    TamToolkitList* pNext;
+    TamToolkitList* pPrevious;
+};
+
 // The toolkit's own calls; a widget is the toolkit handle of a window (wxWindow::GetHandle).
 struct TamToolkitNative
 {
@@ -36,6 +44,16 @@ struct TamToolkitNative
     void* (*cssProviderNew)();
     int (*cssProviderLoadFromData)(void* pProvider, const char* pCss, long nLength, void** ppError);
     void (*styleContextAddProvider)(void* pContext, void* pProvider, unsigned nPriority);
+    // Whether the instance is of the type or one derived from it; a container's type.
+    int (*typeCheckInstanceIsA)(void* pInstance, unsigned long nType);
+    unsigned long (*containerGetType)();
+    // Calls pCallback(pChild, pData) on each child of the container, its inner ones included.
+    void (*containerForall)(void* pContainer, void (*pCallback)(void* pChild, void* pData), void* pData);
+    // The cell renderers that draw a combo box's entries, as a list that the caller frees.
+    TamToolkitList* (*cellLayoutGetCells)(void* pLayout);
+    void (*listFree)(TamToolkitList* pList);
+    void (*cellRendererGetPadding)(void* pRenderer, int* pX, int* pY);
+    void (*cellRendererSetPadding)(void* pRenderer, int x, int y);
     GdkPixbuf* (*pixbufFromSurface)(cairo_surface_t* pSurface, int x, int y, int width, int height);
     // Calls pHandler(pInstance, pData) on each emission of the instance's signal (an event's signal
     // passes the event between them), where the signal calls the handlers connected to it; answers

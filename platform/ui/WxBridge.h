@@ -12,6 +12,7 @@
 class CWnd;
 class wxColour;
 class wxEvent;
+class wxFont;
 class wxKeyEvent;
 class wxMouseEvent;
 class wxString;
@@ -108,3 +109,5 @@ class wxSize;
 wxPoint TamPeerPosition(const CREATESTRUCT& cs);
 wxSize TamPeerSize(const CREATESTRUCT& cs, bool bNaturalHeight = false);
 void TamNotifyParent(CWnd* pControl, WORD nCode);
+// The pixels that nUnits vertical dialog units are in a dialog of the font.
+int TamDialogUnitsDown(const wxFont& font, int nUnits);

@@ -3,8 +3,10 @@
 // be left and whose clicked tab shows its page, a sorted combo box with item data, a tree with
 // images, pictures of a language library's dialog in each language (ui-dialog-<language>.png in
 // the test's working folder), a dialog that places and sizes
-// itself before it shows, a focus loss for which the toolkit names no next window, and check boxes and
-// radio buttons at their templates' heights laid out without a toolkit warning.
+// itself before it shows, a focus loss for which the toolkit names no next window, check boxes and
+// radio buttons at their templates' heights laid out without a toolkit warning, drop-down boxes
+// as high as their row's edit with their text whole beside their label's, in a dialog and on a
+// property-sheet page, and the heights of a box's field and entries set and answered.
 #include "platform/ui/tests/ToolkitDiagnostics.h"
 #include "platform/ui/tests/UiDrawing.h"
 #include "platform/ui/tests/WindowManagerDisplay.h"
@@ -29,6 +31,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -1046,6 +1049,180 @@ TEST_F(UiDialog, TabsBeyondTheWidthOfTheirRowAreReachedByTheKeyboardAndByItsScro
         user.MouseClick();
         EXPECT_TRUE(PumpUntil([&] { return pTabs->GetCurSel() == i; }, 3000))
             << "tab " << i << " by the arrow";
+    }
+    dlg.DestroyWindow();
+}
+} // namespace ui_dialog_test
+
+namespace ui_dialog_test
+{
+namespace
+{
+// A drop-down list and a drop-down box with a text of its own as the language library lays out its
+// rows: each beside a label that shows the box's text two dialog units below the box's top, and
+// above an edit of its row's height. Their templates give the boxes the height of their open lists.
+constexpr int IDC_LIST_BOX = 3100, IDC_TEXT_BOX = 3101, IDC_LIST_LABEL = 3102, IDC_TEXT_LABEL = 3103,
+              IDC_ROW_EDIT = 3104;
+constexpr char kShownText[] = "Schleppgaupe";
+
+CDialogTemplate DropDownRows(LPCTSTR caption)
+{
+    return Template(
+        caption, 220, 60,
+        {Item("Static", kShownText, IDC_LIST_LABEL, SS_LEFT, 7, 9, 55, 9),
+         Item("ComboBox", "", IDC_LIST_BOX, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 65, 7, 90, 80),
+         Item("Static", kShownText, IDC_TEXT_LABEL, SS_LEFT, 7, 25, 55, 9),
+         Item("ComboBox", "", IDC_TEXT_BOX, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP, 65, 23, 90, 80),
+         Item("Edit", "", IDC_ROW_EDIT, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 65, 39, 90, 12),
+         Item("Button", "OK", IDOK, BS_PUSHBUTTON | WS_TABSTOP, 163, 39, 50, 14)});
+}
+
+class DropDownPage : public CPropertyPage
+{
+public:
+    DropDownPage() : CPropertyPage(0) { InitModalIndirect(DropDownRows("Gaupe")); }
+};
+
+// The first and the last row of the rectangle in the picture of a top-level window where a pixel is
+// darker than halfway between the lightest and the darkest of it: a text's letters, whatever their
+// colour on the theme's ground; {-1, -1} when there is none.
+std::pair<int, int> InkRows(const std::vector<COLORREF>& pixel, int nWidth, const CRect& rect)
+{
+    const auto lightness = [&](int x, int y)
+    {
+        const COLORREF c = pixel[static_cast<size_t>(y * nWidth + x)];
+        return GetRValue(c) + GetGValue(c) + GetBValue(c);
+    };
+    int nLightest = 0, nDarkest = 3 * 255;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+            nLightest = std::max(nLightest, lightness(x, y)), nDarkest = std::min(nDarkest, lightness(x, y));
+    std::pair<int, int> rows(-1, -1);
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+            if (2 * lightness(x, y) < nLightest + nDarkest)
+            {
+                if (rows.first < 0)
+                    rows.first = y - rect.top;
+                rows.second = y - rect.top;
+                break;
+            }
+    return rows;
+}
+
+// Each box is as high as its row's edit. Inside its frame, between its rounded corners and its
+// arrow, its text shows as high as its label shows the same text, whole and at the label's height.
+// The picture is that of the top-level window, which draws the ground the controls are drawn on.
+void ExpectDropDownsFitTheirRows(CDialog& dlg, CWnd& top, const char* host)
+{
+    for (const int nId : {IDC_LIST_BOX, IDC_TEXT_BOX})
+    {
+        auto* pBox = static_cast<CComboBox*>(dlg.GetDlgItem(nId));
+        pBox->AddString(kShownText);
+        pBox->SetCurSel(0);
+    }
+    // No text cursor in the measured text.
+    dlg.GetDlgItem(IDOK)->SetFocus();
+    ASSERT_TRUE(WaitUntilDrawn(dlg)) << host;
+    std::vector<COLORREF> picture;
+    int nWidth = 0, nHeight = 0;
+    ASSERT_TRUE(ReadWindowPicture(&top, picture, nWidth, nHeight)) << host;
+    const auto rectOf = [&](int nId)
+    {
+        CRect rect;
+        dlg.GetDlgItem(nId)->GetWindowRect(rect);
+        top.ScreenToClient(rect);
+        return rect;
+    };
+    const CRect edit = rectOf(IDC_ROW_EDIT);
+    ASSERT_GT(edit.Height(), 0) << host;
+    for (const auto& [nId, nLabel, kind] : {std::tuple(IDC_LIST_BOX, IDC_LIST_LABEL, "list"),
+                                            std::tuple(IDC_TEXT_BOX, IDC_TEXT_LABEL, "box with a text")})
+    {
+        const CRect label = rectOf(nLabel);
+        const auto [nLabelTop, nLabelBottom] = InkRows(picture, nWidth, label & CRect(0, 0, nWidth, nHeight));
+        ASSERT_GE(nLabelTop, 0) << host << ", " << kind << ": the label shows its text";
+        const CRect rect = rectOf(nId);
+        EXPECT_EQ(rect.Height(), edit.Height()) << host << ", " << kind;
+        const int nH = rect.Height();
+        const CRect text(rect.left + nH / 2, rect.top + 1, rect.right - 2 * nH, rect.bottom - 1);
+        const auto [nTop, nBottom] = InkRows(picture, nWidth, text & CRect(0, 0, nWidth, nHeight));
+        EXPECT_GE(nTop, 0) << host << ", " << kind << ": the box shows its text";
+        EXPECT_EQ(nBottom - nTop, nLabelBottom - nLabelTop) << host << ", " << kind << ": the text is whole";
+        EXPECT_NEAR(text.top + nTop, label.top + nLabelTop, 1)
+            << host << ", " << kind << ": at the label's height";
+    }
+}
+} // namespace
+
+TEST_F(UiDialog, DropDownsAreAsHighAsTheirRowsWithTheirTextWholeInDialogsAndOnPages)
+{
+    ToolkitDiagnostics diagnostics;
+    {
+        CDialog dlg;
+        ASSERT_TRUE(dlg.CreateIndirect(DropDownRows("Gaupe")));
+        dlg.ShowWindow(SW_SHOW);
+        ExpectDropDownsFitTheirRows(dlg, dlg, "dialog");
+        dlg.DestroyWindow();
+    }
+    {
+        DropDownPage page;
+        CPropertySheet sheet("Gaupen");
+        sheet.AddPage(&page);
+        ASSERT_TRUE(sheet.Create());
+        ExpectDropDownsFitTheirRows(page, sheet, "property-sheet page");
+        sheet.DestroyWindow();
+    }
+    AfxPumpMessages();
+    EXPECT_TRUE(diagnostics.Messages().empty()) << diagnostics.Told();
+}
+
+// The selection field's height (entry -1) is what a program sets, the box around it a frame higher,
+// and a later font keeps it. Only an owner-drawn box takes a height for its open list's entries;
+// heights out of range and entries below -1 are refused.
+TEST_F(UiDialog, DropDownsAnswerAndTakeTheHeightsOfTheirFieldAndEntries)
+{
+    CDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(
+        Template("Gaupe", 220, 60,
+                 {Item("ComboBox", "", IDC_LIST_BOX, CBS_DROPDOWNLIST | WS_VSCROLL, 7, 7, 90, 80),
+                  Item("ComboBox", "", IDC_TEXT_BOX, CBS_DROPDOWN | WS_VSCROLL, 7, 23, 90, 80),
+                  Item("ComboBox", "", IDC_ROW_EDIT, CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | WS_VSCROLL, 7,
+                       39, 90, 80)})));
+    for (const int nId : {IDC_LIST_BOX, IDC_TEXT_BOX, IDC_ROW_EDIT})
+    {
+        auto* pBox = static_cast<CComboBox*>(dlg.GetDlgItem(nId));
+        const bool bOwnerDrawn = nId == IDC_ROW_EDIT;
+        const auto boxHeight = [pBox]
+        {
+            CRect rect;
+            pBox->GetWindowRect(rect);
+            return rect.Height();
+        };
+        const int nFrame = boxHeight() - pBox->GetItemHeight(-1);
+        EXPECT_GE(nFrame, 0) << nId;
+        EXPECT_EQ(pBox->SetItemHeight(-1, 24), 0) << nId;
+        EXPECT_EQ(pBox->GetItemHeight(-1), 24) << nId;
+        EXPECT_EQ(pBox->SendMessage(CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0), 24) << nId;
+        EXPECT_EQ(boxHeight(), 24 + nFrame) << nId;
+        EXPECT_EQ(pBox->SendMessage(CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), 17), 0) << nId;
+        EXPECT_EQ(pBox->GetItemHeight(-1), 17) << nId;
+        CFont larger;
+        larger.CreatePointFont(140, "Sans");
+        pBox->SetFont(&larger);
+        EXPECT_EQ(boxHeight(), 17 + nFrame) << nId << ": a later font keeps the set height";
+
+        EXPECT_GT(pBox->GetItemHeight(0), 0) << nId;
+        EXPECT_EQ(pBox->SetItemHeight(0, 21), bOwnerDrawn ? 0 : CB_ERR) << nId;
+        if (bOwnerDrawn)
+        {
+            EXPECT_EQ(pBox->SendMessage(CB_GETITEMHEIGHT, 0, 0), 21) << nId;
+        }
+        for (const auto& [nIndex, nHeight] : {std::pair(-2, 20), std::pair(-1, 0), std::pair(-1, 256)})
+            EXPECT_EQ(pBox->SetItemHeight(nIndex, static_cast<UINT>(nHeight)), CB_ERR)
+                << nId << ", " << nIndex;
+        EXPECT_EQ(pBox->GetItemHeight(-1), 17) << nId << ": a refused height changes nothing";
+        EXPECT_EQ(pBox->GetItemHeight(-2), CB_ERR) << nId;
     }
     dlg.DestroyWindow();
 }

@@ -117,6 +117,13 @@
 #define ID_LISTE_DRUCKEN 41009
 #define ID_LISTE_TEXTVERARBEITUNG 36231
 #define ID_LISTE_TABELLE 36232
+// The list sheets' context menu: zoom, the printer, printing and the two exports
+#define IDR_LISTEN_KONTEXT 5817
+// The list export's file type "description\n*.htm", and what it says when the file cannot be
+// written or opened
+#define IDS_FILTER_HTML 299
+#define IDS_LISTE_NICHT_GESCHRIEBEN 17300
+#define IDS_LISTE_NICHT_GEOEFFNET 17301
 // The command that asks for the area's further kind bits
 #define ID_BEREICH_ZUSATZART 36329
 // Exports this version does not hold yet: the rendering, the other exports

@@ -1,4 +1,4 @@
-#include "app/commands/HtmlEntities.h"
+#include "values/text/HtmlEntities.h"
 
 namespace
 {

@@ -1,5 +1,5 @@
 // HTML character entities of the list output.
-#include "app/commands/HtmlEntities.h"
+#include "values/text/HtmlEntities.h"
 
 #include <gtest/gtest.h>
 

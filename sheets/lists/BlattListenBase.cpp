@@ -1,0 +1,113 @@
+#include "sheets/lists/BlattListenBase.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr DWORD kMitRahmen = CArbeitsBereich::BEREICH_RAHMEN | CArbeitsBereich::BEREICH_ZOOM;
+constexpr DWORD kOhneRahmen = CArbeitsBereich::BEREICH_ZOOM;
+} // namespace
+
+IMPLEMENT_DYNAMIC(CBlattListenBase, CListenBlatt)
+
+CBlattListenBase::CBlattListenBase() : m_pKopfTabelle(std::make_unique<CTabelle>())
+{
+    m_pZeichnung = new CZeichnungListen;
+    const double u = TextHoehe(4);
+    const double v = TextHoehe(5);
+    if (CArbeitsBereich* pKopf = ErzeugeBereich(kBereichKopf, kKopf, kMitRahmen, 0.015, -0.03, -0.015, -0.01))
+        pKopf->SetBlattRechteck(0.015, -(0.01 + 3 * u), -0.015, -0.01);
+    ErzeugeBereich(kBereichKoerper, kKoerper, kOhneRahmen, 0.015, 3.5 * u + 0.01, -0.015, -(0.01 + 5 * u));
+    ErzeugeBereich(kBereichKopfBand, kKopfBand, kOhneRahmen, 0.01, -(0.01 + 3 * u + 6 * v), -0.01,
+                   -(0.01 + 3 * u + v));
+    ErzeugeBereich(kBereichKoerperMitKopf, kKoerperMitKopf, kOhneRahmen, 0.01, 3.5 * u + 0.01, -0.01,
+                   -(0.01 + 3 * u + 7 * v));
+    ErzeugeBereich(kBereichFuss, kFuss, kMitRahmen, 0.015, 0.01, -0.015, 1.5 * u + 0.01);
+}
+
+CBlattListenBase::~CBlattListenBase() = default;
+
+void CBlattListenBase::OnInitialUpdate()
+{
+    ErzeugeListe();
+    CListenBlatt::OnInitialUpdate();
+}
+
+void CBlattListenBase::AktiviereBereiche()
+{
+    for (int k : {kBereichKopf, kBereichKoerper, kBereichFuss})
+        if (CArbeitsBereich* pBereich = GetBereich(k))
+            pBereich->SetAktiv(TRUE);
+}
+
+void CBlattListenBase::SetzeTabelle(double dSpaltenAbstand, double dZeilenAbstand, short nStift)
+{
+    m_pTabelle->SetSchrift(nStift);
+    m_pTabelle->Setzen(m_strFormat, m_Zeilen, dSpaltenAbstand, dZeilenAbstand);
+}
+
+void CBlattListenBase::BerechneSeiten()
+{
+    CArbeitsBereich* pKoerper = GetBereich(kBereichKoerper);
+    if (!pKoerper)
+        return;
+    const double s = TextHoehe(m_pTabelle->GetSchrift());
+    const double f = m_pTabelle->GetZeilenAbstand();
+    const double dZeile = s * f;
+    const double h = pKoerper->GetBlattRechteck().GetHoehe();
+    const double u = TextHoehe(4);
+    // A body lower than one row still shows one row a page.
+    m_nZeilenProSeite = dZeile > 0.0 ? std::max(1, static_cast<int>(std::floor(h / dZeile))) : 1;
+    pKoerper->SetBlattRechteck(0.015, m_dBlattHoehe - 0.01 - 5 * u - m_nZeilenProSeite * dZeile, -0.015,
+                               -(0.01 + 5 * u));
+    pKoerper->UpdateAusschnitt();
+    const int nZeilen = static_cast<int>(m_pTabelle->GetZeilen());
+    m_nSeiten = (nZeilen + m_nZeilenProSeite - 1) / m_nZeilenProSeite;
+}
+
+void CBlattListenBase::OnDraw(CDC* pDC)
+{
+    BerechneSeiten();
+    CListenBlatt::OnDraw(pDC);
+}
+
+void CBlattListenBase::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
+{
+    CListenBlatt::OnUpdate(pSender, lHint, pHint);
+    if ((lHint & kHinweisMaske) == 4)
+    {
+        m_pTabelle->SetNichtBerechnet();
+        m_pKopfTabelle->SetNichtBerechnet();
+        BerechneSeiten();
+        CListenBlatt::OnUpdate(pSender, kHinweisMittelpunkt, pHint);
+    }
+}
+
+BOOL CZeichnungListen::Paint(const CArbeitsBereich* pBereich, CDC* pDC)
+{
+    auto* pBlatt = dynamic_cast<CBlattListenBase*>(GetListenBlatt(pBereich));
+    if (!pBlatt || !pDC)
+        return TRUE;
+    switch (pBereich->GetAnsichtsArt())
+    {
+    case CBlattListenBase::kKopf:
+        ZeichneKopfzeile(pBereich, pDC);
+        break;
+    case CBlattListenBase::kKoerper:
+        ZeichneTabelle(pBereich, pDC, pBlatt->GetTabelle(), pBlatt->GetSeite(), true);
+        break;
+    case CBlattListenBase::kKopfBand:
+        ZeichneTabelle(pBereich, pDC, pBlatt->GetKopfTabelle(), 1, false);
+        break;
+    case CBlattListenBase::kKoerperMitKopf:
+        ZeichneTabelle(pBereich, pDC, pBlatt->GetTabelle(), pBlatt->GetSeite(), false);
+        break;
+    case CBlattListenBase::kFuss:
+        ZeichneFusszeile(pBereich, pDC, pBlatt->GetSeite());
+        break;
+    default:
+        break;
+    }
+    return TRUE;
+}

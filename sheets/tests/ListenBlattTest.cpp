@@ -1,0 +1,424 @@
+// The paged list sheets: the rows per page from the body's height, page turning, what a printed page
+// shows in its body and foot; and the HTML export read back by an independent parser, its icons by
+// an independent picture reader.
+#include "sheets/tests/TestBlatt.h"
+
+#include "graphics/pens/FontTable.h"
+#include "graphics/pictures/Pic.h"
+#include "platform/base/Process.h"
+#include "platform/base/Time.h"
+#include "platform/gdi/tests/TestPrintJob.h"
+#include "platform/tests/ScratchFolder.h"
+#include "sheets/lists/ArbeitsBlattListen.h"
+#include "sheets/lists/BlattListenBase.h"
+#include "sheets/lists/ListenHtml.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+// A printer whose page notes every text it receives.
+class CTextDrucker final : public PrintService
+{
+public:
+    CTextDrucker() { EXPECT_TRUE(m_DC.CreateDC(nullptr, "Test", nullptr, nullptr)); }
+    std::unique_ptr<PrintJob> Open(LPCTSTR, LPCTSTR, const void*) const override
+    {
+        return std::make_unique<TestPrintJob<Seite>>(2480, 3508, 300, 300, m_Texte);
+    }
+    CDC& DC() { return m_DC; }
+    std::vector<std::string>& Texte() { return m_Texte; }
+    bool Hat(const std::string& text) const
+    {
+        return std::find(m_Texte.begin(), m_Texte.end(), text) != m_Texte.end();
+    }
+
+private:
+    class Seite final : public SilentPrintPage
+    {
+    public:
+        Seite(int nBreite, int nHoehe, std::vector<std::string>& texte)
+            : SilentPrintPage(nBreite, nHoehe), m_Texte(texte)
+        {
+        }
+        void Text(const PrintText& text) override { m_Texte.emplace_back(static_cast<LPCTSTR>(text.text)); }
+
+    private:
+        std::vector<std::string>& m_Texte;
+    };
+    mutable std::vector<std::string> m_Texte;
+    CScopedInstall<PrintService> m_Installiert{this};
+    CDC m_DC;
+};
+
+// Fonts of 2.5 mm, the first 3.5 mm, installed while the test lives.
+class CListenSchriften : public CFontTable
+{
+public:
+    CListenSchriften()
+    {
+        Load([](UINT nId)
+             { return nId == IDS_FONT_FIRST ? CString("Normal,3.5 Arial") : CString("Other,2.5 Arial"); });
+        m_pVorher = Install(this);
+    }
+    ~CListenSchriften() { Install(m_pVorher); }
+    CListenSchriften(const CListenSchriften&) = delete;
+    CListenSchriften& operator=(const CListenSchriften&) = delete;
+
+private:
+    CFontTable* m_pVorher;
+};
+
+// A list of "Zeile 1" to "Zeile N" in pen 4 at pitch 1.0 on an A4 width whose page height gives the
+// body room for the rows asked (and half a row more).
+class CTestListe : public CBlattListenBase
+{
+public:
+    CTestListe(int nZeilen, double dKoerperZeilen)
+    {
+        const double u = TextHoehe(4);
+        SetBlattGroesse(0.21, 8.5 * u + 0.02 + dKoerperZeilen * u);
+        m_strFormat = "lr";
+        for (int i = 1; i <= nZeilen; ++i)
+        {
+            CString zeile;
+            zeile.Format("Zeile %d\t%d", i, i);
+            m_Zeilen.Add(zeile);
+        }
+        SetzeTabelle(5.0, 1.0, 4);
+    }
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override
+    {
+        hinweise.push_back(lHint);
+        CBlattListenBase::OnUpdate(pSender, lHint, pHint);
+    }
+    bool FrageHtmlDatei(CString& strPfad) override
+    {
+        ++nGefragt;
+        strPfad = antwort;
+        return !antwort.IsEmpty();
+    }
+    void MeldeFehler(UINT nId, const CString&) override { fehler.push_back(nId); }
+    void SetFormat(const CString& format, const std::vector<const char*>& zeilen)
+    {
+        m_strFormat = format;
+        m_Zeilen.RemoveAll();
+        for (const char* p : zeilen)
+            m_Zeilen.Add(p);
+    }
+
+    std::vector<LPARAM> hinweise;
+    std::vector<UINT> fehler;
+    CString antwort;
+    int nGefragt = 0;
+};
+
+class ListSheet : public UiTest
+{
+protected:
+    void Oeffne(int nZeilen, double dKoerperZeilen)
+    {
+        ASSERT_TRUE(m_Rahmen.Create(nullptr, "list", WS_OVERLAPPEDWINDOW, CRect(0, 0, 460, 700), nullptr, 0));
+        m_pListe = new CTestListe(nZeilen, dKoerperZeilen);
+        ASSERT_TRUE(
+            m_pListe->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 420, 640), &m_Rahmen, 1));
+        m_pListe->SetSeitePixel(420, 640);
+        m_pListe->OnInitialUpdate();
+    }
+    void TearDown() override
+    {
+        if (m_Rahmen.GetSafeHwnd())
+            m_Rahmen.DestroyWindow();
+    }
+    // The texts of the current page as printed.
+    std::vector<std::string> Seite()
+    {
+        m_Drucker.Texte().clear();
+        m_pListe->OnDraw(&m_Drucker.DC());
+        return m_Drucker.Texte();
+    }
+    static std::vector<std::string> Zeilen(const std::vector<std::string>& texte)
+    {
+        std::vector<std::string> zeilen;
+        for (const std::string& t : texte)
+            if (t.rfind("Zeile ", 0) == 0)
+                zeilen.push_back(t);
+        return zeilen;
+    }
+
+    CListenSchriften m_Schriften;
+    CTestBlattUmgebung m_Umgebung;
+    CTextDrucker m_Drucker;
+    CWnd m_Rahmen;
+    CTestListe* m_pListe = nullptr;
+};
+
+TEST_F(ListSheet, NinetyFiveRowsInAThirtyRowBodyMakeFourPagesTurnedByPageKeys)
+{
+    Oeffne(95, 30.5);
+    if (IsSkipped())
+        return;
+    const std::vector<std::string> erste = Seite();
+    EXPECT_EQ(m_pListe->GetZeilenProSeite(), 30);
+    EXPECT_EQ(m_pListe->GetSeiten(), 4);
+    EXPECT_EQ(Zeilen(erste).size(), 30u);
+    EXPECT_EQ(Zeilen(erste).front(), "Zeile 1");
+    EXPECT_EQ(Zeilen(erste).back(), "Zeile 30");
+
+    m_pListe->hinweise.clear();
+    EXPECT_TRUE(m_pListe->OnTaste(CListenBlatt::kTasteBildAuf)) << "page 1 stays";
+    EXPECT_TRUE(m_pListe->hinweise.empty());
+    for (int i = 0; i < 3; ++i)
+        m_pListe->OnTaste(CListenBlatt::kTasteBildAb);
+    EXPECT_EQ(m_pListe->GetSeite(), 4);
+    EXPECT_EQ(m_pListe->hinweise, (std::vector<LPARAM>{10, 10, 10}));
+    const std::vector<std::string> letzte = Zeilen(Seite());
+    EXPECT_EQ(letzte, (std::vector<std::string>{"Zeile 91", "Zeile 92", "Zeile 93", "Zeile 94", "Zeile 95"}));
+    m_pListe->hinweise.clear();
+    m_pListe->OnTaste(CListenBlatt::kTasteBildAb);
+    EXPECT_EQ(m_pListe->GetSeite(), 4);
+    EXPECT_TRUE(m_pListe->hinweise.empty()) << "Page Down on the last page sends nothing";
+
+    m_pListe->OnTaste(CListenBlatt::kTasteBildAuf);
+    const std::vector<std::string> dritte = Seite();
+    EXPECT_TRUE(m_Drucker.Hat("- 3 -"));
+    EXPECT_TRUE(m_Drucker.Hat(CListenBlatt::kVersion));
+    EXPECT_TRUE(
+        m_Drucker.Hat(" : " + std::string(static_cast<LPCTSTR>(CTime::GetCurrentTime().Format("%d.%m.%Y")))))
+        << "the head's date";
+    EXPECT_EQ(Zeilen(dritte).front(), "Zeile 61");
+    EXPECT_EQ(Zeilen(dritte).back(), "Zeile 90");
+}
+
+TEST_F(ListSheet, ABodyLowerThanOneRowShowsOneRowAPage)
+{
+    Oeffne(5, 0.4);
+    if (IsSkipped())
+        return;
+    EXPECT_EQ(Zeilen(Seite()), (std::vector<std::string>{"Zeile 1"}));
+    EXPECT_EQ(m_pListe->GetZeilenProSeite(), 1);
+    EXPECT_EQ(m_pListe->GetSeiten(), 5);
+    m_pListe->OnTaste(CListenBlatt::kTasteBildAb);
+    EXPECT_EQ(Zeilen(Seite()), (std::vector<std::string>{"Zeile 2"}));
+}
+
+// Reads the page with the standard library's HTML parser: one line per row, the cells' decoded
+// texts separated by "|", every row and cell closed; the pictures named.
+constexpr const char* kLeser = R"(
+import sys
+from html.parser import HTMLParser
+class Leser(HTMLParser):
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.zeilen, self.zeile, self.zelle, self.offen, self.bilder = [], None, None, [], []
+    def handle_starttag(self, tag, attrs):
+        if tag == 'img':
+            self.bilder.append(dict(attrs)['src'])
+            return
+        self.offen.append(tag)
+        if tag == 'tr': self.zeile = []
+        if tag == 'td': self.zelle = ''
+    def handle_endtag(self, tag):
+        assert self.offen and self.offen[-1] == tag, (tag, self.offen)
+        self.offen.pop()
+        if tag == 'td': self.zeile.append(self.zelle); self.zelle = None
+        if tag == 'tr': self.zeilen.append(self.zeile); self.zeile = None
+    def handle_data(self, data):
+        if self.zelle is not None: self.zelle += data
+seite = open(sys.argv[1], 'rb').read()
+assert b'\n' not in seite.replace(b'\r\n', b''), 'CR LF line ends'
+leser = Leser()
+leser.feed(seite.decode('ascii'))
+leser.close()
+assert leser.offen == [], leser.offen
+for z in leser.zeilen: print('|'.join(z))
+for b in leser.bilder:
+    from PIL import Image
+    import os
+    bild = Image.open(os.path.join(os.path.dirname(sys.argv[1]), b))
+    print('IMG', b, bild.format, bild.size[0], bild.size[1])
+)";
+
+std::vector<std::string> LiesHtml(const CString& pfad)
+{
+    CString ausgabe;
+    DWORD dwEnde = 1;
+    EXPECT_EQ(AfxReadProgramOutput({"/usr/bin/python3", "-c", kLeser, pfad}, ausgabe, &dwEnde),
+              ERROR_SUCCESS);
+    EXPECT_EQ(dwEnde, 0u);
+    std::vector<std::string> zeilen;
+    std::string rest = static_cast<LPCTSTR>(ausgabe);
+    for (std::size_t n; (n = rest.find('\n')) != std::string::npos; rest.erase(0, n + 1))
+        zeilen.push_back(rest.substr(0, n));
+    return zeilen;
+}
+
+TEST_F(ListSheet, TheExportedPageHasEveryRowClosedItsMarkupAsTextAndItsLettersAsEntities)
+{
+    Oeffne(0, 30.5);
+    if (IsSkipped())
+        return;
+    ScratchFolder ordner;
+    m_pListe->SetFormat("rl", {"7\tSparren",
+                               "Gr\xF6\xDF"
+                               "e\t4",
+                               "<b>\t&", "1\t2\t3"});
+    m_pListe->antwort = ordner / "liste.htm";
+    ASSERT_TRUE(m_pListe->SchreibeHTML(m_pListe->antwort));
+    EXPECT_EQ(LiesHtml(m_pListe->antwort), (std::vector<std::string>{"7|Sparren",
+                                                                     "Gr\xC3\xB6\xC3\x9F"
+                                                                     "e|4",
+                                                                     "<b>|&", "1|2"}));
+    const std::string seite = ordner.Get("liste.htm");
+    EXPECT_NE(seite.find("Gr&ouml;&szlig;e"), std::string::npos);
+    EXPECT_EQ(seite.rfind("<HTML>\r\n<HEAD>\r\n<TITLE>\r\n Kormo Systemhaus\r\n</TITLE>\r\n", 0), 0u);
+    EXPECT_NE(seite.find("<TR><TD ALIGN=\"right\">7</TD><TD>Sparren</TD></TR>\r\n"), std::string::npos);
+}
+
+TEST_F(ListSheet, AnEmptyFormatOrACancelledDialogWritesNothing)
+{
+    Oeffne(0, 30.5);
+    if (IsSkipped())
+        return;
+    ScratchFolder ordner;
+    m_pListe->SetFormat("", {"a\tb"});
+    m_pListe->antwort = ordner / "leer.htm";
+    m_pListe->ExportiereHTML(1);
+    EXPECT_EQ(m_pListe->nGefragt, 0);
+    m_pListe->SetFormat("ll", {"a\tb"});
+    m_pListe->antwort.Empty();
+    m_pListe->ExportiereHTML(2);
+    EXPECT_EQ(m_pListe->nGefragt, 1);
+    EXPECT_TRUE(std::filesystem::is_empty(ordner.Path()));
+    m_pListe->antwort = ordner / "kein/ordner/liste.htm";
+    m_pListe->ExportiereHTML(1);
+    EXPECT_EQ(m_pListe->fehler, (std::vector<UINT>{IDS_LISTE_NICHT_GESCHRIEBEN}));
+}
+
+TEST(ListenHtml, IconLinesGivePicturesBesideThePageNamedRelativeToIt)
+{
+    ScratchFolder ordner;
+    const int groessen[][2] = {{40, 30}, {24, 50}};
+    CStringArray zeilen;
+    for (const char* p : {"a\tb", ListenHtml::kIconZeile, "c\td", ListenHtml::kIconZeile})
+        zeilen.Add(p);
+    // A picture left from an earlier export is replaced, not written through.
+    std::filesystem::create_directory(ordner.Path() + "/liste_files");
+    ordner.Put("liste_files/1.jpg", "old");
+    const auto bild = [&](int k)
+    {
+        CPic pic(CPic::kEchtfarbe, groessen[k][0], groessen[k][1]);
+        return pic.DateiInhalt(CPic::kJpeg);
+    };
+    ASSERT_TRUE(ListenHtml::Schreibe(ordner / "liste.htm", "ll", zeilen, 1, bild));
+    EXPECT_EQ(LiesHtml(ordner / "liste.htm"),
+              (std::vector<std::string>{"a|b", "c|d", "IMG liste_files/1.jpg JPEG 40 30",
+                                        "IMG liste_files/2.jpg JPEG 24 50"}));
+    EXPECT_NE(
+        ordner.Get("liste.htm").find("</TABLE>\r\n<IMG SRC=\"liste_files/1.jpg\" ALT=\"Bild\">\r\n<TABLE"),
+        std::string::npos);
+}
+
+TEST(ListenHtml, RowsAreClosedWhateverTheirCells)
+{
+    const struct
+    {
+        const char *format, *zeile, *html;
+    } faelle[] = {
+        {"lc", "a\t", "<TR><TD>a</TD><TD ALIGN=\"center\"></TD></TR>"},
+        {"rl", "1\t2\t3", "<TR><TD ALIGN=\"right\">1</TD><TD>2</TD></TR>"},
+        {"Rl", "x", "<TR><TD ALIGN=\"right\">x</TD></TR>"},
+        {"l", "\"q\" <i>", "<TR><TD>&quot;q&quot; &lt;i&gt;</TD></TR>"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(ListenHtml::Zeile(f.format, f.zeile), CString(f.html)) << f.zeile;
+}
+} // namespace
+
+namespace
+{
+// Two blocks, each after one empty line, each with a line for its icon, whose areas lie at
+// (0.02, 0.05)-(0.06, 0.08) and (0.10, 0.05)-(0.15, 0.07) of an A4 page shown 2000 pixels a metre.
+class CTestBlockListe : public CArbeitsBlatt_Listen_Base
+{
+public:
+    CTestBlockListe() : CArbeitsBlatt_Listen_Base(new CZeichnung_Listen_Base, "ll", 90, 91, 92)
+    {
+        SetBlattGroesse(0.21, 0.297);
+        for (const CRect2D& r : {CRect2D(0.02, 0.05, 0.06, 0.08), CRect2D(0.10, 0.05, 0.15, 0.07)})
+            ErzeugeBereich(GetBereichAnzahl(), 93, CArbeitsBereich::BEREICH_ZOOM, r.GetMin().x, r.GetMin().y,
+                           r.GetMax().x, r.GetMax().y)
+                ->SetAktiv(TRUE);
+    }
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override
+    {
+        hinweise.push_back(lHint);
+        CArbeitsBlatt_Listen_Base::OnUpdate(pSender, lHint, pHint);
+    }
+    std::vector<LPARAM> hinweise;
+
+protected:
+    void ErzeugeListe() override
+    {
+        for (const char* name : {"Block 1\tA", "Block 2\tB"})
+        {
+            auto pBlock = std::make_unique<CAusgabeBlock>(1);
+            pBlock->AddZeile(name);
+            pBlock->AddZeile(ListenHtml::kIconZeile);
+            pBlock->HaengeZeilenAn(m_Zeilen);
+            m_Bloecke.push_back(std::move(pBlock));
+        }
+    }
+};
+
+class BlockListSheet : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(m_Rahmen.Create(nullptr, "list", WS_OVERLAPPEDWINDOW, CRect(0, 0, 460, 700), nullptr, 0));
+        m_pListe = new CTestBlockListe;
+        ASSERT_TRUE(
+            m_pListe->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 420, 640), &m_Rahmen, 1));
+        m_pListe->SetSeitePixel(420, 594);
+        m_pListe->OnInitialUpdate();
+    }
+    void TearDown() override
+    {
+        if (m_Rahmen.GetSafeHwnd())
+            m_Rahmen.DestroyWindow();
+    }
+    CListenSchriften m_Schriften;
+    CTestBlattUmgebung m_Umgebung;
+    CWnd m_Rahmen;
+    CTestBlockListe* m_pListe = nullptr;
+};
+} // namespace
+
+TEST_F(BlockListSheet, TheBlocksFillTheTableOnceAndTheirIconsAreExportedAtTheAreasPixelSize)
+{
+    m_pListe->ErzeugeTabelle();
+    m_pListe->ErzeugeTabelle();
+    const CTabelle& tabelle = m_pListe->GetTabelle();
+    ASSERT_EQ(tabelle.GetZeilen(), 6u) << "each block: one empty line, its line, its icon line";
+    EXPECT_EQ(tabelle.GetZelle(0, 0).m_strText, CString());
+    EXPECT_EQ(tabelle.GetZelle(1, 0).m_strText, CString("Block 1"));
+    EXPECT_EQ(tabelle.GetZelle(4, 1).m_strText, CString("B"));
+
+    ScratchFolder ordner;
+    m_pListe->hinweise.clear();
+    ASSERT_TRUE(m_pListe->SchreibeHTML(ordner / "bloecke.htm"));
+    ASSERT_FALSE(m_pListe->hinweise.empty());
+    EXPECT_EQ(m_pListe->hinweise.front(), 0x1000000A) << "the icons repainted first";
+    EXPECT_EQ(
+        LiesHtml(ordner / "bloecke.htm"),
+        (std::vector<std::string>{"", "Block 1|A", "", "Block 2|B", "IMG bloecke_files/1.jpg JPEG 80 60",
+                                  "IMG bloecke_files/2.jpg JPEG 100 40"}));
+}

@@ -4,9 +4,12 @@
 // position and the member core run it: the frame from the rafter pattern, the standard contour on
 // the plane, the pattern's contour changes, the member cut and the pattern's finishing of the body.
 // Beside it the plain member cut of the same rafters from the same contour, the reference; linked
-// with MemberCutBench.cpp, so that member_cut_bench's cut runs in the same process too.
+// with MemberCutBench.cpp, so that member_cut_bench's cut runs in the same process too. Then the
+// whole recomputation of the first house's hipped rectangle with the timber macros on, beside the
+// same recomputation with them off.
 #include "BenchSpeicher.h"
 #include "DachAusEcken.h"
+#include "ErstesHaus.h"
 #include "HausPlaene.h"
 
 #include "core/RefObjectArray.h"
@@ -19,11 +22,16 @@
 #include "model/members/Holz.h"
 #include "model/members/HolzAusmittlung.h"
 #include "model/positions/HolzMuster.h"
+#include "model/positions/Pfette.h"
 #include "model/roof/PlaneBuilder.h"
+#include "model/roofmembers/GratSparren.h"
+#include "model/settings/GlobalSettings.h"
+#include "model/settings/SettingFunctions.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -178,4 +186,39 @@ void BM_SchnittL200(benchmark::State& state)
     Schnitt(state, LHaus200());
 }
 BENCHMARK(BM_SchnittL200)->Unit(benchmark::kMillisecond);
+
+// The store's members of pattern kind T.
+template <class T> double Hoelzer()
+{
+    return static_cast<double>(SammleImSpeicher<CHolz>(FALSE, [](const CHolz& holz)
+                                                       { return dynamic_cast<const T*>(holz.GetMuster()); })
+                                   .size());
+}
+
+// Ctrl+Q on the computed 10 m × 8 m hipped house of the shipped settings, "Start timber macro"
+// ticked (/1: the macros' rafters, purlins and hip rafters made anew with the roof) or not (/0, the
+// reference: the roof, walls and ceilings alone); the counters give the members of each kind.
+void BM_HausNeuberechnen(benchmark::State& state)
+{
+    CGlobalSettings einstellungen;
+    einstellungen.ReadProfile();
+    einstellungen.m_Holzmakroaktiv = static_cast<int>(state.range(0));
+    const CScopedInstall<CGlobalSettings, InstallGlobalSettings> installiert(&einstellungen);
+    const erstes_haus_bench::SHausplan plan = erstes_haus_bench::Rechteck();
+    erstes_haus_bench::CErstesHaus haus;
+    haus.Bauen(plan);
+    haus.m_Uhr.m_Zeiten = {};
+    haus.m_Uhr.m_nLaeufe = 0;
+    for (auto _ : state)
+        haus.Neuberechnen();
+    if (const std::string strFehler = haus.Fehler(plan); !strFehler.empty())
+        return state.SkipWithError(strFehler.c_str());
+    if (state.range(0) != 0 && haus.GetHoelzer() == 0.0)
+        return state.SkipWithError("the timber macros made no members");
+    haus.Zaehle(state);
+    state.counters["rafters"] = Hoelzer<CSparren>();
+    state.counters["purlins"] = Hoelzer<CPfette>();
+    state.counters["hip_rafters"] = Hoelzer<CGratSparren>();
+}
+BENCHMARK(BM_HausNeuberechnen)->ArgName("macros")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 } // namespace

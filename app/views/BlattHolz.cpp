@@ -275,9 +275,11 @@ void CBlattHolz::StarteHolzWahl(UINT nBefehl, const std::function<bool(const CHo
     if (const CArbeitsZeichnung* pZeichnung = m_pDraufsicht)
         LadeHoelzerMitAuswahl(*pWahl, pZeichnung->GetGOListe(),
                               [&filter](const CHolz& holz) { return HatKoerper(holz) && filter(holz); });
+    // Too few members of the kind on the top view: the user hears why. A pick with a single
+    // candidate ends at once with it, which is no failure.
+    const int nKandidaten = pWahl->GetGraphObjAnzahl();
     m_bEingabeBeendet = !pWahl->Start();
-    // Without a member of the kind on the top view there is nothing to pick: the user hears why.
-    if (m_bEingabeBeendet)
+    if (nKandidaten == 0 || nKandidaten < wAnzahl)
         TamrolMessageBoxId(IDS_KEINE_HOELZER_ZUR_WAHL, MB_OK | MB_ICONINFORMATION, 0);
 }
 

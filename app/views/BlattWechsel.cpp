@@ -253,9 +253,24 @@ void CBlattWechsel::LoescheWechsel()
     {
         if (CTraegerFlaeche* pFlaeche = pPosition->GetTraegerFlaeche())
             flaechen.emplace_back(pFlaeche);
-        LoeschePosition(pPosition);
+        SchliesseOffenenDialog(*pPosition);
+        // Cancelling the dialog of a trimmer made for it has taken it out already.
+        if (pPosition->IsInDataBase())
+            LoeschePosition(pPosition);
     }
     BerechneFlaechen(flaechen);
+}
+
+void CBlattWechsel::SchliesseOffenenDialog(CFlaechenPosition& position)
+{
+    auto* pWechsel = dynamic_cast<CFreierWechsel*>(position.GetMuster());
+    if (!pWechsel)
+        return;
+    // The dialog's Cancel tells the sheet, which forgets the trimmer's entry.
+    if (auto* pDialog = dynamic_cast<CWnd*>(pWechsel->GetDialog()))
+        pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+    SOffenerWechsel offen;
+    NimmOffenen(*pWechsel, offen);
 }
 
 void CBlattWechsel::BerechneFlaechen(const std::vector<CRefPointer<CTraegerFlaeche>>& flaechen)

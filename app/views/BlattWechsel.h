@@ -48,6 +48,8 @@ private:
     void NeuerWechsel(const CHolz* pErstes, const CHolz* pZweites);
     void ZeigeWechselDialog(CFlaechenPosition& position, bool bNeu);
     void LoescheWechsel();
+    // A trimmer that goes takes its open dialog with it, cancelled.
+    void SchliesseOffenenDialog(CFlaechenPosition& position);
     // The planes' divisions are computed again with their trimmers, the project once.
     void BerechneFlaechen(const std::vector<CRefPointer<CTraegerFlaeche>>& flaechen);
 

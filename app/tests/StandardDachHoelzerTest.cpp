@@ -1,14 +1,24 @@
 // The default roof timber of the shipped timber macros ("Holzmakro": rafters 0.1 x 0.18 at 0.7,
 // purlins 0.16 x 0.24) on a computed 10 x 8 hipped house: every roof plane gets rafter members of
 // that width, no two neighbours further apart than the spacing, and a spacing the user entered
-// stays through the next recalculation.
+// stays through the next recalculation; numbered by kind 1, the rafters of each plane are named by
+// the active storey's part, the plane's label and their running number along the division; the
+// purlins the macros gave the roof planes stay through a roof edit.
 #include "app/tests/BerechnetesDachRechteck.h"
 #include "app/tests/ErstesHausSchritte.h"
+
+#include "app/shell/ProgrammBerechnungsPhasen.h"
+#include "app/shell/ProgrammTraegerFlaechenDienste.h"
 
 #include "geometry/Parameter.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/groundplan/HausGrund.h"
 #include "model/members/Holz.h"
+#include "model/numbering/Nummern.h"
+#include "model/positions/BasePosition.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/settings/HolzmakroEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
@@ -19,7 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace standard_dach_hoelzer_test
@@ -112,5 +124,63 @@ TEST_F(StandardDachHoelzer, ASpacingTheUserEnteredStays)
     ASSERT_GE(places.size(), 2u);
     for (std::size_t k = 1; k < places.size(); ++k)
         EXPECT_LE(places[k] - places[k - 1], 0.625 + GeoEps()) << k;
+}
+TEST_F(StandardDachHoelzer, NumberingNamesEachPlanesRaftersByItsLabelAndTheirPlaceAlongIt)
+{
+    // The program's answers to which storey is active, as the application installs them.
+    const CProgrammBerechnungsPhasen phasen;
+    const CProgrammTraegerFlaechenDienste dienste(m_Profil.m_Settings);
+    const CGeschoss* pGeschoss = GetBauvorhaben()->GetDachgrundGeschoss();
+    ASSERT_NE(pGeschoss, nullptr);
+    const std::string strGeschossTeil = (std::string(pGeschoss->GetName()) + "    ").substr(0, 4);
+    ASSERT_NE(strGeschossTeil, "    ") << "the roof-ground storey has a name";
+    CNummern nummern(CNummern::kSparren);
+    std::vector<int> labels;
+    for (const CKonstruktionsDachflaechenDialogTyp* pSeite : m_Seiten)
+    {
+        const CTeilung* pTeilung = pSeite->GetSparrenTeilung();
+        ASSERT_NE(pTeilung, nullptr);
+        const CTeilungsListe& liste = pTeilung->GetPositionen();
+        int nLaufend = 0;
+        for (POSITION pos = liste.GetHeadPosition(); pos;)
+        {
+            const CTeilungsPosition* pPosition = liste.GetNext(pos);
+            if (pPosition->GetHolzAnzahl() == 0)
+                continue;
+            ASSERT_EQ(pPosition->GetHolzAnzahl(), 1) << "a plain rafter is one member";
+            const CHolz* pHolz = pPosition->GetHolzNr(1);
+            const int h = pHolz->GetTraegerNummer();
+            if (nLaufend == 0)
+                labels.push_back(h);
+            char szErwartet[32];
+            std::snprintf(szErwartet, sizeof szErwartet, "/%02d/%02d0%02d", h, h, ++nLaufend);
+            EXPECT_EQ(std::string(pHolz->GetBezeichnung()), strGeschossTeil + szErwartet);
+        }
+        EXPECT_GE(nLaufend, 2);
+    }
+    EXPECT_EQ(labels, (std::vector<int>{1, 2, 3, 4})) << "the planes' labels in the order of the sides";
+}
+TEST_F(StandardDachHoelzer, TheRoofPlanesKeepTheirPurlinsWhenASideBecomesAGable)
+{
+    const CHolzmakroEinstellungen* pMakro = GetEinstellungen<CHolzmakroEinstellungen>();
+    ASSERT_NE(pMakro, nullptr);
+    m_Seiten[0]->m_Neigung = Winkel(kPi / 2);
+    m_Seiten[0]->m_Dachart = Int(CKonstruktionsDachflaechenDialogTyp::kGiebel);
+    m_Seiten[0]->SetDachflaechenGeaendert(TRUE);
+    CHausGrund* pHausGrund = GetBauvorhaben()->GetDachgrundGeschoss()->GetHausGrund(1);
+    ASSERT_NE(pHausGrund, nullptr);
+    pHausGrund->m_bDachBerechnen = TRUE;
+    erstes_haus::KompletteNeuberechnung(*m_pFrame);
+    for (std::size_t i = 1; i < m_Seiten.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        const CFlaechenPosition* pPfette = m_Seiten[i]->GetPfettenPosition();
+        ASSERT_NE(pPfette, nullptr);
+        ASSERT_EQ(pPfette->GetHolzAnzahl(), 1) << "the roof plane's purlin";
+        const CHolz* pHolz = pPfette->GetHolzNr(1);
+        ASSERT_NE(pHolz->GetKoerper(), nullptr);
+        EXPECT_NEAR(pHolz->GetQuerschnittsBreite(), pMakro->m_Holzmakro_6, 1e-6);
+        EXPECT_NEAR(pHolz->GetQuerschnittsHoehe(), pMakro->m_Holzmakro_7, 1e-6);
+    }
 }
 } // namespace standard_dach_hoelzer_test

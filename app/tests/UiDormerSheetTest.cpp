@@ -323,8 +323,9 @@ TEST_F(UiDormerSheet, ADormerGivenItsWidthPitchAndPurlinTopIsBuiltOnOk)
 }
 
 // The two dormers built and the house recomputed with Ctrl+Q: View > 3D draws the dormers' roof
-// planes beside the main roof's; saved and opened again, the project is the one that was saved, and
-// Ctrl+Q builds its dormers again (picture ui-dormer-3d.png).
+// planes beside the main roof's, and Ctrl+Q once more leaves the same building; saved and opened
+// again, the project is the one that was saved, and Ctrl+Q builds its dormers again (picture
+// ui-dormer-3d.png).
 TEST_F(UiDormerSheet, BuiltDormersShowInThe3DViewAndReopenAndRecomputeAsSaved)
 {
     ASSERT_NE(Oeffnen(), nullptr);
@@ -339,6 +340,9 @@ TEST_F(UiDormerSheet, BuiltDormersShowInThe3DViewAndReopenAndRecomputeAsSaved)
     for (CKonstruktionsDachflaechenDialogTyp* pSeite : seiten)
         pSeite->m_Dachart.m_Status = CBasisWert::kEntered;
     const std::vector<std::string> gebaut = DumpStore(*GetDataBase());
+    erstes_haus::KompletteNeuberechnung(*m_pFrame);
+    EXPECT_EQ(DumpDifference(gebaut, DumpStore(*GetDataBase())), "")
+        << "Ctrl+Q again leaves the same building";
 
     CBlatt3DAnsicht* pAnsicht = erstes_haus::Modell3D(*m_pFrame);
     ASSERT_NE(pAnsicht, nullptr);

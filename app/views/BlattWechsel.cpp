@@ -54,12 +54,6 @@ bool IstWechselHolz(const CHolz& holz)
 
 CBlattWechsel::CBlattWechsel() : CBlattHolz(IDR_WECHSEL_MENU) {}
 
-CBlattWechsel::~CBlattWechsel()
-{
-    // The open dialog's values are its trimmer's: they go before the sheet.
-    SchliesseDialog();
-}
-
 CTraegerFlaeche* CBlattWechsel::GetAktiveWechselFlaeche() const
 {
     return GetAktivesBlatt() == static_cast<const CFrameSheet*>(this)
@@ -73,7 +67,6 @@ void CBlattWechsel::OnDachflaeche()
 {
     try
     {
-        SchliesseDialog();
         KillAlleWerkzeuge();
         StarteDachflaechenWahl(ID_WECHSEL_DACHFLAECHE, 1, {ID_WECHSEL_DACHFLAECHE});
     }
@@ -87,7 +80,6 @@ void CBlattWechsel::OnNeuerWechsel()
 {
     try
     {
-        SchliesseDialog();
         KillAlleWerkzeuge();
         // Without a plane the command picks one first.
         if (!m_pFlaeche)
@@ -105,7 +97,6 @@ void CBlattWechsel::OnWechselBearbeiten()
 {
     try
     {
-        SchliesseDialog();
         KillAlleWerkzeuge();
         StarteWechselWahl(ID_WECHSEL_BEARBEITEN, 1);
     }
@@ -119,7 +110,6 @@ void CBlattWechsel::OnWechselLoeschen()
 {
     try
     {
-        SchliesseDialog();
         KillAlleWerkzeuge();
         StarteWechselWahl(ID_WECHSEL_LOESCHEN, 0);
     }
@@ -210,36 +200,40 @@ void CBlattWechsel::ZeigeWechselDialog(CFlaechenPosition& position, bool bNeu)
     if (!pWechsel)
         return;
     m_pFlaeche = position.GetTraegerFlaeche();
-    m_pOffenePosition = &position;
-    m_pOffen = pWechsel;
-    m_bOffenNeu = bNeu;
+    // A trimmer made for a dialog still open stays new when it is opened again.
+    SOffenerWechsel alt;
+    const bool bSchonNeu = NimmOffenen(*pWechsel, alt) && alt.bNeu;
+    m_Offen.push_back({pWechsel, &position, bNeu || bSchonNeu});
     pWechsel->ZeigeDialog(bNeu ? ID_WECHSEL_NEU : ID_WECHSEL_BEARBEITEN);
 }
 
-void CBlattWechsel::SchliesseDialog()
+bool CBlattWechsel::NimmOffenen(const CFreierWechsel& wechsel, SOffenerWechsel& offen)
 {
-    if (CFreierWechsel* pWechsel = m_pOffen; pWechsel && pWechsel->GetDialog())
-        pWechsel->RollBackAndClose(m_bOffenNeu ? ID_WECHSEL_NEU : ID_WECHSEL_BEARBEITEN, nullptr);
+    const auto it =
+        std::find_if(m_Offen.begin(), m_Offen.end(),
+                     [&](const SOffenerWechsel& eintrag) { return eintrag.pWechsel == &wechsel; });
+    if (it == m_Offen.end())
+        return false;
+    offen = *it;
+    m_Offen.erase(it);
+    return true;
 }
 
 void CBlattWechsel::WechselBestaetigt(CFreierWechsel& wechsel)
 {
-    if (&wechsel != m_pOffen || !m_pOffenePosition)
-        return;
-    m_bOffenNeu = false;
-    BerechneFlaechen({CRefPointer<CTraegerFlaeche>(m_pOffenePosition->GetTraegerFlaeche())});
+    SOffenerWechsel offen;
+    if (NimmOffenen(wechsel, offen))
+        BerechneFlaechen({CRefPointer<CTraegerFlaeche>(offen.pPosition->GetTraegerFlaeche())});
 }
 
 void CBlattWechsel::WechselVerworfen(CFreierWechsel& wechsel)
 {
-    if (&wechsel != m_pOffen || !m_pOffenePosition)
+    // The trimmer keeps its values for the dialog that is closing; only a position made for the
+    // dialog goes.
+    SOffenerWechsel offen;
+    if (!NimmOffenen(wechsel, offen) || !offen.bNeu)
         return;
-    const CRefPointer<CFlaechenPosition> pPosition = m_pOffenePosition;
-    m_pOffenePosition = nullptr;
-    // The trimmer keeps its values for the dialog that is closing; only its position goes.
-    if (m_bOffenNeu)
-        LoeschePosition(pPosition);
-    m_bOffenNeu = false;
+    LoeschePosition(offen.pPosition);
     Aktualisieren();
 }
 

@@ -13,6 +13,8 @@
 #include "model/positions/FreierWechsel.h"
 #include "model/positions/WechselBlattAuswahl.h"
 
+#include <vector>
+
 class CFlaechenPosition;
 
 class CBlattWechsel : public CBlattHolz, public CWechselBlattAuswahl
@@ -20,14 +22,11 @@ class CBlattWechsel : public CBlattHolz, public CWechselBlattAuswahl
     DECLARE_DYNCREATE(CBlattWechsel)
 public:
     CBlattWechsel();
-    ~CBlattWechsel() override;
 
     void DTCB_OnEnd(const CWZBase& tool) override;
 
     // The plane the commands work on, null before one is picked.
     CTraegerFlaeche* GetWechselFlaeche() const { return m_pFlaeche; }
-    // The trimmer whose dialog is open, or null.
-    CFreierWechsel* GetOffenerWechsel() const { return m_pOffen; }
 
     // ---- what the trimmer reads of the sheet and tells it
     CTraegerFlaeche* GetAktiveWechselFlaeche() const override;
@@ -48,16 +47,21 @@ private:
     // open.
     void NeuerWechsel(const CHolz* pErstes, const CHolz* pZweites);
     void ZeigeWechselDialog(CFlaechenPosition& position, bool bNeu);
-    // An open dialog is cancelled, as if the user had.
-    void SchliesseDialog();
     void LoescheWechsel();
     // The planes' divisions are computed again with their trimmers, the project once.
     void BerechneFlaechen(const std::vector<CRefPointer<CTraegerFlaeche>>& flaechen);
 
     CPtr<CTraegerFlaeche> m_pFlaeche;
-    // The position of the trimmer whose dialog is open, and whether it was made for that dialog.
-    CRefPointer<CFlaechenPosition> m_pOffenePosition;
-    CRefPointer<CFreierWechsel> m_pOffen;
-    bool m_bOffenNeu = false;
+    // The trimmers whose dialogs are open, with their positions and whether each was made for its
+    // dialog: a dialog left open while another command runs still ends with its own trimmer.
+    struct SOffenerWechsel
+    {
+        CRefPointer<CFreierWechsel> pWechsel;
+        CRefPointer<CFlaechenPosition> pPosition;
+        bool bNeu;
+    };
+    std::vector<SOffenerWechsel> m_Offen;
+    // Takes the trimmer's entry out of m_Offen; false when its dialog was not opened here.
+    bool NimmOffenen(const CFreierWechsel& wechsel, SOffenerWechsel& offen);
     CScopedInstall<CWechselBlattAuswahl> m_WechselInstall{this};
 };

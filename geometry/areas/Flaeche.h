@@ -163,6 +163,10 @@ public:
     // Puts the area on another set, its edges replaced by their equals there (through the map, or
     // one made from the old set). 1 when every curve moved.
     int SetGeoSet(CGeoSet* pNeu, CTMergeMap<CObjKante>* pKantenMap = nullptr);
+    // Puts the area on a new set of its set's kind that holds copies of its own edges alone: the
+    // areas it shared edges with bound them alone from now on. 1 when every curve moved; 0 when an
+    // edge cannot be copied, the area then staying on its set.
+    int NimmEigenesSet();
     // Every curve of the array from nVon on that lies inside this area becomes a hole of it and
     // leaves the array.
     void UebernimmLoecher(CRefObjectArray<CKurve>& kurven, int nVon);

@@ -257,6 +257,29 @@ int CFlaeche::SetGeoSet(CGeoSet* pNeu, CTMergeMap<CObjKante>* pKantenMap)
     return 1;
 }
 
+int CFlaeche::NimmEigenesSet()
+{
+    if (m_pGeoSet == nullptr || GetAnzahlKanten() == 0)
+        return 1;
+    const CRefPointer<CGeoSet> eigenes(
+        m_pGeoSet->CreateGeoSet(CGeoSet::nStandardHashSize, CGeoSet::nStandardBlockSize));
+    CTMergeMap<CObjKante> kopien(static_cast<UINT>(GetAnzahlKanten()));
+    // Each edge its own copy, none merged with another: the outline keeps its topology.
+    for (int i = 1; i <= GetAnzahlKurven(); ++i)
+    {
+        const CKurve& kurve = *m_kurven.GetAt(i);
+        for (int j = 1; j <= kurve.GetAnzahlKanten(); ++j)
+            if (CObjKante* e = kurve.GetKante(j, TRUE); kopien.Lookup(e) == nullptr)
+            {
+                CObjKante* pKopie = eigenes->CopyKante(e);
+                if (pKopie == nullptr)
+                    return 0;
+                kopien.Setze(e, eigenes->InsertKante(pKopie));
+            }
+    }
+    return SetGeoSet(eigenes, &kopien);
+}
+
 void CFlaeche::VerschmelzeKanten()
 {
     if (m_pMultiPlane == nullptr)

@@ -90,6 +90,8 @@ BOOL CKurve::DetachKante(CObjKante* e)
         if (e->GetKurveRueckwaerts() != nullptr)
             return TRUE;
     }
+    else if (e->GetKurveVorwaerts() != nullptr || e->GetKurveRueckwaerts() != nullptr)
+        return FALSE; // not this curve's: it stays with the curves it bounds
     else
         bErgebnis = FALSE;
     // The edge bounds no curve any more; it lives on while anything holds it.

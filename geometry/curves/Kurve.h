@@ -82,7 +82,8 @@ public:
     // Makes this curve the firm forward link of e; 0 when both sides are taken or e bounds this curve.
     BOOL AttachKante(CObjKante* e);
     BOOL AttachKante(const CRefPointer<CObjKante>& e) { return AttachKante(static_cast<CObjKante*>(e)); }
-    // Clears this curve's firm link of e; an edge that bounds no curve any more leaves the set.
+    // Clears this curve's firm link of e; an edge that bounds no curve any more leaves the set, one
+    // that bounds only other curves stays. Whether this curve held it.
     BOOL DetachKante(CObjKante* e);
     BOOL DetachKante(const CRefPointer<CObjKante>& e) { return DetachKante(static_cast<CObjKante*>(e)); }
     // Attaches and appends e; the new count or 0.

@@ -88,6 +88,10 @@ void CMultiPlane::RemoveFlaecheAt(int i, CRefPointer<CFlaeche>* pKopie)
     }
     flaeche->SetMultiPlane(nullptr);
     m_flaechen.RemoveAt(i);
+    // A face that lives on elsewhere takes its outline along: left on the body's edges, it would
+    // still bound them, and a face built later at its place would find them taken.
+    if (flaeche->GetExternalRefCount() > 1)
+        flaeche->NimmEigenesSet();
 }
 
 void CMultiPlane::VerbindeKanten()

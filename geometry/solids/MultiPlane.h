@@ -49,6 +49,8 @@ public:
     virtual CMultiPlane* Clone() const;
     // A new face of the body's kind on the body's set; it is not added.
     virtual CFlaeche* CreateFlaeche();
+    // Takes face i out of the body, a detached copy of it to pKopie when asked; a face that others
+    // still hold leaves on a set of its own (CFlaeche::NimmEigenesSet).
     virtual void RemoveFlaecheAt(int i, CRefPointer<CFlaeche>* pKopie = nullptr);
     virtual void RemoveAll() { Leeren(); }
     // Replaces the faces by copies of the other body's faces; on failure the body keeps its own.

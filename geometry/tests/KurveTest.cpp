@@ -175,8 +175,13 @@ TEST_F(KurvenFixture, NeighboursShareTheirCommonEdgeInOppositeDirections)
     EXPECT_EQ(links->CreateKante(B, C), links->CreateKante(B, C));
     EXPECT_NE(links->CreateKante(B, C), gemeinsam);
 
+    // A curve that never held it lets go of nothing: the edge stays in the set with its curves.
+    EXPECT_FALSE(dritte.DetachKante(gemeinsam));
+    EXPECT_TRUE(set->GetKantenSet().Contains(gemeinsam));
     EXPECT_TRUE(links->DetachKante(gemeinsam));
     EXPECT_TRUE(set->GetKantenSet().Contains(gemeinsam));
+    EXPECT_FALSE(links->DetachKante(gemeinsam)) << "once only";
+    EXPECT_TRUE(set->GetKantenSet().Contains(gemeinsam)) << "it still bounds the right curve";
     EXPECT_TRUE(rechts->DetachKante(gemeinsam));
     EXPECT_FALSE(set->GetKantenSet().Contains(gemeinsam));
 }

@@ -1,6 +1,7 @@
 #include "geometry/AffineAbbildung.h"
 #include "geometry/GeoSetIndex.h"
 #include "geometry/Parameter.h"
+#include "geometry/SetElemente.h"
 #include "geometry/solids/TMultiPlane.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
 #include "geometry/tests/GeoTestHilfen.h"
@@ -13,6 +14,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace multi_plane_test
@@ -297,6 +299,57 @@ TEST(MultiPlane, CheckedCuboidIsClosedOrRefused)
     Koerper k = NeuerKoerper();
     EXPECT_FALSE(k->CreateQuaderGeprueft(1, -1, 1));
     EXPECT_TRUE(k->IsLeer());
+}
+
+// A face that others still hold, removed, keeps its outline on a set of its own; the body's edges
+// then bound only the faces that stay. Built again at its place, as each recomputation rebuilds a
+// face, it shares the neighbours' edges and closes the box as before; left on them, the held face
+// would keep their second side and the new one would bring four edges of its own.
+TEST(MultiPlane, AHeldFaceThatIsRemovedLeavesTheBodysEdgesToTheFacesThatStay)
+{
+    const std::vector<Ecken> kiste = Kiste(CPunkt(0, 0, 0), CPunkt(2, 1, 1));
+    Koerper k = AusFlaechen(kiste);
+    ASSERT_EQ(AnzahlKanten(*k), 12);
+    // How many sides of each edge of the body bound a face of the body, and how many a curve of
+    // something else.
+    const auto seiten = [&]
+    {
+        std::pair<int, int> anzahl;
+        for (const CObjKante* e : SetElemente(k->GetKantenSet()))
+            for (const CRefObject* pKurve : {e->GetKurveVorwaerts(), e->GetKurveRueckwaerts()})
+                if (const auto* pK = dynamic_cast<const CKurve*>(pKurve))
+                    ++(k->FindFlaeche(pK->GetFlaeche()) ? anzahl.first : anzahl.second);
+        return anzahl;
+    };
+    std::vector<CRefPointer<CFlaeche>> gehalten;
+    for (int nLauf = 1; nLauf <= 2; ++nLauf)
+    {
+        SCOPED_TRACE(nLauf);
+        gehalten.emplace_back(k->GetFlaeche(k->FindFlaecheMitNormale(CPunkt(0, 0, 1), 1)));
+        CFlaeche& deckel = *gehalten.back();
+        ASSERT_TRUE(k->RemoveFlaeche(&deckel));
+        EXPECT_NE(deckel.GetGeoSet(), k->GetGeoSet());
+        EXPECT_EQ(deckel.GetMultiPlane(), nullptr);
+        ASSERT_EQ(deckel.GetAnzahlKanten(), 4);
+        EXPECT_NEAR(deckel.GetInhalt(), 2.0, 1e-12);
+        EXPECT_NEAR(deckel.GetNormale()->z, 1.0, 1e-12);
+        const CKurve& umriss = *deckel.GetAussenKurve();
+        for (int i = 1; i <= 4; ++i)
+        {
+            const CObjKante& e = *umriss.GetKante(i);
+            EXPECT_EQ(e.GetKurveVorwaerts(), &umriss) << i;
+            EXPECT_EQ(e.GetKurveRueckwaerts(), nullptr) << i;
+        }
+        for (const CPunkt& ecke : kiste[1])
+            EXPECT_GT(umriss.FindPunkt(ecke, 0, 1), 0) << "an edge starts at each corner of the top";
+        EXPECT_EQ(AnzahlKanten(*k), 12);
+        EXPECT_EQ(seiten(), std::make_pair(20, 0)) << "the rim edges bound the walls alone";
+
+        Flaeche(*k, kiste[1]);
+        EXPECT_EQ(AnzahlKanten(*k), 12);
+        EXPECT_EQ(seiten(), std::make_pair(24, 0));
+        EXPECT_NEAR(Volumen(*k), 2.0, 1e-12);
+    }
 }
 
 TEST(MultiPlane, IndexListDropsFacesItCannotBuild)

@@ -27,26 +27,28 @@ void SchreibeSatz(CTransferFile& datei, const CTransferKommentar& kommentar)
 void CTransferListe::Lies(const CString& strPfad)
 {
     CTransferFile datei(strPfad, true);
-    // A block or record whose last line the file's end cut is whole only when nothing follows it.
-    const auto pruefeGanz = [&datei](bool bFolgtMehr)
+    // Every line the writers write ends with its line end: a block or record whose last line the
+    // file's end cut is not whole, even at the end of the file.
+    const auto pruefeGanz = [&datei]
     {
-        if (bFolgtMehr && datei.IsAtEnd())
+        if (datei.IsAtEnd())
             throw CTransferFileError(CTransferFileError::cannotRead);
     };
     CTransferInfo info;
     info.m_strName = DateiTitel(strPfad);
     // Only the newest block version begins with the recipient.
     const bool bMitEmpfaenger = datei.ReadInfo(info) == 3;
-    pruefeGanz(true);
+    pruefeGanz();
     m_Info = info;
     for (int i = bMitEmpfaenger ? kEmpfaenger : kAbsender; i < kAdressen; ++i)
     {
         CTransferAdresse adresse;
         datei.ReadAdresse(adresse);
-        pruefeGanz(true);
+        pruefeGanz();
         m_Adressen[i] = adresse;
     }
     const int nAnzahl = datei.ReadInt();
+    pruefeGanz();
     for (int i = 0; i < nAnzahl; ++i)
     {
         Satz satz;
@@ -61,7 +63,7 @@ void CTransferListe::Lies(const CString& strPfad)
         default:
             throw CTransferFileError(CTransferFileError::cannotRead);
         }
-        pruefeGanz(i + 1 < nAnzahl);
+        pruefeGanz();
         m_Saetze.push_back(std::move(satz));
     }
 }

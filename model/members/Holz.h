@@ -35,6 +35,7 @@ class CWand;
 class CGefach;
 class CGaupe;
 class CGeschoss;
+class CHobeln;
 class CHolzMuster;
 class CTraegerFlaeche;
 class CTraegerMultiPlane;
@@ -396,13 +397,14 @@ public:
     CString GetMaterialText2() const;
     CString GetMaterialText1() const;
     CString GetMaterialText() const;
-    // The planed lengths of the member's planings placed by hand together.
+    // The planed lengths of all the member's planings together, the automatic ones among them.
     double GetHobelSumme() const;
     // One new transfer record per connected part of the body along the member: its name cut to 8
-    // characters with "/" and the part number when there are several parts, its measures, and its
-    // planed length: the part's automatic one with the lengths of the planings placed by hand;
-    // nothing while hidden or without a body.
-    void ErzeugeTransferHoelzer(std::vector<std::unique_ptr<CTransferHolz>>& ziel) const;
+    // characters with "/" and the part number when there are several parts, its measures, its
+    // position class (4 dormer, 1 bound to an edge, 2 wall, 3 joist layer, else 0) and its planed
+    // length: the member's planings together, or when it holds none the calculator's for the part
+    // (one calculator serves a whole hand-off); nothing while hidden or without a body.
+    void ErzeugeTransferHoelzer(std::vector<std::unique_ptr<CTransferHolz>>& ziel, CHobeln& hobeln) const;
 
     // ---- Pieces of a split member (HolzTeilstuecke.cpp) ----
     // 1 and the pieces of every piece.

@@ -8,6 +8,7 @@
 #include "model/members/Hobeln.h"
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "values/numbers/NumberText.h"
 #include "values/text/LanguageStrings.h"
 
@@ -22,14 +23,31 @@ CString Sprachtext(UINT nId)
     return strText;
 }
 
-int GruppeVon(const CHolz& holz)
+// Bound to an edge: the kinds that follow one, and every position laid along a carrier edge.
+bool IstKantengebunden(const CHolz& holz, const CBasePosition& position)
+{
+    switch (holz.GetBezeichnungsId())
+    {
+    case IDS_KIND_EDGE_RAFTER:
+    case IDS_KIND_HIP_RAFTER:
+    case IDS_KIND_PURLIN:
+    case IDS_KIND_CLEAT:
+        return true;
+    default:
+        return position.IstKantenPosition() != FALSE;
+    }
+}
+
+// The position class the timber list keeps: 4 a dormer's, 1 bound to an edge, 2 a wall's, 3 a
+// joist layer's, else 0; a rafter in the roof's area is of class 0.
+int PositionsKlasseVon(const CHolz& holz)
 {
     const CBasePosition* pPosition = holz.GetPosition();
     if (!pPosition)
         return 0;
     if (holz.IstGaupenHolz())
         return 4;
-    if (holz.IstImDach())
+    if (IstKantengebunden(holz, *pPosition))
         return 1;
     if (holz.IstInWand())
         return 2;
@@ -97,13 +115,12 @@ double CHolz::GetHobelSumme() const
     double dSumme = 0.0;
     for (POSITION position = m_pBearbeitungen->GetHeadPosition(); position;)
         if (const auto* pHobel = KindCast<const CHobel_Bearbeitung>(
-                static_cast<CBaseBearbeitung*>(*m_pBearbeitungen->GetNext(position)));
-            pHobel && !pHobel->IsKindOf(RUNTIME_CLASS(CHobel_AutoBearbeitung)))
+                static_cast<CBaseBearbeitung*>(*m_pBearbeitungen->GetNext(position))))
             dSumme += pHobel->m_Laenge.m_Value;
     return dSumme;
 }
 
-void CHolz::ErzeugeTransferHoelzer(std::vector<std::unique_ptr<CTransferHolz>>& ziel) const
+void CHolz::ErzeugeTransferHoelzer(std::vector<std::unique_ptr<CTransferHolz>>& ziel, CHobeln& hobeln) const
 {
     if (!GetKoerper())
         return;
@@ -112,11 +129,10 @@ void CHolz::ErzeugeTransferHoelzer(std::vector<std::unique_ptr<CTransferHolz>>& 
     const CTraegerFlaeche* pTraeger = GetPosition() ? GetPosition()->GetTraegerFlaeche() : nullptr;
     const CString strGeschoss = pTraeger ? pTraeger->GetGeschossKuerzel() : CString("    ");
     const CString strFlaeche = pTraeger ? pTraeger->GetFlaechenKuerzel() : CString("  ");
-    const int nGruppe = GruppeVon(*this);
+    const int nKlasse = PositionsKlasseVon(*this);
     const CString strMaterial1 = GetMaterialText1();
     const CString strMaterial2 = GetMaterialText2();
     const double dHobelSumme = GetHobelSumme();
-    CHobeln hobeln;
 
     CRefObjectArray<CHolzMultiPlane> teile(1);
     GetKoerperGeometrie(teile);
@@ -131,11 +147,14 @@ void CHolz::ErzeugeTransferHoelzer(std::vector<std::unique_ptr<CTransferHolz>>& 
         pSatz->m_strProfilPraefix = strGeschoss;
         pSatz->m_strProfil = strFlaeche;
         pSatz->m_nStueck = 1;
-        pSatz->m_nPositionsKlasse = nGruppe;
+        pSatz->m_nPositionsKlasse = nKlasse;
         pSatz->m_nMaschinenNummer = GetPositionsNummer(u);
         GetAbmessungenGedreht(kMitKopfKoerpern, pSatz->m_dLaenge, pSatz->m_dBreite, pSatz->m_dHoehe,
                               teile.GetAt(u));
-        pSatz->m_dHobelLaenge = hobeln.GetHobellaenge(this, teile.GetAt(u), nullptr, CString()) + dHobelSumme;
+        // The planings the member holds count; the calculator plans only a member that holds none.
+        pSatz->m_dHobelLaenge = dHobelSumme != 0.0
+                                    ? dHobelSumme
+                                    : hobeln.GetHobellaenge(this, teile.GetAt(u), nullptr, CString());
         pSatz->m_strQualitaetsKlasse = strMaterial1;
         pSatz->m_strSchnittKlasse = strMaterial2;
         ziel.push_back(std::move(pSatz));

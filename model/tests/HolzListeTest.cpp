@@ -4,6 +4,7 @@
 #include "model/lists/TransferSaetze.h"
 #include "model/machining/HobelBearbeitung.h"
 #include "model/machining/TypedBearbeitungsList.h"
+#include "model/members/Hobeln.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "platform/tests/Throws.h"
 
@@ -11,6 +12,13 @@
 
 namespace holz_liste_test
 {
+// One calculator serves every member of a hand-off.
+CHobeln& Hobeln()
+{
+    static CHobeln hobeln;
+    return hobeln;
+}
+
 // A member of two boxes of 1 and 2.5 metres along x, without position.
 CRefPointer<CHolz> ZweiTeile()
 {
@@ -25,7 +33,7 @@ TEST(HolzListe, EachPartIsARecordNamedWithItsNumber)
 {
     const auto holz = ZweiTeile();
     std::vector<std::unique_ptr<CTransferHolz>> saetze;
-    holz->ErzeugeTransferHoelzer(saetze);
+    holz->ErzeugeTransferHoelzer(saetze, Hobeln());
     ASSERT_EQ(saetze.size(), 2u);
     const struct
     {
@@ -52,7 +60,7 @@ TEST(HolzListe, EachPartIsARecordNamedWithItsNumber)
     }
 }
 
-TEST(HolzListe, EachPartsPlanedLengthAddsThePlaningsPlacedByHand)
+TEST(HolzListe, EachPartsPlanedLengthIsTheMembersPlaningsTogether)
 {
     const auto holz = ZweiTeile();
     // The list does not own its machinings.
@@ -63,15 +71,15 @@ TEST(HolzListe, EachPartsPlanedLengthAddsThePlaningsPlacedByHand)
         hobel.back()->m_Laenge = Double(dLaenge);
         holz->GetBearbeitungen().AddBearbeitung(hobel.back());
     }
-    // The automatic planing is the calculator's, never counted twice.
+    // The automatic planing the building computation made counts with them.
     const CRefPointer<CHobel_AutoBearbeitung> pAuto(new CHobel_AutoBearbeitung);
     pAuto->m_Laenge = Double(2.0);
     holz->GetBearbeitungen().AddBearbeitung(pAuto);
     std::vector<std::unique_ptr<CTransferHolz>> saetze;
-    holz->ErzeugeTransferHoelzer(saetze);
+    holz->ErzeugeTransferHoelzer(saetze, Hobeln());
     ASSERT_EQ(saetze.size(), 2u);
-    EXPECT_DOUBLE_EQ(saetze[0]->m_dHobelLaenge, 0.75);
-    EXPECT_DOUBLE_EQ(saetze[1]->m_dHobelLaenge, 0.75);
+    EXPECT_DOUBLE_EQ(saetze[0]->m_dHobelLaenge, 2.75);
+    EXPECT_DOUBLE_EQ(saetze[1]->m_dHobelLaenge, 2.75);
 }
 
 TEST(HolzListe, OnePartKeepsTheCutNameAndAHiddenMemberGivesNone)
@@ -80,11 +88,11 @@ TEST(HolzListe, OnePartKeepsTheCutNameAndAHiddenMemberGivesNone)
     holz->SetKoerper(Balken(4.0));
     holz->SetBezeichnung("ABCDEFGHI");
     std::vector<std::unique_ptr<CTransferHolz>> saetze;
-    holz->ErzeugeTransferHoelzer(saetze);
+    holz->ErzeugeTransferHoelzer(saetze, Hobeln());
     ASSERT_EQ(saetze.size(), 1u);
     EXPECT_EQ(saetze[0]->m_strArtikelNummer, CString("ABCDEFGH"));
     holz->SetStatusBit(CHolz::kVerborgen);
-    holz->ErzeugeTransferHoelzer(saetze);
+    holz->ErzeugeTransferHoelzer(saetze, Hobeln());
     EXPECT_EQ(saetze.size(), 1u);
 }
 
@@ -127,7 +135,7 @@ TEST(HolzListe, MaterialTextsComeFromTheCrossSectionRecord)
         EXPECT_EQ(holz->GetMaterialText2(), CString(fall.pszKat2));
         EXPECT_EQ(holz->GetMaterialText(), CString(fall.pszText));
         std::vector<std::unique_ptr<CTransferHolz>> saetze;
-        holz->ErzeugeTransferHoelzer(saetze);
+        holz->ErzeugeTransferHoelzer(saetze, Hobeln());
         ASSERT_EQ(saetze.size(), 1u);
         EXPECT_EQ(saetze[0]->m_strQualitaetsKlasse, CString(fall.pszText1));
         EXPECT_EQ(saetze[0]->m_strSchnittKlasse, CString(fall.pszKat2));
@@ -152,8 +160,39 @@ TEST(HolzListe, TheUserKindTextIsTheListKindText)
     holz->SetBenutzerArtText("Kehlbalken");
     EXPECT_EQ(holz->GetListenBezeichnung(), CString("Kehlbalken"));
     std::vector<std::unique_ptr<CTransferHolz>> saetze;
-    holz->ErzeugeTransferHoelzer(saetze);
+    holz->ErzeugeTransferHoelzer(saetze, Hobeln());
     ASSERT_EQ(saetze.size(), 1u);
     EXPECT_EQ(saetze[0]->m_strBezeichnung, CString("Kehlbalken"));
+}
+TEST(HolzListe, ThePositionClassIsTheDormersTheEdgesTheWallsOrTheJoistLayers)
+{
+    const struct
+    {
+        UINT nArt;
+        int nTraegerArt;
+        int nKlasse;
+    } faelle[] = {
+        {IDS_KIND_RAFTER, CTraegerFlaeche::kArtDach, 0},
+        {IDS_KIND_HIP_RAFTER, CTraegerFlaeche::kArtDach, 1},
+        {IDS_KIND_EDGE_RAFTER, CTraegerFlaeche::kArtDach, 1},
+        {IDS_KIND_PURLIN, CTraegerFlaeche::kArtDach, 1},
+        {IDS_KIND_CLEAT, CTraegerFlaeche::kArtKnaggen, 1},
+        {IDS_KIND_RAFTER, CTraegerFlaeche::kArtGaupe, 4},
+        {IDS_KIND_HIP_RAFTER, CTraegerFlaeche::kArtGaupe, 4},
+        {IDS_KIND_STUD, CTraegerFlaeche::kArtWand, 2},
+        {IDS_KIND_JOIST, CTraegerFlaeche::kArtBalkenlage, 3},
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(testing::Message() << fall.nArt << " on " << fall.nTraegerArt);
+        const CRefPointer<FTraegerFlaeche> traeger(new FTraegerFlaeche(fall.nTraegerArt));
+        // Of a material the calculator does not plane.
+        const auto muster = MusterMitMaterial("", "", "", 1, 2);
+        const auto holz = HolzMit(HolzPosition(fall.nArt, muster, traeger), Balken(4.0));
+        std::vector<std::unique_ptr<CTransferHolz>> saetze;
+        holz->ErzeugeTransferHoelzer(saetze, Hobeln());
+        ASSERT_EQ(saetze.size(), 1u);
+        EXPECT_EQ(saetze[0]->m_nPositionsKlasse, fall.nKlasse);
+    }
 }
 } // namespace holz_liste_test

@@ -201,9 +201,8 @@ TEST(TransferDatei, EveryTruncationOfHalleKeepsOnlyWholeRecords)
     {
         CTransferListe liste;
         const int nFehler = LiesFehler(folder, golden.substr(0, n), liste);
-        // Only the file's last line feed may go: the carriage return still ends the line. A record
-        // cut short in its last line is dropped too, since a record follows it.
-        EXPECT_EQ(nFehler, n + 1 == golden.size() ? -1 : CTransferFileError::cannotRead) << n;
+        // Even the file's last line feed alone: every line the writers write ends with one.
+        EXPECT_EQ(nFehler, CTransferFileError::cannotRead) << n;
         ASSERT_LE(liste.m_Saetze.size(), saetze.size()) << n;
         for (std::size_t i = 0; i < liste.m_Saetze.size(); ++i)
             EXPECT_EQ(SatzZeilen(folder, liste.m_Saetze[i]), saetze[i]) << n;

@@ -1,12 +1,14 @@
 #include "sheets/companions/Fremdprogramme.h"
 
 #include "dialogs/general/MessageBoxes.h"
+#include "model/lists/TransferFile.h"
 #include "model/numbering/Nummern.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Process.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/FileDialog.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sheets/companions/HolzlistenUebergabe.h"
 #include "sprache/common/ids/SheetIds.h"
 #include "values/text/LanguageStrings.h"
 
@@ -90,6 +92,18 @@ bool CFremdprogrammUmgebung::Starte(const CString& strProgramm, const std::vecto
     return false;
 }
 
+int CFremdprogrammUmgebung::SchreibeHolzliste(CArbeitsBlatt& blatt, UINT nBefehl, const CString& strPfad)
+{
+    const CBauvorhaben* pProjekt = blatt.GetBauvorhaben();
+    if (!pProjekt)
+        return 0;
+    const CHolzlistenUebergabe uebergabe(blatt, nBefehl);
+    if (uebergabe.GetSaetze().empty())
+        return 0;
+    uebergabe.SchreibeTransferDatei(strPfad, *pProjekt);
+    return static_cast<int>(uebergabe.GetSaetze().size());
+}
+
 CString GetHolzlistenDatei(CArbeitsBlatt& blatt)
 {
     const CDocument* pDokument = blatt.GetDocument();
@@ -148,26 +162,37 @@ void CBlattFremdprogramme::Uebergabe(UINT nId)
     umgebung.NummeriereHoelzer(m_Blatt);
     if (!m_Blatt.GetDocument())
         return;
-    if (!umgebung.KannHolzlisteSchreiben())
-    {
-        TamrolMessageBoxEx(LoadLanguageString(IDS_KEIN_HOLZLISTEN_SCHREIBER),
-                           LoadLanguageString(IDS_HOLZLISTE_ERZEUGEN), MB_OK | MB_ICONINFORMATION, 0);
-        return;
-    }
     const CString datei = GetHolzlistenDatei(m_Blatt);
     CString pfad;
     if (!umgebung.FrageHolzlistenPfad(m_Blatt, datei.Mid(datei.ReverseFind('/') + 1), pfad))
         return;
-    if (umgebung.SchreibeHolzliste(m_Blatt, nId, pfad) == 0)
+    int nSaetze = 0;
+    try
+    {
+        nSaetze = umgebung.SchreibeHolzliste(m_Blatt, nId, pfad);
+    }
+    catch (const CTransferFileError& fehler)
+    {
+        // Nothing starts on a file that is not there or not whole.
+        CString text;
+        text.Format(LoadLanguageString(IDS_HOLZLISTE_NICHT_GESCHRIEBEN), static_cast<LPCTSTR>(pfad),
+                    static_cast<LPCTSTR>(LoadLanguageString(fehler.m_nCode == CTransferFileError::cannotOpen
+                                                                ? IDS_HOLZLISTE_NICHT_ANGELEGT
+                                                                : IDS_HOLZLISTE_SCHREIBFEHLER)));
+        TamrolMessageBoxEx(text, LoadLanguageString(IDS_HOLZLISTE_ERZEUGEN), MB_OK | MB_ICONEXCLAMATION, 0);
+        return;
+    }
+    if (nSaetze == 0)
     {
         TamrolMessageBoxEx(LoadLanguageString(IDS_KEIN_HOLZ), LoadLanguageString(IDS_HOLZLISTE_ERZEUGEN),
                            MB_OK | MB_ICONINFORMATION, 0);
         return;
     }
-    Starte(kQorvin, {pfad});
+    Starte(kQorvin, {pfad}, pfad);
 }
 
-void CBlattFremdprogramme::Starte(const char* pszProgramm, const std::vector<CString>& argumente)
+void CBlattFremdprogramme::Starte(const char* pszProgramm, const std::vector<CString>& argumente,
+                                  const CString& strGeschrieben)
 {
     CFremdprogrammUmgebung& umgebung = CFremdprogrammUmgebung::Get();
     const CString programm = umgebung.GetProgrammOrdner() + pszProgramm;
@@ -175,7 +200,12 @@ void CBlattFremdprogramme::Starte(const char* pszProgramm, const std::vector<CSt
     if (umgebung.Starte(programm, argumente, grund))
         return;
     CString text;
-    text.Format(LoadLanguageString(IDS_PROGRAMM_NICHT_GESTARTET), static_cast<LPCTSTR>(programm),
-                static_cast<LPCTSTR>(grund));
+    if (strGeschrieben.IsEmpty())
+        text.Format(LoadLanguageString(IDS_PROGRAMM_NICHT_GESTARTET), static_cast<LPCTSTR>(programm),
+                    static_cast<LPCTSTR>(grund));
+    else
+        text.Format(LoadLanguageString(IDS_HOLZLISTE_GESCHRIEBEN_NICHT_GESTARTET),
+                    static_cast<LPCTSTR>(strGeschrieben), static_cast<LPCTSTR>(programm),
+                    static_cast<LPCTSTR>(grund));
     TamrolMessageBoxEx(text, pszProgramm, MB_OK | MB_ICONEXCLAMATION, 0);
 }

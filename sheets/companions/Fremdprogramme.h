@@ -17,8 +17,8 @@ class CArbeitsBlatt;
 
 // What the commands need of the shell and of the subsystems of member numbering and timber lists.
 // The plain one takes the programs from the running program's folder, asks for the transfer file
-// with the toolkit's save dialog, numbers roof, walls and storeys and has no timber-list writer: a
-// transfer tells the user so before it asks for a file.
+// with the toolkit's save dialog, numbers roof, walls and storeys and writes the members through
+// the hand-off collection (HolzlistenUebergabe.h).
 class CFremdprogrammUmgebung : public CInstallierbar<CFremdprogrammUmgebung>
 {
 public:
@@ -35,11 +35,11 @@ public:
     virtual void NummeriereHoelzer(CArbeitsBlatt& blatt);
     // The save dialog of the transfer file; false for Cancel.
     virtual bool FrageHolzlistenPfad(CArbeitsBlatt& blatt, const CString& strVorschlag, CString& strPfad);
-    // Whether a timber-list writer is there to write a transfer file.
-    virtual bool KannHolzlisteSchreiben() { return false; }
     // Writes the members of the command (the visible ones of the sheet, all, all but the laths) to
-    // the file; the number of members written, 0 when there was none.
-    virtual int SchreibeHolzliste(CArbeitsBlatt&, UINT /*nBefehl*/, const CString& /*strPfad*/) { return 0; }
+    // the file; the number of records written, 0 when there was none to write (nothing written,
+    // and nothing without the sheet's project). Throws CTransferFileError when the file could not
+    // be written; it then stays as it was.
+    virtual int SchreibeHolzliste(CArbeitsBlatt& blatt, UINT nBefehl, const CString& strPfad);
     // Starts the program with the arguments; false, with the reason, when it did not start.
     virtual bool Starte(const CString& strProgramm, const std::vector<CString>& argumente, CString& strGrund);
 };
@@ -64,8 +64,10 @@ protected:
 
 private:
     void Uebergabe(UINT nId);
-    // Starts the program of the program folder; a failure is told to the user.
-    void Starte(const char* pszProgramm, const std::vector<CString>& argumente);
+    // Starts the program of the program folder; a failure is told to the user, naming the
+    // transfer file written for it when there is one.
+    void Starte(const char* pszProgramm, const std::vector<CString>& argumente,
+                const CString& strGeschrieben = CString());
 
     CArbeitsBlatt& m_Blatt;
 };

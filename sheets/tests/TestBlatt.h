@@ -144,6 +144,7 @@ class CTestBlattUmgebung : public CBlattUmgebung
 public:
     CPrinterSettings* GetDruckEinstellung(int) override { return &einstellung; }
     CFrameSheet* GetAktivesBlatt() override { return pAktivesBlatt; }
+    CBauvorhaben* GetBauvorhaben(CDocument*) override { return pProjekt; }
     // The labelling dialog answers as the test says and counts how often it was asked.
     int FrageZeichnungsbeschriftung(CArbeitsBlatt&) override
     {
@@ -153,6 +154,7 @@ public:
 
     CPrinterSettings einstellung{kPrinterKindGraphics};
     CFrameSheet* pAktivesBlatt = nullptr;
+    CBauvorhaben* pProjekt = nullptr;
     int nBeschriftungAntwort = IDOK;
     int nBeschriftungGefragt = 0;
 

@@ -12,6 +12,8 @@
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/settings/HolzmakroEinstellungen.h"
 
+#include <utility>
+
 namespace
 {
 // The computation's mode that distributes a division's positions anew.
@@ -75,24 +77,26 @@ bool UebernimmSparren(CDachflaechenDialogTyp& definition, const CHolzmakroEinste
     return bGeaendert || bAbstand;
 }
 
+// The definition takes the purlin values it holds none of, and hands them to its purlin as every
+// recalculation does, so that the next one keeps them; a gable carries no purlin.
 bool UebernimmPfette(CDachflaechenDialogTyp& definition, const CHolzmakroEinstellungen& e)
 {
-    CPfette* pPfette = definition.GetPfette();
-    const CTraegerFlaeche* pTF = definition.GetTraegerFlaeche();
-    if (!pPfette || !pTF)
+    if (!definition.GetPfette() || !definition.GetTraegerFlaeche() ||
+        definition.GetDachart() == CKonstruktionsDachflaechenDialogTyp::kGiebel)
         return false;
-    bool bGeaendert = UebernimmQuerschnitt(*pPfette, e.m_Holzmakro_6, e.m_Holzmakro_7);
-    if (!IstEingegeben(pPfette->m_PunktZ) && !IstEingegeben(pPfette->m_Obholz) &&
-        (pPfette->m_PunktZ.m_Value != e.m_Holzmakro_9 || pPfette->m_Obholz.m_Value != e.m_Holzmakro_8))
-    {
-        pPfette->SetzeZObholz(e.m_Holzmakro_9, e.m_Holzmakro_8, pTF);
-        pPfette->m_PunktZ.m_Status = CBasisWert::kSet;
-        pPfette->m_Obholz.m_Status = CBasisWert::kSet;
-        bGeaendert = true;
-    }
-    if (CFlaechenPosition* pPosition = definition.GetPfettenPosition(); bGeaendert && pPosition)
-        if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
-            pBerechnung->SetGeaendert(pPosition, kNeuVerteilen);
+    bool bGeaendert = false;
+    const std::pair<Double*, double> werte[] = {{&definition.m_Pfettenbreite, e.m_Holzmakro_6},
+                                                {&definition.m_Pfettenstaerke, e.m_Holzmakro_7},
+                                                {&definition.m_Obholz, e.m_Holzmakro_8},
+                                                {&definition.m_PfetteHoehe, e.m_Holzmakro_9}};
+    for (const auto& [pWert, dMakro] : werte)
+        if (!IstEingegeben(*pWert) && pWert->m_Value != dMakro)
+        {
+            pWert->m_Value = dMakro;
+            pWert->m_Status = CBasisWert::kSet;
+            bGeaendert = true;
+        }
+    definition.ModifyPfette();
     return bGeaendert;
 }
 } // namespace

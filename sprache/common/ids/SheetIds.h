@@ -195,15 +195,24 @@
 #define IDS_OPT_WAHL_FLAECHEN 33948
 
 // The timber list handed over: the save dialog's title and file type, no member to hand over, the
-// progress "Holzliste erzeugen", a program that did not start or is missing, a version without the
-// timber-list writer
+// caption "Holzliste erzeugen", a program that did not start or is missing; the progress of
+// collecting the members and of making their records, the round timber and metal parts left out;
+// a transfer file not written (its path and why: not made, not written whole), and one written
+// whose program did not start (its path, the program and why)
 #define IDS_HOLZLISTE_SPEICHERN 13251
 #define IDS_HOLZLISTE_FILTER 13252
 #define IDS_KEIN_HOLZ 11008
 #define IDS_HOLZLISTE_ERZEUGEN 2392
 #define IDS_PROGRAMM_NICHT_GESTARTET 13253
 #define IDS_PROGRAMM_FEHLT 13254
-#define IDS_KEIN_HOLZLISTEN_SCHREIBER 13286
+#define IDS_HOELZER_SAMMELN 2194
+#define IDS_TRANSFERHOELZER_ERZEUGEN 2198
+#define IDS_RUNDHOLZ_NICHT_UEBERGEBEN 8130
+#define IDS_METALL_NICHT_UEBERGEBEN 8131
+#define IDS_HOLZLISTE_NICHT_GESCHRIEBEN 17320
+#define IDS_HOLZLISTE_NICHT_ANGELEGT 17321
+#define IDS_HOLZLISTE_SCHREIBFEHLER 17322
+#define IDS_HOLZLISTE_GESCHRIEBEN_NICHT_GESTARTET 17323
 // The companion programs: the timber list without members, with the visible members, with all
 // members, without the laths; the wall-layer editor on the material database; the building-material
 // editor

@@ -1,0 +1,103 @@
+// A house with a shed and a ridge dormer computed again and again with the complete recalculation
+// (Ctrl+Q): a building that did not change is computed to the very same building each time.
+#include "core/store/DataBase.h"
+#include "core/store/StoreDump.h"
+#include "core/tests/StoreDumpDifference.h"
+#include "model/computation/object/GesamtBerechnung.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/groundplan/HausGrund.h"
+#include "model/openings/Gaupe.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/tests/DachProjektTest.h"
+#include "model/tests/DachflaechenTestHilfen.h"
+#include "model/tests/GrundrissTestHilfen.h"
+#include "model/tests/ProjektVersion.h"
+#include "platform/tests/LanguageLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace gaupen_neuberechnung_test
+{
+namespace
+{
+constexpr double kGrad = kPi / 180.0;
+
+// The 10 m × 8 m hipped house at 45 degrees in a project, computed once.
+class GaupenNeuberechnung : public DachProjektTest
+{
+protected:
+    void SetUp() override
+    {
+        DachProjektTest::SetUp();
+        ASSERT_TRUE(m_Library.IsLoaded());
+        m_pProjekt->UebernehmeGeschoss(m_pGeschoss);
+        m_Umgebung.m_pProjekt = m_pProjekt;
+        m_pHausGrund = DachRechteck(*m_pGeschoss);
+        m_pHausGrund->m_bDachBerechnen = TRUE;
+        GetGesamtBerechnung()->Einschalten();
+        ASSERT_TRUE(KompletteNeuberechnung());
+    }
+    void TearDown() override
+    {
+        LoescheGesamtBerechnung();
+        m_Umgebung.m_pProjekt = nullptr;
+        m_pProjekt = nullptr;
+        // The sides and what is bound to them hold each other: the storey goes while the store
+        // stands, whose emptying frees such rings.
+        m_pGeschoss = nullptr;
+        DachProjektTest::TearDown();
+    }
+
+    // A dormer of the kind on the house's side n as the dormer dialog builds it: 1.6 m wide, 3 m
+    // along the eaves and 1 m up the roof, its purlin top at 2.6, at the pitch; built, and the
+    // building computed on it.
+    void BaueGaupe(int n, int nArt, double dNeigung)
+    {
+        CKonstruktionsDachflaechenDialogTyp& dach = *m_pHausGrund->GetDachflaechenTyp(n);
+        dach.NeueGaupe();
+        CGaupe& gaupe = *dach.GetGaupe(dach.GetGaupenAnzahl());
+        gaupe.m_Art = Int(nArt);
+        const auto eingeben = [](Double& wert, double d)
+        {
+            wert.m_Value = d;
+            wert.m_Status = CBasisWert::kEntered;
+        };
+        eingeben(gaupe.m_Abstand, 3.0);
+        eingeben(gaupe.m_Versatz, 1.0);
+        eingeben(gaupe.m_Breite, 1.6);
+        eingeben(gaupe.m_Hoehenversatz, 2.6);
+        gaupe.m_Neigung = Winkel(dNeigung);
+        gaupe.m_Neigung.m_Status = CBasisWert::kEntered;
+        ASSERT_TRUE(gaupe.Neuaufbau(FALSE)) << "kind " << nArt;
+        GetGesamtBerechnung()->Berechnen(FALSE, TRUE, TRUE);
+    }
+
+    ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
+    CAktuelleProjektVersion m_Version;
+    CAufzeichnendeUmgebung m_Umgebung;
+    CRefPointer<CGeschoss> m_pGeschoss{new CGeschoss(DachgrundName(), 0.0, 0.2, 2.5, 2.4)};
+    CRefPointer<CBauvorhaben> m_pProjekt{new CBauvorhaben};
+    CHausGrund* m_pHausGrund = nullptr;
+};
+
+// The ridge dormer's gable is a profiled carrier plane, made anew by each run while the old one is
+// still held: were the old one to keep the edges it shared with the cheeks, the new gable would find
+// them taken and bring its own, and the runs would alternate between the two buildings.
+TEST_F(GaupenNeuberechnung, AnUnchangedHouseWithAShedAndARidgeDormerIsComputedToTheSameBuilding)
+{
+    BaueGaupe(1, CGaupe::kSchlepp, 15 * kGrad);
+    BaueGaupe(4, CGaupe::kGiebel, 40 * kGrad);
+    ASSERT_TRUE(KompletteNeuberechnung());
+    const std::vector<std::string> erste = DumpStore(*GetDataBase());
+    for (int nLauf = 2; nLauf <= 3; ++nLauf)
+    {
+        ASSERT_TRUE(KompletteNeuberechnung());
+        EXPECT_EQ(DumpDifference(erste, DumpStore(*GetDataBase())), "") << "run " << nLauf;
+    }
+}
+} // namespace
+} // namespace gaupen_neuberechnung_test

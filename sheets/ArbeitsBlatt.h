@@ -565,6 +565,7 @@ public:
     BOOL IsZoomAn() const override { return !m_bSeiteFest; }
     double GetZoomFaktor() const override { return m_dZoom; }
     CPunkt2D GetZoomPunkt() const override { return m_Mitte; }
+    CPunkt2D GetZoomPunktPixel() const override;
     BOOL IsGanzeSeite() const override { return m_bSeiteFest; }
     CPunkt2D GetDruckRaender() const override;
     BOOL IsStiftPlotter() const override;

@@ -178,6 +178,15 @@ POINT CArbeitsBlatt::BlattZuGeraet(CDC* pDC, const CPunkt2D& p) const
     return GetBlattAbbildung(pDC)(p);
 }
 
+CPunkt2D CArbeitsBlatt::GetZoomPunktPixel() const
+{
+    if (!IsListe())
+        return CBereichsBlatt::GetZoomPunktPixel();
+    // As BlattZuGeraet maps a list sheet: its centre at the window's, halved as integers.
+    const CSize client = GetClientGroesse(*this);
+    return CPunkt2D(client.cx / 2, client.cy / 2);
+}
+
 CPunkt2D CArbeitsBlatt::GeraetZuBlatt(CDC* pDC, const POINT& q) const
 {
     const double W = m_dBlattBreite;

@@ -37,6 +37,14 @@ public:
     virtual BOOL IsZoomAn() const = 0;
     virtual double GetZoomFaktor() const = 0;
     virtual CPunkt2D GetZoomPunkt() const = 0;
+    // Where the zoom point lies in the window on the screen: the middle of the page's pixels, unless
+    // the sheet centres its view on its window (a list sheet, whose window need not have the page's
+    // height), so that the areas paint where the sheet maps its points.
+    virtual CPunkt2D GetZoomPunktPixel() const
+    {
+        const SIZE seite = GetSeitenPixel();
+        return CPunkt2D(seite.cx / 2.0, seite.cy / 2.0);
+    }
     // Whether the sheet prints the whole page, its zoom and the window's range aside.
     virtual BOOL IsGanzeSeite() const = 0;
     // The printer profile of the sheet's output: the left (x) and top (y) margins in metres, and

@@ -84,10 +84,12 @@ void CArbeitsBereich::SetzeAbbildung(CDC* pDC)
     const CPunkt2D mitte = bZoom ? m_pBlatt->GetZoomPunkt() : CPunkt2D(dBreite / 2.0, dHoehe / 2.0);
     const double sx = seite.nBreite / dBreite * dZoom;
     const double sy = seite.nHoehe / dHoehe * dZoom;
+    const CPunkt2D pixelMitte =
+        bZoom && !bDruck ? m_pBlatt->GetZoomPunktPixel() : CPunkt2D(seite.nBreite / 2.0, seite.nHoehe / 2.0);
     // Device y runs downwards.
-    const CAffineAbbildung blatt = Skalierung(sx, -sy,
-                                              CPunkt2D(seite.nBreite / 2.0 + seite.nLinks - sx * mitte.x,
-                                                       seite.nHoehe / 2.0 + seite.nOben + sy * mitte.y));
+    const CAffineAbbildung blatt = Skalierung(
+        sx, -sy,
+        CPunkt2D(pixelMitte.x + seite.nLinks - sx * mitte.x, pixelMitte.y + seite.nOben + sy * mitte.y));
     const double k = 1.0 / dMassstab;
     const CAffineAbbildung weltZuBlatt =
         Skalierung(k, k, GetBlattRechteck().GetMin() - m_rAusschnitt.GetMin() * k);

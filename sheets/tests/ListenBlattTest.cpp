@@ -206,6 +206,52 @@ TEST_F(ListSheet, ABodyLowerThanOneRowShowsOneRowAPage)
     EXPECT_EQ(Zeilen(Seite()), (std::vector<std::string>{"Zeile 2"}));
 }
 
+// On the screen a list sheet's window is as wide as the page but need not be as high; its view
+// centres on the window. The areas must paint where the sheet maps them: the head's frame at its
+// place below the page top, the head's texts inside it, the rows inside the body.
+TEST_F(ListSheet, OnTheScreenTheAreasPaintWhereTheSheetMapsThemInAWindowLowerThanThePage)
+{
+    ASSERT_TRUE(m_Rahmen.Create(nullptr, "list", WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 400), nullptr, 0));
+    m_pListe = new CTestListe(40, 30.5);
+    const int nSeiteHoehe = static_cast<int>(840 * m_pListe->GetBlattHoehe() / m_pListe->GetBlattBreite());
+    const int nFensterHoehe = nSeiteHoehe / 2;
+    ASSERT_TRUE(m_pListe->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 840, nFensterHoehe),
+                                 &m_Rahmen, 1));
+    m_pListe->SetSeitePixel(840, nSeiteHoehe);
+    m_pListe->OnInitialUpdate();
+    m_pListe->ZoomAlles();
+    std::vector<COLORREF> pixel;
+    int nBreite = 0;
+    int nHoehe = 0;
+    ASSERT_TRUE(m_pListe->MaleFenster(pixel, nBreite, nHoehe));
+    ASSERT_EQ(nHoehe, nFensterHoehe);
+    const auto dunkel = [&](int x, int y)
+    {
+        const COLORREF c = pixel[static_cast<std::size_t>(y) * nBreite + x];
+        return GetRValue(c) + GetGValue(c) + GetBValue(c) < 384;
+    };
+    // The dark pixels within the area's rectangle as the sheet maps it, two pixels inside its edges.
+    const auto dunkleImInneren = [&](int k)
+    {
+        const CRect2D r = m_pListe->GetBereich(k)->GetBlattRechteck();
+        const POINT a = m_pListe->BlattZuGeraet(nullptr, CPunkt2D(r.GetMin().x, r.GetMax().y));
+        const POINT b = m_pListe->BlattZuGeraet(nullptr, r.GetMax());
+        const POINT c = m_pListe->BlattZuGeraet(nullptr, r.GetMin());
+        int n = 0;
+        for (int y = std::max(a.y + 2, 0); y < std::min(c.y - 1, nHoehe); ++y)
+            for (int x = a.x + 2; x < b.x - 1; ++x)
+                n += dunkel(x, y) ? 1 : 0;
+        return n;
+    };
+    const CRect2D kopf = m_pListe->GetBereich(CBlattListenBase::kBereichKopf)->GetBlattRechteck();
+    const POINT oben = m_pListe->BlattZuGeraet(nullptr, CPunkt2D(kopf.GetMin().x, kopf.GetMax().y));
+    ASSERT_GT(oben.y, 0);
+    // Within a pixel: the frame is rounded, the sheet's points are cut.
+    EXPECT_TRUE(dunkel(nBreite / 2, oben.y) || dunkel(nBreite / 2, oben.y + 1)) << "the head's frame";
+    EXPECT_GT(dunkleImInneren(CBlattListenBase::kBereichKopf), 0) << "the file name, client and date";
+    EXPECT_GT(dunkleImInneren(CBlattListenBase::kBereichKoerper), 0) << "the rows";
+}
+
 // Reads the page with the standard library's HTML parser: one line per row, the cells' decoded
 // texts separated by "|", every row and cell closed; the pictures named.
 constexpr const char* kLeser = R"(

@@ -3,24 +3,39 @@
 // trimmer" without a plane start the roof-plane pick, a picked plane is the one the trimmer's
 // dialog reads while the sheet is active, and "New trimmer" then picks the plane's division members
 // or says that there are none; "Edit trimmer" and "Delete trimmer" say that there is no trimmer to
-// pick.
+// pick. On a house with the timber macros run, a lone trimmer is taken by Edit at once and its dialog
+// opens; Delete with that dialog open closes it and takes the trimmer out of the project.
+#include "app/shell/TamrolDialogFrame.h"
 #include "app/tests/BerechnetesDachRechteck.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/Blaetter.h"
+#include "core/iter/SimpleIter.h"
+#include "dialogs/general/DialogFrame.h"
+#include "dialogs/generated/EingabeFeld.h"
+#include "dialogs/generated/GenericDialog.h"
 #include "drawings/kinds/Zeichnung3DDrauf.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
+#include "model/members/Holz.h"
+#include "model/positions/BasePosition.h"
+#include "model/positions/FreierWechsel.h"
 #include "model/positions/WechselBlattAuswahl.h"
+#include "model/settings/SettingFunctions.h"
+#include "model/tests/SettingsTestSupport.h"
 #include "platform/tests/RecordedMessageBoxes.h"
 #include "sheets/tools/WZAuswahl.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/OpeningIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ui_trimmer_sheet_test
 {
@@ -55,6 +70,91 @@ protected:
     }
 
     CBlattWechsel* m_pBlatt = nullptr;
+};
+
+// The same sheet with the timber macros run on the house, its roof planes carrying rafters.
+class UiTrimmerSheetOfATimberedHouse : public UiTrimmerSheetOfAHouse
+{
+protected:
+    void SetUp() override
+    {
+        m_Profil.m_Settings.ReadProfile();
+        m_Profil.m_Settings.m_Holzmakroaktiv = 1;
+        m_Installiert.emplace(&m_Profil.m_Settings);
+        UiTrimmerSheetOfAHouse::SetUp();
+    }
+    void TearDown() override
+    {
+        // A dialog still open closes as the user's Cancel closes it.
+        for (CFlaechenPosition* pPosition : WechselPositionen())
+            if (auto* pDialog = dynamic_cast<CWnd*>(pPosition->GetMuster()->GetDialog()))
+                pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+        UiTrimmerSheetOfAHouse::TearDown();
+        m_Installiert.reset();
+    }
+    // The plane is picked as the plane pick ends, then the trimmer between two neighbouring rafters
+    // as the member pick ends, and confirmed with a cross-section.
+    void SetzeWechsel(CTraegerFlaeche& flaeche)
+    {
+        CRefPointer<CWZFlaechenAuswahl<CTraegerFlaeche>> pFlaechenWahl(
+            new CWZFlaechenAuswahl<CTraegerFlaeche>(ID_WECHSEL_DACHFLAECHE, m_pBlatt, m_pBlatt->GetBereich(0),
+                                                    m_pBlatt, 1, 1, nullptr, nullptr, 0, 2, TRUE));
+        pFlaechenWahl->AddFlaecheMitStift(&flaeche, &flaeche, CBlattHolz::kWahlStift, TRUE, FALSE);
+        m_pBlatt->DTCB_OnEnd(*pFlaechenWahl);
+        const CTeilung* pTeilung = CTeilung::FindeTeilung(&flaeche);
+        ASSERT_NE(pTeilung, nullptr);
+        std::vector<CHolz*> sparren;
+        for (POSITION pos = pTeilung->GetPositionen().GetHeadPosition(); pos;)
+            if (const CTeilungsPosition* pPosition = pTeilung->GetPositionen().GetNext(pos);
+                pPosition->GetHolzAnzahl() > 0)
+                sparren.push_back(pPosition->GetHolzNr(0));
+        ASSERT_GE(sparren.size(), 4u) << "the macros gave the plane rafters";
+        CRefPointer<CWZGraphObjAuswahl<CHolz>> pHolzWahl(
+            new CWZGraphObjAuswahl<CHolz>(ID_WECHSEL_NEU, m_pBlatt, m_pBlatt->GetBereich(0), m_pBlatt, 0, 2,
+                                          nullptr, nullptr, 0, CWZBase::kOption2));
+        const std::size_t nMitte = sparren.size() / 2;
+        for (CHolz* pSparren : {sparren[nMitte - 1], sparren[nMitte]})
+            pHolzWahl->AddObjekt(pSparren, pSparren, TRUE, FALSE);
+        m_pBlatt->DTCB_OnEnd(*pHolzWahl);
+        const std::vector<CFlaechenPosition*> positionen = WechselPositionen();
+        ASSERT_EQ(positionen.size(), 1u) << "the trimmer is in the project";
+        auto* pWechsel = dynamic_cast<CFreierWechsel*>(positionen.front()->GetMuster());
+        ASSERT_NE(pWechsel->GetDialog(), nullptr) << "the new trimmer's dialog is open";
+        // The user types the cross-section, leaving each field for OK, and presses OK.
+        auto& dialog = dynamic_cast<CGenericDialog&>(*pWechsel->GetDialog());
+        for (const auto& [nWert, pszText] : {std::pair{IDV_WECHSEL_BREITE, "0.08"},
+                                             {IDV_WECHSEL_STAERKE, "0.2"},
+                                             {IDV_FREIER_WECHSEL_PUNKT_Y, "2"}})
+        {
+            CEingabeFeld* pFeld = dialog.GetFeld(nWert);
+            ASSERT_NE(pFeld, nullptr) << nWert;
+            pFeld->GetEditWindow()->SetWindowText(pszText);
+            pFeld->GetEditWindow()->SendMessage(WM_KILLFOCUS,
+                                                reinterpret_cast<WPARAM>(dialog.GetDlgItem(IDOK)->m_hWnd));
+        }
+        RecordedMessageBoxes boxen;
+        CWnd* pOk = dialog.GetDlgItem(IDOK);
+        dialog.GotoDlgCtrl(pOk);
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(pOk->m_hWnd));
+        ASSERT_TRUE(RecordedMessageBoxes::Texts().empty());
+        AfxPumpMessages();
+        ASSERT_EQ(pWechsel->GetDialog(), nullptr) << "OK closed the dialog";
+        ASSERT_EQ(positionen.front()->GetHolzAnzahl(), 1) << "the trimmer got its member";
+    }
+    // The project's trimmer positions.
+    static std::vector<CFlaechenPosition*> WechselPositionen()
+    {
+        std::vector<CFlaechenPosition*> positionen;
+        CTypIter<CFlaechenPosition> iter;
+        while (CFlaechenPosition* pPosition = iter.GetNext())
+            if (dynamic_cast<CFreierWechsel*>(pPosition->GetMuster()))
+                positionen.push_back(pPosition);
+        return positionen;
+    }
+
+    SettingsFixture m_Profil;
+    std::optional<CScopedInstall<CGlobalSettings, InstallGlobalSettings>> m_Installiert;
+    CInstalledTamrolDialogFrame m_DialogFrame;
 };
 
 TEST_F(UiTrimmerSheet, ShowsTheBuildingFromAboveWithItsMenu)
@@ -130,5 +230,25 @@ TEST_F(UiTrimmerSheetOfAHouse, EditAndDeleteSayWhenThereIsNoTrimmerToPick)
         EXPECT_EQ(m_pFrame->GetAktivesBlatt(), m_pBlatt);
         EXPECT_EQ(WerkzeugId(), 0u) << nBefehl;
     }
+}
+
+TEST_F(UiTrimmerSheetOfATimberedHouse, EditTakesALoneTrimmerAndDeleteClosesItsOpenDialog)
+{
+    const std::vector<CTraegerFlaeche*> flaechen = CBlattHolz::SparrenFlaechen();
+    ASSERT_FALSE(flaechen.empty());
+    ASSERT_NO_FATAL_FAILURE(SetzeWechsel(*flaechen.front()));
+    const std::vector<CFlaechenPosition*> positionen = WechselPositionen();
+    ASSERT_EQ(positionen.size(), 1u);
+    CFreierWechsel* pWechsel = dynamic_cast<CFreierWechsel*>(positionen.front()->GetMuster());
+
+    EXPECT_TRUE(Befehl(ID_WECHSEL_BEARBEITEN).empty()) << "a lone trimmer is no failure to pick";
+    ASSERT_NE(pWechsel->GetDialog(), nullptr) << "its dialog is open";
+    ASSERT_EQ(CDialogFrame::Get().GetGenericDialog(), pWechsel->GetDialog());
+
+    EXPECT_TRUE(Befehl(ID_WECHSEL_LOESCHEN).empty());
+    EXPECT_TRUE(WechselPositionen().empty()) << "the trimmer left the project";
+    EXPECT_EQ(CDialogFrame::Get().GetGenericDialog(), nullptr) << "its dialog closed";
+    EXPECT_EQ(Befehl(ID_WECHSEL_BEARBEITEN),
+              std::vector<std::string>{std::string(LoadLanguageString(IDS_KEINE_HOELZER_ZUR_WAHL))});
 }
 } // namespace ui_trimmer_sheet_test

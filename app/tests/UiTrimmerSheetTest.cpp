@@ -6,6 +6,7 @@
 // pick. On a house with the timber macros run, a lone trimmer is taken by Edit at once and its dialog
 // opens; Delete with that dialog open closes it and takes the trimmer out of the project.
 #include "app/shell/TamrolDialogFrame.h"
+#include "app/shell/TamrolZeichnungsUmgebung.h"
 #include "app/tests/BerechnetesDachRechteck.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/Blaetter.h"
@@ -155,6 +156,9 @@ protected:
     SettingsFixture m_Profil;
     std::optional<CScopedInstall<CGlobalSettings, InstallGlobalSettings>> m_Installiert;
     CInstalledTamrolDialogFrame m_DialogFrame;
+    // The sheet's top view reaches the roof and its members through the program's own environment.
+    CTamrolZeichnungsUmgebung m_Umgebung;
+    CScopedInstall<const CZeichnungsUmgebung> m_UmgebungInstalliert{&m_Umgebung};
 };
 
 TEST_F(UiTrimmerSheet, ShowsTheBuildingFromAboveWithItsMenu)

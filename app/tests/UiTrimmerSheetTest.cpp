@@ -90,6 +90,9 @@ protected:
         for (CFlaechenPosition* pPosition : WechselPositionen())
             if (auto* pDialog = dynamic_cast<CWnd*>(pPosition->GetMuster()->GetDialog()))
                 pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+        // So does one whose trimmer has gone, lest closing the project wait on it.
+        if (auto* pDialog = dynamic_cast<CWnd*>(CDialogFrame::Get().GetGenericDialog()))
+            pDialog->SendMessage(WM_COMMAND, IDCANCEL);
         UiTrimmerSheetOfAHouse::TearDown();
         m_Installiert.reset();
     }

@@ -7,9 +7,12 @@
 #include "app/tests/TamrolAppTest.h"
 
 #include "model/groundplan/Bauvorhaben.h"
+#include "model/settings/SettingFunctions.h"
+#include "model/tests/SettingsTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 class TamrolDachRechteckTest : public TamrolShownSheetTest
@@ -27,4 +30,23 @@ protected:
     }
 
     std::vector<CKonstruktionsDachflaechenDialogTyp*> m_Seiten;
+};
+
+// The shipped settings of a fresh profile with "Start timber macro" ticked, installed from
+// Installiere to Entferne: a house computed under them gets the default roof timber.
+class CHolzmakroProfil
+{
+public:
+    void Installiere()
+    {
+        m_Profil.m_Settings.ReadProfile();
+        m_Profil.m_Settings.m_Holzmakroaktiv = 1;
+        m_Installiert.emplace(&m_Profil.m_Settings);
+    }
+    void Entferne() { m_Installiert.reset(); }
+    CGlobalSettings& Settings() { return m_Profil.m_Settings; }
+
+private:
+    SettingsFixture m_Profil;
+    std::optional<CScopedInstall<CGlobalSettings, InstallGlobalSettings>> m_Installiert;
 };

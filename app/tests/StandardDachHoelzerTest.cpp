@@ -43,15 +43,13 @@ protected:
     // macro" ticked.
     void SetUp() override
     {
-        m_Profil.m_Settings.ReadProfile();
-        m_Profil.m_Settings.m_Holzmakroaktiv = 1;
-        m_Installiert.emplace(&m_Profil.m_Settings);
+        m_Holzmakros.Installiere();
         TamrolDachRechteckTest::SetUp();
     }
     void TearDown() override
     {
         TamrolDachRechteckTest::TearDown();
-        m_Installiert.reset();
+        m_Holzmakros.Entferne();
     }
     // The places of the division's positions that carry members.
     static std::vector<double> RafterPlaces(const CTeilung& teilung)
@@ -64,8 +62,7 @@ protected:
         return places;
     }
 
-    SettingsFixture m_Profil;
-    std::optional<CScopedInstall<CGlobalSettings, InstallGlobalSettings>> m_Installiert;
+    CHolzmakroProfil m_Holzmakros;
 };
 
 TEST_F(StandardDachHoelzer, EveryRoofPlaneGetsRaftersOfTheMacrosSectionAtItsSpacing)
@@ -129,7 +126,7 @@ TEST_F(StandardDachHoelzer, NumberingNamesEachPlanesRaftersByItsLabelAndTheirPla
 {
     // The program's answers to which storey is active, as the application installs them.
     const CProgrammBerechnungsPhasen phasen;
-    const CProgrammTraegerFlaechenDienste dienste(m_Profil.m_Settings);
+    const CProgrammTraegerFlaechenDienste dienste(m_Holzmakros.Settings());
     const CGeschoss* pGeschoss = GetBauvorhaben()->GetDachgrundGeschoss();
     ASSERT_NE(pGeschoss, nullptr);
     const std::string strGeschossTeil = (std::string(pGeschoss->GetName()) + "    ").substr(0, 4);

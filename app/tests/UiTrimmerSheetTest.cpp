@@ -79,9 +79,7 @@ class UiTrimmerSheetOfATimberedHouse : public UiTrimmerSheetOfAHouse
 protected:
     void SetUp() override
     {
-        m_Profil.m_Settings.ReadProfile();
-        m_Profil.m_Settings.m_Holzmakroaktiv = 1;
-        m_Installiert.emplace(&m_Profil.m_Settings);
+        m_Holzmakros.Installiere();
         UiTrimmerSheetOfAHouse::SetUp();
     }
     void TearDown() override
@@ -94,7 +92,7 @@ protected:
         if (auto* pDialog = dynamic_cast<CWnd*>(CDialogFrame::Get().GetGenericDialog()))
             pDialog->SendMessage(WM_COMMAND, IDCANCEL);
         UiTrimmerSheetOfAHouse::TearDown();
-        m_Installiert.reset();
+        m_Holzmakros.Entferne();
     }
     // The plane is picked as the plane pick ends, then the trimmer between two neighbouring rafters
     // as the member pick ends, and confirmed with a cross-section.
@@ -156,8 +154,7 @@ protected:
         return positionen;
     }
 
-    SettingsFixture m_Profil;
-    std::optional<CScopedInstall<CGlobalSettings, InstallGlobalSettings>> m_Installiert;
+    CHolzmakroProfil m_Holzmakros;
     CInstalledTamrolDialogFrame m_DialogFrame;
     // The sheet's top view reaches the roof and its members through the program's own environment.
     CTamrolZeichnungsUmgebung m_Umgebung;

@@ -15,7 +15,8 @@
 #include <optional>
 #include <vector>
 
-class TamrolDachRechteckTest : public TamrolShownSheetTest
+// The house's ground plan entered, not yet computed.
+class TamrolDachRechteckEingegebenTest : public TamrolShownSheetTest
 {
 protected:
     void SetUp() override
@@ -26,10 +27,21 @@ protected:
         CGeschoss* pGeschoss = GetBauvorhaben()->GetDachgrundGeschoss();
         ASSERT_NE(pGeschoss, nullptr);
         m_Seiten = DachRechteck(*pGeschoss, 0);
-        erstes_haus::KompletteNeuberechnung(*m_pFrame);
     }
 
     std::vector<CKonstruktionsDachflaechenDialogTyp*> m_Seiten;
+};
+
+class TamrolDachRechteckTest : public TamrolDachRechteckEingegebenTest
+{
+protected:
+    void SetUp() override
+    {
+        TamrolDachRechteckEingegebenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        erstes_haus::KompletteNeuberechnung(*m_pFrame);
+    }
 };
 
 // The shipped settings of a fresh profile with "Start timber macro" ticked, installed from

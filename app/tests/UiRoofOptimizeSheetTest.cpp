@@ -4,6 +4,7 @@
 // adjustment, a pick of roof planes confirmed with Enter changes them; Undo goes back to the state
 // after the first step, "Reset all" to the opening state, and leaving with No restores every
 // definition (pictures ui-roof-optimize-sheet-<language>.png and ui-roof-optimize-point.png).
+#include "app/tests/BerechnetesDachRechteck.h"
 #include "app/tests/DachRechteck.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ModalCloser.h"
@@ -32,18 +33,9 @@ using Ebene = CKonstruktionsDachflaechenDialogTyp;
 
 constexpr double kNeigung = kPi / 4;
 
-class UiRoofOptimizeSheet : public TamrolShownSheetTest
+class UiRoofOptimizeSheet : public TamrolDachRechteckEingegebenTest
 {
 protected:
-    void SetUp() override
-    {
-        TamrolShownSheetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        CGeschoss* pGeschoss = GetBauvorhaben()->GetDachgrundGeschoss();
-        ASSERT_NE(pGeschoss, nullptr);
-        m_Seiten = DachRechteck(*pGeschoss, 0);
-    }
 
     COptEdit* Oeffnen() { return OeffneBlatt<COptEdit>(ID_ROOF_OPTIMIZE); }
     // The point 2 m inside side 1, halfway along it, at the height (from the storey's floor).
@@ -128,7 +120,6 @@ protected:
     }
     bool Aktiv(UINT nId) { return IsMenuEntryEnabled(*m_pFrame, nId); }
 
-    std::vector<Ebene*> m_Seiten;
     // The point dialog of the first step is pictured.
     bool m_bBildDesPunkts = true;
 };

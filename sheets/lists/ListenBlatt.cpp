@@ -34,6 +34,7 @@ IMPLEMENT_DYNAMIC(CListenBlatt, CArbeitsBlatt)
 BEGIN_MESSAGE_MAP(CListenBlatt, CArbeitsBlatt)
 ON_COMMAND_RANGE(ID_LISTE_TEXTVERARBEITUNG, ID_LISTE_TABELLE, &CListenBlatt::OnListeExport)
 ON_UPDATE_COMMAND_UI_RANGE(ID_LISTE_TEXTVERARBEITUNG, ID_LISTE_TABELLE, &CListenBlatt::OnUpdateListeExport)
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CListenBlatt::CListenBlatt() : CArbeitsBlatt(kDruckListe), m_pTabelle(std::make_unique<CTabelle>())
@@ -113,6 +114,13 @@ void CListenBlatt::InitAnsicht()
         }
     }
     m_bZoomFest = 0;
+}
+
+void CListenBlatt::OnSize(UINT nType, int cx, int cy)
+{
+    CArbeitsBlatt::OnSize(nType, cx, cy);
+    if (!m_bZoomFest && m_dZoom == 1.0)
+        ZoomAlles();
 }
 
 BOOL CListenBlatt::OnPreparePrinting(CPrintInfo* pInfo)

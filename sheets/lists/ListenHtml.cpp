@@ -96,7 +96,19 @@ CString Maskiere(const CString& text)
         }
     }
     ToHtmlEntities(html);
-    return html;
+    // The page names no character set: what the letter entities leave above 127 (°, ², €, ×)
+    // becomes the numeric reference of its byte, which HTML reads as Windows-1252.
+    CString ascii;
+    for (int i = 0; i < html.GetLength(); ++i)
+        if (const auto byte = static_cast<unsigned char>(html[i]); byte > 127)
+        {
+            CString referenz;
+            referenz.Format("&#%u;", static_cast<unsigned>(byte));
+            ascii += referenz;
+        }
+        else
+            ascii += html[i];
+    return ascii;
 }
 
 CString Zeile(const CString& strFormat, const CString& zeile)

@@ -19,7 +19,8 @@ inline constexpr const char* kIconZeile = "Hier ist ein ICON";
 // The picture of icon k (counted from 0) as the bytes of a JPEG file; empty when none is made.
 using IconBild = std::function<std::vector<BYTE>(int k)>;
 
-// Text of a cell or title for the page: & < > " escaped, then the letters beyond ASCII as entities.
+// Text of a cell or title for the page: & < > " escaped, the letters beyond ASCII as entities and
+// every other byte beyond ASCII as a numeric reference: the page is ASCII.
 CString Maskiere(const CString& text);
 // One row: every cell the line has up to the format's length, each closed, and the row closed.
 CString Zeile(const CString& strFormat, const CString& zeile);

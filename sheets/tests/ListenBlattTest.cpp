@@ -303,7 +303,7 @@ std::vector<std::string> LiesHtml(const CString& pfad)
     return zeilen;
 }
 
-TEST_F(ListSheet, TheExportedPageHasEveryRowClosedItsMarkupAsTextAndItsLettersAsEntities)
+TEST_F(ListSheet, TheExportedPageHasEveryRowClosedItsMarkupAsTextAndItsCharactersAsReferences)
 {
     Oeffne(0, 30.5);
     if (IsSkipped())
@@ -312,13 +312,17 @@ TEST_F(ListSheet, TheExportedPageHasEveryRowClosedItsMarkupAsTextAndItsLettersAs
     m_pListe->SetFormat("rl", {"7\tSparren",
                                "Gr\xF6\xDF"
                                "e\t4",
-                               "<b>\t&", "1\t2\t3"});
+                               "<b>\t&", "1\t2\t3",
+                               "40\xB0\t2\xD7"
+                               "3 \x80"});
     m_pListe->antwort = ordner / "liste.htm";
     ASSERT_TRUE(m_pListe->SchreibeHTML(m_pListe->antwort));
     EXPECT_EQ(LiesHtml(m_pListe->antwort), (std::vector<std::string>{"7|Sparren",
                                                                      "Gr\xC3\xB6\xC3\x9F"
                                                                      "e|4",
-                                                                     "<b>|&", "1|2"}));
+                                                                     "<b>|&", "1|2",
+                                                                     "40\xC2\xB0|2\xC3\x97"
+                                                                     "3 \xE2\x82\xAC"}));
     const std::string seite = ordner.Get("liste.htm");
     EXPECT_NE(seite.find("Gr&ouml;&szlig;e"), std::string::npos);
     EXPECT_EQ(seite.rfind("<HTML>\r\n<HEAD>\r\n<TITLE>\r\n Kormo Systemhaus\r\n</TITLE>\r\n", 0), 0u);

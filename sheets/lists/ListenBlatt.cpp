@@ -5,6 +5,7 @@
 #include "graphics/pens/FontTable.h"
 #include "graphics/pictures/Pic.h"
 #include "model/groundplan/Bauvorhaben.h"
+#include "platform/base/Path.h"
 #include "platform/base/Time.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
@@ -168,9 +169,12 @@ void CListenBlatt::ExportiereHTML(int nZiel)
 {
     if (m_strFormat.IsEmpty() || m_Zeilen.GetSize() == 0)
         return;
-    CString pfad;
-    if (!FrageHtmlDatei(pfad))
+    CString gewaehlt;
+    if (!FrageHtmlDatei(gewaehlt))
         return;
+    // The file dialog answers the program's form of the path; the page's pictures, the program
+    // that opens it and the user's message take the system's.
+    const CString pfad = AfxResolvePath(gewaehlt);
     if (!SchreibeHTML(pfad))
         MeldeFehler(IDS_LISTE_NICHT_GESCHRIEBEN, pfad);
     else if (!ListenHtml::Oeffne(pfad, nZiel))

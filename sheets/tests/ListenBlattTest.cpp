@@ -102,7 +102,11 @@ public:
         strPfad = antwort;
         return !antwort.IsEmpty();
     }
-    void MeldeFehler(UINT nId, const CString&) override { fehler.push_back(nId); }
+    void MeldeFehler(UINT nId, const CString& strPfad) override
+    {
+        fehler.push_back(nId);
+        fehlerPfade.push_back(static_cast<LPCTSTR>(strPfad));
+    }
     void SetFormat(const CString& format, const std::vector<const char*>& zeilen)
     {
         m_strFormat = format;
@@ -113,6 +117,7 @@ public:
 
     std::vector<LPARAM> hinweise;
     std::vector<UINT> fehler;
+    std::vector<std::string> fehlerPfade;
     CString antwort;
     int nGefragt = 0;
 };
@@ -289,6 +294,13 @@ for b in leser.bilder:
     print('IMG', b, bild.format, bild.size[0], bild.size[1])
 )";
 
+// The program's form of a path, with backslashes.
+CString ProgrammPfad(CString pfad)
+{
+    pfad.Replace('/', '\\');
+    return pfad;
+}
+
 std::vector<std::string> LiesHtml(const CString& pfad)
 {
     CString ausgabe;
@@ -344,9 +356,12 @@ TEST_F(ListSheet, AnEmptyFormatOrACancelledDialogWritesNothing)
     m_pListe->ExportiereHTML(2);
     EXPECT_EQ(m_pListe->nGefragt, 1);
     EXPECT_TRUE(std::filesystem::is_empty(ordner.Path()));
-    m_pListe->antwort = ordner / "kein/ordner/liste.htm";
+    // The file dialog answers the program's form of the path; the user is told the system's.
+    const CString fehlt = ordner / "kein/ordner/liste.htm";
+    m_pListe->antwort = ProgrammPfad(fehlt);
     m_pListe->ExportiereHTML(1);
     EXPECT_EQ(m_pListe->fehler, (std::vector<UINT>{IDS_LISTE_NICHT_GESCHRIEBEN}));
+    EXPECT_EQ(m_pListe->fehlerPfade, (std::vector<std::string>{static_cast<LPCTSTR>(fehlt)}));
 }
 
 TEST(ListenHtml, IconLinesGivePicturesBesideThePageNamedRelativeToIt)
@@ -364,7 +379,8 @@ TEST(ListenHtml, IconLinesGivePicturesBesideThePageNamedRelativeToIt)
         CPic pic(CPic::kEchtfarbe, groessen[k][0], groessen[k][1]);
         return pic.DateiInhalt(CPic::kJpeg);
     };
-    ASSERT_TRUE(ListenHtml::Schreibe(ordner / "liste.htm", "ll", zeilen, 1, bild));
+    // The page's path in the program's form, as the file dialog answers it.
+    ASSERT_TRUE(ListenHtml::Schreibe(ProgrammPfad(ordner / "liste.htm"), "ll", zeilen, 1, bild));
     EXPECT_EQ(LiesHtml(ordner / "liste.htm"),
               (std::vector<std::string>{"a|b", "c|d", "IMG liste_files/1.jpg JPEG 40 30",
                                         "IMG liste_files/2.jpg JPEG 24 50"}));

@@ -107,6 +107,19 @@ public:
         fehler.push_back(nId);
         fehlerPfade.push_back(static_cast<LPCTSTR>(strPfad));
     }
+    // Rows too wide for the page at the pen's height: "Zeile N" and a long designation, then N.
+    void FuelleBreit(int nZeilen)
+    {
+        m_strFormat = "lr";
+        m_Zeilen.RemoveAll();
+        for (int i = 1; i <= nZeilen; ++i)
+        {
+            CString zeile;
+            zeile.Format("Zeile %d %s\t%d", i, std::string(100, 'W').c_str(), i);
+            m_Zeilen.Add(zeile);
+        }
+        SetzeTabelle(5.0, 1.0, 4);
+    }
     void SetFormat(const CString& format, const std::vector<const char*>& zeilen)
     {
         m_strFormat = format;
@@ -209,6 +222,30 @@ TEST_F(ListSheet, ABodyLowerThanOneRowShowsOneRowAPage)
     EXPECT_EQ(m_pListe->GetSeiten(), 5);
     m_pListe->OnTaste(CListenBlatt::kTasteBildAb);
     EXPECT_EQ(Zeilen(Seite()), (std::vector<std::string>{"Zeile 2"}));
+}
+
+TEST_F(ListSheet, ATableWiderThanTheBodyIsSetSmallerAndPrintsEveryRowOnce)
+{
+    Oeffne(0, 30.5);
+    if (IsSkipped())
+        return;
+    m_pListe->FuelleBreit(70);
+    std::vector<std::string> gedruckt = Zeilen(Seite());
+    while (m_pListe->GetSeite() < m_pListe->GetSeiten())
+    {
+        m_pListe->OnTaste(CListenBlatt::kTasteBildAb);
+        const std::vector<std::string> seite = Zeilen(Seite());
+        gedruckt.insert(gedruckt.end(), seite.begin(), seite.end());
+    }
+    CArbeitsBereich* pKoerper = m_pListe->GetBereich(CBlattListenBase::kBereichKoerper);
+    const double dBreite =
+        pKoerper->WeltZuBlattLaenge(m_pListe->GetTabelle().GetGroesse(pKoerper, nullptr).x);
+    EXPECT_LE(dBreite, pKoerper->GetBlattRechteck().GetBreite()) << "every column on the page";
+    EXPECT_GT(m_pListe->GetZeilenProSeite(), 30) << "smaller rows, more of them a page";
+    ASSERT_EQ(gedruckt.size(), 70u);
+    for (int i = 1; i <= 70; ++i)
+        EXPECT_EQ(gedruckt[static_cast<std::size_t>(i - 1)].rfind("Zeile " + std::to_string(i) + " W", 0), 0u)
+            << i;
 }
 
 // On the screen a list sheet's window is as wide as the page but need not be as high; its view

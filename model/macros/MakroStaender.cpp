@@ -1,5 +1,6 @@
 #include "model/macros/MakroStaender.h"
 
+#include "core/SerialLog.h"
 #include "core/VersionWord.h"
 #include "values/ValueArchive.h"
 
@@ -77,8 +78,10 @@ void CMakroStaender::TrenneKuerztSchwelle()
 
 void CMakroStaender::Serialize(CArchive& ar)
 {
+    const CSerialTrace trace(this, "CMakroStaender", ar);
     CKennungsObject::Serialize(ar);
     const WORD wVersion = SerializeVersion(ar, kStaenderVersion, 1);
+    trace.Version(wVersion);
     if (wVersion == 1)
     {
         double dLaengsmass = 0.0;

@@ -1,5 +1,6 @@
 #include "model/positions/EckPfosten.h"
 
+#include "core/SerialLog.h"
 #include "core/VersionWord.h"
 #include "values/ValueArchive.h"
 
@@ -30,8 +31,10 @@ CEckPfosten::CEckPfosten(double dBreite, double dStaerke, CMakroStaender* pStaen
 
 void CEckPfosten::Serialize(CArchive& ar)
 {
+    const CSerialTrace trace(this, "CEckPfosten", ar);
     CPfosten::Serialize(ar);
     const WORD wVersion = SerializeVersion(ar, kEckPfostenVersion, 1);
+    trace.Version(wVersion);
     if (wVersion >= 9)
         SerializeItems(ar, m_AnKanteAusrichten);
     if (wVersion >= 8)

@@ -1,5 +1,6 @@
 #include "model/positions/Pfosten.h"
 
+#include "core/SerialLog.h"
 #include "core/VersionWord.h"
 #include "core/iter/SimpleIter.h"
 #include "geometry/NumberFunctions.h"
@@ -52,8 +53,10 @@ void CPfosten::SetFestpunkt(const CTeilungsPunkt* pPunkt)
 
 void CPfosten::Serialize(CArchive& ar)
 {
+    const CSerialTrace trace(this, "CPfosten", ar);
     CHolzMuster::Serialize(ar);
     const WORD wVersion = SerializeVersion(ar, kPfostenVersion, 1);
+    trace.Version(wVersion);
     if (wVersion >= 3)
         SerializeItems(ar, m_Versatz);
     if (wVersion >= 2 && wVersion <= 4)

@@ -336,6 +336,83 @@ TEST_F(EckPfostenTest, AFailingStepIsToldAndEndsTheFinishing)
     EXPECT_NEAR(maximum.x - minimum.x, 0.2, 1e-9) << "the quarter turn before it stays";
 }
 
+// A mitred stud of a corner macro at an oblique corner is cut by the macro's plane of its wall, as a
+// side face of the wall's kind; other studs and other corners keep their bodies.
+TEST_F(EckPfostenTest, AtAnObliqueCornerAMitredStudIsCutByTheMacrosPlane)
+{
+    const double c = std::cos(kPi / 18), s = std::sin(kPi / 18);
+    const CEbene schnitt(CPunkt(0.08, 0, 0), CPunkt(c, s, 0, FALSE, FALSE));
+    struct Fall
+    {
+        const char* pszWas;
+        LONG nArt;
+        int nEckTyp;
+        bool bErsteWand;
+        int nSchnittArt; // 0: not cut
+    };
+    const Fall faelle[] = {
+        {"a mitred stud, the first wall", CEckPfosten::kAusEckMakro, CEckeWandWand::kAussenSchraeg, true,
+         CHolzFlaeche::kMinusY},
+        {"a mitred stud, the second wall", CEckPfosten::kAusEckMakro, CEckeWandWand::kTSchraeg, false,
+         CHolzFlaeche::kPlusY},
+        {"a stud of the corner-stud dialog", CEckPfosten::kAusEckDialog, CEckeWandWand::kAussenSchraeg, true, 0},
+        {"a right-angled corner", CEckPfosten::kAusEckMakro, CEckeWandWand::kAussen90, true, 0},
+    };
+    class FSchraegeEcke : public FEcke
+    {
+    public:
+        using FEcke::FEcke;
+        BOOL MakroWandTest(CEbene& ebene, const CWand&) const override
+        {
+            ebene = m_Schnitt;
+            return TRUE;
+        }
+        CEbene m_Schnitt;
+    };
+    for (const Fall& fall : faelle)
+    {
+        m_pPfosten->SetStaenderArt(fall.nArt);
+        Holz(PfostenKoerper(2.5));
+        KeineEcke();
+        CRefPointer<FSchraegeEcke> pEcke(
+            fall.bErsteWand ? new FSchraegeEcke(m_pWand, CEckeWandWand::Lage::kAnfang, m_pAndere,
+                                                CEckeWandWand::Lage::kEnde, fall.nEckTyp)
+                            : new FSchraegeEcke(m_pAndere, CEckeWandWand::Lage::kDurchlaufend, m_pWand,
+                                                CEckeWandWand::Lage::kAnfang, fall.nEckTyp));
+        pEcke->m_Schnitt = schnitt;
+        pEcke->m_pPosition = m_pPosition;
+        m_pPfosten->KoerperNachbearbeiten(*m_pPosition, *m_pHolz);
+        CRefObjectArray<CFlaeche> geschnitten;
+        const int nSchnittFlaechen =
+            fall.nSchnittArt ? m_pHolz->GetFlaechenNachArt(geschnitten, fall.nSchnittArt) : 0;
+        bool bImSchnitt = false;
+        for (int i = geschnitten.m_nBase; i < geschnitten.m_nBase + nSchnittFlaechen; ++i)
+            bImSchnitt = bImSchnitt || geschnitten.GetAt(i)->GetEbene()->AbstandEbene(schnitt) < 1e-9;
+        CPunkt minimum, maximum;
+        m_pHolz->HuellKoerper(minimum, maximum);
+        EXPECT_EQ(bImSchnitt, fall.nSchnittArt != 0) << fall.pszWas;
+        EXPECT_NEAR(maximum.y, 0.2, 1e-9) << fall.pszWas;
+        EXPECT_NEAR(maximum.x, fall.nSchnittArt ? 0.08 : 0.1, 1e-9) << fall.pszWas;
+        pEcke->RemoveFromDataBase();
+    }
+}
+
+// Its faces parallel to the carrier plane count for the missing faces at any distance; a plain
+// post's only where they lie in the plane.
+TEST_F(EckPfostenTest, EveryBodyFaceParallelToThePlaneLeavesAMissingFace)
+{
+    const CRefPointer<CTraegerFlaeche> pWandEbene =
+        TraegerRechteck(0.0, 5.0, 0.0, 2.5, CPunkt(0, -0.1, 0), CPunkt(1, 0, 0), CPunkt(0, 0, 1));
+    const CRefPointer<CHolzMultiPlane> pKoerper = PfostenKoerper(2.5);
+    const CRefPointer<CPfosten> pPfosten(new CPfosten(FALSE));
+    for (const CHolzMuster* pMuster : {static_cast<CHolzMuster*>(m_pPfosten), static_cast<CHolzMuster*>(pPfosten)})
+    {
+        CTraegerArray fehl;
+        pMuster->FehlFlaechenKoplanar(fehl, pKoerper, *pWandEbene);
+        EXPECT_EQ(fehl.GetSize(), pMuster == m_pPfosten ? 1 : 0);
+    }
+}
+
 TEST_F(EckPfostenTest, StoredAsItsGoldenRecordWithItsStud)
 {
     m_pStaender->m_Quermass.m_Value = 0.03;

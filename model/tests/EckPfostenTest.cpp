@@ -84,6 +84,12 @@ bool Gleich(const CPunkt& a, const CPunkt& b, double dToleranz = 1e-9)
     return a.Abstand(b) < dToleranz;
 }
 
+bool GleicheEbene(const CEbene& a, const CEbene& b)
+{
+    return Gleich(a.GetNormale(), b.GetNormale()) &&
+           std::fabs(a.GetUrsprungsAbstand() - b.GetUrsprungsAbstand()) < 1e-9;
+}
+
 // A post body x in [0, 0.1], y in [0, 0.2], z from 0 to the height, its top rising along x at the
 // angle in degrees, kinded in the upright frame.
 CRefPointer<CHolzMultiPlane> PfostenKoerper(double dHoehe, double dKopfGrad = 0.0, double dX = 0.0)
@@ -349,13 +355,17 @@ TEST_F(EckPfostenTest, AtAnObliqueCornerAMitredStudIsCutByTheMacrosPlane)
         int nEckTyp;
         bool bErsteWand;
         int nSchnittArt; // 0: not cut
+        int nBehalten = 0;
     };
     const Fall faelle[] = {
+        {"a mitred stud that keeps its cross-section", CEckPfosten::kAusEckMakro,
+         CEckeWandWand::kAussenSchraeg, true, CHolzFlaeche::kMinusY, 1},
         {"a mitred stud, the first wall", CEckPfosten::kAusEckMakro, CEckeWandWand::kAussenSchraeg, true,
          CHolzFlaeche::kMinusY},
         {"a mitred stud, the second wall", CEckPfosten::kAusEckMakro, CEckeWandWand::kTSchraeg, false,
          CHolzFlaeche::kPlusY},
-        {"a stud of the corner-stud dialog", CEckPfosten::kAusEckDialog, CEckeWandWand::kAussenSchraeg, true, 0},
+        {"a stud of the corner-stud dialog", CEckPfosten::kAusEckDialog, CEckeWandWand::kAussenSchraeg, true,
+         0},
         {"a right-angled corner", CEckPfosten::kAusEckMakro, CEckeWandWand::kAussen90, true, 0},
     };
     class FSchraegeEcke : public FEcke
@@ -372,6 +382,7 @@ TEST_F(EckPfostenTest, AtAnObliqueCornerAMitredStudIsCutByTheMacrosPlane)
     for (const Fall& fall : faelle)
     {
         m_pPfosten->SetStaenderArt(fall.nArt);
+        SetzeGesetzt(m_pStaender->m_StaerkeBehalten, fall.nBehalten);
         Holz(PfostenKoerper(2.5));
         KeineEcke();
         CRefPointer<FSchraegeEcke> pEcke(
@@ -382,18 +393,28 @@ TEST_F(EckPfostenTest, AtAnObliqueCornerAMitredStudIsCutByTheMacrosPlane)
         pEcke->m_Schnitt = schnitt;
         pEcke->m_pPosition = m_pPosition;
         m_pPfosten->KoerperNachbearbeiten(*m_pPosition, *m_pHolz);
+        pEcke->RemoveFromDataBase();
         CRefObjectArray<CFlaeche> geschnitten;
         const int nSchnittFlaechen =
             fall.nSchnittArt ? m_pHolz->GetFlaechenNachArt(geschnitten, fall.nSchnittArt) : 0;
+        // The stud that keeps its cross-section is cut by a second plane of the same kind too, the
+        // width of the setting (0.06 without settings) from its side.
+        const CEbene breite(CPunkt(0.06, 0, 0), CPunkt(1, 0, 0, FALSE, FALSE));
         bool bImSchnitt = false;
+        bool bInBreite = false;
         for (int i = geschnitten.m_nBase; i < geschnitten.m_nBase + nSchnittFlaechen; ++i)
-            bImSchnitt = bImSchnitt || geschnitten.GetAt(i)->GetEbene()->AbstandEbene(schnitt) < 1e-9;
+        {
+            bImSchnitt = bImSchnitt || GleicheEbene(*geschnitten.GetAt(i)->GetEbene(), schnitt);
+            bInBreite = bInBreite || GleicheEbene(*geschnitten.GetAt(i)->GetEbene(), breite);
+        }
+        EXPECT_EQ(bImSchnitt, fall.nSchnittArt != 0) << fall.pszWas;
+        EXPECT_EQ(bInBreite, fall.nBehalten != 0) << fall.pszWas;
+        if (fall.nBehalten)
+            continue;
         CPunkt minimum, maximum;
         m_pHolz->HuellKoerper(minimum, maximum);
-        EXPECT_EQ(bImSchnitt, fall.nSchnittArt != 0) << fall.pszWas;
         EXPECT_NEAR(maximum.y, 0.2, 1e-9) << fall.pszWas;
         EXPECT_NEAR(maximum.x, fall.nSchnittArt ? 0.08 : 0.1, 1e-9) << fall.pszWas;
-        pEcke->RemoveFromDataBase();
     }
 }
 

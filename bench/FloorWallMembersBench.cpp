@@ -181,8 +181,9 @@ BENCHMARK(BM_PfostenSchnitt)->Unit(benchmark::kMillisecond);
 // the corners that place posts.
 CEckPfosten* EckPfosten()
 {
-    CRefPointer<CMakroStaender> pStaender(new CMakroStaender(CMakroStaender::kStaender, CMakroStaender::kLaengsStaender,
-                                                             CMakroStaender::kPlatzZurEcke, CMakroStaender::kAussen));
+    CRefPointer<CMakroStaender> pStaender(
+        new CMakroStaender(CMakroStaender::kStaender, CMakroStaender::kLaengsStaender,
+                           CMakroStaender::kPlatzZurEcke, CMakroStaender::kAussen));
     pStaender->m_Quermass.m_Value = 0.01;
     pStaender->m_Quermass.m_Status = CBasisWert::kEntered;
     return new CEckPfosten(kBreite, kStaerke, pStaender, FALSE);

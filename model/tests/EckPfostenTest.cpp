@@ -426,7 +426,8 @@ TEST_F(EckPfostenTest, EveryBodyFaceParallelToThePlaneLeavesAMissingFace)
         TraegerRechteck(0.0, 5.0, 0.0, 2.5, CPunkt(0, -0.1, 0), CPunkt(1, 0, 0), CPunkt(0, 0, 1));
     const CRefPointer<CHolzMultiPlane> pKoerper = PfostenKoerper(2.5);
     const CRefPointer<CPfosten> pPfosten(new CPfosten(FALSE));
-    for (const CHolzMuster* pMuster : {static_cast<CHolzMuster*>(m_pPfosten), static_cast<CHolzMuster*>(pPfosten)})
+    for (const CHolzMuster* pMuster :
+         {static_cast<CHolzMuster*>(m_pPfosten), static_cast<CHolzMuster*>(pPfosten)})
     {
         CTraegerArray fehl;
         pMuster->FehlFlaechenKoplanar(fehl, pKoerper, *pWandEbene);

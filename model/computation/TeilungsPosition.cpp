@@ -17,6 +17,7 @@
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Gaupe.h"
+#include "model/positions/EckPfosten.h"
 #include "model/positions/Pfette.h"
 #include "model/positions/PfettenAuflager.h"
 #include "model/positions/Zange.h"

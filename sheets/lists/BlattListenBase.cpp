@@ -49,18 +49,22 @@ void CBlattListenBase::SetzeTabelle(double dSpaltenAbstand, double dZeilenAbstan
 
 void CBlattListenBase::BerechneSeiten()
 {
-    CArbeitsBereich* pKoerper = GetBereich(kBereichKoerper);
+    BerechneSeitenIn(kBereichKoerper, 0.015, 0.01 + 5 * TextHoehe(4));
+}
+
+void CBlattListenBase::BerechneSeitenIn(int nBereich, double dRand, double dAbstandOben)
+{
+    CArbeitsBereich* pKoerper = GetBereich(nBereich);
     if (!pKoerper)
         return;
     const double s = TextHoehe(m_pTabelle->GetSchrift());
     const double f = m_pTabelle->GetZeilenAbstand();
     const double dZeile = s * f;
     const double h = pKoerper->GetBlattRechteck().GetHoehe();
-    const double u = TextHoehe(4);
     // A body lower than one row still shows one row a page.
     m_nZeilenProSeite = dZeile > 0.0 ? std::max(1, static_cast<int>(std::floor(h / dZeile))) : 1;
-    pKoerper->SetBlattRechteck(0.015, m_dBlattHoehe - 0.01 - 5 * u - m_nZeilenProSeite * dZeile, -0.015,
-                               -(0.01 + 5 * u));
+    pKoerper->SetBlattRechteck(dRand, m_dBlattHoehe - dAbstandOben - m_nZeilenProSeite * dZeile, -dRand,
+                               -dAbstandOben);
     pKoerper->UpdateAusschnitt();
     const int nZeilen = static_cast<int>(m_pTabelle->GetZeilen());
     m_nSeiten = (nZeilen + m_nZeilenProSeite - 1) / m_nZeilenProSeite;

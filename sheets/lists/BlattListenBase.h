@@ -54,6 +54,10 @@ protected:
     void AktiviereBereiche() override;
     // Fills the table from the lines with the format, the gap and pitch factors and the pen.
     void SetzeTabelle(double dSpaltenAbstand, double dZeilenAbstand, short nStift);
+    // The rows per page from the height of area k, the area re-placed dRand in from either side
+    // with its top dAbstandOben below the page top and exactly that many rows high, and the pages
+    // counted.
+    void BerechneSeitenIn(int nBereich, double dRand, double dAbstandOben);
 
     std::unique_ptr<CTabelle> m_pKopfTabelle;
     int m_nZeilenProSeite = 1;

@@ -14,6 +14,7 @@
 #include "model/crosssections/Querschnitt.h"
 #include "model/positions/HolzMuster.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "platform/ui/WindowDC.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/SheetIds.h"
 #include "values/text/LanguageStrings.h"
@@ -302,5 +303,28 @@ TEST_F(SparrenListeHaus, ViewListsRaftersListsEveryPlaneWithMembersUnderItsHeade
     EXPECT_NEAR(pZeilen->GetBlattRechteck().GetHoehe(), pListe->GetZeilenProSeite() * dZeile, 1e-9);
     const int nZeilen = static_cast<int>(pListe->GetTabelle().GetZeilen());
     EXPECT_EQ(pListe->GetSeiten(), (nZeilen + pListe->GetZeilenProSeite() - 1) / pListe->GetZeilenProSeite());
+}
+TEST_F(SparrenListeHaus, TheHeaderAndTheRowsShareTheirColumnsAndFitThePageInEveryLanguage)
+{
+    auto* pListe = OeffneBlatt<CBlattSparrenListe>(ID_LIST_RAFTERS);
+    ASSERT_NE(pListe, nullptr);
+    const CArbeitsBereich* pKopf = pListe->GetBereich(CBlattListenBase::kBereichKopfBand);
+    const CArbeitsBereich* pZeilen = pListe->GetBereich(CBlattListenBase::kBereichKoerperMitKopf);
+    CClientDC dc(pListe);
+    for (const char* pszSprache : {"Sprache.DLL", "SpracheE.DLL", "SpracheI.DLL"})
+    {
+        SCOPED_TRACE(pszSprache);
+        const ScopedLanguageLibrary sprache(pszSprache);
+        pListe->PrepareSparrenListe(EbenenMitHoelzern());
+        pListe->GleicheKopfSpaltenAn(&dc);
+        CTabelle& kopf = pListe->GetKopfTabelle();
+        CTabelle& zeilen = pListe->GetTabelle();
+        for (unsigned c = 0; c < 11; ++c)
+            EXPECT_NEAR(pKopf->WeltZuBlattLaenge(kopf.GetSpaltenBreite(c)),
+                        pZeilen->WeltZuBlattLaenge(zeilen.GetSpaltenBreite(c)), 1e-9)
+                << c;
+        EXPECT_LE(pKopf->WeltZuBlattLaenge(kopf.GetGroesse(pKopf, &dc).x),
+                  pKopf->GetBlattRechteck().GetBreite());
+    }
 }
 } // namespace sparren_liste_test

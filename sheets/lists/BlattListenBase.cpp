@@ -70,6 +70,17 @@ void CBlattListenBase::BerechneSeitenIn(int nBereich, double dRand, double dAbst
     m_nSeiten = (nZeilen + m_nZeilenProSeite - 1) / m_nZeilenProSeite;
 }
 
+void CBlattListenBase::GleicheKopfSpaltenAn(CDC* pDC)
+{
+    const CArbeitsBereich* pKopf = GetBereich(kBereichKopfBand);
+    const CArbeitsBereich* pZeilen = GetBereich(kBereichKoerperMitKopf);
+    if (!pKopf || !pZeilen || (m_pKopfTabelle->IsBerechnet() && m_pTabelle->IsBerechnet()))
+        return;
+    m_pKopfTabelle->Berechne(pKopf, pDC);
+    m_pTabelle->Berechne(pZeilen, pDC);
+    m_pKopfTabelle->AngleichenSpalten(*m_pTabelle, pKopf, pZeilen);
+}
+
 void CBlattListenBase::OnDraw(CDC* pDC)
 {
     BerechneSeiten();
@@ -102,9 +113,11 @@ BOOL CZeichnungListen::Paint(const CArbeitsBereich* pBereich, CDC* pDC)
         ZeichneTabelle(pBereich, pDC, pBlatt->GetTabelle(), pBlatt->GetSeite(), true);
         break;
     case CBlattListenBase::kKopfBand:
+        pBlatt->GleicheKopfSpaltenAn(pDC);
         ZeichneTabelle(pBereich, pDC, pBlatt->GetKopfTabelle(), 1, false);
         break;
     case CBlattListenBase::kKoerperMitKopf:
+        pBlatt->GleicheKopfSpaltenAn(pDC);
         ZeichneTabelle(pBereich, pDC, pBlatt->GetTabelle(), pBlatt->GetSeite(), false);
         break;
     case CBlattListenBase::kFuss:

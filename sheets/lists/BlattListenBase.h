@@ -43,6 +43,9 @@ public:
     virtual void BerechneSeiten();
     int GetZeilenProSeite() const { return m_nZeilenProSeite; }
     CTabelle& GetKopfTabelle() const { return *m_pKopfTabelle; }
+    // The header band's table and the rows below it measured in their areas with each column as
+    // wide as the wider of the two, once after each measuring is cleared.
+    void GleicheKopfSpaltenAn(CDC* pDC);
 
     // The list built once its document is there, then its areas shown.
     void OnInitialUpdate() override;

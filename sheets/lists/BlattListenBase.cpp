@@ -49,7 +49,12 @@ void CBlattListenBase::SetzeTabelle(double dSpaltenAbstand, double dZeilenAbstan
 
 void CBlattListenBase::BerechneSeiten()
 {
-    CArbeitsBereich* pKoerper = GetBereich(kBereichKoerper);
+    BerechneSeitenIn(kBereichKoerper, 0.015, 0.01 + 5 * TextHoehe(4));
+}
+
+void CBlattListenBase::BerechneSeitenIn(int nBereich, double dRand, double dAbstandOben)
+{
+    CArbeitsBereich* pKoerper = GetBereich(nBereich);
     if (!pKoerper)
         return;
     const double s = TabellenTextHoehe(*pKoerper);
@@ -58,13 +63,13 @@ void CBlattListenBase::BerechneSeiten()
     const double dGemessen = pKoerper->WeltZuBlattLaenge(m_pTabelle->GetZeilenHoehe());
     const double dZeile =
         m_pTabelle->IsBerechnet() && dGemessen > 0.0 ? dGemessen : s * m_pTabelle->GetZeilenAbstand();
-    const double u = TextHoehe(4);
-    // The body's room on the page, whatever height the last count gave it.
-    const double h = m_dBlattHoehe - 8.5 * u - 0.02;
+    // The body's room on the page between its top and the foot, whatever height the last count
+    // gave it.
+    const double h = m_dBlattHoehe - dAbstandOben - (3.5 * TextHoehe(4) + 0.01);
     // A body lower than one row still shows one row a page.
     m_nZeilenProSeite = dZeile > 0.0 ? std::max(1, static_cast<int>(std::floor(h / dZeile))) : 1;
-    pKoerper->SetBlattRechteck(0.015, m_dBlattHoehe - 0.01 - 5 * u - m_nZeilenProSeite * dZeile, -0.015,
-                               -(0.01 + 5 * u));
+    pKoerper->SetBlattRechteck(dRand, m_dBlattHoehe - dAbstandOben - m_nZeilenProSeite * dZeile, -dRand,
+                               -dAbstandOben);
     pKoerper->UpdateAusschnitt();
     const int nZeilen = static_cast<int>(m_pTabelle->GetZeilen());
     m_nSeiten = (nZeilen + m_nZeilenProSeite - 1) / m_nZeilenProSeite;
@@ -91,6 +96,17 @@ double CBlattListenBase::TabellenTextHoehe(const CArbeitsBereich& koerper)
     // Laid out at the height found.
     m_pTabelle->GetGroesse(&koerper, nullptr);
     return dHoehe;
+}
+
+void CBlattListenBase::GleicheKopfSpaltenAn(CDC* pDC)
+{
+    const CArbeitsBereich* pKopf = GetBereich(kBereichKopfBand);
+    const CArbeitsBereich* pZeilen = GetBereich(kBereichKoerperMitKopf);
+    if (!pKopf || !pZeilen || (m_pKopfTabelle->IsBerechnet() && m_pTabelle->IsBerechnet()))
+        return;
+    m_pKopfTabelle->Berechne(pKopf, pDC);
+    m_pTabelle->Berechne(pZeilen, pDC);
+    m_pKopfTabelle->AngleichenSpalten(*m_pTabelle, pKopf, pZeilen);
 }
 
 void CBlattListenBase::OnDraw(CDC* pDC)
@@ -125,9 +141,11 @@ BOOL CZeichnungListen::Paint(const CArbeitsBereich* pBereich, CDC* pDC)
         ZeichneTabelle(pBereich, pDC, pBlatt->GetTabelle(), pBlatt->GetSeite(), true);
         break;
     case CBlattListenBase::kKopfBand:
+        pBlatt->GleicheKopfSpaltenAn(pDC);
         ZeichneTabelle(pBereich, pDC, pBlatt->GetKopfTabelle(), 1, false);
         break;
     case CBlattListenBase::kKoerperMitKopf:
+        pBlatt->GleicheKopfSpaltenAn(pDC);
         ZeichneTabelle(pBereich, pDC, pBlatt->GetTabelle(), pBlatt->GetSeite(), false);
         break;
     case CBlattListenBase::kFuss:

@@ -204,8 +204,11 @@ TEST_F(StandardDachHoelzer, TheRecalculationGivesTheHipsTheirRafters)
     const CHolzmakroEinstellungen* pMakro = GetEinstellungen<CHolzmakroEinstellungen>();
     ASSERT_NE(pMakro, nullptr);
     ASSERT_NE(pMakro->m_Holzmakro_14, 0) << "the shipped settings make hip rafters";
-    // The house computed once more, as Ctrl+Q does: its four hips keep a rafter each.
-    for (int nLauf = 1; nLauf <= 2; ++nLauf)
+    // The timber macros run with the full computation a new project asks for; the house computed
+    // again, as Ctrl+Q does, keeps its four hips' rafters.
+    GetGesamtBerechnung()->SetVollBerechnungAngefordert(TRUE);
+    erstes_haus::KompletteNeuberechnung(*m_pFrame);
+    for (int nLauf = 1; nLauf <= 3; ++nLauf)
     {
         SCOPED_TRACE(nLauf);
         const std::vector<const CHolz*> grate = Hoelzer<CGratSparren>();

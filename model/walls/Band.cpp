@@ -12,6 +12,8 @@
 #include "model/walls/FachwerkBlattAuswahl.h"
 #include "model/walls/GefachVorschau.h"
 #include "sprache/common/ids/BraceIds.h"
+#include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/MemberIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/ValueArchive.h"
@@ -100,6 +102,28 @@ bool CBand::OnUpdateDataItemEx(UINT /*nValueId*/, int nContext1, int /*nContext2
         break;
     }
     return true;
+}
+
+namespace
+{
+constexpr UINT kBandEingaben[] = {
+    IDS_QUERSCHNITT_DATENSATZ, IDV_BAND_STAERKE, IDV_BAND_BREITE,    IDV_BAND_ART, IDV_BAND_POSITION,
+    IDV_BAND_ABSTAND,          IDV_BAND_NEIGUNG, IDV_BAND_ZUSATZTYP, IDV_OBHOLZ};
+} // namespace
+
+void CBand::ZeigeDialog(UINT nCBID)
+{
+    CreateMapper(0, IDS_KIND_WALL_BRACE);
+    if (!GetValueMap())
+        CreateValueMap();
+    AddPage(0, IDS_KIND_WALL_BRACE, IDD_STANDARD_PAGE);
+    for (UINT nWert : kBandEingaben)
+        AddEingabe(nWert, 0);
+    UpdatePage(0);
+    // Each value's text has the value's id.
+    for (UINT nWert : kBandEingaben)
+        SetItemLabel(nWert, 0, nWert);
+    ShowDialog(FALSE, nCBID, nullptr);
 }
 
 int CBand::EndData(UINT /*nCBID*/, void* /*uData*/)

@@ -51,6 +51,9 @@ public:
     // placement for its new and row commands, those of its first selected bay position for its
     // edit and change commands. Always accepts.
     bool OnUpdateDataItemEx(UINT nValueId, int nContext1, int nContext2, int& nResult) override;
+    // The brace dialog (command nCBID): one page of the cross-section record, thickness, width,
+    // kind, sides, distance, inclination, additional type and timber above.
+    void ZeigeDialog(UINT nCBID);
     // OK is always accepted and changes nothing: the sheet that opened the dialog takes the values.
     int EndData(UINT nCBID, void* uData) override;
     // No graphic face; the position's switched-off flag stays as it is.

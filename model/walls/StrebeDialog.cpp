@@ -9,6 +9,7 @@
 #include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/MemberIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
+#include "values/target/DialogMapper5.h"
 
 namespace
 {
@@ -64,38 +65,49 @@ void CStrebe::ZeigeDialog(UINT nCBID)
         AddEingabe(nWert, 1);
     UpdatePage(0);
     UpdatePage(1);
+    // Each value's text has the value's id.
+    for (UINT nWert : kSeite0)
+        SetItemLabel(nWert, 0, nWert);
+    SetItemLabel(IDV_STREBE_NEIGUNG, 1, IDV_STREBE_NEIGUNG);
+    // The labels and the end page before the dialog is built, the items enabled on the shown one.
+    StrebenDialogAnpassen();
     ShowDialog(FALSE, nCBID, nullptr);
     StrebenDialogAnpassen();
 }
 
 void CStrebe::StrebenDialogAnpassen()
 {
-    const BOOL bDialog = GetMapper() != nullptr;
+    CDialogMapper5* pMapper = GetMapper();
+    if (pMapper != nullptr)
+    {
+        const BOOL bSteigend = IstSteigend();
+        for (const SEndLabel& label : kEndLabels)
+            SetItemLabel(label.nWert, 1, bSteigend ? label.nSteigend : label.nFallend,
+                         bSteigend ? label.nSteigendKurz : label.nFallendKurz);
+    }
     if (m_StrebenTyp.m_Value == 0)
     {
         for (Double* pWert : {&m_AbstandA, &m_HoeheA, &m_AbstandB, &m_HoeheB})
             pWert->m_Status = CBasisWert::kUnset;
-        if (bDialog)
+        if (pMapper != nullptr)
             DisablePage(1);
         return;
     }
-    if (!bDialog)
+    if (pMapper == nullptr)
         return;
     EnablePage(1);
-    EnableWert(&GetWinkel2Wert());
-    const std::pair<Double*, Double*> aktivUndAnderer[] = {
-        {&AktiverWertA(), IstAbstandA() ? &m_HoeheA : &m_AbstandA},
-        {&AktiverWertB(), IstAbstandB() ? &m_HoeheB : &m_AbstandB},
+    pMapper->EnableItem(IDV_STREBE_NEIGUNG, 1);
+    const std::pair<UINT, UINT> aktivUndAnderer[] = {
+        {IstAbstandA() ? IDV_STREBE_ABSTAND_A : IDV_STREBE_HOEHE_A,
+         IstAbstandA() ? IDV_STREBE_HOEHE_A : IDV_STREBE_ABSTAND_A},
+        {IstAbstandB() ? IDV_STREBE_ABSTAND_B : IDV_STREBE_HOEHE_B,
+         IstAbstandB() ? IDV_STREBE_HOEHE_B : IDV_STREBE_ABSTAND_B},
     };
-    for (const auto& [pAktiv, pAnderer] : aktivUndAnderer)
+    for (const auto& [nAktiv, nAnderer] : aktivUndAnderer)
     {
-        EnableWert(pAktiv);
-        DisableWert(pAnderer);
+        pMapper->EnableItem(nAktiv, 1);
+        pMapper->DisableItem(nAnderer, 1);
     }
-    const BOOL bSteigend = IstSteigend();
-    for (const SEndLabel& label : kEndLabels)
-        SetItemLabel(label.nWert, 1, bSteigend ? label.nSteigend : label.nFallend,
-                     bSteigend ? label.nSteigendKurz : label.nFallendKurz);
 }
 
 void CStrebe::PruefeVorgaben()

@@ -27,6 +27,28 @@ namespace
 // The round dormer with wings.
 constexpr int kGaupenArtRundMitFluegeln = 5;
 
+// While a plane beside the edge is read, which walks its outline and so turns the edge to run
+// along it, the edge keeps the way it ran.
+class CKantenRichtungHalter
+{
+public:
+    explicit CKantenRichtungHalter(CTraegerKante& kante)
+        : m_Kante(kante), m_pVorwaerts(kante.GetFlaecheVorwaerts(TRUE))
+    {
+    }
+    ~CKantenRichtungHalter()
+    {
+        if (m_Kante.GetFlaecheVorwaerts(TRUE) != m_pVorwaerts)
+            m_Kante.Umdrehen();
+    }
+    CKantenRichtungHalter(const CKantenRichtungHalter&) = delete;
+    CKantenRichtungHalter& operator=(const CKantenRichtungHalter&) = delete;
+
+private:
+    CTraegerKante& m_Kante;
+    const CFlaeche* m_pVorwaerts;
+};
+
 std::optional<CPunkt> Durchstoss(const CEbene& ebene, const CPunkt& a, const CPunkt& b)
 {
     if (CPunkt p; ebene.Durchstosspunkt(CKante(a, b), FALSE, p))
@@ -118,6 +140,7 @@ void CKehlBohle::FehlFlaechen(CTraegerArray& fehlFlaechen, const CHolz* pHolz, c
             fehlFlaechen.Add(pFlaeche);
         return;
     }
+    const CKantenRichtungHalter halter(*pKante);
     CTraegerArray eigene;
     C2KantenHolz::FehlFlaechen(eigene, pHolz, tf, position);
     const CTraegerFlaeche* pW = WaehleTraegerFlaeche(*pKante);
@@ -156,6 +179,7 @@ BOOL CKehlBohle::BerechneFehlFlaecheGegenueber(CRefPointer<CTraegerFlaeche>& pFl
         return FALSE;
     CPunkt oben = pW->GetBezugspunkt();
     oben.z += GetStaerkeMass() / cosNeigung;
+    const CKantenRichtungHalter halter(kante);
     pFlaeche = new CTraegerFlaeche;
     pFlaeche->Kopieren(tf);
     BeschneideTraegerFlaeche(pFlaeche, CEbene(oben, ebeneW.GetNormale()), nullptr);

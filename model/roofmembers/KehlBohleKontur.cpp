@@ -14,7 +14,8 @@
 // Unten and S, moved the width into W, fixes the outer side.
 //
 // The edge the computation shares with every member on it is only read: which way the board runs
-// is worked out on copies of its end points.
+// is worked out on copies of its end points, and no outline beside it is walked (a walk turns the
+// edge to run along the outline that reads it).
 #include "model/positions/KehlBohle.h"
 
 #include "geometry/Ebene.h"
@@ -37,9 +38,6 @@
 
 namespace
 {
-// How far in from the valley line the board's side of W is probed.
-constexpr double kSeitenProbe = 0.01;
-
 CPunkt WaagerechteRichtung(double dWinkel)
 {
     return CPunkt(std::cos(dWinkel), std::sin(dWinkel), 0.0);
@@ -114,7 +112,8 @@ int CKehlBohle::ErzeugeKonturFlaechen(CTraegerArray& konturFlaechen, CKantenPosi
     // The board runs the way the edge runs against W.
     CPunkt o = *pKante->GetAnfangsPunkt();
     CPunkt t = *pKante->GetEndPunkt();
-    if (pKante->GetFlaecheVorwaerts(TRUE) == pW)
+    const bool bWVorwaerts = pKante->GetFlaecheVorwaerts(TRUE) == pW;
+    if (bWVorwaerts)
         std::swap(o, t);
     if (m_PunkteAusKante.m_Value == 0)
     {
@@ -138,9 +137,12 @@ int CKehlBohle::ErzeugeKonturFlaechen(CTraegerArray& konturFlaechen, CKantenPosi
     CPunkt N = n.Kreuzprodukt(F);
     if (!N.Normiere())
         return 0;
-    // N points from the board across the valley line into S.
-    const CPunkt mitte = 0.5 * (o + t);
-    if (W.IsInnen(mitte + kSeitenProbe * N) == 1 && W.IsInnen(mitte - kSeitenProbe * N) != 1)
+    // N points from the board across the valley line into S. W's outline runs round its normal,
+    // so W lies to the left of the edge as W's outline runs it: along the edge when W is its
+    // forward face, against it else. (Asking W whether a point is inside would walk its outline,
+    // which turns the shared edge to run along it.)
+    const CPunkt innen = n.Kreuzprodukt(pKante->GetRichtung());
+    if ((N.Skalarprodukt(innen) > 0.0) == bWVorwaerts)
         N = -N;
 
     CEbene ebeneW;

@@ -13,6 +13,8 @@
 #include "model/positions/KehlBohle.h"
 #include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/KehlBohleIds.h"
+#include "values/target/DialogUmgebung.h"
+#include "values/text/LanguageStrings.h"
 
 namespace
 {
@@ -39,6 +41,11 @@ int CKantenPosition::KehlBohlenBefehl(UINT nBefehl)
     const CHolzBlattAuswahl& blatt = CHolzBlattAuswahl::Get();
     if (!pMuster || !blatt.IstOffen() || !IstKehlBohlenBefehl(nBefehl))
         return 0;
+    if (!pMuster->IstQuerschnittGueltig())
+    {
+        CDialogUmgebung::Get().ReportFault(LoadLanguageString(IDS_KEHLBOHLE_OHNE_QUERSCHNITT));
+        return -1;
+    }
     UebernimmKopfWahl(*pMuster, m_KopfWahl);
     Feld_Ptr<CBasePosition> positionen;
     if (nBefehl == ID_GRAT_KEHL_HOELZER_AENDERN)

@@ -93,7 +93,9 @@ UINT CKantenPosition::GetHolzArtId() const
     const CHolzMuster* pMuster = GetMuster();
     if (!pMuster)
         return IDS_KIND_UNKNOWN;
-    const UINT nArt = pMuster->GetNameID();
+    // A valley board's members share the hip rafters' kind; the position names them by the board's.
+    const UINT nArt = pMuster->GetBenutzerBezeichnungId() == IDS_KIND_VALLEY_BEAM ? IDS_KIND_VALLEY_BEAM
+                                                                                  : pMuster->GetNameID();
     switch (nArt)
     {
     case IDS_KIND_HIP_RAFTER:

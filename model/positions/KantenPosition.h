@@ -117,7 +117,8 @@ public:
     // for the entire roof or the picked edges the board laid on each picked edge (the first keeps
     // this position, the others get a copy of its pattern on a new position), the hip and valley
     // timber already there removed; for the edit every picked member's position takes the pattern.
-    // Those positions are computed with their automatic machinings. 0 accepts the entries.
+    // Those positions are computed with their automatic machinings. 0 accepts the entries; a board
+    // without width or thickness is refused with the user told, -1, the dialog staying open.
     static BOOL IstKehlBohlenBefehl(UINT nBefehl);
     int KehlBohlenBefehl(UINT nBefehl);
 

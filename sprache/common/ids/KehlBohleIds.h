@@ -43,5 +43,8 @@
 #define IDH_KEHLBOHLE_ENDEN 48088
 #define IDH_KEHLBOHLE_KOPFWAHL 48140
 
+// The refusal of a board without its sizes
+#define IDS_KEHLBOHLE_OHNE_QUERSCHNITT 63541
+
 // The question before the timber already on a single picked edge is replaced
 #define IDS_VORHANDENE_HOELZER_LOESCHEN 9008

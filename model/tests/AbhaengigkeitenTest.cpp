@@ -17,6 +17,7 @@
 #include "model/positions/HolzMuster.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
+#include "model/positions/KehlBohle.h"
 #include "model/positions/Pfette.h"
 #include "model/positions/PfettenAuflager.h"
 #include "model/positions/UnterzugGeschossPosition.h"

@@ -3,6 +3,7 @@
 // subsystem.
 #pragma once
 
+#include "ids/CncIds.h"
 #include "ids/CommandIds.h"
 #include "ids/ComputationIds.h"
 #include "ids/ConstructionIds.h"

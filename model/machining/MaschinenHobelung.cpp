@@ -11,7 +11,8 @@ CHobelBearbeitung::CHobelBearbeitung(double dAnfang, double dEnde, const CString
     m_nSeite = dAnfang == 0.0 ? kSeiteAbAnfang : kSeite;
 }
 
-CHobelBearbeitung::CHobelBearbeitung(const CString& seiten) : CMaschinenBearbeitung(kCode), m_nGanz(1), m_seiten(seiten)
+CHobelBearbeitung::CHobelBearbeitung(const CString& seiten)
+    : CMaschinenBearbeitung(kCode), m_nGanz(1), m_seiten(seiten)
 {
     m_nSeite = kSeite;
 }

@@ -228,7 +228,6 @@ BOOL CMaschinenUebergabe::LeseEinstellungen()
 
 BOOL CMaschinenUebergabe::Uebergeben(CHolz* pHolz)
 {
-    const CCursor warten(IDC_WAIT, TRUE);
     const BOOL bErgebnis = UebergebeHoelzer(pHolz);
     // The conversion file lives for one run only, whatever became of it.
     EntferneKonvertDatei();
@@ -270,12 +269,16 @@ BOOL CMaschinenUebergabe::UebergebeHoelzer(CHolz* pHolz)
         m_Hoelzer.Copy(m_ZweiteHoelzer);
         m_ZweiteHoelzer.RemoveAll();
     }
-    DurchlaufUndSchreiben();
-    if (m_ZweiteHoelzer.GetSize() > 0)
     {
-        m_Hoelzer.Copy(m_ZweiteHoelzer);
-        m_ZweiteHoelzer.RemoveAll();
+        // The wait cursor while the members pass, not over the questions and messages around them.
+        const CCursor warten(IDC_WAIT, TRUE);
         DurchlaufUndSchreiben();
+        if (m_ZweiteHoelzer.GetSize() > 0)
+        {
+            m_Hoelzer.Copy(m_ZweiteHoelzer);
+            m_ZweiteHoelzer.RemoveAll();
+            DurchlaufUndSchreiben();
+        }
     }
     SchliesseFehlerDatei();
     SchliesseKonvertDatei();

@@ -48,6 +48,9 @@ public:
     void OnInitialUpdate() override;
 
 protected:
+    // The height of the table's texts on the paper: its pen's, or less for a table that would be
+    // wider than the body at that height, so that every column stays on the page.
+    double TabellenTextHoehe(const CArbeitsBereich& koerper);
     // Sets the format and the lines and fills the table; the base has none.
     virtual void ErzeugeListe() {}
     // Head, body and foot.

@@ -179,6 +179,10 @@ BOOL KompletteNeuberechnung()
     // A roof that failed was told; the building is still computed, from the roofs that stand: the
     // roof object was emptied above, and what was built on the roofs it held must follow.
     CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
+    // Asked for the whole building, the roof carriers come anew and with them, while the timber
+    // macros are on, their default members, as on a new project's first computation.
+    if (pBerechnung)
+        pBerechnung->SetVollBerechnungAngefordert(TRUE);
     const BOOL bGebaeude = !pBerechnung || pBerechnung->Berechnen(TRUE, TRUE, TRUE);
     const CDach* pDach = GetDachObjekt();
     return bDaecher && bGebaeude && !(pDach && pDach->HatGestopptesDach());

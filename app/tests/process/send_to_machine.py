@@ -28,6 +28,8 @@ SEND_TO_MACHINE = (97, 207)
 HUNDEGGER_K1 = (375, 257)
 NUMBER_DIALOG = "^An Maschine senden$"
 TRANSFER_BOX = "^Hundegger-Übergabe$"
+SAVE_QUESTION = "^Tamrol$"
+NO = (692, 651)
 
 
 def shot(display, name):
@@ -132,7 +134,10 @@ def main():
             fail("the conversion file was left behind")
         if not session.alive():
             fail("the program ended during the transfer")
+        # The house was never saved: the program asks, and No leaves it unsaved.
         display.key("alt+F4")
+        display.wait_window(SAVE_QUESTION)
+        display.run("xdotool", "mousemove", *(str(v) for v in NO), "click", "1")
         session.wait_end()
     print("File > Send to machine: no timber told, the error file written, the machine file told as not "
           "written yet, no conversion file left")

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ids/BraceIds.h"
+#include "ids/CncIds.h"
 #include "ids/CommandIds.h"
 #include "ids/ComputationIds.h"
 #include "ids/ConstructionIds.h"

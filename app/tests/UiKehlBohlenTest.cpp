@@ -132,7 +132,7 @@ TEST_F(UiKehlBohlen, ValleyBoardsForTheEntireRoofOfAnLShapedHouse)
         ASSERT_EQ(bohlen.front()->GetDialog(), pDialog);
     }
     for (const auto& [nWert, pszText] :
-         {std::pair{IDV_KEHLBOHLE_BREITE, "0,24"}, {IDV_KEHLBOHLE_STAERKE, "0,04"}})
+         {std::pair{IDV_MASS1, "0,24"}, {IDV_MASS2, "0,04"}})
         erstes_haus::Tippe(*pDialog, pDialog->GetFeld(nWert)->GetEditWindow()->GetDlgCtrlID(), pszText);
     erstes_haus::NeuesBild(*pDialog, "ui-kehlbohlen-dialog.bmp");
     DrueckeOk(*pDialog);

@@ -91,9 +91,9 @@ TEST_F(UiKehlBohlenDialog, TwoPagesOfTheBoardsItemsInTheirOrder)
     const CDialogMapper5& mapper = *m_pPosition->GetMapper();
     EXPECT_EQ(mapper.GetTitleId(), static_cast<UINT>(IDS_KEHLBOHLE_TITEL));
     ASSERT_EQ(mapper.GetLastPage(), 1);
-    const UINT querschnitt[] = {IDS_QUERSCHNITT_DATENSATZ, IDV_KEHLBOHLE_BREITE, IDV_KEHLBOHLE_STAERKE,
+    const UINT querschnitt[] = {IDS_QUERSCHNITT_DATENSATZ, IDV_MASS1, IDV_MASS2,
                                 CKantenPosition::kKopfWahl, IDV_KEHLBOHLE_VERSATZ};
-    const UINT enden[] = {IDV_KEHLBOHLE_PUNKTE_AUS_KANTE, IDV_KEHLBOHLE_ANFANG_X, IDV_KEHLBOHLE_ANFANG_Y,
+    const UINT enden[] = {IDV_GRAT_ENDPUNKTE_AUS_KANTE, IDV_KEHLBOHLE_ANFANG_X, IDV_KEHLBOHLE_ANFANG_Y,
                           IDV_KEHLBOHLE_ENDE_X,           IDV_KEHLBOHLE_ENDE_Y,   IDV_KEHLBOHLE_FLAECHENWAHL};
     const struct
     {
@@ -130,13 +130,13 @@ TEST_F(UiKehlBohlenDialog, OwnEndsOnAnEdgeAlongXLeaveOnlyTheirXFree)
     CGenericDialog* pDialog = Zeige();
     ASSERT_NE(pDialog, nullptr);
     int nErgebnis = -1;
-    m_pMuster->OnUpdateDataItemEx(IDV_KEHLBOHLE_PUNKTE_AUS_KANTE, 0, 0, nErgebnis);
+    m_pMuster->OnUpdateDataItemEx(IDV_GRAT_ENDPUNKTE_AUS_KANTE, 0, 0, nErgebnis);
     for (const UINT nWert :
          {IDV_KEHLBOHLE_ANFANG_X, IDV_KEHLBOHLE_ANFANG_Y, IDV_KEHLBOHLE_ENDE_X, IDV_KEHLBOHLE_ENDE_Y})
         EXPECT_FALSE(Frei(nWert)) << nWert << ": the ends come from the edge";
 
     SetzeGesetzt(m_pMuster->m_PunkteAusKante, 0);
-    m_pMuster->OnUpdateDataItemEx(IDV_KEHLBOHLE_PUNKTE_AUS_KANTE, 0, 0, nErgebnis);
+    m_pMuster->OnUpdateDataItemEx(IDV_GRAT_ENDPUNKTE_AUS_KANTE, 0, 0, nErgebnis);
     EXPECT_TRUE(Frei(IDV_KEHLBOHLE_ANFANG_X));
     EXPECT_TRUE(Frei(IDV_KEHLBOHLE_ENDE_X));
     EXPECT_FALSE(Frei(IDV_KEHLBOHLE_ANFANG_Y)) << "the edge's line fixes y";

@@ -104,10 +104,10 @@ void CKehlBohle::RegisterWerte()
 {
     CHolzMuster::RegisterWerte();
     RegisterQuerschnittsDatensatz();
-    const std::pair<UINT, CBasisWert*> werte[] = {{IDV_KEHLBOHLE_BREITE, &GetBreite()->m_Wert},
-                                                  {IDV_KEHLBOHLE_STAERKE, &GetStaerke()->m_Wert},
+    const std::pair<UINT, CBasisWert*> werte[] = {{IDV_MASS1, &GetBreite()->m_Wert},
+                                                  {IDV_MASS2, &GetStaerke()->m_Wert},
                                                   {IDV_KEHLBOHLE_VERSATZ, &m_Obholz},
-                                                  {IDV_KEHLBOHLE_PUNKTE_AUS_KANTE, &m_PunkteAusKante},
+                                                  {IDV_GRAT_ENDPUNKTE_AUS_KANTE, &m_PunkteAusKante},
                                                   {IDV_KEHLBOHLE_ANFANG_X, &m_AnfangX},
                                                   {IDV_KEHLBOHLE_ANFANG_Y, &m_AnfangY},
                                                   {IDV_KEHLBOHLE_ENDE_X, &m_EndeX},

@@ -60,8 +60,8 @@ void CKantenPosition::ZeigeKehlBohlenDialog(BOOL bModal, UINT nCBID, void* uData
 
     AddPage(kSeiteQuerschnitt, IDS_KEHLBOHLE_TITEL, IDD_STANDARD_PAGE);
     const std::pair<UINT, UINT> querschnitt[] = {{IDS_QUERSCHNITT_DATENSATZ, IDS_KEHLBOHLE_DATENSATZ_TEXT},
-                                                 {IDV_KEHLBOHLE_BREITE, IDS_KEHLBOHLE_BREITE_TEXT},
-                                                 {IDV_KEHLBOHLE_STAERKE, IDS_KEHLBOHLE_STAERKE_TEXT},
+                                                 {IDV_MASS1, IDS_KEHLBOHLE_BREITE_TEXT},
+                                                 {IDV_MASS2, IDS_KEHLBOHLE_STAERKE_TEXT},
                                                  {kKopfWahl, IDS_KEHLBOHLE_KOPFWAHL_TEXT},
                                                  {IDV_KEHLBOHLE_VERSATZ, IDS_KEHLBOHLE_VERSATZ_TEXT}};
     AddEingaben(*this, querschnitt, kSeiteQuerschnitt);
@@ -69,14 +69,14 @@ void CKantenPosition::ZeigeKehlBohlenDialog(BOOL bModal, UINT nCBID, void* uData
 
     AddPage(kSeiteEnden, IDS_KEHLBOHLE_TITEL, IDD_STANDARD_PAGE);
     const std::pair<UINT, UINT> enden[] = {
-        {IDV_KEHLBOHLE_PUNKTE_AUS_KANTE, IDS_KEHLBOHLE_PUNKTE_AUS_KANTE_TEXT},
+        {IDV_GRAT_ENDPUNKTE_AUS_KANTE, IDS_KEHLBOHLE_PUNKTE_AUS_KANTE_TEXT},
         {IDV_KEHLBOHLE_ANFANG_X, IDS_KEHLBOHLE_ANFANG_X_TEXT},
         {IDV_KEHLBOHLE_ANFANG_Y, IDS_KEHLBOHLE_ANFANG_Y_TEXT},
         {IDV_KEHLBOHLE_ENDE_X, IDS_KEHLBOHLE_ENDE_X_TEXT},
         {IDV_KEHLBOHLE_ENDE_Y, IDS_KEHLBOHLE_ENDE_Y_TEXT},
         {IDV_KEHLBOHLE_FLAECHENWAHL, IDS_KEHLBOHLE_FLAECHENWAHL_TEXT}};
     AddEingaben(*this, enden, kSeiteEnden);
-    SetItemSchalter(IDV_KEHLBOHLE_PUNKTE_AUS_KANTE, kSeiteEnden);
+    SetItemSchalter(IDV_GRAT_ENDPUNKTE_AUS_KANTE, kSeiteEnden);
     LinkItems(IDV_KEHLBOHLE_ANFANG_X, IDV_KEHLBOHLE_ANFANG_Y, kSeiteEnden);
     LinkItems(IDV_KEHLBOHLE_ENDE_X, IDV_KEHLBOHLE_ENDE_Y, kSeiteEnden);
     UpdatePage(kSeiteEnden);
@@ -89,6 +89,6 @@ void CKantenPosition::ZeigeKehlBohlenDialog(BOOL bModal, UINT nCBID, void* uData
         pKopfWahl->BehalteAuswahl(kKopfWahlen);
     // A record that fixes the sizes leaves them to the record.
     if (pMuster->GetQuerschnittFlag() == 0)
-        for (const UINT nWert : {IDV_KEHLBOHLE_BREITE, IDV_KEHLBOHLE_STAERKE})
+        for (const UINT nWert : {IDV_MASS1, IDV_MASS2})
             DisableItem(nWert, kSeiteQuerschnitt);
 }

@@ -308,7 +308,7 @@ TEST_F(KehlBohleTest, OwnEndsStayOnTheEdgesPlanLineWhileTheSheetSelectsTheEdge)
     SetzeGesetzt(pMuster->m_PunkteAusKante, 1);
     if (pKante->GetAnfangsPunkt()->x < pKante->GetEndPunkt()->x)
         pKante->Umdrehen();
-    pMuster->OnUpdateDataItemEx(IDV_KEHLBOHLE_PUNKTE_AUS_KANTE, 0, 0, nErgebnis);
+    pMuster->OnUpdateDataItemEx(IDV_GRAT_ENDPUNKTE_AUS_KANTE, 0, 0, nErgebnis);
     EXPECT_DOUBLE_EQ(pMuster->m_AnfangX, pKante->GetEndPunkt()->x) << "a level edge starts at its end";
 }
 

@@ -2,14 +2,12 @@
 #pragma once
 
 #include "GratSparrenIds.h"
+#include "OpeningIds.h"
 
-// Its values (value items, not strings): width and thickness, the offset of its underside above
-// the plane, the ends from the edge (the hip rafter's value of the same meaning), both ends in
-// plan, the plane choice
-#define IDV_KEHLBOHLE_BREITE 40133
-#define IDV_KEHLBOHLE_STAERKE 40134
+// Its values (value items, not strings), beside width and thickness (IDV_MASS1, IDV_MASS2) and
+// the ends from the edge (the hip rafter's IDV_GRAT_ENDPUNKTE_AUS_KANTE): the offset of its
+// underside above the plane, the plane choice, both ends in plan
 #define IDV_KEHLBOHLE_VERSATZ 40135
-#define IDV_KEHLBOHLE_PUNKTE_AUS_KANTE IDV_GRAT_ENDPUNKTE_AUS_KANTE
 #define IDV_KEHLBOHLE_FLAECHENWAHL 40136
 #define IDV_KEHLBOHLE_ANFANG_X 40137
 #define IDV_KEHLBOHLE_ANFANG_Y 40138

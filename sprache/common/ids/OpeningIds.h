@@ -98,8 +98,10 @@
 #define IDV_GAUPE_STICH 40239
 #define IDV_GAUPE_PROFILABSTAND 40237
 #define IDV_GAUPE_PROFILHOEHE 40238
-#define IDV_GAUPE_FLUEGEL_MASS1 40133
-#define IDV_GAUPE_FLUEGEL_MASS2 40134
+// The first and the second measure of a pair: a dormer's wing measures, a valley board's width and
+// thickness.
+#define IDV_MASS1 40133
+#define IDV_MASS2 40134
 #define IDV_GAUPE_FLUEGEL_GRUPPE1 40227
 #define IDV_GAUPE_FLUEGEL_GRUPPE2 40228
 #define IDV_GAUPE_FLUEGEL_GRUPPE3 40229

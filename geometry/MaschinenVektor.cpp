@@ -50,15 +50,15 @@ BOOL Ma_Vektor::Normiere()
 }
 
 Ma_Ebene::Ma_Ebene(const Ma_Vektor& p, double a, double b)
-    : m_normale(-std::sin(a) * std::sin(b), std::cos(a) * std::sin(b), std::cos(b)),
+    : m_normale(-std::sin(b) * std::sin(a), std::sin(b) * std::cos(a), std::cos(b)),
       m_dAbstand(m_normale.Skalarprodukt(p))
 {
 }
 
-BOOL Ma_Ebene::Schneide(Ma_Vektor& ergebnis, const Ma_Vektor& q, const Ma_Vektor& r) const
+BOOL Ma_Ebene::Schnittpunkt(Ma_Vektor& ergebnis, const Ma_Vektor& q, const Ma_Vektor& r) const
 {
     const double nr = m_normale.Skalarprodukt(r);
-    if (!(std::fabs(nr) > GeoEps()))
+    if (!(std::fabs(nr) > GeoEps2()))
         return FALSE;
     ergebnis = q + ((m_dAbstand - m_normale.Skalarprodukt(q)) / nr) * r;
     return TRUE;
@@ -89,7 +89,7 @@ void UebertrageAufSeite(int s, const Ma_Vektor& P, Ma_Vektor& bezugsEcke, Ma_Vek
     const int nSeite = s >= 2 && s <= 4 ? s : 1;
     bezugsEcke = ecken[nSeite - 1];
     schnittPosition.Leere();
-    ebene.Schneide(schnittPosition, bezugsEcke, Ma_Vektor(1.0, 0.0, 0.0));
+    ebene.Schnittpunkt(schnittPosition, bezugsEcke, Ma_Vektor(1.0, 0.0, 0.0));
     alphaNeu = alpha;
     betaNeu = beta;
     for (int nSchritt = 1; nSchritt < nSeite; ++nSchritt)

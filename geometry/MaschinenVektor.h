@@ -46,14 +46,22 @@ public:
     double z = 0.0;
 };
 
-// The machining plane through P with the normal (−sin a·sin b, cos a·sin b, cos b), angles in radians.
+// The machining plane of the machine transfer through P with the normal
+// (−sin b·sin a, sin b·cos a, cos b), angles in radians: a turns the plane about the vertical, b
+// tilts it from level.
 class Ma_Ebene
 {
 public:
     Ma_Ebene(const Ma_Vektor& p, double a, double b);
-    // Where the line through q along r meets the plane; false, result untouched, when it runs
-    // parallel to it.
-    BOOL Schneide(Ma_Vektor& ergebnis, const Ma_Vektor& q, const Ma_Vektor& r) const;
+    virtual ~Ma_Ebene() = default;
+    Ma_Ebene(const Ma_Ebene&) = default;
+    Ma_Ebene& operator=(const Ma_Ebene&) = default;
+
+    // Where the line through q along r meets the plane; false, result untouched, when |n·r| is not
+    // above the squared tolerance (the line runs parallel to the plane).
+    BOOL Schnittpunkt(Ma_Vektor& ergebnis, const Ma_Vektor& q, const Ma_Vektor& r) const;
+    const Ma_Vektor& GetNormale() const { return m_normale; }
+    double GetAbstand() const { return m_dAbstand; }
 
 private:
     Ma_Vektor m_normale;

@@ -1,5 +1,10 @@
 #include "app/commands/FrameCommandServices.h"
 
+#include "app/views/ProjektModell.h"
+#include "cnc/transfer/MaschinenUebergabe.h"
+#include "cnc/transfer/UebergabeFabrik.h"
+#include "model/members/Holz.h"
+
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/FileDialogIds.h"
 
@@ -33,4 +38,17 @@ const FrameExport* FindFrameExport(UINT nCommand)
         if (entry.nCommand == nCommand)
             return &entry;
     return nullptr;
+}
+
+BOOL CFrameCommandServices::CanTransferToMachine(int nKind) const
+{
+    return nKind >= 0 && GetProjektModell().IsHolzVorhanden();
+}
+
+void CFrameCommandServices::TransferToMachine(int nKind, CObject* pSelection)
+{
+    const CRefPointer<CMaschinenUebergabe> pUebergabe = CreateMaschinenUebergabe(nKind);
+    GetProjektModell().Nummerieren(4);
+    GetProjektModell().Nummerieren(5);
+    pUebergabe->Uebergeben(dynamic_cast<CHolz*>(pSelection));
 }

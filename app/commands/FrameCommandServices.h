@@ -1,6 +1,7 @@
-// What the main frame's commands need of subsystems that are built later: the transfers to the
-// joinery machines, the file exports and the insertion of another project. Until a subsystem installs its services, the plain ones
-// have nothing to offer and the frame disables their commands.
+// What the main frame's commands need of the subsystems behind them: the transfers to the joinery
+// machines, the file exports and the insertion of another project. The plain services transfer to
+// the machines; the exports and the insertion are built later: until a subsystem installs its
+// services, the plain ones have nothing to offer and the frame disables their commands.
 #pragma once
 
 #include "core/ScopedInstall.h"
@@ -26,10 +27,11 @@ class CFrameCommandServices : public CInstallierbar<CFrameCommandServices>
 public:
     virtual ~CFrameCommandServices() = default;
 
-    // The transfer of the machine kind after numbering pass 8, for the selection (null: the
-    // transfer asks); false when there is none.
-    virtual BOOL CanTransferToMachine(int /*nKind*/) const { return FALSE; }
-    virtual void TransferToMachine(int /*nKind*/, CObject* /*pSelection*/) {}
+    // The transfer of the machine kind after numbering pass 8, for the member given (null: the
+    // selection or the whole project, as the machine's settings say); offered while the project
+    // has members.
+    virtual BOOL CanTransferToMachine(int nKind) const;
+    virtual void TransferToMachine(int nKind, CObject* pSelection);
     // The export of the command into the chosen file.
     virtual BOOL CanExport(UINT /*nCommand*/) const { return FALSE; }
     virtual void Export(UINT /*nCommand*/, const CString& /*strPath*/) {}

@@ -7,6 +7,7 @@
 #include "app/shell/TamrolBlattUmgebung.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/views/ProjektModell.h"
+#include "app/shell/ProgrammUebergabeUmgebung.h"
 #include "core/ProgramExceptions.h"
 #include "core/ScopedInstall.h"
 #include "core/SwallowExceptions.h"
@@ -308,6 +309,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_pDocumentServices = std::make_unique<CFrameDocumentServices>(*this);
     m_pGeschosse = std::make_unique<CProjektGeschosse>();
     m_pGeschossModell = MakeGeschossModell();
+    m_pUebergabeUmgebung = std::make_unique<CProgrammUebergabeUmgebung>(*this);
     PostMessage(WM_FRAME_SHOWN);
     return 0;
 }

@@ -30,6 +30,7 @@ class CFrameSheet;
 class CGenericDialogLink;
 class CTamrolBlattUmgebung;
 class CTamrolDoc;
+class CUebergabeUmgebung;
 
 inline constexpr const char* kTamrolWindowClass = "TamrolClass";
 
@@ -274,6 +275,7 @@ private:
     std::unique_ptr<CDocumentServices> m_pDocumentServices;
     std::unique_ptr<CProjektGeschosse> m_pGeschosse;
     std::unique_ptr<CProjektModell> m_pGeschossModell;
+    std::unique_ptr<CUebergabeUmgebung> m_pUebergabeUmgebung;
     std::unique_ptr<CPrinterProfiles> m_pPrinterProfiles;
     std::unique_ptr<CTamrolBlattUmgebung> m_pBlattUmgebung;
     PageSize m_LayoutInsertPage;

@@ -284,7 +284,10 @@ TEST_F(SparrenListeHaus, ViewListsRaftersListsEveryPlaneWithMembersUnderItsHeade
     // Every rafter has its row; the group rows are the rows without tabs.
     int nGruppen = 0;
     for (int i = 4; i < zeilen.GetSize(); ++i)
+    {
         nGruppen += zeilen.GetAt(i).Find('\t') < 0 ? 1 : 0;
+        EXPECT_NE(zeilen.GetAt(i).Find('\t'), 0) << "the rafters are named before they are listed: " << i;
+    }
     EXPECT_GE(nGruppen, 1);
     EXPECT_EQ(static_cast<std::size_t>(zeilen.GetSize() - 4 - nGruppen), nSparren);
     EXPECT_EQ(pListe->GetTabelle().GetZeilen(), static_cast<unsigned>(zeilen.GetSize() - 4));

@@ -2,6 +2,7 @@
 
 #include "app/views/SparrenListe.h"
 #include "core/SwallowExceptions.h"
+#include "model/numbering/Nummern.h"
 
 IMPLEMENT_DYNCREATE(CBlattSparrenListe, CBlattListenBase)
 
@@ -25,6 +26,8 @@ CBlattSparrenListe::CBlattSparrenListe()
 
 void CBlattSparrenListe::ErzeugeListe()
 {
+    // The rafters are named first, as the choice of planes does on OK.
+    CNummern nummern(CNummern::kSparren);
     PrepareSparrenListe(sparrenliste::EbenenMitHoelzern());
 }
 

@@ -1,5 +1,7 @@
 #include "app/views/ProjektModell.h"
 
+#include "cnc/transfer/MaschinenUebergabe.h"
+#include "cnc/transfer/UebergabeFabrik.h"
 #include "model/computation/object/GesamtBerechnung.h"
 
 void CProjektModell::GesamtBerechnung()
@@ -8,4 +10,9 @@ void CProjektModell::GesamtBerechnung()
         pBerechnung->BerechneBereich(CGesamtBerechnung::kBereichDaecher | CGesamtBerechnung::kBereichWaende |
                                          CGesamtBerechnung::kBereichDecken,
                                      FALSE, nullptr, TRUE, TRUE);
+}
+
+void CProjektModell::AnMaschineSenden(CHolz& holz)
+{
+    CreateMaschinenUebergabe(0)->Uebergeben(&holz);
 }

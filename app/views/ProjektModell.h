@@ -37,7 +37,7 @@ public:
     // layer members); raises CLanguageTextException on error.
     virtual void GesamtBerechnung();
     // Sends the member alone to the default machine.
-    virtual void AnMaschineSenden(CHolz&) {}
+    virtual void AnMaschineSenden(CHolz& holz);
 };
 
 // The model's answer in force: the installed one, else the empty project's.

@@ -105,9 +105,20 @@ TEST(MaschinenVektor, MachiningPlaneMeetsLines)
     // a = 0, b = 90°: the plane y = 1 through (0, 1, 0).
     const Ma_Ebene ebene(Ma_Vektor(0, 1, 0), 0.0, kPi / 2);
     Ma_Vektor treffer(9, 9, 9);
-    EXPECT_TRUE(ebene.Schneide(treffer, Ma_Vektor(3, 0, 2), Ma_Vektor(0, 2, 0)));
+    EXPECT_TRUE(ebene.Schnittpunkt(treffer, Ma_Vektor(3, 0, 2), Ma_Vektor(0, 2, 0)));
     EXPECT_TRUE(VektorNahe(treffer, Ma_Vektor(3, 1, 2)));
     treffer = Ma_Vektor(9, 9, 9);
-    EXPECT_FALSE(ebene.Schneide(treffer, Ma_Vektor(3, 0, 2), Ma_Vektor(1, 0, 0)));
+    EXPECT_FALSE(ebene.Schnittpunkt(treffer, Ma_Vektor(3, 0, 2), Ma_Vektor(1, 0, 0)));
     EXPECT_TRUE(VektorNahe(treffer, Ma_Vektor(9, 9, 9)));
+    // Only a line within the squared tolerance counts as parallel: a slope of 1e-7 still meets.
+    EXPECT_TRUE(ebene.Schnittpunkt(treffer, Ma_Vektor(3, 0, 2), Ma_Vektor(1, 1e-7, 0)));
+    EXPECT_NEAR(treffer.x, 3 + 1e7, 1.0);
+    // Both angles 0: the level plane through the point.
+    const Ma_Ebene waagerecht(Ma_Vektor(4, 5, 0.3), 0.0, 0.0);
+    EXPECT_TRUE(waagerecht.Schnittpunkt(treffer, Ma_Vektor(1, 1, 0), Ma_Vektor(0, 0, 2)));
+    EXPECT_TRUE(VektorNahe(treffer, Ma_Vektor(1, 1, 0.3)));
+    EXPECT_FALSE(waagerecht.Schnittpunkt(treffer, Ma_Vektor(1, 1, 0), Ma_Vektor(1, 1, 0)));
+    // a turns the tilted plane's normal about the vertical: a = 90°, b = 90° faces −x.
+    const Ma_Ebene gedreht(Ma_Vektor(0, 0, 0), kPi / 2, kPi / 2);
+    EXPECT_TRUE(VektorNahe(gedreht.GetNormale(), Ma_Vektor(-1, 0, 0)));
 }

@@ -1,6 +1,7 @@
 // CHobelBearbeitung: the machine record of a planing (code 34): the planed stretch in metres along
 // the member from the start plane of its body piece, whether the whole member is planed, and the
-// sides text of the transfer that names the planed sides.
+// sides text of the transfer that names the planed sides ("1" top, "2" right, "3" bottom, "4" left,
+// always closed by "0").
 #pragma once
 
 #include "model/machining/MaschinenBearbeitung.h"
@@ -23,6 +24,11 @@ public:
 
     double GetAnfang() const { return m_dAnfang; }
     double GetEnde() const { return m_dEnde; }
+    void SetStrecke(double dAnfang, double dEnde)
+    {
+        m_dAnfang = dAnfang;
+        m_dEnde = dEnde;
+    }
     int IstGanz() const { return m_nGanz; }
     const CString& GetSeiten() const { return m_seiten; }
     void SetSeiten(const CString& seiten) { m_seiten = seiten; }

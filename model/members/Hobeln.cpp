@@ -380,9 +380,9 @@ double CHobeln::GetHobellaenge(const CHolz* pHolz, CHolzMultiPlane* pKoerper, CM
         // Planed nearly end to end: the machine plans the member without positions.
         if (dLaengsteKante - 0.5 < dSumme)
         {
-            const CRefPointer<CHobelBearbeitung> pSatz(new CHobelBearbeitung);
+            auto pSatz = std::make_unique<CHobelBearbeitung>();
             pSatz->SetSeiten(seiten);
-            pSaetze->emplace_back(static_cast<CHobelBearbeitung*>(pSatz));
+            pSaetze->push_back(std::move(pSatz));
         }
         else
             pSaetze->emplace_back(new CHobelBearbeitung(mit.dVon, mit.dBis, seiten));

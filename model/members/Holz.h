@@ -10,6 +10,7 @@
 #include "geometry/solids/HolzMultiPlane.h"
 #include "model/machining/BearbeitetesHolz.h"
 #include "model/machining/BearbeitungsFolge.h"
+#include "model/machining/MaschinenBearbeitung.h"
 #include "platform/base/String.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/Double.h"
@@ -406,6 +407,18 @@ public:
     // (one calculator serves a whole hand-off); nothing while hidden or without a body.
     void ErzeugeTransferHoelzer(std::vector<std::unique_ptr<CTransferHolz>>& ziel, CHobeln& hobeln) const;
 
+    // ---- Machine transfer ----
+    // The member's machine records while a transfer run holds the member; null outside one.
+    CMaschinenSaetze* GetMaschinenListe() const { return m_pMaschinenListe.get(); }
+    // A new empty record list; one the member held goes with its records.
+    CMaschinenSaetze& NeueMaschinenListe()
+    {
+        m_pMaschinenListe = std::make_unique<CMaschinenSaetze>();
+        return *m_pMaschinenListe;
+    }
+    // The list goes with its records.
+    void LoescheMaschinenListe() { m_pMaschinenListe.reset(); }
+
     // ---- Pieces of a split member (HolzTeilstuecke.cpp) ----
     // 1 and the pieces of every piece.
     int GetTeilstueckAnzahl() const override;
@@ -591,6 +604,7 @@ private:
     Feld_Ptr_1<CObjKante> m_markerKanten;
     Feld_Ptr_1<CBohrMultiPlane> m_bohrungen;
     Feld_Ptr_1<CHobelMultiPlane> m_hobel;
+    std::unique_ptr<CMaschinenSaetze> m_pMaschinenListe;
 };
 DECLARE_RUNTIME_CLASS_OF(CHolz)
 

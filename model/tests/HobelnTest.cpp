@@ -12,6 +12,7 @@
 #include "model/machining/MaschinenHobelung.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/positions/KantenHolz.h"
+#include "model/positions/KehlBohle.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/HolzTestHilfen.h"
@@ -316,8 +317,8 @@ TEST_F(Hobeln, ThePlanedLengthAndItsRecords)
     EXPECT_NEAR(hobeln.GetHobellaenge(sparren, sparren->GetKoerper(), &saetze, "2340"), 3.6, 1e-9);
     ASSERT_EQ(saetze.size(), 1u);
     const auto& satz = static_cast<const CHobelBearbeitung&>(*saetze.front());
-    EXPECT_EQ(satz.GetCode(), CHobelBearbeitung::kCode);
-    EXPECT_EQ(satz.GetSeite(), CHobelBearbeitung::kSeite);
+    EXPECT_EQ(satz.m_nCode, CHobelBearbeitung::kCode);
+    EXPECT_EQ(satz.m_nSeite, CHobelBearbeitung::kSeite);
     EXPECT_EQ(satz.GetAnfang(), 0.0);
     EXPECT_EQ(satz.GetEnde(), 0.0);
     EXPECT_EQ(satz.IstGanz(), 0);
@@ -330,7 +331,7 @@ TEST_F(Hobeln, ThePlanedLengthAndItsRecords)
     EXPECT_NEAR(hobeln.GetHobellaenge(sparren, sparren->GetKoerper(), &saetze, "2340"), 1.1, 1e-9);
     ASSERT_EQ(saetze.size(), 1u);
     const auto& kurz = static_cast<const CHobelBearbeitung&>(*saetze.front());
-    EXPECT_EQ(kurz.GetSeite(), CHobelBearbeitung::kSeiteAbAnfang);
+    EXPECT_EQ(kurz.m_nSeite, CHobelBearbeitung::kSeiteAbAnfang);
     EXPECT_NEAR(kurz.GetEnde(), 1.1, 1e-9);
 
     // "Plane entire roof": the whole length, one whole-member record, no planing machining.

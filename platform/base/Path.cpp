@@ -181,16 +181,24 @@ void _makepath(LPTSTR lpszPath, LPCTSTR lpszDrive, LPCTSTR lpszDir, LPCTSTR lpsz
 CString AfxCreateTempFile(LPCTSTR lpszPrefix)
 {
     const char* folder = std::getenv("TMPDIR");
-    std::string pattern = folder && *folder ? folder : "/tmp";
-    if (pattern.back() != '/')
+    return AfxCreateUniqueFile(folder && *folder ? folder : "/tmp", lpszPrefix, "");
+}
+
+CString AfxCreateUniqueFile(const CString& strFolder, LPCTSTR lpszPrefix, LPCTSTR lpszSuffix)
+{
+    std::string pattern = strFolder.GetString();
+    if (pattern.empty() || pattern.back() != '/')
         pattern += '/';
     pattern += lpszPrefix ? lpszPrefix : "";
     pattern += "XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
+    const std::string suffix = lpszSuffix ? lpszSuffix : "";
+    pattern += suffix;
+    // mkstemps opens with O_CREAT | O_EXCL, which refuses any name that exists, a link among them.
+    const int fd = ::mkstemps(pattern.data(), static_cast<int>(suffix.size()));
     if (fd < 0)
         return {};
     ::close(fd);
-    return CString(pattern);
+    return CString(pattern.c_str());
 }
 
 bool FolderExists(const CString& path)

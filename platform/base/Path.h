@@ -40,3 +40,6 @@ bool FolderExists(const CString& path);
 // Creates a new empty file with a unique name starting with the prefix in the temporary folder
 // ($TMPDIR, else /tmp) and answers its path; an empty string when it cannot be created.
 CString AfxCreateTempFile(LPCTSTR lpszPrefix);
+// The same in the given folder, the name ending in the suffix: made exclusively, so that neither a
+// file nor a link under that name is ever taken over. Empty when it cannot be made.
+CString AfxCreateUniqueFile(const CString& strFolder, LPCTSTR lpszPrefix, LPCTSTR lpszSuffix);

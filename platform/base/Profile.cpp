@@ -165,6 +165,14 @@ CString AfxGetProgramDataFolder(BOOL bCreate)
     return strFolder;
 }
 
+CString AfxGetProgramCacheFolder(BOOL bCreate)
+{
+    const CString strFolder = UserBaseFolder("XDG_CACHE_HOME", "/.cache") + "/" + ProgramName();
+    if (bCreate)
+        MakeFolders(strFolder);
+    return strFolder;
+}
+
 CString AfxGetProgramStateFolder(BOOL bCreate)
 {
     const CString strFolder = UserBaseFolder("XDG_STATE_HOME", "/.local/state") + "/" + ProgramName();

@@ -43,7 +43,8 @@ inline constexpr auto& GetProfileString = GetProfileStringA;
 // The user's folders of the program by the desktop's conventions, each the base folder followed by
 // the name of the program's executable, made on request: settings in $XDG_CONFIG_HOME (or
 // ~/.config), data in $XDG_DATA_HOME (or ~/.local/share), logs and dumps in $XDG_STATE_HOME (or
-// ~/.local/state).
+// ~/.local/state), the files of one run in $XDG_CACHE_HOME (or ~/.cache).
 CString AfxGetProgramConfigFolder(BOOL bCreate = FALSE);
+CString AfxGetProgramCacheFolder(BOOL bCreate = FALSE);
 CString AfxGetProgramDataFolder(BOOL bCreate = FALSE);
 CString AfxGetProgramStateFolder(BOOL bCreate = FALSE);

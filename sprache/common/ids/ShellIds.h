@@ -82,7 +82,7 @@
 // A user's folder that could not be made on the first start (%s: the folder, %s: the cause)
 #define IDS_FOLDER_NOT_MADE 8091
 // Help asked for with no program on the desktop that opens its pages
-#define IDS_HELP_VIEWER_MISSING 8092
+#define IDS_HELP_VIEWER_MISSING 13301
 
 // The status bar's panes of the lock keys (caps, num and scroll lock), their texts shown while the
 // key is locked

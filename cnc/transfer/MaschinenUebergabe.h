@@ -1,0 +1,298 @@
+// CMaschinenUebergabe: one hand-off of timber members to a joinery machine, the base of every
+// machine writer. The factory (UebergabeFabrik.h) makes the writer of a machine for one run,
+// Uebergeben drives the run and its maker deletes it. The base holds the run's settings (taken from
+// the machine's section of MASCH.INI), the members to transfer, the state of the member under
+// analysis (its frame, body and measures), the saw-groove working geometry, the names of the
+// output, temporary and error files; the writers fill in the virtual operations: the recognisers
+// and conversions that a machine does its own way, what the machine can make, and the writer
+// interface that opens, writes and finishes the machine files.
+//
+// The member frame of the analysis: x along the member from its start end, y across it (0 at side 2,
+// the width at side 4), z up (0 at the bottom side 3, the height at the top side 1); lengths in
+// metres, angles in radians. Sides: 1 top, 2 right, 3 bottom, 4 left, 5 start end, 6 far end; the
+// four long sides follow each other cyclically.
+//
+// The run's steps (Uebergeben): settings, planing calculator and ground-plan marker, the output
+// folder, the project-number dialog and the member collection (or, in a numbering run, neither),
+// the output files, the member passes over the members and then over those held back, the files
+// closed, the writer's finish, the error file shown. A failure on the way is told and ends the run
+// with 0; nothing answers success after it.
+#pragma once
+
+#include "core/RefObject.h"
+#include "core/RefObjectArray.h"
+#include "core/RefPointer.h"
+#include "geometry/AffineAbbildung.h"
+#include "geometry/Ebene.h"
+#include "geometry/Punkt.h"
+#include "model/machining/MaschinenBearbeitung.h"
+#include "platform/base/String.h"
+#include "values/Double.h"
+#include "values/Int.h"
+#include "values/Winkel.h"
+
+#include <memory>
+
+class CBaseBearbeitung;
+class CESchnittArr;
+class CHausGrundMarker;
+class CHobeln;
+class CHolz;
+class CHolzFlaeche;
+class CHolzMultiPlane;
+class CMaschinenBearbeitung;
+class CMaschinenEinstellung;
+class CObjKante;
+class CStdioFile;
+
+// The machine families.
+enum EMaschinenFamilie
+{
+    kKeineFamilie = 0,
+    kFamilieK1 = 1,
+    kFamilieP10 = 2,
+    kFamilieMafell = 3,
+    kFamilieSPL160 = 4,
+    kFamilieSPL270 = 5,
+    kFamilieSchmidler = 6
+};
+
+// The working geometry of the saw-groove construction for one edge and one face, in the member
+// frame; the writers' saw-groove operations read it.
+struct SSaegeNutGeometrie
+{
+    CPunkt SegmentAnfang;
+    CPunkt SegmentEnde;
+    CPunkt SegmentRichtung;
+    CPunkt FlaechenNormale;
+    CPunkt BlattRichtung;
+    int nSeite = 0;
+    CPunkt SeitenNormale;
+    CPunkt SeitenQuer;
+    double dSchritt = 0.0;
+    CEbene ArbeitsEbene;
+    double dBlattRadius = 0.0;
+    CEbene SeitenEbene;
+    CEbene ErsteEndEbene;
+    CEbene LetzteEndEbene;
+    CEbene GegenEbene;
+    CPunkt Punkte[8];
+};
+
+class CMaschinenUebergabe : public CRefObject
+{
+public:
+    CMaschinenUebergabe();
+    ~CMaschinenUebergabe() override;
+    CMaschinenUebergabe(const CMaschinenUebergabe&) = delete;
+    CMaschinenUebergabe& operator=(const CMaschinenUebergabe&) = delete;
+
+    // ---- The machine's own operations, in their slot order ----
+
+    // A saw cut along an edge turned into a record with the saw-groove working geometry; null when
+    // the machine has no such conversion.
+    virtual CMaschinenBearbeitung* SonderSchnittUmwandeln(const CPunkt& bezug, int nSeite,
+                                                          const CPunkt& punkt, const CEbene& schnittEbene,
+                                                          CObjKante* pKante, CHolzFlaeche* pFlaeche);
+    // The machine's recogniser of the recogniser chain; the general recogniser; a free cut group
+    // made a five-axis record. Each answers whether it made records; the base recognises nothing.
+    virtual BOOL SchnittErkennenMaschine(CESchnittArr& gruppe);
+    virtual BOOL SchnittErkennen(CESchnittArr& gruppe);
+    virtual BOOL FreienSchnittErkennen(CESchnittArr& gruppe);
+    // The conversions of a tenon, of a dovetail-like head machining and of a step joint at one end
+    // into their records; whether a record was made. The base converts nothing.
+    virtual BOOL ZapfenUmwandeln(CBaseBearbeitung& bearbeitung);
+    virtual BOOL SchwalbeUmwandeln(CBaseBearbeitung& bearbeitung, int nEnde);
+    virtual BOOL VersatzUmwandeln(CBaseBearbeitung& bearbeitung, int nEnde);
+    // Reads the machine's settings; FALSE, told, ends the run. Every writer calls the base first.
+    virtual BOOL LeseEinstellungen();
+    // Keeps the current member's measures in the writer's record of the member.
+    virtual int HolzWerteSpeichern();
+    // Whether the machine can make records of the code; a machine that cannot logs it.
+    virtual BOOL BearbeitungMoeglich(int nCode) = 0;
+    // The machine's identity.
+    virtual BOOL IstP8() const { return FALSE; }
+    virtual BOOL IstP10() const { return FALSE; }
+    virtual BOOL IstK1() const { return FALSE; }
+    virtual BOOL IstK2() const { return FALSE; }
+    virtual BOOL IstSpeedcut() const { return FALSE; }
+    virtual BOOL IstK2_5Achser() const { return FALSE; }
+    virtual BOOL IstMafell() const { return FALSE; }
+    virtual BOOL IstSPL160() const { return FALSE; }
+    virtual BOOL IstSPL270() const { return FALSE; }
+    virtual BOOL IstSchmidler() const { return FALSE; }
+    // The writer interface: the output files prepared (FALSE ends the run), the output folder
+    // checked (told when missing), the start of each member pass, the pass's records written, the
+    // machine files finished (FALSE: no machine file was written), a member's record started and
+    // finished for the machine (its turn and the records its ends need).
+    virtual BOOL DateienOeffnen() = 0;
+    virtual BOOL ZielpfadPruefen() = 0;
+    virtual void HolzlaufBeginnen() = 0;
+    virtual void Schreiben() = 0;
+    virtual BOOL Abschliessen() = 0;
+    virtual void NeuerHolzDatensatz() = 0;
+    virtual void HolzAbschliessen() = 0;
+    // Whether a saw groove of the side with the writer's values may be made; the values of a saw
+    // groove from the working geometry, FALSE when the machine makes none (the base).
+    virtual BOOL SaegeNutAnnehmen(int nSeite, int nRichtung, BYTE nWert, double dTiefe, double dWinkel,
+                                  const CPunkt& p1, const CPunkt& p2);
+    virtual BOOL SaegeNutWerte(int& nRichtung, BYTE& nWert, double& dTiefe, double& dWinkel, CPunkt& p1,
+                               CPunkt& p2);
+
+    // ---- The run ----
+
+    // One hand-off: of the member alone, or (null) of the selection or the whole project. 1 when
+    // the run went through, 0 when it ended early (told to the user).
+    BOOL Uebergeben(CHolz* pHolz);
+    // Each member's record list goes with its records.
+    void HoelzerFreigeben();
+    // The members to transfer (MaschinenSammeln.cpp): the one given, else the selection or every
+    // member; whether there is one.
+    BOOL SammleHoelzer(CHolz* pEinzeln);
+    // The member passes over the members array (MaschinenSammeln.cpp).
+    void HoelzerDurchlaufen();
+    // The highest number a member of the project with a body carries; 0 when none.
+    static int ErmittleHoechsteNummer();
+    // Whether the member can go to a machine at all: it has a body, is no round timber and its
+    // cross-section is not of material code 2.
+    static BOOL IstUebergebbar(const CHolz& holz);
+
+    // ---- Turning (HolzWenden.cpp) ----
+    // Rewrites every record of the current member for the member turned by k quarter turns about
+    // its axis and, with bUmkehren, end for end; a record whose code has no rule is left out for a
+    // turned member and logged. After an odd k width and height exchange and HolzWerteSpeichern
+    // answers; else k.
+    int HolzWenden(int k, BOOL bUmkehren);
+    // The rules the records' turning shares. A position: (y, z) turned by k quarter turns about the
+    // axis, then with bUmkehren x measured from the other end.
+    CPunkt WendePosition(const CPunkt& p, int k, BOOL bUmkehren) const;
+    // One side field of 1 to 4 moved on by k; with bUmkehren the record's position mirrored in the
+    // height it has after the turn, and top and bottom exchanged.
+    void WendeSeite(CMaschinenBearbeitung& satz, int& nSeite, int k, BOOL bUmkehren) const;
+    // With bUmkehren the record's side as an end: 5 becomes 6, any other 5.
+    static void WendeEnde(CMaschinenBearbeitung& satz, BOOL bUmkehren);
+    // The two angles of a cut plane (code 1 and the grooves) for the member turned.
+    static void WendeWinkel(CMaschinenBearbeitung& satz, int k, BOOL bUmkehren);
+    // A side 1 to 4 moved on by n.
+    static int NaechsteSeite(int nSeite, int n);
+
+    // ---- The member frame (HolzRahmen.cpp) ----
+    CPunkt InHolzSystem(const CPunkt& p) const;
+    // The side 1 to 4 a direction of the member frame points at, its outward normal and
+    // normal × (1, 0, 0).
+    static int SeiteVonRichtung(const CPunkt& v, CPunkt& normale, CPunkt& quer);
+    static int SeiteVonSumme(const CPunkt& a, const CPunkt& b, CPunkt& normale, CPunkt& quer);
+    // The same for a direction in model coordinates, the vectors given back in model coordinates.
+    int SeiteVonModellRichtung(const CPunkt& v, CPunkt& normale, CPunkt& quer) const;
+    // The plane of a long side in the member frame (a side outside 1 to 4 taken cyclically) and in
+    // model coordinates.
+    CEbene SeitenEbene(int nSeite) const;
+    CEbene SeitenEbeneImModell(int nSeite) const;
+    // The planes of the side a direction points at and of the next side; answers the side.
+    int BezugsSeiten(const CPunkt& v, CEbene& ebene1, CEbene& ebene2) const;
+    // The angle between a and c, negated when c·b < 0.
+    static Winkel VorzeichenWinkel(const CPunkt& a, const CPunkt& b, const CPunkt& c);
+    // Makes the member current: its frame, body and measures.
+    void SetzeAktuellesHolz(CHolz* pHolz);
+    // The member frame given outright (for a member whose frame is known).
+    void SetzeHolzRahmen(const CAffineAbbildung& rahmen, double dLaenge, double dBreite, double dHoehe);
+
+    // ---- The error file and the conversion file (FehlerDatei.cpp) ----
+    // One message about the current member; with bAnzeigen the file is shown at the end of the run.
+    void SchreibeFehler(const CString& text, BOOL bAnzeigen);
+    // The closing form: the header, then the text without a line end; the file is closed.
+    void SchreibeFehlerAbschluss(const CString& text);
+    void SchliesseFehlerDatei();
+    void SchliesseKonvertDatei();
+    // One line of the conversion file, made on first use in the user's cache folder.
+    void SchreibeKonvertZeile(const CString& zeile);
+    // Removes the conversion file, also after a failure; its name is made anew with the next line.
+    void EntferneKonvertDatei();
+    // The number of messages written to the error file in this run.
+    int GetFehlerAnzahl() const { return m_nFehlerZeilen; }
+
+    // ---- What the run's parts read ----
+    int GetFamilie() const { return m_nFamilie; }
+    CHolz* GetAktuellesHolz() const { return m_pAktuellesHolz; }
+    const CAffineAbbildung* GetHolzRahmen() const { return m_pHolzRahmen; }
+    double GetBreite() const { return m_dBreite; }
+    double GetHoehe() const { return m_dHoehe; }
+    double GetLaenge() const { return m_dLaenge; }
+    // The current member's record list; null without a current member or outside a run.
+    CMaschinenSaetze* GetMaschinenListe() const;
+
+    // ---- Fields, in their order ----
+    CRefObjectArray<CHolz> m_Hoelzer;
+    CRefObjectArray<CHolz> m_ZweiteHoelzer;
+    CRefObjectArray<CHolz> m_DritteHoelzer;
+    CRefPointer<CAffineAbbildung> m_pHolzRahmen;
+    CRefPointer<CHobeln> m_pHobeln;
+    std::unique_ptr<CHausGrundMarker> m_pHausGrundMarker;
+    int m_nFamilie = kKeineFamilie;
+    int m_bAnfangUmgewandelt = 0;
+    int m_bEndeUmgewandelt = 0;
+    int m_nUmwandlungsIndex = -1;
+    SSaegeNutGeometrie m_SaegeNut;
+    int m_nProgrammNummer = 0;
+    int m_nSparrenPfettenMarkierung = 0;
+    int m_nHausgrundMarkierung = 0;
+    int m_nPositionHausgrundMarkierung = 0;
+    int m_nUeberstandHobeln = 0;
+    CString m_strDatenPfad;
+    int m_bProgrammStarten = 0;
+    CString m_strProgrammPfad;
+    CString m_strHobelSeiten;
+    double m_dKleinsteHolzlaenge = 0.0;
+    int m_bAlleUebergeben = 0;
+    int m_bZusammenfassen = 1;
+    int m_nHolzNummer = 0;
+    int m_bNummerierungslauf = 0;
+    int m_bZangenunterkanteMarkieren = 0;
+    int m_bVerdeckteKerven = 0;
+    int m_bPfettenbreiteBeiKerven = 0;
+    int m_bMarkierungMitText = 0;
+    int m_nKervenOption = 0;
+    int m_nHoechsterLauf = 0;
+    int m_bFehlerZeigen = 0;
+    int m_bInkjet = 0;
+    Int m_SchreiberVorhanden;
+    Int m_Holzbeschriftung;
+    Int m_BeschriftungAutomatisch;
+    Double m_TextAbstand;
+    Int m_PfettenanfangBeschriften;
+    Int m_SchraegeMarkierungen;
+    CString m_strTitel;
+    CString m_strTempDatei;
+    CString m_strAusgabeDatei;
+    CString m_strFehlerDatei;
+    int m_bHolzKopfMelden = 1;
+    CPtr<CHolz> m_pAktuellesHolz;
+    CPtr<CHolzMultiPlane> m_pAktuellerKoerper;
+    CRefPointer<CHolzMultiPlane> m_pArbeitsKoerper;
+    double m_dBreite = 0.0;
+    double m_dHoehe = 0.0;
+    double m_dLaenge = 0.0;
+    int m_bSparrenDrehen = 0;
+    int m_bAnhaengen = 0;
+
+protected:
+    // The keys every machine family shares, read from its settings.
+    void UebernehmeEinstellungen(const CMaschinenEinstellung& einstellung);
+
+private:
+    // The run after the wait cursor is shown.
+    BOOL UebergebeHoelzer(CHolz* pHolz);
+    // The member passes and the writer's records for one array of members.
+    void DurchlaufUndSchreiben();
+    // Opens the error file when it is not open; whether it is.
+    BOOL OeffneFehlerDatei();
+
+    std::unique_ptr<CStdioFile> m_pFehlerDatei;
+    std::unique_ptr<CStdioFile> m_pKonvertDatei;
+    // The file could not be made in this run: told once.
+    bool m_bFehlerDateiGemeldet = false;
+    int m_nFehlerZeilen = 0;
+};
+
+// Exchanges p and q when q lies before p along the direction.
+void OrdnePunkte(const CPunkt& richtung, CPunkt& p, CPunkt& q);

@@ -1,0 +1,26 @@
+// CUebergabeUmgebung: what a machine transfer needs of the running program: the project's file
+// title for the error file, the developer switch of the analysis's test mode, the members selected
+// on the active sheet and the machine settings file. The program installs its answer; the plain one is a
+// program without a document, switches or sheets.
+#pragma once
+
+#include "core/ScopedInstall.h"
+#include "platform/base/String.h"
+
+#include <vector>
+
+class CHolz;
+
+class CUebergabeUmgebung : public CInstallierbar<CUebergabeUmgebung>
+{
+public:
+    virtual ~CUebergabeUmgebung() = default;
+    // The project file's name without folder and extension; empty while it has none.
+    virtual CString GetProjektTitel() const { return CString(); }
+    // The command-line text of the test switch when the program was started with it, else empty.
+    virtual CString GetTestSchalter() const { return CString(); }
+    // The members selected on the active sheet, in their selection order, each once.
+    virtual std::vector<CHolz*> GetAusgewaehlteHoelzer() const { return {}; }
+    // The machine settings file: MASCH.INI in the settings folder.
+    virtual CString GetMaschIni() const;
+};

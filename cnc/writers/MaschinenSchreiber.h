@@ -1,0 +1,123 @@
+// The writers of the supported machines, one class per machine, as far as the transfer base needs
+// them: each knows its machine family and identity, prepares its output files and checks the output
+// folder. Their machine files are not written yet: a writer makes all the records but writes none,
+// and at the end tells the user that no machine file was written.
+#pragma once
+
+#include "cnc/transfer/MaschinenUebergabe.h"
+
+class CMaschinenSchreiber : public CMaschinenUebergabe
+{
+public:
+    BOOL BearbeitungMoeglich(int nCode) override;
+    // The output file in the output folder, the error file beside it: an output file that exists
+    // is replaced only when the user agrees; an old error file goes.
+    BOOL DateienOeffnen() override;
+    // The output folder exists, else the user is told.
+    BOOL ZielpfadPruefen() override;
+    void HolzlaufBeginnen() override {}
+    void Schreiben() override {}
+    // "Keine Fehler" into an error file the run did not make; then the user is told that no machine
+    // file was written, and the answer is FALSE.
+    BOOL Abschliessen() override;
+    void NeuerHolzDatensatz() override {}
+    void HolzAbschliessen() override {}
+
+    // The machine as the menu names it.
+    const char* GetMaschinenName() const { return m_lpszMaschine; }
+
+protected:
+    CMaschinenSchreiber(int nFamilie, const char* lpszMaschine);
+    // The machine file's name in the output folder.
+    virtual CString GetAusgabeName() const;
+
+private:
+    const char* m_lpszMaschine;
+};
+
+class CHundegger_K1_Uebergabe : public CMaschinenSchreiber
+{
+public:
+    CHundegger_K1_Uebergabe() : CMaschinenSchreiber(kFamilieK1, "Hundegger K1") {}
+    BOOL IstK1() const override { return TRUE; }
+
+protected:
+    CHundegger_K1_Uebergabe(int nFamilie, const char* lpszMaschine)
+        : CMaschinenSchreiber(nFamilie, lpszMaschine)
+    {
+    }
+    // The program number in five digits (more when it has more) and ".BVN".
+    CString GetAusgabeName() const override;
+};
+
+class CHundegger_K2_Uebergabe : public CHundegger_K1_Uebergabe
+{
+public:
+    CHundegger_K2_Uebergabe() : CHundegger_K1_Uebergabe(kFamilieK1, "Hundegger K2") {}
+    BOOL IstK2() const override { return TRUE; }
+
+protected:
+    using CHundegger_K1_Uebergabe::CHundegger_K1_Uebergabe;
+};
+
+class CHundegger_K2_5Achser_Uebergabe : public CHundegger_K2_Uebergabe
+{
+public:
+    CHundegger_K2_5Achser_Uebergabe() : CHundegger_K2_Uebergabe(kFamilieK1, "Hundegger K2 5-axis") {}
+    BOOL IstK2_5Achser() const override { return TRUE; }
+};
+
+class CSpeedcut_Uebergabe : public CHundegger_K2_Uebergabe
+{
+public:
+    CSpeedcut_Uebergabe() : CHundegger_K2_Uebergabe(kFamilieK1, "Hundegger SC1") {}
+    BOOL IstK2() const override { return FALSE; }
+    BOOL IstSpeedcut() const override { return TRUE; }
+};
+
+class CHundegger_P10_Uebergabe : public CHundegger_K1_Uebergabe
+{
+public:
+    CHundegger_P10_Uebergabe() : CHundegger_K1_Uebergabe(kFamilieP10, "Hundegger P10") {}
+    BOOL IstP10() const override { return TRUE; }
+
+protected:
+    using CHundegger_K1_Uebergabe::CHundegger_K1_Uebergabe;
+    // The machine data file.
+    CString GetAusgabeName() const override { return "HUNDEGGR.DAT"; }
+};
+
+class CHundegger_P8_Uebergabe : public CHundegger_P10_Uebergabe
+{
+public:
+    CHundegger_P8_Uebergabe() : CHundegger_P10_Uebergabe(kFamilieP10, "Hundegger P8") {}
+    BOOL IstP8() const override { return TRUE; }
+};
+
+class CMafellUebergabe : public CMaschinenSchreiber
+{
+public:
+    CMafellUebergabe() : CMaschinenSchreiber(kFamilieMafell, "Mafell") {}
+    BOOL IstMafell() const override { return TRUE; }
+};
+
+class CBurmekSPL160Uebergabe : public CMaschinenSchreiber
+{
+public:
+    CBurmekSPL160Uebergabe() : CMaschinenSchreiber(kFamilieSPL160, "Burmek SPL160") {}
+    BOOL IstSPL160() const override { return TRUE; }
+};
+
+class CBurmekSPL270Uebergabe : public CMaschinenSchreiber
+{
+public:
+    CBurmekSPL270Uebergabe() : CMaschinenSchreiber(kFamilieSPL270, "Burmek SPL270") {}
+    BOOL IstSPL270() const override { return TRUE; }
+};
+
+class CSchmidlerUebergabe : public CMaschinenSchreiber
+{
+public:
+    CSchmidlerUebergabe() : CMaschinenSchreiber(kFamilieSchmidler, "Schmidler") {}
+    BOOL IstSchmidler() const override { return TRUE; }
+};

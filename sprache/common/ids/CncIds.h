@@ -1,0 +1,24 @@
+// Resource ids of the machine transfer.
+#pragma once
+
+// The transfer's message-box captions by machine maker
+#define IDS_TITEL_HUNDEGGER 11002
+#define IDS_TITEL_BURMEK 11003
+#define IDS_TITEL_MAFELL 11004
+#define IDS_TITEL_SCHMIDLER 11011
+// A machine the transfer does not know; the output folder missing (%s: the folder); the machine file
+// there already (%s twice: its name)
+#define IDS_MASCHINE_NICHT_IMPLEMENTIERT 8092
+#define IDS_ZIELPFAD_FEHLT 11007
+#define IDS_ZIELDATEI_VORHANDEN 11009
+// The error file that cannot be made (%s: the file, %s: the cause); the machine file that is not
+// written yet (%s: the machine)
+#define IDS_FEHLERDATEI_NICHT_ANGELEGT 13302
+#define IDS_MASCHINENDATEI_NOCH_NICHT 13303
+
+// The project-number dialog: the number with its label, the append box and the note beside it
+#define IDD_BV_NUMMER 30869
+#define IDC_BV_ANHAENGEN 2380
+#define IDC_BV_NUMMER 2381
+#define IDC_BV_NUMMER_TEXT 2382
+#define IDC_BV_UEBERGEBEN_TEXT 2383

@@ -1,5 +1,6 @@
-// The edge joist's end cuts: square at the edge's ends, at the bearers that cross it, and around an
-// opening at the joists or the neighbouring edge joists (model/positions/Randbalken.h).
+// The edge joist's frame along its edge and its end cuts: square at the edge's ends, at the bearers
+// that cross it, and around an opening at the joists or the neighbouring edge joists
+// (model/positions/Randbalken.h).
 #include "geometry/Ebene.h"
 #include "geometry/ObjKante.h"
 #include "geometry/ObjPunkt.h"
@@ -77,24 +78,6 @@ SKantenLauf KantenLauf(const CTraegerKante& kante, const CTraegerFlaeche& tf)
     return lauf;
 }
 
-// The reference line of the edge joist on the other position, as its frame lays it: from its
-// edge's start, the offset across the edge in its plane; its direction across. None without edge
-// or plane.
-std::optional<std::pair<CPunkt, CPunkt>> Bezugslinie(const CKantenPosition& position,
-                                                     const CRandbalken& muster)
-{
-    const CTraegerKante* pKante = position.GetTraegerKante();
-    const CTraegerFlaeche* pTF = position.GetTraegerFlaeche();
-    if (!pKante || !pTF || !pTF->GetNormale())
-        return std::nullopt;
-    const SKantenLauf lauf = KantenLauf(*pKante, *pTF);
-    CPunkt y = pTF->GetNormale()->Kreuzprodukt(lauf.d);
-    y.SetPosition(FALSE);
-    if (!y.Normiere())
-        return std::nullopt;
-    return std::pair{lauf.a + muster.GetAbstand() * y, y};
-}
-
 // The bearers that let it take their footprint out of the edge joist lying at a's level.
 void SchneideAnUnterzuegen(CTraegerArray& konturFlaechen, const CPunkt& a, const CPunkt& normale)
 {
@@ -135,6 +118,24 @@ void SchneideAnUnterzuegen(CTraegerArray& konturFlaechen, const CPunkt& a, const
     }
 }
 } // namespace
+
+BOOL CRandbalken::Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
+                                  const CBasePosition& position)
+{
+    const CTraegerKante* pKante = position.GetTraegerKante();
+    const CTraegerFlaeche* pTF = position.GetTraegerFlaeche();
+    if (!pKante || !pTF || !pTF->GetNormale())
+        return TRUE;
+    const SKantenLauf lauf = KantenLauf(*pKante, *pTF);
+    x = lauf.d;
+    z = *pTF->GetNormale();
+    z.SetPosition(FALSE);
+    y = z.Kreuzprodukt(x);
+    y.Normiere();
+    bezug = lauf.a + GetAbstand() * y;
+    bezug.SetPosition(TRUE);
+    return TRUE;
+}
 
 void CRandbalken::ModifyKontur(CTraegerArray& konturFlaechen, CBasePosition& position)
 {
@@ -206,13 +207,15 @@ void CRandbalken::SchneideEndenAnAussparung(CTraegerArray& konturFlaechen, CBase
             I = Durchstoss(a, d, Q, J);
             N = J;
         }
-        else if (const CRandbalken* pRandbalken =
-                     pAndere ? KindCast<CRandbalken>(pAndere->GetMuster()) : nullptr)
+        else if (CRandbalken* pRandbalken = pAndere ? KindCast<CRandbalken>(pAndere->GetMuster()) : nullptr)
         {
-            if (const auto linie = Bezugslinie(*pAndere, *pRandbalken))
+            // The neighbour's reference line, along its x through its reference point, met in the
+            // carrier plane.
+            CPunkt x2, y2, z2, o2;
+            if (pRandbalken->Init_Berechnung(x2, y2, z2, o2, *pAndere))
             {
-                I = Durchstoss(a, d, linie->first, linie->second);
-                N = linie->second;
+                I = Durchstoss(a, d, o2, y2);
+                N = y2;
             }
         }
         if (I)

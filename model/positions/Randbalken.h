@@ -1,7 +1,7 @@
 // CRandbalken: the edge joist, the member along an edge of a joist layer, on its outer boundary or
 // around an opening in it, at its offset from the edge. Its values, stored form, contour and the
-// store queries its end cuts need are here (Randbalken.cpp); its end cuts, which read the joist
-// division and the bearers, are with the divisions (model/computation/RandbalkenEnden.cpp).
+// store queries its end cuts need are here (Randbalken.cpp); its frame and end cuts, which read the
+// joist division and the bearers, are with the divisions (model/computation/RandbalkenEnden.cpp).
 //
 // The end cuts: on the outer boundary the member ends square at the edge's two ends, then every
 // bearer that lets it (40513 not 0) and lies within 1.1 times its height of the edge's level takes
@@ -48,6 +48,11 @@ public:
     // with its positive values one lower, version 1 none.
     void Serialize(CArchive& ar) override;
 
+    // x along the edge as the carrier plane runs it, z the plane's normal, y = z x x; the reference
+    // point the edge's start moved by the offset along y. The edge the planes share keeps its
+    // direction. TRUE, the frame untouched without edge or plane.
+    BOOL Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
+                         const CBasePosition& position) override;
     // The member strip cut with the computation's faces, or the strip itself where they cover none
     // of it; each face of number 0. FALSE, nothing added, without a strip.
     BOOL GetKontur1(CTraegerArray& konturFlaechen, CBasePosition& position,

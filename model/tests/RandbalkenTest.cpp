@@ -95,17 +95,14 @@ CPunkt Lauf(const CTraegerKante& kante, const CTraegerFlaeche& flaeche)
 class RandbalkenTest : public TeilungsKoerperTest
 {
 protected:
-    // An edge joist 0.1 wide and 0.2 high on the edge, at the offset; its frame runs along the edge
-    // as the plane runs it.
+    // An edge joist 0.1 wide and 0.2 high on the edge, at the offset, with its frame.
     CKantenPosition* Randbalken(CTraegerKante* pKante, CTraegerFlaeche* pFlaeche, double dAbstand = 0.0)
     {
         auto* pMuster = new CRandbalken(TRUE);
         pMuster->SetQuerschnitt(0.1, 0.2);
         SetzeGesetzt(pMuster->m_Abstand, dAbstand);
         auto* pPosition = Speichern(new CKantenPosition(pMuster, pKante, FALSE, pFlaeche));
-        const CPunkt x = Lauf(*pKante, *pFlaeche);
-        const CPunkt z(0, 0, 1, FALSE, FALSE);
-        pPosition->SetRahmen({x, z.Kreuzprodukt(x), z, *pKante->GetAnfangsPunkt()});
+        EXPECT_TRUE(pPosition->BerechneRahmen());
         return pPosition;
     }
 
@@ -143,8 +140,14 @@ TEST_F(RandbalkenTest, OnTheOuterBoundaryItEndsSquareAtTheEdgesEndsAndTheSharedE
         if (bGedreht)
             pKante->Umdrehen();
         const CPunkt anfang = *pKante->GetAnfangsPunkt();
-        CKantenPosition* pPosition = Randbalken(pKante, pFlaeche);
+        CKantenPosition* pPosition = Randbalken(pKante, pFlaeche, 0.06);
         EXPECT_FALSE(CRandbalken::LiegtAnAussparung(*pPosition));
+        // Its frame runs along the edge as the plane runs it, across into the plane.
+        const auto& [x, y, z, bezug] = pPosition->GetRahmen();
+        EXPECT_NEAR(x.Abstand(CPunkt(1, 0, 0)), 0.0, 1e-12);
+        EXPECT_NEAR(y.Abstand(CPunkt(0, 1, 0)), 0.0, 1e-12);
+        EXPECT_NEAR(z.Abstand(CPunkt(0, 0, 1)), 0.0, 1e-12);
+        EXPECT_NEAR(bezug.Abstand(CPunkt(0, 0.06, 0)), 0.0, 1e-12);
         CTraegerArray kontur;
         kontur.Add(TraegerRechteck(-1.0, 7.0, 0.0, 0.1));
         pPosition->GetMuster()->ModifyKontur(kontur, *pPosition);

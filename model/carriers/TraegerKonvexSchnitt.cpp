@@ -1,12 +1,12 @@
 #include "model/carriers/TraegerKonvexSchnitt.h"
 
 #include "geometry/Parameter.h"
+#include "geometry/areas/FlaecheAusdehnung.h"
 #include "geometry/curves/Kurve.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerFlaechenSchnitt.h"
 #include "model/carriers/TraegerKante.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -85,79 +85,6 @@ std::optional<std::vector<std::vector<CPunkt>>> Loecher(const CTraegerFlaeche& e
     return loecher;
 }
 
-// How far q lies to the left of the line from a to b, seen against the normal, times |b - a|.
-double Links(const CPunkt& n, const CPunkt& a, const CPunkt& b, const CPunkt& q)
-{
-    return (b - a).Kreuzprodukt(q - a).Skalarprodukt(n);
-}
-
-double AbstandZurStrecke(const CPunkt& q, const CPunkt& a, const CPunkt& b)
-{
-    const CPunkt d = b - a;
-    const double t = std::clamp((q - a).Skalarprodukt(d) / d.Skalarprodukt(d), 0.0, 1.0);
-    return q.Abstand(a + t * d);
-}
-
-// Whether q lies inside the polygon of the plane (crossing number along the plane's direction u).
-bool ImVieleck(const CPunkt& q, const std::vector<CPunkt>& ecken, const CPunkt& n, const CPunkt& u)
-{
-    const CPunkt w = n.Kreuzprodukt(u);
-    bool bInnen = false;
-    for (std::size_t i = 0; i < ecken.size(); ++i)
-    {
-        const CPunkt& a = ecken[i];
-        const CPunkt& b = ecken[(i + 1) % ecken.size()];
-        const double ya = (a - q).Skalarprodukt(w), yb = (b - q).Skalarprodukt(w);
-        if ((ya > 0.0) != (yb > 0.0) &&
-            (a - q).Skalarprodukt(u) + ya / (ya - yb) * (b - a).Skalarprodukt(u) > 0.0)
-            bInnen = !bInnen;
-    }
-    return bInnen;
-}
-
-// Whether the convex quadrilateral keeps more than the tolerance clear of the hole: every corner of
-// the hole that far outside one of its sides, every corner of its own that far from the hole's
-// sides and outside the hole, and no sides crossing. Such a hole takes nothing of the cut.
-bool LiegtFrei(const std::array<CPunkt, 4>& viereck, const std::vector<CPunkt>& loch, const CPunkt& n)
-{
-    const double eps = GeoEps();
-    const double dDrehung = Links(n, viereck[0], viereck[1], viereck[2]);
-    if (std::fabs(dDrehung) <= eps * viereck[0].Abstand(viereck[1]))
-        return false;
-    const double dInnen = dDrehung > 0.0 ? 1.0 : -1.0;
-    for (const CPunkt& h : loch)
-    {
-        bool bAussen = false;
-        for (std::size_t i = 0; i < viereck.size() && !bAussen; ++i)
-        {
-            const CPunkt& a = viereck[i];
-            const CPunkt& b = viereck[(i + 1) % viereck.size()];
-            bAussen = dInnen * Links(n, a, b, h) < -eps * a.Abstand(b);
-        }
-        if (!bAussen)
-            return false;
-    }
-    for (std::size_t j = 0; j < loch.size(); ++j)
-    {
-        const CPunkt& c = loch[j];
-        const CPunkt& d = loch[(j + 1) % loch.size()];
-        for (std::size_t i = 0; i < viereck.size(); ++i)
-        {
-            const CPunkt& a = viereck[i];
-            const CPunkt& b = viereck[(i + 1) % viereck.size()];
-            if (AbstandZurStrecke(a, c, d) <= eps)
-                return false;
-            // Every end lies clear of the other side: crossing sides change sides strictly.
-            if ((Links(n, a, b, c) > 0.0) != (Links(n, a, b, d) > 0.0) &&
-                (Links(n, c, d, a) > 0.0) != (Links(n, c, d, b) > 0.0))
-                return false;
-        }
-    }
-    CPunkt u = viereck[1] - viereck[0];
-    u.Normiere();
-    return !ImVieleck(viereck[0], loch, n, u);
-}
-
 // A corner of the clipped polygon and the side of the plane that the edge from it lies on, null on
 // the quadrilateral's own edges.
 struct SEcke
@@ -185,7 +112,7 @@ bool SchneideViereckKonvex(const CTraegerFlaeche& ebene, const std::array<CPunkt
     if (!loecher)
         return false;
     for (const std::vector<CPunkt>& loch : *loecher)
-        if (!LiegtFrei(viereck, loch, n))
+        if (!HaeltAbstandKonvex(std::vector<CPunkt>(viereck.begin(), viereck.end()), loch, n))
             return false;
     // A corner of the plane on a line of the quadrilateral's sides.
     for (std::size_t i = 0; i < viereck.size(); ++i)

@@ -19,7 +19,7 @@ public:
     // Lists the folder's files with the extension, by name; a derived chooser may drop some.
     virtual void ListFiles();
     // The macro in the file; null when it does not load.
-    virtual CRefObject* LoadMakro(const CString& pfad) = 0;
+    virtual CRefPointer<CRefObject> LoadMakro(const CString& pfad) = 0;
 
     // The path of the chosen preview; empty when none.
     CString GetSelectedPath() const;

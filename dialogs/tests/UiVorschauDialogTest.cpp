@@ -47,7 +47,7 @@ class CStrichVorschau : public CMakroVorschauDialog
 {
 public:
     explicit CStrichVorschau(const CString& ordner) : CMakroVorschauDialog(0) { SetOrdner(ordner, "tst"); }
-    CRefObject* LoadMakro(const CString& pfad) override
+    CRefPointer<CRefObject> LoadMakro(const CString& pfad) override
     {
         ++m_nLoads;
         std::ifstream in(static_cast<LPCTSTR>(AfxResolvePath(pfad)));

@@ -10,6 +10,7 @@
 #include "model/groundplan/Wand.h"
 #include "model/groundplan/Wandhoehe.h"
 #include "model/layers/Schichten.h"
+#include "model/positions/EckPfosten.h"
 #include "model/positions/HolzMuster.h"
 #include "model/positions/PfettenAuflager.h"
 

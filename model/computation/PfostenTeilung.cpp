@@ -254,7 +254,7 @@ void CPfostenTeilung::UebernehmeKonstruktion(const CPfostenKonstruktion& vorgabe
 void CPfostenTeilung::KopiereMuster(CRefPointer<CHolzMuster>& muster) const
 {
     const auto* pEigenes = dynamic_cast<const CPfosten*>(GetMuster());
-    muster = pEigenes ? new CPfosten(*pEigenes, TRUE) : new CPfosten(TRUE);
+    muster = pEigenes ? new CPfosten(pEigenes, TRUE) : new CPfosten(TRUE);
 }
 
 void CPfostenTeilung::UebernimmEinstellungen(const CTeilung* pQuelle, BOOL bOhneMuster)

@@ -160,7 +160,7 @@ CTeilungsPosition* CTeilung::SetzeOeffnungsPfosten(CAuswechslung& oeffnung, doub
     double dHoehe = m_pMuster->GetStaerkeMass();
     oeffnung.PasseSeitenMassAn(bLinks, dBreite, dHoehe);
     const auto* pAltesMuster = pAlt ? dynamic_cast<const CPfosten*>(pAlt->GetMuster()) : nullptr;
-    const CRefPointer<CPfosten> pPfosten(pAltesMuster ? new CPfosten(*pAltesMuster, TRUE)
+    const CRefPointer<CPfosten> pPfosten(pAltesMuster ? new CPfosten(pAltesMuster, TRUE)
                                                       : new CPfosten(TRUE));
     pPfosten->SetBreite(dBreite);
     pPfosten->SetStaerke(dHoehe);

@@ -15,6 +15,7 @@
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Gaupe.h"
+#include "model/positions/EckPfosten.h"
 #include "model/positions/PfettenAuflager.h"
 #include "model/positions/Zange.h"
 #include "sprache/common/ids/ComputationIds.h"

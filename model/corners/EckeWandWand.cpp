@@ -43,6 +43,18 @@ BOOL CEckeWandWand::GetLage(const CWand* pWand, Lage& lage) const
     return FALSE;
 }
 
+BOOL CEckeWandWand::BeginntAnEcke(const CWand& wand) const
+{
+    Lage lage;
+    return GetLage(&wand, lage) && lage == Lage::kAnfang;
+}
+
+BOOL CEckeWandWand::EndetAnEcke(const CWand& wand) const
+{
+    Lage lage;
+    return GetLage(&wand, lage) && lage == Lage::kEnde;
+}
+
 CWand* CEckeWandWand::GetDurchlaufendeWand() const
 {
     for (int i = 0; i < 2; ++i)

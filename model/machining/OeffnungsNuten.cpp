@@ -5,7 +5,7 @@
 #include "model/machining/BearbeitetesHolz.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/openings/Auswechslung.h"
-#include "model/openings/OeffnungsMakro.h"
+#include "model/openings/AuswechslungsMakro.h"
 #include "model/services/LoeschDienste.h"
 
 #include <vector>
@@ -52,21 +52,21 @@ void CNuten_Falzen_Auswechslung::Serialize(CArchive& ar)
     if (ar.IsStoring())
     {
         ar << static_cast<int32_t>(m_nSeite) << m_dBreite << m_dNutTiefe << m_dTiefenWert;
-        ar.WriteObject(static_cast<COeffnungsMakro*>(m_pMakro));
+        ar.WriteObject(static_cast<CAuswechslungsMakro*>(m_pMakro));
     }
     else
     {
         int32_t nSeite = 0;
         ar >> nSeite >> m_dBreite >> m_dNutTiefe >> m_dTiefenWert;
         m_nSeite = nSeite;
-        m_pMakro = ReadObjectOf<COeffnungsMakro>(ar);
+        m_pMakro = ReadObjectOf<CAuswechslungsMakro>(ar);
     }
     SerialisierePunkt(ar, m_pAnfang);
     SerialisierePunkt(ar, m_pEnde);
 }
 
-CNuten_Falzen_Auswechslung* ErzeugeOeffnungsNut(CBearbeitetesHolz& holz, int nSeite, COeffnungsMakro& makro,
-                                                double dZusatzTiefe)
+CNuten_Falzen_Auswechslung* ErzeugeOeffnungsNut(CBearbeitetesHolz& holz, int nSeite,
+                                                CAuswechslungsMakro& makro, double dZusatzTiefe)
 {
     const auto gefunden = Nuten(holz, [&](const CNuten_Falzen_Auswechslung& nut)
                                 { return nut.GetSeite() == nSeite && nut.GetMakro() == &makro; });
@@ -86,7 +86,7 @@ CNuten_Falzen_Auswechslung* ErzeugeOeffnungsNut(CBearbeitetesHolz& holz, int nSe
     return pNut;
 }
 
-void LoescheOeffnungsNut(CBearbeitetesHolz& holz, int nSeite, const COeffnungsMakro& makro)
+void LoescheOeffnungsNut(CBearbeitetesHolz& holz, int nSeite, const CAuswechslungsMakro& makro)
 {
     LoescheNuten(holz, [&](const CNuten_Falzen_Auswechslung& nut)
                  { return nut.GetSeite() == nSeite && nut.GetMakro() == &makro; });

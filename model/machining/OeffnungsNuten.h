@@ -11,7 +11,7 @@
 
 class CAuswechslung;
 class CBearbeitetesHolz;
-class COeffnungsMakro;
+class CAuswechslungsMakro;
 
 class CNuten_Falzen_Auswechslung : public CBaseBearbeitung
 {
@@ -21,7 +21,7 @@ public:
 
     // The member face (1 to 6) and the macro it was made for, which it holds.
     int GetSeite() const { return m_nSeite; }
-    COeffnungsMakro* GetMakro() const { return m_pMakro; }
+    CAuswechslungsMakro* GetMakro() const { return m_pMakro; }
     // The macro's groove width and depth, and the depth value: the macro's groove offset plus the
     // extra depth it was made with.
     double GetBreite() const { return m_dBreite; }
@@ -39,9 +39,9 @@ public:
 
 private:
     friend CNuten_Falzen_Auswechslung* ErzeugeOeffnungsNut(CBearbeitetesHolz& holz, int nSeite,
-                                                           COeffnungsMakro& makro, double dZusatzTiefe);
+                                                           CAuswechslungsMakro& makro, double dZusatzTiefe);
     int m_nSeite = 0;
-    CRefPointer<COeffnungsMakro> m_pMakro;
+    CRefPointer<CAuswechslungsMakro> m_pMakro;
     double m_dBreite = 0.0;
     double m_dNutTiefe = 0.0;
     double m_dTiefenWert = 0.0;
@@ -52,10 +52,10 @@ DECLARE_RUNTIME_CLASS_OF(CNuten_Falzen_Auswechslung)
 
 // The member's groove for the face and macro, made (in the store, on the member) when it has none;
 // its measures taken from the macro anew.
-CNuten_Falzen_Auswechslung* ErzeugeOeffnungsNut(CBearbeitetesHolz& holz, int nSeite, COeffnungsMakro& makro,
-                                                double dZusatzTiefe);
+CNuten_Falzen_Auswechslung* ErzeugeOeffnungsNut(CBearbeitetesHolz& holz, int nSeite,
+                                                CAuswechslungsMakro& makro, double dZusatzTiefe);
 // The member's groove for the face and macro goes, when it has one.
-void LoescheOeffnungsNut(CBearbeitetesHolz& holz, int nSeite, const COeffnungsMakro& makro);
+void LoescheOeffnungsNut(CBearbeitetesHolz& holz, int nSeite, const CAuswechslungsMakro& makro);
 // Every opening groove of the member goes.
 void LoescheAlleOeffnungsNuten(CBearbeitetesHolz& holz);
 

@@ -25,29 +25,20 @@ CString Zentimeter(double dMeter)
         text = text.Left(text.GetLength() - 2);
     return text;
 }
-
-// The file version typed values are read by, for the time of one read.
-class CLeseVersion
-{
-public:
-    CLeseVersion(BOOL bSetzen, LONG nVersion) : m_bGesetzt(bSetzen), m_nVorher(GetProjektVersion())
-    {
-        if (m_bGesetzt)
-            SetProjektVersion(nVersion);
-    }
-    ~CLeseVersion()
-    {
-        if (m_bGesetzt)
-            SetProjektVersion(m_nVorher);
-    }
-    CLeseVersion(const CLeseVersion&) = delete;
-    CLeseVersion& operator=(const CLeseVersion&) = delete;
-
-private:
-    BOOL m_bGesetzt;
-    LONG m_nVorher;
-};
 } // namespace
+
+CMakroLeseVersion::CMakroLeseVersion(BOOL bSetzen, LONG nVersion)
+    : m_bGesetzt(bSetzen), m_nVorher(GetProjektVersion())
+{
+    if (m_bGesetzt)
+        SetProjektVersion(nVersion);
+}
+
+CMakroLeseVersion::~CMakroLeseVersion()
+{
+    if (m_bGesetzt)
+        SetProjektVersion(m_nVorher);
+}
 
 CMakro::CMakro(BOOL bInDataBase)
 {
@@ -142,7 +133,7 @@ CRefPointer<CMakro> LeseMakroDatei(const CString& strPfad, std::span<const int> 
                     CRefPointer<CMakro> neu(pfnFabrik(nTyp));
                     if (!neu)
                         return;
-                    const CLeseVersion version(bVersionAusKopf, header.GetVersionNumber());
+                    const CMakroLeseVersion version(bVersionAusKopf, header.GetVersionNumber());
                     file.Seek(CDBHeader::kFileSize, CFile::begin);
                     neu->LoadMakro(ar);
                     ar.Close();

@@ -88,6 +88,21 @@ protected:
 };
 DECLARE_RUNTIME_CLASS_OF(CMakro)
 
+// The file version typed values are read by, set for the time of one read of a macro's data and
+// then put back, so that a macro read never changes how the project is read.
+class CMakroLeseVersion
+{
+public:
+    CMakroLeseVersion(BOOL bSetzen, LONG nVersion);
+    ~CMakroLeseVersion();
+    CMakroLeseVersion(const CMakroLeseVersion&) = delete;
+    CMakroLeseVersion& operator=(const CMakroLeseVersion&) = delete;
+
+private:
+    BOOL m_bGesetzt;
+    LONG m_nVorher;
+};
+
 // Asks the user for a file name in the program's file dialog, to open (bOeffnen) or to save, with
 // the title of the matching id, "All Files" and the filter text nFilter, starting in the folder; a
 // typed name must carry the filter's extension. TRUE when a name was chosen; the path is emptied

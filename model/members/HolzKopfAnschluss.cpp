@@ -14,6 +14,7 @@
 #include "model/machining/Zapfen.h"
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/EckPfosten.h"
 #include "model/positions/Pfosten.h"
 #include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/MemberIds.h"

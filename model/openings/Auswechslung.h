@@ -16,7 +16,7 @@ class Double;
 class CGraphObj;
 class CEbene;
 class CPunkt;
-class COeffnungsMakro;
+class CAuswechslungsMakro;
 class CPfannenLage;
 class CStoerung;
 class CTeilung;
@@ -54,7 +54,7 @@ public:
     // The opening's outline as an obstruction, or null.
     virtual CStoerung* GetStoerung() const { return nullptr; }
     // The window or door macro the opening was made from, or null.
-    virtual COeffnungsMakro* GetMakro() const { return nullptr; }
+    virtual CAuswechslungsMakro* GetMakro() const { return nullptr; }
     // Whether the opening refers to the position on either of its sides: here its side positions.
     virtual BOOL HatSeitenPosition(const CBasePosition* pPosition) const;
     // Whether the opening is trimmed at its first (bErste) or second side; then the extra rafters

@@ -2,13 +2,14 @@
 // of that sheet and ask of it: whether it is open, the carrier edges selected on it in the order
 // they were picked, its two selection lists (the first holds carrier planes in the rafter and cleat
 // modes, the second the members picked for a member command), whether its input mode has ended,
-// its current division, and its refresh after an edit and a command posted back to it. The sheet
-// installs it while it is open; plainly no sheet is open and nothing is selected.
+// its current division, the shoring it edits, and its refresh after an edit and a command posted back to it.
+// The sheet installs it while it is open; plainly no sheet is open and nothing is selected.
 #pragma once
 
 #include "core/ScopedInstall.h"
 #include "platform/base/Types.h"
 
+class CDialogTarget;
 class CRefObject;
 class CTeilung;
 class CTraegerFlaeche;
@@ -43,6 +44,8 @@ public:
     virtual BOOL IstEingabeBeendet() const { return TRUE; }
     // The division whose dialog the sheet opened last; null for none.
     virtual CTeilung* GetAktuelleTeilung() const { return nullptr; }
+    // The shoring whose input or edit the sheet has in progress; null for none.
+    virtual CDialogTarget* GetAbstuetzungInBearbeitung() const { return nullptr; }
     // The carrier plane of that division; null for none.
     virtual CTraegerFlaeche* GetAktuelleTraegerFlaeche() const { return nullptr; }
     // After an edit: the sheet rebuilds its view and its pick lists.

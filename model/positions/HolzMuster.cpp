@@ -13,7 +13,6 @@ IMPLEMENT_SERIAL(CHolzMuster, CDialogTarget, VERSIONABLE_SCHEMA | 8)
 IMPLEMENT_SERIAL(CAufPunktHolz, CHolzMuster, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(CSparren, CHolzMuster, VERSIONABLE_SCHEMA | 2)
 IMPLEMENT_DYNAMIC(CFreiesHolz, CHolzMuster)
-IMPLEMENT_DYNAMIC(CEckPfosten, CHolzMuster)
 
 CHolzMuster::CHolzMuster(BOOL bSpeichern)
 {

@@ -463,22 +463,3 @@ class CFreiesHolz : public CHolzMuster
     DECLARE_DYNAMIC(CFreiesHolz)
 };
 DECLARE_RUNTIME_CLASS_OF(CFreiesHolz)
-
-// The corner post of a wall corner, the strongest position of a division. Bit 0 of its corner flags
-// marks the post that stands in the corner itself; the wall corners set them, and the corner that
-// placed the post with the post's number among its posts.
-class CEckPfosten : public CHolzMuster
-{
-    DECLARE_DYNAMIC(CEckPfosten)
-public:
-    BOOL IstEcke() const { return (m_nEckFlags & 1) != 0; }
-    // The same post of the same corner: one the corner placed before.
-    BOOL IstGleicherPfosten(const CEckPfosten& anderer) const
-    {
-        return m_pEcke == anderer.m_pEcke && m_nIndex == anderer.m_nIndex;
-    }
-    int m_nEckFlags = 0;
-    CPtr<CDialogTarget> m_pEcke;
-    int m_nIndex = 0;
-};
-DECLARE_RUNTIME_CLASS_OF(CEckPfosten)

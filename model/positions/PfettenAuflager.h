@@ -11,6 +11,7 @@
 
 class CBasePosition;
 class CTeilung;
+class CTraegerArray;
 class CWand;
 
 class CPfettenAuflager : public CDataBaseObject
@@ -35,6 +36,15 @@ public:
     {
         (void)teilung;
         (void)dStielBreite;
+    }
+
+    // Trims the contour faces of the post at the position (a middle post keeps what lies below
+    // the support, an end post what lies above it), so that the post ends under the purlin.
+    // Nothing until the roof members build it.
+    virtual void BeschneidePfostenKontur(CTraegerArray& konturFlaechen, const CBasePosition& position) const
+    {
+        (void)konturFlaechen;
+        (void)position;
     }
 
     // The support follows its purlin after the purlin changed. Nothing until the roof members

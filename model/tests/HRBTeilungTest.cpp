@@ -14,6 +14,7 @@
 #include "model/layers/Schichten.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Stoerung.h"
+#include "model/positions/EckPfosten.h"
 #include "model/positions/HolzMuster.h"
 #include "model/positions/PfettenAuflager.h"
 #include "model/positions/Pfosten.h"

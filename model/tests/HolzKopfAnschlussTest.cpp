@@ -17,6 +17,7 @@
 #include "model/machining/Versatz.h"
 #include "model/machining/Zapfen.h"
 #include "model/members/Holz.h"
+#include "model/positions/EckPfosten.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/Pfosten.h"
 #include "model/positions/Schwelle.h"
@@ -303,7 +304,7 @@ TEST_F(HolzKopfAnschluss, APostIsMortisedOnlyWhenTheProjectAndItsWallAsk)
         bool bFraesung;
     };
     auto* pEckpfosten = new CEckPfosten;
-    pEckpfosten->m_nEckFlags = 1;
+    pEckpfosten->SetStaenderArt(CEckPfosten::kLaengsStaender);
     const Fall faelle[] = {
         {"a post with the setting 2", new CPfosten, 1199, 2, TRUE, true},
         {"a post with the setting 1", new CPfosten, 1199, 1, TRUE, false},

@@ -6,7 +6,7 @@
 #include "model/groundplan/Wand.h"
 #include "model/machining/OeffnungsNuten.h"
 #include "model/machining/TypedBearbeitungsList.h"
-#include "model/openings/OeffnungsMakro.h"
+#include "model/openings/AuswechslungsMakro.h"
 #include "model/openings/Stoerung.h"
 #include "model/tests/ArchivFassungen.h"
 #include "model/tests/HolzTestHilfen.h"
@@ -49,11 +49,11 @@ public:
             *pSchalter = Int(1);
     }
     CStoerung* GetStoerung() const override { return m_pStoerung; }
-    COeffnungsMakro* GetMakro() const override { return m_pMakro; }
+    CAuswechslungsMakro* GetMakro() const override { return m_pMakro; }
     CWand* GetWand() const override { return m_pWand; }
 
     CRefPointer<CStoerung> m_pStoerung{new CStoerung};
-    CRefPointer<COeffnungsMakro> m_pMakro{new COeffnungsMakro};
+    CRefPointer<CAuswechslungsMakro> m_pMakro{new CAuswechslungsMakro};
     CPtr<CWand> m_pWand;
 };
 

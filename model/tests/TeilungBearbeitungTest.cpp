@@ -8,6 +8,7 @@
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Gaupe.h"
+#include "model/positions/EckPfosten.h"
 #include "model/positions/Pfette.h"
 #include "model/roof/DachflaechenDialogTyp.h"
 #include "model/tests/ModellAttrappen.h"

@@ -2,6 +2,7 @@
 // stronger position, and the insertion beside the neighbours.
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
+#include "model/positions/EckPfosten.h"
 #include "model/positions/HolzMuster.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/TeilungTestHilfen.h"

@@ -10,7 +10,9 @@
 #include "values/Winkel.h"
 #include "values/identity/KennungsObject.h"
 
+class CBasePosition;
 class CBesitzerWand;
+class CHolz;
 
 class CWandEnde : public CKennungsObject
 {
@@ -24,6 +26,14 @@ public:
     // Stored in version 3; versions 1 to 3 are read.
     void Serialize(CArchive& ar) override;
     int GetKennungsTyp() const override { return kFachwerk; }
+
+    // The wall end's treatment of one of its corner posts' members, inside the post's body
+    // finishing. Nothing until the timber-frame subsystem builds the wall end's corner studs.
+    virtual void BearbeiteEckPfosten(CBasePosition& position, CHolz& holz) const
+    {
+        (void)position;
+        (void)holz;
+    }
 
     CPtr<CBesitzerWand> m_pWand;
     // 0 no corner studs, 1 one, 2 and 3 two.

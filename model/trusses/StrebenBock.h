@@ -8,6 +8,7 @@
 
 class CHolz;
 class CHolzMuster;
+class CTraegerArray;
 
 class CStrebenBock : public CDialogTarget
 {
@@ -32,6 +33,12 @@ public:
     virtual CHolz* GetPfostenHolz() const { return nullptr; }
     virtual void GetKopfbandHoelzer(std::vector<CHolz*>& /*hoelzer*/) const {}
     virtual void GetFussbandHoelzer(std::vector<CHolz*>& /*hoelzer*/) const {}
+
+    // The post pattern of the trestle's post division, or null.
+    virtual const CHolzMuster* GetPfostenMuster() const { return nullptr; }
+    // Adds the trestle's bounding plane, turned round, to the contour faces of one of its posts
+    // when its reference value is not 0. Nothing until the truss subsystem builds the trestle.
+    virtual void ErgaenzePfostenKontur(CTraegerArray& konturFlaechen) const { (void)konturFlaechen; }
 
     // The trestle of the project store that collects the member, or null.
     static CStrebenBock* FindeMit(const CHolz* pHolz);

@@ -1,9 +1,11 @@
 #include "model/computation/object/GesamtBerechnung.h"
 
+#include "core/iter/SimpleIter.h"
 #include "geometry/Parameter.h"
 #include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/Teilung.h"
+#include "model/computation/TeilungsPosition.h"
 #include "model/computation/driver/Abarbeitung.h"
 #include "model/computation/driver/DachBerechnungsDienste.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -11,6 +13,7 @@
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/Wand.h"
 #include "model/openings/Gaupe.h"
+#include "model/positions/Pfosten.h"
 #include "model/services/LoeschDienste.h"
 
 #include <cmath>
@@ -125,6 +128,10 @@ void CGesamtBerechnung::NachLaden()
         pProjekt->GetGeschosse(geschosse, FALSE);
         EntferneLeereHausseiten(geschosse);
     }
+    // The posts' fixed points are not stored; their division points tell them.
+    CTypIter<CTeilungsPosition> positionen;
+    while (CTeilungsPosition* pPosition = positionen.GetNext())
+        CPfosten::TeileFestpunkteZu(*pPosition);
     ResetDachKoerper();
     Initialisieren();
     CGeschoss* pGeschoss = CBerechnungsPhasen::Get().GetAktuellesGeschoss();

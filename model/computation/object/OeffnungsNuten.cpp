@@ -10,7 +10,7 @@
 #include "model/machining/OeffnungsNuten.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
-#include "model/openings/OeffnungsMakro.h"
+#include "model/openings/AuswechslungsMakro.h"
 #include "model/openings/Stoerung.h"
 
 #include <algorithm>
@@ -106,7 +106,7 @@ void CGesamtBerechnung::StielOeffnungsNuten(CHolz& stiel)
             continue;
         const BOOL bErste = pOeffnung->GetSeitenPosition(TRUE) == pPosition;
         const CTraegerFlaeche* pFlaeche = stiel.GetTraegerFlaeche();
-        COeffnungsMakro* pMakro = pOeffnung->GetMakro();
+        CAuswechslungsMakro* pMakro = pOeffnung->GetMakro();
         if (!pFlaeche || !pMakro)
             continue;
         // The face that looks into the opening.
@@ -149,7 +149,7 @@ void CGesamtBerechnung::BlockbohlenOeffnungen(CHolz& bohle)
                                         { return oeffnung.GetWand() == pWand && oeffnung.GetStoerung(); });
     for (const CPtr<CAuswechslung>& pOeffnung : oeffnungen)
     {
-        COeffnungsMakro* pMakro = pOeffnung ? pOeffnung->GetMakro() : nullptr;
+        CAuswechslungsMakro* pMakro = pOeffnung ? pOeffnung->GetMakro() : nullptr;
         CPunkt e;
         double dBreite = 0.0;
         double dHoehe = 0.0;

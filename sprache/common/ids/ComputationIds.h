@@ -96,6 +96,17 @@
 #define IDS_PFOSTEN_ANFANGSPFOSTEN 40266
 #define IDS_PFOSTEN_ENDPFOSTEN 40267
 #define IDS_PFOSTEN_DRITTER_WERT 40265
+// A post pattern's values: its cross-section record's designation, thickness, width, the offset out
+// of the wall's plane and the fixed division point with its kind
+#define IDS_PFOSTEN_QUERSCHNITT 40562
+#define IDS_PFOSTEN_STAERKE 40262
+#define IDS_PFOSTEN_BREITE 40263
+#define IDS_PFOSTEN_VERSATZ 40447
+#define IDS_PFOSTEN_FESTPUNKT 40455
+#define IDS_PFOSTEN_FESTPUNKT_ART 40456
+// The commands under which a post pattern's changes go to the shoring the roof-timber sheet edits
+#define ID_ABSTUETZUNG_EINGABE 33896
+#define ID_ABSTUETZUNG_BEARBEITEN 33897
 // A division's options: positions beside edges square to the axis, at corners where the outline
 // changes slope, aligning with the divisions of neighbouring planes, the fourth and fifth (which the
 // division does not read), aligning across shared carrier edges

@@ -16,6 +16,7 @@
 #include "BenchSpeicher.h"
 
 #include "core/RefObjectArray.h"
+#include "core/store/DataBase.h"
 #include "geometry/ObjPunkt.h"
 #include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerFlaeche.h"
@@ -230,8 +231,17 @@ struct SDeckenHolz
 // carrier body is the one the members' steps reach.
 class CBalkenlage : public CTraegerUmgebung
 {
-    // First made and last gone: the store holds the layer's patterns and positions.
-    SBenchProjekt m_Projekt;
+    // First made and last gone: the store holds the layer's patterns and positions, whatever the
+    // benchmarks before left in it.
+    struct SSpeicher
+    {
+        SSpeicher()
+        {
+            Host();
+            GetDataBase()->Clear();
+        }
+        ~SSpeicher() { GetDataBase()->Clear(); }
+    } m_Speicher;
 
 public:
     CBalkenlage()

@@ -1,14 +1,29 @@
 // One page of a list of 2,000 rows and 11 columns painted into a memory context through the list
 // sheet's text table, beside the same visible texts painted as plain text objects, each made once
 // with its place and alignment; the aim is a page within 16 ms and at most 1.2 times the reference.
+// The hand-off to the timber list of the first house's members (the 10 m × 8 m hipped roof of the
+// shipped settings with "Start timber macro" ticked) and 500 members more: collected from the
+// store, a record made of each body piece and the transfer file written, beside the same members'
+// body pieces (GetKoerperGeometrie); the aim is at most 1.5 times the reference and under 100 ms.
+#include "ErstesHaus.h"
+
+#include "core/iter/SimpleIter.h"
+#include "geometry/AffineAbbildung.h"
+#include "geometry/Matrix.h"
 #include "graphics/pens/FontTable.h"
+#include "model/positions/BasePosition.h"
+#include "model/settings/GlobalSettings.h"
+#include "model/settings/SettingFunctions.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
+#include "sheets/companions/HolzlistenUebergabe.h"
 #include "sheets/lists/BlattListenBase.h"
 #include "sprache/common/ids/GraphicsIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -120,3 +135,113 @@ static void BM_ReferenceTextObjects(benchmark::State& state)
     state.counters["texts"] = static_cast<double>(texte.size());
 }
 BENCHMARK(BM_ReferenceTextObjects)->Unit(benchmark::kMillisecond);
+
+namespace
+{
+constexpr int kZusatzHoelzer = 500;
+
+// The first house computed with its roof timber, and 500 members 4 m long more in the store, each
+// of the position of the house's first rafter.
+class CUebergabeHaus
+{
+public:
+    CUebergabeHaus()
+    {
+        m_Einstellungen.ReadProfile();
+        m_Einstellungen.m_Holzmakroaktiv = 1;
+        m_Haus.Bauen(erstes_haus_bench::Rechteck());
+        CBasePosition* pPosition = nullptr;
+        for (CTypIter<CHolz> iter; const CHolz* pHolz = iter.GetNext();)
+            if (pHolz->GetBezeichnungsId() == IDS_KIND_RAFTER && pHolz->GetPosition())
+            {
+                pPosition = pHolz->GetPosition();
+                break;
+            }
+        for (int i = 0; pPosition && i < kZusatzHoelzer; ++i)
+        {
+            CRefPointer<CHolz> pHolz(new CHolz(pPosition, TRUE));
+            CRefPointer<CHolzMultiPlane> pKoerper(new CHolzMultiPlane);
+            const CPunkt verschiebung(0, 0.2 * i, 0);
+            const CAffineAbbildung abbildung(CMatrix(), &verschiebung);
+            pKoerper->CreateQuader(4.0, 0.1, 0.2, &abbildung);
+            pHolz->SetKoerper(pKoerper);
+            m_Zusatz.push_back(pHolz);
+        }
+    }
+    std::string Fehler() const { return m_Haus.Fehler(erstes_haus_bench::Rechteck()); }
+
+private:
+    CGlobalSettings m_Einstellungen;
+    CScopedInstall<CGlobalSettings, InstallGlobalSettings> m_Installiert{&m_Einstellungen};
+    erstes_haus_bench::CErstesHaus m_Haus;
+    std::vector<CRefPointer<CHolz>> m_Zusatz;
+};
+
+CString UebergabeDatei()
+{
+    return Host().GetUserDataFolder() + "uebergabe.hlz";
+}
+} // namespace
+
+static void BM_HolzlistenUebergabe(benchmark::State& state)
+{
+    CUebergabeHaus haus;
+    const CBauvorhaben* pProjekt = CGrundrissUmgebung::Get().GetBauvorhaben();
+    if (!pProjekt)
+        return state.SkipWithError("no project");
+    std::size_t nSaetze = 0;
+    std::size_t nHoelzer = 0;
+    // The milliseconds of its three steps: collect, make the records, write.
+    double schritte[3] = {};
+    using Uhr = erstes_haus_bench::Uhr;
+    for (auto _ : state)
+    {
+        const Uhr::time_point start = Uhr::now();
+        CHolzlistenUebergabe uebergabe(false);
+        uebergabe.SammleAlleHoelzer();
+        const Uhr::time_point gesammelt = Uhr::now();
+        uebergabe.ErzeugeTransferHoelzer();
+        const Uhr::time_point erzeugt = Uhr::now();
+        uebergabe.SchreibeTransferDatei(UebergabeDatei(), *pProjekt);
+        schritte[0] += erstes_haus_bench::Sekunden(start, gesammelt);
+        schritte[1] += erstes_haus_bench::Sekunden(gesammelt, erzeugt);
+        schritte[2] += erstes_haus_bench::Sekunden(erzeugt, Uhr::now());
+        nHoelzer = uebergabe.GetHoelzer().size();
+        nSaetze = uebergabe.GetSaetze().size();
+    }
+    const char* namen[3] = {"collect_ms", "records_ms", "write_ms"};
+    for (int i = 0; i < 3; ++i)
+        state.counters[namen[i]] =
+            benchmark::Counter(schritte[i] * 1000.0, benchmark::Counter::kAvgIterations);
+    std::remove(UebergabeDatei());
+    if (const std::string strFehler = haus.Fehler(); !strFehler.empty())
+        return state.SkipWithError(strFehler.c_str());
+    if (nHoelzer <= static_cast<std::size_t>(kZusatzHoelzer) || nSaetze < nHoelzer)
+        return state.SkipWithError("the members were not all handed over");
+    state.counters["members"] = static_cast<double>(nHoelzer);
+    state.counters["records"] = static_cast<double>(nSaetze);
+}
+BENCHMARK(BM_HolzlistenUebergabe)->Unit(benchmark::kMillisecond);
+
+// The reference: the body pieces of the same members.
+static void BM_HoelzerKoerperGeometrie(benchmark::State& state)
+{
+    CUebergabeHaus haus;
+    CHolzlistenUebergabe uebergabe(false);
+    uebergabe.SammleAlleHoelzer();
+    int nTeile = 0;
+    for (auto _ : state)
+    {
+        nTeile = 0;
+        for (const CHolz* pHolz : uebergabe.GetHoelzer())
+        {
+            CRefObjectArray<CHolzMultiPlane> teile(1);
+            pHolz->GetKoerperGeometrie(teile);
+            nTeile += teile.GetSize();
+        }
+        benchmark::DoNotOptimize(nTeile);
+    }
+    state.counters["members"] = static_cast<double>(uebergabe.GetHoelzer().size());
+    state.counters["pieces"] = nTeile;
+}
+BENCHMARK(BM_HoelzerKoerperGeometrie)->Unit(benchmark::kMillisecond);

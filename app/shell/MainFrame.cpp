@@ -649,7 +649,7 @@ CView* CMainFrame::OpenBlatt(UINT nIDTemplate, CRuntimeClass* pViewClass, BOOL b
         for (POSITION pos = pDoc->GetFirstViewPosition(); pos;)
         {
             CView* pView = pDoc->GetNextView(pos);
-            if (!pView || !pView->IsKindOf(pViewClass))
+            if (!IstBlattDerKlasse(pView, pViewClass))
                 continue;
             if (bAsk)
             {
@@ -673,6 +673,11 @@ CView* CMainFrame::OpenBlatt(UINT nIDTemplate, CRuntimeClass* pViewClass, BOOL b
         return nullptr;
     pTemplate->InitialUpdateFrame(pFrame, pDoc, bMakeVisible);
     return pFrame->GetActiveView();
+}
+
+bool CMainFrame::IstBlattDerKlasse(const CView* pView, const CRuntimeClass* pViewClass)
+{
+    return pView && pView->GetRuntimeClass() == pViewClass;
 }
 
 CTamrolDoc* CMainFrame::GetTamrolDoc() const

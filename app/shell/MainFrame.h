@@ -62,6 +62,9 @@ public:
     // cancels, no template has that id or the child frame cannot be made.
     CView* OpenBlatt(UINT nIDTemplate, CRuntimeClass* pViewClass, BOOL bMakeVisible = TRUE, BOOL bAsk = FALSE,
                      BOOL bForceNew = FALSE);
+    // Whether the view is a sheet of the class: of exactly that class, since a sheet kind built on
+    // another (the trimmer sheet on the roof-timber sheet) is a sheet of its own.
+    static bool IstBlattDerKlasse(const CView* pView, const CRuntimeClass* pViewClass);
     CTamrolDoc* GetTamrolDoc() const;
     // The project of the active sheet; null without one.
     CBauvorhaben* GetBauvorhaben() const;

@@ -154,8 +154,7 @@ BOOL CMainFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* p
 CArbeitsBlatt* CMainFrame::VerwendenOderOeffnen(UINT nTemplate, CRuntimeClass* pViewClass)
 {
     // The sheet in use is taken as it is, without asking it whether it may be left.
-    if (auto* pAktiv = dynamic_cast<CArbeitsBlatt*>(GetAktivesBlatt());
-        pAktiv && pAktiv->IsKindOf(pViewClass))
+    if (auto* pAktiv = dynamic_cast<CArbeitsBlatt*>(GetAktivesBlatt()); IstBlattDerKlasse(pAktiv, pViewClass))
         return pAktiv;
     return AlsBlatt(OpenBlatt(nTemplate, pViewClass), pViewClass);
 }

@@ -1,10 +1,15 @@
 // The ground-plan list: how it arranges the lines of a ground plan, its sides, their sprockets and
-// following planes, each group followed by one empty line.
+// following planes, each group followed by one empty line; in the program, that an open list keeps
+// what it listed and that its rows fit the page.
+#include "app/tests/BerechnetesDachRechteck.h"
 #include "app/tests/DachRechteck.h"
 #include "app/views/BlattGrundeingabeListe.h"
 
+#include "drawings/area/ArbeitsBereich.h"
 #include "model/roof/Aufschiebling.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "platform/ui/WindowDC.h"
+#include "sprache/common/ids/CommandIds.h"
 
 #include <gtest/gtest.h>
 
@@ -65,4 +70,42 @@ TEST(GrundeingabeListe, APlanThenEachSideWithItsSprocketsAndFollowingPlanesEachF
     ASSERT_LT(nSeite2 + seite2.size() + 1, erwartet.size());
     EXPECT_EQ(Texte(zeilen)[nSeite2], seite2.front());
     EXPECT_EQ(Texte(zeilen)[nSeite2 + seite2.size() + 1], sprocket.front());
+}
+
+class GrundeingabeListeBlatt : public TamrolDachRechteckEingegebenTest
+{
+};
+
+TEST_F(GrundeingabeListeBlatt, AGroundPlanAddedLaterShowsOnlyInANewListSheetAndTheRowsFitThePage)
+{
+    CGeschoss* pGeschoss = GetBauvorhaben()->GetDachgrundGeschoss();
+    auto* pListe = OeffneBlatt<CBlattGrundeingabeListe>(ID_LIST_GROUND_PLAN);
+    ASSERT_NE(pListe, nullptr);
+    CStringArray erwartet;
+    CBlattGrundeingabeListe::BaueZeilen(pGeschoss, erwartet);
+    const std::vector<CString> einPlan = Texte(erwartet);
+    EXPECT_EQ(Texte(pListe->GetZeilen()), einPlan);
+
+    {
+        // The rows as a new installation's text sizes lay them out on the screen.
+        CClientDC dc(pListe);
+        const CArbeitsBereich* pKoerper = pListe->GetBereich(CBlattListenBase::kBereichKoerper);
+        pListe->GetTabelle().SetNichtBerechnet();
+        const double dBreite = pKoerper->WeltZuBlattLaenge(pListe->GetTabelle().GetGroesse(pKoerper, &dc).x);
+        EXPECT_GT(dBreite, 0.0);
+        EXPECT_LE(dBreite, pKoerper->GetBlattRechteck().GetBreite()) << "the rows are wider than the page";
+    }
+
+    DachRechteck(*pGeschoss, 0, kPi / 6);
+    pListe->OnUpdate(nullptr, 0, nullptr);
+    EXPECT_EQ(Texte(pListe->GetZeilen()), einPlan) << "the open list keeps what it listed";
+    EXPECT_EQ(OeffneBlatt<CBlattGrundeingabeListe>(ID_LIST_GROUND_PLAN), pListe)
+        << "the command shows it again";
+
+    auto* pNeu = dynamic_cast<CBlattGrundeingabeListe*>(
+        m_pFrame->OpenBlatt(12, RUNTIME_CLASS(CBlattGrundeingabeListe), TRUE, FALSE, TRUE));
+    ASSERT_NE(pNeu, nullptr);
+    CBlattGrundeingabeListe::BaueZeilen(pGeschoss, erwartet);
+    EXPECT_GT(erwartet.GetSize(), static_cast<int>(einPlan.size()));
+    EXPECT_EQ(Texte(pNeu->GetZeilen()), Texte(erwartet)) << "a new list sheet lists both ground plans";
 }

@@ -3,13 +3,15 @@
 // that width, no two neighbours further apart than the spacing, and a spacing the user entered
 // stays through the next recalculation; numbered by kind 1, the rafters of each plane are named by
 // the active storey's part, the plane's label and their running number along the division; the
-// purlins the macros gave the roof planes stay through a roof edit.
+// purlins the macros gave the roof planes stay through a roof edit, and a side turned into a gable
+// keeps none; every complete recalculation gives the hips their rafters.
 #include "app/tests/BerechnetesDachRechteck.h"
 #include "app/tests/ErstesHausSchritte.h"
 
 #include "app/shell/ProgrammBerechnungsPhasen.h"
 #include "app/shell/ProgrammTraegerFlaechenDienste.h"
 
+#include "core/iter/SimpleIter.h"
 #include "geometry/Parameter.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
@@ -19,7 +21,9 @@
 #include "model/members/Holz.h"
 #include "model/numbering/Nummern.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/Pfette.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/roofmembers/GratSparren.h"
 #include "model/settings/HolzmakroEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/SettingsTestSupport.h"
@@ -60,6 +64,17 @@ protected:
             if (const CTeilungsPosition* pPosition = liste.GetNext(pos); pPosition->GetHolzAnzahl() > 0)
                 places.push_back(pPosition->GetPosition());
         return places;
+    }
+
+    // The store's members whose pattern is a T.
+    template <class T> static std::vector<const CHolz*> Hoelzer()
+    {
+        std::vector<const CHolz*> hoelzer;
+        CTypIter<CHolz> iter;
+        while (const CHolz* pHolz = iter.GetNext())
+            if (dynamic_cast<const T*>(pHolz->GetMuster()))
+                hoelzer.push_back(pHolz);
+        return hoelzer;
     }
 
     CHolzmakroProfil m_Holzmakros;
@@ -178,6 +193,29 @@ TEST_F(StandardDachHoelzer, TheRoofPlanesKeepTheirPurlinsWhenASideBecomesAGable)
         ASSERT_NE(pHolz->GetKoerper(), nullptr);
         EXPECT_NEAR(pHolz->GetQuerschnittsBreite(), pMakro->m_Holzmakro_6, 1e-6);
         EXPECT_NEAR(pHolz->GetQuerschnittsHoehe(), pMakro->m_Holzmakro_7, 1e-6);
+    }
+    // The gable has no roof plane: the purlin it had there keeps no member.
+    const CFlaechenPosition* pGiebelPfette = m_Seiten[0]->GetPfettenPosition();
+    EXPECT_TRUE(!pGiebelPfette || pGiebelPfette->GetHolzAnzahl() == 0);
+    EXPECT_EQ(Hoelzer<CPfette>().size(), m_Seiten.size() - 1);
+}
+TEST_F(StandardDachHoelzer, TheRecalculationGivesTheHipsTheirRafters)
+{
+    const CHolzmakroEinstellungen* pMakro = GetEinstellungen<CHolzmakroEinstellungen>();
+    ASSERT_NE(pMakro, nullptr);
+    ASSERT_NE(pMakro->m_Holzmakro_14, 0) << "the shipped settings make hip rafters";
+    // The timber macros run with the full computation a new project asks for; the house computed
+    // again, as Ctrl+Q does, keeps its four hips' rafters.
+    GetGesamtBerechnung()->SetVollBerechnungAngefordert(TRUE);
+    erstes_haus::KompletteNeuberechnung(*m_pFrame);
+    for (int nLauf = 1; nLauf <= 3; ++nLauf)
+    {
+        SCOPED_TRACE(nLauf);
+        const std::vector<const CHolz*> grate = Hoelzer<CGratSparren>();
+        ASSERT_EQ(grate.size(), 4u) << "one member on each hip of the hipped rectangle";
+        for (const CHolz* pHolz : grate)
+            EXPECT_NEAR(pHolz->GetQuerschnittsBreite(), pMakro->m_Holzmakro_15, 1e-6);
+        erstes_haus::KompletteNeuberechnung(*m_pFrame);
     }
 }
 } // namespace standard_dach_hoelzer_test

@@ -1,9 +1,9 @@
 // The trimmer sheet in the running program: Edit > Roof timber... > "User defined trimmer" opens it
-// with the whole building from above and its menu; on a computed house "Select plane" and "New
-// trimmer" without a plane start the roof-plane pick, a picked plane is the one the trimmer's
-// dialog reads while the sheet is active, and "New trimmer" then picks the plane's division members
-// or says that there are none; "Edit trimmer" and "Delete trimmer" say that there is no trimmer to
-// pick. On a house with the timber macros run, a lone trimmer is taken by Edit at once and its dialog
+// with the whole building from above and its menu, and the roof-timber sheet's commands open that
+// sheet in its place; on a computed house "Select plane" and "New trimmer" without a plane start
+// the roof-plane pick, a picked plane is the one the trimmer's dialog reads while the sheet is
+// active, and "New trimmer" then picks the plane's division members or says that there are none;
+// "Edit trimmer" and "Delete trimmer" say that there is no trimmer to pick. On a house with the timber macros run, a lone trimmer is taken by Edit at once and its dialog
 // opens; Delete with that dialog open closes it and takes the trimmer out of the project.
 #include "app/shell/TamrolDialogFrame.h"
 #include "app/shell/TamrolZeichnungsUmgebung.h"
@@ -186,6 +186,27 @@ TEST_F(UiTrimmerSheet, ShowsTheBuildingFromAboveWithItsMenu)
         EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, eintrag.nBefehl)) << eintrag.nBefehl;
     }
     EXPECT_EQ(CWechselBlattAuswahl::Get().GetAktiveWechselFlaeche(), nullptr) << "no plane picked yet";
+}
+
+TEST_F(UiTrimmerSheet, TheRoofTimberCommandsOpenTheirOwnSheetInPlaceOfIt)
+{
+    // The active sheet is of exactly the class and shows the menu entry of its kind.
+    const auto aktiv = [this](CRuntimeClass* pKlasse, UINT nMenuEintrag)
+    {
+        const auto* pBlatt = dynamic_cast<CArbeitsBlatt*>(m_pFrame->GetAktivesBlatt());
+        CString text;
+        return pBlatt && pBlatt->GetRuntimeClass() == pKlasse &&
+               m_pFrame->GetMenu()->GetMenuString(nMenuEintrag, text, MF_BYCOMMAND) > 0;
+    };
+    // The trimmer sheet is built on the roof-timber sheet, yet is none to that one's commands.
+    for (const UINT nBefehl : {ID_VIEW_TIMBER_SHEET, ID_INPUT_PURLINS})
+    {
+        ASSERT_NE(OeffneBlatt<CBlattWechsel>(ID_INPUT_TRIMMERS), nullptr);
+        EXPECT_TRUE(aktiv(RUNTIME_CLASS(CBlattWechsel), ID_WECHSEL_NEU));
+        m_pFrame->SendMessage(WM_COMMAND, nBefehl);
+        AfxPumpMessages();
+        EXPECT_TRUE(aktiv(RUNTIME_CLASS(CBlattHolz), ID_SPARREN_ALLE_PROFILE)) << nBefehl;
+    }
 }
 
 TEST_F(UiTrimmerSheetOfAHouse, APickedPlaneIsTheOneItsCommandsAndTheTrimmersDialogWorkOn)

@@ -8,6 +8,7 @@
 #include "app/views/BlattGrundeingabe.h"
 #include "app/views/BlattGrundeingabeListe.h"
 #include "app/views/BlattHolz.h"
+#include "app/views/BlattSparrenListe.h"
 #include "app/views/BlattWechsel.h"
 #include "app/views/BlattZV.h"
 #include "app/views/BlattZeichnungen.h"
@@ -128,7 +129,6 @@ TAM_SHEET_KIND(CBlattHRB, CArbeitsBlatt)
 
 TAM_SHEET_KIND(CBlattDachflaechenListe, CBlattListenBase)
 TAM_SHEET_KIND(CBlattDachliste, CBlattListenBase)
-TAM_SHEET_KIND(CBlattSparrenListe, CBlattListenBase)
 TAM_SHEET_KIND(CBlattStahlListe, CBlattListenBase)
 TAM_SHEET_KIND(CBlattBalkenlagenListe, CBlattListenBase)
 TAM_SHEET_KIND(CLattenGesamtListe, CBlattListenBase)

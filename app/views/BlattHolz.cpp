@@ -12,12 +12,17 @@
 #include "model/computation/ZangenTeilung.h"
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/KantenPosition.h"
+#include "model/positions/KehlBohle.h"
+#include "model/roofmembers/GratSparren.h"
+#include "model/services/LoeschDienste.h"
 #include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzAuswahl.h"
 #include "sheets/tools/WZAuswahl.h"
 #include "sheets/tools/WZKnaggenHolzWahl.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/KehlBohleIds.h"
 #include "sprache/common/ids/ViewIds.h"
 
 #include <algorithm>
@@ -36,6 +41,9 @@ ON_COMMAND_EX(ID_EINZELSPARREN_AENDERN, &CBlattHolz::OnBefehl)
 ON_COMMAND_EX(ID_FESTSPARREN_AENDERN, &CBlattHolz::OnBefehl)
 ON_COMMAND_EX(ID_SCHIFTER_EINGABE, &CBlattHolz::OnBefehl)
 ON_COMMAND_EX(ID_ZANGEN_AENDERN, &CBlattHolz::OnBefehl)
+ON_COMMAND_EX(ID_KEHLBOHLEN_GANZES_DACH, &CBlattHolz::OnBefehl)
+ON_COMMAND_EX(ID_KEHLBOHLEN_GEWAEHLTE_KANTEN, &CBlattHolz::OnBefehl)
+ON_COMMAND_EX(ID_GRAT_KEHL_HOELZER_AENDERN, &CBlattHolz::OnBefehl)
 ON_COMMAND(ID_EINZELHOLZ_SCHNITTE, &CBlattHolz::OnAbschnitte)
 END_MESSAGE_MAP()
 
@@ -67,7 +75,13 @@ constexpr SHolzBlattBefehl kBefehle[] = {
     {ID_FESTSPARREN_AENDERN, CBlattHolz::EWahl::kHoelzer, IDS_KIND_RAFTER, 1},
     {ID_SCHIFTER_EINGABE, CBlattHolz::EWahl::kHoelzer, IDS_KIND_RAFTER, 0},
     {ID_ZANGEN_AENDERN, CBlattHolz::EWahl::kHoelzer, IDS_KIND_DOUBLE_TIE, 0},
+    {ID_KEHLBOHLEN_GANZES_DACH, CBlattHolz::EWahl::kKehlKantenAlle, 0, 0},
+    {ID_KEHLBOHLEN_GEWAEHLTE_KANTEN, CBlattHolz::EWahl::kKehlKanten, 0, 0},
+    {ID_GRAT_KEHL_HOELZER_AENDERN, CBlattHolz::EWahl::kHoelzer, IDS_KIND_HIP_RAFTER, 0},
 };
+// The edges valley boards lie on: valleys, kinks and valleys beside a plane that is no roof plane.
+const std::vector<int> kKehlKantenArten = {CTraegerKante::kFirstFallend, CTraegerKante::kKnick,
+                                           CTraegerKante::kFremdFallend};
 
 const SHolzBlattBefehl* FindeBefehl(UINT nBefehl)
 {
@@ -116,6 +130,7 @@ CBlattHolz::CBlattHolz(UINT nMenu) : m_nMenu(nMenu), m_pDraufsicht(new CZeichnun
 CBlattHolz::~CBlattHolz()
 {
     VerwirfNeueZangenTeilung();
+    VerwirfNeueKantenPosition();
     // The area points at the drawing: it goes first.
     RemoveAlleBereiche();
 }
@@ -128,6 +143,13 @@ void CBlattHolz::OnInitialUpdate()
     if (CArbeitsBereich* pBereich = GetBereich(0))
         pBereich->SetAktiv(TRUE);
     OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
+}
+
+void CBlattHolz::SetAnsicht(int nAnsicht)
+{
+    CArbeitsBlatt::SetAnsicht(nAnsicht);
+    if (auto* pRahmen = dynamic_cast<CBlattFrame*>(GetParentFrame()))
+        pRahmen->CreateDynaMenu(nAnsicht == kAnsichtGrate ? IDR_HOLZBLATT_GRAT_MENU : m_nMenu);
 }
 
 // ---- the selections
@@ -189,6 +211,11 @@ void CBlattHolz::SendeBefehl(UINT nBefehl)
     PostMessage(WM_COMMAND, nBefehl, reinterpret_cast<LPARAM>(GetSafeHwnd()));
 }
 
+BOOL CBlattHolz::BestaetigeHoelzerErsetzen() const
+{
+    return TamrolMessageBoxId(IDS_VORHANDENE_HOELZER_LOESCHEN, MB_YESNO | MB_ICONQUESTION, 0) == IDYES;
+}
+
 std::vector<CTraegerFlaeche*> CBlattHolz::Dachflaechen()
 {
     std::vector<CTraegerFlaeche*> flaechen;
@@ -218,6 +245,7 @@ BOOL CBlattHolz::OnBefehl(UINT nBefehl)
     {
         KillAlleWerkzeuge();
         VerwirfNeueZangenTeilung();
+        VerwirfNeueKantenPosition();
         SetAuswahl({}, {});
         switch (pBefehl->eWahl)
         {
@@ -242,6 +270,10 @@ BOOL CBlattHolz::OnBefehl(UINT nBefehl)
             break;
         case EWahl::kPfette:
             m_bEingabeBeendet = !CWZ_Knaggen_HolzWahl::Starte(*this);
+            break;
+        case EWahl::kKehlKantenAlle:
+        case EWahl::kKehlKanten:
+            StarteKantenWahl(nBefehl, kKehlKantenArten, pBefehl->eWahl == EWahl::kKehlKantenAlle);
             break;
         }
     }
@@ -283,6 +315,21 @@ void CBlattHolz::StarteHolzWahl(UINT nBefehl, const std::function<bool(const CHo
         TamrolMessageBoxId(IDS_KEINE_HOELZER_ZUR_WAHL, MB_OK | MB_ICONINFORMATION, 0);
 }
 
+void CBlattHolz::StarteKantenWahl(UINT nBefehl, const std::vector<int>& arten, BOOL bAlle)
+{
+    const WORD wFlags = bAlle ? CWZGOAuswahlBase::kAlleBeimStart : CWZGOAuswahlBase::kKeinEinzelStart;
+    CRefPointer<CWZKantenAuswahl<CTraegerKante>> pWahl(new CWZKantenAuswahl<CTraegerKante>(
+        nBefehl, this, GetBereich(0), this, wFlags, 0, nullptr, nullptr, 0, CWZBase::kOption2));
+    const CTraegerMultiPlane* pTraeger = GetTraegerMultiPlane();
+    for (int i = 1; pTraeger && i <= pTraeger->GetAnzahlFlaechen(); ++i)
+        if (const CTraegerFlaeche* pFlaeche = pTraeger->GetFlaeche(i))
+            for (CTraegerKante* pKante : pFlaeche->GetTraegerKanten())
+                if (std::ranges::find(arten, pKante->GetArt()) != arten.end())
+                    pWahl->AddKante(pKante, pKante, kWahlStift, FALSE, FALSE, TRUE);
+    m_bEingabeBeendet = !pWahl->Start();
+    Aktualisieren();
+}
+
 void CBlattHolz::DTCB_OnEnd(const CWZBase& tool)
 {
     const UINT nBefehl = tool.GetToolID();
@@ -295,6 +342,13 @@ void CBlattHolz::DTCB_OnEnd(const CWZBase& tool)
 void CBlattHolz::UebernimmAuswahl(const CWZBase& tool)
 {
     SetAuswahl(GewaehlteObjekte<CTraegerFlaeche>(tool), GewaehlteObjekte<CHolz>(tool));
+    if (auto* pKanten = dynamic_cast<const CWZKantenAuswahl<CTraegerKante>*>(&tool))
+    {
+        ResetAuswahlKanten();
+        for (CTraegerKante* pKante :
+             const_cast<CWZKantenAuswahl<CTraegerKante>*>(pKanten)->GetAuswahlObjekte())
+            AddAuswahlKante(*pKante);
+    }
 }
 
 int CBlattHolz::DTCB_OnCancel(const CWZBase& tool)
@@ -326,8 +380,49 @@ void CBlattHolz::OeffneDialog(UINT nBefehl)
     case ID_ZANGEN_AENDERN:
         OeffnePositionsDialog(nBefehl);
         break;
+    case ID_KEHLBOHLEN_GANZES_DACH:
+    case ID_KEHLBOHLEN_GEWAEHLTE_KANTEN:
+        OeffneKehlBohlenDialog(nBefehl);
+        break;
+    case ID_GRAT_KEHL_HOELZER_AENDERN:
+        OeffneGratKehlDialog(nBefehl);
+        break;
     default:
         break;
+    }
+}
+
+void CBlattHolz::OeffneKehlBohlenDialog(UINT nBefehl)
+{
+    CTraegerKante* pKante = GetAuswahlKante(0);
+    if (!pKante)
+        return;
+    const CRefPointer<CKehlBohle> pMuster(new CKehlBohle(*pKante, TRUE));
+    m_pNeueKantenPosition = new CKantenPosition(pMuster, pKante, TRUE, nullptr);
+    m_pNeueKantenPosition->ZeigeKehlBohlenDialog(FALSE, nBefehl, nullptr);
+}
+
+void CBlattHolz::OeffneGratKehlDialog(UINT nBefehl)
+{
+    const auto* pHolz = dynamic_cast<const CHolz*>(GetAuswahlTH(0));
+    CKantenPosition* pPosition =
+        pHolz && pHolz->GetPosition() ? pHolz->GetPosition()->AsKantenPosition() : nullptr;
+    if (!pPosition)
+        return;
+    // The dialog works on the edges of all picked members.
+    ResetAuswahlKanten();
+    for (int i = 0; const auto* pGewaehlt = dynamic_cast<const CHolz*>(GetAuswahlTH(i)); ++i)
+        if (const CBasePosition* pBasis = pGewaehlt->GetPosition(); pBasis && pBasis->GetTraegerKante())
+            AddAuswahlKante(*pBasis->GetTraegerKante());
+    if (const auto* pGrat = dynamic_cast<const CGratSparren*>(pPosition->GetMuster()))
+    {
+        pPosition->SetMuster(CRefPointer<CGratSparren>(new CGratSparren(*pGrat, TRUE)));
+        pPosition->GratDialog(FALSE, nBefehl, nullptr);
+    }
+    else if (const auto* pBohle = dynamic_cast<const CKehlBohle*>(pPosition->GetMuster()))
+    {
+        pPosition->SetMuster(CRefPointer<CKehlBohle>(new CKehlBohle(*pBohle, TRUE)));
+        pPosition->ZeigeKehlBohlenDialog(FALSE, nBefehl, nullptr);
     }
 }
 
@@ -392,6 +487,14 @@ void CBlattHolz::OeffneZangenlagenDialog(UINT nBefehl)
     m_pNeueZangenTeilung = new CZangenTeilung(pFlaeche, 0.0, FALSE);
     m_pAktuelleTeilung = m_pNeueZangenTeilung;
     m_pNeueZangenTeilung->ZeigeDialog(nBefehl);
+}
+
+void CBlattHolz::VerwirfNeueKantenPosition()
+{
+    const CRefPointer<CKantenPosition> pPosition(m_pNeueKantenPosition);
+    m_pNeueKantenPosition = nullptr;
+    if (pPosition && pPosition->GetHolzAnzahl() == 0 && pPosition->IsInDataBase())
+        CLoeschDienste::Get().LoeschePosition(pPosition);
 }
 
 void CBlattHolz::VerwirfNeueZangenTeilung()

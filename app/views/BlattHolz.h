@@ -20,6 +20,7 @@
 
 class CArbeitsZeichnung;
 class CHolz;
+class CKantenPosition;
 class CTraegerFlaeche;
 class CZangenTeilung;
 
@@ -43,13 +44,20 @@ public:
         kHoelzer,
         // The purlin pick of the cleats, which opens the dialog itself.
         kPfette,
+        // The valley edges of the roof (kinds 2, 9 and 20): all of them, or those picked.
+        kKehlKantenAlle,
+        kKehlKanten,
     };
+    // The view of the hips and valleys, whose menu holds their commands.
+    static constexpr int kAnsichtGrate = 4;
 
     CBlattHolz();
     ~CBlattHolz() override;
 
     // The sheet's menu, the top view active.
     void OnInitialUpdate() override;
+    // The view's menu: the hips' and valleys' in their view, else the sheet's own.
+    void SetAnsicht(int nAnsicht) override;
     void DTCB_OnEnd(const CWZBase& tool) override;
     int DTCB_OnCancel(const CWZBase& tool) override;
 
@@ -65,6 +73,8 @@ public:
     CTraegerFlaeche* GetAktuelleTraegerFlaeche() const override;
     void Aktualisieren() override;
     void SendeBefehl(UINT nBefehl) override;
+    // The user is asked whether the timber on the picked edge goes.
+    BOOL BestaetigeHoelzerErsetzen() const override;
 
     // The edge joins the selection, once.
     void AddAuswahlKante(CTraegerKante& kante);
@@ -95,6 +105,9 @@ protected:
     void StarteDachflaechenWahl(UINT nBefehl, WORD wAnzahl, const std::vector<WORD>& prompts = {});
     void StarteHolzWahl(UINT nBefehl, const std::function<bool(const CHolz&)>& filter, WORD wAnzahl,
                         const std::vector<WORD>& prompts = {});
+    // The carrier edges of the building's planes of the kinds, each once; with bAlle all of them
+    // are taken at once.
+    void StarteKantenWahl(UINT nBefehl, const std::vector<int>& arten, BOOL bAlle);
     // The planes and members the tool picked become the first and the second selection list.
     void UebernimmAuswahl(const CWZBase& tool);
 
@@ -105,8 +118,15 @@ private:
     // the first member picked.
     void OeffnePositionsDialog(UINT nBefehl);
     void OeffneZangenlagenDialog(UINT nBefehl);
-    // A double-tie layer made for the dialog that was never confirmed leaves the project.
+    // A new valley board on the first picked edge with its dialog; the dialog of the first picked
+    // hip or valley member's position on a copy of its pattern, the picked members' edges the edge
+    // selection.
+    void OeffneKehlBohlenDialog(UINT nBefehl);
+    void OeffneGratKehlDialog(UINT nBefehl);
+    // A double-tie layer made for the dialog that was never confirmed leaves the project; so does
+    // a new edge position whose dialog made no members.
     void VerwirfNeueZangenTeilung();
+    void VerwirfNeueKantenPosition();
 
     UINT m_nMenu;
     CRefPointer<CArbeitsZeichnung> m_pDraufsicht;
@@ -115,6 +135,7 @@ private:
     std::vector<CPtr<CRefObject>> m_AuswahlTH;
     CPtr<CTeilung> m_pAktuelleTeilung;
     CRefPointer<CZangenTeilung> m_pNeueZangenTeilung;
+    CPtr<CKantenPosition> m_pNeueKantenPosition;
     // Set until a command's pick starts, and again when the user ends it.
     BOOL m_bEingabeBeendet = TRUE;
     CScopedInstall<CHolzBlattAuswahl> m_AuswahlInstall{this};

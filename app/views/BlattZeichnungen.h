@@ -98,7 +98,7 @@ protected:
 
 private:
     // The user designation of a collar beam, as the builders tell it apart: a stored number.
-    static constexpr UINT kKehlBalken = IDS_KIND_COLLAR_BEAM;
+    static constexpr UINT kKehlBalken = IDS_KIND_VALLEY_BEAM;
 
     void LegeBereicheAn();
     // The areas laid out from the page size; area 8 only on update.

@@ -575,6 +575,16 @@ void CEingabeFeld::Redraw()
     Load();
 }
 
+void CEingabeFeld::BehalteAuswahl(int nAnzahl)
+{
+    if (!m_pList || !m_pList->m_hWnd || nAnzahl < 0 ||
+        static_cast<std::size_t>(nAnzahl) >= m_ListValues.size())
+        return;
+    for (int i = static_cast<int>(m_ListValues.size()) - 1; i >= nAnzahl; --i)
+        m_pList->DeleteString(static_cast<UINT>(i));
+    m_ListValues.resize(static_cast<std::size_t>(nAnzahl));
+}
+
 int CEingabeFeld::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (nChar == kSettingsKey)

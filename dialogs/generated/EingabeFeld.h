@@ -120,6 +120,7 @@ public:
     void SetMode(int nMode) override { m_nMode = nMode; }
     int GetMode() const override { return m_nMode; }
     void Redraw() override;
+    void BehalteAuswahl(int nAnzahl) override;
     bool IsControlEnabled() const;
 
     int OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;

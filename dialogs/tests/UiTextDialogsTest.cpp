@@ -147,12 +147,12 @@ TEST_F(UiTextDialogs, UserTextOffersThePensAndShowsTheStylesSize)
     EXPECT_FALSE(dialog.GetDlgItem(CDialTextIn::kSize)->IsWindowEnabled());
     EXPECT_FALSE(dialog.GetDlgItem(CDialTextIn::kTranslate)->IsWindowVisible());
 
-    ChooseComboRow(dialog, CDialTextIn::kStyles, 4);
-    EXPECT_EQ(DialogItemText(dialog, CDialTextIn::kSize), CString("7.000"));
+    ChooseComboRow(dialog, CDialTextIn::kStyles, 0);
+    EXPECT_EQ(DialogItemText(dialog, CDialTextIn::kSize), CString("4.500"));
     ChooseComboRow(dialog, CDialTextIn::kPens, 28);
     dialog.SetDlgItemText(CDialTextIn::kAngle, "45");
     dialog.SendMessage(WM_COMMAND, IDOK);
-    EXPECT_EQ(dialog.m_nStil, 4);
+    EXPECT_EQ(dialog.m_nStil, 0);
     EXPECT_EQ(dialog.m_nStift, 53);
     EXPECT_DOUBLE_EQ(dialog.m_dWinkel, 45.0);
     EXPECT_EQ(dialog.m_Text, CString("Pfette"));

@@ -286,7 +286,7 @@ BOOL CArbeitsZeichnung::AddGratsparren(const CArbeitsBereich* pBereich, CGraphOb
 BOOL CArbeitsZeichnung::AddKehlbohlen(const CArbeitsBereich* pBereich, CGraphObjArray* pGO,
                                       const CTraegerFlaeche* pTF)
 {
-    return AddHoelzerAufFlaeche(*this, pBereich, pGO, {IDS_KIND_COLLAR_BEAM, IDS_KIND_ROUND_LOG}, pTF);
+    return AddHoelzerAufFlaeche(*this, pBereich, pGO, {IDS_KIND_VALLEY_BEAM, IDS_KIND_ROUND_LOG}, pTF);
 }
 
 BOOL CArbeitsZeichnung::AddSchwellen(const CArbeitsBereich* pBereich, CGraphObjArray* pGO,

@@ -113,6 +113,9 @@ CPunkt2D CTabelle::Miss(const CArbeitsBereich* pBereich, CDC* pDC, CTabellenText
     double dBreite = 0.0;
     double dHoehe = 0.0;
     text.GetTextGroesse(pBereich, pDC, dBreite, dHoehe);
+    // The text answers for its pen's height; a height of the table's own scales that.
+    if (const double dStift = text.GetStiftHoeheAufBlatt(); m_dTextHoehe > 0.0 && dStift > 0.0)
+        return CPunkt2D(dBreite, dHoehe) * (m_dTextHoehe / dStift);
     return CPunkt2D(dBreite, dHoehe);
 }
 
@@ -121,6 +124,7 @@ void CTabelle::Berechne(const CArbeitsBereich* pBereich, CDC* pDC)
     if (m_bBerechnet)
         return;
     CTabellenText text(pBereich, kLayer, m_nSchrift);
+    text.SetHoehe(m_dTextHoehe);
     const SchriftGewaehlt schrift(text, pBereich, pDC, TRUE);
     text.SetText("X");
     const CPunkt2D x = Miss(pBereich, pDC, text);
@@ -152,6 +156,13 @@ void CTabelle::BerechneBreite()
     m_Groesse.x = (n > 0 ? m_dBreiteX * m_dSpaltenAbstand * static_cast<double>(n - 1) : 0.0) + dSumme;
 }
 
+void CTabelle::SetTextHoehe(double dMeter)
+{
+    if (dMeter != m_dTextHoehe)
+        m_bBerechnet = 0;
+    m_dTextHoehe = dMeter;
+}
+
 const CPunkt2D& CTabelle::GetGroesse(const CArbeitsBereich* pBereich, CDC* pDC)
 {
     Berechne(pBereich, pDC);
@@ -161,6 +172,7 @@ const CPunkt2D& CTabelle::GetGroesse(const CArbeitsBereich* pBereich, CDC* pDC)
 BOOL CTabelle::Zeichne(const CArbeitsBereich* pBereich, CDC* pDC, BOOL bVorbereiten)
 {
     CTabellenText text(pBereich, kLayer, m_nSchrift);
+    text.SetHoehe(m_dTextHoehe);
     const SchriftGewaehlt schrift(text, pBereich, pDC, bVorbereiten);
     const double dZeilenHoehe = GetZeilenHoehe();
     const CRect2D& fenster = pBereich->GetAusschnitt();

@@ -145,6 +145,10 @@ public:
     double GetSpaltenBreite(unsigned nSpalte) const { return m_SpaltenBreiten.at(nSpalte); }
     short GetSchrift() const { return m_nSchrift; }
     void SetSchrift(short nSchrift) { m_nSchrift = nSchrift; }
+    // The texts' height on the paper in metres; 0, the default, takes the pen's. A change is laid
+    // out anew.
+    double GetTextHoehe() const { return m_dTextHoehe; }
+    void SetTextHoehe(double dMeter);
     double GetSpaltenAbstand() const { return m_dSpaltenAbstand; }
     double GetZeilenAbstand() const { return m_dZeilenAbstand; }
     // The pitch of one row in drawing units, known once laid out.
@@ -163,6 +167,7 @@ private:
     void BerechneBreite();
 
     short m_nSchrift = 1;
+    double m_dTextHoehe = 0.0;
     double m_dHoeheX = 0.0;
     double m_dBreiteX = 0.0;
     std::vector<double> m_SpaltenBreiten;

@@ -22,5 +22,9 @@ public:
     double ZVon = 0.0;
     double XBis = 0.0;
     double ZBis = 0.0;
+    // The bay's column along the wall and its row upwards, which the timber-frame walls number
+    // when they lay the bays out; not stored.
+    int Spalte = 0;
+    int Zeile = 0;
 };
 DECLARE_RUNTIME_CLASS_OF(CGefach)

@@ -1,14 +1,16 @@
 // The finishing of a rafter's body, and the edge a machine transfer aligns a rafter to.
 //
 // Where a cleat carries the rafter (a cleat division on the same house side), the rafter gets:
-//   a. the seat cut at the purlin that carries the cleat: a level and a plumb face through the
-//      purlin's outer upper edge, and with a cut distance (40579) a second plumb face that far
-//      further down the slope, cut from the body by one multi-plane cut;
+//   a. the seat cut at the purlin that carries the cleat (or, where no purlin member carries it, at
+//      the purlin of the rafter's roof-plane definition): a face along the plane and one square to
+//      its slope through the point the rafter sits on, and with a cut distance (40579) a second
+//      face square to the slope that far further down it, cut from the body by one multi-plane cut;
 //   b. the notch for the cleat's own body: its start head, its top and its end head reversed;
 //   c. the bolt drillings through rafter and cleat, made anew each time.
 #include "core/ProgramExceptions.h"
 #include "core/iter/SimpleIter.h"
 #include "geometry/Ebene.h"
+#include "geometry/NumberFunctions.h"
 #include "geometry/ObjKante.h"
 #include "geometry/Parameter.h"
 #include "geometry/areas/Flaeche.h"
@@ -17,11 +19,9 @@
 #include "geometry/solids/HolzMultiPlane.h"
 #include "geometry/solids/KoerperFlaechen.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/carriers/TraegerRahmen.h"
 #include "model/computation/KnaggenTeilung.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
-#include "model/computation/ZangenDienste.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/machining/KnaggenBohrung.h"
 #include "model/machining/KoerperTeilen.h"
@@ -96,7 +96,14 @@ std::optional<CEbene> Umgekehrt(const CFlaeche& flaeche)
     const CEbene* pEbene = flaeche.GetEbene();
     if (!pEbene)
         return std::nullopt;
-    return CEbene(-1.0 * pEbene->GetNormale(), -pEbene->GetUrsprungsAbstand());
+    return CEbene(-1.0 * pEbene->GetNormale(), -pEbene->GetD());
+}
+
+CPunkt Normale(const CTraegerFlaeche& flaeche)
+{
+    CEbene ebene;
+    flaeche.GetEbene(ebene);
+    return ebene.GetNormale();
 }
 
 // The seat cut at the purlin that carries the cleat.
@@ -112,25 +119,31 @@ void KnaggenAuflager(const CTeilungsPosition& position, CKnaggenTeilung& knaggen
     const CWand* pSeite = WandVon(pTF);
     if (!pSeite || WandVon(pKnaggenTraeger) != pSeite || position.GetHolzAnzahl() == 0)
         return;
+    // The seat on the purlin that carries the cleat, else on the purlin of the rafter's roof-plane
+    // definition.
+    CPunkt p, n, s;
     const CBasePosition* pPfettenPosition = TragendePfette(knaggen, holz, pSeite);
     const auto* pPfette =
         pPfettenPosition ? dynamic_cast<const CPfette*>(pPfettenPosition->GetMuster()) : nullptr;
     const CTraegerFlaeche* pPfettenTraeger =
         pPfettenPosition ? pPfettenPosition->GetTraegerFlaeche() : nullptr;
-    if (!pPfette || !pPfettenTraeger)
+    if (pPfette && pPfettenTraeger)
+    {
+        p = CTeilungsPosition::PfettenAuflagerpunkt(*pPfette, *pPfettenTraeger);
+        n = Normale(*pPfettenTraeger);
+        s = pPfettenTraeger->GetSteigungsvektor();
+    }
+    else if (position.GetPfettenAuflagerpunkt(p))
+    {
+        n = Normale(*pTF);
+        s = pTF->GetSteigungsvektor();
+    }
+    else
         return;
-    CEbene pfettenEbene;
-    pPfettenTraeger->GetEbene(pfettenEbene);
-    const CPunkt n = pfettenEbene.GetNormale();
-    const CPunkt s = pPfettenTraeger->GetSteigungsvektor();
-    CPunkt p(0.0, pPfette->m_PunktY.m_Value,
-             CZangenDienste::Get().GetAktivesGeschossHoehe() + pPfette->m_PunktZ.m_Value);
-    TransformiereZwischenObjekten(p, pPfettenTraeger, nullptr);
-    p += pPfette->GetBreiteMass() * s;
 
     std::vector<CEbene> ebenen = {CEbene(p, -1.0 * s), CEbene(p, -1.0 * n)};
     auto* pKnagge = dynamic_cast<CKnagge*>(knaggen.GetMuster());
-    if (pKnagge && !pKnagge->m_SchnittAbstand.IsUnset() && pKnagge->m_SchnittAbstand.m_Value == 0.0)
+    if (pKnagge && !pKnagge->m_SchnittAbstand.IsUnset() && IsZero(pKnagge->m_SchnittAbstand.m_Value))
         pKnagge->m_SchnittAbstand.m_Status = CBasisWert::kUnset;
     if (pKnagge && !pKnagge->m_SchnittAbstand.IsUnset())
         ebenen.emplace_back(p - pKnagge->m_SchnittAbstand.m_Value * s, s);

@@ -9,15 +9,19 @@
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/carriers/TraegerFlaechenSchnitt.h"
 #include "model/carriers/TraegerMultiPlane.h"
+#include "model/carriers/TraegerRahmen.h"
 #include "model/computation/KnaggenTeilung.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsKoerperDienste.h"
+#include "model/computation/ZangenDienste.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/EckPfosten.h"
+#include "model/positions/Pfette.h"
 #include "model/positions/PfettenAuflager.h"
 #include "model/positions/Zange.h"
+#include "model/roof/DachflaechenDialogTyp.h"
 #include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/ValueArchive.h"
@@ -414,6 +418,26 @@ BOOL CTeilungsPosition::GetFolgeflaechenPunkt(CPunkt& punkt) const
     const CTeilung* pTeilung = GetTeilung();
     const double h = GetHalbeBreite();
     return pTeilung && pTeilung->GetFolgeflaechenPunkt(GetPosition() - h, GetPosition() + h, punkt);
+}
+
+BOOL CTeilungsPosition::GetPfettenAuflagerpunkt(CPunkt& punkt) const
+{
+    const CTeilung* pTeilung = GetTeilung();
+    const CTraegerFlaeche* pTF = pTeilung ? pTeilung->GetTraegerFlaeche() : nullptr;
+    const CDachflaechenDialogTyp* pDefinition = pTF ? pTF->GetDachflaechenDialogTyp() : nullptr;
+    const CPfette* pPfette = pDefinition ? pDefinition->GetPfette() : nullptr;
+    if (!pPfette || !pPfette->IstQuerschnittGueltig())
+        return FALSE;
+    punkt = PfettenAuflagerpunkt(*pPfette, *pTF);
+    return TRUE;
+}
+
+CPunkt CTeilungsPosition::PfettenAuflagerpunkt(const CPfette& pfette, const CTraegerFlaeche& traeger)
+{
+    CPunkt p(0.0, pfette.m_PunktY.m_Value,
+             CZangenDienste::Get().GetAktivesGeschossHoehe() + pfette.m_PunktZ.m_Value);
+    TransformiereZwischenObjekten(p, &traeger, nullptr);
+    return p + pfette.GetBreiteMass() * traeger.GetSteigungsvektor();
 }
 
 // ----- Computation

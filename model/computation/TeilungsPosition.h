@@ -12,6 +12,7 @@
 
 class CGaupe;
 class CKnaggenTeilung;
+class CPfette;
 class CPfettenAuflager;
 class CTeilung;
 class CTraegerArray;
@@ -222,6 +223,14 @@ public:
     // Where the position's member meets a following plane of its roof plane (CTeilung::
     // GetFolgeflaechenPunkt over the member's span); FALSE without a division or such a plane.
     BOOL GetFolgeflaechenPunkt(CPunkt& punkt) const;
+    // Where the position's rafter sits on the purlin of its roof-plane definition
+    // (PfettenAuflagerpunkt on the division's carrier plane); FALSE without a division, a
+    // definition behind its plane or a purlin of a valid cross-section there.
+    BOOL GetPfettenAuflagerpunkt(CPunkt& punkt) const;
+    // The point of a purlin on a carrier plane where the rafters sit: the purlin's point (its Y
+    // across the side, its Z above the active storey) taken from the plane's frame into the world,
+    // then moved by the purlin's width up the plane's slope.
+    static CPunkt PfettenAuflagerpunkt(const CPfette& pfette, const CTraegerFlaeche& traeger);
 
     // ----- Carrier planes
     // The division's carrier plane, none without a division or when asking it throws.

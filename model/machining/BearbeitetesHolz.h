@@ -25,8 +25,6 @@ public:
     static constexpr int kBearbeitungEntfernt = 1;
     static constexpr int kBearbeitungAngefuegt = 2;
 
-    // The member's body; null when it has none or while it is hidden.
-    virtual CHolzMultiPlane* GetKoerper() const = 0;
     // The member holds the body from now on.
     virtual void SetKoerper(CHolzMultiPlane* pKoerper) = 0;
     // The pattern of the position that made the member (its kind's values and its cross-section),

@@ -46,7 +46,7 @@ BOOL CHolz::IstKervenTraeger() const
 
 BOOL CHolz::MitGratsparrenKerven() const
 {
-    if (GetBezeichnungsId() != IDS_KIND_HIP_RAFTER || GetBenutzerBezeichnung() == IDS_KIND_COLLAR_BEAM)
+    if (GetBezeichnungsId() != IDS_KIND_HIP_RAFTER || GetBenutzerBezeichnung() == IDS_KIND_VALLEY_BEAM)
         return FALSE;
     const CKantenPosition* pPosition = GetKantenPosition();
     if (pPosition == nullptr)

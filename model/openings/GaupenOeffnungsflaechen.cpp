@@ -121,7 +121,7 @@ BOOL CGaupe::HatKehlbohle(const std::vector<CKantenPosition*>& positionen)
 {
     return std::any_of(positionen.begin(), positionen.end(),
                        [](const CKantenPosition* pPosition)
-                       { return pPosition->GetBenutzerBezeichnungId() == IDS_KIND_COLLAR_BEAM; });
+                       { return pPosition->GetBenutzerBezeichnungId() == IDS_KIND_VALLEY_BEAM; });
 }
 
 void CGaupe::ErzeugeOeffnungsflaechen(CTraegerArray& flaechen, CTraegerFlaeche& dach, BOOL bNurExport) const

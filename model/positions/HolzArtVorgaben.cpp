@@ -30,7 +30,7 @@ constexpr CArtVorgabe kVorgaben[] = {
     {IDS_KIND_HIP_RAFTER, 8, 7},
     {IDS_KIND_CHIMNEY_FILLING, 13, 14},
     {IDS_KIND_CHIMNEY_TRIMMER, 13, 14},
-    {IDS_KIND_COLLAR_BEAM, 8, 7},
+    {IDS_KIND_VALLEY_BEAM, 8, 7},
     {IDS_KIND_STUD, 20, 1199},
     {IDS_KIND_EDGE_JOIST, 30, 35},
     {IDS_KIND_SILL, 24, 12},

@@ -52,4 +52,7 @@ public:
     virtual void Aktualisieren() {}
     // The command is posted to the sheet's window, so that its input mode starts again.
     virtual void SendeBefehl(UINT nBefehl) { (void)nBefehl; }
+    // Whether the timber already on the one picked edge goes for the new timber: the sheet asks
+    // the user; plainly it goes.
+    virtual BOOL BestaetigeHoelzerErsetzen() const { return TRUE; }
 };

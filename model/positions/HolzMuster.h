@@ -289,7 +289,8 @@ protected:
     void SetWinkel2Radiant(double dRadiant) { m_Winkel2.m_Value = dRadiant; }
     // The first angle's radians with its degrees; its state stays.
     void SetWinkel1Zahl(double dRadiant) { m_Winkel1.SetRadians(dRadiant); }
-    // The tilt angle's value object, which a kind's dialog edits in place.
+    // The inclination's and the tilt angle's value objects, which a kind's dialog edits in place.
+    Winkel& GetWinkel2Eingabe() { return m_Winkel2; }
     Winkel& GetWinkel3Eingabe() { return m_Winkel3; }
     // The value entered by the user.
     static void Eingeben(Double& wert, double d)

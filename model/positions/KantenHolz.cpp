@@ -140,4 +140,3 @@ void CKantenSchwelle::Serialize(CArchive& ar)
 
 IMPLEMENT_DYNAMIC(CKantenSchwelleHRB, CKantenSchwelle)
 IMPLEMENT_DYNAMIC(CKantenPfette, C2KantenHolz)
-IMPLEMENT_DYNAMIC(CKehlBohle, C2KantenHolz)

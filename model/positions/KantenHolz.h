@@ -1,8 +1,8 @@
 // CKantenHolz: the pattern of a member that follows a carrier edge, with its two limits along the
 // edge; C1KantenHolz lies on one carrier plane at a distance from its edge (verge rafters, sills,
 // edge joists: model/positions/Randbalken.h), C2KantenHolz on the edge between two planes (hip
-// rafters, edge purlins, valley boards; the hip and valley rafter is model/roofmembers/GratSparren.h).
-// The patterns turn the edge into the member frame.
+// rafters, edge purlins, valley boards; the hip and valley rafter is model/roofmembers/GratSparren.h,
+// the valley board model/positions/KehlBohle.h). The patterns turn the edge into the member frame.
 #pragma once
 
 #include "model/positions/HolzMuster.h"
@@ -134,9 +134,3 @@ class CKantenPfette : public C2KantenHolz
     DECLARE_DYNAMIC(CKantenPfette)
 };
 DECLARE_RUNTIME_CLASS_OF(CKantenPfette)
-
-class CKehlBohle : public C2KantenHolz
-{
-    DECLARE_DYNAMIC(CKehlBohle)
-};
-DECLARE_RUNTIME_CLASS_OF(CKehlBohle)

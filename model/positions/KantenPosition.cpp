@@ -13,6 +13,7 @@
 #include "model/groundplan/Wand.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPositionsVerzeichnis.h"
+#include "model/positions/KehlBohle.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/MemberKindIds.h"
@@ -92,7 +93,9 @@ UINT CKantenPosition::GetHolzArtId() const
     const CHolzMuster* pMuster = GetMuster();
     if (!pMuster)
         return IDS_KIND_UNKNOWN;
-    const UINT nArt = pMuster->GetNameID();
+    // A valley board's members share the hip rafters' kind; the position names them by the board's.
+    const UINT nArt = pMuster->GetBenutzerBezeichnungId() == IDS_KIND_VALLEY_BEAM ? IDS_KIND_VALLEY_BEAM
+                                                                                  : pMuster->GetNameID();
     switch (nArt)
     {
     case IDS_KIND_HIP_RAFTER:
@@ -107,7 +110,7 @@ UINT CKantenPosition::GetHolzArtId() const
         return nArt;
     case IDS_KIND_PURLIN:
         return m_pKante && m_pKante->IsNachbarKante() ? IDS_KIND_RIDGE_PURLIN : IDS_KIND_HIP_PURLIN;
-    case IDS_KIND_COLLAR_BEAM:
+    case IDS_KIND_VALLEY_BEAM:
         return m_pKante && m_pKante->IsBogenGaupenKante() ? IDS_KIND_ROUND_LOG : nArt;
     default:
         return nArt;
@@ -125,6 +128,8 @@ int CKantenPosition::EndData(UINT nCBID, void* uData)
 {
     if (nCBID == kParallelSchwelleNeu || nCBID == kParallelSchwelleAendern)
         return SchwellenBefehl(nCBID);
+    if (IstKehlBohlenBefehl(nCBID))
+        return KehlBohlenBefehl(nCBID);
     return CBasePosition::EndData(nCBID, uData);
 }
 

@@ -47,8 +47,9 @@ public:
     // whether the edge is shared with a neighbouring plane, valley beams on a curved dormer.
     UINT GetHolzArtId() const override;
     void RegisterWerte() override;
-    // OK of the parallel-plate dialog that a sill sheet opened is that sheet's edit; OK of any
-    // other dialog as for every dialog target.
+    // OK of the parallel-plate dialog that a sill sheet opened is that sheet's edit, OK of the
+    // valley-board dialog the valley-board command's work; OK of any other dialog as for every
+    // dialog target.
     int EndData(UINT nCBID, void* uData) override;
     // The two parallel-plate commands go to the sill sheets' edit routine, which answers; every
     // other command answers 1.
@@ -108,6 +109,18 @@ public:
     // is a hip rafter's.
     void GratDialog(BOOL bModal, UINT nCBID, void* uData);
     void TraufschnittDialog(BOOL bModal, UINT nCBID, void* uData);
+    // The dialog of a valley board position (model/roofmembers/KehlBohlenDialog.cpp): section, foot
+    // cut and offset; the ends in plan and the plane the board lies on. Nothing unless the sheet is
+    // open and the pattern is a valley board's.
+    void ZeigeKehlBohlenDialog(BOOL bModal, UINT nCBID, void* uData);
+    // OK of the valley-board commands of the roof-timber sheet (model/computation/KehlBohlenBefehle.cpp):
+    // for the entire roof or the picked edges the board laid on each picked edge (the first keeps
+    // this position, the others get a copy of its pattern on a new position), the hip and valley
+    // timber already there removed; for the edit every picked member's position takes the pattern.
+    // Those positions are computed with their automatic machinings. 0 accepts the entries; a board
+    // without width or thickness is refused with the user told, -1, the dialog staying open.
+    static BOOL IstKehlBohlenBefehl(UINT nBefehl);
+    int KehlBohlenBefehl(UINT nBefehl);
 
     // Computes the members that lie between the two roof sets (hip rafters, ridge purlins) on the
     // contour faces the pattern builds from them (model/computation/KantenPositionZwischen.cpp):

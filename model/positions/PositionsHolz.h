@@ -12,6 +12,7 @@
 class CBasePosition;
 class CGefach;
 class CHolz;
+class CHolzMultiPlane;
 class CPunkt;
 class CTraegerFlaeche;
 class CTraegerMultiPlane;
@@ -34,6 +35,8 @@ public:
     virtual void SammleMitTeilstuecken(CRefObjectArray<CHolz>& ziel) = 0;
     // The carrier plane the member's position lies on, or null.
     virtual CTraegerFlaeche* GetTraegerFlaeche() const = 0;
+    // The member's body; null when it has none or while it is hidden.
+    virtual CHolzMultiPlane* GetKoerper() const = 0;
     // The contour faces the member's body is cut from, which its position hands it.
     virtual CTraegerMultiPlane* GetTraegerKoerper() const = 0;
     // Recomputes the member from its contour faces, with nBearbeiten its machinings applied, else

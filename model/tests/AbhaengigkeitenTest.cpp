@@ -17,6 +17,7 @@
 #include "model/positions/HolzMuster.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
+#include "model/positions/KehlBohle.h"
 #include "model/positions/Pfette.h"
 #include "model/positions/PfettenAuflager.h"
 #include "model/positions/UnterzugGeschossPosition.h"
@@ -26,7 +27,7 @@
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/timberframe/WandEnde.h"
-#include "model/walls/Gefach.h"
+#include "model/walls/Band.h"
 #include "model/walls/WandPlatten.h"
 #include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
@@ -391,7 +392,7 @@ TEST_F(Abhaengigkeiten, ABraceMarksExactlyTheNogsOfItsRow)
     auto* pEigener = Speichern(new FPosition<CGefachPosition>(1170, pWand));
     pEigener->m_pMuster = new FEigenerRiegel;
     auto* pBand = Speichern(new FPosition<CGefachPosition>(1205, pWand));
-    pBand->m_pMuster = new CBand(0, 0);
+    pBand->m_pMuster = new CBand;
     pLage->m_Positionen = {pRiegel, pEigener, pBand};
     auto* pStrebe = Speichern(new FPosition<CGefachPosition>(1205, pWand));
     pStrebe->m_pMuster = new FMuster(1205);
@@ -506,11 +507,11 @@ TEST_F(Abhaengigkeiten, DeletingARowsReferenceMemberLetsTheRowForgetItAndMarksTh
         gefache[nGefach] = Speichern(new FPosition<CGefachPosition>(nGefach, pWand));
     const CRefPointer<FHolz> pStiel = Holz(1297, pWand, 0);
     auto* pLage = Speichern(new CBandLage);
-    pLage->Setze(new CBand(0, 0), pStiel);
+    pLage->Setze(new CBand, pStiel);
     pLage->SetTraegerFlaeche(pWand);
     auto* pAndere = Speichern(new CBandLage);
     const CRefPointer<FHolz> pAnderesHolz = Holz(1297, pWand, 0);
-    pAndere->Setze(new CBand(0, 0), pAnderesHolz);
+    pAndere->Setze(new CBand, pAnderesHolz);
 
     m_pBerechnung->HolzGeloescht(*pStiel);
     EXPECT_EQ(pLage->GetHolz(), nullptr);

@@ -9,6 +9,7 @@
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/machining/Zapfen.h"
 #include "model/positions/KantenHolz.h"
+#include "model/positions/KehlBohle.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"

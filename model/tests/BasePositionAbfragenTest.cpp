@@ -15,7 +15,7 @@
 #include "model/roof/DachflaechenDialogTyp.h"
 #include "model/tests/ModellAttrappen.h"
 #include "model/tests/ProjektSpeicherTest.h"
-#include "model/walls/Gefach.h"
+#include "model/walls/Band.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,7 @@ TEST(BasePositionAbfragen, TheKindTestsFollowThePatternsClass)
         {"timber-frame edge sill", new CKantenSchwelleHRB, FALSE, FALSE, FALSE, TRUE, FALSE, FALSE, FALSE},
         {"post", new CPfosten, FALSE, FALSE, FALSE, FALSE, TRUE, FALSE, FALSE},
         {"nog", new CRiegel(0.0, 0.0), FALSE, FALSE, FALSE, FALSE, FALSE, TRUE, FALSE},
-        {"brace", new CBand(0, 0), FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, TRUE},
+        {"brace", new CBand, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, TRUE},
         {"plain pattern", new CHolzMuster, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE},
     };
     for (const Fall& fall : faelle)
@@ -167,10 +167,11 @@ TEST(BasePositionAbfragen, EachPositionClassAnswersItsOwnCastAndNoOther)
     for (CBasePosition* pPosition : positionen)
     {
         SCOPED_TRACE(pPosition->GetRuntimeClass()->m_lpszClassName);
-        const bool bFlaeche = pPosition == pFlaeche.operator CFlaechenPosition*();
+        const bool bGefach = pPosition == pGefach.operator CGefachPosition*();
+        // A bay position is a position on its carrier plane.
+        const bool bFlaeche = pPosition == pFlaeche.operator CFlaechenPosition*() || bGefach;
         const bool bKante = pPosition == pKante.operator CKantenPosition*();
         const bool bTeilung = pPosition == pTeilung.operator CTeilungsPosition*();
-        const bool bGefach = pPosition == pGefach.operator CGefachPosition*();
         EXPECT_EQ(pPosition->AsFlaechenPosition() != nullptr, bFlaeche);
         EXPECT_EQ(pPosition->AsKantenPosition() != nullptr, bKante);
         EXPECT_EQ(pPosition->AlsTeilungsPosition() != nullptr, bTeilung);

@@ -1,37 +1,31 @@
 #include "model/walls/GefachVorschau.h"
+#include "geometry/NumberFunctions.h"
 #include "geometry/Vorschau.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
 #include "geometry/tests/GeoTestHilfen.h"
+#include "geometry/tests/HolzKoerperHilfen.h"
 #include "geometry/tests/ZeichenBereichTestHilfen.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/members/Holz.h"
+#include "model/tests/GefachTestHilfen.h"
 #include "model/tests/TraegerTestHilfen.h"
-#include "model/walls/Gefach.h"
+#include "model/walls/Band.h"
+#include "model/walls/Strebe.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 namespace
 {
+using gefach_test::Gefach;
+using gefach_test::Stiel;
+
 // A wall plane whose frame starts at (10, 0) and runs along +y.
 CRefPointer<CTraegerFlaeche> Wandebene()
 {
-    CRefPointer<CTraegerFlaeche> t =
-        TraegerRechteck(0, 1, 0, 1, CPunkt(10, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1));
-    t->SetBezugspunkt(CPunkt(10, 0, 0));
-    return t;
-}
-
-CRefPointer<CGefach> Gefach(CTraegerFlaeche* pTraeger, double A, double B, double C, double D)
-{
-    CRefPointer<CGefach> g(new CGefach);
-    g->Traeger = pTraeger;
-    g->XVon = A;
-    g->ZVon = B;
-    g->XBis = C;
-    g->ZBis = D;
-    return g;
+    return gefach_test::Wandebene(CPunkt(10, 0, 0), CPunkt(0, 1, 0));
 }
 
 // A point of the plane's frame in the model.
@@ -63,20 +57,34 @@ std::array<CPunkt, 4> Figur(const CTestBereich& bereich)
     return ::testing::AssertionSuccess();
 }
 
-// A stud with the bays beside it on either side, lowest first.
-class Pfosten : public CHolz
+// A stud 0.12 wide from 1.0 to 1.12 along the wall and 2.5 high, its face in the wall plane, with
+// two bays before it and one after it.
+CRefPointer<Stiel> StielMitGefachen(CTraegerFlaeche* pTraeger)
 {
-public:
-    void GetNachbarGefache(CRefObjectArray<CGefach>& links, CRefObjectArray<CGefach>& rechts,
-                           const CTraegerFlaeche*) const override
-    {
-        for (int i = 1; i <= m_links.GetSize(); ++i)
-            links.Add(m_links.GetAt(i));
-        for (int i = 1; i <= m_rechts.GetSize(); ++i)
-            rechts.Add(m_rechts.GetAt(i));
-    }
-    CRefObjectArray<CGefach> m_links, m_rechts;
-};
+    CRefPointer<Stiel> stiel(new Stiel);
+    stiel->SetTraegerFlaeche(pTraeger);
+    stiel->SetKoerper(
+        HolzKisten({{Global(1.0, 0.0), Global(1.12, 0.0) + CPunkt(0.12, 0, 2.5, FALSE, FALSE)}}));
+    stiel->m_links.Add(Gefach(pTraeger, 0, 0, 1, 1));
+    stiel->m_links.Add(Gefach(pTraeger, 0, 1, 1, 2.5));
+    stiel->m_rechts.Add(Gefach(pTraeger, 1.12, 0, 2, 2.5));
+    return stiel;
+}
+
+// A brace 0.12 wide at 45 degrees, 0.5 from the stud's end.
+CRefPointer<CBand> Band(int nArt, int nPosition)
+{
+    CRefPointer<CBand> band(new CBand);
+    band->SetQuerschnitt(0.12, 0.12);
+    band->m_BandArt.m_Value = nArt;
+    band->m_BandPosition.m_Value = nPosition;
+    band->m_BandAbstand.m_Value = 0.5;
+    band->m_BandNeigung.SetRadians(kPi / 4);
+    return band;
+}
+
+// Half the height of the contact of that brace with the stud.
+const double h = 0.12 / std::cos(kPi / 4) / 2.0;
 } // namespace
 
 TEST(GefachVorschau, LevelNogAtHalfTheBaysHeight)
@@ -124,36 +132,41 @@ TEST(GefachVorschau, NogKindsAndEmptyRanges)
     EXPECT_TRUE(ohne.m_linien.empty()) << "a bay without carrier plane";
 }
 
-TEST(GefachVorschau, BracesBesideAStud)
+TEST(GefachVorschau, BracesBesideAStudRunFromItsFaceAlongTheirInclination)
 {
     const auto traeger = Wandebene();
-    CRefPointer<Pfosten> pfosten(new Pfosten);
-    pfosten->SetTraegerFlaeche(traeger);
-    pfosten->m_links.Add(Gefach(traeger, 0, 0, 1, 1));
-    pfosten->m_links.Add(Gefach(traeger, 0, 1, 1, 3));
-    pfosten->m_rechts.Add(Gefach(traeger, 1.2, 0, 2, 2));
+    const auto stiel = StielMitGefachen(traeger);
+    const double z = 2.5 - 0.5 + h;
+    const double dx = 2.5 - z;
 
     CTestBereich bereich;
-    BandVorschau(CBand(0, 0), *pfosten, bereich);
-    // At the top on both sides: the uppermost left bay and the one right bay, joined to a ring.
-    EXPECT_TRUE(FigurIst(bereich, {Global(0, 3), Global(1, 2), Global(1.2, 1), Global(2, 2)}));
+    BandVorschau(*Band(0, 0), *stiel, bereich);
+    // Head braces on both sides, each in the uppermost bay there, up to the head of the bay.
+    EXPECT_TRUE(
+        FigurIst(bereich, {Global(1.0, z), Global(1.0 - dx, 2.5), Global(1.12, z), Global(1.12 + dx, 2.5)}));
 
     CTestBereich unten;
-    BandVorschau(CBand(1, 1), *pfosten, unten);
-    EXPECT_TRUE(FigurIst(unten, {Global(0, 0), Global(1, 0.5), Global(1, 0.5), Global(1, 0.5)}))
-        << "at the bottom, left only: the lowest left bay";
+    BandVorschau(*Band(1, 1), *stiel, unten);
+    const double zu = 0.5 - h;
+    EXPECT_TRUE(FigurIst(unten, {Global(1.0 - zu, 0.0), Global(1.0, zu), Global(1.0, zu), Global(1.0, zu)}))
+        << "a foot brace on side 1 only: from the sill of the lowest bay up to the stud";
 
-    pfosten->m_links.RemoveAll();
-    for (int nSeite : {1, 7})
+    for (int nPosition : {3, 7})
     {
-        CTestBereich leer;
-        BandVorschau(CBand(0, nSeite), *pfosten, leer);
-        EXPECT_TRUE(FigurIst(leer, {Global(0, 0), Global(0, 0), Global(0, 0), Global(0, 0)}))
-            << "no bay: the figure collapses onto the plane's reference point";
+        CTestBereich keine;
+        BandVorschau(*Band(0, nPosition), *stiel, keine);
+        EXPECT_TRUE(FigurIst(keine, {Global(0, 0), Global(0, 0), Global(0, 0), Global(0, 0)}))
+            << nPosition << ": no side switched on, the figure collapses onto the plane's reference point";
     }
 
+    stiel->SetKoerper(nullptr);
+    CTestBereich ohneKoerper;
+    BandVorschau(*Band(0, 0), *stiel, ohneKoerper);
+    EXPECT_TRUE(FigurIst(ohneKoerper, {Global(0, 0), Global(0, 0), Global(0, 0), Global(0, 0)}))
+        << "a stud without a body lays no brace";
+
     CTestBereich ohneTraeger;
-    BandVorschau(CBand(0, 0), *CRefPointer<CHolz>(new CHolz), ohneTraeger);
+    BandVorschau(*Band(0, 0), *CRefPointer<CHolz>(new CHolz), ohneTraeger);
     EXPECT_TRUE(ohneTraeger.m_linien.empty());
 }
 
@@ -167,26 +180,52 @@ TEST(GefachVorschau, FiguresFromPositionsAndRows)
     RiegelVorschauPosition(riegel, bereich);
     EXPECT_TRUE(FigurIst(bereich, {Global(3, 0), Global(3, 0), Global(1, 2), Global(1, 2)})) << "falling";
 
-    riegel.SetMuster(new CBand(0, 0));
+    riegel.SetMuster(Band(0, 0));
     CTestBereich band;
     RiegelVorschauPosition(riegel, band);
-    EXPECT_TRUE(FigurIst(band, {Global(3, 2), Global(3, 2), Global(1, 0), Global(1, 0)}))
-        << "a brace pattern asks no slope: it counts as rising";
+    EXPECT_TRUE(FigurIst(band, {Global(3, 0), Global(3, 0), Global(1, 2), Global(1, 2)}))
+        << "a head brace on side 1 falls along the wall";
 
-    CRefPointer<Pfosten> pfosten(new Pfosten);
-    pfosten->SetTraegerFlaeche(traeger);
-    pfosten->m_rechts.Add(Gefach(traeger, 1, 0, 2, 2));
+    const auto stiel = StielMitGefachen(traeger);
     CBandLage lage;
-    lage.Setze(new CBand(0, 2), pfosten);
+    lage.Setze(Band(0, 2), stiel);
     CTestBereich ausLage;
     BandVorschauLage(lage, ausLage);
-    EXPECT_TRUE(FigurIst(ausLage, {Global(1, 1), Global(2, 2), Global(2, 2), Global(2, 2)}));
+    const double z = 2.5 - 0.5 + h;
+    const CPunkt P = Global(1.12, z), Q = Global(1.12 + 2.5 - z, 2.5);
+    EXPECT_TRUE(FigurIst(ausLage, {P, Q, Q, Q}));
 
     CGefachPosition ohneHolz;
-    ohneHolz.SetMuster(new CBand(0, 0));
+    ohneHolz.SetMuster(Band(0, 0));
     CTestBereich nichts;
     BandVorschauPosition(ohneHolz, nichts);
-    lage.Setze(new CRiegel(0, 0), pfosten);
+    lage.Setze(new CRiegel(0, 0), stiel);
     BandVorschauLage(lage, nichts);
+    EXPECT_TRUE(nichts.m_linien.empty());
+}
+
+TEST(GefachVorschau, ABayBraceShowsItsAxisThroughItsBays)
+{
+    const auto traeger = Wandebene();
+    CRefPointer<CStrebe> strebe(new CStrebe);
+    strebe->SetQuerschnitt(0.1, 0.1);
+    CGefachPosition position(strebe, traeger, Gefach(traeger, 1, 0, 2, 2), 1);
+    ASSERT_TRUE(strebe->BerechneLage(position));
+    CTestBereich bereich;
+    StrebeVorschauPosition(position, bereich);
+    EXPECT_TRUE(FigurIst(bereich, {Global(2, 2), Global(2, 2), Global(1, 0), Global(1, 0)}))
+        << "a diagonal brace from the lower corner before to the upper corner after";
+
+    strebe->m_StrebenRichtung.m_Value = 1;
+    ASSERT_TRUE(strebe->BerechneLage(position));
+    CTestBereich fallend;
+    StrebeVorschauPosition(position, fallend);
+    EXPECT_TRUE(FigurIst(fallend, {Global(1, 2), Global(1, 2), Global(2, 0), Global(2, 0)}))
+        << "falling from the upper corner before to the lower corner after";
+
+    CGefachPosition ohneStrebe;
+    ohneStrebe.SetMuster(Band(0, 0));
+    CTestBereich nichts;
+    StrebeVorschauPosition(ohneStrebe, nichts);
     EXPECT_TRUE(nichts.m_linien.empty());
 }

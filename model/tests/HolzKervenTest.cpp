@@ -137,7 +137,7 @@ TEST_F(HolzKerven, HipRaftersBetweenTwoKind11PlanesAreNotchedByOtherHips)
     };
     const Fall faelle[] = {
         {"a hip rafter between two kind-11 planes", IDS_KIND_HIP_RAFTER, b, true},
-        {"a valley beam", IDS_KIND_COLLAR_BEAM, b, false},
+        {"a valley beam", IDS_KIND_VALLEY_BEAM, b, false},
         {"a hip rafter on a roof plane", IDS_KIND_HIP_RAFTER, dach, false},
     };
     for (const Fall& f : faelle)

@@ -43,17 +43,27 @@ public:
     virtual void BerechneSeiten();
     int GetZeilenProSeite() const { return m_nZeilenProSeite; }
     CTabelle& GetKopfTabelle() const { return *m_pKopfTabelle; }
+    // The header band's table and the rows below it measured in their areas with each column as
+    // wide as the wider of the two, once after each measuring is cleared.
+    void GleicheKopfSpaltenAn(CDC* pDC);
 
     // The list built once its document is there, then its areas shown.
     void OnInitialUpdate() override;
 
 protected:
+    // The height of the table's texts on the paper: its pen's, or less for a table that would be
+    // wider than the body at that height, so that every column stays on the page.
+    double TabellenTextHoehe(const CArbeitsBereich& koerper);
     // Sets the format and the lines and fills the table; the base has none.
     virtual void ErzeugeListe() {}
     // Head, body and foot.
     void AktiviereBereiche() override;
     // Fills the table from the lines with the format, the gap and pitch factors and the pen.
     void SetzeTabelle(double dSpaltenAbstand, double dZeilenAbstand, short nStift);
+    // The rows per page from the height of area k, the area re-placed dRand in from either side
+    // with its top dAbstandOben below the page top and exactly that many rows high, and the pages
+    // counted.
+    void BerechneSeitenIn(int nBereich, double dRand, double dAbstandOben);
 
     std::unique_ptr<CTabelle> m_pKopfTabelle;
     int m_nZeilenProSeite = 1;

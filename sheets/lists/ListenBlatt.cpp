@@ -5,6 +5,7 @@
 #include "graphics/pens/FontTable.h"
 #include "graphics/pictures/Pic.h"
 #include "model/groundplan/Bauvorhaben.h"
+#include "platform/base/Path.h"
 #include "platform/base/Time.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
@@ -34,6 +35,7 @@ IMPLEMENT_DYNAMIC(CListenBlatt, CArbeitsBlatt)
 BEGIN_MESSAGE_MAP(CListenBlatt, CArbeitsBlatt)
 ON_COMMAND_RANGE(ID_LISTE_TEXTVERARBEITUNG, ID_LISTE_TABELLE, &CListenBlatt::OnListeExport)
 ON_UPDATE_COMMAND_UI_RANGE(ID_LISTE_TEXTVERARBEITUNG, ID_LISTE_TABELLE, &CListenBlatt::OnUpdateListeExport)
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CListenBlatt::CListenBlatt() : CArbeitsBlatt(kDruckListe), m_pTabelle(std::make_unique<CTabelle>())
@@ -115,6 +117,13 @@ void CListenBlatt::InitAnsicht()
     m_bZoomFest = 0;
 }
 
+void CListenBlatt::OnSize(UINT nType, int cx, int cy)
+{
+    CArbeitsBlatt::OnSize(nType, cx, cy);
+    if (!m_bZoomFest && m_dZoom == 1.0)
+        ZoomAlles();
+}
+
 BOOL CListenBlatt::OnPreparePrinting(CPrintInfo* pInfo)
 {
     if (!CArbeitsBlatt::OnPreparePrinting(pInfo))
@@ -160,9 +169,12 @@ void CListenBlatt::ExportiereHTML(int nZiel)
 {
     if (m_strFormat.IsEmpty() || m_Zeilen.GetSize() == 0)
         return;
-    CString pfad;
-    if (!FrageHtmlDatei(pfad))
+    CString gewaehlt;
+    if (!FrageHtmlDatei(gewaehlt))
         return;
+    // The file dialog answers the program's form of the path; the page's pictures, the program
+    // that opens it and the user's message take the system's.
+    const CString pfad = AfxResolvePath(gewaehlt);
     if (!SchreibeHTML(pfad))
         MeldeFehler(IDS_LISTE_NICHT_GESCHRIEBEN, pfad);
     else if (!ListenHtml::Oeffne(pfad, nZiel))

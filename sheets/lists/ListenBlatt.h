@@ -76,6 +76,9 @@ protected:
 
     void OnListeExport(UINT nId);
     void OnUpdateListeExport(CCmdUI* pCmdUI);
+    // The sheet opens before its frame has fitted it to the window: unless the user has zoomed,
+    // every new window size shows the page's top again, with its scroll bars.
+    void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 
     std::unique_ptr<CTabelle> m_pTabelle;

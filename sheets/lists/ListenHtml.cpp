@@ -96,7 +96,19 @@ CString Maskiere(const CString& text)
         }
     }
     ToHtmlEntities(html);
-    return html;
+    // The page names no character set: what the letter entities leave above 127 (°, ², €, ×)
+    // becomes the numeric reference of its byte, which HTML reads as Windows-1252.
+    CString ascii;
+    for (int i = 0; i < html.GetLength(); ++i)
+        if (const auto byte = static_cast<unsigned char>(html[i]); byte > 127)
+        {
+            CString referenz;
+            referenz.Format("&#%u;", static_cast<unsigned>(byte));
+            ascii += referenz;
+        }
+        else
+            ascii += html[i];
+    return ascii;
 }
 
 CString Zeile(const CString& strFormat, const CString& zeile)
@@ -122,8 +134,10 @@ CString Zeile(const CString& strFormat, const CString& zeile)
 BOOL Schreibe(const CString& strPfad, const CString& strFormat, const CStringArray& zeilen,
               int nBereicheProIcon, const IconBild& bild)
 {
-    const CString ordnerName = Dateiname(OhneEndung(strPfad)) + "_files";
-    const CString ordner = OhneEndung(strPfad) + "_files";
+    // The pictures' folder is made and named by the system's form of the path.
+    const CString pfad = AfxResolvePath(strPfad);
+    const CString ordnerName = Dateiname(OhneEndung(pfad)) + "_files";
+    const CString ordner = OhneEndung(pfad) + "_files";
     CString seite = "<HTML>\n<HEAD>\n<TITLE>\n Kormo Systemhaus\n</TITLE>\n</HEAD>\n<BODY>\n<CENTER>\n";
     seite += kTabelleAuf;
     int k = 0;
@@ -163,6 +177,8 @@ BOOL Schreibe(const CString& strPfad, const CString& strFormat, const CStringArr
 
 BOOL Oeffne(const CString& strPfad, int nZiel)
 {
+    // Another program reads the page by the system's form of its path.
+    const CString seite = AfxResolvePath(strPfad);
     const char* pProgramm = nZiel == 1 ? "WINWORD.EXE" : "EXCEL.EXE";
     HKEY hSchluessel = nullptr;
     CString ordner;
@@ -182,9 +198,9 @@ BOOL Oeffne(const CString& strPfad, int nZiel)
     {
         if (ordner.Right(1) != "/" && ordner.Right(1) != "\\")
             ordner += "/";
-        if (AfxStartProgram({ordner + pProgramm, strPfad}) == ERROR_SUCCESS)
+        if (AfxStartProgram({ordner + pProgramm, seite}) == ERROR_SUCCESS)
             return TRUE;
     }
-    return AfxStartProgram({"xdg-open", strPfad}) == ERROR_SUCCESS;
+    return AfxStartProgram({"xdg-open", seite}) == ERROR_SUCCESS;
 }
 } // namespace ListenHtml

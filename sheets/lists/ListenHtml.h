@@ -19,11 +19,13 @@ inline constexpr const char* kIconZeile = "Hier ist ein ICON";
 // The picture of icon k (counted from 0) as the bytes of a JPEG file; empty when none is made.
 using IconBild = std::function<std::vector<BYTE>(int k)>;
 
-// Text of a cell or title for the page: & < > " escaped, then the letters beyond ASCII as entities.
+// Text of a cell or title for the page: & < > " escaped, the letters beyond ASCII as entities and
+// every other byte beyond ASCII as a numeric reference: the page is ASCII.
 CString Maskiere(const CString& text);
 // One row: every cell the line has up to the format's length, each closed, and the row closed.
 CString Zeile(const CString& strFormat, const CString& zeile);
-// Writes the page (CR LF line ends) to the path, the pictures of icon lines as
+// Writes the page (CR LF line ends) to the path (the program's or the system's form), the pictures of icon
+// lines as
 // "<name>_files/N.jpg" with N = (k + 1) x nBereicheProIcon; a picture that cannot be made keeps its
 // reference in the page. FALSE with nothing promised when the page cannot be written.
 BOOL Schreibe(const CString& strPfad, const CString& strFormat, const CStringArray& zeilen,

@@ -102,7 +102,24 @@ public:
         strPfad = antwort;
         return !antwort.IsEmpty();
     }
-    void MeldeFehler(UINT nId, const CString&) override { fehler.push_back(nId); }
+    void MeldeFehler(UINT nId, const CString& strPfad) override
+    {
+        fehler.push_back(nId);
+        fehlerPfade.push_back(static_cast<LPCTSTR>(strPfad));
+    }
+    // Rows too wide for the page at the pen's height: "Zeile N" and a long designation, then N.
+    void FuelleBreit(int nZeilen)
+    {
+        m_strFormat = "lr";
+        m_Zeilen.RemoveAll();
+        for (int i = 1; i <= nZeilen; ++i)
+        {
+            CString zeile;
+            zeile.Format("Zeile %d %s\t%d", i, std::string(100, 'W').c_str(), i);
+            m_Zeilen.Add(zeile);
+        }
+        SetzeTabelle(5.0, 1.0, 4);
+    }
     void SetFormat(const CString& format, const std::vector<const char*>& zeilen)
     {
         m_strFormat = format;
@@ -113,6 +130,7 @@ public:
 
     std::vector<LPARAM> hinweise;
     std::vector<UINT> fehler;
+    std::vector<std::string> fehlerPfade;
     CString antwort;
     int nGefragt = 0;
 };
@@ -206,6 +224,30 @@ TEST_F(ListSheet, ABodyLowerThanOneRowShowsOneRowAPage)
     EXPECT_EQ(Zeilen(Seite()), (std::vector<std::string>{"Zeile 2"}));
 }
 
+TEST_F(ListSheet, ATableWiderThanTheBodyIsSetSmallerAndPrintsEveryRowOnce)
+{
+    Oeffne(0, 30.5);
+    if (IsSkipped())
+        return;
+    m_pListe->FuelleBreit(70);
+    std::vector<std::string> gedruckt = Zeilen(Seite());
+    while (m_pListe->GetSeite() < m_pListe->GetSeiten())
+    {
+        m_pListe->OnTaste(CListenBlatt::kTasteBildAb);
+        const std::vector<std::string> seite = Zeilen(Seite());
+        gedruckt.insert(gedruckt.end(), seite.begin(), seite.end());
+    }
+    CArbeitsBereich* pKoerper = m_pListe->GetBereich(CBlattListenBase::kBereichKoerper);
+    const double dBreite =
+        pKoerper->WeltZuBlattLaenge(m_pListe->GetTabelle().GetGroesse(pKoerper, nullptr).x);
+    EXPECT_LE(dBreite, pKoerper->GetBlattRechteck().GetBreite()) << "every column on the page";
+    EXPECT_GT(m_pListe->GetZeilenProSeite(), 30) << "smaller rows, more of them a page";
+    ASSERT_EQ(gedruckt.size(), 70u);
+    for (int i = 1; i <= 70; ++i)
+        EXPECT_EQ(gedruckt[static_cast<std::size_t>(i - 1)].rfind("Zeile " + std::to_string(i) + " W", 0), 0u)
+            << i;
+}
+
 // On the screen a list sheet's window is as wide as the page but need not be as high; its view
 // centres on the window. The areas must paint where the sheet maps them: the head's frame at its
 // place below the page top, the head's texts inside it, the rows inside the body.
@@ -289,6 +331,13 @@ for b in leser.bilder:
     print('IMG', b, bild.format, bild.size[0], bild.size[1])
 )";
 
+// The program's form of a path, with backslashes.
+CString ProgrammPfad(CString pfad)
+{
+    pfad.Replace('/', '\\');
+    return pfad;
+}
+
 std::vector<std::string> LiesHtml(const CString& pfad)
 {
     CString ausgabe;
@@ -303,7 +352,7 @@ std::vector<std::string> LiesHtml(const CString& pfad)
     return zeilen;
 }
 
-TEST_F(ListSheet, TheExportedPageHasEveryRowClosedItsMarkupAsTextAndItsLettersAsEntities)
+TEST_F(ListSheet, TheExportedPageHasEveryRowClosedItsMarkupAsTextAndItsCharactersAsReferences)
 {
     Oeffne(0, 30.5);
     if (IsSkipped())
@@ -312,13 +361,17 @@ TEST_F(ListSheet, TheExportedPageHasEveryRowClosedItsMarkupAsTextAndItsLettersAs
     m_pListe->SetFormat("rl", {"7\tSparren",
                                "Gr\xF6\xDF"
                                "e\t4",
-                               "<b>\t&", "1\t2\t3"});
+                               "<b>\t&", "1\t2\t3",
+                               "40\xB0\t2\xD7"
+                               "3 \x80"});
     m_pListe->antwort = ordner / "liste.htm";
     ASSERT_TRUE(m_pListe->SchreibeHTML(m_pListe->antwort));
     EXPECT_EQ(LiesHtml(m_pListe->antwort), (std::vector<std::string>{"7|Sparren",
                                                                      "Gr\xC3\xB6\xC3\x9F"
                                                                      "e|4",
-                                                                     "<b>|&", "1|2"}));
+                                                                     "<b>|&", "1|2",
+                                                                     "40\xC2\xB0|2\xC3\x97"
+                                                                     "3 \xE2\x82\xAC"}));
     const std::string seite = ordner.Get("liste.htm");
     EXPECT_NE(seite.find("Gr&ouml;&szlig;e"), std::string::npos);
     EXPECT_EQ(seite.rfind("<HTML>\r\n<HEAD>\r\n<TITLE>\r\n Kormo Systemhaus\r\n</TITLE>\r\n", 0), 0u);
@@ -340,9 +393,12 @@ TEST_F(ListSheet, AnEmptyFormatOrACancelledDialogWritesNothing)
     m_pListe->ExportiereHTML(2);
     EXPECT_EQ(m_pListe->nGefragt, 1);
     EXPECT_TRUE(std::filesystem::is_empty(ordner.Path()));
-    m_pListe->antwort = ordner / "kein/ordner/liste.htm";
+    // The file dialog answers the program's form of the path; the user is told the system's.
+    const CString fehlt = ordner / "kein/ordner/liste.htm";
+    m_pListe->antwort = ProgrammPfad(fehlt);
     m_pListe->ExportiereHTML(1);
     EXPECT_EQ(m_pListe->fehler, (std::vector<UINT>{IDS_LISTE_NICHT_GESCHRIEBEN}));
+    EXPECT_EQ(m_pListe->fehlerPfade, (std::vector<std::string>{static_cast<LPCTSTR>(fehlt)}));
 }
 
 TEST(ListenHtml, IconLinesGivePicturesBesideThePageNamedRelativeToIt)
@@ -360,7 +416,8 @@ TEST(ListenHtml, IconLinesGivePicturesBesideThePageNamedRelativeToIt)
         CPic pic(CPic::kEchtfarbe, groessen[k][0], groessen[k][1]);
         return pic.DateiInhalt(CPic::kJpeg);
     };
-    ASSERT_TRUE(ListenHtml::Schreibe(ordner / "liste.htm", "ll", zeilen, 1, bild));
+    // The page's path in the program's form, as the file dialog answers it.
+    ASSERT_TRUE(ListenHtml::Schreibe(ProgrammPfad(ordner / "liste.htm"), "ll", zeilen, 1, bild));
     EXPECT_EQ(LiesHtml(ordner / "liste.htm"),
               (std::vector<std::string>{"a|b", "c|d", "IMG liste_files/1.jpg JPEG 40 30",
                                         "IMG liste_files/2.jpg JPEG 24 50"}));

@@ -3,6 +3,7 @@
 // subsystem.
 #pragma once
 
+#include "ids/BraceIds.h"
 #include "ids/CommandIds.h"
 #include "ids/ComputationIds.h"
 #include "ids/ConstructionIds.h"
@@ -14,6 +15,7 @@
 #include "ids/GratSparrenIds.h"
 #include "ids/GroundPlanIds.h"
 #include "ids/HolzDialogIds.h"
+#include "ids/KehlBohleIds.h"
 #include "ids/MemberIds.h"
 #include "ids/MemberKindIds.h"
 #include "ids/MessageIds.h"

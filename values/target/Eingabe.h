@@ -27,4 +27,6 @@ public:
     virtual int GetMode() const = 0;
     // Paints the item again after its mode changed.
     virtual void Redraw() = 0;
+    // A choice list keeps its first nAnzahl entries; any other item stays as it is.
+    virtual void BehalteAuswahl(int nAnzahl) = 0;
 };

@@ -87,8 +87,10 @@ public:
     void SetMode(int nMode) override { m_nMode = nMode; }
     int GetMode() const override { return m_nMode; }
     void Redraw() override { ++m_nRedraws; }
+    void BehalteAuswahl(int nAnzahl) override { m_nAuswahl = nAnzahl; }
 
     bool m_bEnabled = true;
+    int m_nAuswahl = -1;
     int m_nShow = 5;
     int m_nMode = kModeEntered;
     int m_nRedraws = 0;

@@ -15,8 +15,10 @@
 #include "model/members/Hobeln.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Gaupe.h"
+#include "model/positions/BasePosition.h"
 #include "model/positions/KanPosBuffer.h"
 #include "model/positions/KantenPosition.h"
+#include "model/positions/Pfette.h"
 #include "model/roof/Aufschiebling.h"
 #include "model/roof/Dach.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
@@ -25,6 +27,7 @@
 #include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
+#include <set>
 #include <vector>
 
 namespace
@@ -115,10 +118,28 @@ void CGesamtBerechnung::InitDachflaechen()
 {
     VergissTraegerMultiPlane();
     const CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
-    for (int i = 1; pKoerper && i <= pKoerper->GetAnzahlFlaechen(); ++i)
+    if (!pKoerper)
+        return;
+    std::set<const CTraegerFlaeche*> imKoerper;
+    for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
         if (auto* pFlaeche = dynamic_cast<CTraegerFlaeche*>(pKoerper->GetFlaeche(i)))
+        {
+            imKoerper.insert(pFlaeche);
             if (auto* pDefinition = dynamic_cast<CDachflaechenDialogTyp*>(pFlaeche->GetKennungsObjekt()))
                 pDefinition->BindeAnTraegerFlaeche(*pFlaeche);
+        }
+    // A purlin left on a roof plane the roof no longer has (its side turned into a gable) was
+    // moved onto none: its members go with the plane.
+    for (const CPtr<CFlaechenPosition>& pPfette : SammleImSpeicher<CFlaechenPosition>(
+             TRUE,
+             [&](const CFlaechenPosition& position)
+             {
+                 const CTraegerFlaeche* pFlaeche = position.GetTraegerFlaeche();
+                 return pFlaeche && pFlaeche->IsDachflaeche() && !imKoerper.contains(pFlaeche) &&
+                        dynamic_cast<const CPfette*>(position.GetMuster()) && position.GetHolzAnzahl() > 0;
+             }))
+        if (IstNochDa(pPfette))
+            pPfette->LoescheAlleHoelzer();
 }
 
 void CGesamtBerechnung::SetSparrenKopfMuster()

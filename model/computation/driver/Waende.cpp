@@ -323,12 +323,15 @@ void CGesamtBerechnung::InitWandHoelzer(const CRefObjectArray<CGeschoss>& gescho
             pLage->Aktualisieren(m_dwFlags);
     }
     m_LuegenBalken.Schritt();
+    // The roof phase has let the roof's edge positions go and the timber macros have made them
+    // anew since: the roof flag must not take those again here.
+    const DWORD dwFlags = m_dwFlags & ~kDaecher;
     CTypIter<CBasePosition> iter(FALSE);
     for (CBasePosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
     {
         const auto* pPfette = dynamic_cast<const CPfette*>(pPosition->GetMuster());
         if (!AufDirtyWand(*pPosition) || (pPfette && pPfette->GetLageArt() == 2))
-            pPosition->Aktualisieren(m_dwFlags);
+            pPosition->Aktualisieren(dwFlags);
     }
     m_LuegenBalken.Ende();
 }

@@ -20,6 +20,7 @@
 #include "model/positions/BasePosition.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
+#include "model/positions/KehlBohle.h"
 #include "model/positions/PfettenAuflager.h"
 #include "model/roofmembers/GratSparren.h"
 #include "model/settings/SettingFunctions.h"

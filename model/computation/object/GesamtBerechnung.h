@@ -284,7 +284,8 @@ public:
     // bottom plates keep their edges across the rebuild.
     BOOL ErneuereDachTraegerFlaechen();
     // Every roof-plane definition gets its purlin position and rafter division on its carrier
-    // planes, made when missing; the last plane of a definition keeps them.
+    // planes, made when missing; the last plane of a definition keeps them. A purlin left on a
+    // roof plane the carrier body no longer holds loses its members.
     void InitDachflaechen();
     // The rafter patterns of construction and sprocket planes get their heads by roof type.
     void SetSparrenKopfMuster();

@@ -33,8 +33,8 @@
 #define IDS_KIND_LAP_JOINTED_PURLIN 2601
 #define IDS_KIND_CLEAT 40015
 #define IDS_KIND_RIDGE_CLEAT 34302
-// Ties and collar beams: collar beams, the filling of double ties, trimmers, trimmers the user defines
-#define IDS_KIND_COLLAR_BEAM 1191
+// Valley boards; the filling of double ties, trimmers, trimmers the user defines
+#define IDS_KIND_VALLEY_BEAM 1191
 #define IDS_KIND_DOUBLE_TIE_FILLING 1207
 #define IDS_KIND_TRIMMER 1208
 #define IDS_KIND_FREE_TRIMMER 1182

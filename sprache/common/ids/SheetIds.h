@@ -213,6 +213,30 @@
 #define IDS_HOLZLISTE_NICHT_ANGELEGT 17321
 #define IDS_HOLZLISTE_SCHREIBFEHLER 17322
 #define IDS_HOLZLISTE_GESCHRIEBEN_NICHT_GESTARTET 17323
+
+// The rafter list: its header rows (the first two for the setting-out modes and for the angle mode,
+// the third by mode with and without the interim measure), the letters of a horizontal and a
+// vertical setting-out, and the units row by input format (m, cm, mm, ft) for the angle mode and
+// for the setting-out modes
+#define IDS_SPARRENLISTE_KOPF1_ANRISS 7031
+#define IDS_SPARRENLISTE_KOPF1_WINKEL 7032
+#define IDS_SPARRENLISTE_KOPF2_WINKEL 7033
+#define IDS_SPARRENLISTE_KOPF3_WINKEL_ZWISCHENMASS 7034
+#define IDS_SPARRENLISTE_KOPF3_WINKEL 7035
+#define IDS_SPARRENLISTE_KOPF2_ANRISS 7081
+#define IDS_SPARRENLISTE_KOPF3_SCHRAEGE_ZWISCHENMASS 7082
+#define IDS_SPARRENLISTE_KOPF3_WAAGERECHT_ZWISCHENMASS 7083
+#define IDS_SPARRENLISTE_KOPF3_SCHRAEGE 7084
+#define IDS_SPARRENLISTE_KOPF3_WAAGERECHT 7085
+#define IDS_SPARRENLISTE_WAAGERECHT_LOTRECHT 7086
+#define IDS_SPARRENLISTE_EINHEITEN_WINKEL_M 7106
+#define IDS_SPARRENLISTE_EINHEITEN_WINKEL_CM 7107
+#define IDS_SPARRENLISTE_EINHEITEN_WINKEL_MM 7108
+#define IDS_SPARRENLISTE_EINHEITEN_WINKEL_FT 7109
+#define IDS_SPARRENLISTE_EINHEITEN_ANRISS_M 7111
+#define IDS_SPARRENLISTE_EINHEITEN_ANRISS_CM 7112
+#define IDS_SPARRENLISTE_EINHEITEN_ANRISS_MM 7113
+#define IDS_SPARRENLISTE_EINHEITEN_ANRISS_FT 7114
 // The companion programs: the timber list without members, with the visible members, with all
 // members, without the laths; the wall-layer editor on the material database; the building-material
 // editor

@@ -1,0 +1,102 @@
+// What the roof-timber sheet's valley-board commands do when the position's dialog is confirmed:
+// the board of this position laid on every picked edge, or given to every picked hip and valley
+// member, and those positions' members computed with their automatic machinings.
+#include "model/positions/KantenPosition.h"
+
+#include "core/FeldPtr.h"
+#include "model/carriers/KopfMuster.h"
+#include "model/carriers/TraegerKante.h"
+#include "model/computation/object/GesamtBerechnung.h"
+#include "model/members/Holz.h"
+#include "model/positions/HolzBlattAuswahl.h"
+#include "model/positions/KantenPositionsVerzeichnis.h"
+#include "model/positions/KehlBohle.h"
+#include "model/services/LoeschDienste.h"
+#include "sprache/common/ids/KehlBohleIds.h"
+#include "values/target/DialogUmgebung.h"
+#include "values/text/LanguageStrings.h"
+
+namespace
+{
+// The position's head choice becomes the cut of the board's foot.
+void UebernimmKopfWahl(CKehlBohle& muster, const Int& kopfWahl)
+{
+    if (CKopfMuster* pAnfang = muster.GetKopfMusterAnfang(); pAnfang && pAnfang->GetAnzahl() > 0)
+    {
+        CAbschnittMuster& schnitt = pAnfang->GetElement(0);
+        schnitt.SetzeSchnitt(kopfWahl.m_Value, schnitt.GetVersatz());
+    }
+}
+} // namespace
+
+BOOL CKantenPosition::IstKehlBohlenBefehl(UINT nBefehl)
+{
+    return nBefehl == ID_KEHLBOHLEN_GANZES_DACH || nBefehl == ID_KEHLBOHLEN_GEWAEHLTE_KANTEN ||
+           nBefehl == ID_GRAT_KEHL_HOELZER_AENDERN;
+}
+
+int CKantenPosition::KehlBohlenBefehl(UINT nBefehl)
+{
+    auto* pMuster = dynamic_cast<CKehlBohle*>(GetMuster());
+    const CHolzBlattAuswahl& blatt = CHolzBlattAuswahl::Get();
+    if (!pMuster || !blatt.IstOffen() || !IstKehlBohlenBefehl(nBefehl))
+        return 0;
+    if (!pMuster->IstQuerschnittGueltig())
+    {
+        CDialogUmgebung::Get().ReportFault(LoadLanguageString(IDS_KEHLBOHLE_OHNE_QUERSCHNITT));
+        return -1;
+    }
+    UebernimmKopfWahl(*pMuster, m_KopfWahl);
+    Feld_Ptr<CBasePosition> positionen;
+    if (nBefehl == ID_GRAT_KEHL_HOELZER_AENDERN)
+    {
+        for (int i = 0; i < blatt.GetAnzahlAuswahlTH(); ++i)
+            if (auto* pHolz = dynamic_cast<CHolz*>(blatt.GetAuswahlTH(i)))
+                if (CBasePosition* pPosition = pHolz->GetPosition())
+                {
+                    pPosition->SetMuster(pMuster);
+                    positionen.Add(pPosition);
+                }
+    }
+    else
+    {
+        // A single picked edge asks once before timber that is there already goes.
+        const int nKanten = blatt.GetAuswahlKantenAnzahl();
+        const bool bFragen = nBefehl == ID_KEHLBOHLEN_GEWAEHLTE_KANTEN && nKanten == 1;
+        // 0 not asked yet, 1 replace, 2 keep.
+        int nAntwort = 0;
+        for (int i = 0; i < nKanten; ++i)
+        {
+            CTraegerKante* pKante = blatt.GetAuswahlKante(i);
+            if (!pKante)
+                continue;
+            for (CKantenPosition* pAlt : CKantenPositionsVerzeichnis::AufKante(*pKante))
+            {
+                if (pAlt == this || pAlt->GetNameID() != IDS_KIND_HIP_RAFTER)
+                    continue;
+                if (bFragen && pAlt->GetHolzAnzahl() > 0)
+                {
+                    if (nAntwort == 0)
+                        nAntwort = blatt.BestaetigeHoelzerErsetzen() ? 1 : 2;
+                    if (nAntwort != 1)
+                        continue;
+                }
+                CLoeschDienste::Get().LoeschePosition(pAlt);
+            }
+            if (i == 0 && GetTraegerKante() == pKante)
+            {
+                positionen.Add(this);
+                continue;
+            }
+            const CRefPointer<CKehlBohle> pNeu(new CKehlBohle(*pMuster, *pKante, TRUE));
+            positionen.Add(new CKantenPosition(pNeu, pKante, TRUE, nullptr));
+        }
+    }
+    CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
+    if (pBerechnung && positionen.GetSize() > 0)
+    {
+        pBerechnung->BerechneGratSparren(&positionen);
+        pBerechnung->AutomatischeBearbeitungen();
+    }
+    return 0;
+}

@@ -7,6 +7,8 @@
 #include "geometry/areas/Flaeche.h"
 #include "geometry/curves/Kurve.h"
 
+#include <vector>
+
 // Calls f with the start point of every edge of the curve, each edge seen along it without turning
 // an edge that another curve shares; an edge without a start point is passed over.
 template <class F> void FuerJedeEcke(const CKurve& kurve, F f)
@@ -42,9 +44,15 @@ void GetFlaechenAbstandsbereich(const CFlaeche& flaeche, const CEbene& ebene, do
 // null when the outer curve gives no area or richtung runs along the plane.
 void ProjiziereFlaecheAufEbene(CFlaeche& flaeche, CFlaeche*& pNeu, const CEbene& ebene,
                                const CPunkt& richtung);
-// Whether the area is one convex outline without holes that holds every corner of the other
-// area, on it or inside within GeoEps, both lying in one plane: cut with it, the other keeps all.
+// Whether the area is one convex outline that holds every corner of the other area, on it or
+// inside within GeoEps, both lying in one plane, and whose holes the other keeps clear of (its
+// outline then convex too): cut with it, the other keeps all.
 bool UmschliesstKonvex(const CFlaeche& aussen, const CFlaeche& innen);
+// Whether the convex polygon (corners in order, in the plane of the unit normal n) keeps more than
+// GeoEps clear of the other polygon: each of the other's corners that far outside one of its sides,
+// each of its own that far from the other's sides and outside it, and no sides crossing.
+bool HaeltAbstandKonvex(const std::vector<CPunkt>& konvex, const std::vector<CPunkt>& vieleck,
+                        const CPunkt& n);
 // 1 inside one of the areas, −1 on a boundary, 0 outside; the point is first moved along richtung
 // onto the first area's plane.
 int KlassifizierePunktFlaechen(const CPunkt& p, const CRefObjectArray<CFlaeche>& flaechen,

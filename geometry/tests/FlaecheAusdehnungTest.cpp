@@ -115,7 +115,13 @@ TEST(FlaecheAusdehnung, AConvexAreaHoldsAnotherOnlyWithAllItsCornersInItsPlane)
         {"one corner out within eps", quadrat(), Rechteck(1, 1, 4 + GeoEps() / 10, 2), true},
         {"above the plane", quadrat(), Rechteck(1, 1, 2, 2, 0.01), false},
         {"in a concave area's convex part", winkel(), Rechteck(0.5, 0.5, 1.5, 1.5), false},
-        {"an area with a hole", gelocht(), Rechteck(1, 1, 2, 2), false},
+        {"an area with a hole clear of it", gelocht(), Rechteck(1, 1, 2, 2), true},
+        {"an area with a hole it reaches into", gelocht(), Rechteck(2.5, 2.5, 3.2, 3.2), false},
+        {"an area with a hole it holds", gelocht(), Rechteck(2.5, 2.5, 3.8, 3.8), false},
+        {"an area with a hole within eps of it", gelocht(),
+         Rechteck(1, 1, 3 - GeoEps() / 10, 3 - GeoEps() / 10), false},
+        {"a concave area beside a hole", gelocht(),
+         FlaecheAus({{0.5, 0.5, 0}, {2, 0.5, 0}, {2, 2, 0}, {1.5, 1, 0}, {0.5, 2, 0}}), false},
         {"an area without corners", quadrat(), CRefPointer<CFlaeche>(new CFlaeche), false},
     };
     for (const Fall& fall : faelle)

@@ -1,6 +1,7 @@
 #include "model/carriers/TraegerKonvexSchnitt.h"
 
 #include "geometry/Parameter.h"
+#include "geometry/areas/FlaecheAusdehnung.h"
 #include "geometry/curves/Kurve.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerFlaechenSchnitt.h"
@@ -31,7 +32,7 @@ struct SSeite
 // outline's unit normal; none otherwise.
 std::optional<std::vector<SSeite>> KonvexeSeiten(const CTraegerFlaeche& ebene, CPunkt& n)
 {
-    const CKurve* pUmriss = ebene.GetAnzahlKurven() == 1 ? ebene.GetKurve(1) : nullptr;
+    const CKurve* pUmriss = ebene.GetAnzahlKurven() >= 1 ? ebene.GetKurve(1) : nullptr;
     if (!pUmriss || pUmriss->GetAnzahlKanten() < 3)
         return std::nullopt;
     const double eps = GeoEps();
@@ -62,6 +63,28 @@ std::optional<std::vector<SSeite>> KonvexeSeiten(const CTraegerFlaeche& ebene, C
     return seiten;
 }
 
+// The corners of each hole of the plane in the order of its curve; none when a hole has an edge
+// that is no carrier segment.
+std::optional<std::vector<std::vector<CPunkt>>> Loecher(const CTraegerFlaeche& ebene)
+{
+    std::vector<std::vector<CPunkt>> loecher;
+    for (int k = 2; k <= ebene.GetAnzahlKurven(); ++k)
+    {
+        const CKurve* pLoch = ebene.GetKurve(k);
+        if (!pLoch || pLoch->GetAnzahlKanten() < 3)
+            return std::nullopt;
+        std::vector<CPunkt>& ecken = loecher.emplace_back();
+        for (int j = 1; j <= pLoch->GetAnzahlKanten(); ++j)
+        {
+            const auto* pKante = dynamic_cast<const CTraegerKante*>(pLoch->GetKante(j));
+            if (!pKante || !pKante->IsStrecke())
+                return std::nullopt;
+            ecken.push_back(*pKante->GetAnfangsPunkt(pLoch));
+        }
+    }
+    return loecher;
+}
+
 // A corner of the clipped polygon and the side of the plane that the edge from it lies on, null on
 // the quadrilateral's own edges.
 struct SEcke
@@ -83,6 +106,13 @@ bool SchneideViereckKonvex(const CTraegerFlaeche& ebene, const std::array<CPunkt
     for (std::size_t i = 0; i < viereck.size(); ++i)
         if (std::fabs(n.Skalarprodukt(viereck[i] - seiten->front().a)) > eps ||
             viereck[i].Abstand(viereck[(i + 1) % viereck.size()]) <= eps)
+            return false;
+    // A hole the quadrilateral keeps clear of takes nothing of it; any other the boolean cuts.
+    const std::optional<std::vector<std::vector<CPunkt>>> loecher = Loecher(ebene);
+    if (!loecher)
+        return false;
+    for (const std::vector<CPunkt>& loch : *loecher)
+        if (!HaeltAbstandKonvex(std::vector<CPunkt>(viereck.begin(), viereck.end()), loch, n))
             return false;
     // A corner of the plane on a line of the quadrilateral's sides.
     for (std::size_t i = 0; i < viereck.size(); ++i)

@@ -6,12 +6,12 @@
 // the position's place: the wall's stud division for a wall's plane, else the position's division.
 #include "core/iter/SimpleIter.h"
 #include "geometry/Ebene.h"
-#include "geometry/Matrix.h"
 #include "geometry/Parameter.h"
 #include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/PfostenTeilung.h"
 #include "model/computation/TeilungsPosition.h"
+#include "model/computation/TeilungsRahmen.h"
 #include "model/groundplan/Wand.h"
 #include "model/positions/PfettenAuflager.h"
 #include "model/positions/Pfosten.h"
@@ -50,15 +50,7 @@ BOOL CPfosten::Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug, c
         pTeilung = pPosition->GetTeilung();
     if (!pTF || !pPosition || !pTeilung)
         return FALSE;
-    double w1 = 0.0;
-    double w2 = 0.0;
-    double w3 = 0.0;
-    GetWinkel(w1, w2, w3);
-    const CMatrix m = CMatrix(pTF->GetRichtung(), 0.0, pTF->GetNeigung(), FALSE) * CMatrix(w1, w2, w3, FALSE);
-    x = m.GetSpalte(1);
-    y = m.GetSpalte(2);
-    z = m.GetSpalte(3);
-    bezug = pTeilung->GetUrsprung() + pPosition->GetPosition() * pTeilung->GetRichtung();
+    BerechneTeilungsRahmen(x, y, z, bezug, *pTF, *pTeilung, pPosition->GetPosition(), *this);
     return TRUE;
 }
 

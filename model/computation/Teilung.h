@@ -113,6 +113,11 @@ public:
     void SetRichtung(const CPunkt& richtung) { m_Richtung = richtung; }
     // The coordinate of the point along the axis.
     double GetAchsposition(const CPunkt& punkt) const;
+    // The member sides nearest to g (TeilungNachbarSeiten.cpp): of the positions that build
+    // members, dUnten the largest upper side (value + half width) below g + tolerance, dOben the
+    // smallest lower side (value - half width) above g - tolerance; where none is, the least or the
+    // greatest axis coordinate of the faces' corners.
+    void GetNachbarSeiten(double& dUnten, double& dOben, double g, const CTraegerArray& flaechen) const;
     // Moves the origin as a point and turns the direction as a vector.
     virtual void Transformieren(const CAbbildung& abbildung);
 

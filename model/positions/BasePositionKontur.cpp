@@ -68,7 +68,7 @@ BOOL CBasePosition::Berechnen(CTraegerArray& flaechen)
     }
     CHolzMuster* pMuster = GetMuster();
     if (HatKontur() && GetNurFlaeche() == 0 && pMuster->IstQuerschnittGueltig() &&
-        !pMuster->GetKontur1(konturFlaechen, *this))
+        !pMuster->GetKontur1(konturFlaechen, *this, flaechen))
         BerechneStandardKontur(konturFlaechen, flaechen);
     BaueHoelzer(konturFlaechen, flaechen);
     m_nMarkiert = 0;

@@ -135,10 +135,12 @@ public:
     // runs along the normal of a vertical or level plane, or plumb on an inclined one; TRUE
     // without a plane.
     virtual BOOL IstHochkant(const CBasePosition& position) const;
-    // The kind's own contour faces; the plain pattern has none and answers FALSE.
-    virtual BOOL GetKontur1(CTraegerArray& konturFlaechen, CBasePosition& position) const
+    // The kind's own contour faces from the computation's faces of the carrier plane; the plain
+    // pattern has none and answers FALSE.
+    virtual BOOL GetKontur1(CTraegerArray& konturFlaechen, CBasePosition& position,
+                            const CTraegerArray& flaechen) const
     {
-        (void)konturFlaechen, (void)position;
+        (void)konturFlaechen, (void)position, (void)flaechen;
         return FALSE;
     }
     // The contour faces of a member between the two roof sides of an edge position, from the

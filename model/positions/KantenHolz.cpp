@@ -126,7 +126,6 @@ void C2KantenHolz::GetAnschlussFlaechen(CFlaeche*& pErste, CFlaeche*& pZweite, C
 }
 
 IMPLEMENT_DYNAMIC(CFlugSparren, C1KantenHolz)
-IMPLEMENT_DYNAMIC(CRandbalken, C1KantenHolz)
 
 CPunkt CFlugSparren::GetKantenVerschiebungsPunkt(const CBasePosition& position) const
 {

@@ -1,8 +1,8 @@
 // CKantenHolz: the pattern of a member that follows a carrier edge, with its two limits along the
 // edge; C1KantenHolz lies on one carrier plane at a distance from its edge (verge rafters, sills,
-// edge beams), C2KantenHolz on the edge between two planes (hip rafters, edge purlins, valley
-// boards; the hip and valley rafter is model/roofmembers/GratSparren.h, the valley board
-// model/positions/KehlBohle.h). The patterns turn the edge into the member frame.
+// edge joists: model/positions/Randbalken.h), C2KantenHolz on the edge between two planes (hip
+// rafters, edge purlins, valley boards; the hip and valley rafter is model/roofmembers/GratSparren.h,
+// the valley board model/positions/KehlBohle.h). The patterns turn the edge into the member frame.
 #pragma once
 
 #include "model/positions/HolzMuster.h"
@@ -103,16 +103,6 @@ public:
     Int m_RechtwinkligerKopf;
 };
 DECLARE_RUNTIME_CLASS_OF(CFlugSparren)
-
-// The edge joist along an edge of a joist layer, at its offset from the edge.
-class CRandbalken : public C1KantenHolz
-{
-    DECLARE_DYNAMIC(CRandbalken)
-public:
-    // The kind text, "Edge Joists".
-    UINT GetNameID() const override { return IDS_KIND_EDGE_JOIST; }
-};
-DECLARE_RUNTIME_CLASS_OF(CRandbalken)
 
 // A sill or plate that follows an edge of its carrier plane (the parallel bottom plate of the
 // sill sheets); the timber-frame walls give it its values and member frame.

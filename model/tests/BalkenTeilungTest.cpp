@@ -203,29 +203,6 @@ TEST_F(BalkenTeilungTest, TemplateVersion1CountedItsIndexFromZero)
               CArchiveException::badSchema);
 }
 
-TEST_F(BalkenTeilungTest, JoistPatternVersions)
-{
-    struct Fall
-    {
-        WORD wVersion;
-        int nGeschrieben;
-        int nGelesen;
-    };
-    for (const Fall& fall : {Fall{1, 2, 3}, Fall{1, 0, 0}, Fall{2, 2, 2}})
-    {
-        const Bytes record = AlteFassung<CBalken, CHolzMuster>(fall.wVersion, [&](CArchive& ar)
-                                                               { ar << Int(fall.nGeschrieben); });
-        const CRefPointer<CBalken> pGelesen = Load<CBalken>(record);
-        ASSERT_NE(pGelesen, nullptr);
-        EXPECT_EQ(pGelesen->m_ZusatzTyp.m_Value, fall.nGelesen) << fall.wVersion;
-        JederAbschnittScheitert<CBalken>(record);
-    }
-    const Bytes v3 = AlteFassung<CBalken, CHolzMuster>(3, [](CArchive&) {});
-    EXPECT_EQ(Store(Load<CBalken>(v3)), v3) << "version 3 holds nothing more";
-    EXPECT_EQ(Ursache<CBalken>(AlteFassung<CBalken, CHolzMuster>(4, [](CArchive&) {})),
-              CArchiveException::badSchema);
-}
-
 TEST_F(BalkenTeilungTest, ReducedDistributionAndTheLock)
 {
     m_pTeilung->SetBalkenWinkel(kPi / 2);

@@ -1,7 +1,7 @@
 // The member position's construction: an edge joist's bearing distance from the settings, and the
 // copy that keeps the pattern, the axes and the bearing distance but starts at the origin, bare.
 #include "model/positions/BasePosition.h"
-#include "model/positions/KantenHolz.h"
+#include "model/positions/Randbalken.h"
 #include "model/tests/SettingsTestSupport.h"
 
 #include "core/ScopedInstall.h"

@@ -1,6 +1,7 @@
 #include "model/tests/DachHoelzerTestHilfen.h"
 
 #include "model/computation/ZangenTeilung.h"
+#include "model/positions/Randbalken.h"
 #include "model/positions/UnterzugGeschossPosition.h"
 #include "model/tests/ModellAttrappen.h"
 #include "sprache/common/ids/ComputationIds.h"

@@ -47,7 +47,7 @@ public:
         bezug = CPunkt(0, 0.5, 0);
         return TRUE;
     }
-    BOOL GetKontur1(CTraegerArray& konturFlaechen, CBasePosition&) const override
+    BOOL GetKontur1(CTraegerArray& konturFlaechen, CBasePosition&, const CTraegerArray&) const override
     {
         for (const CRefPointer<CTraegerFlaeche>& pFlaeche : m_Kontur)
             konturFlaechen.Add(pFlaeche);

@@ -1,8 +1,9 @@
 // The plain cut of a quadrilateral with a strictly convex carrier plane against its oracle, the
 // polygon boolean: on seeded convex outlines in tilted planes, their sides of mixed kinds and head
 // patterns, and quadrilaterals crossing, holding or missing them, both give the same corners in the
-// same turning, each edge with the same kind and head pattern. Where a corner comes near a side, or
-// the plane is not strictly convex, the plain cut leaves the answer to the boolean.
+// same turning, each edge with the same kind and head pattern, every third outline with a hole. Where
+// a corner comes near a side, a hole near the strip, or the plane is not strictly convex, the plain
+// cut leaves the answer to the boolean.
 #include "model/carriers/TraegerKonvexSchnitt.h"
 
 #include "model/tests/TraegerTestHilfen.h"
@@ -45,8 +46,8 @@ TEST(TraegerKonvexSchnitt, AConvexPlaneCutsAQuadrilateralAsTheBooleanDoes)
     { return std::uniform_real_distribution<double>(a, b)(zufall); };
     const int kArten[] = {CTraegerKante::kFirstSteigend, CTraegerKante::kFirstFallend,
                           CTraegerKante::kOrtgang, CTraegerKante::kTraufe, CTraegerKante::kUnbestimmt};
-    int nSchnitte = 0, nLeer = 0;
-    for (int nFall = 0; nFall < 100; ++nFall)
+    int nSchnitte = 0, nLeer = 0, nMitLoch = 0;
+    for (int nFall = 0; nFall < 150; ++nFall)
     {
         SCOPED_TRACE("case " + std::to_string(nFall));
         // A plane tilted at random about a random level axis, its frame u, v.
@@ -72,6 +73,18 @@ TEST(TraegerKonvexSchnitt, AConvexPlaneCutsAQuadrilateralAsTheBooleanDoes)
         const CRefPointer<CTraegerFlaeche> pEbene = TraegerVieleck(ecken);
         if (pEbene->IsLeer())
             continue;
+        // Every third outline has a hole, the outline shrunk about its middle.
+        const bool bLoch = nFall % 3 == 0;
+        if (bLoch)
+        {
+            CPunkt mitte(0, 0, 0);
+            for (const CPunkt& e : ecken)
+                mitte = mitte + (1.0 / static_cast<double>(ecken.size())) * e;
+            CRefObjectArray<CObjPunkt> loch;
+            for (auto it = ecken.rbegin(); it != ecken.rend(); ++it)
+                loch.Add(new CObjPunkt(mitte + 0.3 * (*it - mitte)));
+            ASSERT_TRUE(pEbene->AddLochAusPunkten(loch));
+        }
         for (CTraegerKante* pKante : pEbene->GetTraegerKanten())
         {
             pKante->SetArt(kArten[std::uniform_int_distribution<int>(0, 4)(zufall)]);
@@ -101,13 +114,16 @@ TEST(TraegerKonvexSchnitt, AConvexPlaneCutsAQuadrilateralAsTheBooleanDoes)
             continue;
         }
         ++nSchnitte;
+        nMitLoch += bLoch ? 1 : 0;
         EXPECT_EQ(pSchnitt->GetArt(), pOrakel->GetArt());
+        EXPECT_EQ(pSchnitt->GetAnzahlKurven(), pOrakel->GetAnzahlKurven());
         const std::vector<std::string> schnitt = EckenMitKanten(*pSchnitt->GetKurve(1));
         EXPECT_EQ(schnitt, WieBegonnen(schnitt, EckenMitKanten(*pOrakel->GetKurve(1))));
     }
     // The cases reach both answers, not only the boolean's.
     EXPECT_GE(nSchnitte, 40);
     EXPECT_GE(nLeer, 1);
+    EXPECT_GE(nMitLoch, 5) << "strips clear of a hole are cut plainly too";
 }
 
 TEST(TraegerKonvexSchnitt, WhereTheCutIsNotPlainTheBooleanDecides)
@@ -149,12 +165,35 @@ TEST(TraegerKonvexSchnitt, WhereTheCutIsNotPlainTheBooleanDecides)
         EXPECT_EQ(pSchnitt.operator->(), pVorher) << "the result stays untouched";
     }
 
-    // A plane with a hole is no single outline.
+    // A hole the strip crosses, holds, lies in or touches within the tolerance.
     const CRefPointer<CTraegerFlaeche> pGelocht =
         TraegerVieleck({{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}});
     auto loch = PunkteAus({{1, 2, 0}, {3, 2, 0}, {3, 2.5, 0}, {1, 2.5, 0}});
     ASSERT_TRUE(pGelocht->AddLochAusPunkten(loch));
+    const struct
+    {
+        const char* pszWas;
+        double y0, y1, x0, x1;
+    } streifenAmLoch[] = {
+        {"across the hole", 2.1, 2.3, -1.0, 5.0},
+        {"over the hole", 1.9, 2.6, -1.0, 5.0},
+        {"within the hole", 2.1, 2.3, 1.5, 2.5},
+        {"beside the hole within the tolerance", 1.8, 2.0 - 1e-7, -1.0, 5.0},
+        {"into the hole's side", 2.1, 2.3, -1.0, 2.0},
+    };
+    for (const auto& fall : streifenAmLoch)
+    {
+        SCOPED_TRACE(fall.pszWas);
+        CRefPointer<CTraegerFlaeche> pSchnitt;
+        EXPECT_FALSE(SchneideViereckKonvex(*pGelocht,
+                                           {CPunkt(fall.x0, fall.y0, 0), CPunkt(fall.x1, fall.y0, 0),
+                                            CPunkt(fall.x1, fall.y1, 0), CPunkt(fall.x0, fall.y1, 0)},
+                                           pSchnitt));
+    }
+    // Clear of it, the strip is cut as the outline alone cuts it.
     CRefPointer<CTraegerFlaeche> pSchnitt;
-    EXPECT_FALSE(SchneideViereckKonvex(*pGelocht, streifen, pSchnitt));
+    ASSERT_TRUE(SchneideViereckKonvex(*pGelocht, streifen, pSchnitt));
+    ASSERT_NE(pSchnitt, nullptr);
+    EXPECT_NEAR(pSchnitt->GetInhalt(), 4.0 * 0.2, 1e-9);
 }
 } // namespace traeger_konvex_schnitt_test

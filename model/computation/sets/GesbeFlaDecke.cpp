@@ -7,8 +7,8 @@
 #include "geometry/NumberFunctions.h"
 #include "model/computation/ZangenTeilung.h"
 #include "model/computation/object/GesamtBerechnung.h"
-#include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
+#include "model/positions/Randbalken.h"
 #include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/MemberKindIds.h"
 

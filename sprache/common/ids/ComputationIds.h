@@ -120,6 +120,15 @@
 #define IDS_BALKEN_RICHTUNG 40376
 #define IDS_BALKEN_TEILUNGSART 40428
 #define IDS_BALKEN_SPERRE 40427
+// A joist's width, thickness and additional type; an edge joist's width, thickness and offset from
+// its edge (its additional type is the joist's id); a bearer's connection to the members it crosses
+#define IDV_BALKEN_BREITE 40375
+#define IDV_BALKEN_STAERKE 40378
+#define IDV_BALKEN_ZUSATZTYP 40377
+#define IDV_RANDBALKEN_BREITE 40379
+#define IDV_RANDBALKEN_STAERKE 40380
+#define IDV_RANDBALKEN_ABSTAND 40381
+#define IDV_UNTERZUG_ANSCHLUSS 40513
 // A double-tie division: height, second height, neighbouring planes searched, layers, cut at the
 // purlin, offsets left and right, bolting; its cross-section, width and thickness; the message that a
 // layer cannot be made without a cross-section

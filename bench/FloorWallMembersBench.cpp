@@ -14,6 +14,7 @@
 // contour, the edge joist's own or the joist's standard one, the contour changes with the edge
 // joists' end cuts, and the member cut).
 #include "BenchSpeicher.h"
+#include "GliedSchritt.h"
 
 #include "core/RefObjectArray.h"
 #include "core/store/DataBase.h"
@@ -47,15 +48,6 @@ constexpr double kStaerke = 0.12;
 constexpr double kAbstand = 0.625;
 constexpr double kSeite = 10.0;
 constexpr double kWandHoehe = 2.5;
-
-// One member: its position, its member and its contour faces on its plane.
-struct SHolz
-{
-    CRefPointer<CTeilungsPosition> position;
-    CRefPointer<CHolz> holz;
-    CTraegerArray flaechen;
-    CTraegerArray kontur;
-};
 
 // The house's four wall planes in the carrier body with their post divisions and posts of the
 // pattern; the carrier body is the one the posts' steps reach.
@@ -95,7 +87,7 @@ public:
 
     CTraegerMultiPlane* GetTraegerMultiPlane() const override { return m_pKoerper; }
 
-    std::vector<std::unique_ptr<SHolz>> pfosten;
+    Glieder pfosten;
 
 private:
     // The posts along the wall from its start to its end, as the wall's stud division lays them.
@@ -113,7 +105,7 @@ private:
         const CTeilungsListe& liste = pTeilung->GetPositionen();
         for (POSITION pos = liste.GetHeadPosition(); pos;)
         {
-            auto& s = *pfosten.emplace_back(std::make_unique<SHolz>());
+            auto& s = *pfosten.emplace_back(std::make_unique<SGlied>());
             s.position = liste.GetNext(pos);
             s.holz = new CHolz(s.position, 0);
             s.flaechen.Add(&flaeche);
@@ -134,51 +126,14 @@ private:
 void Pfostenschritt(benchmark::State& state, CPfosten* pMuster)
 {
     CPfostenWaende waende(pMuster);
-    CHolzAusmittlung ausmittlung;
-    int nKoerper = 0;
-    for (auto _ : state)
-    {
-        nKoerper = 0;
-        for (const auto& s : waende.pfosten)
-        {
-            CTeilungsPosition& position = *s->position;
-            CHolzMuster& muster = *position.GetMuster();
-            CTraegerArray kontur;
-            if (!position.BerechneRahmen())
-                continue;
-            position.BerechneStandardKontur(kontur, s->flaechen);
-            muster.FilterKonturFlaechen(kontur, position);
-            muster.BegradigeKonturFlaechen(kontur, position);
-            muster.ModifyKontur(kontur, position);
-            if (kontur.GetSize() == 0 || !ausmittlung.Ausmitteln(*s->holz, kontur))
-                continue;
-            muster.KoerperNachbearbeiten(position, *s->holz);
-            ++nKoerper;
-        }
-    }
-    if (nKoerper == 0)
-        state.SkipWithError("no post got a body");
-    state.counters["posts"] = nKoerper;
-    state.SetItemsProcessed(state.iterations() * nKoerper);
+    MissGlieder(state, "posts", [&](CHolzAusmittlung& a) { return GliedSchritte(waende.pfosten, a); });
 }
 
 // The plain member cut of the same posts from their contour.
 void Schnitt(benchmark::State& state, CPfosten* pMuster)
 {
     CPfostenWaende waende(pMuster);
-    CHolzAusmittlung ausmittlung;
-    int nKoerper = 0;
-    for (auto _ : state)
-    {
-        nKoerper = 0;
-        for (const auto& s : waende.pfosten)
-            if (s->kontur.GetSize() > 0 && ausmittlung.Ausmitteln(*s->holz, s->kontur))
-                ++nKoerper;
-    }
-    if (nKoerper == 0)
-        state.SkipWithError("no post got a body");
-    state.counters["posts"] = nKoerper;
-    state.SetItemsProcessed(state.iterations() * nKoerper);
+    MissGlieder(state, "posts", [&](CHolzAusmittlung& a) { return Schnitte(waende.pfosten, a); });
 }
 
 void BM_Pfostenschritt(benchmark::State& state)
@@ -328,37 +283,25 @@ using Auswahl = std::vector<std::unique_ptr<SDeckenHolz>> CBalkenlage::*;
 void Deckenschritt(benchmark::State& state, Auswahl hoelzer)
 {
     CBalkenlage lage;
-    CHolzAusmittlung ausmittlung;
-    int nKoerper = 0;
-    for (auto _ : state)
-    {
-        nKoerper = 0;
-        for (const auto& s : lage.*hoelzer)
-        {
-            CTraegerArray kontur;
-            if (lage.Schritt(*s->position, kontur) && ausmittlung.Ausmitteln(*s->holz, kontur))
-                ++nKoerper;
-        }
-    }
-    state.counters["members"] = nKoerper;
-    state.SetItemsProcessed(state.iterations() * nKoerper);
+    MissGlieder(state, "members",
+                [&](CHolzAusmittlung& ausmittlung)
+                {
+                    int nKoerper = 0;
+                    for (const auto& s : lage.*hoelzer)
+                    {
+                        CTraegerArray kontur;
+                        if (lage.Schritt(*s->position, kontur) && ausmittlung.Ausmitteln(*s->holz, kontur))
+                            ++nKoerper;
+                    }
+                    return nKoerper;
+                });
 }
 
 // The plain member cut of the same members from their contour.
 void Deckenschnitt(benchmark::State& state, Auswahl hoelzer)
 {
     CBalkenlage lage;
-    CHolzAusmittlung ausmittlung;
-    int nKoerper = 0;
-    for (auto _ : state)
-    {
-        nKoerper = 0;
-        for (const auto& s : lage.*hoelzer)
-            if (s->kontur.GetSize() > 0 && ausmittlung.Ausmitteln(*s->holz, s->kontur))
-                ++nKoerper;
-    }
-    state.counters["members"] = nKoerper;
-    state.SetItemsProcessed(state.iterations() * nKoerper);
+    MissGlieder(state, "members", [&](CHolzAusmittlung& a) { return Schnitte(lage.*hoelzer, a); });
 }
 
 void BM_BalkenSchritt(benchmark::State& state)

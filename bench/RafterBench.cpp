@@ -10,6 +10,7 @@
 #include "BenchSpeicher.h"
 #include "DachAusEcken.h"
 #include "ErstesHaus.h"
+#include "GliedSchritt.h"
 #include "HausPlaene.h"
 
 #include "core/RefObjectArray.h"
@@ -45,15 +46,6 @@ std::vector<CPunkt> LHaus200()
     return {{0, 0, 0}, {20, 0, 0}, {20, 8, 0}, {8, 8, 0}, {8, 13, 0}, {0, 13, 0}};
 }
 
-// One rafter: its position, its member and its contour faces on its plane.
-struct SSparren
-{
-    CRefPointer<CTeilungsPosition> position;
-    CRefPointer<CHolz> holz;
-    CTraegerArray flaechen;
-    CTraegerArray kontur;
-};
-
 // The roof's planes in the carrier body with their rafter divisions and rafters; the carrier body is
 // the one the rafters' steps reach.
 class CSparrenDach : public CTraegerUmgebung
@@ -87,7 +79,7 @@ public:
 
     CTraegerMultiPlane* GetTraegerMultiPlane() const override { return m_pKoerper; }
 
-    std::vector<std::unique_ptr<SSparren>> sparren;
+    Glieder sparren;
 
 private:
     void Verteile(CTraegerFlaeche& flaeche)
@@ -99,7 +91,7 @@ private:
         const CTeilungsListe& liste = pTeilung->GetPositionen();
         for (POSITION pos = liste.GetHeadPosition(); pos;)
         {
-            auto& s = *sparren.emplace_back(std::make_unique<SSparren>());
+            auto& s = *sparren.emplace_back(std::make_unique<SGlied>());
             s.position = liste.GetNext(pos);
             s.holz = new CHolz(s.position, 0);
             s.flaechen.Add(&flaeche);
@@ -120,47 +112,14 @@ private:
 void Sparrenschritt(benchmark::State& state, const std::vector<CPunkt>& plan)
 {
     CSparrenDach dach(plan);
-    CHolzAusmittlung ausmittlung;
-    int nKoerper = 0;
-    for (auto _ : state)
-    {
-        nKoerper = 0;
-        for (const auto& s : dach.sparren)
-        {
-            CTeilungsPosition& position = *s->position;
-            CHolzMuster& muster = *position.GetMuster();
-            CTraegerArray kontur;
-            if (!position.BerechneRahmen())
-                continue;
-            position.BerechneStandardKontur(kontur, s->flaechen);
-            muster.FilterKonturFlaechen(kontur, position);
-            muster.BegradigeKonturFlaechen(kontur, position);
-            muster.ModifyKontur(kontur, position);
-            if (kontur.GetSize() == 0 || !ausmittlung.Ausmitteln(*s->holz, kontur))
-                continue;
-            muster.KoerperNachbearbeiten(position, *s->holz);
-            ++nKoerper;
-        }
-    }
-    state.counters["rafters"] = nKoerper;
-    state.SetItemsProcessed(state.iterations() * nKoerper);
+    MissGlieder(state, "rafters", [&](CHolzAusmittlung& a) { return GliedSchritte(dach.sparren, a); });
 }
 
 // The plain member cut of the same rafters from their contour.
 void Schnitt(benchmark::State& state, const std::vector<CPunkt>& plan)
 {
     CSparrenDach dach(plan);
-    CHolzAusmittlung ausmittlung;
-    int nKoerper = 0;
-    for (auto _ : state)
-    {
-        nKoerper = 0;
-        for (const auto& s : dach.sparren)
-            if (s->kontur.GetSize() > 0 && ausmittlung.Ausmitteln(*s->holz, s->kontur))
-                ++nKoerper;
-    }
-    state.counters["rafters"] = nKoerper;
-    state.SetItemsProcessed(state.iterations() * nKoerper);
+    MissGlieder(state, "rafters", [&](CHolzAusmittlung& a) { return Schnitte(dach.sparren, a); });
 }
 
 void BM_SparrenschrittRechteck(benchmark::State& state)

@@ -255,6 +255,31 @@ CListenBlatt* CZeichnung_Listen_Base::GetListenBlatt(const CArbeitsBereich* pBer
     return pBereich ? dynamic_cast<CListenBlatt*>(pBereich->GetBereichsBlatt()) : nullptr;
 }
 
+CString VorneGekuerzt(const CString& text, double dPlatz, const std::function<double(const CString&)>& breite)
+{
+    if (breite(text) <= dPlatz)
+        return text;
+    const CString weg = "...";
+    // The longest end that fits: the widths grow with the end's length.
+    int nVon = 1, nBis = text.GetLength();
+    while (nVon < nBis)
+    {
+        const int n = (nVon + nBis) / 2;
+        if (breite(weg + text.Right(text.GetLength() - n)) <= dPlatz)
+            nBis = n;
+        else
+            nVon = n + 1;
+    }
+    return weg + text.Right(text.GetLength() - nVon);
+}
+
+double CZeichnung_Listen_Base::TextBreite(const CArbeitsBereich* pBereich, CDC* pDC, const CString& text)
+{
+    CTabellenText gotext(pBereich, CTabelle::kLayer, kKopfStift);
+    gotext.SetText(text);
+    return gotext.GetTextBreite(pBereich, pDC);
+}
+
 void CZeichnung_Listen_Base::Text(const CArbeitsBereich* pBereich, CDC* pDC, const CString& text,
                                   const CPunkt2D& p, DWORD dwAusrichtung)
 {
@@ -272,7 +297,13 @@ void CZeichnung_Listen_Base::ZeichneKopfzeile(const CArbeitsBereich* pBereich, C
     const CString trenner = " : ";
     const CDataBase* pDaten = GetDataBase();
     const CString datei = pDaten ? pDaten->GetPath().GetPath() : CString();
-    Text(pBereich, pDC, LoadLanguageString(IDS_ZKOPF_DATEINAME) + trenner + datei,
+    const CString datum =
+        LoadLanguageString(IDS_ZKOPF_DATUM) + trenner + CTime::GetCurrentTime().Format("%d.%m.%Y");
+    const CString kopf = LoadLanguageString(IDS_ZKOPF_DATEINAME) + trenner;
+    // The name keeps the room before the date, a text height apart.
+    const double dPlatz = r.GetMax().x - r.GetMin().x - 3.0 * h - TextBreite(pBereich, pDC, datum);
+    const auto breite = [&](const CString& name) { return TextBreite(pBereich, pDC, kopf + name); };
+    Text(pBereich, pDC, kopf + VorneGekuerzt(datei, dPlatz, breite),
          CPunkt2D(r.GetMin().x + h, r.GetMax().y - 1.5 * h), kLinksUnten);
     CListenBlatt* pBlatt = GetListenBlatt(pBereich);
     if (const CBauvorhaben* pProjekt = pBlatt ? pBlatt->GetBauvorhaben() : nullptr)
@@ -281,9 +312,7 @@ void CZeichnung_Listen_Base::ZeichneKopfzeile(const CArbeitsBereich* pBereich, C
         pProjekt->GetKundenText(kunde);
         Text(pBereich, pDC, kunde, CPunkt2D(r.GetMin().x + h, r.GetMax().y - 3.0 * h), kLinksUnten);
     }
-    Text(pBereich, pDC,
-         LoadLanguageString(IDS_ZKOPF_DATUM) + trenner + CTime::GetCurrentTime().Format("%d.%m.%Y"),
-         CPunkt2D(r.GetMax().x - h, r.GetMax().y - 1.5 * h), kRechtsUnten);
+    Text(pBereich, pDC, datum, CPunkt2D(r.GetMax().x - h, r.GetMax().y - 1.5 * h), kRechtsUnten);
 }
 
 void CZeichnung_Listen_Base::ZeichneFusszeile(const CArbeitsBereich* pBereich, CDC* pDC, int nSeite) const

@@ -13,6 +13,7 @@
 #include "platform/base/StringArray.h"
 #include "sheets/ArbeitsBlatt.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -93,6 +94,11 @@ private:
     std::vector<BYTE> BereichAlsJpeg(int k);
 };
 
+// The text, or when it is wider than the room by the measure, its end with "..." before it, as
+// much of its end as fits; "..." alone when nothing of it does.
+CString VorneGekuerzt(const CString& text, double dPlatz,
+                      const std::function<double(const CString&)>& breite);
+
 // The page drawing of the list sheets: its extent is (0, 0) to (1000, 1); it paints by the view
 // kind of the area that asks, through the painters below.
 class CZeichnung_Listen_Base : public CArbeitsZeichnung
@@ -103,7 +109,8 @@ public:
     BOOL GetRect(const CArbeitsBereich* pBereich, CRect2D& rect) override;
     // The text height of pen 4 in drawing units of the area.
     static double GetTextHoehe(const CArbeitsBereich* pBereich);
-    // "Filename : <file>" and the client line at the top left, "Date : dd.MM.yyyy" at the top right.
+    // "Filename : <file>" and the client line at the top left, "Date : dd.MM.yyyy" at the top right;
+    // a file name too long for the room before the date keeps its end.
     void ZeichneKopfzeile(const CArbeitsBereich* pBereich, CDC* pDC) const;
     // "- N -" in the middle, the version text at the right.
     void ZeichneFusszeile(const CArbeitsBereich* pBereich, CDC* pDC, int nSeite) const;
@@ -115,6 +122,8 @@ public:
 protected:
     // The sheet of the area, a list sheet, or null.
     static CListenBlatt* GetListenBlatt(const CArbeitsBereich* pBereich);
+    // The width of a text in pen 4 on the area.
+    static double TextBreite(const CArbeitsBereich* pBereich, CDC* pDC, const CString& text);
     // One text in pen 4 at the drawing point with the alignment word.
     static void Text(const CArbeitsBereich* pBereich, CDC* pDC, const CString& text, const CPunkt2D& p,
                      DWORD dwAusrichtung);

@@ -175,6 +175,28 @@ protected:
     CTestListe* m_pListe = nullptr;
 };
 
+TEST(ListenKopf, AFileNameTooLongForTheRoomBeforeTheDateKeepsItsEnd)
+{
+    // A character a unit wide.
+    const auto breite = [](const CString& text) { return static_cast<double>(text.GetLength()); };
+    const struct
+    {
+        const char* pszName;
+        double dPlatz;
+        const char* pszGezeigt;
+    } faelle[] = {
+        {"/home/anna/Projekte/Haus.tam", 40.0, "/home/anna/Projekte/Haus.tam"},
+        {"/home/anna/Projekte/Haus.tam", 28.0, "/home/anna/Projekte/Haus.tam"},
+        {"/home/anna/Projekte/Haus.tam", 27.0, "...e/anna/Projekte/Haus.tam"},
+        {"/home/anna/Projekte/Haus.tam", 11.0, "...Haus.tam"},
+        {"/home/anna/Projekte/Haus.tam", 3.0, "..."},
+        {"/home/anna/Projekte/Haus.tam", 1.0, "..."},
+    };
+    for (const auto& fall : faelle)
+        EXPECT_STREQ(VorneGekuerzt(fall.pszName, fall.dPlatz, breite).GetString(), fall.pszGezeigt)
+            << fall.dPlatz;
+}
+
 TEST_F(ListSheet, NinetyFiveRowsInAThirtyRowBodyMakeFourPagesTurnedByPageKeys)
 {
     Oeffne(95, 30.5);

@@ -99,20 +99,7 @@ private:
         richtung.Normiere();
         pTeilung->SetUrsprung(anfang);
         pTeilung->SetRichtung(richtung);
-        const std::unique_ptr<CGesbeFla> pSet(ErzeugeGesbeFla(&flaeche, CGesbeFla::kStufeUebernehmen));
-        pTeilung->Verteilen(*pSet);
-        pTeilung->FuelleZwischenPunkten();
-        const CTeilungsListe& liste = pTeilung->GetPositionen();
-        for (POSITION pos = liste.GetHeadPosition(); pos;)
-        {
-            auto& s = *pfosten.emplace_back(std::make_unique<SGlied>());
-            s.position = liste.GetNext(pos);
-            s.holz = new CHolz(s.position, 0);
-            s.flaechen.Add(&flaeche);
-            if (!s.position->BerechneRahmen())
-                continue;
-            s.position->BerechneStandardKontur(s.kontur, s.flaechen);
-        }
+        VerteileGlieder(*pTeilung, flaeche, pfosten);
         m_Teilungen.Add(pTeilung);
     }
 

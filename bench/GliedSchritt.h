@@ -4,7 +4,10 @@
 
 #include "core/RefPointer.h"
 #include "model/carriers/TraegerArray.h"
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
+#include "model/computation/sets/GesbeFlaArten.h"
 #include "model/members/Holz.h"
 #include "model/members/HolzAusmittlung.h"
 #include "model/positions/HolzMuster.h"
@@ -24,6 +27,25 @@ struct SGlied
     CTraegerArray kontur;
 };
 using Glieder = std::vector<std::unique_ptr<SGlied>>;
+
+// The division distributed over its plane, every position it laid taken as a member with the
+// standard contour its frame gives it on the plane.
+inline void VerteileGlieder(CTeilung& teilung, CTraegerFlaeche& flaeche, Glieder& glieder)
+{
+    const std::unique_ptr<CGesbeFla> pSet(ErzeugeGesbeFla(&flaeche, CGesbeFla::kStufeUebernehmen));
+    teilung.Verteilen(*pSet);
+    teilung.FuelleZwischenPunkten();
+    const CTeilungsListe& liste = teilung.GetPositionen();
+    for (POSITION pos = liste.GetHeadPosition(); pos;)
+    {
+        auto& s = *glieder.emplace_back(std::make_unique<SGlied>());
+        s.position = liste.GetNext(pos);
+        s.holz = new CHolz(s.position, 0);
+        s.flaechen.Add(&flaeche);
+        if (s.position->BerechneRahmen())
+            s.position->BerechneStandardKontur(s.kontur, s.flaechen);
+    }
+}
 
 // The step per member as the position and the member core run it: the frame from the pattern, the
 // standard contour on the plane, the pattern's contour changes, the member cut and the pattern's

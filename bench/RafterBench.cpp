@@ -19,7 +19,6 @@
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
-#include "model/computation/sets/GesbeFlaArten.h"
 #include "model/members/Holz.h"
 #include "model/members/HolzAusmittlung.h"
 #include "model/positions/HolzMuster.h"
@@ -85,20 +84,7 @@ private:
     void Verteile(CTraegerFlaeche& flaeche)
     {
         CRefPointer<CTeilung> pTeilung(new CTeilung(m_pMuster, &flaeche, kAbstand, 0, FALSE));
-        const std::unique_ptr<CGesbeFla> pSet(ErzeugeGesbeFla(&flaeche, CGesbeFla::kStufeUebernehmen));
-        pTeilung->Verteilen(*pSet);
-        pTeilung->FuelleZwischenPunkten();
-        const CTeilungsListe& liste = pTeilung->GetPositionen();
-        for (POSITION pos = liste.GetHeadPosition(); pos;)
-        {
-            auto& s = *sparren.emplace_back(std::make_unique<SGlied>());
-            s.position = liste.GetNext(pos);
-            s.holz = new CHolz(s.position, 0);
-            s.flaechen.Add(&flaeche);
-            if (!s.position->BerechneRahmen())
-                continue;
-            s.position->BerechneStandardKontur(s.kontur, s.flaechen);
-        }
+        VerteileGlieder(*pTeilung, flaeche, sparren);
         m_Teilungen.Add(pTeilung);
     }
 

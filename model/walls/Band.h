@@ -44,6 +44,7 @@ public:
     // "Brace" for a head brace, "Floor brace" for a foot brace.
     int GetBenutzerBezeichnungId() const override;
     int GetTyp() const override { return 7; }
+    BOOL BautHoelzer() const override { return TRUE; }
     // The additional attribute, the cross-section record (40561), thickness and width, kind,
     // sides, distance, inclination, additional type and the timber above.
     void RegisterWerte() override;

@@ -1,11 +1,17 @@
 #include "model/walls/GefachUmriss.h"
 
 #include "core/RefObjectArray.h"
+#include "geometry/GeoFunktionen.h"
 #include "geometry/HuellQuader.h"
+#include "geometry/Kante.h"
+#include "geometry/ObjPunkt.h"
 #include "geometry/Parameter.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerGefach.h"
 #include "model/carriers/TraegerRahmen.h"
+
+#include <algorithm>
+#include <cmath>
 
 SGefachBereich GefachBereich(const CGefach& g)
 {
@@ -66,4 +72,65 @@ CGefach* GetEndGefach(const CGefach& gefach, int nSpalten, int nZeilen)
                                                    pGefach->Zeile == gefach.Zeile + nZeilen)
             return pGefach;
     return nullptr;
+}
+
+std::vector<CPunkt> GetGefachUmriss(const CGefach& gefach)
+{
+    const CTraegerFlaeche* pTraeger = gefach.Traeger;
+    const SGefachBereich b = GefachBereich(gefach);
+    if (pTraeger == nullptr || b.C - b.A <= GeoEps() || b.D - b.B <= GeoEps())
+        return {};
+    std::vector<CPunkt> ecken = {InsModell(b.A, b.B, pTraeger), InsModell(b.C, b.B, pTraeger),
+                                 InsModell(b.C, b.D, pTraeger), InsModell(b.A, b.D, pTraeger)};
+    if (const CPunkt* pNormale = pTraeger->GetNormale();
+        pNormale && (ecken[1] - ecken[0]).Kreuzprodukt(ecken[3] - ecken[0]).Skalarprodukt(*pNormale) < 0.0)
+        std::reverse(ecken.begin() + 1, ecken.end());
+    return ecken;
+}
+
+CRefPointer<CTraegerFlaeche> GefachFlaeche(const CGefach& gefach)
+{
+    const std::vector<CPunkt> ecken = GetGefachUmriss(gefach);
+    if (ecken.empty())
+        return nullptr;
+    CRefObjectArray<CObjPunkt> punkte;
+    for (const CPunkt& ecke : ecken)
+        punkte.Add(new CObjPunkt(ecke));
+    CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
+    pFlaeche->SetPunkteBereinigt(punkte, TRUE);
+    pFlaeche->SetArt(gefach.Traeger->GetUnterArt(), gefach.Traeger->GetArt());
+    pFlaeche->SetBezugspunkt(gefach.Traeger->GetBezugspunkt());
+    return pFlaeche;
+}
+
+BOOL SchneideGefachRand(const CGefach& gefach, const CPunkt& p, const CPunkt& d, BOOL bKleineres,
+                        BOOL bUnteres, CPunkt& punkt, int& nKante)
+{
+    const std::vector<CPunkt> ecken = GetGefachUmriss(gefach);
+    if (ecken.empty())
+        return FALSE;
+    const double dRichtung = gefach.Traeger->GetRichtung();
+    const CPunkt laengs(std::cos(dRichtung), std::sin(dRichtung), 0.0, FALSE, FALSE);
+    const CKante linie(p, d, FALSE);
+    const double eps = GeoEps();
+    BOOL bGefunden = FALSE;
+    double dBeste = 0.0;
+    const int n = static_cast<int>(ecken.size());
+    for (int i = 1; i <= n; ++i)
+    {
+        CPunkt x;
+        if (!SchnittpunktKanten(x, CKante(ecken[i - 1], ecken[i % n]), linie))
+            continue;
+        const double s = laengs.Skalarprodukt(x);
+        const BOOL bNehmen =
+            !bGefunden || (bKleineres ? s < dBeste - eps : s > dBeste + eps) ||
+            (std::fabs(s - dBeste) <= eps && (bUnteres ? x.z < punkt.z - eps : x.z > punkt.z + eps));
+        if (!bNehmen)
+            continue;
+        bGefunden = TRUE;
+        dBeste = s;
+        punkt = x;
+        nKante = i;
+    }
+    return bGefunden;
 }

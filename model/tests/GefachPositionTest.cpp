@@ -6,6 +6,7 @@
 #include "model/tests/GefachTestHilfen.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/ProjektSpeicherTest.h"
+#include "model/tests/TraegerTestHilfen.h"
 #include "model/walls/Gefach.h"
 
 #include "core/iter/SimpleIter.h"
@@ -192,18 +193,11 @@ protected:
         p->AddToDataBase(FALSE);
         return p;
     }
-    // The braces before and after the stud, each the other's partner.
+    // The braces at the stud, laid out from its bays: before and after it, each the other's
+    // partner.
     std::pair<CRefPointer<CGefachPosition>, CRefPointer<CGefachPosition>> Baender() const
     {
-        const auto band = Band();
-        auto vorher = Position(band, m_pVorher);
-        auto nachher = Position(band, m_pNachher);
-        vorher->SetHolz(m_pStiel);
-        nachher->SetHolz(m_pStiel);
-        nachher->SetSeite(2);
-        vorher->SetPartner(nachher);
-        nachher->SetPartner(vorher);
-        return {vorher, nachher};
+        return ErzeugeBaender(*m_pStiel, *m_pWand, Band());
     }
     // The member's body, built on the bay by the position.
     static const CHolzMultiPlane* Koerper(CGefachPosition& position)
@@ -234,6 +228,37 @@ protected:
     CRefPointer<CHolz> m_pStiel{new CHolz};
     BOOL m_bBerechnungWarAn = FALSE;
 };
+
+// A stud's bays are those whose height overlaps its own and one of whose corners lies at either
+// side of it, before or after it, the lowest first; none without a body or bays.
+TEST_F(GefachPositionTest, TheBaysBesideAStudTouchItBeforeOrAfterLowestFirst)
+{
+    const CRefPointer<CGefach> pUnten = Gefach(m_pWand, 0.5, -1.0, 2.0, 0.5);
+    Gefach(m_pWand, 1.0, 2.0, 2.0, 2.5);
+    Gefach(m_pWand, 2.5, 0.0, 3.0, 2.0);
+    CRefObjectArray<CGefach> links, rechts;
+    m_pStiel->GetNachbarGefache(links, rechts, m_pWand);
+    ASSERT_EQ(links.GetSize(), 2)
+        << "the bay above the stud's top and the one apart from it are not beside it";
+    EXPECT_EQ(links.GetAt(links.m_nBase), pUnten);
+    EXPECT_EQ(links.GetAt(links.m_nBase + 1), m_pVorher);
+    ASSERT_EQ(rechts.GetSize(), 1);
+    EXPECT_EQ(rechts.GetAt(rechts.m_nBase), m_pNachher);
+
+    const auto [pVorher, pNachher] = Baender();
+    ASSERT_NE(pVorher, nullptr);
+    ASSERT_NE(pNachher, nullptr);
+    EXPECT_EQ(pVorher->GetGefach(), m_pVorher) << "a head brace in the uppermost bay";
+    EXPECT_EQ(pVorher->GetPartner(), pNachher);
+
+    links.RemoveAll();
+    rechts.RemoveAll();
+    m_pStiel->GetNachbarGefache(
+        links, rechts, TraegerRechteck(0, 8, 0, 4, CPunkt(0, 0, 0), CPunkt(1, 0, 0), CPunkt(0, 0, 1)));
+    m_pStiel->SetKoerper(nullptr);
+    m_pStiel->GetNachbarGefache(links, rechts, m_pWand);
+    EXPECT_EQ(links.GetSize() + rechts.GetSize(), 0) << "a plane without bays, a stud without a body";
+}
 
 // The bay without a plane, with its row, column and ranges; the position in it without pattern or
 // plane, a single one on side 2, its bay (listing it back) read in full within it.

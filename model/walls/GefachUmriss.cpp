@@ -1,11 +1,14 @@
 #include "model/walls/GefachUmriss.h"
 
 #include "core/RefObjectArray.h"
+#include "geometry/Ebene.h"
 #include "geometry/GeoFunktionen.h"
 #include "geometry/HuellQuader.h"
 #include "geometry/Kante.h"
 #include "geometry/ObjPunkt.h"
 #include "geometry/Parameter.h"
+#include "geometry/areas/FlaecheAusdehnung.h"
+#include "geometry/solids/HolzMultiPlane.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerGefach.h"
 #include "model/carriers/TraegerRahmen.h"
@@ -133,4 +136,81 @@ BOOL SchneideGefachRand(const CGefach& gefach, const CPunkt& p, const CPunkt& d,
         nKante = i;
     }
     return bGefunden;
+}
+
+void SammleNachbarGefache(const CHolzMultiPlane* pKoerper, CRefObjectArray<CGefach>& links,
+                          CRefObjectArray<CGefach>& rechts, const CTraegerFlaeche& traeger,
+                          const CRefObjectArray<CGefach>& gefache)
+{
+    const CEbene* pEbene = traeger.GetEbene();
+    if (pKoerper == nullptr || pEbene == nullptr || gefache.GetSize() == 0)
+        return;
+    const double eps = GeoEps();
+    const double dRichtung = traeger.GetRichtung();
+    const CPunkt laengs(std::cos(dRichtung), std::sin(dRichtung), 0.0, FALSE, FALSE);
+    const CPunkt& bezug = traeger.GetBezugspunkt();
+    const auto entlang = [&](const CPunkt& p) { return (p - bezug).Skalarprodukt(laengs); };
+    CPunkt normale = pEbene->GetNormale();
+    normale.Normiere();
+    double x0 = 1e300, x1 = -1e300, z0 = 1e300, z1 = -1e300;
+    for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
+    {
+        const CFlaeche& flaeche = *pKoerper->GetFlaeche(i);
+        const CEbene* pEigene = flaeche.GetEbene();
+        if (pEigene == nullptr)
+            continue;
+        CPunkt eigene = pEigene->GetNormale();
+        eigene.Normiere();
+        if (!pEigene->IsIdentisch(*pEbene) && (eigene - normale).Betrag() > eps)
+            continue;
+        FuerJedeEcke(flaeche,
+                     [&](const CPunkt& p)
+                     {
+                         Erweitere(entlang(p), x0, x1);
+                         Erweitere(p.z, z0, z1);
+                     });
+    }
+    if (x0 > x1)
+        return;
+    const int nLinks = static_cast<int>(links.GetSize());
+    const int nRechts = static_cast<int>(rechts.GetSize());
+    for (int i = gefache.m_nBase; i <= gefache.GetUpperBound(); ++i)
+    {
+        CGefach* pGefach = gefache.GetAt(i);
+        if (pGefach == nullptr)
+            continue;
+        const SGefachBereich b = GefachBereich(*pGefach);
+        if (!IntervalleUeberlappenEcht(b.B, b.D, z0, z1))
+            continue;
+        BOOL bBeruehrt = FALSE, bLinks = FALSE, bRechts = FALSE;
+        for (const CPunkt& ecke : GetGefachUmriss(*pGefach))
+        {
+            const double x = entlang(ecke);
+            if (std::fabs(x - x0) < eps || std::fabs(x - x1) < eps)
+                bBeruehrt = TRUE;
+            else if (x < x0)
+                bLinks = TRUE;
+            else if (x > x1)
+                bRechts = TRUE;
+        }
+        if (bBeruehrt && bLinks)
+            links.Add(pGefach);
+        if (bBeruehrt && bRechts)
+            rechts.Add(pGefach);
+    }
+    // Each list's new entries by rising bottom, exchanging a later lower one into each place.
+    const auto ordne = [](CRefObjectArray<CGefach>& liste, int nAb)
+    {
+        const auto unten = [&](int n) { return GefachBereich(*liste.GetAt(n)).B; };
+        for (int a = liste.m_nBase + nAb; a < liste.GetUpperBound(); ++a)
+            for (int n = a + 1; n <= liste.GetUpperBound(); ++n)
+                if (unten(n) < unten(a))
+                {
+                    const CRefPointer<CGefach> pTausch(liste.GetAt(a));
+                    liste.SetAt(a, liste.GetAt(n));
+                    liste.SetAt(n, pTausch);
+                }
+    };
+    ordne(links, nLinks);
+    ordne(rechts, nRechts);
 }

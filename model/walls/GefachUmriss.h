@@ -5,6 +5,7 @@
 // out the bays of general outline.
 #pragma once
 
+#include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
 #include "geometry/Punkt.h"
 #include "platform/base/Types.h"
@@ -12,6 +13,7 @@
 #include <vector>
 
 class CGefach;
+class CHolzMultiPlane;
 class CTraegerFlaeche;
 
 // A bay's ranges; a missing height range reaches to the face's highest corner, a missing width
@@ -62,3 +64,14 @@ CRefPointer<CTraegerFlaeche> GefachFlaeche(const CGefach& gefach);
 // point and the number of its edge (from 1). FALSE when the line misses the outline.
 BOOL SchneideGefachRand(const CGefach& gefach, const CPunkt& p, const CPunkt& d, BOOL bKleineres,
                         BOOL bUnteres, CPunkt& punkt, int& nKante);
+
+// The bays of the list beside the member's body on the carrier plane, each list ordered by rising
+// bottom: the body's faces in the plane or facing as it does give the member's ranges along the
+// wall and in height (from the plane's reference point along its direction, and in z); a bay whose
+// height range overlaps the member's by more than the tolerance and one of whose corners lies at
+// either end of the member's range along the wall touches it, and goes into the left list when
+// it reaches before the member, into the right one when it reaches after it (both for a bay round
+// it). Nothing without a body or a face of it on the plane.
+void SammleNachbarGefache(const CHolzMultiPlane* pKoerper, CRefObjectArray<CGefach>& links,
+                          CRefObjectArray<CGefach>& rechts, const CTraegerFlaeche& traeger,
+                          const CRefObjectArray<CGefach>& gefache);

@@ -1,4 +1,5 @@
-// The bay member base with its stored form, the nog's slope, the bay position and the brace row.
+// The bay member base with its stored form and its face over two bays, the nog's slope, the bay
+// position with its stored form and its members on the bay, and the brace row.
 #include "model/walls/Gefach.h"
 
 #include "core/ReadObjectOf.h"
@@ -197,9 +198,9 @@ BOOL CGefachPosition::Berechnen(CTraegerArray& /*flaechen*/)
     CRefPointer<CTraegerFlaeche> pFlaeche = pGefach ? GefachFlaeche(*pGefach) : nullptr;
     if (!pFlaeche || !GetTraegerFlaeche())
         return FALSE;
-    CTraegerArray gefach;
-    gefach.Add(pFlaeche);
-    return CFlaechenPosition::Berechnen(gefach);
+    CTraegerArray imGefach;
+    imGefach.Add(pFlaeche);
+    return CFlaechenPosition::Berechnen(imGefach);
 }
 
 CGefach* CGefachPosition::GetGefach() const

@@ -5,9 +5,13 @@
 #include "core/iter/SimpleIter.h"
 #include "model/members/Hobeln.h"
 #include "model/members/Holz.h"
+#include "model/services/FortschrittsAnzeige.h"
+#include "sprache/common/ids/CncIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
+#include "sprache/common/ids/SheetIds.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace
@@ -73,8 +77,13 @@ BOOL CMaschinenUebergabe::SammleHoelzer(CHolz* pEinzeln)
         // long enough for the machine.
         const bool bAlle = m_bAlleUebergeben && !pEinzeln;
         CTypIter<CHolz> hoelzer;
+        std::optional<CSchrittAnzeige> anzeige;
+        if (m_bAlleUebergeben)
+            anzeige.emplace(IDS_HOELZER_SAMMELN, hoelzer.Count());
         for (CHolz* pHolz = hoelzer.GetNext(); pHolz; pHolz = hoelzer.GetNext())
         {
+            if (anzeige)
+                anzeige->Schritt();
             pHolz->ResetPositionsNummern();
             if (bAlle && IstUebergebbar(*pHolz) && pHolz->GetLaenge() > m_dKleinsteHolzlaenge)
                 nimm(*pHolz);
@@ -103,8 +112,10 @@ void CMaschinenUebergabe::HoelzerDurchlaufen()
 {
     if (!m_bMarkierungMitText || m_ZweiteHoelzer.GetSize() > 0)
         HolzlaufBeginnen();
+    CSchrittAnzeige anzeige(IDS_HOELZER_UEBERGEBEN, m_Hoelzer.GetSize());
     for (int i = m_Hoelzer.m_nBase; i <= m_Hoelzer.GetUpperBound(); ++i)
     {
+        anzeige.Schritt();
         CHolz* pHolz = m_Hoelzer.GetAt(i);
         if (!pHolz || !pHolz->GetMaschinenListe())
             continue;
@@ -114,6 +125,7 @@ void CMaschinenUebergabe::HoelzerDurchlaufen()
         m_bHolzKopfMelden = 1;
         m_nHolzNummer = i;
         NeuerHolzDatensatz();
+        BearbeitungenUmwandeln();
         for (CBohrMultiPlane* pBohrung : EigeneBohrungen(*pHolz))
             CMaschinenBohrung::Erzeuge(*pBohrung, *this);
         if (m_pHobeln)

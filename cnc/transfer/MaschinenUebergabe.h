@@ -33,15 +33,21 @@
 
 #include <memory>
 
+class CAbschneiden_an_Kreis;
 class CBaseBearbeitung;
+class CDeckenbalken_an_Wand;
 class CESchnittArr;
 class CHausGrundMarker;
+class CHobel_Bearbeitung;
 class CHobeln;
 class CHolz;
+class CHolzbeschriftung;
 class CHolzFlaeche;
 class CHolzMultiPlane;
 class CMaschinenBearbeitung;
 class CMaschinenEinstellung;
+class CMarker;
+class CNuten_Falzen_Auswechslung;
 class CObjKante;
 class CStdioFile;
 
@@ -156,6 +162,26 @@ public:
     // Whether the member can go to a machine at all: it has a body, is no round timber and its
     // cross-section is not of material code 2.
     static BOOL IstUebergebbar(const CHolz& holz);
+
+    // ---- The conversion pass (Umwandlungen.cpp) ----
+    // Every machining of the current member that reaches the machine as a ready operation rather
+    // than through the faces it cuts becomes its records: the head joints at the member's ends
+    // (a conversion that makes a record marks its end as converted), the markings on the member,
+    // its inscriptions and its manual planings. A numbering run makes no marking, inscription or
+    // planing records.
+    void BearbeitungenUmwandeln();
+    // A marking on the current member, an inscription: one marking record (code 30) on the long
+    // side its line lies on, unless the line lies outside the member's length; whether one was
+    // made.
+    BOOL MarkerUebernehmen(const CMarker& marker);
+    BOOL BeschriftungUebernehmen(const CHolzbeschriftung& beschriftung);
+    // A planing placed by hand: the record of its stretch (or of the whole member) and its sides.
+    void HobelungUebernehmen(const CHobel_Bearbeitung& hobelung);
+    // The conversions of a joist at a wall, a cut-off along a circle and a groove; 1 when handled.
+    // Not built yet: each answers 0, and the machining has no machine operation.
+    int DeckenbalkenUmwandeln(CDeckenbalken_an_Wand& bearbeitung);
+    int KreisAbschnittUmwandeln(CAbschneiden_an_Kreis& bearbeitung);
+    int NutUmwandeln(CNuten_Falzen_Auswechslung& bearbeitung);
 
     // ---- Turning (HolzWenden.cpp) ----
     // Rewrites every record of the current member for the member turned by k quarter turns about

@@ -1,7 +1,8 @@
 // The recognisers of the chain that the machine writers' later stages bring: laps on a side face and
 // along a cross edge, end laps, grooves, inclined laps, saw cuts along an edge, the longitudinal
-// rebate, the valley cut and the hip grinding notch. Until they come each recognises nothing, so
-// their groups go on down the chain and, when nothing takes them, are logged as not handled.
+// rebate, the valley cut and the hip grinding notch, and the treatment of the groups by member kind.
+// Until they come each recognises nothing and the treatment keeps every group, so the groups go on
+// down the chain and, when nothing takes them, are logged as not handled.
 #include "cnc/transfer/MaschinenUebergabe.h"
 
 int CMaschinenUebergabe::ErkenneSeitenBlatt(CESchnittArr*)
@@ -63,3 +64,5 @@ BOOL CMaschinenUebergabe::SaegeSchnittAnKante(CObjKante*, CHolzFlaeche*)
 {
     return FALSE;
 }
+
+void CMaschinenUebergabe::SchnitteNachHolzArt(CESchnittListe&) {}

@@ -114,6 +114,7 @@ void CMaschinenUebergabe::HoelzerDurchlaufen()
         m_bHolzKopfMelden = 1;
         m_nHolzNummer = i;
         NeuerHolzDatensatz();
+        AnalysiereHolz();
         for (CBohrMultiPlane* pBohrung : EigeneBohrungen(*pHolz))
             CMaschinenBohrung::Erzeuge(*pBohrung, *this);
         if (m_pHobeln)

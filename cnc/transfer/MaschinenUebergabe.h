@@ -207,12 +207,12 @@ public:
     // Cut groups (SchnittGruppen.cpp). Appends the groups of the current body: in the first pass
     // of the upright-board groove faces (kind 21), in the second of every other recess face but
     // those of kinds 9, 22, 23, 31 and 32; the list's new count.
-    int SammleSchnitte(CESchnittListe& schnitte, CHolz* pHolz, BOOL bErsterDurchlauf);
+    int SammleSchnitte(CESchnittListe& schnitte, BOOL bErsterDurchlauf);
     // Moves every face of the pool that adjoins the group into it; whether one moved.
     BOOL ErweitereSchnitt(CESchnittArr* pGruppe, CESchnittArr* pVorrat);
     // Whether the face's plane has corners of the current body strictly on both sides: a recess
     // face, not one that bounds the body from outside.
-    BOOL SchneidetKoerper(CHolz* pHolz, CHolzFlaeche* pFlaeche);
+    BOOL SchneidetKoerper(const CHolzFlaeche* pFlaeche) const;
     // The member-kind treatment of the groups before recognition.
     void SchnitteNachHolzArt(CESchnittListe& schnitte);
     // Group tests that other recognisers call too. Two faces each of kind 12 or 13; two
@@ -231,11 +231,12 @@ public:
     BOOL EinzelSchnittErkennen(CESchnittArr& gruppe);
 
     // What the recognisers share (AnalyseHilfen.cpp). Whether no corner of the working body lies
-    // more than 5·eps on the plane's positive side; the face's corners (the start of each edge) in
-    // the member frame, their count; a model plane in the member frame; an edge of a whose other
-    // face is b; the lowest and the highest of the points by z, both with x 0; whether the program
-    // runs with the analysis's test switch.
+    // more than 5·eps on the plane's positive side; a model direction in the member frame; the
+    // face's corners (the start of each edge) in the member frame, their count; a model plane in
+    // the member frame; an edge of a whose other face is b; the lowest and the highest of the
+    // points by z, both with x 0; whether the program runs with the analysis's test switch.
     BOOL IstRandEbene(const CEbene& ebene) const;
+    CPunkt RichtungImHolzSystem(CPunkt richtung) const;
     int EckenImHolzSystem(std::vector<CPunkt>& ecken, const CHolzFlaeche& flaeche) const;
     void EbeneImHolzSystem(CEbene& out, const CEbene& ebene) const;
     static CObjKante* GemeinsameKante(const CHolzFlaeche& a, const CHolzFlaeche& b);

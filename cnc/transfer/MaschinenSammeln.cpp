@@ -125,6 +125,7 @@ void CMaschinenUebergabe::HoelzerDurchlaufen()
         m_bHolzKopfMelden = 1;
         m_nHolzNummer = i;
         NeuerHolzDatensatz();
+        AnalysiereHolz();
         BearbeitungenUmwandeln();
         for (CBohrMultiPlane* pBohrung : EigeneBohrungen(*pHolz))
             CMaschinenBohrung::Erzeuge(*pBohrung, *this);

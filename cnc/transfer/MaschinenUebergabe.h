@@ -19,6 +19,7 @@
 // with 0; nothing answers success after it.
 #pragma once
 
+#include "cnc/analysis/ESchnittArr.h"
 #include "core/RefObject.h"
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
@@ -32,11 +33,11 @@
 #include "values/Winkel.h"
 
 #include <memory>
+#include <vector>
 
 class CAbschneiden_an_Kreis;
 class CBaseBearbeitung;
 class CDeckenbalken_an_Wand;
-class CESchnittArr;
 class CHausGrundMarker;
 class CHobel_Bearbeitung;
 class CHobeln;
@@ -222,6 +223,90 @@ public:
     void SetzeAktuellesHolz(CHolz* pHolz);
     // The member frame given outright (for a member whose frame is known).
     void SetzeHolzRahmen(const CAffineAbbildung& rahmen, double dLaenge, double dBreite, double dHoehe);
+
+    // ---- The analysis of the current member (cnc/analysis/) ----
+    // The member pass's analysis: the bevels, then the cut groups of both passes through the
+    // recogniser chain and the rest groups broken up; what is left is logged
+    // (ErkennerKette.cpp).
+    void AnalysiereHolz();
+
+    // Cut groups (SchnittGruppen.cpp). Appends the groups of the current body: in the first pass
+    // of the upright-board groove faces (kind 21), in the second of every other recess face but
+    // those of kinds 9, 22, 23, 31 and 32; the list's new count.
+    int SammleSchnitte(CESchnittListe& schnitte, BOOL bErsterDurchlauf);
+    // Moves every face of the pool that adjoins the group into it; whether one moved.
+    BOOL ErweitereSchnitt(CESchnittArr* pGruppe, CESchnittArr* pVorrat);
+    // Whether the face's plane has corners of the current body strictly on both sides: a recess
+    // face, not one that bounds the body from outside.
+    BOOL SchneidetKoerper(const CHolzFlaeche* pFlaeche) const;
+    // The member-kind treatment of the groups before recognition.
+    void SchnitteNachHolzArt(CESchnittListe& schnitte);
+    // Group tests that other recognisers call too. Two faces each of kind 12 or 13; two
+    // perpendicular faces of which exactly one is parallel to the member's second or third axis;
+    // the largest distance of the face's corners (member frame) from the plane (member frame).
+    static BOOL IstTraufschalungsPaar(const CESchnittArr& gruppe);
+    BOOL IstEineSeitenflaeche(const CESchnittArr& gruppe) const;
+    double GroessterEckenAbstand(const CEbene& ebene, const CHolzFlaeche* pFlaeche) const;
+
+    // The recogniser chain (ErkennerKette.cpp). Runs every group of the list, from the last to the
+    // first, through the chain and removes those handled.
+    void ErkenneSchnitte(CESchnittListe& schnitte, BOOL bErsterDurchlauf);
+    // Breaks each group left into pieces for a second try; shrinks or removes it by what was made.
+    void ZerlegeRestSchnitte(CESchnittListe& schnitte);
+    // A group of one face whose plane crosses the member becomes a cut record (code 1).
+    BOOL EinzelSchnittErkennen(CESchnittArr& gruppe);
+
+    // What the recognisers share (AnalyseHilfen.cpp). Whether no corner of the working body lies
+    // more than 5·eps on the plane's positive side; a model direction in the member frame; the
+    // face's corners (the start of each edge) in the member frame, their count; a model plane in
+    // the member frame; an edge of a whose other face is b; the lowest and the highest of the
+    // points by z, both with x 0; whether the program runs with the analysis's test switch.
+    BOOL IstRandEbene(const CEbene& ebene) const;
+    CPunkt RichtungImHolzSystem(CPunkt richtung) const;
+    int EckenImHolzSystem(std::vector<CPunkt>& ecken, const CHolzFlaeche& flaeche) const;
+    void EbeneImHolzSystem(CEbene& out, const CEbene& ebene) const;
+    static CObjKante* GemeinsameKante(const CHolzFlaeche& a, const CHolzFlaeche& b);
+    static void TiefsterHoechsterPunkt(CPunkt& tief, CPunkt& hoch, const std::vector<CPunkt>& punkte);
+    static BOOL IstTestModus();
+
+    // Bevels along the member (Abgratung.cpp). The outer faces along the member that are oblique
+    // become bevel records, a pair sharing an edge one record. The builders' last arguments place
+    // the bevel at an end: with bPlatzieren the end code goes into the record and x replaces the
+    // position's x.
+    void ErkenneAbgratungen();
+    BOOL SammleAbgratFlaechen(std::vector<CHolzFlaeche*>& flaechen) const;
+    void AbgratungEineFlaeche(CHolzFlaeche* pFlaeche, BOOL bPlatzieren, int nEndCode, double dX,
+                              BOOL bVertauscht);
+    void AbgratungZweiFlaechen(CHolzFlaeche* pA, CHolzFlaeche* pB, BOOL bPlatzieren, int nEndCode, double dX);
+    // Step 15 of the chain: two recess faces meeting in a free edge along the member.
+    BOOL ErkenneFirstAbgratung(CESchnittArr* pGruppe, BOOL bPlatzieren, int nEndCode, double dX);
+    // An eaves-boarding group whose first two faces are of kind 12, placed at the end its other
+    // faces give.
+    BOOL ErkenneTraufschalungsKerve(CESchnittArr* pGruppe);
+
+    // Notches (KervenErkennung.cpp): two perpendicular faces cut into one long side; two faces of
+    // two notches side by side.
+    BOOL ErkenneKerve(CESchnittArr* pGruppe);
+    BOOL ErkenneDoppelKerve(CESchnittArr* pGruppe);
+    // The corner notch of three perpendicular faces and the eaves-boarding face (EckKerve.cpp).
+    int ErkenneEckKerve(CESchnittArr* pGruppe);
+    int ErkenneTraufschalungsFlaeche(CESchnittArr* pGruppe);
+
+    // The recognisers of laps, grooves, saw cuts, valley cuts and the hip grinding notch
+    // (SpaetereErkenner.cpp); each answers whether it made records.
+    int ErkenneSeitenBlatt(CESchnittArr* pGruppe);
+    int ErkenneLaengsBlatt(CESchnittArr* pGruppe);
+    BOOL ErkenneStossBlatt2(CESchnittArr* pGruppe);
+    BOOL ErkenneStossBlatt3(CESchnittArr* pGruppe);
+    BOOL ErkenneNut(CESchnittArr* pGruppe, BOOL bNurStellbrettNut);
+    BOOL ErkenneGratschleifkerve(CESchnittArr* pGruppe);
+    int ErkenneDiagonalBlatt(CESchnittArr* pGruppe);
+    int ErkenneQuerGeneigtesBlatt(CESchnittArr* pGruppe);
+    BOOL ErkenneKehlSchnitt(CESchnittArr* pGruppe);
+    BOOL TestSaegeSchnitte(CESchnittArr* pGruppe);
+    BOOL ErkenneLaengsFalz(CESchnittArr* pGruppe);
+    // Saw grooves along the edge on the face; whether one was made.
+    BOOL SaegeSchnittAnKante(CObjKante* pKante, CHolzFlaeche* pFlaeche);
 
     // ---- The error file and the conversion file (FehlerDatei.cpp) ----
     // One message about the current member; with bAnzeigen the file is shown at the end of the run.

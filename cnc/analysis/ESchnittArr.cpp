@@ -42,7 +42,7 @@ void NimmFlaeche(CESchnittArr& gruppe, CHolzFlaeche* pFlaeche)
 
 CObjKanteArray CESchnittArr::Innenkanten() const
 {
-    CObjKanteArray kanten;
+    CObjKanteArray kanten(0);
     for (int i = 0; i < GetAnzahl(); ++i)
     {
         const CHolzFlaeche* pFlaeche = GetFlaeche(i);
@@ -61,7 +61,7 @@ CObjKanteArray CESchnittArr::Innenkanten() const
 
 CObjKanteArray CESchnittArr::RechtwinkligeKanten() const
 {
-    CObjKanteArray rechtwinklig;
+    CObjKanteArray rechtwinklig(0);
     const CObjKanteArray innen = Innenkanten();
     for (int i = 0; i < innen.GetSize(); ++i)
     {
@@ -88,7 +88,7 @@ std::vector<CPunkt> CESchnittArr::Knotenpunkte() const
 CObjKanteArray CESchnittArr::KantenZwischenPunkten(const CObjKanteArray& kanten,
                                                    const std::vector<CPunkt>& punkte)
 {
-    CObjKanteArray zwischen;
+    CObjKanteArray zwischen(0);
     for (int i = kanten.m_nBase; i <= kanten.GetUpperBound(); ++i)
         if (CObjKante* pKante = kanten.GetAt(i); pKante &&
                                                  EnthaeltPunkt(punkte, *pKante->GetAnfangsPunkt()) &&
@@ -161,7 +161,7 @@ BOOL CESchnittArr::StueckAusKantenpaar(CRefPointer<CESchnittArr>& stueck, CHolzM
 }
 
 void CESchnittArr::StueckeAusFlaeche(CHolzFlaeche& flaeche, CHolzMultiPlane* pKoerper,
-                                     CRefObjectArray<CESchnittArr>& stuecke) const
+                                     CESchnittListe& stuecke) const
 {
     const int nVorher = static_cast<int>(stuecke.GetSize());
     const CObjKanteArray innen = Innenkanten();
@@ -182,7 +182,7 @@ void CESchnittArr::StueckeAusFlaeche(CHolzFlaeche& flaeche, CHolzMultiPlane* pKo
 
 void CESchnittArr::BehalteFlaechenAn(const CObjKanteArray& behalten)
 {
-    CRefObjectArray<CHolzFlaeche> flaechen;
+    CRefObjectArray<CHolzFlaeche> flaechen(0);
     for (int i = 0; i < GetAnzahl(); ++i)
     {
         CHolzFlaeche* pFlaeche = GetFlaeche(i);
@@ -209,14 +209,14 @@ void CESchnittArr::EntferneKanten(const CObjKanteArray& kanten)
 
 void CESchnittArr::EntferneKanten(const CObjKante& kante)
 {
-    CObjKanteArray kanten;
+    CObjKanteArray kanten(0);
     kanten.Add(const_cast<CObjKante*>(&kante));
     EntferneKanten(kanten);
 }
 
 void CESchnittArr::EntferneKanten(const CObjKante& a, const CObjKante& b)
 {
-    CObjKanteArray kanten;
+    CObjKanteArray kanten(0);
     kanten.Add(const_cast<CObjKante*>(&a));
     kanten.Add(const_cast<CObjKante*>(&b));
     EntferneKanten(kanten);

@@ -22,6 +22,7 @@
 #include <vector>
 
 class CHolz;
+class CESchnittListe;
 class CMaschinenUebergabe;
 
 class CESchnittArr : public CRefObject
@@ -36,6 +37,7 @@ public:
     BOOL Enthaelt(const CHolzFlaeche* pFlaeche) const { return m_Flaechen.Find(pFlaeche) >= 0; }
 
     // ---- Edges and points of the group ----
+    // The edge arrays answered have index base 0.
     // The inner edges, each once, in the order of the faces and their edges.
     CObjKanteArray Innenkanten() const;
     // The inner edges whose two faces' normals are perpendicular within 1 degree.
@@ -60,8 +62,7 @@ public:
     BOOL StueckAusKantenpaar(CRefPointer<CESchnittArr>& stueck, CHolzMultiPlane* pKoerper) const;
     // The pieces a face of the group splits into: the face along each of its inner edges that is
     // free on its side, one piece an edge; the face alone when it has none.
-    void StueckeAusFlaeche(CHolzFlaeche& flaeche, CHolzMultiPlane* pKoerper,
-                           CRefObjectArray<CESchnittArr>& stuecke) const;
+    void StueckeAusFlaeche(CHolzFlaeche& flaeche, CHolzMultiPlane* pKoerper, CESchnittListe& stuecke) const;
     // A notch piece of the face at the index in a body of its own: a copy of the face and a partner
     // face that closes it square along the group's first inner edge, so that the two meet in one
     // inner edge. Null when the face has no inner edge or the faces cannot be built.
@@ -107,8 +108,8 @@ public:
     BOOL IstFreieEcke(const CObjKanteArray& kanten, const CPunkt& ecke,
                       const CHolzMultiPlane* pKoerper) const;
 
-    CRefObjectArray<CHolzFlaeche> m_Flaechen;
-    CRefObjectArray<CObjKante> m_Kanten;
+    CRefObjectArray<CHolzFlaeche> m_Flaechen{0};
+    CRefObjectArray<CObjKante> m_Kanten{0};
     CRefPointer<CHolzMultiPlane> m_pKoerper;
 
 private:
@@ -119,4 +120,9 @@ private:
 };
 DECLARE_RUNTIME_CLASS_OF(CESchnittArr)
 
-using CESchnittListe = CRefObjectArray<CESchnittArr>;
+// The cut groups of one member, index base 0.
+class CESchnittListe : public CRefObjectArray<CESchnittArr>
+{
+public:
+    CESchnittListe() : CRefObjectArray<CESchnittArr>(0) {}
+};

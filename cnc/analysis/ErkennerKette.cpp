@@ -89,7 +89,9 @@ bool HatFreieErsteKante(const CESchnittArr& gruppe, const CObjKanteArray& kanten
 
 BOOL CMaschinenUebergabe::EinzelSchnittErkennen(CESchnittArr& gruppe)
 {
-    if (gruppe.GetAnzahl() != 1)
+    // A piece along an edge is one face of a larger recess, kept for the saw cut along that edge:
+    // cutting its whole plane would cut the member.
+    if (gruppe.GetAnzahl() != 1 || gruppe.m_Kanten.GetSize() > 0)
         return FALSE;
     const CHolzFlaeche* pFlaeche = gruppe.GetFlaeche(0);
     if (!pFlaeche->GetEbene() || !pFlaeche->GetEbene()->IsValid())
@@ -217,22 +219,22 @@ class CStueckVersuch
 public:
     explicit CStueckVersuch(CMaschinenUebergabe& uebergabe) : m_Uebergabe(uebergabe) {}
 
-    // Whether the chain in its second-pass form took the piece, or every piece.
-    bool Nimmt(CESchnittArr* pStueck) { return pStueck && NimmtAlle(ListeVon(pStueck)); }
-    bool NimmtAlle(CESchnittListe stuecke)
+    // Whether the chain in its second-pass form took the piece, or every piece of the list, which
+    // keeps those it did not take.
+    bool Nimmt(CESchnittArr* pStueck)
+    {
+        CESchnittListe stuecke;
+        if (pStueck)
+            stuecke.Add(pStueck);
+        return pStueck && NimmtAlle(stuecke);
+    }
+    bool NimmtAlle(CESchnittListe& stuecke)
     {
         m_Uebergabe.ErkenneSchnitte(stuecke, FALSE);
         return stuecke.GetSize() == 0;
     }
 
 private:
-    static CESchnittListe ListeVon(CESchnittArr* pStueck)
-    {
-        CESchnittListe liste;
-        liste.Add(pStueck);
-        return liste;
-    }
-
     CMaschinenUebergabe& m_Uebergabe;
 };
 

@@ -20,28 +20,27 @@ bool IstZurueckgehaltenePfette(const CHolz& holz, int bMarkierungMitText)
 {
     return bMarkierungMitText && holz.GetBenutzerBezeichnung() == IDS_KIND_PURLIN;
 }
+} // namespace
 
-// The drill bodies of the member that make records of their own: none of the kinds the lap records
-// count (3 and 4), none that a later body of the list holds.
-std::vector<CBohrMultiPlane*> EigeneBohrungen(CHolz& holz)
+std::vector<CBohrMultiPlane*> CMaschinenUebergabe::GesammelteBohrungen(CHolz& holz, BOOL bBlattBohrungen)
 {
     Feld_Ptr_1<CBohrMultiPlane>& bohrungen = holz.GetBohrungen();
-    std::vector<CBohrMultiPlane*> eigene;
+    std::vector<CBohrMultiPlane*> gesammelt;
     for (int i = bohrungen.m_nBase; i <= bohrungen.GetUpperBound(); ++i)
     {
         CBohrMultiPlane* pBohrung = bohrungen.GetAt(i);
-        if (!pBohrung || pBohrung->GetBohrart() == 3 || pBohrung->GetBohrart() == 4)
+        if (!pBohrung ||
+            (pBohrung->GetBohrart() == 3 || pBohrung->GetBohrart() == 4) != (bBlattBohrungen != FALSE))
             continue;
         bool bGehalten = false;
         for (int j = i + 1; j <= bohrungen.GetUpperBound() && !bGehalten; ++j)
             if (const CBohrMultiPlane* pSpaeter = bohrungen.GetAt(j))
                 bGehalten = pSpaeter->Enthaelt(pBohrung) != FALSE;
         if (!bGehalten)
-            eigene.push_back(pBohrung);
+            gesammelt.push_back(pBohrung);
     }
-    return eigene;
+    return gesammelt;
 }
-} // namespace
 
 BOOL CMaschinenUebergabe::IstUebergebbar(const CHolz& holz)
 {
@@ -127,7 +126,7 @@ void CMaschinenUebergabe::HoelzerDurchlaufen()
         NeuerHolzDatensatz();
         AnalysiereHolz();
         BearbeitungenUmwandeln();
-        for (CBohrMultiPlane* pBohrung : EigeneBohrungen(*pHolz))
+        for (CBohrMultiPlane* pBohrung : GesammelteBohrungen(*pHolz, FALSE))
             CMaschinenBohrung::Erzeuge(*pBohrung, *this);
         if (m_pHobeln)
         {

@@ -201,6 +201,23 @@ TEST_F(EckKerve, AnEavesBoardingGroupBecomesABevelPlacedAtTheEndItsLaterFacesLoo
     EXPECT_TRUE(Throws<CNullPointerException>([&] { ohneRahmen.ErkenneTraufschalungsFlaeche(&gruppe); }));
 }
 
+TEST_F(EckKerve, TheNearerOfTwoEdgesAndTheFaceBeyondIt)
+{
+    // The floor's edges at the wall (middle x 0.05) and at the cheek (x 0.1), against the plane x = 0.05:
+    // the wall's edge is the nearer in either order, and the floor's face beyond it is the wall.
+    FEckKoerper ecke(0.0);
+    CObjKante* pAnWand = CMaschinenUebergabe::GemeinsameKante(*ecke.m_pBoden, *ecke.m_pWand);
+    CObjKante* pAnWange = CMaschinenUebergabe::GemeinsameKante(*ecke.m_pBoden, *ecke.m_pWange);
+    ASSERT_TRUE(pAnWand && pAnWange);
+    const CEbene ebene(CPunkt(0.05, 0, 0), CPunkt(1, 0, 0));
+    for (const auto& [pA, pB] : {std::pair{pAnWand, pAnWange}, std::pair{pAnWange, pAnWand}})
+    {
+        CHolzFlaeche* pFlaeche = ecke.m_pBoden;
+        EXPECT_EQ(m_uebergabe.NaehereKante(ebene, *pA, *pB, pFlaeche), pAnWand);
+        EXPECT_EQ(pFlaeche, ecke.m_pWand);
+    }
+}
+
 TEST_F(EckKerve, TheSharedOperations)
 {
     struct FSenkrecht

@@ -176,6 +176,37 @@ TEST_F(Kerven, FacesThatOpenToAnEndOrHaveASlopedRootSquareToNeitherAreNoNotch)
     }
 }
 
+TEST_F(Kerven, ASlopedRootWithAFaceSquareAcrossIsMeasuredToTheOppositeSide)
+{
+    // The face square across the member has the normal (0.6, 0, −0.8), the other (−0.64, 0.6, −0.48);
+    // the root runs along their cross product (0.48, 0.8, 0.36) from a = (1, 0, 0.1) to
+    // e = (1.048, 0.08, 0.136). The square face is V: W and V exchange, P = (0, 1, 0),
+    // Q = V × P = (0.6, 0, −0.8) and T = −W × P = (−0.8, 0, −0.6).
+    m_uebergabe.SetzeHolz(*(m_pHolz = new CHolz(0)), 4.0, kBreite, kHoehe);
+    const CPunkt n0(0.6, 0, -0.8);
+    const CPunkt n1(-0.64, 0.6, -0.48);
+    const CPunkt a(1, 0, 0.1);
+    const CPunkt e(1.048, 0.08, 0.136);
+    m_uebergabe.m_nFamilie = kFamilieSchmidler;
+    EXPECT_FALSE(m_uebergabe.KerveAusWurzel(n0, n1, a, e));
+    EXPECT_TRUE(Saetze().empty());
+
+    m_uebergabe.m_nFamilie = kFamilieP10;
+    ASSERT_TRUE(m_uebergabe.KerveAusWurzel(n0, n1, a, e));
+    ASSERT_EQ(Saetze().size(), 1u);
+    const CMaschinenKerve& kerve = Kerve(0);
+    EXPECT_EQ(kerve.m_nCode, 7);
+    EXPECT_EQ(kerve.m_nSeite, 5) << "measured from the square face";
+    EXPECT_EQ(kerve.m_nKervenSeite, 3);
+    // d · T = −0.6: past a right angle, so from the start end at π − acos(−0.6).
+    EXPECT_EQ(kerve.m_nZweitesEnde, 5);
+    EXPECT_NEAR(kerve.m_dWinkel1, std::acos(0.6), 1e-9);
+    EXPECT_NEAR(kerve.m_dWinkel2, std::acos(0.8), 1e-9);
+    // The line from e along Q meets the top z = 0.24 at e − 0.13·Q.
+    EXPECT_NEAR(kerve.m_dWert1, 0.13, 1e-9);
+    EXPECT_NEAR((kerve.m_Position - CPunkt(0.97, 0.08, 0.24)).Betrag(), 0.0, 1e-9);
+}
+
 TEST_F(Kerven, GroupsWithoutExactlyOneInnerEdgeAreRefused)
 {
     // One face alone has no inner edge.

@@ -35,14 +35,21 @@
 #include <memory>
 #include <vector>
 
+class CAbschneiden_an_Kreis;
 class CBaseBearbeitung;
+class CBohrMultiPlane;
+class CDeckenbalken_an_Wand;
 class CHausGrundMarker;
+class CHobel_Bearbeitung;
 class CHobeln;
 class CHolz;
+class CHolzbeschriftung;
 class CHolzFlaeche;
 class CHolzMultiPlane;
 class CMaschinenBearbeitung;
 class CMaschinenEinstellung;
+class CMarker;
+class CNuten_Falzen_Auswechslung;
 class CObjKante;
 class CStdioFile;
 
@@ -154,9 +161,33 @@ public:
     void HoelzerDurchlaufen();
     // The highest number a member of the project with a body carries; 0 when none.
     static int ErmittleHoechsteNummer();
+    // The member's drill bodies in list order, those a later body of the list holds left out: of
+    // kinds 3 and 4 (the drillings the lap records count) with bBlattBohrungen, else of every other
+    // kind (those that become drilling records of their own).
+    static std::vector<CBohrMultiPlane*> GesammelteBohrungen(CHolz& holz, BOOL bBlattBohrungen);
     // Whether the member can go to a machine at all: it has a body, is no round timber and its
     // cross-section is not of material code 2.
     static BOOL IstUebergebbar(const CHolz& holz);
+
+    // ---- The conversion pass (Umwandlungen.cpp) ----
+    // Every machining of the current member that reaches the machine as a ready operation rather
+    // than through the faces it cuts becomes its records: the head joints at the member's ends
+    // (a conversion that makes a record marks its end as converted), the markings on the member,
+    // its inscriptions and its manual planings. A numbering run makes no marking, inscription or
+    // planing records.
+    void BearbeitungenUmwandeln();
+    // A marking on the current member, an inscription: one marking record (code 30) on the long
+    // side its line lies on, unless the line lies outside the member's length; whether one was
+    // made.
+    BOOL MarkerUebernehmen(const CMarker& marker);
+    BOOL BeschriftungUebernehmen(const CHolzbeschriftung& beschriftung);
+    // A planing placed by hand: the record of its stretch (or of the whole member) and its sides.
+    void HobelungUebernehmen(const CHobel_Bearbeitung& hobelung);
+    // The conversions of a joist at a wall, a cut-off along a circle and a groove; 1 when handled.
+    // Not built yet: each answers 0, and the machining has no machine operation.
+    int DeckenbalkenUmwandeln(CDeckenbalken_an_Wand& bearbeitung);
+    int KreisAbschnittUmwandeln(CAbschneiden_an_Kreis& bearbeitung);
+    int NutUmwandeln(CNuten_Falzen_Auswechslung& bearbeitung);
 
     // ---- Turning (HolzWenden.cpp) ----
     // Rewrites every record of the current member for the member turned by k quarter turns about
@@ -266,6 +297,32 @@ public:
     // The corner notch of three perpendicular faces and the eaves-boarding face (EckKerve.cpp).
     int ErkenneEckKerve(CESchnittArr* pGruppe);
     int ErkenneTraufschalungsFlaeche(CESchnittArr* pGruppe);
+    // The notch record (code 5, 7 or 9) of two faces with the unit normals n0 and n1 (member frame)
+    // whose root runs from a to e, appended; FALSE, and nothing appended, when they are no notch the
+    // machine takes (KervenErkennung.cpp).
+    BOOL KerveAusWurzel(const CPunkt& n0, const CPunkt& n1, CPunkt a, CPunkt e);
+    // Whether the group is a corner recess of three mutually perpendicular faces at a long side
+    // whose corner is open; its meeting point and inner edges into ecke and kanten (EckKerve.cpp).
+    BOOL IstEckKerve(CESchnittArr& gruppe, CPunkt& ecke, CObjKanteArray& kanten);
+    // The notch conversion of a three-face corner: the record of the notch at the corner; 1 when
+    // one was made.
+    int KerveUmwandeln(CESchnittArr& gruppe, const CPunkt& ecke, const CObjKanteArray& kanten, BOOL bFlag);
+    // The index of the corner group's face that lies square to a member side, or −1; the
+    // notch side, the found face's normal reversed, the direction from the corner along that face's
+    // first corner edge and their cross product.
+    int EckKerveSeite(const CESchnittArr& gruppe, int& nSeite, const CPunkt& ecke,
+                      const CObjKanteArray& kanten, CPunkt& flaechenRichtung, CPunkt& kantenRichtung,
+                      CPunkt& querRichtung) const;
+    // The lap record (code 18, or 20 with bFlag) of a recess given by its end, floor and second
+    // wall plane in the member frame; 1 (ErkennerHilfen.cpp).
+    int BlattAusDreiEbenen(const CEbene& ende, const CEbene& boden, const CEbene& wand, BOOL bFlag);
+    // Of the two edges the one whose middle lies nearer the plane's negative side: a when b's middle
+    // lies farther on its positive side, else b; pFlaeche becomes the face on the other side of the
+    // answered edge from the face it named.
+    CObjKante* NaehereKante(const CEbene& ebene, CObjKante& a, CObjKante& b, CHolzFlaeche*& pFlaeche) const;
+    // The current member's drillings of kinds 3 and 4 whose start lies strictly between the two x
+    // of the member frame: their count is added, the diameter is the last one's.
+    void ZaehleBohrungenImBereich(double dVon, double dBis, int& nAnzahl, double& dDurchmesser) const;
 
     // The recognisers of laps, grooves, saw cuts, valley cuts and the hip grinding notch
     // (SpaetereErkenner.cpp); each answers whether it made records.
@@ -382,3 +439,5 @@ private:
 
 // Exchanges p and q when q lies before p along the direction.
 void OrdnePunkte(const CPunkt& richtung, CPunkt& p, CPunkt& q);
+// The part of a perpendicular to b, normalised: both normalised, then a − (a·b) b normalised.
+CPunkt SenkrechtAnteil(CPunkt a, CPunkt b);

@@ -304,8 +304,9 @@ public:
     // Whether the group is a corner recess of three mutually perpendicular faces at a long side
     // whose corner is open; its meeting point and inner edges into ecke and kanten (EckKerve.cpp).
     BOOL IstEckKerve(CESchnittArr& gruppe, CPunkt& ecke, CObjKanteArray& kanten);
-    // The notch conversion of a three-face corner: the record of the notch at the corner; 1 when
-    // one was made.
+    // The notch conversion of a three-face corner: 1 when it made the notch's record. The record
+    // needs the member's reference edge and the seat selection of the notch analysis, which are not
+    // built yet: it answers 0 and the group goes on to the later recognisers.
     int KerveUmwandeln(CESchnittArr& gruppe, const CPunkt& ecke, const CObjKanteArray& kanten, BOOL bFlag);
     // The index of the corner group's face that lies square to a member side, or −1; the
     // notch side, the found face's normal reversed, the direction from the corner along that face's
@@ -314,7 +315,7 @@ public:
                       const CObjKanteArray& kanten, CPunkt& flaechenRichtung, CPunkt& kantenRichtung,
                       CPunkt& querRichtung) const;
     // The lap record (code 18, or 20 with bFlag) of a recess given by its end, floor and second
-    // wall plane in the member frame; 1 (ErkennerHilfen.cpp).
+    // wall plane in the member frame; 1 (AnalyseHilfen.cpp).
     int BlattAusDreiEbenen(const CEbene& ende, const CEbene& boden, const CEbene& wand, BOOL bFlag);
     // Of the two edges the one whose middle lies nearer the plane's negative side: a when b's middle
     // lies farther on its positive side, else b; pFlaeche becomes the face on the other side of the

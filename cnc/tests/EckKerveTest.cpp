@@ -5,6 +5,7 @@
 #include "cnc/records/MaschinenSchnitte.h"
 #include "cnc/tests/AnalyseTestHilfen.h"
 #include "core/ProgramExceptions.h"
+#include "geometry/Matrix.h"
 #include "geometry/solids/BohrMultiPlane.h"
 #include "platform/tests/Throws.h"
 
@@ -216,6 +217,42 @@ TEST_F(EckKerve, TheNearerOfTwoEdgesAndTheFaceBeyondIt)
         EXPECT_EQ(m_uebergabe.NaehereKante(ebene, *pA, *pB, pFlaeche), pAnWand);
         EXPECT_EQ(pFlaeche, ecke.m_pWand);
     }
+}
+
+TEST_F(EckKerve, TheMemberFrameHelpersOfTheRecognisers)
+{
+    // The member lies 10 further along x in the model than in its frame.
+    FEckKoerper ecke(0.0);
+    Setze(*ecke.m_pKoerper);
+    const CPunkt verschiebung(-10, 0, 0);
+    m_uebergabe.SetzeHolzRahmen(CAffineAbbildung(CMatrix(), &verschiebung), L, W, H);
+
+    std::vector<CPunkt> ecken;
+    ASSERT_EQ(m_uebergabe.EckenImHolzSystem(ecken, *ecke.m_pWand), 4);
+    for (const CPunkt& p : ecken)
+        EXPECT_TRUE(p.x == -10.0 || p.x == kCX - 10.0) << p.x;
+    CEbene imHolz;
+    m_uebergabe.EbeneImHolzSystem(imHolz, CEbene(CPunkt(11, 0, 0), CPunkt(1, 0, 0)));
+    EXPECT_NEAR(imHolz.Abstand(CPunkt(1, 0.3, 0.7)), 0.0, 1e-12);
+
+    // The body's corners may lie up to 5·eps beyond a bounding plane.
+    struct Fall
+    {
+        double dZ;
+        BOOL bRand;
+    };
+    const Fall faelle[] = {{H, TRUE}, {H - 4e-5, TRUE}, {H - 6e-5, FALSE}, {0.1, FALSE}};
+    for (const Fall& fall : faelle)
+        EXPECT_EQ(m_uebergabe.IstRandEbene(CEbene(CPunkt(0, 0, fall.dZ), CPunkt(0, 0, 1))), fall.bRand)
+            << fall.dZ;
+
+    // The first of equally low points counts.
+    CPunkt tief;
+    CPunkt hoch;
+    CMaschinenUebergabe::TiefsterHoechsterPunkt(tief, hoch,
+                                                {{1, 0, 0.3}, {2, 1, -0.1}, {3, 2, 0.5}, {4, 3, -0.1}});
+    EXPECT_TRUE(tief == CPunkt(0, 1, -0.1));
+    EXPECT_TRUE(hoch == CPunkt(0, 2, 0.5));
 }
 
 TEST_F(EckKerve, TheSharedOperations)

@@ -51,6 +51,7 @@ void CMaschinenUebergabe::BearbeitungenUmwandeln()
             KreisAbschnittUmwandeln(*pKreis);
         else if (auto* pNut = dynamic_cast<CNuten_Falzen_Auswechslung*>(&bearbeitung))
             NutUmwandeln(*pNut);
+        // A numbering run compares members by their joints, not by their markings and planings.
         else if (m_bNummerierungslauf)
             continue;
         // A marking belongs to the member it marks, never to the one that rests on it.

@@ -4,6 +4,7 @@
 #include "cnc/records/MaschinenBlatt.h"
 #include "cnc/records/MaschinenSchnitte.h"
 #include "cnc/tests/AnalyseTestHilfen.h"
+#include "cnc/tests/SchnittKoerper.h"
 #include "core/ProgramExceptions.h"
 #include "geometry/Matrix.h"
 #include "geometry/solids/BohrMultiPlane.h"
@@ -156,31 +157,31 @@ TEST_F(EckKerve, ThreePlanesGiveTheLapOfTheirFloorsSideMeasuredFromTheEndTheEndF
 
 TEST_F(EckKerve, AnEavesBoardingGroupBecomesABevelPlacedAtTheEndItsLaterFacesLookTo)
 {
-    // A chamfer along the member's upper edge of side 4 (normal (0, 0.6, 0.8)), with the start face
-    // or the end face after it.
+    // A chamfer along the member's upper edge of side 4 (normal (0, 0.6, 0.8)), followed by a face of
+    // a notch: the face leaning to the start end (normal (−0.6, 0, −0.8), x from 1 to 1.24) places
+    // the bevel at the start end at its largest x, the one leaning to the far end (normal
+    // (0.8, 0, −0.6), x from 0.865 to 1) at the far end at its least.
     const auto pKoerper =
         analyse_test::Querschnitt({{0, 0}, {W, 0}, {W, H - 0.03}, {W - 0.04, H}, {0, H}}, L, W, H);
     CHolzFlaeche* pFase = nullptr;
-    CHolzFlaeche* pAnfang = nullptr;
-    CHolzFlaeche* pEnde = nullptr;
     for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
-    {
-        CHolzFlaeche* pFlaeche = pKoerper->GetFlaeche(i);
-        if (pFlaeche->GetFlaechenArt() == 8)
-            pFase = pFlaeche;
-        else if (pFlaeche->GetFlaechenArt() == CHolzFlaeche::kAnfangsKopf)
-            pAnfang = pFlaeche;
-        else if (pFlaeche->GetFlaechenArt() == CHolzFlaeche::kEndKopf)
-            pEnde = pFlaeche;
-    }
-    ASSERT_TRUE(pFase && pAnfang && pEnde);
+        if (pKoerper->GetFlaeche(i)->GetFlaechenArt() == 8)
+            pFase = pKoerper->GetFlaeche(i);
+    const std::vector<CPunkt> profil = {{0, 0}, {0.865, 0}, {1.0, 0.18}, {1.24, 0},
+                                        {4, 0}, {4, 0.24},  {0, 0.24}};
+    const CRefPointer<CHolz> pKerbe = schnitt_koerper::ProfilHolz(profil, profil, L, W, 0.24);
+    const std::vector<CHolzFlaeche*> kerbe = schnitt_koerper::SchnittFlaechen(*pKerbe);
+    ASSERT_TRUE(pFase);
+    ASSERT_EQ(kerbe.size(), 2u);
+    CHolzFlaeche* pZumAnfang = kerbe[0]->GetNormale()->x < 0.0 ? kerbe[0] : kerbe[1];
+    CHolzFlaeche* pZumEnde = kerbe[0]->GetNormale()->x < 0.0 ? kerbe[1] : kerbe[0];
     struct Fall
     {
         CHolzFlaeche* pDanach;
         int nEnde;
         double dX;
     };
-    const Fall faelle[] = {{pAnfang, 5, 0.0}, {pEnde, 6, L}};
+    const Fall faelle[] = {{pZumAnfang, 5, 1.24}, {pZumEnde, 6, 0.865}};
     for (const Fall& fall : faelle)
     {
         CMaschinenSaetze& saetze = Setze(*pKoerper);

@@ -24,7 +24,7 @@ struct SBearbeitetesDach : sparren_dach::SDach
     CScopedInstall<CStoreHost> hostInstall{&host};
     std::vector<CRefPointer<CAbschneiden>> abschnitte;
 
-    explicit SBearbeitetesDach(int nAnzahl = nSparren) : SDach(nAnzahl, true)
+    SBearbeitetesDach() : SDach(nSparren, true)
     {
         const CEbene lot(CPunkt(0, 0.3, 0), CPunkt(0, 1, 0));
         for (const CRefPointer<CHolz>& pSparren : sparren)

@@ -1,11 +1,12 @@
 // The machine transfer's analysis of the machining bench's 60 rafters, each with its bird's mouth at
-// the foot (a notch of two faces; the eaves cut-off, which would take it away, is left out) and the
-// drill bodies of two holes square through it: every member made current with a new record list,
-// its bevels, cut groups and recogniser chain, the rest groups broken up, and its drilling records,
-// as a transfer's member pass runs them; beside the same rafters' body machining in the same run
-// (their cut from the carrier plane with the bird's mouth and the drilling machining). The counters
-// give the records of the first rafter and the error-file lines of a pass. The aim is under 2 ms a
-// member and under 100 ms for the roof.
+// the foot (the eaves cut-off, which would take it away, is left out) and the drill bodies of two
+// holes square through it: every member made current with a new record list, its bevels, cut
+// groups and recogniser chain, the rest groups broken up, and its drilling records, as a transfer's
+// member pass runs them; beside the same rafters' body machining in the same run (their cut from
+// the carrier plane with the bird's mouth and the drilling machining). The bird's mouth is a head's
+// shape that no recogniser takes yet, so each rafter runs the whole chain and the rest pieces and
+// logs one line: the counters give the records of the first rafter and the error-file lines of a
+// pass. The aim is under 2 ms a member and under 100 ms for the roof.
 #include "BearbeiteteSparren.h"
 
 #include "cnc/transfer/MaschinenUebergabe.h"

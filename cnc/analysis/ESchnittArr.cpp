@@ -97,9 +97,12 @@ CObjKanteArray CESchnittArr::KantenZwischenPunkten(const CObjKanteArray& kanten,
     return zwischen;
 }
 
-CRefPointer<CESchnittArr> CESchnittArr::NeuesStueck() const
+CRefPointer<CESchnittArr> CESchnittArr::NeuesStueck(CHolzMultiPlane* pKoerper) const
 {
-    return CRefPointer<CESchnittArr>(new CESchnittArr(m_pKoerper));
+    CRefPointer<CESchnittArr> pStueck(
+        new CESchnittArr(pKoerper ? pKoerper : static_cast<CHolzMultiPlane*>(m_pKoerper)));
+    pStueck->m_bStueck = TRUE;
+    return pStueck;
 }
 
 CRefPointer<CESchnittArr> CESchnittArr::StueckAusKante(CObjKante& kante) const
@@ -150,7 +153,7 @@ BOOL CESchnittArr::StueckAusKantenpaar(CRefPointer<CESchnittArr>& stueck, CHolzM
             if (!bGemeinsam || pA->GetGemeinsamerPunkt(pB) ||
                 !IstParallelGrad(pA->GetRichtung(), pB->GetRichtung(), 1.0))
                 continue;
-            stueck = new CESchnittArr(pKoerper ? pKoerper : static_cast<CHolzMultiPlane*>(m_pKoerper));
+            stueck = NeuesStueck(pKoerper);
             for (CHolzFlaeche* pFlaeche : {pA1, pA2, pB1, pB2})
                 NimmFlaeche(*stueck, pFlaeche);
             stueck->m_Kanten.Add(pA);
@@ -367,7 +370,7 @@ CRefPointer<CESchnittArr> CESchnittArr::KervenStueck(int nIndex) const
     CHolzFlaeche* pPartner = baue({a, b, b + hoch, a + hoch}, innen2, pFlaeche->GetFlaechenArt());
     if (!pKopie || !pPartner)
         return nullptr;
-    CRefPointer<CESchnittArr> pStueck(new CESchnittArr(pKoerper));
+    CRefPointer<CESchnittArr> pStueck = NeuesStueck(pKoerper);
     pStueck->m_Flaechen.Add(pKopie);
     pStueck->m_Flaechen.Add(pPartner);
     return pStueck;

@@ -33,6 +33,8 @@ public:
     explicit CESchnittArr(CHolzMultiPlane* pKoerper) : m_pKoerper(pKoerper) {}
 
     int GetAnzahl() const { return static_cast<int>(m_Flaechen.GetSize()); }
+    // Whether the group is a piece of a larger group, made by one of the piece operations below.
+    BOOL IstStueck() const { return m_bStueck; }
     CHolzFlaeche* GetFlaeche(int i) const { return m_Flaechen.GetAt(i); }
     BOOL Enthaelt(const CHolzFlaeche* pFlaeche) const { return m_Flaechen.Find(pFlaeche) >= 0; }
 
@@ -113,10 +115,12 @@ public:
     CRefPointer<CHolzMultiPlane> m_pKoerper;
 
 private:
-    // A new group on this group's body.
-    CRefPointer<CESchnittArr> NeuesStueck() const;
+    // A new piece on this group's body, or on the body given.
+    CRefPointer<CESchnittArr> NeuesStueck(CHolzMultiPlane* pKoerper = nullptr) const;
     // The group's faces adjoining the kept inner edges.
     void BehalteFlaechenAn(const CObjKanteArray& behalten);
+
+    BOOL m_bStueck = FALSE;
 };
 DECLARE_RUNTIME_CLASS_OF(CESchnittArr)
 

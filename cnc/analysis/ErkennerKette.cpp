@@ -89,9 +89,8 @@ bool HatFreieErsteKante(const CESchnittArr& gruppe, const CObjKanteArray& kanten
 
 BOOL CMaschinenUebergabe::EinzelSchnittErkennen(CESchnittArr& gruppe)
 {
-    // A piece along an edge is one face of a larger recess, kept for the saw cut along that edge:
-    // cutting its whole plane would cut the member.
-    if (gruppe.GetAnzahl() != 1 || gruppe.m_Kanten.GetSize() > 0)
+    // A piece is one face of a larger recess: cutting its whole plane would cut the member.
+    if (gruppe.GetAnzahl() != 1 || gruppe.IstStueck())
         return FALSE;
     const CHolzFlaeche* pFlaeche = gruppe.GetFlaeche(0);
     if (!pFlaeche->GetEbene() || !pFlaeche->GetEbene()->IsValid())

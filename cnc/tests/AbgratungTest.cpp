@@ -269,3 +269,55 @@ TEST_F(Abgratung, AnEavesBoardingNotchIsPlacedAtTheEndItsClosingFacesGive)
     EXPECT_FALSE(m_Uebergabe.ErkenneTraufschalungsKerve(&paar));
     EXPECT_EQ(saetze.size(), 1u);
 }
+
+TEST_F(Abgratung, AnEavesBoardingValleyIsNotARidgeBevelButOneBevelOfEachSlope)
+{
+    // Over the last a of the member a valley 30° deep is cut along its top, closed where it begins.
+    // The valley's fold is not free (the closing face stands at its end): no ridge bevel is made and
+    // the group is not claimed as handled. Broken up, each slope with the closing face is an
+    // eaves-boarding face: one bevel each, placed where the valley begins.
+    const double a = 0.4;
+    const double x0 = L - a;
+    const double y1 = 0.03;
+    const double y2 = W - 0.03;
+    const double t = (W / 2 - y1) * std::tan(kPi / 6);
+    CRefPointer<CHolzMultiPlane> koerper(new CHolzMultiPlane);
+    const CPunkt ex(1, 0, 0), ey(0, 1, 0), ez(0, 0, 1);
+    OrientierteFlaeche(*koerper, {{0, 0, 0}, {L, 0, 0}, {L, W, 0}, {0, W, 0}}, -ez);
+    OrientierteFlaeche(*koerper, {{0, 0, 0}, {0, W, 0}, {0, W, H}, {0, 0, H}}, -ex);
+    OrientierteFlaeche(*koerper, {{0, 0, 0}, {L, 0, 0}, {L, 0, H}, {0, 0, H}}, -ey);
+    OrientierteFlaeche(*koerper, {{0, W, 0}, {L, W, 0}, {L, W, H}, {0, W, H}}, ey);
+    OrientierteFlaeche(
+        *koerper,
+        {{0, 0, H}, {L, 0, H}, {L, y1, H}, {x0, y1, H}, {x0, y2, H}, {L, y2, H}, {L, W, H}, {0, W, H}}, ez);
+    OrientierteFlaeche(
+        *koerper, {{L, 0, 0}, {L, W, 0}, {L, W, H}, {L, y2, H}, {L, W / 2, H - t}, {L, y1, H}, {L, 0, H}},
+        ex);
+    CHolzFlaeche* pLinks = OrientierteFlaeche(
+        *koerper, {{x0, y1, H}, {L, y1, H}, {L, W / 2, H - t}, {x0, W / 2, H - t}}, ey + ez);
+    CHolzFlaeche* pRechts = OrientierteFlaeche(
+        *koerper, {{x0, W / 2, H - t}, {L, W / 2, H - t}, {L, y2, H}, {x0, y2, H}}, -ey + ez);
+    CHolzFlaeche* pZu = OrientierteFlaeche(*koerper, {{x0, y1, H}, {x0, W / 2, H - t}, {x0, y2, H}}, ex);
+    SetzeArten(*koerper, L, W, H, 8);
+    pLinks->SetFlaechenArt(12);
+    pRechts->SetFlaechenArt(12);
+    pZu->SetFlaechenArt(13);
+    ASSERT_TRUE(koerper->IsGeschlossen());
+
+    const CMaschinenSaetze& saetze = Setze(koerper);
+    CESchnittListe schnitte;
+    m_Uebergabe.SammleSchnitte(schnitte, FALSE);
+    ASSERT_EQ(schnitte.GetSize(), 1);
+    EXPECT_FALSE(m_Uebergabe.ErkenneTraufschalungsKerve(schnitte.GetAt(0)));
+    EXPECT_TRUE(saetze.empty());
+    m_Uebergabe.AnalysiereHolz();
+    ASSERT_EQ(saetze.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i)
+    {
+        const CMaschinenAbgratung& satz = Abgrat(saetze, i);
+        EXPECT_EQ(satz.m_nCode, 4);
+        EXPECT_EQ(satz.m_nSeite, 1);
+        EXPECT_EQ(satz.m_nEndCode, CMaschinenBearbeitung::kEnde);
+        EXPECT_NEAR(satz.m_Position.x, x0, 1e-9);
+    }
+}

@@ -287,7 +287,7 @@ BOOL CMaschinenUebergabe::UebergebeHoelzer(CHolz* pHolz)
         return TRUE;
     // A writer that cannot finish has told the user why no machine file was written.
     const BOOL bFertig = Abschliessen();
-    // The editor, a program of its own, is handed the file's name as the system spells it.
+    // The editor is another program: it gets the file's name as the system spells it.
     if (m_bFehlerZeigen)
         OeffneImTextEditor(GetTextEditor(), AfxResolvePath(m_strFehlerDatei));
     return bFertig;

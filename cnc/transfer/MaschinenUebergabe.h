@@ -259,7 +259,7 @@ public:
     // Breaks each group left into pieces for a second try; shrinks or removes it by what was made.
     void ZerlegeRestSchnitte(CESchnittListe& schnitte);
     // A group of one face whose plane crosses the member becomes a cut record (code 1); not a piece
-    // along an edge of a rest group.
+    // of a rest group.
     BOOL EinzelSchnittErkennen(CESchnittArr& gruppe);
 
     // What the recognisers share (AnalyseHilfen.cpp). Whether no corner of the working body lies

@@ -4,12 +4,11 @@ home folder, driven by keys and clicks. The README's first house gets its roof a
 Roof timber... > "Holzmakros ausführen" > "Ja"); the machine settings (MASCH.INI, Windows-1252 as the
 machine programs write it) name an output folder of the test. With "Alle übergeben" off and nothing
 selected the transfer finds no timber and says so; with it on, Hundegger K1 / K2 asks for the program
-number, leaves the error file in the output folder, says that no machine file was written yet and
-leaves no conversion file behind. The rafters' notches are recognised; the hip rafters' cuts are not
-yet (their recognisers come with the later machine stages), so the error file names the four hip
-rafters, each with the line of its cuts, and asks for the user's editor (TextEditor, a script of the
-test that notes what it is handed), which gets the file's name. Screenshots are left in the working
-folder (send-to-machine-*.png).
+number, says that no machine file was written yet and leaves no conversion file behind; the error
+file in the output folder names the four hip rafters, whose tops' cut groups no recogniser takes yet,
+each with its line "Nicht behandelte endliche Schnitte", and, since those lines ask for it, the
+transfer opens it in the user's editor (a script of the test, named in TAMROL.INI). Screenshots are
+left in the working folder (send-to-machine-*.png).
 
 The points of the menus are those of the German menus on a 1600x1200 screen.
 
@@ -86,25 +85,22 @@ def machine_settings(session, output, transfer_all):
         f.write("[Einstellungen K1]\nDatenPfad EKP Programm=%s\\\nAlle übergeben=%d\n" % (output, transfer_all))
 
 
-def text_editor(session):
-    """A TextEditor that notes the file it is handed; the file it writes the name to."""
-    noted = os.path.join(session.home, "editor-file")
-    script = os.path.join(session.home, "editor.sh")
+def editor_script(session):
+    """The user's text editor: a script that notes the file it is asked to open."""
+    script = os.path.join(session.home, "editor")
     with open(script, "w") as f:
-        f.write('#!/bin/sh\nprintf "%%s" "$1" > "%s.part" && mv "%s.part" "%s"\n' % (noted, noted, noted))
+        f.write('#!/bin/sh\necho "$1" >> "$HOME/editor-opened"\n')
     os.chmod(script, 0o755)
-    profile = os.path.join(session.home, ".config", "Tamrol", "INITS", "TAMROL.INI")
-    with open(profile, "rb") as f:
-        text = f.read().decode("cp1252")
-    entry = "TextEditor=%s\r\n" % script
-    if "[Allgemein]" in text:
-        text = text.replace("[Allgemein]\r\n", "[Allgemein]\r\n" + entry, 1).replace(
-            "[Allgemein]\n", "[Allgemein]\n" + entry, 1)
+    ini = os.path.join(session.home, ".config", "Tamrol", "INITS", "TAMROL.INI")
+    lines = open(ini, encoding="cp1252").read().splitlines() if os.path.exists(ini) else []
+    entry = "TextEditor=%s" % script
+    if "[Allgemein]" in lines:
+        lines.insert(lines.index("[Allgemein]") + 1, entry)
     else:
-        text += "\r\n[Allgemein]\r\n" + entry
-    with open(profile, "wb") as f:
-        f.write(text.encode("cp1252"))
-    return noted
+        lines += ["[Allgemein]", entry]
+    with open(ini, "w", encoding="cp1252") as f:
+        f.write("\n".join(lines) + "\n")
+    return os.path.join(session.home, "editor-opened")
 
 
 def send_to_k1(display):
@@ -147,7 +143,7 @@ def main():
         if os.listdir(output):
             fail("a transfer without timber left files in the output folder: %s" % os.listdir(output))
         machine_settings(session, output, 1)
-        noted = text_editor(session)
+        opened = editor_script(session)
         send_to_k1(display)
         told(display, "not-written-yet")
         if os.listdir(output) != ["Fehler.TXT"]:
@@ -158,12 +154,12 @@ def main():
         members = lines[1:-1:2]
         if (lines[0] != "Bauvorhaben: unbenannt1" or lines[-1] != "" or len(members) != 4
                 or any(not m.startswith("Gratsparren ") for m in members)
-                or any(line != "Nicht behandelte endliche Schnitte" for line in lines[2:-1:2])):
-            fail("the error file does not name the four hip rafters' cuts alone: %r" % lines)
-        wait_until(lambda: os.path.exists(noted), WINDOW_TIMEOUT, "the editor was not started")
-        with open(noted) as f:
-            if f.read() != error_file:
-                fail("the editor was not handed the error file")
+                or any(line != "Nicht behandelte endliche Schnitte" for line in lines[2::2])):
+            fail("the error file does not name the four hip rafters with their cut groups: %r" % lines)
+        wait_until(lambda: os.path.exists(opened), WINDOW_TIMEOUT, "the error file was not opened in the editor")
+        with open(opened) as f:
+            if f.read().split() != [error_file]:
+                fail("the editor was not asked to open the error file once")
         if glob.glob(os.path.join(session.home, ".cache", "Tamrol", "KONVERT*")):
             fail("the conversion file was left behind")
         if not session.alive():
@@ -173,8 +169,8 @@ def main():
         display.wait_window(SAVE_QUESTION)
         display.run("xdotool", "mousemove", *(str(v) for v in NO), "click", "1")
         session.wait_end()
-    print("File > Send to machine: no timber told, the error file written, the machine file told as not "
-          "written yet, no conversion file left")
+    print("File > Send to machine: no timber told, the error file written and shown, the machine file told "
+          "as not written yet, no conversion file left")
 
 
 if __name__ == "__main__":

@@ -410,6 +410,12 @@ void CGenericDialog::BuildPages()
                 record = StandInRecord(nValueId, *pValue, bLink);
                 if (pItem && pItem->m_bSchalter && pValue->IsInt())
                     record.dwKind = kItemCheck;
+                else if (pItem && pItem->m_nAuswahlAnzahl > 0 && pValue->IsInt())
+                {
+                    record.dwKind = kItemList;
+                    record.dwListStringId = pItem->m_nAuswahlText;
+                    record.dwListCount = static_cast<DWORD>(pItem->m_nAuswahlAnzahl);
+                }
                 record.dwInputId = nRecordId;
                 longText = frame.GetInputText(nValueId);
                 if (longText.IsEmpty())

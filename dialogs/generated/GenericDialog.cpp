@@ -336,7 +336,8 @@ void CGenericDialog::MoveBottomControls()
 void CGenericDialog::OnSize(UINT nType, int cx, int cy)
 {
     CDialog::OnSize(nType, cx, cy);
-    if (nType == SIZE_MINIMIZED)
+    // A size of nothing is no size: the window layer tells a parent so that a child was shown.
+    if (nType == SIZE_MINIMIZED || (cx == 0 && cy == 0))
         return;
     for (const auto& [nId, rect] : m_BottomControls)
         if (CWnd* pControl = GetDlgItem(nId))

@@ -12,6 +12,7 @@
 #include "model/positions/KehlBohle.h"
 #include "model/tests/TraegerDach.h"
 #include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/KehlBohleIds.h"
 #include "values/target/DialogKeys.h"
 #include "values/target/DialogMapper5.h"
@@ -177,6 +178,37 @@ TEST_F(UiKehlBohlenDialog, OwnEndsOnAnEdgeAlongXLeaveOnlyTheirXFree)
     EXPECT_TRUE(Frei(IDV_KEHLBOHLE_ENDE_X));
     EXPECT_FALSE(Frei(IDV_KEHLBOHLE_ANFANG_Y)) << "the edge's line fixes y";
     EXPECT_FALSE(Frei(IDV_KEHLBOHLE_ENDE_Y));
+}
+
+// Turned round to the first page again, the dialog keeps its buttons and its info line where they
+// were, below the rows.
+TEST_F(UiKehlBohlenDialog, PagesTurnedRoundKeepTheButtonsInPlace)
+{
+    CGenericDialog* pDialog = Zeige();
+    ASSERT_NE(pDialog, nullptr);
+    AfxPumpMessages();
+    const auto ort = [&](int nId)
+    {
+        CRect rect;
+        pDialog->GetDlgItem(nId)->GetWindowRect(&rect);
+        pDialog->ScreenToClient(&rect);
+        return rect;
+    };
+    const CRect ok = ort(IDOK);
+    const CRect info = ort(CGenericDialog::kInfoLine);
+    CRect client;
+    pDialog->GetClientRect(&client);
+    ASSERT_GT(ok.top, client.Height() / 2);
+    CWnd* pWeiter = pDialog->GetDlgItem(IDC_PAGE_NEXT);
+    ASSERT_NE(pWeiter, nullptr);
+    for (int i = 0; i < 2; ++i)
+    {
+        pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PAGE_NEXT, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(pWeiter->m_hWnd));
+        AfxPumpMessages();
+        EXPECT_EQ(ort(IDOK), ok) << i;
+        EXPECT_EQ(ort(CGenericDialog::kInfoLine), info) << i;
+    }
 }
 
 TEST_F(UiKehlBohlenDialog, PictureInEveryLanguage)

@@ -336,7 +336,8 @@ void CGenericDialog::MoveBottomControls()
 void CGenericDialog::OnSize(UINT nType, int cx, int cy)
 {
     CDialog::OnSize(nType, cx, cy);
-    if (nType == SIZE_MINIMIZED)
+    // A size of nothing is no size: the window layer tells a parent so that a child was shown.
+    if (nType == SIZE_MINIMIZED || (cx == 0 && cy == 0))
         return;
     for (const auto& [nId, rect] : m_BottomControls)
         if (CWnd* pControl = GetDlgItem(nId))
@@ -410,6 +411,12 @@ void CGenericDialog::BuildPages()
                 record = StandInRecord(nValueId, *pValue, bLink);
                 if (pItem && pItem->m_bSchalter && pValue->IsInt())
                     record.dwKind = kItemCheck;
+                else if (pItem && pItem->m_nAuswahlAnzahl > 0 && pValue->IsInt())
+                {
+                    record.dwKind = kItemList;
+                    record.dwListStringId = pItem->m_nAuswahlText;
+                    record.dwListCount = static_cast<DWORD>(pItem->m_nAuswahlAnzahl);
+                }
                 record.dwInputId = nRecordId;
                 longText = frame.GetInputText(nValueId);
                 if (longText.IsEmpty())

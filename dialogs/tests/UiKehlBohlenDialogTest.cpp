@@ -1,16 +1,18 @@
 // The valley board's dialog on its edge position, with the roof-timber sheet open on a valley along
 // x: the section page and the ends' page with their items in order, the ends paired; the ends'
 // coordinates off while they come from the edge, and of own ends only the x the edge's line leaves
-// free; pictures in the three languages (ui-valley-board-<D|E|I>.png).
+// free; the foot cut a list of its two cuts; pictures in the three languages (ui-valley-board-<D|E|I>.png).
 #include "dialogs/generated/GenericDialog.h"
 #include "dialogs/tests/DialogPictures.h"
 #include "dialogs/tests/GeneratedDialogTest.h"
+#include "model/carriers/AbschnittMuster.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/positions/HolzBlattAuswahl.h"
 #include "model/positions/KantenPosition.h"
 #include "model/positions/KehlBohle.h"
 #include "model/tests/TraegerDach.h"
 #include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/KehlBohleIds.h"
 #include "values/target/DialogKeys.h"
 #include "values/target/DialogMapper5.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <tuple>
 
 namespace ui_kehl_bohlen_dialog_test
 {
@@ -125,6 +128,40 @@ TEST_F(UiKehlBohlenDialog, TwoPagesOfTheBoardsItemsInTheirOrder)
         << "a new board's foot is level";
 }
 
+// The foot cut is a list of its two cuts in the dialog's language, the new board's level foot
+// chosen; picking the first makes the foot plumb.
+TEST_F(UiKehlBohlenDialog, TheFootCutChoosesBetweenPlumbAndLevel)
+{
+    for (const auto& [pszSprache, pszLotrecht, pszWaagerecht] :
+         {std::tuple{"Sprache.DLL", "Lotrecht", "Waagerecht"},
+          std::tuple{"SpracheE.DLL", "Plumb", "Horizontal"},
+          std::tuple{"SpracheI.DLL", "A piombo", "Orizzontale"}})
+    {
+        SCOPED_TRACE(pszSprache);
+        const ScopedLanguageLibrary sprache(pszSprache);
+        CGenericDialog* pDialog = Zeige();
+        ASSERT_NE(pDialog, nullptr);
+        const CEingabeFeld* pFeld = pDialog->GetFeld(CKantenPosition::kKopfWahl);
+        ASSERT_NE(pFeld, nullptr);
+        EXPECT_EQ(pFeld->GetKind(), kItemList);
+        auto* pListe = dynamic_cast<CComboBox*>(pFeld->GetEditWindow());
+        ASSERT_NE(pListe, nullptr);
+        ASSERT_EQ(pListe->GetCount(), 2);
+        CString text;
+        pListe->GetLBText(0, text);
+        EXPECT_STREQ(text, pszLotrecht);
+        pListe->GetLBText(1, text);
+        EXPECT_STREQ(text, pszWaagerecht);
+        EXPECT_EQ(pListe->GetCurSel(), 1) << "a new board's foot is level";
+
+        pListe->CComboBox::SetCurSel(0);
+        pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(CKantenPosition::kKopfWahl, CBN_SELCHANGE),
+                             reinterpret_cast<LPARAM>(pListe->m_hWnd));
+        EXPECT_EQ(m_pPosition->m_KopfWahl.m_Value, CAbschnittMuster::kLotrecht);
+        pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+    }
+}
+
 TEST_F(UiKehlBohlenDialog, OwnEndsOnAnEdgeAlongXLeaveOnlyTheirXFree)
 {
     CGenericDialog* pDialog = Zeige();
@@ -141,6 +178,37 @@ TEST_F(UiKehlBohlenDialog, OwnEndsOnAnEdgeAlongXLeaveOnlyTheirXFree)
     EXPECT_TRUE(Frei(IDV_KEHLBOHLE_ENDE_X));
     EXPECT_FALSE(Frei(IDV_KEHLBOHLE_ANFANG_Y)) << "the edge's line fixes y";
     EXPECT_FALSE(Frei(IDV_KEHLBOHLE_ENDE_Y));
+}
+
+// Turned round to the first page again, the dialog keeps its buttons and its info line where they
+// were, below the rows.
+TEST_F(UiKehlBohlenDialog, PagesTurnedRoundKeepTheButtonsInPlace)
+{
+    CGenericDialog* pDialog = Zeige();
+    ASSERT_NE(pDialog, nullptr);
+    AfxPumpMessages();
+    const auto ort = [&](int nId)
+    {
+        CRect rect;
+        pDialog->GetDlgItem(nId)->GetWindowRect(&rect);
+        pDialog->ScreenToClient(&rect);
+        return rect;
+    };
+    const CRect ok = ort(IDOK);
+    const CRect info = ort(CGenericDialog::kInfoLine);
+    CRect client;
+    pDialog->GetClientRect(&client);
+    ASSERT_GT(ok.top, client.Height() / 2);
+    CWnd* pWeiter = pDialog->GetDlgItem(IDC_PAGE_NEXT);
+    ASSERT_NE(pWeiter, nullptr);
+    for (int i = 0; i < 2; ++i)
+    {
+        pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PAGE_NEXT, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(pWeiter->m_hWnd));
+        AfxPumpMessages();
+        EXPECT_EQ(ort(IDOK), ok) << i;
+        EXPECT_EQ(ort(CGenericDialog::kInfoLine), info) << i;
+    }
 }
 
 TEST_F(UiKehlBohlenDialog, PictureInEveryLanguage)

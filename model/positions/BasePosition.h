@@ -359,8 +359,12 @@ private:
     WORD GetFlaechenStift() const;
     WORD GetFlaechenLayer() const;
     // The member strip of the pattern in the frame (BerechneMusterFlaeche); pStreifen comes in null.
+    // pTeile, when given, receives the parts of the strip within the carrier plane where the cut
+    // with the plane found them finally: the plain clip, or the pieces of a strip the plane's outline
+    // splits (the strip then the whole quadrilateral).
     void BerechneStreifen(CRefPointer<CTraegerFlaeche>& pStreifen, const CTraegerArray& flaechen,
-                          const CHolzMuster& muster, const std::array<CPunkt, 4>& rahmen) const;
+                          const CHolzMuster& muster, const std::array<CPunkt, 4>& rahmen,
+                          CTraegerArray* pTeile = nullptr) const;
     // The members in the array form of the store; read, each is entered once.
     void SerializeHoelzer(CArchive& ar);
 

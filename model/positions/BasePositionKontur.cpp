@@ -234,7 +234,8 @@ void CBasePosition::BerechneMusterFlaeche(CRefPointer<CTraegerFlaeche>& pStreife
 }
 
 void CBasePosition::BerechneStreifen(CRefPointer<CTraegerFlaeche>& pStreifen, const CTraegerArray& flaechen,
-                                     const CHolzMuster& muster, const std::array<CPunkt, 4>& rahmen) const
+                                     const CHolzMuster& muster, const std::array<CPunkt, 4>& rahmen,
+                                     CTraegerArray* pTeile) const
 {
     const CHolzMuster* pMuster = &muster;
     CTraegerFlaeche* pTF = GetTraegerFlaeche();
@@ -294,7 +295,11 @@ void CBasePosition::BerechneStreifen(CRefPointer<CTraegerFlaeche>& pStreifen, co
                                          seite2 + dMax * laenge, seite2 + dMin * laenge};
     // A plane that is one convex outline cuts the strip plainly: the boolean is spared.
     if (SchneideViereckKonvex(*pTF, ecken, pStreifen))
+    {
+        if (pTeile && pStreifen)
+            pTeile->Add(pStreifen);
         return;
+    }
     CRefPointer<CTraegerFlaeche> pRechteck;
     BildeTraegerFlaecheAusEcken(pRechteck, ecken[0], ecken[1], ecken[2], ecken[3]);
     if (!pRechteck)
@@ -307,7 +312,11 @@ void CBasePosition::BerechneStreifen(CRefPointer<CTraegerFlaeche>& pStreifen, co
     if (teile.GetSize() == 1)
         pStreifen = teile.GetAt(teile.m_nBase);
     else if (teile.GetSize() > 1)
+    {
         pStreifen = pRechteck;
+        if (pTeile)
+            pTeile->Uebernehme(teile, FALSE);
+    }
 }
 
 void CBasePosition::BerechneTeilungsFlaeche(CRefPointer<CTraegerFlaeche>& pStreifen,
@@ -328,15 +337,23 @@ void CBasePosition::BerechneTeilungsFlaeche(CRefPointer<CTraegerFlaeche>& pStrei
 
 void CBasePosition::BerechneStandardKontur(CTraegerArray& konturFlaechen, const CTraegerArray& flaechen) const
 {
+    const CHolzMuster* pMuster = GetMuster();
+    if (!pMuster)
+        return;
+    const CTraegerFlaeche* pEinzige = flaechen.GetSize() == 1 ? flaechen.GetAt(flaechen.m_nBase) : nullptr;
+    // A set that is the carrier plane alone: where the strip's cut with the plane gave its parts,
+    // they are the cut with the set.
+    const bool bNurTraegerFlaeche = pEinzige && pEinzige == GetTraegerFlaeche();
     CRefPointer<CTraegerFlaeche> pStreifen;
-    BerechneMusterFlaeche(pStreifen, flaechen);
+    CTraegerArray teile;
+    BerechneStreifen(pStreifen, flaechen, *pMuster, GetRahmen(), bNurTraegerFlaeche ? &teile : nullptr);
     if (!pStreifen)
         return;
+    if (teile.GetSize() > 0)
+        konturFlaechen.Uebernehme(teile, FALSE);
     // The strip lies in the carrier plane already: a plane's faces that are one convex face holding
     // it leave it as it is, and the second cut is spared.
-    if (const CTraegerFlaeche* pEinzige =
-            flaechen.GetSize() == 1 ? flaechen.GetAt(flaechen.m_nBase) : nullptr;
-        pEinzige && UmschliesstKonvex(*pEinzige, *pStreifen))
+    else if (pEinzige && UmschliesstKonvex(*pEinzige, *pStreifen))
         konturFlaechen.Add(pStreifen);
     else
         flaechen.SchneideMitFlaeche(pStreifen, konturFlaechen);

@@ -125,7 +125,8 @@ public:
     virtual void FehlFlaechenSchnitt(CTraegerArray& fehlFlaechen, const CTraegerFlaeche& tf,
                                      const CMultiPlane* pKoerper) const;
     // Appends the body's faces that lie in the carrier plane (within a hundred times the tolerance;
-    // off the plane too when KoplanarOhneAbstand), their edges contour edges with a head.
+    // off the plane too when KoplanarOhneAbstand) facing its way, or against it when LiegtAufTraeger
+    // (each then turned to the plane's way), their edges contour edges with a head.
     virtual void FehlFlaechenKoplanar(CTraegerArray& fehlFlaechen, const CHolzMultiPlane* pKoerper,
                                       const CTraegerFlaeche& tf) const;
     // The graphic face the pattern gives its position, and its flag; none for the plain pattern.
@@ -196,6 +197,9 @@ public:
     // Whether the missing faces of a body face that lies parallel to the carrier plane but off it
     // count too.
     virtual BOOL KoplanarOhneAbstand() const { return FALSE; }
+    // Whether the members lie on their carrier planes from outside, so that their faces in a plane
+    // face against its normal.
+    virtual BOOL LiegtAufTraeger() const { return FALSE; }
     virtual BOOL IstKantenSchwelle() const { return FALSE; }
     // The least and the greatest corner of the member's bounding box in its frame; both unchanged
     // without a body.
@@ -326,9 +330,11 @@ int SammleKonturKanten(CRefObjectArray<CTraegerKante>& kanten, const CTraegerArr
 // Appends the wall carrier faces (kind 5) of every wall across a corner of the member's wall; none
 // for a member that is not on a wall.
 void SammleNachbarwandFlaechen(CTraegerArray& flaechen, const CHolz& holz);
-// A new carrier face of the plane's kind over the outer corners of the body face, null when nothing
-// of an area is left; the edges of such a missing face made contour edges that end plumb.
-CRefPointer<CTraegerFlaeche> FehlFlaecheAus(const CFlaeche& flaeche, const CTraegerFlaeche& tf);
+// A new carrier face of the plane's kind over the outer corners of the body face, in their reverse
+// order when bWenden, null when nothing of an area is left; the edges of such a missing face made
+// contour edges that end plumb.
+CRefPointer<CTraegerFlaeche> FehlFlaecheAus(const CFlaeche& flaeche, const CTraegerFlaeche& tf,
+                                            bool bWenden = false);
 void SetzeFehlFlaechenKanten(CTraegerFlaeche& fehlFlaeche);
 // Appends every member of the project store that crosses the carrier plane, of the kinds in the
 // filter when one is given (kind-name ids), and the missing faces it leaves in the plane: where its

@@ -15,9 +15,10 @@ namespace
 constexpr double kMindestInhalt = 0.0005;
 
 // A new carrier face of the plane's kind over the outer corners of the area, each first moved along
-// the plane's normal onto it when bProjizieren; null when nothing of an area is left.
+// the plane's normal onto it when bProjizieren, in their reverse order when bWenden; null when
+// nothing of an area is left.
 CRefPointer<CTraegerFlaeche> TraegerFlaecheAus(const CFlaeche& flaeche, const CTraegerFlaeche& tf,
-                                               bool bProjizieren)
+                                               bool bProjizieren, bool bWenden = false)
 {
     const CKurve* pKurve = flaeche.GetAussenKurve();
     const CEbene* pEbene = tf.GetEbene();
@@ -33,6 +34,13 @@ CRefPointer<CTraegerFlaeche> TraegerFlaecheAus(const CFlaeche& flaeche, const CT
                  });
     if (ecken.GetSize() < 3)
         return nullptr;
+    if (bWenden)
+        for (INT_PTR i = ecken.m_nBase, j = ecken.GetUpperBound(); i < j; ++i, --j)
+        {
+            const CRefPointer<CObjPunkt> p(ecken.GetAt(i));
+            ecken.SetAt(i, ecken.GetAt(j));
+            ecken.SetAt(j, p);
+        }
     CRefPointer<CTraegerFlaeche> pNeu(
         new CTraegerFlaeche(tf.GetBezugspunkt(), tf.GetArt(), tf.GetUnterArt(), ecken, nullptr));
     if (!pNeu->GetAussenKurve())
@@ -91,17 +99,19 @@ void CHolzMuster::FehlFlaechenKoplanar(CTraegerArray& fehlFlaechen, const CHolzM
         return;
     CPunkt fuss;
     pEbene->GetAufpunkt(fuss);
+    const bool bGegen = LiegtAufTraeger() != FALSE;
+    const CPunkt normale = bGegen ? -pEbene->GetNormale() : pEbene->GetNormale();
     for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
     {
         const CFlaeche* pFlaeche = pKoerper->GetFlaeche(i);
         const CEbene* pFlaechenEbene = pFlaeche ? pFlaeche->GetEbene() : nullptr;
-        if (!pFlaechenEbene || pFlaechenEbene->GetNormale().Abstand(pEbene->GetNormale()) >= dToleranz)
+        if (!pFlaechenEbene || pFlaechenEbene->GetNormale().Abstand(normale) >= dToleranz)
             continue;
         CPunkt flaechenFuss;
         pFlaechenEbene->GetAufpunkt(flaechenFuss);
         if (flaechenFuss.Abstand(fuss) >= dToleranz && !KoplanarOhneAbstand())
             continue;
-        CRefPointer<CTraegerFlaeche> pFehl = FehlFlaecheAus(*pFlaeche, tf);
+        CRefPointer<CTraegerFlaeche> pFehl = FehlFlaecheAus(*pFlaeche, tf, bGegen);
         if (!pFehl)
             continue;
         SetzeFehlFlaechenKanten(*pFehl);
@@ -109,9 +119,9 @@ void CHolzMuster::FehlFlaechenKoplanar(CTraegerArray& fehlFlaechen, const CHolzM
     }
 }
 
-CRefPointer<CTraegerFlaeche> FehlFlaecheAus(const CFlaeche& flaeche, const CTraegerFlaeche& tf)
+CRefPointer<CTraegerFlaeche> FehlFlaecheAus(const CFlaeche& flaeche, const CTraegerFlaeche& tf, bool bWenden)
 {
-    return TraegerFlaecheAus(flaeche, tf, false);
+    return TraegerFlaecheAus(flaeche, tf, false, bWenden);
 }
 
 void SetzeFehlFlaechenKanten(CTraegerFlaeche& fehlFlaeche)

@@ -97,6 +97,9 @@ public:
     // when the board has an offset.
     void FehlFlaechen(CTraegerArray& fehlFlaechen, const CHolz* pHolz, const CTraegerFlaeche& tf,
                       const CBasePosition& position) const override;
+    // The board lies on the roof planes: its faces in them, its underside and its valley cut, face
+    // against their normals.
+    BOOL LiegtAufTraeger() const override { return TRUE; }
     // The curved dormer beside the aligned edge: on its first plane (side 0) or its second (1).
     BOOL FindeBogenGaupe(CGaupe*& pGaupe, int& nSeite, CTraegerKante& kante) const;
     BOOL FindeBogenGaupe(CGaupe*& pGaupe, int& nSeite, const CKantenPosition& position) const;

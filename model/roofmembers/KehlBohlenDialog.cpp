@@ -19,8 +19,10 @@ namespace
 {
 constexpr int kSeiteQuerschnitt = 0;
 constexpr int kSeiteEnden = 1;
-// Of the head choices the valley board offers the first two.
+// Of the head choices the valley board offers the first two, plumb and level; the list's entries
+// stand for the cut kinds from 0.
 constexpr int kKopfWahlen = 2;
+static_assert(CAbschnittMuster::kLotrecht == 0 && CAbschnittMuster::kWaagerecht == 1);
 
 template <std::size_t N>
 void AddEingaben(CKantenPosition& position, const std::pair<UINT, UINT> (&eingaben)[N], int nSeite)
@@ -65,6 +67,7 @@ void CKantenPosition::ZeigeKehlBohlenDialog(BOOL bModal, UINT nCBID, void* uData
                                                  {kKopfWahl, IDS_KEHLBOHLE_KOPFWAHL_TEXT},
                                                  {IDV_KEHLBOHLE_VERSATZ, IDS_KEHLBOHLE_VERSATZ_TEXT}};
     AddEingaben(*this, querschnitt, kSeiteQuerschnitt);
+    SetItemAuswahl(kKopfWahl, kSeiteQuerschnitt, IDS_KEHLBOHLE_KOPF_LOTRECHT, kKopfWahlen);
     UpdatePage(kSeiteQuerschnitt);
 
     AddPage(kSeiteEnden, IDS_KEHLBOHLE_TITEL, IDD_STANDARD_PAGE);

@@ -1,15 +1,18 @@
 // The valley board on two roof planes of a carrier body that meet in a valley: the plane it lies
-// on, its frame, its top face with the valley cut, the ends kept on the edge while the roof-timber
-// sheet selects it, the stored form against its golden record, and the sheet's commands that lay
-// it on the picked edges.
+// on, its frame, its top face with the valley cut, the faces the roof layers leave out around it,
+// the ends kept on the edge while the roof-timber sheet selects it, the stored form against its
+// golden record, and the sheet's commands that lay it on the picked edges.
 #include "model/positions/KehlBohle.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/GratEckeTest.h"
 
 #include "geometry/Ebene.h"
+#include "geometry/areas/FlaecheAusdehnung.h"
 #include "geometry/curves/Kurve.h"
 #include "model/carriers/KopfMuster.h"
 #include "model/carriers/TraegerArray.h"
+#include "model/members/Holz.h"
+#include "model/members/HolzAusmittlung.h"
 #include "model/positions/HolzBlattAuswahl.h"
 #include "model/positions/KantenPosition.h"
 #include "model/positions/KantenPositionsVerzeichnis.h"
@@ -236,6 +239,79 @@ TEST_F(KehlBohleTest, TheTopFaceLiesAboveTheChosenPlaneWithTheValleyCutAndLeaves
             EXPECT_EQ(nEnde, 2) << fall;
             EXPECT_EQ(nOhne, 1) << fall;
         }
+}
+
+// The faces the roof layers leave out around the board, on the plane it lies on and on the other:
+// its underside on its own plane while it lies on it, and on the other its valley cut, which
+// reaches from the line of the valley up to the board's top; raised by an offset, the board leaves
+// its own plane whole, and its valley cut is carried down to the valley line.
+TEST_F(KehlBohleTest, TheLayersLeaveOutTheBoardsFootprintAndItsValleyCutDownToTheValley)
+{
+    for (const double dVersatz : {0.0, 0.02})
+    {
+        SCOPED_TRACE(dVersatz);
+        CTraegerKante* pKante = Kehle();
+        ASSERT_NE(pKante, nullptr);
+        const CRefPointer<CKehlBohle> pMuster = Bohle(*pKante);
+        pMuster->m_Obholz = Double(dVersatz);
+        const CRefPointer<CKantenPosition> pPosition(new CKantenPosition(pMuster, pKante, FALSE, nullptr));
+        ASSERT_TRUE(pPosition->BerechneRahmen());
+        CTraegerArray kontur;
+        ASSERT_EQ(pMuster->ErzeugeKonturFlaechen(kontur, *pPosition, kontur, kontur), 1);
+        const CRefPointer<CHolz> pHolz(new CHolz(pPosition, 0));
+        CHolzAusmittlung ausmittlung;
+        ASSERT_TRUE(ausmittlung.Ausmitteln(*pHolz, kontur));
+        const CTraegerFlaeche* pW = pMuster->WaehleTraegerFlaeche(*pKante);
+        ASSERT_NE(pW, nullptr);
+        CTraegerFlaeche& S = pW == m_pA ? *m_pB : *m_pA;
+        CEbene ebeneW, ebeneS;
+        pW->GetEbene(ebeneW);
+        S.GetEbene(ebeneS);
+        const CPunkt a = *pKante->GetAnfangsPunkt();
+        CPunkt e = *pKante->GetEndPunkt() - a;
+        ASSERT_TRUE(e.Normiere());
+        const auto aufKehle = [&](const CPunkt& p) { return (p - a).Kreuzprodukt(e).Betrag() < 1e-9; };
+
+        CTraegerArray aufW;
+        pMuster->FehlFlaechen(aufW, pHolz, *pW, *pPosition);
+        if (dVersatz == 0.0)
+        {
+            ASSERT_EQ(aufW.GetSize(), 1) << "the underside";
+            const CTraegerFlaeche& f = *aufW.GetAt(aufW.m_nBase);
+            EXPECT_GT(f.GetNormale()->Skalarprodukt(*pW->GetNormale()), 1.0 - 1e-9);
+            int nAufKehle = 0;
+            FuerJedeEcke(*f.GetAussenKurve(),
+                         [&](const CPunkt& p)
+                         {
+                             EXPECT_NEAR(ebeneW.Abstand(p), 0.0, 1e-9);
+                             nAufKehle += aufKehle(p) ? 1 : 0;
+                         });
+            EXPECT_EQ(nAufKehle, 2) << "the board's edge along the valley";
+        }
+        else
+            EXPECT_EQ(aufW.GetSize(), 0) << "a raised board stands off its plane";
+
+        CTraegerArray aufS;
+        pMuster->FehlFlaechen(aufS, pHolz, S, *pPosition);
+        ASSERT_EQ(aufS.GetSize(), 1) << "the valley cut";
+        const CTraegerFlaeche& f = *aufS.GetAt(aufS.m_nBase);
+        EXPECT_GT(f.GetNormale()->Skalarprodukt(*S.GetNormale()), 1.0 - 1e-9);
+        int nAufKehle = 0, nOben = 0;
+        FuerJedeEcke(*f.GetAussenKurve(),
+                     [&](const CPunkt& p)
+                     {
+                         EXPECT_NEAR(ebeneS.Abstand(p), 0.0, 1e-9);
+                         nAufKehle += aufKehle(p) ? 1 : 0;
+                         nOben += std::fabs(ebeneW.Abstand(p) - (0.04 + dVersatz)) < 1e-9 ? 1 : 0;
+                     });
+        EXPECT_EQ(nAufKehle, 2) << "from the valley line";
+        EXPECT_EQ(nOben, 2) << "up to the board's top";
+        for (const CTraegerKante* pRand : f.GetTraegerKanten())
+        {
+            EXPECT_EQ(pRand->GetArt(), CTraegerKante::kKontur);
+            EXPECT_NE(pRand->GetKopfMuster(), nullptr);
+        }
+    }
 }
 
 TEST_F(KehlBohleTest, NoWidthGivesNoTopFace)

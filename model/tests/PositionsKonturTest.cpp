@@ -229,6 +229,68 @@ TEST_F(PositionsKontur, TheMemberStripIsCutWithTheFaceSet)
     ASSERT_TRUE(pStreifen);
     EXPECT_NEAR(pStreifen->GetInhalt(), 0.4, 1e-9) << "4 long within the plane, 0.1 wide";
 }
+
+// A set that is the carrier plane alone gives the contour the same set as another object gives:
+// the strip's cut with the plane, whole, split by a hole it crosses, or past a hole it keeps clear
+// of, on a rectangle and on an L-shaped plane.
+TEST_F(PositionsKontur, TheCarrierPlaneAloneCutsTheStripAsItsCopyDoes)
+{
+    const struct
+    {
+        const char* pszFall;
+        std::vector<CPunkt> umriss;
+        std::vector<CPunkt> loch;
+        std::vector<double> inhalte;
+    } faelle[] = {
+        {"a rectangle", {{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {0, 1, 0}}, {}, {0.4}},
+        {"a hole across the strip",
+         {{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {0, 1, 0}},
+         {{1.5, 0.3, 0}, {2.5, 0.3, 0}, {2.5, 0.7, 0}, {1.5, 0.7, 0}},
+         {0.15, 0.15}},
+        {"a hole beside the strip",
+         {{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {0, 1, 0}},
+         {{1.5, 0.7, 0}, {2.5, 0.7, 0}, {2.5, 0.9, 0}, {1.5, 0.9, 0}},
+         {0.4}},
+        {"an L-shaped plane", {{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {3, 2, 0}, {3, 1, 0}, {0, 1, 0}}, {}, {0.4}},
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszFall);
+        CRefObjectArray<CObjPunkt> punkte;
+        for (const CPunkt& p : fall.umriss)
+            punkte.Add(new CObjPunkt(p));
+        m_pTraeger = new CTraegerFlaeche;
+        m_pTraeger->SetPunkte(punkte);
+        if (!fall.loch.empty())
+        {
+            CRefObjectArray<CObjPunkt> loch;
+            for (const CPunkt& p : fall.loch)
+                loch.Add(new CObjPunkt(p));
+            m_pTraeger->AddLochAusPunkten(loch);
+        }
+        const auto position = Position(new FKonturMuster(m_Schritte));
+        ASSERT_TRUE(position->BerechneRahmen());
+        CRefPointer<CTraegerFlaeche> pKopie(new CTraegerFlaeche);
+        pKopie->Kopieren(*m_pTraeger);
+        CTraegerArray traeger, kopie;
+        traeger.Add(m_pTraeger);
+        kopie.Add(pKopie);
+        CTraegerArray ausTraeger, ausKopie;
+        position->BerechneStandardKontur(ausTraeger, traeger);
+        position->BerechneStandardKontur(ausKopie, kopie);
+        ASSERT_EQ(ausTraeger.GetSize(), static_cast<INT_PTR>(fall.inhalte.size()));
+        ASSERT_EQ(ausKopie.GetSize(), ausTraeger.GetSize());
+        for (int i = 0; i < ausTraeger.GetSize(); ++i)
+        {
+            const CTraegerFlaeche& a = *ausTraeger.GetAt(ausTraeger.m_nBase + i);
+            const CTraegerFlaeche& b = *ausKopie.GetAt(ausKopie.m_nBase + i);
+            EXPECT_NEAR(a.GetInhalt(), fall.inhalte[static_cast<std::size_t>(i)], 1e-9) << i;
+            ASSERT_EQ(a.GetAnzahlKurven(), 1) << i;
+            EXPECT_EQ(EckenMitKanten(*a.GetKurve(1)), EckenMitKanten(*b.GetKurve(1))) << i;
+            EXPECT_EQ(a.GetNummer(), 0) << i;
+        }
+    }
+}
 // The building computation reaches the member building through the calls it makes: on a set, on
 // the fields a division gives the position (not the set), and the division strip as footprint.
 TEST_F(PositionsKontur, TheComputationsCallsReachTheMemberBuilding)

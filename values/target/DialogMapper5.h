@@ -47,6 +47,10 @@ public:
     UINT m_nKurzTextId = 0;
     // An integer that is a yes/no switch: without a record of the item table it shows as a check box.
     bool m_bSchalter = false;
+    // An integer that chooses among m_nAuswahlAnzahl consecutive language texts from m_nAuswahlText,
+    // valued from 0: without a record of the item table it shows as a list of them.
+    UINT m_nAuswahlText = 0;
+    int m_nAuswahlAnzahl = 0;
     // The page's title id, and from the input's defaults the key number, the remember flag and a
     // further number: the section and key of the last entry.
     Int m_Section;

@@ -271,6 +271,15 @@ void CDialogTarget::SetItemSchalter(UINT nValueId, int nPage)
         pItem->m_bSchalter = true;
 }
 
+void CDialogTarget::SetItemAuswahl(UINT nValueId, int nPage, UINT nErsterText, int nAnzahl)
+{
+    if (ItemTabEntry* pItem = FindItem(nValueId, nPage))
+    {
+        pItem->m_nAuswahlText = nErsterText;
+        pItem->m_nAuswahlAnzahl = nAnzahl;
+    }
+}
+
 void CDialogTarget::AddToGroup(UINT nGroupKey, UINT nItemKey, short nExtra)
 {
     if (CDialogMapper5* pMapper = m_pMapper)

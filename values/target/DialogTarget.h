@@ -123,6 +123,9 @@ public:
     void SetItemLabel(UINT nValueId, int nPage, UINT nTextId, UINT nKurzTextId = 0);
     // The integer input of the value on the page is a yes/no switch.
     void SetItemSchalter(UINT nValueId, int nPage);
+    // The integer input of the value on the page chooses among nAnzahl consecutive language texts
+    // from nErsterText, the first for 0.
+    void SetItemAuswahl(UINT nValueId, int nPage, UINT nErsterText, int nAnzahl);
     CDialogPage* UpdatePage(int nPage);
     CDialogPage* UpdateCurrentPage();
     CDialogPage* SetPageParam(int nPage, UINT nHelpId);

@@ -44,5 +44,9 @@
 // The refusal of a board without its sizes
 #define IDS_KEHLBOHLE_OHNE_QUERSCHNITT 63541
 
+// The head choice's two cuts, in the order of their codes: plumb and level
+#define IDS_KEHLBOHLE_KOPF_LOTRECHT 63542
+#define IDS_KEHLBOHLE_KOPF_WAAGERECHT 63543
+
 // The question before the timber already on a single picked edge is replaced
 #define IDS_VORHANDENE_HOELZER_LOESCHEN 9008

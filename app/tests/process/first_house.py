@@ -94,6 +94,34 @@ def new_floor(display):
     display.wait_gone("^Geschosseingabe$")
 
 
+def begin_outline(display):
+    """The wall sheet of the new storey, and its building outline begun at the origin."""
+    display.menu(*GRAPHICAL_INPUT)
+    display.wait_window("^Konstruktionsart")
+    display.key("Return")
+    display.wait_gone("^Konstruktionsart")
+    # The wall sheet is open once the storey bar offers the roof-ground storey for editing.
+    wait_until(lambda: is_highlight(display.pixel(*EDITED_STOREY)), WINDOW_TIMEOUT, "the wall sheet does not open")
+    display.menu(*CREATE_BUILDING_GROUND, button=3)
+    display.run("xdotool", "mousemove", "600", "900", "click", "1")
+    display.wait_window("^Neues Polygon$")
+    display.type("0")
+    display.key("Tab")
+    display.type("0")
+    display.key("Return")
+    display.wait_gone("^Neues Polygon$")
+    display.wait_window("^Kormo Tamrol")
+
+
+def storey_outline(display):
+    """From the program's start: a storey in the project it opens with, its outline begun."""
+    display.wait_window("^Tamrol$")
+    display.key("Escape")
+    display.wait_window("^Kormo Tamrol - unbenannt1")
+    new_floor(display)
+    begin_outline(display)
+
+
 def wall(display, direction, length, angle, last=False, refusals=()):
     """One wall by its direction key and the exterior-wall dialog; each refusal first types a value
     into a field (the length or the width) and leaves it by a key, and must be refused."""
@@ -178,21 +206,7 @@ def first_house(session, display):
     # 2. A storey; a wall height below 0 is refused.
     new_floor(display)
     # 3. The wall sheet and the outline of 10 m by 8 m.
-    display.menu(*GRAPHICAL_INPUT)
-    display.wait_window("^Konstruktionsart")
-    display.key("Return")
-    display.wait_gone("^Konstruktionsart")
-    # The wall sheet is open once the storey bar offers the roof-ground storey for editing.
-    wait_until(lambda: is_highlight(display.pixel(*EDITED_STOREY)), WINDOW_TIMEOUT, "the wall sheet does not open")
-    display.menu(*CREATE_BUILDING_GROUND, button=3)
-    display.run("xdotool", "mousemove", "600", "900", "click", "1")
-    display.wait_window("^Neues Polygon$")
-    display.type("0")
-    display.key("Tab")
-    display.type("0")
-    display.key("Return")
-    display.wait_gone("^Neues Polygon$")
-    display.wait_window("^Kormo Tamrol")
+    begin_outline(display)
     one = wall(display, "Right", "10", "0", refusals=[("length", "abc", "Tab"), ("length", "-5", "Return"),
                                                       ("length", "0", "Return"), ("width", "90", "Return")])
     wall(display, "Up", "8", "90")

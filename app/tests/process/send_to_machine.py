@@ -19,7 +19,7 @@ import os
 import sys
 
 import first_house as fh
-from desktop import WINDOW_TIMEOUT, Session, fail, is_highlight, wait_until
+from desktop import WINDOW_TIMEOUT, Session, fail, wait_until
 
 PICTURES = os.getcwd()
 ROOF_TIMBER = (fh.EDIT, (123, 82))
@@ -39,24 +39,7 @@ def shot(display, name):
 
 
 def house_with_timber(display):
-    display.wait_window("^Tamrol$")
-    display.key("Escape")
-    display.wait_window("^Kormo Tamrol - unbenannt1")
-    fh.new_floor(display)
-    display.menu(*fh.GRAPHICAL_INPUT)
-    display.wait_window("^Konstruktionsart")
-    display.key("Return")
-    display.wait_gone("^Konstruktionsart")
-    wait_until(lambda: is_highlight(display.pixel(*fh.EDITED_STOREY)), WINDOW_TIMEOUT, "the wall sheet does not open")
-    display.menu(*fh.CREATE_BUILDING_GROUND, button=3)
-    display.run("xdotool", "mousemove", "600", "900", "click", "1")
-    display.wait_window("^Neues Polygon$")
-    display.type("0")
-    display.key("Tab")
-    display.type("0")
-    display.key("Return")
-    display.wait_gone("^Neues Polygon$")
-    display.wait_window("^Kormo Tamrol")
+    fh.storey_outline(display)
     fh.wall(display, "Right", "10", "0")
     fh.wall(display, "Up", "8", "90")
     fh.wall(display, "Left", "10", "180")

@@ -8,14 +8,13 @@
 
 #include "core/RefObjectArray.h"
 #include "geometry/ObjPunkt.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "platform/base/Array.h"
 #include "values/Double.h"
 #include "values/Winkel.h"
 #include "values/target/DialogTarget.h"
 
 #include <vector>
-
-class CTraegerFlaeche;
 
 class CStoerung : public CDialogTarget
 {

@@ -8,6 +8,7 @@
 // ui-window-position-*).
 #include "app/shell/MakroDateiDienste.h"
 #include "app/shell/TamrolDialogFrame.h"
+#include "app/shell/TamrolZeichnungsUmgebung.h"
 #include "app/tests/BerechnetesDachRechteck.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ModalCloser.h"
@@ -182,6 +183,9 @@ protected:
     SettingsFixture m_Profil;
     CScopedInstall<CGlobalSettings, InstallGlobalSettings> m_Einstellungen{&m_Profil.m_Settings};
     FensterOrdner m_Ordner;
+    // The sheet's building reaches the roof and its members through the program's own environment.
+    CTamrolZeichnungsUmgebung m_Umgebung;
+    CScopedInstall<const CZeichnungsUmgebung> m_UmgebungInstalliert{&m_Umgebung};
     // The choosers read the folders through the program's dialog frame; the macros are saved
     // through the program's file dialog.
     CInstalledTamrolDialogFrame m_DialogFrame;

@@ -22,6 +22,7 @@ public:
     void Serialize(CArchive& ar) override;
 
     CAuswechslung* GetAuswechslung() const { return m_pAuswechslung; }
+    void SetAuswechslung(CAuswechslung* pAuswechslung) { m_pAuswechslung = pAuswechslung; }
 
 private:
     CPtr<CAuswechslung> m_pAuswechslung;

@@ -5,6 +5,7 @@
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/FrameIds.h"
 #include "sprache/common/ids/SheetIds.h"
+#include "sprache/common/ids/WindowSheetIds.h"
 
 #include <algorithm>
 #include <iterator>
@@ -24,6 +25,12 @@ constexpr UINT kBefehle[] = {
     // the framework's printer setup and context-help mode (the printer profiles and F1 stand in)
     ID_FILE_PRINT_SETUP,
     ID_CONTEXT_HELP,
+    // the window and door macros of the window-and-door sheet: their property sheets come with the
+    // wall openings
+    ID_FENSTERMAKRO_NEU,
+    ID_FENSTERMAKRO_BEARBEITEN,
+    ID_TUERMAKRO_NEU,
+    ID_TUERMAKRO_BEARBEITEN,
     // the roof and dormer macros of the 3D view's tool bar
     ID_3D_DACHMAKRO,
     ID_3D_GAUPENMAKRO,
@@ -52,8 +59,6 @@ constexpr UINT kBefehle[] = {
 bool IsLeeresBlatt(const CRuntimeClass* pKlasse)
 {
     static const CRuntimeClass* const kLeereBlaetter[] = {
-        // openings, chimney trimmers
-        RUNTIME_CLASS(CBlattFenster),
         // roof layers, laths, boarding, additional layers
         RUNTIME_CLASS(CSchichtEdit),
         RUNTIME_CLASS(CBlattSchalung),

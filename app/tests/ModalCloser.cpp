@@ -5,10 +5,15 @@
 namespace
 {
 constexpr UINT kLook = WM_USER + 77;
+// A miss looks again after a pause: looks posted without one would keep the toolkit's loop busy,
+// and a modal window just closed could not end its loop.
+constexpr UINT_PTR kLookAgain = 1;
+constexpr UINT kPauseMs = 5;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CModalCloser, CWnd)
 ON_MESSAGE(kLook, &CModalCloser::OnLook)
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CModalCloser::CModalCloser(std::function<bool(CWnd&)> look) : m_Look(std::move(look))
@@ -47,6 +52,12 @@ LRESULT CModalCloser::OnLook(WPARAM, LPARAM)
         ++m_nClosed;
         return 0;
     }
-    Arm();
+    SetTimer(kLookAgain, kPauseMs);
     return 0;
+}
+
+void CModalCloser::OnTimer(UINT_PTR nId)
+{
+    KillTimer(nId);
+    OnLook(0, 0);
 }

@@ -17,6 +17,7 @@ public:
 
 protected:
     LRESULT OnLook(WPARAM, LPARAM);
+    void OnTimer(UINT_PTR nId);
     DECLARE_MESSAGE_MAP()
 
 private:

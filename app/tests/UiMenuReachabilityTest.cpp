@@ -315,7 +315,6 @@ TEST_F(UiMenuReachability, EntriesOfSheetsStillEmptySayTheyAreNotAvailableYetAnd
         UINT nID;
         const char* pszName;
     } faelle[] = {
-        {ID_EDIT_WINDOWS_DOORS, "Windows and Doors"},
         {ID_EDIT_CHIMNEY, "Chimney"},
         {ID_EDIT_LATHS, "Laths and Pantiles"},
         {ID_VIEW_SECTION, "Section"},

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/views/Blatt3DAnsicht.h"
+#include "app/views/BlattFenster.h"
 #include "app/views/BlattGaupen.h"
 #include "app/views/BlattGrundeingabe.h"
 #include "app/views/BlattGrundeingabeListe.h"
@@ -107,7 +108,6 @@ public:
     int GetBlattArt() const override { return kBlattArtSchnitt; }
 };
 
-TAM_SHEET_KIND(CBlattFenster, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlatt_Koppelpfetten, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattBoden, CArbeitsBlatt)
 TAM_SHEET_KIND(CSchichtEdit, CArbeitsBlatt)

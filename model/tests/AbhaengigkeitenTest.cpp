@@ -367,9 +367,9 @@ struct FEigenerRiegel : CRiegel
 struct FOeffnung : FAuswechslung
 {
     using FAuswechslung::FAuswechslung;
-    BOOL LiegtInTraegerFlaeche(const CTraegerFlaeche* pFlaeche) const override
+    BOOL LiegtInFlaeche(const CTraegerFlaeche* pFlaeche) const override
     {
-        return pFlaeche == m_pFlaeche || pFlaeche == m_pWeitere;
+        return pFlaeche == GetTraegerFlaeche() || pFlaeche == m_pWeitere;
     }
     CPtr<CTraegerFlaeche> m_pWeitere;
 };

@@ -171,8 +171,20 @@ public:
     CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pFlaeche; }
     CPtr<CTraegerFlaeche> m_pFlaeche;
 };
-using FAuswechslung = FTraegerObjekt<CAuswechslung>;
-using FZangenWechsel = FTraegerObjekt<CZangenWechsel>;
+// Openings bound to their plane, outside the store.
+class FAuswechslung : public CAuswechslung
+{
+public:
+    explicit FAuswechslung(CTraegerFlaeche* pFlaeche = nullptr) : CAuswechslung(pFlaeche, FALSE)
+    {
+        SetEigeneFlaeche(TRUE);
+    }
+};
+class FZangenWechsel : public CZangenWechsel
+{
+public:
+    explicit FZangenWechsel(CTraegerFlaeche* pFlaeche = nullptr) { SetTraegerFlaeche(pFlaeche); }
+};
 using FRispenband = FTraegerObjekt<CRispenband>;
 
 class FStrebenBock : public CStrebenBock

@@ -32,3 +32,4 @@
 #include "ids/TimberListIds.h"
 #include "ids/UnitIds.h"
 #include "ids/ViewIds.h"
+#include "ids/WindowSheetIds.h"

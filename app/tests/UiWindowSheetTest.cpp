@@ -1,0 +1,419 @@
+// The window-and-door sheet in the running program: View > Windows and Doors opens it with the
+// building in 3D and its macro menu; the window and door macros' entries say that they are not
+// available yet. "New skylight macro" and "Edit skylight macro" open the skylight macro's dialog
+// (the latter after the chooser) and save the macro where the user says, telling a failed save;
+// "Position skylight macro" chooses a macro, picks a roof plane among the skylight planes and then
+// points on it, each confirmed in the position dialog, until the point pick is cancelled. Pictures
+// of the sheet and the position dialog in three languages (ui-window-sheet-*,
+// ui-window-position-*).
+#include "app/shell/MakroDateiDienste.h"
+#include "app/shell/TamrolDialogFrame.h"
+#include "app/shell/TamrolZeichnungsUmgebung.h"
+#include "app/tests/BerechnetesDachRechteck.h"
+#include "app/tests/DocumentTestSupport.h"
+#include "app/tests/ModalCloser.h"
+#include "app/views/Blaetter.h"
+#include "core/iter/SimpleIter.h"
+#include "dialogs/openings/AuswechslungsPositionDialog.h"
+#include "dialogs/openings/FensterMakroDialog.h"
+#include "dialogs/openings/FensterMakroWahl.h"
+#include "dialogs/preview/VorschauDialog.h"
+#include "dialogs/tests/DialogPictures.h"
+#include "dialogs/tests/DialogTestSupport.h"
+#include "drawings/kinds/Zeichnung3D.h"
+#include "graphics/pens/PenTable.h"
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/computation/ZangenDienste.h"
+#include "model/openings/Auswechslung.h"
+#include "model/openings/FensterMakro.h"
+#include "model/openings/Stoerung.h"
+#include "platform/base/Path.h"
+#include "platform/tests/LanguageLibrary.h"
+#include "platform/tests/ScratchFolder.h"
+#include "sheets/tools/WZAuswahl.h"
+#include "shell/start/ProgramFolders.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/ShellIds.h"
+#include "sprache/common/ids/WindowSheetIds.h"
+#include "values/text/LanguageStrings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ui_window_sheet_test
+{
+// The language libraries and the letters of their pictures.
+constexpr std::pair<const char*, const char*> kSprachen[] = {
+    {"Sprache.DLL", "D"}, {"SpracheE.DLL", "E"}, {"SpracheI.DLL", "I"}};
+
+// The program's window-macro folder a scratch folder of the test's own.
+class FensterOrdner
+{
+public:
+    FensterOrdner()
+        : m_Ordnerarten(CString(m_Ordner.Path().c_str()), [](UINT nId)
+                        { return nId == IDS_FOLDER_WINDOW_MACROS ? CString("/FENSTER") : CString("/-"); })
+    {
+        std::filesystem::create_directory(m_Ordner.Path() + "/FENSTER");
+    }
+    CString Pfad(const char* pszName) const
+    {
+        return CString((m_Ordner.Path() + "/FENSTER/" + pszName).c_str());
+    }
+
+private:
+    ScratchFolder m_Ordner;
+    CProgramFolders m_Ordnerarten;
+    CScopedInstall<const CProgramFolders, InstallProgramFolders> m_Install{&m_Ordnerarten};
+};
+
+class UiWindowSheet : public TamrolDachRechteckTest
+{
+protected:
+    // A window the user answers: whether it was the one and is closed.
+    using Schritt = std::function<bool(CWnd&)>;
+
+    UiWindowSheet() { m_Profil.m_Settings.ReadProfile(); }
+    void SetUp() override
+    {
+        TamrolDachRechteckTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_pFenster = OeffneBlatt<CBlattFenster>(ID_EDIT_WINDOWS_DOORS);
+        ASSERT_NE(m_pFenster, nullptr);
+        // The user answers from here on.
+        m_User.emplace();
+    }
+    // The command as the menu sends it, the modal windows it opens answered by the steps, each of
+    // which must come; the number of windows answered.
+    std::size_t Befehl(UINT nBefehl, std::vector<Schritt> schritte = {})
+    {
+        const std::size_t nSchritte = schritte.size();
+        std::unique_ptr<CModalCloser> antworten;
+        if (nSchritte > 0)
+        {
+            antworten = std::make_unique<CModalCloser>(Nacheinander(std::move(schritte)));
+            antworten->Arm();
+        }
+        m_pFrame->SendMessage(WM_COMMAND, nBefehl);
+        AfxPumpMessages();
+        if (!antworten)
+            return 0;
+        antworten->DestroyWindow();
+        return antworten->m_nClosed == 1 ? nSchritte : 0;
+    }
+    // The windows the user answers, one after the other: each step answers whether it closed the
+    // window it was shown. One closer for them all: a closer waits for its window.
+    static Schritt Nacheinander(std::vector<Schritt> schritte)
+    {
+        auto pErledigt = std::make_shared<std::size_t>(0);
+        return [schritte = std::move(schritte), pErledigt](CWnd& wnd)
+        {
+            if (*pErledigt < schritte.size() && schritte[*pErledigt](wnd))
+                ++*pErledigt;
+            return *pErledigt == schritte.size();
+        };
+    }
+    // The skylight macro's dialog answered with the measures and OK, or with Cancel.
+    static Schritt MakroDialog(double dBreite, double dLaenge, double dHoehe, bool bOk = true)
+    {
+        return [=](CWnd& wnd)
+        {
+            if (!dynamic_cast<CDachFensterMakroDialog*>(&wnd))
+                return false;
+            SetItemNumber(wnd, 1038, dBreite);
+            SetItemNumber(wnd, 1041, dLaenge);
+            SetItemNumber(wnd, 1042, dHoehe);
+            wnd.SendMessage(WM_COMMAND, bOk ? IDOK : IDCANCEL);
+            return true;
+        };
+    }
+    // The skylight chooser answered with its first macro, or cancelled.
+    static Schritt Waehler(bool bErstes = true)
+    {
+        return [=](CWnd& wnd)
+        {
+            if (!dynamic_cast<CFensterMakroVorschauDialog*>(&wnd))
+                return false;
+            // A click on a macro's picture takes it.
+            if (bErstes)
+                ClickButton(wnd, CVorschauDialog::kFirstSlotButton);
+            else
+                wnd.SendMessage(WM_COMMAND, IDCANCEL);
+            return true;
+        };
+    }
+    static void SetItemNumber(CWnd& dialog, int nId, double dWert)
+    {
+        CString text;
+        text.Format("%.12g", dWert);
+        dialog.SetDlgItemText(nId, text);
+    }
+    static std::vector<CAuswechslung*> Oeffnungen()
+    {
+        std::vector<CAuswechslung*> oeffnungen;
+        CTypIter<CAuswechslung> iter;
+        while (CAuswechslung* pOeffnung = iter.GetNext())
+            oeffnungen.push_back(pOeffnung);
+        return oeffnungen;
+    }
+    UINT WerkzeugId() const
+    {
+        const CWZBase* pWerkzeug = m_pFenster->GetAktuellesWerkzeug();
+        return pWerkzeug ? pWerkzeug->GetToolID() : 0;
+    }
+    // A skylight macro saved in the window-macro folder.
+    void SpeichereMakro(double dBreite, double dLaenge, double dHoehe)
+    {
+        const CRefPointer<CFensterMakro> pMakro(
+            new CFensterMakro(Double(dBreite), Double(dLaenge), Double(dHoehe), 0.0, 0));
+        ASSERT_TRUE(pMakro->Speichern(m_Ordner.Pfad("dach.taf")));
+    }
+
+    // The roof windows' default values of a fresh profile.
+    SettingsFixture m_Profil;
+    CScopedInstall<CGlobalSettings, InstallGlobalSettings> m_Einstellungen{&m_Profil.m_Settings};
+    FensterOrdner m_Ordner;
+    // The sheet's building reaches the roof and its members through the program's own environment.
+    CTamrolZeichnungsUmgebung m_Umgebung;
+    CScopedInstall<const CZeichnungsUmgebung> m_UmgebungInstalliert{&m_Umgebung};
+    // The choosers read the folders through the program's dialog frame; the macros are saved
+    // through the program's file dialog.
+    CInstalledTamrolDialogFrame m_DialogFrame;
+    CStiftTabelle m_Stifte{LoadLanguageString};
+    CTamrolMakroDienste m_MakroDienste{m_Stifte};
+    CScopedInstall<CMakroDienste> m_MakroDiensteInstall{&m_MakroDienste};
+    std::optional<ScriptedUser> m_User;
+    CBlattFenster* m_pFenster = nullptr;
+};
+
+TEST_F(UiWindowSheet, ShowsTheBuildingIn3DWithTheMacroMenu)
+{
+    const CArbeitsBereich* pBereich = m_pFenster->GetBereich(CBlattFenster::kBereichGebaeude);
+    ASSERT_NE(pBereich, nullptr);
+    EXPECT_NE(dynamic_cast<CZeichnung3D*>(pBereich->GetZeichnung()), nullptr);
+    EXPECT_TRUE(pBereich->GetFlags() & CArbeitsBereich::BEREICH_PICKBAR);
+    EXPECT_EQ(m_pFenster->GetAnsicht(), CBlattFenster::kAnsichtGebaeude);
+    const struct
+    {
+        UINT nBefehl;
+        const char* pszMenu;
+    } eintraege[] = {{ID_DACHFENSTERMAKRO_NEU, "New skylight macro"},
+                     {ID_DACHFENSTERMAKRO_BEARBEITEN, "Edit skylight macro..."},
+                     {ID_DACHFENSTERMAKRO_POSITIONIEREN, "Position skylight macro"}};
+    for (const auto& eintrag : eintraege)
+    {
+        CString text;
+        ASSERT_GT(m_pFrame->GetMenu()->GetMenuString(eintrag.nBefehl, text, MF_BYCOMMAND), 0)
+            << eintrag.nBefehl;
+        text.Remove('&');
+        EXPECT_EQ(text, CString(eintrag.pszMenu));
+        EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, eintrag.nBefehl)) << eintrag.nBefehl;
+    }
+    // A building without wall planes offers only the skylights' macros; the window and door macros
+    // are not there yet.
+    for (const UINT nBefehl :
+         {ID_FENSTERMAKRO_NEU, ID_FENSTERMAKRO_BEARBEITEN, ID_TUERMAKRO_NEU, ID_TUERMAKRO_BEARBEITEN})
+    {
+        CString text;
+        EXPECT_EQ(m_pFrame->GetMenu()->GetMenuString(nBefehl, text, MF_BYCOMMAND), 0) << nBefehl;
+        Befehl(nBefehl);
+        ASSERT_EQ(m_User->m_Messages.size(), 1u) << nBefehl;
+        EXPECT_NE(m_User->m_Messages.back().strText.Find("not available yet"), -1)
+            << static_cast<LPCTSTR>(m_User->m_Messages.back().strText);
+        m_User->m_Messages.clear();
+        EXPECT_EQ(m_pFrame->GetAktivesBlatt(), static_cast<CFrameSheet*>(m_pFenster));
+    }
+    for (const auto& [pszBibliothek, pszBild] : kSprachen)
+    {
+        const ScopedLanguageLibrary sprache(pszBibliothek);
+        ASSERT_TRUE(sprache.IsLoaded()) << pszBibliothek;
+        m_pFenster->SetAnsicht(CBlattFenster::kAnsichtGebaeude);
+        m_pFenster->Invalidate();
+        m_pFenster->UpdateWindow();
+        EXPECT_TRUE(
+            SaveWindowPicture(m_pFrame, (std::string("ui-window-sheet-") + pszBild + ".png").c_str()));
+    }
+}
+
+TEST_F(UiWindowSheet, ANewSkylightMacroIsSavedWhereTheUserSaysAndAFailedSaveIsTold)
+{
+    // Cancel in the dialog saves nothing and asks for no file.
+    EXPECT_EQ(Befehl(ID_DACHFENSTERMAKRO_NEU, {MakroDialog(0.94, 1.18, 3.0, false)}), 1u);
+    EXPECT_TRUE(m_User->m_Requests.empty());
+
+    m_User->Choose(m_Ordner.Pfad("velux"), 1);
+    EXPECT_EQ(Befehl(ID_DACHFENSTERMAKRO_NEU, {MakroDialog(0.94, 1.18, 3.0)}), 1u);
+    ASSERT_EQ(m_User->m_Requests.size(), 1u);
+    EXPECT_EQ(m_User->m_Requests[0].strTitle, LoadLanguageString(IDS_DACHFENSTERMAKRO_SPEICHERN));
+    EXPECT_FALSE(m_User->m_Requests[0].bOpen);
+    const CRefPointer<CFensterMakro> pGespeichert = LadeFensterMakro(m_Ordner.Pfad("velux.taf"));
+    ASSERT_NE(pGespeichert, nullptr);
+    EXPECT_FALSE(pGespeichert->IsWandFensterMakro());
+    EXPECT_DOUBLE_EQ(pGespeichert->m_Breite.m_Value, 0.94);
+    EXPECT_DOUBLE_EQ(pGespeichert->m_Laenge.m_Value, 1.18);
+    EXPECT_DOUBLE_EQ(pGespeichert->m_Hoehe.m_Value, 3.0);
+    EXPECT_EQ(m_pFenster->GetFensterMakro(), nullptr) << "the saved macro is no longer the current one";
+    EXPECT_TRUE(m_User->m_Messages.empty());
+
+    // A folder that does not exist takes no file: the user is told so.
+    m_User->Choose(m_Ordner.Pfad("fehlt/velux"), 1);
+    EXPECT_EQ(Befehl(ID_DACHFENSTERMAKRO_NEU, {MakroDialog(0.94, 1.18, 3.0)}), 1u);
+    ASSERT_EQ(m_User->m_Messages.size(), 1u);
+    EXPECT_EQ(m_User->m_Messages[0].strText, LoadLanguageString(IDS_FENSTERMAKRO_NICHT_GESPEICHERT));
+    EXPECT_EQ(m_User->m_Messages[0].strCaption, LoadLanguageString(IDS_DACHFENSTERMAKRO_SPEICHERN));
+}
+
+TEST_F(UiWindowSheet, EditSkylightMacroSavesTheChosenMacroAndNothingWithoutOne)
+{
+    SpeichereMakro(0.94, 1.18, 3.0);
+    // Cancel in the chooser: no macro, no file dialog (a macro dialog would wait here unanswered).
+    EXPECT_EQ(Befehl(ID_DACHFENSTERMAKRO_BEARBEITEN, {Waehler(false)}), 1u);
+    EXPECT_EQ(m_pFenster->GetFensterMakro(), nullptr);
+    EXPECT_TRUE(m_User->m_Requests.empty());
+
+    // The user saves the macro in its own file, which is replaced.
+    m_User->Choose(m_Ordner.Pfad("dach.taf"), 1);
+    m_User->m_nAnswer = IDYES;
+    EXPECT_EQ(Befehl(ID_DACHFENSTERMAKRO_BEARBEITEN, {Waehler(), MakroDialog(0.78, 1.4, 2.8)}), 2u);
+    EXPECT_EQ(m_User->m_Requests.size(), 1u);
+    const CRefPointer<CFensterMakro> pGespeichert = LadeFensterMakro(m_Ordner.Pfad("dach.taf"));
+    ASSERT_NE(pGespeichert, nullptr);
+    EXPECT_DOUBLE_EQ(pGespeichert->m_Breite.m_Value, 0.78);
+    EXPECT_DOUBLE_EQ(pGespeichert->m_Laenge.m_Value, 1.4);
+    EXPECT_EQ(m_pFenster->GetFensterMakro(), nullptr);
+}
+
+TEST_F(UiWindowSheet, PositionSkylightMacroPicksARoofPlaneOfTheSkylightKindsAfterAMacro)
+{
+    // Without a macro chosen, nothing is picked.
+    EXPECT_EQ(Befehl(ID_DACHFENSTERMAKRO_POSITIONIEREN, {Waehler(false)}), 1u);
+    EXPECT_EQ(WerkzeugId(), 0u);
+
+    SpeichereMakro(0.94, 1.18, 3.0);
+    EXPECT_EQ(Befehl(ID_DACHFENSTERMAKRO_POSITIONIEREN, {Waehler()}), 1u);
+    ASSERT_EQ(WerkzeugId(), static_cast<UINT>(ID_DACHFENSTERMAKRO_POSITIONIEREN));
+    ASSERT_NE(m_pFenster->GetFensterMakro(), nullptr);
+    const std::vector<CTraegerFlaeche*> flaechen = CBlattFenster::DachfensterFlaechen();
+    ASSERT_EQ(flaechen.size(), 4u) << "the hipped roof's four planes";
+    for (const CTraegerFlaeche* pFlaeche : flaechen)
+        EXPECT_TRUE(pFlaeche->IsDachflaeche());
+    // Escape ends the command without a plane.
+    m_pFenster->SendMessage(WM_KEYDOWN, VK_ESCAPE);
+    AfxPumpMessages();
+    EXPECT_EQ(WerkzeugId(), 0u);
+    EXPECT_EQ(m_pFenster->GetFlaeche(), nullptr);
+}
+
+TEST_F(UiWindowSheet, EachPointPickedOnThePlanePlacesAnOpeningOfTheMacrosSizeUntilThePickIsCancelled)
+{
+    // The largest roof plane, clicked at the middle of its corners.
+    std::vector<CTraegerFlaeche*> flaechen = CBlattFenster::DachfensterFlaechen();
+    ASSERT_FALSE(flaechen.empty());
+    CTraegerFlaeche* pFlaeche = *std::max_element(flaechen.begin(), flaechen.end(),
+                                                  [](const CTraegerFlaeche* a, const CTraegerFlaeche* b)
+                                                  { return a->GetNettoInhalt() < b->GetNettoInhalt(); });
+    CArray<CPunkt*> ecken;
+    pFlaeche->GetPunkte(ecken);
+    CPunkt mitte;
+    for (int i = 0; i < ecken.GetSize(); ++i)
+    {
+        mitte = mitte + (1.0 / ecken.GetSize()) * *ecken[i];
+        delete ecken[i];
+    }
+    double dUnten = 0.0;
+    double dOben = 0.0;
+    ASSERT_TRUE(pFlaeche->GetHoehenbereich(dUnten, dOben));
+    // The window's lower edge 0.3 above the eaves, its upper height above the storey's floor.
+    const double dNeigung = pFlaeche->GetNeigung();
+    const double dObereHoehe =
+        dUnten + 0.3 + 1.18 * std::sin(dNeigung) - CZangenDienste::Get().GetAktivesGeschossHoehe();
+
+    SpeichereMakro(0.94, 1.18, 0.0);
+    EXPECT_EQ(Befehl(ID_DACHFENSTERMAKRO_POSITIONIEREN, {Waehler()}), 1u);
+    ASSERT_EQ(WerkzeugId(), static_cast<UINT>(ID_DACHFENSTERMAKRO_POSITIONIEREN));
+    erstes_haus::Klicke(*m_pFenster, mitte);
+    EXPECT_EQ(m_pFenster->GetFlaeche(), pFlaeche);
+    ASSERT_EQ(WerkzeugId(), static_cast<UINT>(ID_DACHFENSTERMAKRO_PUNKT)) << "the point pick follows";
+
+    // The point, confirmed with the centre as the reference and the upper height.
+    CModalCloser position(
+        [&](CWnd& wnd)
+        {
+            if (!dynamic_cast<CDlgAuswechsPos*>(&wnd))
+                return false;
+            ClickRadioButton(wnd, IDC_AUSWPOS_MITTE);
+            SetItemNumber(wnd, IDC_AUSWPOS_HOEHE, dObereHoehe);
+            wnd.SendMessage(WM_COMMAND, IDOK);
+            return true;
+        });
+    position.Arm();
+    erstes_haus::Klicke(*m_pFenster, mitte);
+    position.DestroyWindow();
+    EXPECT_EQ(position.m_nClosed, 1);
+    const std::vector<CAuswechslung*> oeffnungen = Oeffnungen();
+    ASSERT_EQ(oeffnungen.size(), 1u);
+    const CAuswechslung& oeffnung = *oeffnungen.front();
+    EXPECT_EQ(oeffnung.GetTraegerFlaeche(), pFlaeche);
+    const CStoerung& stoerung = *oeffnung.GetStoerung();
+    EXPECT_DOUBLE_EQ(stoerung.GetBreite(), 0.94);
+    EXPECT_DOUBLE_EQ(stoerung.GetHoehe(), 1.18);
+    EXPECT_EQ(stoerung.GetHoehenModus(), 0) << "measured along the slope";
+    const CPunkt2D punkt = m_pFenster->GetGewaehlterPunkt();
+    EXPECT_NEAR(stoerung.GetBezugspunkt().x,
+                pFlaeche->GetLaengsKoordinate(CPunkt(punkt.x, punkt.y, 0.0)) - 0.47, 1e-9);
+    // The hole lies on the plane, its lower edge 0.3 above the eaves and 1.18 long down the slope.
+    CArray<CPunkt*, CPunkt*> kontur;
+    stoerung.BildeLochKontur(kontur, pFlaeche);
+    ASSERT_EQ(kontur.GetSize(), 4);
+    EXPECT_NEAR(kontur[0]->z, dUnten + 0.3, 1e-6);
+    EXPECT_NEAR(kontur[1]->z, dUnten + 0.3, 1e-6);
+    EXPECT_NEAR(kontur[0]->Abstand(*kontur[1]), 0.94, 1e-6);
+    EXPECT_NEAR(kontur[1]->Abstand(*kontur[2]), 1.18, 1e-6);
+    for (int i = 0; i < kontur.GetSize(); ++i)
+        delete kontur[i];
+    // The roof windows' default trimmers and fillers.
+    EXPECT_DOUBLE_EQ(oeffnung.GetBreiteWechselUnten(nullptr), 0.08);
+    EXPECT_DOUBLE_EQ(oeffnung.GetStaerkeWechselOben(nullptr), 0.16);
+    EXPECT_DOUBLE_EQ(oeffnung.GetBreiteFuellholzLinks(nullptr), 0.08);
+    EXPECT_TRUE(oeffnung.MitFuellholzLinks(nullptr) && oeffnung.MitFuellholzRechts(nullptr));
+
+    // The next point is picked until Escape ends the placing.
+    EXPECT_EQ(WerkzeugId(), static_cast<UINT>(ID_DACHFENSTERMAKRO_PUNKT));
+    m_pFenster->SendMessage(WM_KEYDOWN, VK_ESCAPE);
+    AfxPumpMessages();
+    EXPECT_EQ(WerkzeugId(), 0u);
+    EXPECT_EQ(Oeffnungen().size(), 1u);
+}
+
+// The start along the plane: the picked point's coordinate along the plane's level direction plus the
+// distance, less half the width for the centre, less the width for the right.
+TEST(BlattFensterPosition, TheStartIsThePickedPointPlusTheDistanceLessThePartOfTheWidthTheReferenceNames)
+{
+    const CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
+    pFlaeche->SetBezugspunkt(CPunkt(1.0, 0.0, 0.0));
+    const struct
+    {
+        int nBezug;
+        double dAbstand;
+        double dErwartet;
+    } faelle[] = {{CDlgAuswechsPos::kMitte, 0.5, 2.0},
+                  {CDlgAuswechsPos::kLinks, 0.5, 2.5},
+                  {CDlgAuswechsPos::kRechts, 0.5, 1.5},
+                  {CDlgAuswechsPos::kKeiner, 0.0, 2.0}};
+    for (const auto& fall : faelle)
+        EXPECT_DOUBLE_EQ(CBlattFenster::BerechneMakroPosition(*pFlaeche, CPunkt2D(3.0, 7.0), 1.0,
+                                                              fall.dAbstand, fall.nBezug),
+                         fall.dErwartet)
+            << fall.nBezug;
+}
+} // namespace ui_window_sheet_test

@@ -1,0 +1,97 @@
+// CBlattFenster: the window-and-door sheet. The whole building in 3D fills its first area; its menu
+// makes and edits skylight macros and places openings from them on a roof plane. "Position skylight
+// macro" chooses a macro, picks the roof plane and then, point by point, where an opening of the
+// macro's size goes: each pick asks its reference point, distance and upper height in the position
+// dialog and puts the opening on the plane, which is computed again with its trimmers and fillers.
+// The placing goes on until the user cancels the point pick. The window and door macros' commands
+// wait for the wall openings' property sheets.
+//
+// A command starts afresh (every running pick ended); a pick's end collects what it picked
+// (DTCB_OnEnd) and, once the pick is off the sheet, the command's next step runs (DTCB_OnKill). The
+// repeat flag is set by a pick's end and cleared by its cancelling: a step runs only after a pick
+// that ended with something picked.
+#pragma once
+
+#include "core/RefPointer.h"
+#include "geometry/Punkt2D.h"
+#include "model/openings/FensterMakro.h"
+#include "sheets/ArbeitsBlatt.h"
+
+#include <vector>
+
+class CArbeitsZeichnung;
+class CTraegerFlaeche;
+
+class CBlattFenster : public CArbeitsBlatt
+{
+    DECLARE_DYNCREATE(CBlattFenster)
+public:
+    // The view and the area of the building in 3D.
+    static constexpr int kAnsichtGebaeude = 0;
+    static constexpr int kBereichGebaeude = 0;
+    // The pen of the planes the pick offers.
+    static constexpr WORD kWahlStift = 5;
+
+    CBlattFenster();
+    ~CBlattFenster() override;
+
+    // The menu of the building (with walls every macro command, else the skylights' only), the
+    // building's view active.
+    void OnInitialUpdate() override;
+    void SetAnsicht(int nAnsicht) override;
+    void DTCB_OnEnd(const CWZBase& tool) override;
+    void DTCB_OnKill(UINT nToolId, int nErgebnis) override;
+    int DTCB_OnCancel(const CWZBase& tool) override;
+
+    // The roof planes the skylight pick offers: of the kinds 3, 1, 11 and 2 in this order, no
+    // dormer's front or side plane among them.
+    static std::vector<CTraegerFlaeche*> DachfensterFlaechen();
+    // Where an opening of the width starts along the plane: the picked plan point's coordinate
+    // along the plane's reference direction plus the distance, less half the width for the centre
+    // (reference kind 2), less the width for the right (3).
+    static double BerechneMakroPosition(const CTraegerFlaeche& flaeche, const CPunkt2D& punkt, double dBreite,
+                                        double dAbstand, int nBezug);
+
+    // The macro the commands work on, the plane the openings go on, the last picked point.
+    CFensterMakro* GetFensterMakro() const { return m_pFensterMakro; }
+    CTraegerFlaeche* GetFlaeche() const { return m_pFlaeche; }
+    const CPunkt2D& GetGewaehlterPunkt() const { return m_Punkt; }
+    int GetBezug() const { return m_nBezug; }
+    double GetAbstand() const { return m_dAbstand; }
+
+protected:
+    void OnDachfensterMakroNeu();
+    void OnDachfensterMakroBearbeiten();
+    void OnDachfensterMakroPositionieren();
+    // Starts the point pick of the next skylight's position again, the repeat flag kept.
+    void OnDachfensterMakroPunkt();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Every running pick ended, the lists of the last picks emptied.
+    void ResetAuswahl();
+    // The skylight macro chooser: the chosen macro becomes the current one; none on Cancel.
+    CFensterMakro* WaehleDachfensterMakro();
+    // The current macro's dialog; OK has it saved where the user chooses. Afterwards, saved or
+    // not, the sheet has no current macro.
+    void BearbeiteDachfensterMakro(BOOL bNeu);
+    // The position dialog for the current macro at the picked point: the macro's height and the
+    // sheet's reference kind and distance taken over on OK, the opening's start along the plane
+    // into dPosition. False on Cancel or without a macro or plane.
+    bool FrageMakroPosition(double& dPosition);
+    // The opening of the macro at the start along the plane, computed into the building.
+    void SetzeFensterAusMakro(double dPosition);
+    // Posts the command to the sheet's own window when the repeat flag is set.
+    void WiederholeBefehl(UINT nBefehl);
+
+    CRefPointer<CArbeitsZeichnung> m_pGebaeude;
+    CRefPointer<CFensterMakro> m_pFensterMakro;
+    CPtr<CTraegerFlaeche> m_pFlaeche;
+    std::vector<CPtr<CTraegerFlaeche>> m_GewaehlteFlaechen;
+    CPunkt2D m_Punkt;
+    // The position dialog's reference kind (1 left, 2 centre, 3 right) and distance, proposed again
+    // at the next pick.
+    int m_nBezug = 1;
+    double m_dAbstand = 0.0;
+    BOOL m_bWiederholen = FALSE;
+};

@@ -9,6 +9,7 @@
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/HRBTeilung.h"
 #include "model/computation/PfostenTeilung.h"
+#include "model/computation/driver/Abarbeitung.h"
 #include "model/computation/driver/WandBerechnungsDienste.h"
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -310,13 +311,17 @@ void CGesamtBerechnung::InitWandHoelzer(const CRefObjectArray<CGeschoss>& gescho
                      }
                  });
     m_LuegenBalken.Schritt();
-    {
-        CTypIter<CAuswechslung> iter(FALSE);
-        for (CAuswechslung* pOeffnung = iter.GetNext(); pOeffnung; pOeffnung = iter.GetNext())
-            if (const CTraegerFlaeche* pFlaeche = pOeffnung->GetTraegerFlaeche();
-                !pFlaeche || pFlaeche->GetArt() == CTraegerFlaeche::kArtWand)
-                pOeffnung->AktualisiereStoerung();
-    }
+    // An opening whose plane went is deleted by its update.
+    AktualisiereEinzeln(SammleImSpeicher<CAuswechslung>(FALSE,
+                                                        [](const CAuswechslung& oeffnung)
+                                                        {
+                                                            const CTraegerFlaeche* pFlaeche =
+                                                                oeffnung.GetTraegerFlaeche();
+                                                            return !pFlaeche ||
+                                                                   pFlaeche->GetArt() == CTraegerFlaeche::kArtWand;
+                                                        }),
+                        "CAuswechslung::AktualisiereStoerung",
+                        [](CAuswechslung& oeffnung) { oeffnung.AktualisiereStoerung(); });
     {
         CTypIter<CFachwerkLage> iter(FALSE);
         for (CFachwerkLage* pLage = iter.GetNext(); pLage; pLage = iter.GetNext())

@@ -1,0 +1,78 @@
+#include "model/openings/AuswechslungsMultiPlane.h"
+
+#include "core/VersionWord.h"
+#include "geometry/ObjPunkt.h"
+#include "geometry/solids/KoerperAusdehnung.h"
+#include "model/openings/Auswechslung.h"
+
+#include <cmath>
+#include <initializer_list>
+
+TAM_IMPLEMENT_KOERPER(CAuswechslungsMultiPlane, CSimplePlaneMultiPlane,
+                      VERSIONABLE_SCHEMA | CAuswechslungsMultiPlane::kVersion)
+
+namespace
+{
+// A face through the corners, each a new point.
+void AddFlaecheDurch(CAuswechslungsMultiPlane& koerper, std::initializer_list<CPunkt> ecken)
+{
+    CRefObjectArray<CObjPunkt> punkte;
+    for (const CPunkt& ecke : ecken)
+        punkte.Add(new CObjPunkt(ecke));
+    koerper.AddFlaeche(punkte, TRUE);
+}
+} // namespace
+
+CAuswechslungsMultiPlane::CAuswechslungsMultiPlane(CAuswechslung* pOeffnung) : m_pOeffnung(pOeffnung) {}
+
+CAuswechslungsMultiPlane::~CAuswechslungsMultiPlane()
+{
+    m_pOeffnung = nullptr;
+}
+
+void CAuswechslungsMultiPlane::Serialize(CArchive& ar)
+{
+    CSimplePlaneMultiPlane::Serialize(ar);
+    SerializeVersion(ar, kVersion, kVersion);
+    if (ar.IsStoring())
+        ar << m_pOeffnung;
+    else
+        ar >> m_pOeffnung;
+}
+
+void CAuswechslungsMultiPlane::BaueMarke(const CPunkt& bezugspunkt, double dBreite, double dHoehe,
+                                         const CPunkt& traegerBezugspunkt, double dTraegerRichtung)
+{
+    const double c = std::cos(dTraegerRichtung);
+    const double s = std::sin(dTraegerRichtung);
+    // The obstruction's plan frame turned by the plane's direction about its reference point.
+    const auto Welt = [&](double x, double y)
+    {
+        return CPunkt(traegerBezugspunkt.x + c * x - s * y, traegerBezugspunkt.y + s * x + c * y,
+                      traegerBezugspunkt.z + bezugspunkt.z);
+    };
+    const auto Ecke = [&](double u, double v) { return Welt(bezugspunkt.x + u, bezugspunkt.y + v); };
+    const double w = dBreite;
+    const double h = dHoehe;
+    AddFlaecheDurch(*this, {Ecke(0, 0), Ecke(w, 0), Ecke(w, h)});
+    AddFlaecheDurch(*this, {Ecke(0, 0), Ecke(w, 0), Ecke(0, h)});
+    AddFlaecheDurch(*this, {Ecke(0, 0), Ecke(w, 0), Ecke(w, h), Ecke(0, h)});
+}
+
+BOOL CAuswechslungsMultiPlane::IstZuKlein() const
+{
+    for (const CPunkt& richtung : {CPunkt(1.0, 0.0, 0.0), CPunkt(0.0, 1.0, 0.0)})
+    {
+        double dMin = 0.0;
+        double dMax = 0.0;
+        if (GetKoerperAusdehnung(*this, richtung, dMin, dMax) && dMax - dMin >= kMindestAusdehnung)
+            return FALSE;
+    }
+    return TRUE;
+}
+
+void CAuswechslungsMultiPlane::AddMarkenFlaeche()
+{
+    AddFlaecheDurch(*this, {CPunkt(0.0, 0.0, 0.0), CPunkt(1.0, 0.0, 0.0), CPunkt(1.0, 1.0, 0.0),
+                            CPunkt(0.5, 0.5, 0.0), CPunkt(0.0, 1.0, 0.0)});
+}

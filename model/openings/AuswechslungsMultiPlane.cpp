@@ -23,11 +23,11 @@ void AddFlaecheDurch(CAuswechslungsMultiPlane& koerper, std::initializer_list<CP
 }
 } // namespace
 
-CAuswechslungsMultiPlane::CAuswechslungsMultiPlane(CAuswechslung* pOeffnung) : m_pOeffnung(pOeffnung) {}
+CAuswechslungsMultiPlane::CAuswechslungsMultiPlane(CAuswechslung* pOeffnung) : m_pAuswechslung(pOeffnung) {}
 
 CAuswechslungsMultiPlane::~CAuswechslungsMultiPlane()
 {
-    m_pOeffnung = nullptr;
+    m_pAuswechslung = nullptr;
 }
 
 void CAuswechslungsMultiPlane::Serialize(CArchive& ar)
@@ -35,9 +35,9 @@ void CAuswechslungsMultiPlane::Serialize(CArchive& ar)
     CSimplePlaneMultiPlane::Serialize(ar);
     SerializeVersion(ar, kVersion, kVersion);
     if (ar.IsStoring())
-        ar << m_pOeffnung;
+        ar << m_pAuswechslung;
     else
-        ar >> m_pOeffnung;
+        ar >> m_pAuswechslung;
 }
 
 void CAuswechslungsMultiPlane::BaueMarke(const CPunkt& bezugspunkt, double dBreite, double dHoehe,

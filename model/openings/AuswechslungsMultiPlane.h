@@ -26,7 +26,7 @@ public:
     // A new empty body without opening.
     CMultiPlane* Clone() const override { return new CAuswechslungsMultiPlane; }
 
-    CAuswechslung* GetOeffnung() const { return m_pOeffnung; }
+    CAuswechslung* GetAuswechslung() const { return m_pAuswechslung; }
 
     // The flat marker of an opening of width w and height h at the reference point p of its
     // obstruction: in the obstruction's frame (first axis along the width, second along the
@@ -45,6 +45,6 @@ public:
     static constexpr double kMindestAusdehnung = 0.01;
 
 private:
-    CPtr<CAuswechslung> m_pOeffnung;
+    CPtr<CAuswechslung> m_pAuswechslung;
 };
 DECLARE_RUNTIME_CLASS_OF(CAuswechslungsMultiPlane)

@@ -127,12 +127,12 @@ TEST(AuswechslungsMultiPlane, ACloneIsEmptyAndBelongsToNoOpening)
     const CRefPointer<CAuswechslung> pOeffnung(new CAuswechslung);
     CAuswechslungsMultiPlane koerper(pOeffnung);
     koerper.BaueMarke(CPunkt(), 1.0, 1.0, CPunkt(), 0.0);
-    EXPECT_EQ(koerper.GetOeffnung(), pOeffnung);
+    EXPECT_EQ(koerper.GetAuswechslung(), pOeffnung);
     const std::unique_ptr<CMultiPlane> pKlon(koerper.Clone());
     auto* pKlonKoerper = dynamic_cast<CAuswechslungsMultiPlane*>(pKlon.get());
     ASSERT_NE(pKlonKoerper, nullptr);
     EXPECT_TRUE(pKlonKoerper->IsLeer());
-    EXPECT_EQ(pKlonKoerper->GetOeffnung(), nullptr);
+    EXPECT_EQ(pKlonKoerper->GetAuswechslung(), nullptr);
 }
 
 TEST(AuswechslungsMultiPlane, TheBackReferenceGoesWithTheOpening)
@@ -140,7 +140,7 @@ TEST(AuswechslungsMultiPlane, TheBackReferenceGoesWithTheOpening)
     CRefPointer<CAuswechslung> pOeffnung(new CAuswechslung);
     const CRefPointer<CAuswechslungsMultiPlane> pKoerper(new CAuswechslungsMultiPlane(pOeffnung));
     pOeffnung = nullptr;
-    EXPECT_EQ(pKoerper->GetOeffnung(), nullptr);
+    EXPECT_EQ(pKoerper->GetAuswechslung(), nullptr);
 }
 
 TEST(AuswechslungsMultiPlane, StoredAsItsFacesVersionOneAndTheOpeningOtherVersionsAndClassesRefused)
@@ -152,7 +152,7 @@ TEST(AuswechslungsMultiPlane, StoredAsItsFacesVersionOneAndTheOpeningOtherVersio
     ASSERT_NE(pGelesen, nullptr);
     ASSERT_EQ(pGelesen->GetAnzahlFlaechen(), 1);
     EXPECT_TRUE(HatEcken(Ecken(*pGelesen, 1), Ecken(koerper, 1)));
-    EXPECT_EQ(pGelesen->GetOeffnung(), nullptr);
+    EXPECT_EQ(pGelesen->GetAuswechslung(), nullptr);
 
     const auto fassung = [](WORD wVersion, const CObject* pOeffnung)
     {

@@ -139,7 +139,7 @@ public:
         AddToDataBase(FALSE);
     }
     BOOL IsKamin() const override { return !m_pTraeger; }
-    BOOL IstDachFenster() const override { return m_pTraeger != nullptr; }
+    BOOL IsDachFenster() const override { return m_pTraeger != nullptr; }
     CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pTraeger; }
     CStoerung* GetStoerung() const override { return m_pStoerung; }
 

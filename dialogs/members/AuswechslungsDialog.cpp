@@ -36,7 +36,7 @@ CAuswechslungsDialog::CAuswechslungsDialog(CAuswechslung* pWechsel) : m_pWechsel
     if (!pWechsel)
         return;
     pWechsel->BaueTeile();
-    m_Name = pWechsel->GetName();
+    m_Name = pWechsel->GetBezeichnung();
     for (UINT nId : {kRahmenTextur, kFluegelTextur, kLeibungTextur})
     {
         STeilWerte werte{};
@@ -77,7 +77,7 @@ CGraphObj* CAuswechslungsDialog::TeilVon(UINT nValueId, STeilWerte& werte)
     case kFluegelFaktor:
         werte = {&m_FluegelTextur, &m_FluegelTransparenz, &m_FluegelFaktor, &m_FluegelName};
         // A pane or a leaf only for a window or a door.
-        return pWechsel->IsTuer() || pWechsel->IstFenster()
+        return pWechsel->IsTuer() || pWechsel->IsFenster()
                    ? pWechsel->GetTeil(CAuswechslung::Teil::kScheibeOderFluegel)
                    : nullptr;
     case kLeibungTextur:
@@ -139,7 +139,7 @@ void CAuswechslungsDialog::BaueDialog()
     ShowDialog(FALSE, 0, nullptr);
     if (!GetDialog())
         return;
-    PrepareDialog(pWechsel->GetName());
+    PrepareDialog(pWechsel->GetBezeichnung());
     SetzeGestrecktBeschriftung();
     const int d = GetWortIndex();
     SetzeBeschriftung(kFluegelTextur, m_FluegelTexturLabel, {d, 2});
@@ -150,7 +150,7 @@ void CAuswechslungsDialog::BaueDialog()
 int CAuswechslungsDialog::GetWortIndex() const
 {
     const CAuswechslung* pWechsel = m_pWechsel;
-    return pWechsel && !pWechsel->IsTuer() && pWechsel->IstFenster() ? 1 : 0;
+    return pWechsel && !pWechsel->IsTuer() && pWechsel->IsFenster() ? 1 : 0;
 }
 
 CString CAuswechslungsDialog::WaehleWorte(const CString& text, std::initializer_list<int> indizes)
@@ -222,7 +222,7 @@ bool CAuswechslungsDialog::OnUpdateDataItemEx(UINT nValueId, int, int, int& nRes
     if (nValueId == kName)
     {
         if (pWechsel)
-            pWechsel->SetName(m_Name.m_Text);
+            pWechsel->SetBezeichnung(m_Name.m_Text);
         return true;
     }
     STeilWerte werte{};

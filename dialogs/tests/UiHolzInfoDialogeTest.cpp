@@ -74,7 +74,7 @@ public:
         return m_Teile[static_cast<int>(teil)];
     }
     BOOL IsTuer() const override { return m_Art == kTuer; }
-    BOOL IstFenster() const override { return m_Art == kFenster; }
+    BOOL IsFenster() const override { return m_Art == kFenster; }
     BOOL ZeigtLeibung() const override { return m_Art == kFenster; }
 
     Art m_Art;
@@ -327,7 +327,7 @@ TEST_F(UiHolzInfoDialoge, OpeningEditsGoIntoThePartsAndAMissingPartIsInert)
     EXPECT_EQ(fenster.GetTeil(CAuswechslung::Teil::kRahmen)->GetOGLDaten()->m_Texturpfad, CString());
     dialog.m_Name = CString("Fenster Süd");
     dialog.OnUpdateDataItemEx(CAuswechslungsDialog::kName, 0, 0, nErgebnis);
-    EXPECT_EQ(fenster.GetName(), CString("Fenster Süd"));
+    EXPECT_EQ(fenster.GetBezeichnung(), CString("Fenster Süd"));
     Offen()->SendMessage(WM_COMMAND, IDCANCEL);
 
     const CRefPointer<CTestOeffnung> pKamin(new CTestOeffnung(CTestOeffnung::kKamin));
@@ -337,7 +337,7 @@ TEST_F(UiHolzInfoDialoge, OpeningEditsGoIntoThePartsAndAMissingPartIsInert)
     kaminDialog.m_FluegelTextur = CString("eiche.bmp");
     kaminDialog.OnUpdateDataItemEx(CAuswechslungsDialog::kFluegelTextur, 0, 0, nErgebnis);
     EXPECT_EQ(nErgebnis, 0) << "a chimney has no pane: nothing changes";
-    EXPECT_EQ(kamin.GetName(), CString());
+    EXPECT_EQ(kamin.GetBezeichnung(), CString());
 }
 
 TEST_F(UiHolzInfoDialoge, PicturesInEveryLanguage)

@@ -57,18 +57,20 @@ void CHRBTeilung::SammleHRBPos(CHRBPosArr& stiele) const
     CTypIter<CAuswechslung> iter;
     while (const CAuswechslung* pOeffnung = iter.GetNext())
     {
-        const CStoerung* pStoerung = pOeffnung->GetWand() == pWand ? pOeffnung->GetStoerung() : nullptr;
-        if (!pStoerung)
+        if (pOeffnung->GetWand() != pWand)
             continue;
-        const double r = GetAchsposition(pStoerung->GetBezugspunkt());
+        // The opening's reference point, its first side, in world coordinates.
+        const CStoerung* pStoerung = pOeffnung->GetStoerung();
+        CPunkt bezug;
+        pStoerung->ProjiziereBezugspunkt(bezug, nullptr);
+        const double r = GetAchsposition(bezug);
         const CAuswechslung::SeitenStiel links = pOeffnung->GetSeitenStiel(false);
         if (links.bVorhanden && links.dBreite > GeoEps())
             stiele.push_back(
                 {nullptr, r - links.dVersatz - links.dBreite / 2, links.dBreite, links.dStaerke});
         const CAuswechslung::SeitenStiel rechts = pOeffnung->GetSeitenStiel(true);
         if (rechts.bVorhanden && rechts.dBreite > GeoEps())
-            stiele.push_back({nullptr,
-                              r + rechts.dVersatz + rechts.dBreite / 2 + pStoerung->GetOeffnungsBreite(),
+            stiele.push_back({nullptr, r + rechts.dVersatz + rechts.dBreite / 2 + pStoerung->GetBreite(),
                               rechts.dBreite, rechts.dStaerke});
     }
 }

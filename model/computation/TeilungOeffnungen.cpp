@@ -27,6 +27,18 @@ template <class Test> std::vector<CRefPointer<CAuswechslung>> SammleOeffnungen(T
             oeffnungen.emplace_back(pOeffnung);
     return oeffnungen;
 }
+
+// The side-stud parameter that inserts the side studs with a division point.
+constexpr int kSeitenholzMitTeilungsPunkt = 1;
+
+// The division's stud size, replaced by the opening's side-stud size where that was entered.
+void SeitenholzMasse(const CAuswechslung& oeffnung, BOOL bLinks, double& dBreite, double& dHoehe)
+{
+    if (bLinks)
+        oeffnung.GetSeitenholzMasseLinks(dBreite, dHoehe);
+    else
+        oeffnung.GetSeitenholzMasseRechts(dBreite, dHoehe);
+}
 } // namespace
 
 CPunkt CTeilung::GetQuerRichtung() const
@@ -85,10 +97,9 @@ void CTeilung::BearbeiteOeffnungen()
     if (!pFlaeche)
         return;
     for (const CRefPointer<CAuswechslung>& pOeffnung :
-         SammleOeffnungen([&](const CAuswechslung& o) { return o.LiegtInTraegerFlaeche(pFlaeche); }))
+         SammleOeffnungen([&](const CAuswechslung& o) { return o.LiegtInFlaeche(pFlaeche); }))
     {
-        std::vector<CPunkt> punkte;
-        pOeffnung->GetUmrissPunkte(*this, punkte);
+        const std::vector<CPunkt> punkte = pOeffnung->GetStoerung()->GetLochKontur(GetTraegerFlaeche());
         CPunkt ecke1;
         CPunkt ecke2;
         if (!GetUmgebungsRechteck(punkte, ecke1, ecke2))
@@ -105,11 +116,11 @@ void CTeilung::SetzeOeffnungsPositionen(CAuswechslung& oeffnung, const CPunkt& e
         ThrowNullPointer();
     for (const BOOL bErste : {TRUE, FALSE})
     {
-        if (!oeffnung.WillSeitenHolz(bErste))
+        if (!(bErste ? oeffnung.MitSeitenholzLinks() : oeffnung.MitSeitenholzRechts()))
             continue;
         double dBreite = m_pMuster->GetBreiteMass();
         double dHoehe = m_pMuster->GetStaerkeMass();
-        oeffnung.PasseSeitenMassAn(bErste, dBreite, dHoehe);
+        SeitenholzMasse(oeffnung, bErste, dBreite, dHoehe);
         // The member stands against the opening's side, outside it.
         const CPunkt stelle =
             bErste ? ecke1 - (dBreite / 2) * m_Richtung : ecke2 + (dBreite / 2) * m_Richtung;
@@ -127,15 +138,14 @@ void CTeilung::BearbeiteWandOeffnungen()
              {
                  const CTraegerFlaeche* pEigene = o.GetTraegerFlaeche();
                  return pEigene && pEigene->GetArt() == CTraegerFlaeche::kArtWand &&
-                        o.LiegtInTraegerFlaeche(pFlaeche);
+                        o.LiegtInFlaeche(pFlaeche);
              }))
         BearbeiteWandOeffnung(*pOeffnung);
 }
 
 void CTeilung::BearbeiteWandOeffnung(CAuswechslung& oeffnung)
 {
-    std::vector<CPunkt> punkte;
-    oeffnung.GetUmrissPunkte(*this, punkte);
+    const std::vector<CPunkt> punkte = oeffnung.GetStoerung()->GetLochKontur(GetTraegerFlaeche());
     CPunkt ecke1;
     CPunkt ecke2;
     if (!GetUmgebungsRechteck(punkte, ecke1, ecke2))
@@ -149,7 +159,7 @@ void CTeilung::BearbeiteWandOeffnung(CAuswechslung& oeffnung)
 CTeilungsPosition* CTeilung::SetzeOeffnungsPfosten(CAuswechslung& oeffnung, double x, BOOL bLinks)
 {
     const CRefPointer<CTeilungsPosition> pAlt(oeffnung.GetSeitenPosition(bLinks));
-    if (!oeffnung.WillSeitenHolz(bLinks))
+    if (!(bLinks ? oeffnung.MitSeitenholzLinks() : oeffnung.MitSeitenholzRechts()))
     {
         oeffnung.SetSeitenPosition(bLinks, nullptr);
         return nullptr;
@@ -158,7 +168,7 @@ CTeilungsPosition* CTeilung::SetzeOeffnungsPfosten(CAuswechslung& oeffnung, doub
         ThrowNullPointer();
     double dBreite = m_pMuster->GetBreiteMass();
     double dHoehe = m_pMuster->GetStaerkeMass();
-    oeffnung.PasseSeitenMassAn(bLinks, dBreite, dHoehe);
+    SeitenholzMasse(oeffnung, bLinks, dBreite, dHoehe);
     const auto* pAltesMuster = pAlt ? dynamic_cast<const CPfosten*>(pAlt->GetMuster()) : nullptr;
     const CRefPointer<CPfosten> pPfosten(pAltesMuster ? new CPfosten(pAltesMuster, TRUE)
                                                       : new CPfosten(TRUE));
@@ -175,7 +185,7 @@ CTeilungsPosition* CTeilung::SetzeOeffnungsPfosten(CAuswechslung& oeffnung, doub
         CBerechnungsPhasen::Get().LoeschePosition(*pAlt);
     }
     CTeilungsPosition* pNeu = FuegeWechselPositionEin(
-        v, pPfosten, oeffnung.GetPlatzierungsCode() == CAuswechslung::kMitTeilungsPunkt);
+        v, pPfosten, oeffnung.GetSeitenholzParameter() == kSeitenholzMitTeilungsPunkt);
     if (pNeu)
     {
         pNeu->SetRegulaer(FALSE);

@@ -159,7 +159,7 @@ int CZangenTeilung::EndData(UINT nCBID, void* uData)
         return -1;
     }
     CTeilung::EndData(nCBID, uData);
-    m_WechselVorlage.UebernehmeErsteHolzmasse();
+    m_WechselVorlage.UebernehmeErsteFuerZweite();
     try
     {
         dienste.BerechneZangenTeilungen({this});

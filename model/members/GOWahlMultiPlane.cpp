@@ -49,11 +49,8 @@ CGOWahlMultiPlane::CGOWahlMultiPlane(CAuswechslung* pWechsel) : m_pWechsel(pWech
 {
     if (!m_pWechsel)
         ThrowNullPointer();
-    const CStoerung* pStoerung = m_pWechsel->GetStoerung();
-    if (!pStoerung)
-        return;
     CRefObjectArray<CObjPunkt> ecken;
-    pStoerung->GetKonturPunkte(ecken, nullptr);
+    m_pWechsel->GetStoerung()->BildeLochPunkte(ecken, nullptr);
     for (int i = 1; i <= ecken.GetSize(); ++i)
     {
         m_nah.Add(ecken.GetAt(i));

@@ -84,7 +84,7 @@ BOOL KoerperSchneidetStoerung(const CHolz& holz, const CStoerung& stoerung, doub
         return FALSE;
     CRefObjectArray<CObjPunkt> kontur, koerper;
     SammleEckpunkte(koerper, *pKoerper);
-    stoerung.GetKonturPunkte(kontur, nullptr);
+    stoerung.BildeLochPunkte(kontur, nullptr);
     CPunkt x, y, z;
     holz.GetRichtungX(x);
     holz.GetRichtungY(y);

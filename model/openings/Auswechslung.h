@@ -1,62 +1,273 @@
-// CAuswechslung: an opening or trimmer in a roof or wall plane, the tie-beam trimmer
-// CZangenWechsel and the joist-layer trimmer CBalkenWechsel. This is the least that the member keys
-// and the divisions read of them, with the patterns of the opening's trimming members; the openings
-// subsystem fills them in.
+// CAuswechslung: an opening, a hole in a carrier plane of a roof, wall, ceiling or collar-tie layer
+// around which the plane's members are trimmed. It is the base of every hole in the model (windows,
+// roof windows, chimneys, wall windows and doors, the collar-tie and joist trimmers). It holds its
+// hole as an obstruction (Stoerung.h), the patterns of two trimmers (at the lower and upper end of
+// the hole along the member direction) and two fillers (at its left and right side along the
+// division's axis), their clearances and distances, the positions it made in every carrier plane
+// it lies in, and the division positions at its sides. The trimming itself, which the building
+// computation asks for division by division, is declared here and built with the trimming
+// (AuswechslungTrimmen.cpp); this header is the opening object: its data, persistence, queries and
+// settings, the binding to its carrier plane and its removal when it becomes invalid.
 #pragma once
 
+#include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
+#include "model/openings/Stoerung.h"
+#include "model/positions/BasePosition.h"
 #include "model/positions/Wechsel.h"
+#include "values/Double.h"
 #include "values/Int.h"
 #include "values/target/DialogTarget.h"
 
 #include <vector>
 
-class CBasePosition;
-class Double;
-class CGraphObj;
-class CEbene;
-class CPunkt;
 class CAuswechslungsMakro;
+class CAuswechslungsMultiPlane;
+class CBasePosition;
+class CEbene;
+class CFlaechenPosition;
+class CGesbeFla;
+class CGeschoss;
+class CGraphObj;
+class CGraphObjArray;
+class CHolz;
+class CKennungsObject;
+class CLeibung;
+class CMultiPlane;
 class CPfannenLage;
-class CStoerung;
+class CRahmen;
+class CRect2D;
+class CScheibe;
 class CTeilung;
 class CTeilungsPosition;
 class CTraegerArray;
 class CTraegerFlaeche;
+class CTuerFlaeche;
 class CWand;
+class CZeichenBereich;
+template <class T> class Feld_Ptr;
 
 class CAuswechslung : public CDialogTarget
 {
-    DECLARE_DYNAMIC(CAuswechslung)
+    DECLARE_SERIAL(CAuswechslung)
 public:
-    // The four trimming patterns of width and thickness 0.
-    CAuswechslung();
+    // The filler choice: both fillers, the left only, the right only (anything else none); the
+    // side-stud choice likewise.
+    static constexpr int kBeideSeiten = 1;
+    static constexpr int kNurLinks = 2;
+    static constexpr int kNurRechts = 3;
+    // Below this width or height the validity sweep deletes an opening.
+    static constexpr double kMindestMass = 0.0001;
 
-    // ----- The patterns of the trimming members: the trimmers at the lower and the upper end, the
-    // infill timbers at the left and the right side; never null. They are not stored with the
-    // opening until the openings subsystem gives it its stored form.
+    // For the archive: no carrier plane, not in the store, patterns kept out of the store.
+    CAuswechslung();
+    // Every member with its default; with bInDataBase the opening enters the store, and so do its
+    // four patterns (of width and thickness 0). The obstruction lies in the plane.
+    CAuswechslung(CTraegerFlaeche* pTraegerFlaeche, BOOL bInDataBase);
+    ~CAuswechslung() override;
+    CAuswechslung(const CAuswechslung&) = delete;
+    CAuswechslung& operator=(const CAuswechslung&) = delete;
+
+    // The dialog target's part, then a version word, 11; versions 1 to 11 read by their table.
+    void Serialize(CArchive& ar) override;
+    // The value map with the opening's values.
+    void CreateValueMap() override;
+    // 40200 upper and 40201 lower trimmer clearance, 40204 left filler distance, 40205 filler
+    // choice, 40451 trimming mode.
+    void RegisterWerte() override;
+    // 44561: a cross-section from the material database for the lower trimmer and the left filler.
+    virtual void OnDialogItem(UINT nItemId);
+    // The width and the height of the obstruction as two texts along the plane's reference
+    // direction, half the height up the plane from the reference point; answers 2.
+    virtual int SammleBeschriftung(const CZeichenBereich* pBereich, CGraphObjArray* pArray) const;
+    // The storey question asked of the carrier plane; FALSE without one.
+    virtual BOOL GehoertZuGeschoss(const CGeschoss* pGeschoss) const;
+    // The storey of the carrier plane's owner; null without a plane.
+    virtual CGeschoss* GetGeschoss() const;
+    // The type code every dialog target of this family answers: 5.
+    virtual int GetObjektTyp() const { return 5; }
+    // The body, owned by the opening (a body smaller than the marker's least extent gets the
+    // marker face; a missing one is made with that face alone), the members of the five position
+    // arrays, in the window sheet's areas the side positions, and with either annotation bit of
+    // the area the annotation texts; whether the body or a member was added
+    // (AuswechslungsMultiPlane.cpp).
+    BOOL BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArray* pArray) const override;
+
+    // ----- The opening's own operations, in their order
+    // 1. Whether the opening lies in the plane: with the own-plane flag only its own; else when
+    // its outline dropped onto the plane meets the plane's area.
+    virtual BOOL LiegtInFlaeche(const CTraegerFlaeche* pFlaeche) const;
+    // 2. Appends every face of the carrier body the opening lies in; the count.
+    virtual int SammleTraegerFlaechen(CRefObjectArray<CTraegerFlaeche>& flaechen) const;
+    // 3. A window's or door's frame distances: all 0 here.
+    virtual void GetRahmenAbstaende(double& dLinks, double& dRechts, double& dUnten, double& dOben) const;
+    // 4. The obstruction's width and height.
+    virtual void GetBreiteHoehe(double& dBreite, double& dHoehe) const;
+    // 5. The top of the lower trimmer's first member over the lower height of the storey's wall
+    // heights; FALSE without such a member.
+    virtual BOOL GetWechselOberkante(double& dOberkante) const;
+    // 6. A copy of the label.
+    virtual CString GetBezeichnung() const;
+    // 7. A window's or door's label text; none here (0).
+    virtual int GetBeschriftung(CString& text, CPunkt& anker, WORD& wStift, WORD& wLayer) const;
+    // 8. A query every opening answers 0.
+    virtual int GetZusatzAngabe(int nErste, int nZweite) const;
+    // 9-13. The kinds.
+    virtual BOOL IsTuer() const { return FALSE; }
+    virtual BOOL IsFenster() const { return FALSE; }
+    virtual BOOL IsDachFenster() const { return FALSE; }
+    virtual BOOL IsWandFenster() const { return FALSE; }
+    virtual BOOL IsKamin() const { return FALSE; }
+    // 14. The picture of the opening's kind in lists and trees.
+    virtual int GetBildIndex(int nArt) const;
+    // 15. The opening's kind in lists.
+    virtual int GetListenTyp() const { return 5; }
+    // 16. Whether the opening lies only in its own carrier plane.
+    virtual BOOL IstEigeneFlaeche() const { return m_nEigeneFlaeche != 0; }
+    // 17-24. The cross-section sizes of the four patterns for the division being trimmed; a
+    // missing pattern raises the null-pointer error.
+    virtual double GetBreiteWechselUnten(const CTeilung* pTeilung) const;
+    virtual double GetBreiteWechselOben(const CTeilung* pTeilung) const;
+    virtual double GetStaerkeWechselUnten(const CTeilung* pTeilung) const;
+    virtual double GetStaerkeWechselOben(const CTeilung* pTeilung) const;
+    virtual double GetBreiteFuellholzRechts(const CTeilung* pTeilung) const;
+    virtual double GetBreiteFuellholzLinks(const CTeilung* pTeilung) const;
+    virtual double GetStaerkeFuellholzRechts(const CTeilung* pTeilung) const;
+    virtual double GetStaerkeFuellholzLinks(const CTeilung* pTeilung) const;
+    // 25-26. The filler distances.
+    virtual double GetFuellholzAbstandLinks(const CTeilung* pTeilung) const;
+    virtual double GetFuellholzAbstandRechts(const CTeilung* pTeilung) const;
+    // 27-28. Filler choice 1 or 2; 1 or 3.
+    virtual BOOL MitFuellholzLinks(const CTeilung* pTeilung) const;
+    virtual BOOL MitFuellholzRechts(const CTeilung* pTeilung) const;
+    // 29. Whether the other opening is the same: never here.
+    virtual BOOL IsGleich(const CAuswechslung& andere) const;
+    // 30. Moves the opening, with its positions on the old plane, onto the new plane.
+    virtual void SetTraegerFlaeche(CTraegerFlaeche* pTraegerFlaeche);
+    // 31. Builds trimmers, fillers and oblique trimmers in the face set F, with the second set F2,
+    // between the cut range's corners S and E.
+    virtual void Auswechseln(CTeilung& teilung, CGesbeFla& flaechen, CGesbeFla& flaechen2,
+                             const CPunkt& start, const CPunkt& ende);
+    // 32. A new body in place of the old: the level marker of the obstruction's rectangle on the
+    // carrier plane (CAuswechslungsMultiPlane::BaueMarke); the null-pointer error without a plane.
+    virtual void BerechneKoerper();
+    // 33. Moves the cut range's corners back along the member direction for the trimmers.
+    virtual void VersetzeHolzEnden(CPunkt& start, CPunkt& ende, const CTeilung& teilung) const;
+    // 34. Widens the cut range along the axis by a wall opening's side clearances.
+    virtual void ErweitereUmSeitenabstand(CPunkt& start, CPunkt& ende, const CTeilung& teilung) const;
+    // 35. The cut region over the bare outline; null for none.
+    virtual void SchneideTeilung(CRefPointer<CTraegerFlaeche>& bereich, CTeilung& teilung) const;
+    // 36. The area the opening takes out of the division's plane: none here (cleared, FALSE).
+    virtual BOOL GetFehlFlaeche(const CTeilung& teilung, CRefPointer<CTraegerFlaeche>& flaeche) const;
+    // 37. The cut region widened by the trimmers' room and the filler distances.
+    virtual void SchneideTeilungMitFuellholz(CRefPointer<CTraegerFlaeche>& bereich, CTeilung& teilung) const;
+    // 38. As 36 for the filler cut: none here.
+    virtual BOOL GetFehlFlaecheMitFuellholz(const CTeilung& teilung,
+                                            CRefPointer<CTraegerFlaeche>& flaeche) const;
+    // 39. The cut region the division uses for the opening, between the corners it answers.
+    virtual void BerechneSchnittbereich(CRefPointer<CTraegerFlaeche>& bereich, CPunkt& start, CPunkt& ende,
+                                        CTeilung& teilung, const CTraegerArray& flaechen);
+    // 40. The same for a division that takes no trimming or extension.
+    virtual void GetGegenFlaeche(CRefPointer<CTraegerFlaeche>& bereich, CPunkt& start, CPunkt& ende,
+                                 CTeilung& teilung, const CTraegerArray& flaechen);
+    // 41. The rough opening of a wall opening; null for none.
+    virtual void SchneideWand(CRefPointer<CTraegerFlaeche>& rohbau, CTeilung& teilung, const Double* pWert);
+    // 42. Re-binds the opening after the carrier planes were rebuilt; may delete it.
+    virtual void AktualisiereStoerung();
+    // 43-46. The bodies of the reveal, frame, pane and door leaf: none here.
+    virtual CRefPointer<CMultiPlane> BerechneLeibung();
+    virtual CRefPointer<CMultiPlane> BerechneRahmen();
+    virtual CRefPointer<CMultiPlane> BerechneScheibe();
+    virtual CRefPointer<CMultiPlane> BerechneTuerblatt();
+    // 47. Removes every stored text that refers to the opening.
+    virtual void EntferneTexte();
+
+    // ----- Queries and settings (no recomputation)
+    CStoerung* GetStoerung() { return &m_Stoerung; }
+    const CStoerung* GetStoerung() const { return &m_Stoerung; }
+    CTraegerFlaeche* GetTraegerFlaeche() const { return m_pTraegerFlaeche; }
+    // The object that owns the carrier plane (a wall for wall planes); null without a plane.
+    CKennungsObject* GetTraegerObjekt() const;
+    CAuswechslungsMakro* GetMakro() const;
+    void SetMakro(CAuswechslungsMakro* pMakro);
+    // The object that made the opening; not owned, forgotten when it goes.
+    CDialogTarget* GetBesitzer() const { return m_pBesitzer; }
+    void SetBesitzer(CDialogTarget* pBesitzer) { m_pBesitzer = pBesitzer; }
+    void SetEigeneFlaeche(BOOL bEigene) { m_nEigeneFlaeche = bEigene ? 1 : 0; }
+    CAuswechslungsMultiPlane* GetKoerper() const;
+    void SetKoerper(CAuswechslungsMultiPlane* pKoerper);
+    // No macro, or a rectangular one; else the opening follows the macro's outline.
+    BOOL IstRechteckig() const;
+    // The obstruction's outline dropped onto the division's carrier plane, into an array the
+    // caller passes empty and whose points it deletes.
+    void BildeLochKonturFuer(CArray<CPunkt*, CPunkt*>& punkte, const CTeilung& teilung) const;
+    // The obstruction's reference point, its area and its plan rectangle.
+    CPunkt GetBezugspunkt() const { return m_Stoerung.GetBezugspunkt(); }
+    double GetFlaecheninhalt() const { return m_Stoerung.GetBreite() * m_Stoerung.GetHoehe(); }
+    CRect2D GetRechteck() const;
+    double GetWechselAbstandUnten() const { return m_WechselAbstandUnten.m_Value; }
+    double GetWechselAbstandOben() const { return m_WechselAbstandOben.m_Value; }
+    void SetFuellholzAbstandRechts(double dAbstand) { m_FuellholzAbstandRechts = Double(dAbstand); }
+    // The division positions at the left (bLinks) and right side that the building computation
+    // gave the opening; forgotten when they go.
+    CTeilungsPosition* GetSeitenPosition(BOOL bLinks) const;
+    void SetSeitenPosition(BOOL bLinks, CBasePosition* pPosition);
+    CTeilungsPosition* GetSeitenPositionLinks() const { return GetSeitenPosition(TRUE); }
+    CTeilungsPosition* GetSeitenPositionRechts() const { return GetSeitenPosition(FALSE); }
+    void SetSeitenPositionLinks(CBasePosition* pPosition) { SetSeitenPosition(TRUE, pPosition); }
+    void SetSeitenPositionRechts(CBasePosition* pPosition) { SetSeitenPosition(FALSE, pPosition); }
+    // The side studs of a wall opening: the choice (1 both, 2 left, 3 right), the parameter the
+    // wall's stud division takes, and the sizes that replace the division's stud where entered.
+    int GetSeitenholzWahl() const { return m_SeitenholzWahl.m_Value; }
+    void SetSeitenholzWahl(int nWahl) { m_SeitenholzWahl = Int(nWahl); }
+    BOOL MitSeitenholzLinks() const;
+    BOOL MitSeitenholzRechts() const;
+    int GetSeitenholzParameter() const { return m_SeitenholzParameter.m_Value; }
+    void GetSeitenholzMasseLinks(double& dBreite, double& dStaerke) const;
+    void GetSeitenholzMasseRechts(double& dBreite, double& dStaerke) const;
+    Double* GetSeitenholzBreiteLinksWert() { return &m_SeitenholzBreiteLinks; }
+    void SetBezeichnung(const CString& text) { m_strBezeichnung = text; }
+    // The plan rectangle of a wall window, door or chimney; FALSE for any other opening.
+    virtual BOOL GetGrundrissEcken(CPunkt (&ecken)[4]) const;
+    // Appends the positions of the five arrays: lower, upper trimmer, left, right filler, oblique
+    // trimmers; the count.
+    int SammlePositionen(Feld_Ptr<CBasePosition>& positionen) const;
+    // Appends every member of those positions in that order; the count.
+    int SammleHoelzer(CRefObjectArray<CHolz>& hoelzer) const;
+    // Appends the positions of the two trimmer arrays, or of the two filler arrays, for a face set
+    // to be cut with (CGesbeFla::VerschneideMitPositionen).
+    void TrimmerInFlaechen(Feld_Ptr<CBasePosition>& positionen) const;
+    void FuellhoelzerInFlaechen(Feld_Ptr<CBasePosition>& positionen) const;
+    // Takes the position out of the five arrays and the side positions; TRUE when anything went.
+    BOOL EntfernePosition(const CBasePosition* pPosition);
+    // The upper trimmer and the right filler take the lower trimmer's and the left filler's
+    // sizes, assignment and clearance or distance; a missing pattern raises the null-pointer error.
+    void UebernehmeErsteFuerZweite();
+    // Each pattern present in both takes the other's sizes; then both filler distances.
+    void UebernehmeMasseVon(const CAuswechslung& andere);
+    // Whether the opening lies in a roof, wall or ceiling plane of the storey.
+    BOOL LiegtInGeschoss(const CGeschoss* pGeschoss, BOOL bDach, BOOL bWand, BOOL bDecke) const;
+
+    // The patterns of the trimming members; null only after they were handed on.
     CWechsel* GetWechselUnten() const { return m_pWechselUnten; }
     CWechsel* GetWechselOben() const { return m_pWechselOben; }
     CFuellHolz* GetFuellholzLinks() const { return m_pFuellholzLinks; }
     CFuellHolz* GetFuellholzRechts() const { return m_pFuellholzRechts; }
     // New patterns of the sizes (cross-section values of kind 2), widths before thicknesses:
-    // trimmers of kind 1, infill timbers of kind 2.
+    // trimmers of kind 1, fillers of kind 2; in the store when the opening is.
     void SetzeHolzmasse(double dBreiteWechselUnten, double dStaerkeWechselUnten, double dBreiteWechselOben,
                         double dStaerkeWechselOben, double dBreiteFuellholzLinks,
                         double dStaerkeFuellholzLinks, double dBreiteFuellholzRechts,
                         double dStaerkeFuellholzRechts);
-    // The upper trimmer and the right infill timber take the sizes of the lower trimmer and the left
-    // infill timber, the ones a trimming's dialog edits.
-    void UebernehmeErsteHolzmasse();
 
-    // The carrier plane the opening lies in, or null.
-    virtual CTraegerFlaeche* GetTraegerFlaeche() const { return nullptr; }
-    // The opening's outline as an obstruction, or null.
-    virtual CStoerung* GetStoerung() const { return nullptr; }
-    // The window or door macro the opening was made from, or null.
-    virtual CAuswechslungsMakro* GetMakro() const { return nullptr; }
-    // Whether the opening refers to the position on either of its sides: here its side positions.
-    virtual BOOL HatSeitenPosition(const CBasePosition* pPosition) const;
+    // The positions the opening made and owns.
+    CRefObjectArray<CFlaechenPosition>& GetWechselPositionenUnten() { return m_WechselPositionenUnten; }
+    CRefObjectArray<CFlaechenPosition>& GetWechselPositionenOben() { return m_WechselPositionenOben; }
+    CRefObjectArray<CFlaechenPosition>& GetSchraegePositionen() { return m_SchraegePositionen; }
+    CRefObjectArray<CFlaechenPosition>& GetFuellholzPositionenLinks() { return m_FuellholzPositionenLinks; }
+    CRefObjectArray<CFlaechenPosition>& GetFuellholzPositionenRechts() { return m_FuellholzPositionenRechts; }
+
+    // ----- What other parts of the model ask of an opening until their own openings come
     // Whether the opening is trimmed at its first (bErste) or second side; then the extra rafters
     // beside it bound how far its sides may move. None here.
     virtual BOOL HatWechsel(BOOL bErste) const
@@ -64,44 +275,17 @@ public:
         (void)bErste;
         return FALSE;
     }
-
-    // ----- What a division asks of an opening in its plane
-    // The side codes: a member at both sides, at the first only, at the second only.
-    static constexpr int kBeideSeiten = 1;
-    static constexpr int kErsteSeite = 2;
-    static constexpr int kZweiteSeite = 3;
-    // The placement code that inserts the side studs with a division point.
-    static constexpr int kMitTeilungsPunkt = 1;
-    // Whether the opening lies in the carrier plane: here when it is the opening's own plane.
-    virtual BOOL LiegtInTraegerFlaeche(const CTraegerFlaeche* pFlaeche) const;
-    // Appends the outline points the division encloses the opening by: here its obstruction's
-    // contour.
-    virtual void GetUmrissPunkte(const CTeilung& teilung, std::vector<CPunkt>& punkte) const;
+    // Whether the position is either side position.
+    BOOL HatSeitenPosition(const CBasePosition* pPosition) const;
     // The trimmer corners: the enclosing rectangle's first (bErste) or second corner adjusted for
     // the division; here it stays.
     virtual void PasseWechselEckeAn(const CTeilung& teilung, BOOL bErste, CPunkt& ecke) const
     {
         (void)teilung, (void)bErste, (void)ecke;
     }
-    virtual int GetSeitenCode() const { return kBeideSeiten; }
-    // Whether the opening wants a member at its first (bErste) or second side.
-    BOOL WillSeitenHolz(BOOL bErste) const;
-    // The width and height of the member at a side, taken from the opening where its switch for
-    // that side is on; here they stay.
-    virtual void PasseSeitenMassAn(BOOL bErste, double& dBreite, double& dHoehe) const
-    {
-        (void)bErste, (void)dBreite, (void)dHoehe;
-    }
-    virtual int GetPlatzierungsCode() const { return 0; }
-    // The division positions (CTeilungsPosition) at its first and second side; not owned,
-    // forgotten when they go.
-    CTeilungsPosition* GetSeitenPosition(BOOL bErste) const;
-    void SetSeitenPosition(BOOL bErste, CBasePosition* pPosition);
-
-    // ----- What the building computation's cut-out of an opening asks of it
     // The outline the opening cuts out of the plane for the division on the set, and the two points
     // of its sides: for the layers (laths and log planks) and for the members. FALSE, the outline
-    // left null, when it cuts none; none until the openings subsystem builds them.
+    // left null, when it cuts none.
     virtual BOOL BerechneSchichtUmriss(CRefPointer<CTraegerFlaeche>& umriss, CPunkt& a, CPunkt& b,
                                        const CTeilung& teilung, const CTraegerArray& set) const
     {
@@ -121,9 +305,8 @@ public:
     {
         (void)teilung, (void)kopien, (void)set, (void)a, (void)b;
     }
-
-    // A side stud of a wall opening: whether it is there, its width and thickness, and its offset
-    // from the opening's side.
+    // A side stud of a log wall's opening: whether it is there, its width and thickness, and its
+    // offset from the opening's side.
     struct SeitenStiel
     {
         BOOL bVorhanden = FALSE;
@@ -137,26 +320,14 @@ public:
         (void)bRechts;
         return {};
     }
-
-    // What the architecture drawings ask of an opening: its kind, the wall it lies in (null for
-    // none), its plan angle and its four corners in the plan (FALSE when it has no outline there).
-    virtual BOOL IsKamin() const { return FALSE; }
-    virtual BOOL IsTuer() const { return FALSE; }
-    virtual BOOL IsWandFenster() const { return FALSE; }
+    // The wall the opening lies in (null for none), a window's or door's offset from the wall's
+    // reference plane (null for none) and its plan angle.
     virtual CWand* GetWand() const { return nullptr; }
-    // The offset of a window or door in a wall from the wall's reference plane; null for an
-    // opening that has none (until the wall openings are built, every opening).
     virtual Double* GetWandVersatz() { return nullptr; }
     virtual double GetGrundrissWinkel() const { return 0.0; }
-    virtual BOOL GetGrundrissEcken(CPunkt (&ecken)[4]) const
-    {
-        (void)ecken;
-        return FALSE;
-    }
-
-    // What the opening's display dialog edits: its name and the 3D display of its parts.
-    // The parts, each a graphic object with OpenGL data of its own: the frame, the pane of a window
-    // or the leaf of a door, and the reveal.
+    // What the opening's display dialog edits: the 3D display of its parts. The parts, each a
+    // graphic object with OpenGL data of its own: the frame, the pane of a window or the leaf of a
+    // door, and the reveal.
     enum class Teil
     {
         kRahmen,
@@ -171,30 +342,12 @@ public:
         (void)teil;
         return nullptr;
     }
-    // A window of any kind (not a door, chimney or plain trimmer).
-    virtual BOOL IstFenster() const { return FALSE; }
     // Whether the dialog offers the reveal; only some wall windows show it.
     virtual BOOL ZeigtLeibung() const { return FALSE; }
-
-    // What the building computation asks of an opening; the openings subsystem fills it in.
-    // A window in a roof plane.
-    virtual BOOL IstDachFenster() const { return FALSE; }
-    // Whether the opening is bound to its carrier plane, and then only that plane's sets take it.
-    virtual BOOL IstAnTraegerFlaecheGebunden() const { return FALSE; }
-    // Re-binds the opening after the planes it rests on changed; the computation's flag word.
-    virtual void Aktualisieren(DWORD dwFlags) { (void)dwFlags; }
     // The trimming of the division around a roof window or chimney.
     virtual void BerechneWechsel() {}
-    // The area the opening takes out of the division's plane; FALSE when it takes none.
-    virtual BOOL GetFehlFlaeche(const CTeilung& teilung, CRefPointer<CTraegerFlaeche>& flaeche) const
-    {
-        (void)teilung, (void)flaeche;
-        return FALSE;
-    }
-
-    // ----- What the layers of the roof build-up ask of a roof window or chimney
-    // The opening's two edge-cut values and a roof window's two edge values, as lengths (the first
-    // or, with bZweiter, the second); none until the openings subsystem builds them.
+    // A roof window's two edge-cut values and two edge values, as lengths (the first or, with
+    // bZweiter, the second); none until the roof windows are built.
     virtual double GetRandSchnitt(bool bZweiter) const
     {
         (void)bZweiter;
@@ -205,54 +358,95 @@ public:
         (void)bZweiter;
         return 0.0;
     }
-    // Aligns a roof window to a layer's plane and its tile course (null for none): the window
-    // recomputes itself against them, informs the building computation and reports itself changed
-    // to the layered roofs. Nothing here.
+    // Aligns a roof window to a layer's plane and its tile course (null for none). Nothing here.
     virtual void Ausrichten(const CEbene& ebene, CPfannenLage* pLage) { (void)ebene, (void)pLage; }
-
-    // The name the user gave; a door without one answers "Door".
-    CString GetName() const;
-    void SetName(const CString& strName) { m_strName = strName; }
 
 protected:
     // The kinds of the four trimming patterns.
     void SetzeHolzArten(short nWechsel, short nFuellholz);
+    // Turns the source into an opening of the subclass: the body and plane shared, the own-plane
+    // flag, obstruction, values, owner and macro copied, the patterns, positions and side
+    // positions taken over; the label, the assignment and the window and door parts stay.
+    void Uebernehmen(CAuswechslung& quelle);
+
+    // The values the dialogs and the trimming read: the trimming mode 0-3 (40451), the filler
+    // choice (40205) and distances, the side-stud choice and parameter, the side clearances, the
+    // side-stud widths and thicknesses (each replacing the division's stud when entered), the
+    // trimmer clearances (40200 upper, 40201 lower) and the member assignment, copied into every
+    // pattern the opening builds when set.
+    Int m_AuswechslungsModus;
+    Int m_FuellholzWahl;
+    Double m_FuellholzAbstandLinks;
+    Double m_FuellholzAbstandRechts;
+    Int m_SeitenholzWahl;
+    Int m_SeitenholzParameter;
+    Double m_SeitenAbstandLinks;
+    Double m_SeitenAbstandRechts;
+    Double m_SeitenholzBreiteLinks;
+    Double m_SeitenholzBreiteRechts;
+    Double m_SeitenholzStaerkeLinks;
+    Double m_SeitenholzStaerkeRechts;
+    Double m_WechselAbstandOben;
+    Double m_WechselAbstandUnten;
+    Int m_HolzZuordnung;
 
 private:
-    CString m_strName;
-    CPtr<CBasePosition> m_pSeitenPositionen[2];
+    void SerializeFassung(CArchive& ar, WORD wVersion);
+    // Versions 1 to 7 stored a plain body: its faces go into a body of the opening's own.
+    void SerializeKoerper(CArchive& ar, WORD wVersion);
+
+    CRefPointer<CAuswechslungsMultiPlane> m_pKoerper;
+    LONG m_nEigeneFlaeche = 0;
+    CStoerung m_Stoerung;
+    CString m_strBezeichnung;
+    CRefPointer<CTraegerFlaeche> m_pTraegerFlaeche;
     CRefPointer<CWechsel> m_pWechselUnten;
     CRefPointer<CWechsel> m_pWechselOben;
     CRefPointer<CFuellHolz> m_pFuellholzLinks;
     CRefPointer<CFuellHolz> m_pFuellholzRechts;
+    CRefObjectArray<CFlaechenPosition> m_WechselPositionenUnten;
+    CRefObjectArray<CFlaechenPosition> m_WechselPositionenOben;
+    CRefObjectArray<CFlaechenPosition> m_SchraegePositionen;
+    CRefObjectArray<CFlaechenPosition> m_FuellholzPositionenLinks;
+    CRefObjectArray<CFlaechenPosition> m_FuellholzPositionenRechts;
+    // Division positions (CTeilungsPosition).
+    CPtr<CBasePosition> m_pSeitenPositionen[2];
+    CPtr<CDialogTarget> m_pBesitzer;
+    CRefPointer<CAuswechslungsMakro> m_pMakro;
+    CRefPointer<CRahmen> m_pRahmen;
+    CRefPointer<CLeibung> m_pLeibung;
+    CRefPointer<CScheibe> m_pScheibe;
+    CRefPointer<CTuerFlaeche> m_pTuerFlaeche;
 };
 DECLARE_RUNTIME_CLASS_OF(CAuswechslung)
 
-// The trimmer of a collar-tie layer, whose trimmers are of kind 5 and infill timbers of kind 4.
-// Every collar-tie division holds one as the template of its trimming.
+// The trimmer of a collar-tie layer, whose trimmers are of kind 5 and fillers of kind 4. Every
+// collar-tie division holds one as the template of its trimming.
 class CZangenWechsel : public CAuswechslung
 {
     DECLARE_DYNAMIC(CZangenWechsel)
 public:
     CZangenWechsel();
+    int GetObjektTyp() const override { return 10; }
 };
 DECLARE_RUNTIME_CLASS_OF(CZangenWechsel)
 
-// The trimmer of a joist layer, whose trimmers are of kind 6 and infill timbers of kind 5. Every
-// joist division holds one as the template of its trimming; nothing else makes it. Its member
-// index goes to the patterns of its trimming members.
+// The trimmer of a joist layer, whose trimmers are of kind 6 and fillers of kind 5. Every joist
+// division holds one as the template of its trimming; nothing else makes it. Its member index goes
+// to the patterns of its trimming members.
 class CBalkenWechsel : public CAuswechslung
 {
     DECLARE_SERIAL(CBalkenWechsel)
 public:
     // No carrier, not in the store; member index 0, set.
     CBalkenWechsel();
-    // The opening's values; the member index stays, the joist division copies it on its own.
+    // The opening's label; the member index stays, the joist division copies it on its own.
     CBalkenWechsel& operator=(const CBalkenWechsel& andere);
 
     // The opening's part, then version 2 (1 and 2 read) and the member index; version 1 counted
     // the index from 0.
     void Serialize(CArchive& ar) override;
+    int GetObjektTyp() const override { return 10; }
 
     Int m_HolzIndex;
 };

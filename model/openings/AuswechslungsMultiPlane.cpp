@@ -1,9 +1,17 @@
 #include "model/openings/AuswechslungsMultiPlane.h"
 
+#include "core/FeldPtr.h"
+#include "core/GraphObjArray.h"
+#include "core/ProgramExceptions.h"
 #include "core/VersionWord.h"
 #include "geometry/ObjPunkt.h"
+#include "geometry/ZeichenBereich.h"
 #include "geometry/solids/KoerperAusdehnung.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/openings/Auswechslung.h"
+#include "model/openings/FensterBlattAuswahl.h"
+#include "model/positions/BasePosition.h"
+#include "model/services/BeschriftungsBereich.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -75,4 +83,56 @@ void CAuswechslungsMultiPlane::AddMarkenFlaeche()
 {
     AddFlaecheDurch(*this, {CPunkt(0.0, 0.0, 0.0), CPunkt(1.0, 0.0, 0.0), CPunkt(1.0, 1.0, 0.0),
                             CPunkt(0.5, 0.5, 0.0), CPunkt(0.0, 1.0, 0.0)});
+}
+
+void CAuswechslung::BerechneKoerper()
+{
+    if (!m_pTraegerFlaeche)
+        ThrowNullPointer();
+    CPunkt bezugspunkt;
+    double dBreite = 0.0;
+    double dHoehe = 0.0;
+    int nHoehenModus = 0;
+    m_Stoerung.GetMasse(bezugspunkt, dBreite, dHoehe, nHoehenModus);
+    const CRefPointer<CAuswechslungsMultiPlane> pKoerper(new CAuswechslungsMultiPlane(this));
+    pKoerper->BaueMarke(bezugspunkt, dBreite, dHoehe, m_pTraegerFlaeche->GetBezugspunkt(),
+                        m_pTraegerFlaeche->GetRichtung());
+    m_pKoerper = pKoerper;
+}
+
+BOOL CAuswechslung::BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArray* pArray) const
+{
+    if (!pArray)
+        return FALSE;
+    auto* pSelbst = const_cast<CAuswechslung*>(this);
+    BOOL bHinzu = FALSE;
+    if (m_pKoerper)
+    {
+        if (m_pKoerper->IstZuKlein())
+            m_pKoerper->AddMarkenFlaeche();
+        m_pKoerper->SetOwner(pSelbst);
+        pArray->Add(m_pKoerper);
+        bHinzu = TRUE;
+    }
+    else
+    {
+        const CRefPointer<CAuswechslungsMultiPlane> pKoerper(new CAuswechslungsMultiPlane(pSelbst));
+        pKoerper->AddMarkenFlaeche();
+        pSelbst->m_pKoerper = pKoerper;
+        pArray->Add(pKoerper);
+    }
+    Feld_Ptr<CBasePosition> positionen;
+    SammlePositionen(positionen);
+    if (CFensterBlattAuswahl::Get().IstFensterBereich(pBereich))
+        for (const CPtr<CBasePosition>& pSeite : m_pSeitenPositionen)
+            positionen.Add(pSeite);
+    for (int i = positionen.m_nBase; i <= positionen.GetUpperBound(); ++i)
+        if (const CBasePosition* pPosition = positionen.GetAt(i);
+            pPosition && pPosition->BuildGOArray(pBereich, pArray))
+            bHinzu = TRUE;
+    if (const auto* pBeschriftung = dynamic_cast<const CBeschriftungsBereich*>(pBereich);
+        pBeschriftung && (pBeschriftung->GetFlags() & (CBeschriftungsBereich::kNamenBeschriftung |
+                                                       CBeschriftungsBereich::kNummernBeschriftung)))
+        SammleBeschriftung(pBereich, pArray);
+    return bHinzu;
 }

@@ -1,50 +1,82 @@
-// CStoerung: an obstruction (an opening of a dormer, chimney, window or door) as far as the overlap
-// tests of members use it: the points of its hole contour; for the studs beside a wall opening its
-// reference point and width; the height of its top. The openings subsystem fills the class in.
+// CStoerung: the obstruction, the hole an opening cuts into a carrier plane: a rectangle of a
+// reference point, a width, a height and a rotation, measured in the plan frame of one carrier
+// plane (origin at its reference point, first axis along its reference direction, heights
+// absolute). Every opening owns one; its outline, in world coordinates and dropped onto any carrier
+// plane, is what the opening's body, the trimming of member divisions, the layer openings, the
+// member overlap tests and the studs beside wall openings work from.
 #pragma once
 
 #include "core/RefObjectArray.h"
 #include "geometry/ObjPunkt.h"
+#include "platform/base/Array.h"
 #include "values/Double.h"
+#include "values/Winkel.h"
+#include "values/target/DialogTarget.h"
 
 #include <vector>
 
 class CTraegerFlaeche;
 
-class CStoerung : public CRefObject
+class CStoerung : public CDialogTarget
 {
+    DECLARE_SERIAL(CStoerung)
 public:
-    // Appends the hole contour's points, built without a carrier plane, as new shared points.
-    void GetKonturPunkte(CRefObjectArray<CObjPunkt>& punkte, const CRefObject* pTraeger) const;
-    void SetKontur(const CRefObjectArray<CObjPunkt>& kontur);
-    // The hole outline in the opening's carrier plane, as copies of the contour's points.
-    void BildeLochKontur(std::vector<CPunkt>& punkte) const;
+    // Height mode 1, angle 0 (set), everything else 0 and unset, no carrier plane.
+    CStoerung();
+    // The dialog target's part, the carrier plane, the height mode, the five lengths with their
+    // states and flags and the angle.
+    CStoerung(const CStoerung& andere);
+    CStoerung& operator=(const CStoerung& andere);
 
-    // The opening's reference point (its left side at the sill) and its width along the wall.
-    const CPunkt& GetBezugspunkt() const { return m_Bezugspunkt; }
-    double GetOeffnungsBreite() const { return m_dBreite; }
-    void SetOeffnung(const CPunkt& bezugspunkt, double dBreite)
-    {
-        m_Bezugspunkt = bezugspunkt;
-        m_dBreite = dBreite;
-    }
+    // After the dialog target's part a version word, 2; 1 to 3 read (1 without the angle, 3 as 2).
+    // Then the angle, x, y, z, width, height, the carrier plane and the height mode (32-bit).
+    void Serialize(CArchive& ar) override;
+    // The inline form of an opening's own version 1: x, y, z, width, height, the carrier plane and
+    // the height mode, without the dialog target's part and without a version word.
+    void SerializeEingebettet(CArchive& ar);
 
-    // The opening's measures: the reference point (the lower corner at its first side), the width
-    // along the wall and the height.
-    void GetMasse(CPunkt& bezugspunkt, double& dBreite, double& dHoehe) const;
-    void SetOeffnungsHoehe(double dHoehe) { m_dOeffnungsHoehe = dHoehe; }
-    // The point placed on the carrier plane: dropped vertically onto it, or square onto a plane
-    // that stands vertical; unchanged when the plane has no plane equation.
-    static void AufTraegerFlaeche(CPunkt& punkt, const CTraegerFlaeche& flaeche);
+    // The reference point, the width, the height and the height mode.
+    void GetMasse(CPunkt& punkt, double& dBreite, double& dHoehe, int& nHoehenModus) const;
+    // Height mode and carrier plane, the point's coordinates into x, y, z (their states kept), and
+    // width and height marked set.
+    void SetMasse(const CPunkt& punkt, double dBreite, double dHoehe, int nHoehenModus,
+                  CTraegerFlaeche* pTraegerFlaeche);
+    CTraegerFlaeche* GetTraegerFlaeche() const { return m_pTraegerFlaeche; }
+    void SetTraegerFlaeche(CTraegerFlaeche* pTraegerFlaeche);
+    // (x, y, z) in the own plane's plan frame.
+    CPunkt GetBezugspunkt() const { return CPunkt(m_X.m_Value, m_Y.m_Value, m_Z.m_Value); }
+    double GetBreite() const { return m_Breite.m_Value; }
+    double GetHoehe() const { return m_Hoehe.m_Value; }
+    int GetHoehenModus() const { return m_nHoehenModus; }
 
-    // The height of the opening's top; a trimmer in a tie layer reaches the top of the layer's
-    // ties, which the building computation sets.
+    // The hole outline into an array the caller passes empty and whose new points it deletes: the
+    // four corners P, P + (w, 0, 0), that + D, P + D with D the height vector at the own plane's
+    // pitch (with height mode other than 0 the height is the plan extent, stretched onto the
+    // slope), turned about the vertical through P by the angle. With a target plane (else the own
+    // plane) the corners are then carried into world coordinates and, unless the target stands
+    // vertical, dropped plumb onto it; without any plane they stay in the own frame.
+    void BildeLochKontur(CArray<CPunkt*, CPunkt*>& punkte, const CTraegerFlaeche* pZiel) const;
+    // The same corners appended as new shared points.
+    void BildeLochPunkte(CRefObjectArray<CObjPunkt>& punkte, const CTraegerFlaeche* pZiel) const;
+    // The same corners as values.
+    std::vector<CPunkt> GetLochKontur(const CTraegerFlaeche* pZiel = nullptr) const;
+    // The reference point in world coordinates; TRUE when its height was taken from the target
+    // plane, FALSE (the height as converted) when the target stands vertical or is missing.
+    BOOL ProjiziereBezugspunkt(CPunkt& punkt, const CTraegerFlaeche* pZiel) const;
+
+    Double m_X;
+    Double m_Y;
+    Double m_Z;
+    Double m_Breite;
     Double m_Hoehe;
+    // About the vertical through the reference point, radians.
+    Winkel m_Winkel;
 
 private:
-    CRefObjectArray<CObjPunkt> m_kontur;
-    CPunkt m_Bezugspunkt;
-    double m_dBreite = 0.0;
-    double m_dOeffnungsHoehe = 0.0;
+    void SerializeWerte(CArchive& ar);
+
+    CRefPointer<CTraegerFlaeche> m_pTraegerFlaeche;
+    // 0: the height runs along the sloped plane; else it is the plan extent.
+    LONG m_nHoehenModus = 1;
 };
-DECLARE_RUNTIME_CLASS_OF_AS(CStoerung, RUNTIME_CLASS(CRefObject))
+DECLARE_RUNTIME_CLASS_OF(CStoerung)

@@ -48,8 +48,7 @@ std::vector<CPunkt> GehobeneLochKontur(const CAuswechslung& fenster, const CTrae
         CPunkt verschiebung;
         pEbenen->Summe(pKennung, n, h, verschiebung);
     }
-    std::vector<CPunkt> punkte;
-    pStoerung->BildeLochKontur(punkte);
+    std::vector<CPunkt> punkte = pStoerung->GetLochKontur();
     if (std::fabs(fenster.GetRandSchnitt(false)) < GeoEps() && std::fabs(t) >= GeoEps())
         b -= h / t;
     if (std::fabs(fenster.GetRandSchnitt(true)) < GeoEps())
@@ -144,7 +143,7 @@ void CFensterLoch::Serialize(CArchive& ar)
         return;
     }
     ar >> m_pFenster;
-    if (m_pFenster && !m_pFenster->IstDachFenster())
+    if (m_pFenster && !m_pFenster->IsDachFenster())
     {
         m_pFenster = nullptr;
         AfxThrowArchiveException(CArchiveException::badClass);

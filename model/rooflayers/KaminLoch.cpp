@@ -34,8 +34,7 @@ void CKaminLoch::BerechneKontur(BOOL bFlaechenLeeren)
         SwallowExceptions(
             [&]
             {
-                std::vector<CPunkt> punkte;
-                pStoerung->BildeLochKontur(punkte);
+                std::vector<CPunkt> punkte = pStoerung->GetLochKontur();
                 for (CPunkt& p : punkte)
                     p.z = 0.0;
                 m_pKontur = KonturAusPunkten(punkte);

@@ -81,7 +81,7 @@ int CLochContainer::ErzeugeOeffnungen(int nArt)
     std::vector<CPtr<CAuswechslung>> quellen;
     CTypIter<CAuswechslung> iter;
     for (CAuswechslung* pOeffnung = iter.GetNext(); pOeffnung; pOeffnung = iter.GetNext())
-        if (nArt == Kamine ? pOeffnung->IsKamin() : pOeffnung->IstDachFenster())
+        if (nArt == Kamine ? pOeffnung->IsKamin() : pOeffnung->IsDachFenster())
             quellen.emplace_back(pOeffnung);
     int nErzeugt = 0;
     for (const CPtr<CAuswechslung>& pQuelle : quellen)
@@ -123,7 +123,7 @@ BOOL CLochContainer::AktualisiereOeffnung(CAuswechslung* pOeffnung, int nModus)
         return TRUE;
     }
     const CTraegerFlaeche* pTraeger = pOeffnung->GetTraegerFlaeche();
-    if (pOeffnung->IstDachFenster() && pTraeger && pTraeger->GetKennungsObjekt())
+    if (pOeffnung->IsDachFenster() && pTraeger && pTraeger->GetKennungsObjekt())
     {
         new CFensterLoch(this, m_pKopf, pOeffnung);
         return TRUE;

@@ -189,7 +189,7 @@ int MeldeOeffnungGeaendert(CAuswechslung* pOeffnung, int nModus)
     DWORD dwBits = 0;
     if (pOeffnung->IsKamin())
         dwBits = CSchichtDach::Kamine | CSchichtDach::KamineErzeugt;
-    else if (pOeffnung->IstDachFenster())
+    else if (pOeffnung->IsDachFenster())
         dwBits = CSchichtDach::Fenster | CSchichtDach::FensterErzeugt;
     else
         return 0;

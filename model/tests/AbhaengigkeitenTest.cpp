@@ -367,7 +367,7 @@ struct FEigenerRiegel : CRiegel
 struct FOeffnung : FAuswechslung
 {
     using FAuswechslung::FAuswechslung;
-    BOOL LiegtInTraegerFlaeche(const CTraegerFlaeche* pFlaeche) const override
+    BOOL LiegtInFlaeche(const CTraegerFlaeche* pFlaeche) const override
     {
         return pFlaeche == m_pFlaeche || pFlaeche == m_pWeitere;
     }

@@ -270,12 +270,12 @@ TEST_F(BalkenTeilungTest, SettingsTakenOver)
     pAndere->SetBalkenWinkel(1.1);
     pAndere->SetMitAuswechslungen(FALSE);
     CBalkenWechsel& vorlage = dynamic_cast<CBalkenWechsel&>(*pAndere->GetWechselVorlage());
-    vorlage.SetName("W");
+    vorlage.SetBezeichnung("W");
     SetzeGesetzt(vorlage.m_HolzIndex, 6);
     m_pTeilung->UebernehmeEinstellungen(*pAndere);
     EXPECT_DOUBLE_EQ(m_pTeilung->GetBalkenWinkel(), 1.1);
     EXPECT_NEAR(m_pTeilung->GetRichtung().x, std::cos(1.1 - kPi / 2), 1e-12);
-    EXPECT_EQ(m_pTeilung->GetBalkenWechsel().GetName(), CString("W"));
+    EXPECT_EQ(m_pTeilung->GetBalkenWechsel().GetBezeichnung(), CString("W"));
     EXPECT_EQ(m_pTeilung->GetBalkenWechsel().m_HolzIndex.m_Value, 6);
     EXPECT_EQ(m_pTeilung->GetBalkenWechsel().m_HolzIndex.m_Status, CBasisWert::kSet);
     EXPECT_TRUE(m_pTeilung->MitAuswechslungen()) << "the switch stays";

@@ -112,7 +112,7 @@ struct FDachfenster : CAuswechslung
         : m_Protokoll(protokoll), m_pFlaeche(pFlaeche)
     {
     }
-    BOOL IstDachFenster() const override { return TRUE; }
+    BOOL IsDachFenster() const override { return TRUE; }
     CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pFlaeche; }
     void BerechneWechsel() override { m_Protokoll.push_back("Dachfenster"); }
     Protokoll& m_Protokoll;
@@ -599,7 +599,7 @@ TEST_F(DachHoelzerTest, ChimneysAndRoofWindowsComputeTheRaftersTheyTrim)
         }
         BOOL IsKamin() const override { return TRUE; }
         CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pFlaeche; }
-        BOOL LiegtInTraegerFlaeche(const CTraegerFlaeche* pFlaeche) const override
+        BOOL LiegtInFlaeche(const CTraegerFlaeche* pFlaeche) const override
         {
             return pFlaeche && (pFlaeche == m_pFlaeche || pFlaeche == m_pAuch);
         }

@@ -92,9 +92,9 @@ struct FBindeOeffnung : FGebunden<CAuswechslung>
         : FGebunden<CAuswechslung>(protokoll, pszName), m_Art(art), m_pFlaeche(pFlaeche)
     {
     }
-    BOOL IstDachFenster() const override { return m_Art == kDachFenster; }
+    BOOL IsDachFenster() const override { return m_Art == kDachFenster; }
     BOOL IsKamin() const override { return m_Art == kKamin; }
-    BOOL IstFenster() const override { return m_Art == kDachFenster || m_Art == kFenster; }
+    BOOL IsFenster() const override { return m_Art == kDachFenster || m_Art == kFenster; }
     CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pFlaeche; }
     Art m_Art;
     CPtr<CTraegerFlaeche> m_pFlaeche;

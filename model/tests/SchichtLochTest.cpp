@@ -48,7 +48,7 @@ public:
         m_pStoerung->SetKontur(punkte);
     }
     BOOL IsKamin() const override { return m_bKamin; }
-    BOOL IstDachFenster() const override { return !m_bKamin; }
+    BOOL IsDachFenster() const override { return !m_bKamin; }
     CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pTraeger; }
     CStoerung* GetStoerung() const override { return m_pStoerung; }
     double GetRandSchnitt(bool bZweiter) const override { return m_dRandSchnitt[bZweiter]; }

@@ -335,7 +335,7 @@ TEST(Wechsel, AnOpeningsTrimmingPatternsTakeTheKindsOfItsLayer)
     }
     EXPECT_EQ(oeffnung.GetWechselOben()->GetNameID(), static_cast<UINT>(IDS_KIND_CHIMNEY_TRIMMER));
     EXPECT_EQ(oeffnung.GetFuellholzRechts()->GetNameID(), static_cast<UINT>(IDS_KIND_WINDOW_FILLING));
-    oeffnung.UebernehmeErsteHolzmasse();
+    oeffnung.UebernehmeErsteFuerZweite();
     EXPECT_DOUBLE_EQ(oeffnung.GetWechselOben()->GetBreiteMass(), 0.1);
     EXPECT_DOUBLE_EQ(oeffnung.GetWechselOben()->GetStaerkeMass(), 0.2);
     EXPECT_DOUBLE_EQ(oeffnung.GetFuellholzRechts()->GetBreiteMass(), 0.5);

@@ -284,8 +284,8 @@ void CGesamtBerechnung::SetzeZangenWechselHoehen(const Feld_Ptr<CTeilung>* pList
         CTypIter<CZangenWechsel> iter(TRUE);
         for (CZangenWechsel* pWechsel = iter.GetNext(); pWechsel; pWechsel = iter.GetNext())
             if (const CTraegerFlaeche* pFlaeche = pWechsel->GetTraegerFlaeche();
-                pFlaeche && pFlaeche->GetZangenTeilung() == pTeilung && pWechsel->GetStoerung())
-                pWechsel->GetStoerung()->m_Hoehe = Double(dOberkante);
+                pFlaeche && pFlaeche->GetZangenTeilung() == pTeilung)
+                pWechsel->GetStoerung()->m_Z = Double(dOberkante);
     }
 }
 
@@ -482,7 +482,7 @@ void CGesamtBerechnung::BerechneDachFensterWechsel()
         [](const CAuswechslung& oeffnung)
         {
             const CTraegerFlaeche* pFlaeche = oeffnung.GetTraegerFlaeche();
-            return oeffnung.IstDachFenster() && pFlaeche && pFlaeche->IsDachflaeche();
+            return oeffnung.IsDachFenster() && pFlaeche && pFlaeche->IsDachflaeche();
         });
     for (const CPtr<CAuswechslung>& pFenster : fenster)
         if (IstNochDa(pFenster))

@@ -47,7 +47,7 @@ void CGesamtBerechnung::BerechneKamine(const Feld_Ptr<CAuswechslung>& kamine)
         // A chimney off its own plane's division trims the first division of a plane it reaches.
         for (int f = 1; !pTeilung && pKoerper && f <= pKoerper->GetAnzahlFlaechen(); ++f)
             if (const auto* pFlaeche = dynamic_cast<const CTraegerFlaeche*>(pKoerper->GetFlaeche(f));
-                pKamin->LiegtInTraegerFlaeche(pFlaeche))
+                pKamin->LiegtInFlaeche(pFlaeche))
                 pTeilung = FindeTeilungZuKennung(pFlaeche);
         AddEinmal(teilungen, pTeilung);
         m_LuegenBalken.Schritt();

@@ -143,8 +143,8 @@ void CGesamtBerechnung::BindeDeckenObjekte()
     AktualisiereEinzeln(
         SammleImSpeicher<CAuswechslung>(FALSE, [](const CAuswechslung& oeffnung)
                                         { return OhneOderAufBalkenlage(oeffnung.GetTraegerFlaeche()); }),
-        "CAuswechslung::Aktualisieren",
-        [dwFlags](CAuswechslung& oeffnung) { oeffnung.Aktualisieren(dwFlags); });
+        "CAuswechslung::AktualisiereStoerung",
+        [](CAuswechslung& oeffnung) { oeffnung.AktualisiereStoerung(); });
     m_LuegenBalken.Schritt();
     AktualisiereEinzeln(
         SammleImSpeicher<CBasePosition>(FALSE, [](const CBasePosition& position)

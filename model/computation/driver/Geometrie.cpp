@@ -199,11 +199,11 @@ void CGesamtBerechnung::BindeDachObjekte()
                             [](const CAuswechslung& oeffnung)
                             {
                                 const CTraegerFlaeche* pFlaeche = oeffnung.GetTraegerFlaeche();
-                                return oeffnung.IstDachFenster() || oeffnung.IsKamin() ||
-                                       (oeffnung.IstFenster() && pFlaeche && pFlaeche->IsDachflaeche());
+                                return oeffnung.IsDachFenster() || oeffnung.IsKamin() ||
+                                       (oeffnung.IsFenster() && pFlaeche && pFlaeche->IsDachflaeche());
                             }),
-                        "CAuswechslung::Aktualisieren",
-                        [dwFlags](CAuswechslung& oeffnung) { oeffnung.Aktualisieren(dwFlags); });
+                        "CAuswechslung::AktualisiereStoerung",
+                        [](CAuswechslung& oeffnung) { oeffnung.AktualisiereStoerung(); });
     m_LuegenBalken.Schritt();
     if (const CGeschoss* pGeschoss = CBerechnungsPhasen::Get().GetAktuellesGeschoss())
     {

@@ -315,7 +315,7 @@ void CGesamtBerechnung::InitWandHoelzer(const CRefObjectArray<CGeschoss>& gescho
         for (CAuswechslung* pOeffnung = iter.GetNext(); pOeffnung; pOeffnung = iter.GetNext())
             if (const CTraegerFlaeche* pFlaeche = pOeffnung->GetTraegerFlaeche();
                 !pFlaeche || pFlaeche->GetArt() == CTraegerFlaeche::kArtWand)
-                pOeffnung->Aktualisieren(m_dwFlags);
+                pOeffnung->AktualisiereStoerung();
     }
     {
         CTypIter<CFachwerkLage> iter(FALSE);

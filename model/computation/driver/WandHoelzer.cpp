@@ -281,7 +281,7 @@ void CGesamtBerechnung::BerechneWandOeffnungen(Feld_Ptr<CAuswechslung>& kandidat
                             const CTraegerFlaeche* pFlaeche = pOeffnung->GetTraegerFlaeche();
                             if (CWand* pWand = pFlaeche ? pFlaeche->GetWand() : nullptr)
                                 dienste.BaueSchichtenUmOeffnung(*pWand, *pOeffnung);
-                            pOeffnung->Aktualisieren(m_dwFlags);
+                            pOeffnung->AktualisiereStoerung();
                         }
                     });
     BerechneSchwellen(nullptr);

@@ -46,7 +46,7 @@ std::vector<CTraegerFlaeche*> BeruehrteFlaechen(const CAuswechslung& oeffnung,
     std::vector<CTraegerFlaeche*> flaechen;
     for (int i = 1; pKoerper && i <= pKoerper->GetAnzahlFlaechen(); ++i)
         if (CTraegerFlaeche* pFlaeche = pKoerper->GetFlaeche(i);
-            pFlaeche && oeffnung.LiegtInTraegerFlaeche(pFlaeche))
+            pFlaeche && oeffnung.LiegtInFlaeche(pFlaeche))
             flaechen.push_back(pFlaeche);
     if (CTraegerFlaeche* pEigene = oeffnung.GetTraegerFlaeche();
         pEigene && std::find(flaechen.begin(), flaechen.end(), pEigene) == flaechen.end())
@@ -83,7 +83,7 @@ void CGesamtBerechnung::OeffnungGeaendert(CAuswechslung& oeffnung, int nGrund)
 {
     const BOOL bKamin = oeffnung.IsKamin();
     if (bKamin)
-        oeffnung.Aktualisieren(m_dwFlags);
+        oeffnung.AktualisiereStoerung();
     if (oeffnung.m_byModus == 1 || nGrund == kGrundGeloescht)
     {
         const std::vector<CTraegerFlaeche*> flaechen = BeruehrteFlaechen(oeffnung, ::GetTraegerMultiPlane());

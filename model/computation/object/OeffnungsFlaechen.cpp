@@ -74,12 +74,12 @@ BOOL CGesamtBerechnung::BerechneOeffnungsFlaechen(CTraegerArray& ziel, CGesbeFla
     if (!pOeffnung)
         return FALSE;
     for (int i = set.m_nBase; i <= set.GetUpperBound(); ++i)
-        if (CTraegerFlaeche* pTraeger = set.GetAt(i); pOeffnung->LiegtInTraegerFlaeche(pTraeger))
+        if (CTraegerFlaeche* pTraeger = set.GetAt(i); pOeffnung->LiegtInFlaeche(pTraeger))
         {
             pFlaeche = pTraeger;
             break;
         }
-    if (!pOeffnung->LiegtInTraegerFlaeche(pFlaeche) || !pTeilung)
+    if (!pOeffnung->LiegtInFlaeche(pFlaeche) || !pTeilung)
     {
         if (!GleicheKennung(pFlaeche, pOeffnung->GetTraegerFlaeche()))
             return FALSE;

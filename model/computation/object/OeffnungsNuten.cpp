@@ -23,15 +23,16 @@ constexpr double kMindestAnteil = 0.01;
 // How near a log's end must come to an opening's side to be slotted.
 constexpr double kSchlitzAbstand = 0.01;
 
-// The opening's measures with its reference point placed on the plane; false without obstruction.
+// The opening's measures with its reference point in world coordinates placed on the plane: dropped
+// plumb onto it, or square onto a plane that stands vertical.
 bool OeffnungsMasse(const CAuswechslung& oeffnung, const CTraegerFlaeche& flaeche, CPunkt& e, double& dBreite,
                     double& dHoehe)
 {
-    const CStoerung* pStoerung = oeffnung.GetStoerung();
-    if (!pStoerung)
-        return false;
-    pStoerung->GetMasse(e, dBreite, dHoehe);
-    CStoerung::AufTraegerFlaeche(e, flaeche);
+    const CStoerung& stoerung = *oeffnung.GetStoerung();
+    if (!stoerung.ProjiziereBezugspunkt(e, &flaeche))
+        flaeche.ProjiziereSenkrecht(e);
+    dBreite = stoerung.GetBreite();
+    dHoehe = stoerung.GetHoehe();
     return true;
 }
 

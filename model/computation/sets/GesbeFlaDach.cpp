@@ -273,7 +273,7 @@ void CGesbeFla_Dach::FF_Oeffnungen(CTraegerArray& fehlFlaechen) const
     CTypIter<CAuswechslung> iter(FALSE);
     for (const CAuswechslung* pOeffnung = iter.GetNext(); pOeffnung; pOeffnung = iter.GetNext())
     {
-        if (pOeffnung->IstAnTraegerFlaecheGebunden() && !IsFlaecheZugehoerig(pOeffnung->GetTraegerFlaeche()))
+        if (pOeffnung->IstEigeneFlaeche() && !IsFlaecheZugehoerig(pOeffnung->GetTraegerFlaeche()))
             continue;
         CRefPointer<CTraegerFlaeche> pFehl;
         if (pOeffnung->GetFehlFlaeche(*pTeilung, pFehl) && pFehl && !pFehl->IsLeer())

@@ -71,7 +71,7 @@ int CGesbeFla::BerechneGefache(CTraegerFlaeche& flaeche, BOOL bSammeln,
         {
             CTypIter<CAuswechslung> oeffnungen(FALSE);
             for (CAuswechslung* pOeffnung = oeffnungen.GetNext(); pOeffnung; pOeffnung = oeffnungen.GetNext())
-                if (CRefPointer<CTraegerFlaeche> pFehl; pOeffnung->LiegtInTraegerFlaeche(&flaeche) &&
+                if (CRefPointer<CTraegerFlaeche> pFehl; pOeffnung->LiegtInFlaeche(&flaeche) &&
                                                         pOeffnung->GetFehlFlaeche(*pTeilung, pFehl) && pFehl)
                     fehlFlaechen.Add(pFehl);
         }

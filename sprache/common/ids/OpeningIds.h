@@ -37,6 +37,12 @@
 #define IDV_FUELLHOLZ_STAERKE 40203
 #define IDV_FUELLHOLZ_ABSTAND_LINKS 40204
 #define IDV_FUELLHOLZ_WAHL 40205
+// The items of an opening beside its trimming's: the gap between the hole's upper edge and the upper
+// trimmer, between its lower edge and the lower trimmer, and the trimming mode (0 to 3: in which
+// face sets the fillers are built and what limits them).
+#define IDV_WECHSEL_ABSTAND_OBEN 40200
+#define IDV_WECHSEL_ABSTAND_UNTEN 40201
+#define IDV_AUSWECHSLUNGS_MODUS 40451
 // The items of a user-defined trimmer beside the trimmer's: the timber above its point along the
 // plane's normal, its point's plan y and its height above the storey, the further kind attribute and
 // which members it interrupts (below, above, none, both). Their labels the strings of the same

@@ -1,35 +1,436 @@
 // The trimming of a member division at an opening: the cut range the division asks for, and the
-// trimmers, fillers and oblique trimmers the opening builds in it.
+// trimmers and fillers the opening builds in it. The division's axis A runs along which its
+// positions are distributed, its member direction N square to it in the plane (upwards in walls);
+// the trimmers lie across the cut members at the hole's lower and upper end along N, the fillers
+// beside its left and right side along A.
+#include "core/ProgramExceptions.h"
+#include "geometry/AffineAbbildung.h"
+#include "geometry/Kante.h"
+#include "geometry/Parameter.h"
+#include "geometry/PunktListen.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
-#include "model/computation/sets/GesbeFla.h"
+#include "model/computation/sets/GesbeFlaArten.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Wand.h"
+#include "model/layers/Schichten.h"
 #include "model/openings/Auswechslung.h"
+#include "model/openings/AuswechslungsMakro.h"
+#include "model/openings/Form.h"
+#include "model/services/GesamtBerechnungsDienste.h"
+#include "model/services/LoeschDienste.h"
 
-void CAuswechslung::Auswechseln(CTeilung&, CGesbeFla&, CGesbeFla&, const CPunkt&, const CPunkt&) {}
+#include <cmath>
+#include <vector>
 
-void CAuswechslung::VersetzeHolzEnden(CPunkt&, CPunkt&, const CTeilung&) const {}
-
-void CAuswechslung::ErweitereUmSeitenabstand(CPunkt&, CPunkt&, const CTeilung&) const {}
-
-void CAuswechslung::SchneideTeilung(CRefPointer<CTraegerFlaeche>& bereich, CTeilung&) const
+namespace
 {
-    bereich = nullptr;
+// The layers' divisions (laths, floor covers, boarding) cut their members square at an opening and
+// take no trimming.
+bool NimmtKeineAuswechslung(const CTeilung& teilung)
+{
+    return teilung.IsLattenTeilung() || teilung.IsBodendeckelTeilung() || teilung.IsSchalungsTeilung();
 }
 
-void CAuswechslung::SchneideTeilungMitFuellholz(CRefPointer<CTraegerFlaeche>& bereich, CTeilung&) const
+// The rectangle carrier plane between the two corners in the division's frame.
+CRefPointer<CTraegerFlaeche> SchnittRechteck(const CTeilung& teilung, const CPunkt& start, const CPunkt& ende)
 {
-    bereich = nullptr;
+    CRefPointer<CTraegerFlaeche> pBereich(new CTraegerFlaeche);
+    teilung.BildeRechteck(*pBereich, start, ende);
+    return pBereich;
 }
 
-void CAuswechslung::BerechneSchnittbereich(CRefPointer<CTraegerFlaeche>& bereich, CPunkt&, CPunkt&, CTeilung&,
-                                           const CTraegerArray&)
+// The position of the array on the plane, or null.
+CFlaechenPosition* PositionAuf(const CRefObjectArray<CFlaechenPosition>& positionen,
+                               const CTraegerFlaeche* pFlaeche)
+{
+    for (int i = positionen.m_nBase; i <= positionen.GetUpperBound(); ++i)
+        if (CFlaechenPosition* pPosition = positionen.GetAt(i);
+            pPosition && pPosition->GetTraegerFlaeche() == pFlaeche)
+            return pPosition;
+    return nullptr;
+}
+
+// The position of the array on the plane, made for the pattern when there is none.
+CFlaechenPosition& PositionFuer(CRefObjectArray<CFlaechenPosition>& positionen, CHolzMuster& muster,
+                                CTraegerFlaeche& flaeche)
+{
+    if (CFlaechenPosition* pPosition = PositionAuf(positionen, &flaeche))
+        return *pPosition;
+    const CRefPointer<CFlaechenPosition> pNeu(new CFlaechenPosition(&muster, &flaeche, 1));
+    positionen.Add(pNeu);
+    return *pNeu;
+}
+
+// The position of the array on the plane taken out and deleted.
+void LoeschePositionAuf(CRefObjectArray<CFlaechenPosition>& positionen, const CTraegerFlaeche* pFlaeche)
+{
+    for (int i = positionen.GetUpperBound(); i >= positionen.m_nBase; --i)
+        if (CFlaechenPosition* pPosition = positionen.GetAt(i);
+            pPosition && pPosition->GetTraegerFlaeche() == pFlaeche)
+        {
+            const CRefPointer<CFlaechenPosition> pHalt(pPosition);
+            positionen.RemoveAt(i);
+            CLoeschDienste::Get().LoeschePosition(pHalt);
+        }
+}
+
+// Every position of the array taken out and deleted, last first.
+void LoescheAlle(CRefObjectArray<CFlaechenPosition>& positionen)
+{
+    for (int i = positionen.GetUpperBound(); i >= positionen.m_nBase; --i)
+    {
+        const CRefPointer<CFlaechenPosition> pHalt(positionen.GetAt(i));
+        positionen.RemoveAt(i);
+        if (pHalt)
+            CLoeschDienste::Get().LoeschePosition(pHalt);
+    }
+}
+
+// The point dropped plumb onto the plane; where the plumb line misses it, the point stays.
+CPunkt AufFlaeche(const CPunkt& punkt, const CTraegerFlaeche& flaeche)
+{
+    CPunkt p = punkt;
+    flaeche.ProjiziereLotrecht(p);
+    return p;
+}
+
+// The corners of the macro's outline (its two halves joined, the right one mirrored) chained end to
+// end from the origin; none without both halves.
+std::vector<CPunkt> MakroEcken(const CAuswechslungsMakro& makro)
+{
+    std::vector<CPunkt> ecken;
+    if (!makro.GetAussenForm() || !makro.GetInnenForm())
+        return ecken;
+    std::vector<CKante> kanten;
+    makro.GetAussenForm()->ErzeugeUmriss(kanten, *makro.GetInnenForm());
+    // The right half's edges run the other way round: the chain takes each edge at either end.
+    std::vector<bool> genommen(kanten.size(), false);
+    for (std::size_t n = 0; n < kanten.size(); ++n)
+    {
+        bool bWeiter = false;
+        for (std::size_t i = 0; i < kanten.size() && !bWeiter; ++i)
+        {
+            if (genommen[i])
+                continue;
+            const CPunkt a = *kanten[i].GetAnfangsPunkt();
+            const CPunkt b = *kanten[i].GetEndPunkt();
+            if (ecken.empty())
+                ecken = {a, b};
+            else if (ecken.back().Abstand(a) < GeoEps())
+                ecken.push_back(b);
+            else if (ecken.back().Abstand(b) < GeoEps())
+                ecken.push_back(a);
+            else
+                continue;
+            genommen[i] = bWeiter = true;
+        }
+        if (!bWeiter)
+            break;
+    }
+    if (ecken.size() > 1 && ecken.front().Abstand(ecken.back()) < GeoEps())
+        ecken.pop_back();
+    return ecken;
+}
+} // namespace
+
+// ----- The outline
+
+void CAuswechslung::BildeKontur(std::vector<CPunkt>& punkte, const CTeilung& teilung) const
+{
+    if (IstRechteckig())
+    {
+        const std::vector<CPunkt> kontur = m_Stoerung.GetLochKontur(teilung.GetTraegerFlaeche());
+        punkte.insert(punkte.end(), kontur.begin(), kontur.end());
+        return;
+    }
+    std::vector<CPunkt> ecken = MakroEcken(*m_pMakro);
+    if (ecken.empty())
+        return;
+    if (!m_pTraegerFlaeche)
+        ThrowNullPointer();
+    const double dRichtung = m_pTraegerFlaeche->GetBezugsRichtung();
+    const CPunkt p = m_Stoerung.GetBezugspunkt();
+    const CPunkt& r = m_pTraegerFlaeche->GetBezugspunkt();
+    const CPunkt ort(r.x + std::cos(dRichtung) * p.x - std::sin(dRichtung) * p.y,
+                     r.y + std::sin(dRichtung) * p.x + std::cos(dRichtung) * p.y, p.z);
+    const CAffineAbbildung abbildung(dRichtung, 0.0, m_pTraegerFlaeche->GetNeigung(), &ort, FALSE);
+    CArray<CPunkt*, CPunkt*> zeiger;
+    for (CPunkt& ecke : ecken)
+    {
+        abbildung.Abbilden(ecke);
+        zeiger.Add(&ecke);
+    }
+    CPunkt normale;
+    double dInhalt = 0.0;
+    GetNormaleUndInhalt(zeiger, normale, dInhalt);
+    if (normale.z > GeoEps())
+        punkte.insert(punkte.end(), ecken.begin(), ecken.end());
+    else
+        punkte.insert(punkte.end(), ecken.rbegin(), ecken.rend());
+}
+
+// ----- The cut range
+
+void CAuswechslung::VersetzeHolzEnden(CPunkt& start, CPunkt& ende, const CTeilung& teilung) const
+{
+    if (NimmtKeineAuswechslung(teilung))
+        return;
+    const CPunkt n = teilung.GetQuerRichtung();
+    start = start - (GetBreiteWechselUnten(&teilung) + GetWechselAbstandUnten()) * n;
+    ende = ende + (GetBreiteWechselOben(&teilung) + GetWechselAbstandOben()) * n;
+}
+
+void CAuswechslung::ErweitereUmSeitenabstand(CPunkt& start, CPunkt& ende, const CTeilung& teilung) const
+{
+    if (NimmtKeineAuswechslung(teilung))
+        return;
+    const CPunkt& a = teilung.GetRichtung();
+    if (MitSeitenholzLinks())
+        start = start - m_SeitenAbstandLinks.m_Value * a;
+    if (MitSeitenholzRechts())
+        ende = ende + m_SeitenAbstandRechts.m_Value * a;
+}
+
+BOOL CAuswechslung::GetAusdehnungAuf(const CTeilung& teilung, CPunkt& start, CPunkt& ende) const
+{
+    return teilung.GetUmgebungsRechteck(m_Stoerung.GetLochKontur(teilung.GetTraegerFlaeche()), start, ende);
+}
+
+void CAuswechslung::SchneideTeilung(CRefPointer<CTraegerFlaeche>& bereich, CTeilung& teilung) const
 {
     bereich = nullptr;
+    CPunkt start;
+    CPunkt ende;
+    if (IsWandFenster() || IsTuer() || !GetAusdehnungAuf(teilung, start, ende))
+        return;
+    bereich = SchnittRechteck(teilung, start, ende);
+}
+
+void CAuswechslung::SchneideTeilungMitFuellholz(CRefPointer<CTraegerFlaeche>& bereich,
+                                                CTeilung& teilung) const
+{
+    bereich = nullptr;
+    CPunkt start;
+    CPunkt ende;
+    if (!GetAusdehnungAuf(teilung, start, ende))
+        return;
+    VersetzeHolzEnden(start, ende, teilung);
+    const CPunkt& a = teilung.GetRichtung();
+    if (MitFuellholzLinks(&teilung))
+        start = start - GetFuellholzAbstandLinks(&teilung) * a;
+    if (MitFuellholzRechts(&teilung))
+        ende = ende + GetFuellholzAbstandRechts(&teilung) * a;
+    bereich = SchnittRechteck(teilung, start, ende);
+}
+
+void CAuswechslung::BerechneSchnittbereich(CRefPointer<CTraegerFlaeche>& bereich, CPunkt& start, CPunkt& ende,
+                                           CTeilung& teilung, const CTraegerArray& flaechen)
+{
+    (void)flaechen;
+    bereich = nullptr;
+    if (!GetAusdehnungAuf(teilung, start, ende))
+        return;
+    if (!NimmtKeineAuswechslung(teilung))
+    {
+        VersetzeHolzEnden(start, ende, teilung);
+        ErweitereUmSeitenabstand(start, ende, teilung);
+        teilung.AnNachbarnAnpassen(*this, start, ende);
+    }
+    bereich = SchnittRechteck(teilung, start, ende);
 }
 
 void CAuswechslung::GetGegenFlaeche(CRefPointer<CTraegerFlaeche>& bereich, CPunkt& start, CPunkt& ende,
                                     CTeilung& teilung, const CTraegerArray& flaechen)
 {
     BerechneSchnittbereich(bereich, start, ende, teilung, flaechen);
+}
+
+// ----- The trimming
+
+BOOL CAuswechslung::LiegtAufTragenderMassivschicht() const
+{
+    const auto* pWand = dynamic_cast<const CWand*>(GetTraegerObjekt());
+    CSchichten* pSchichten = pWand ? pWand->GetVorhandeneSchichten() : nullptr;
+    const CSchicht* pTragend = pSchichten && pSchichten->HatSchicht(0) ? pSchichten->GetSchicht(0) : nullptr;
+    return pTragend && (pTragend->IsMassivschicht() || pTragend->IsBlockbohlenschicht());
+}
+
+void CAuswechslung::Auswechseln(CTeilung& teilung, CGesbeFla& flaechen, CGesbeFla& flaechen2,
+                                const CPunkt& start, const CPunkt& ende)
+{
+    const CPunkt a = teilung.GetRichtung();
+    const CPunkt n = teilung.GetQuerRichtung();
+    BerechneKoerper();
+    // Masonry and log planks carry themselves around an opening.
+    if (LiegtAufTragenderMassivschicht())
+    {
+        for (auto* pFeld : {&m_SchraegePositionen, &m_FuellholzPositionenRechts, &m_FuellholzPositionenLinks,
+                            &m_WechselPositionenOben, &m_WechselPositionenUnten})
+            LoescheAlle(*pFeld);
+        return;
+    }
+    CTraegerFlaeche* pFlaeche = flaechen.GetBezugsFlaeche();
+    if (!pFlaeche)
+        return;
+
+    CPunkt k;
+    CPunkt gegenueber;
+    double dBreite = 0.0;
+    if (GetAusdehnungAuf(teilung, k, gegenueber))
+        dBreite = (gegenueber - k).Skalarprodukt(a);
+    const CPunkt pu = AufFlaeche(start + (GetBreiteWechselUnten(&teilung) / 2) * n, *pFlaeche);
+    const CPunkt po = AufFlaeche(ende - (GetBreiteWechselOben(&teilung) / 2) * n, *pFlaeche);
+    const CPunkt fl = AufFlaeche(
+        k - (GetFuellholzAbstandLinks(&teilung) + GetBreiteFuellholzLinks(&teilung) / 2) * a, *pFlaeche);
+    const CPunkt fr = AufFlaeche(
+        k + (GetFuellholzAbstandRechts(&teilung) + GetBreiteFuellholzRechts(&teilung) / 2 + dBreite) * a,
+        *pFlaeche);
+
+    const int nModus = m_AuswechslungsModus.m_Value;
+    SetzeWechsel(pu, teilung, flaechen, TRUE);
+    SetzeWechsel(po, teilung, flaechen, FALSE);
+    Feld_Ptr<CBasePosition> wechsel;
+    TrimmerInFlaechen(wechsel);
+    switch (nModus)
+    {
+    case 2:
+    {
+        CGesbeFlaKopie g;
+        g.SetBezugsFlaeche(pFlaeche);
+        g.Uebernehme(flaechen2, TRUE);
+        g.Uebernehme(flaechen, TRUE);
+        g.VerschneideMitPositionen(wechsel);
+        SetzeFuellholz(fl, teilung, g, TRUE, nModus);
+        SetzeFuellholz(fr, teilung, g, FALSE, nModus);
+        break;
+    }
+    case 3:
+        flaechen2.VerschneideFlaechen(flaechen);
+        SetzeFuellholz(fl, teilung, flaechen2, TRUE, nModus);
+        SetzeFuellholz(fr, teilung, flaechen2, FALSE, nModus);
+        break;
+    default:
+        flaechen.VerschneideMitPositionen(wechsel);
+        SetzeFuellholz(fl, teilung, flaechen, TRUE, nModus);
+        SetzeFuellholz(fr, teilung, flaechen, FALSE, nModus);
+        break;
+    }
+    LoescheAlle(m_SchraegePositionen);
+    if (!IstRechteckig())
+        SetzeSchraegeWechsel(teilung, flaechen);
+    CGesamtBerechnungsDienste::Get().MeldeAenderung(this, CGesamtBerechnungsDienste::kGeaendert);
+}
+
+void CAuswechslung::SetzeWechsel(const CPunkt& punkt, const CTeilung& teilung, CGesbeFla& flaechen,
+                                 BOOL bUnten)
+{
+    if (!m_pWechselUnten || !m_pWechselOben)
+        ThrowNullPointer();
+    if (m_HolzZuordnung.m_Status != CBasisWert::kUnset)
+    {
+        m_pWechselUnten->SetZusatzAngabe(m_HolzZuordnung);
+        m_pWechselOben->SetZusatzAngabe(m_HolzZuordnung);
+    }
+    CTraegerFlaeche* pFlaeche = flaechen.GetBezugsFlaeche();
+    if (!pFlaeche)
+        return;
+    CWechsel& vorlage = bUnten ? *m_pWechselUnten : *m_pWechselOben;
+    CFlaechenPosition& position =
+        PositionFuer(bUnten ? m_WechselPositionenUnten : m_WechselPositionenOben, vorlage, *pFlaeche);
+    const CRefPointer<CWechsel> pMuster(new CWechsel(vorlage, TRUE));
+    pMuster->SetPunkt(punkt);
+    pMuster->SetQuerschnitt(bUnten ? GetBreiteWechselUnten(&teilung) : GetBreiteWechselOben(&teilung),
+                            bUnten ? GetStaerkeWechselUnten(&teilung) : GetStaerkeWechselOben(&teilung));
+    position.SetMuster(pMuster);
+    position.Berechnen(flaechen);
+}
+
+void CAuswechslung::SetzeFuellholz(const CPunkt& punkt, const CTeilung& teilung, CGesbeFla& flaechen,
+                                   BOOL bLinks, int nModus)
+{
+    CTraegerFlaeche* pFlaeche = flaechen.GetBezugsFlaeche();
+    if (!pFlaeche)
+        return;
+    const double dBreite = bLinks ? GetBreiteFuellholzLinks(&teilung) : GetBreiteFuellholzRechts(&teilung);
+    const double dStaerke = bLinks ? GetStaerkeFuellholzLinks(&teilung) : GetStaerkeFuellholzRechts(&teilung);
+    CRefObjectArray<CFlaechenPosition>& positionen =
+        bLinks ? m_FuellholzPositionenLinks : m_FuellholzPositionenRechts;
+    BOOL bSetzen = bLinks ? MitFuellholzLinks(&teilung) : MitFuellholzRechts(&teilung);
+    // Beside the division's own members a filler goes only where it finds room.
+    if (bSetzen && nModus != 0)
+        bSetzen = (IstBauvorhabenArt2() && GetTraegerObjekt()) ||
+                  teilung.IstFrei(teilung.GetAchsposition(punkt), dBreite);
+    if (!bSetzen)
+    {
+        LoeschePositionAuf(positionen, pFlaeche);
+        return;
+    }
+    if (!m_pFuellholzLinks || !m_pFuellholzRechts)
+        ThrowNullPointer();
+    if (m_HolzZuordnung.m_Status != CBasisWert::kUnset)
+    {
+        m_pFuellholzLinks->SetZusatzAngabe(m_HolzZuordnung);
+        m_pFuellholzRechts->SetZusatzAngabe(m_HolzZuordnung);
+    }
+    CFuellHolz& vorlage = bLinks ? *m_pFuellholzLinks : *m_pFuellholzRechts;
+    CFlaechenPosition& position = PositionFuer(positionen, vorlage, *pFlaeche);
+    const CRefPointer<CFuellHolz> pMuster(new CFuellHolz(vorlage, TRUE));
+    pMuster->SetPunkt(punkt);
+    pMuster->SetQuerschnitt(dBreite, dStaerke);
+    position.SetMuster(pMuster);
+    position.Berechnen(flaechen);
+}
+
+void CAuswechslung::SetzeSchraegeWechsel(const CTeilung& teilung, CGesbeFla& flaechen)
+{
+    CTraegerFlaeche* pFlaeche = flaechen.GetBezugsFlaeche();
+    if (!pFlaeche || !m_pWechselUnten)
+        return;
+    Feld_Ptr<CBasePosition> schneidend;
+    TrimmerInFlaechen(schneidend);
+    FuellhoelzerInFlaechen(schneidend);
+    flaechen.VerschneideMitPositionen(schneidend);
+
+    std::vector<CPunkt> kontur;
+    BildeKontur(kontur, teilung);
+    double dLinks = 0.0;
+    double dRechts = 0.0;
+    double dUnten = 0.0;
+    double dOben = 0.0;
+    GetRahmenAbstaende(dLinks, dRechts, dUnten, dOben);
+    const double dBreite = GetBreiteWechselUnten(&teilung);
+    const double dVersatz = dBreite / 2 + dOben;
+    const double dRichtung = pFlaeche->GetBezugsRichtung();
+    const double c = std::cos(dRichtung);
+    const double s = std::sin(dRichtung);
+    for (std::size_t i = 0; i < kontur.size(); ++i)
+    {
+        const CPunkt& anfang = kontur[i];
+        CPunkt d = kontur[(i + 1) % kontur.size()] - anfang;
+        d.SetPosition(FALSE);
+        if (d.Betrag() < GeoEps())
+            continue;
+        const double dWinkel = d.GetWinkel(teilung.GetRichtung());
+        if (std::abs(std::cos(dWinkel)) <= GeoEps() || std::abs(std::sin(dWinkel)) <= GeoEps())
+            continue;
+        if (m_HolzZuordnung.m_Status != CBasisWert::kUnset)
+            m_pWechselUnten->SetZusatzAngabe(m_HolzZuordnung);
+        const CRefPointer<CWechsel> pMuster(new CWechsel(*m_pWechselUnten, TRUE));
+        pMuster->SetWinkel2(d.GetNeigungswinkel(), FALSE);
+        pMuster->SetWinkel1(d.GetWinkelXY(), TRUE);
+        // The edge's direction in the plane's plan frame; its normal there in the upright plane of
+        // the frame's first and third axes, turned back into the world.
+        CPunkt e(c * d.x + s * d.y, -s * d.x + c * d.y, d.z, FALSE, FALSE);
+        e.Normiere();
+        const double nx = e.z * dVersatz;
+        const double nz = -e.x * dVersatz;
+        pMuster->SetPunkt(anfang + CPunkt(c * nx, s * nx, nz, FALSE, FALSE));
+        pMuster->SetQuerschnitt(dBreite, GetStaerkeWechselUnten(&teilung));
+        const CRefPointer<CFlaechenPosition> pPosition(new CFlaechenPosition(pMuster, pFlaeche, 1));
+        m_SchraegePositionen.Add(pPosition);
+        pPosition->Berechnen(flaechen);
+    }
 }
 
 void CAuswechslung::SchneideWand(CRefPointer<CTraegerFlaeche>& rohbau, CTeilung&, const Double*)

@@ -201,6 +201,12 @@ public:
     // The obstruction's outline dropped onto the division's carrier plane, into an array the
     // caller passes empty and whose points it deletes.
     void BildeLochKonturFuer(CArray<CPunkt*, CPunkt*>& punkte, const CTeilung& teilung) const;
+    // The outline the trimming follows, counter-clockwise seen from above: a rectangular opening's
+    // obstruction outline on the division's plane; else the macro's outline (none when it yields
+    // none), its corners turned by the carrier plane's reference direction, tilted by its pitch
+    // and moved to the obstruction's reference point in world coordinates. The null-pointer error
+    // for a macro outline without a carrier plane (model/computation/AuswechslungTrimmen.cpp).
+    void BildeKontur(std::vector<CPunkt>& punkte, const CTeilung& teilung) const;
     // The obstruction's reference point, its area and its plan rectangle.
     CPunkt GetBezugspunkt() const { return m_Stoerung.GetBezugspunkt(); }
     double GetFlaecheninhalt() const { return m_Stoerung.GetBreite() * m_Stoerung.GetHoehe(); }
@@ -282,28 +288,6 @@ public:
     virtual void PasseWechselEckeAn(const CTeilung& teilung, BOOL bErste, CPunkt& ecke) const
     {
         (void)teilung, (void)bErste, (void)ecke;
-    }
-    // The outline the opening cuts out of the plane for the division on the set, and the two points
-    // of its sides: for the layers (laths and log planks) and for the members. FALSE, the outline
-    // left null, when it cuts none.
-    virtual BOOL BerechneSchichtUmriss(CRefPointer<CTraegerFlaeche>& umriss, CPunkt& a, CPunkt& b,
-                                       const CTeilung& teilung, const CTraegerArray& set) const
-    {
-        (void)umriss, (void)a, (void)b, (void)teilung, (void)set;
-        return FALSE;
-    }
-    virtual BOOL BerechneHolzUmriss(CRefPointer<CTraegerFlaeche>& umriss, CPunkt& a, CPunkt& b,
-                                    const CTeilung& teilung, const CTraegerArray& set) const
-    {
-        (void)umriss, (void)a, (void)b, (void)teilung, (void)set;
-        return FALSE;
-    }
-    // After its cut-out: the opening finishes its members with the division, the copies of the
-    // cut-out planes, a copy of the set and the two points; nothing here.
-    virtual void SchliesseAusschnittAb(CTeilung& teilung, CTraegerArray& kopien, CTraegerArray& set,
-                                       const CPunkt& a, const CPunkt& b)
-    {
-        (void)teilung, (void)kopien, (void)set, (void)a, (void)b;
     }
     // A side stud of a log wall's opening: whether it is there, its width and thickness, and its
     // offset from the opening's side.
@@ -391,6 +375,26 @@ protected:
     Int m_HolzZuordnung;
 
 private:
+    // ----- The trimming's steps (model/computation/AuswechslungTrimmen.cpp)
+    // The corners of the rectangle in the division's frame that encloses the outline dropped onto
+    // its plane; FALSE for no outline.
+    BOOL GetAusdehnungAuf(const CTeilung& teilung, CPunkt& start, CPunkt& ende) const;
+    // Whether the carrier plane is a wall's whose load-bearing layer (0) is masonry or log planks.
+    BOOL LiegtAufTragenderMassivschicht() const;
+    // The lower (bUnten) or upper trimmer at the point: the end's position on the set's reference
+    // plane (made when there is none) takes a copy of the end's pattern there, of the end's sizes,
+    // and builds its members in the set. The null-pointer error without both trimmer patterns.
+    void SetzeWechsel(const CPunkt& punkt, const CTeilung& teilung, CGesbeFla& flaechen, BOOL bUnten);
+    // The left (bLinks) or right filler at the point likewise, when the opening wants it and, in
+    // trimming modes other than 0, it finds room between the division's members; else the side's
+    // position on the reference plane is deleted.
+    void SetzeFuellholz(const CPunkt& punkt, const CTeilung& teilung, CGesbeFla& flaechen, BOOL bLinks,
+                        int nModus);
+    // An oblique trimmer along every edge of the outline that runs neither along the division's
+    // axis nor square to it: a copy of the lower trimmer's pattern at the edge's azimuth and
+    // elevation, moved off the edge by half its width and the top frame offset, built in the set.
+    void SetzeSchraegeWechsel(const CTeilung& teilung, CGesbeFla& flaechen);
+
     void SerializeFassung(CArchive& ar, WORD wVersion);
     // Versions 1 to 7 stored a plain body: its faces go into a body of the opening's own.
     void SerializeKoerper(CArchive& ar, WORD wVersion);

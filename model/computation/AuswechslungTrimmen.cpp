@@ -5,6 +5,7 @@
 // beside its left and right side along A.
 #include "core/ProgramExceptions.h"
 #include "geometry/AffineAbbildung.h"
+#include "geometry/Ebene.h"
 #include "geometry/Kante.h"
 #include "geometry/Parameter.h"
 #include "geometry/PunktListen.h"
@@ -21,6 +22,7 @@
 #include "model/services/LoeschDienste.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace
@@ -288,38 +290,97 @@ void CAuswechslung::Auswechseln(CTeilung& teilung, CGesbeFla& flaechen, CGesbeFl
         *pFlaeche);
 
     const int nModus = m_AuswechslungsModus.m_Value;
-    SetzeWechsel(pu, teilung, flaechen, TRUE);
-    SetzeWechsel(po, teilung, flaechen, FALSE);
-    Feld_Ptr<CBasePosition> wechsel;
-    TrimmerInFlaechen(wechsel);
-    switch (nModus)
+    if (nModus == 1)
+        TrimmeObenBegrenzt(pu, po, fl, fr, teilung, flaechen, flaechen2);
+    else
     {
-    case 2:
-    {
+        SetzeWechsel(pu, teilung, flaechen, TRUE);
+        SetzeWechsel(po, teilung, flaechen, FALSE);
+        Feld_Ptr<CBasePosition> wechsel;
+        TrimmerInFlaechen(wechsel);
         CGesbeFlaKopie g;
-        g.SetBezugsFlaeche(pFlaeche);
-        g.Uebernehme(flaechen2, TRUE);
-        g.Uebernehme(flaechen, TRUE);
-        g.VerschneideMitPositionen(wechsel);
-        SetzeFuellholz(fl, teilung, g, TRUE, nModus);
-        SetzeFuellholz(fr, teilung, g, FALSE, nModus);
-        break;
-    }
-    case 3:
-        flaechen2.VerschneideFlaechen(flaechen);
-        SetzeFuellholz(fl, teilung, flaechen2, TRUE, nModus);
-        SetzeFuellholz(fr, teilung, flaechen2, FALSE, nModus);
-        break;
-    default:
-        flaechen.VerschneideMitPositionen(wechsel);
-        SetzeFuellholz(fl, teilung, flaechen, TRUE, nModus);
-        SetzeFuellholz(fr, teilung, flaechen, FALSE, nModus);
-        break;
+        CGesbeFla* pFuellFlaechen = &flaechen;
+        if (nModus == 2)
+        {
+            g.SetBezugsFlaeche(pFlaeche);
+            g.Uebernehme(flaechen2, TRUE);
+            g.Uebernehme(flaechen, TRUE);
+            g.VerschneideMitPositionen(wechsel);
+            pFuellFlaechen = &g;
+        }
+        else if (nModus == 3)
+        {
+            flaechen2.VerschneideFlaechen(flaechen);
+            pFuellFlaechen = &flaechen2;
+        }
+        else
+            flaechen.VerschneideMitPositionen(wechsel);
+        SetzeFuellholz(fl, teilung, *pFuellFlaechen, TRUE, nModus);
+        SetzeFuellholz(fr, teilung, *pFuellFlaechen, FALSE, nModus);
     }
     LoescheAlle(m_SchraegePositionen);
     if (!IstRechteckig())
         SetzeSchraegeWechsel(teilung, flaechen);
     CGesamtBerechnungsDienste::Get().MeldeAenderung(this, CGesamtBerechnungsDienste::kGeaendert);
+}
+
+void CAuswechslung::TrimmeObenBegrenzt(const CPunkt& pu, const CPunkt& po, const CPunkt& fl, const CPunkt& fr,
+                                       const CTeilung& teilung, CGesbeFla& flaechen, CGesbeFla& flaechen2)
+{
+    CTraegerFlaeche& l = *flaechen.GetBezugsFlaeche();
+    SetzeWechsel(po, teilung, flaechen, FALSE);
+    CGesbeFlaKopie g;
+    g.SetBezugsFlaeche(&l);
+    g.Uebernehme(flaechen2, TRUE);
+    g.Uebernehme(flaechen, TRUE);
+    // The second set's extent along the plane's direction from its reference point and in height.
+    const CPunkt& r = l.GetBezugspunkt();
+    const CPunkt v = l.GetRichtungsvektor();
+    double u0 = 0.0;
+    double u1 = 0.0;
+    double z0 = 0.0;
+    double z1 = 0.0;
+    flaechen2.GetAbstandsBereich(u0, u1, CEbene(r, v));
+    flaechen2.GetAbstandsBereich(z0, z1, CEbene(CPunkt(0, 0, 0), CPunkt(0, 0, 1, FALSE, FALSE)));
+    // An upright rectangle over the reference point, u along the direction, heights absolute.
+    // Null when either side is within the tolerance.
+    const auto Rechteck = [&](double uVon, double uBis, double zVon, double zBis) -> CRefPointer<CTraegerFlaeche>
+    {
+        if (uBis - uVon <= GeoEps() || zBis - zVon <= GeoEps())
+            return nullptr;
+        CRefObjectArray<CObjPunkt> ecken;
+        for (const auto& [u, z] : {std::pair{uVon, zVon}, std::pair{uBis, zVon}, std::pair{uBis, zBis},
+                                   std::pair{uVon, zBis}})
+            ecken.Add(new CObjPunkt(CPunkt(r.x + u * v.x, r.y + u * v.y, z)));
+        return new CTraegerFlaeche(r, CTraegerFlaeche::kArtErgebnis, 0, ecken, &l);
+    };
+    // Above the upper trimmer the fillers stand only in the second set.
+    const double m = po.z - GetBreiteWechselOben(&teilung) / 2;
+    if (const CRefPointer<CTraegerFlaeche> pOben = Rechteck(u0, u1, m, z1 + 1.0))
+    {
+        CTraegerArray oben;
+        oben.Add(pOben);
+        g.VerschneideFlaechen(oben);
+    }
+    SetzeFuellholz(fl, teilung, g, TRUE, 1);
+    SetzeFuellholz(fr, teilung, g, FALSE, 1);
+
+    Feld_Ptr<CBasePosition> oberer;
+    for (int i = m_WechselPositionenOben.m_nBase; i <= m_WechselPositionenOben.GetUpperBound(); ++i)
+        oberer.Add(m_WechselPositionenOben.GetAt(i));
+    flaechen.VerschneideMitPositionen(oberer);
+    CTraegerArray seiten;
+    seiten.SetBezugsFlaeche(&l);
+    const auto Achse = [&](const CPunkt& p) { return (p - r).Skalarprodukt(v); };
+    if (const CFlaechenPosition* pLinks = PositionAuf(m_FuellholzPositionenLinks, &l);
+        pLinks && pLinks->GetHolzAnzahl() > 0)
+        seiten.Add(Rechteck(u0, Achse(fl) + GetBreiteFuellholzLinks(&teilung) / 2, z0 - 1.0, z1 + 1.0));
+    if (const CFlaechenPosition* pRechts = PositionAuf(m_FuellholzPositionenRechts, &l);
+        pRechts && pRechts->GetHolzAnzahl() > 0)
+        seiten.Add(Rechteck(Achse(fr) - GetBreiteFuellholzRechts(&teilung) / 2, u1, z0 - 1.0, z1 + 1.0));
+    if (seiten.GetSize() > 0)
+        flaechen.VerschneideFlaechen(seiten);
+    SetzeWechsel(pu, teilung, flaechen, TRUE);
 }
 
 void CAuswechslung::SetzeWechsel(const CPunkt& punkt, const CTeilung& teilung, CGesbeFla& flaechen,

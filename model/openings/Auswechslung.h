@@ -390,6 +390,12 @@ private:
     // position on the reference plane is deleted.
     void SetzeFuellholz(const CPunkt& punkt, const CTeilung& teilung, CGesbeFla& flaechen, BOOL bLinks,
                         int nModus);
+    // Trimming mode 1: the upper trimmer in the set; the fillers in copies of the second set and
+    // the set, above the upper trimmer's underside only the second set's; the set cut by the upper
+    // trimmer and, beyond each filler that has members, by the second set's extent; then the lower
+    // trimmer.
+    void TrimmeObenBegrenzt(const CPunkt& pu, const CPunkt& po, const CPunkt& fl, const CPunkt& fr,
+                            const CTeilung& teilung, CGesbeFla& flaechen, CGesbeFla& flaechen2);
     // An oblique trimmer along every edge of the outline that runs neither along the division's
     // axis nor square to it: a copy of the lower trimmer's pattern at the edge's azimuth and
     // elevation, moved off the edge by half its width and the top frame offset, built in the set.

@@ -11,6 +11,7 @@
 #include "geometry/PunktListen.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
+#include "model/computation/TeilungsPosition.h"
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Wand.h"
@@ -18,9 +19,11 @@
 #include "model/openings/Auswechslung.h"
 #include "model/openings/AuswechslungsMakro.h"
 #include "model/openings/Form.h"
+#include "model/openings/UmrissVersatz.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "model/services/LoeschDienste.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -494,7 +497,187 @@ void CAuswechslung::SetzeSchraegeWechsel(const CTeilung& teilung, CGesbeFla& fla
     }
 }
 
-void CAuswechslung::SchneideWand(CRefPointer<CTraegerFlaeche>& rohbau, CTeilung&, const Double*)
+// ----- Wall openings
+
+BOOL CAuswechslung::BestimmeLichteWeite(double& dLinks, double& dRechts, double& dUnten, double& dOben,
+                                        const CTeilung& teilung, BOOL bMitte) const
+{
+    dLinks = dRechts = dUnten = dOben = 0.0;
+    if (!m_pTraegerFlaeche || !(IsWandFenster() || IsTuer()))
+        return FALSE;
+    // The bound on each side and the width of the member that makes it.
+    double dBreiteLinks = 0.0;
+    double dBreiteRechts = 0.0;
+    const CTeilungsPosition* pLinks = GetSeitenPositionLinks();
+    const CTeilungsPosition* pRechts = GetSeitenPositionRechts();
+    if (pLinks)
+    {
+        dBreiteLinks = pLinks->GetBreite();
+        dLinks = pLinks->GetPosition() + dBreiteLinks / 2;
+    }
+    if (pRechts)
+    {
+        dBreiteRechts = pRechts->GetBreite();
+        dRechts = pRechts->GetPosition() - dBreiteRechts / 2;
+    }
+    CPunkt start;
+    CPunkt ende;
+    if ((!pLinks || !pRechts) && GetAusdehnungAuf(teilung, start, ende))
+    {
+        teilung.AnNachbarnAnpassen(*this, start, ende);
+        // A missing side ends at the inner face of the member whose span holds the range's end.
+        const auto Grenze = [&](double x, bool bLinkeSeite, double& dBreite)
+        {
+            const CTeilungsListe& liste = teilung.GetPositionen();
+            for (POSITION pos = liste.GetHeadPosition(); pos;)
+                if (const CTeilungsPosition* p = liste.GetNext(pos);
+                    std::abs(x - p->GetPosition()) <= p->GetHalbeBreite() + GeoEps())
+                {
+                    dBreite = p->GetBreite();
+                    return bLinkeSeite ? p->GetPosition() + p->GetHalbeBreite() : p->GetPosition() - p->GetHalbeBreite();
+                }
+            return x;
+        };
+        if (!pLinks)
+            dLinks = Grenze(teilung.GetAchsposition(start), true, dBreiteLinks);
+        if (!pRechts)
+            dRechts = Grenze(teilung.GetAchsposition(ende), false, dBreiteRechts);
+    }
+    if (m_FuellholzWahl.m_Value != 0)
+    {
+        // The fillers with members bound the span where they stand inside it.
+        std::vector<std::pair<double, double>> fuellhoelzer;
+        Feld_Ptr<CBasePosition> positionen;
+        SammlePositionen(positionen);
+        for (int i = positionen.m_nBase; i <= positionen.GetUpperBound(); ++i)
+            if (const CBasePosition* p = positionen.GetAt(i);
+                p && p->GetHolzAnzahl() > 0 && dynamic_cast<const CFuellHolz*>(p->GetMuster()))
+                fuellhoelzer.emplace_back(
+                    teilung.GetAchsposition(static_cast<const CFuellHolz*>(p->GetMuster())->GetPunkt()),
+                    p->GetBreite());
+        const auto BegrenzeLinks = [&](const std::pair<double, double>& f)
+        {
+            if (f.first > dLinks)
+            {
+                dLinks = f.first + f.second / 2;
+                dBreiteLinks = f.second;
+            }
+        };
+        const auto BegrenzeRechts = [&](const std::pair<double, double>& f)
+        {
+            if (f.first < dRechts)
+            {
+                dRechts = f.first - f.second / 2;
+                dBreiteRechts = f.second;
+            }
+        };
+        if (fuellhoelzer.size() >= 2)
+        {
+            const bool bErsterLinks = fuellhoelzer[0].first < fuellhoelzer[1].first;
+            BegrenzeLinks(fuellhoelzer[bErsterLinks ? 0 : 1]);
+            BegrenzeRechts(fuellhoelzer[bErsterLinks ? 1 : 0]);
+        }
+        else if (fuellhoelzer.size() == 1)
+        {
+            if (std::abs(fuellhoelzer[0].first - dLinks) <= std::abs(fuellhoelzer[0].first - dRechts))
+                BegrenzeLinks(fuellhoelzer[0]);
+            else
+                BegrenzeRechts(fuellhoelzer[0]);
+        }
+    }
+    if (bMitte)
+    {
+        dLinks -= dBreiteLinks / 2;
+        dRechts += dBreiteRechts / 2;
+    }
+    dUnten = m_Stoerung.GetBezugspunkt().z;
+    dOben = dUnten + m_Stoerung.GetHoehe();
+    return TRUE;
+}
+
+void CAuswechslung::SchneideWand(CRefPointer<CTraegerFlaeche>& rohbau, CTeilung& teilung, const Double* pWert)
 {
     rohbau = nullptr;
+    double dLinks = 0.0;
+    double dRechts = 0.0;
+    double dUnten = 0.0;
+    double dOben = 0.0;
+    const BOOL bMitte = pWert && static_cast<int>(pWert->m_Value) != 0;
+    if (!teilung.IsPfostenTeilung() || !BestimmeLichteWeite(dLinks, dRechts, dUnten, dOben, teilung, bMitte))
+        return;
+    CTraegerFlaeche& flaeche = *m_pTraegerFlaeche;
+    // The outline in the plane's plan frame: along the wall, across it, heights absolute.
+    const CPunkt& r = flaeche.GetBezugspunkt();
+    const double c = std::cos(flaeche.GetBezugsRichtung());
+    const double s = std::sin(flaeche.GetBezugsRichtung());
+    const auto InRahmen = [&](const CPunkt& p)
+    { return CPunkt(c * (p.x - r.x) + s * (p.y - r.y), -s * (p.x - r.x) + c * (p.y - r.y), p.z); };
+    const auto InWelt = [&](const CPunkt& p) { return CPunkt(r.x + c * p.x - s * p.y, r.y + s * p.x + c * p.y, p.z); };
+    std::vector<CPunkt> kontur;
+    BildeKontur(kontur, teilung);
+    if (kontur.size() < 3)
+        return;
+    for (CPunkt& p : kontur)
+        p = InRahmen(p);
+    SRahmenAbstaende abstaende;
+    GetRahmenAbstaende(abstaende.dLinks, abstaende.dRechts, abstaende.dUnten, abstaende.dOben);
+    VersetzeUmriss(kontur, dLinks, dRechts, abstaende);
+
+    const auto Flaeche = [&](const std::vector<CPunkt>& ecken) -> CRefPointer<CTraegerFlaeche>
+    {
+        CRefObjectArray<CObjPunkt> punkte;
+        for (const CPunkt& p : ecken)
+            punkte.Add(new CObjPunkt(InWelt(p)));
+        return new CTraegerFlaeche(r, CTraegerFlaeche::kArtErgebnis, 0, punkte, &flaeche);
+    };
+    double x0 = kontur.front().x;
+    double x1 = x0;
+    for (const CPunkt& p : kontur)
+    {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+    }
+    CTraegerArray oeffnung;
+    oeffnung.SetBezugsFlaeche(&flaeche);
+    oeffnung.Add(Flaeche(kontur));
+    if (x0 - dLinks > GeoEps() && dRechts - x1 > GeoEps())
+    {
+        // An outline inside the span reaches out to its right bound over every stretch where the
+        // upright line just inside its right end crosses it.
+        const double x = x1 - 0.01;
+        std::vector<double> hoehen;
+        for (std::size_t i = 0; i < kontur.size(); ++i)
+        {
+            const CPunkt& a = kontur[i];
+            const CPunkt& b = kontur[(i + 1) % kontur.size()];
+            if ((a.x - x) * (b.x - x) < 0.0)
+                hoehen.push_back(a.z + (b.z - a.z) * (x - a.x) / (b.x - a.x));
+        }
+        std::sort(hoehen.begin(), hoehen.end());
+        CTraegerArray streifen;
+        streifen.SetBezugsFlaeche(&flaeche);
+        const double y = kontur.front().y;
+        for (std::size_t i = 0; i + 1 < hoehen.size(); i += 2)
+            streifen.Add(Flaeche({CPunkt(x, y, hoehen[i]), CPunkt(dRechts, y, hoehen[i]), CPunkt(dRechts, y, hoehen[i + 1]),
+                                  CPunkt(x, y, hoehen[i + 1])}));
+        VereinigeFlaechen(oeffnung, streifen);
+    }
+    if (oeffnung.GetSize() == 0 || !oeffnung.GetAt(oeffnung.m_nBase)->IsGueltig())
+        return;
+    double zMin = 0.0;
+    double zMax = 0.0;
+    flaeche.GetHoehenbereich(zMin, zMax);
+    const double y = kontur.front().y;
+    CTraegerArray spanne;
+    spanne.SetBezugsFlaeche(&flaeche);
+    spanne.Add(Flaeche({CPunkt(dLinks, y, zMin), CPunkt(dRechts, y, zMin), CPunkt(dRechts, y, zMax), CPunkt(dLinks, y, zMax)}));
+    CTraegerArray stuecke;
+    stuecke.SetBezugsFlaeche(&flaeche);
+    for (int i = oeffnung.m_nBase; i <= oeffnung.GetUpperBound(); ++i)
+        spanne.SchneideMitFlaeche(oeffnung.GetAt(i), stuecke);
+    std::vector<CPunkt> welt;
+    for (const CPunkt& p : kontur)
+        welt.push_back(InWelt(p));
+    rohbau = StueckMitUmriss(stuecke, welt);
 }
+

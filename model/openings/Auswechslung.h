@@ -207,6 +207,12 @@ public:
     // and moved to the obstruction's reference point in world coordinates. The null-pointer error
     // for a macro outline without a carrier plane (model/computation/AuswechslungTrimmen.cpp).
     void BildeKontur(std::vector<CPunkt>& punkte, const CTeilung& teilung) const;
+    // The clear span of a wall window or door along the division's axis, between the inner faces
+    // of its side positions (where one is missing, of the member beside the cut range's end there),
+    // narrowed by its fillers with members; with bMitte the bounding members' centre lines. Bottom
+    // and top are the obstruction's. FALSE, all 0, for another opening or one without a plane.
+    BOOL BestimmeLichteWeite(double& dLinks, double& dRechts, double& dUnten, double& dOben,
+                             const CTeilung& teilung, BOOL bMitte) const;
     // The obstruction's reference point, its area and its plan rectangle.
     CPunkt GetBezugspunkt() const { return m_Stoerung.GetBezugspunkt(); }
     double GetFlaecheninhalt() const { return m_Stoerung.GetBreite() * m_Stoerung.GetHoehe(); }

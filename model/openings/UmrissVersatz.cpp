@@ -1,6 +1,8 @@
 #include "model/openings/UmrissVersatz.h"
 
 #include "geometry/Parameter.h"
+#include "model/carriers/TraegerArray.h"
+#include "model/carriers/TraegerFlaeche.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,4 +76,25 @@ void VersetzeUmriss(std::vector<CPunkt>& punkte, double dLinks, double dRechts,
     for (std::size_t i = 0; i < n; ++i)
         versetzt[i] = Kreuzung(kanten[(i + n - 1) % n], kanten[i], punkte[i].y);
     punkte = std::move(versetzt);
+}
+
+CRefPointer<CTraegerFlaeche> StueckMitUmriss(const CTraegerArray& stuecke, const std::vector<CPunkt>& umriss)
+{
+    if (stuecke.GetSize() == 0)
+        return nullptr;
+    CPunkt mitte(0.0, 0.0, 0.0);
+    for (const CPunkt& p : umriss)
+        mitte = mitte + (1.0 / static_cast<double>(umriss.size())) * p;
+    CTraegerFlaeche* pGroesstes = nullptr;
+    for (int i = stuecke.m_nBase; i <= stuecke.GetUpperBound(); ++i)
+    {
+        CTraegerFlaeche* pStueck = stuecke.GetAt(i);
+        if (!pStueck)
+            continue;
+        if (!umriss.empty() && pStueck->IsInnen(mitte) == 1)
+            return pStueck;
+        if (!pGroesstes || pStueck->BerechneInhalt() > pGroesstes->BerechneInhalt())
+            pGroesstes = pStueck;
+    }
+    return pGroesstes;
 }

@@ -4,9 +4,13 @@
 // members beside the opening.
 #pragma once
 
+#include "core/RefPointer.h"
 #include "geometry/Punkt.h"
 
 #include <vector>
+
+class CTraegerArray;
+class CTraegerFlaeche;
 
 // The frame offsets of a wall opening's four sides.
 struct SRahmenAbstaende
@@ -28,3 +32,7 @@ struct SRahmenAbstaende
 // where they run parallel). Fewer than three points stay as they are.
 void VersetzeUmriss(std::vector<CPunkt>& punkte, double dLinks, double dRechts,
                     const SRahmenAbstaende& abstaende);
+
+// Of the pieces a rough opening was cut into, the one that holds the outline: the piece whose area
+// holds the outline's centre, else the largest; null for no piece.
+CRefPointer<CTraegerFlaeche> StueckMitUmriss(const CTraegerArray& stuecke, const std::vector<CPunkt>& umriss);

@@ -4,6 +4,7 @@
 // the trimmers lie across the cut members at the hole's lower and upper end along N, the fillers
 // beside its left and right side along A.
 #include "core/ProgramExceptions.h"
+#include "core/iter/SimpleIter.h"
 #include "geometry/AffineAbbildung.h"
 #include "geometry/Ebene.h"
 #include "geometry/Kante.h"
@@ -278,6 +279,23 @@ void CAuswechslung::Auswechseln(CTeilung& teilung, CGesbeFla& flaechen, CGesbeFl
     CTraegerFlaeche* pFlaeche = flaechen.GetBezugsFlaeche();
     if (!pFlaeche)
         return;
+    // In a timber-frame project the members stop at the rough openings of the other wall openings
+    // in the plane.
+    if (IstBauvorhabenArt2() && (IsTuer() || IsWandFenster()))
+    {
+        CTraegerArray rohbauten;
+        CTypIter<CAuswechslung> iter(FALSE);
+        for (CAuswechslung* pAndere = iter.GetNext(); pAndere; pAndere = iter.GetNext())
+            if (pAndere != this && (pAndere->IsTuer() || pAndere->IsWandFenster()) &&
+                pAndere->LiegtInFlaeche(m_pTraegerFlaeche))
+            {
+                CRefPointer<CTraegerFlaeche> pRohbau;
+                pAndere->SchneideWand(pRohbau, teilung, nullptr);
+                rohbauten.Add(pRohbau);
+            }
+        if (rohbauten.GetSize() > 0)
+            flaechen.VerschneideFlaechen(rohbauten);
+    }
 
     CPunkt k;
     CPunkt gegenueber;

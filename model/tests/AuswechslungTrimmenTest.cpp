@@ -130,9 +130,13 @@ TEST_F(AuswechslungTrimmen, TrimmersLieInsideTheRangeAndFillersBesideTheHoleOnTh
         EXPECT_EQ(oeffnung.GetFuellholzPositionenLinks().GetSize(), fall.bLinks ? 1 : 0);
         EXPECT_EQ(oeffnung.GetFuellholzPositionenRechts().GetSize(), fall.bRechts ? 1 : 0);
         if (fall.bLinks)
+        {
             EXPECT_NEAR(LageIn(oeffnung.GetFuellholzPositionenLinks(), ecke).a, -0.10, 1e-9);
+        }
         if (fall.bRechts)
+        {
             EXPECT_NEAR(LageIn(oeffnung.GetFuellholzPositionenRechts(), ecke).a, 1.26, 1e-9);
+        }
         ASSERT_NE(oeffnung.GetKoerper(), nullptr) << "the trimming rebuilds the body";
         EXPECT_EQ(oeffnung.GetKoerper()->GetAnzahlFlaechen(), 3);
     }

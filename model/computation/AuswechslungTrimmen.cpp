@@ -110,8 +110,22 @@ std::vector<CPunkt> MakroEcken(const CAuswechslungsMakro& makro)
         return ecken;
     std::vector<CKante> kanten;
     makro.GetAussenForm()->ErzeugeUmriss(kanten, *makro.GetInnenForm());
-    // The right half's edges run the other way round: the chain takes each edge at either end.
+    // The line where the two halves meet belongs to both and lies inside the outline; degenerate
+    // edges are none.
     std::vector<bool> genommen(kanten.size(), false);
+    const auto Gleich = [](const CKante& k, const CPunkt& a, const CPunkt& b)
+    { return k.GetAnfangsPunkt()->Abstand(a) < GeoEps() && k.GetEndPunkt()->Abstand(b) < GeoEps(); };
+    for (std::size_t i = 0; i < kanten.size(); ++i)
+    {
+        const CPunkt a = *kanten[i].GetAnfangsPunkt();
+        const CPunkt b = *kanten[i].GetEndPunkt();
+        if (a.Abstand(b) < GeoEps())
+            genommen[i] = true;
+        for (std::size_t j = i + 1; j < kanten.size() && !genommen[i]; ++j)
+            if (!genommen[j] && (Gleich(kanten[j], a, b) || Gleich(kanten[j], b, a)))
+                genommen[i] = genommen[j] = true;
+    }
+    // The right half's edges run the other way round: the chain takes each edge at either end.
     for (std::size_t n = 0; n < kanten.size(); ++n)
     {
         bool bWeiter = false;
@@ -200,7 +214,10 @@ void CAuswechslung::ErweitereUmSeitenabstand(CPunkt& start, CPunkt& ende, const 
 
 BOOL CAuswechslung::GetAusdehnungAuf(const CTeilung& teilung, CPunkt& start, CPunkt& ende) const
 {
-    return teilung.GetUmgebungsRechteck(m_Stoerung.GetLochKontur(teilung.GetTraegerFlaeche()), start, ende);
+    // A hole below the least measure is swept away and cuts nothing until then.
+    return teilung.GetTraegerFlaeche() && m_Stoerung.GetBreite() >= kMindestMass &&
+           m_Stoerung.GetHoehe() >= kMindestMass &&
+           teilung.GetUmgebungsRechteck(m_Stoerung.GetLochKontur(teilung.GetTraegerFlaeche()), start, ende);
 }
 
 void CAuswechslung::SchneideTeilung(CRefPointer<CTraegerFlaeche>& bereich, CTeilung& teilung) const
@@ -265,6 +282,9 @@ BOOL CAuswechslung::LiegtAufTragenderMassivschicht() const
 void CAuswechslung::Auswechseln(CTeilung& teilung, CGesbeFla& flaechen, CGesbeFla& flaechen2,
                                 const CPunkt& start, const CPunkt& ende)
 {
+    // A division without a plane has no members to trim.
+    if (!teilung.GetTraegerFlaeche())
+        return;
     const CPunkt a = teilung.GetRichtung();
     const CPunkt n = teilung.GetQuerRichtung();
     BerechneKoerper();

@@ -383,7 +383,7 @@ protected:
 private:
     // ----- The trimming's steps (model/computation/AuswechslungTrimmen.cpp)
     // The corners of the rectangle in the division's frame that encloses the outline dropped onto
-    // its plane; FALSE for no outline.
+    // its plane; FALSE for no outline, a hole below the least measure or a division without a plane.
     BOOL GetAusdehnungAuf(const CTeilung& teilung, CPunkt& start, CPunkt& ende) const;
     // Whether the carrier plane is a wall's whose load-bearing layer (0) is masonry or log planks.
     BOOL LiegtAufTragenderMassivschicht() const;

@@ -6,11 +6,20 @@
 #include "model/computation/Teilung.h"
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/openings/Auswechslung.h"
+#include "model/openings/AuswechslungsMakro.h"
 #include "model/openings/AuswechslungsMultiPlane.h"
+#include "model/openings/FormArten.h"
+#include "model/openings/UmrissVersatz.h"
 #include "model/tests/TeilungTestHilfen.h"
 #include "model/tests/TraegerTestHilfen.h"
+#include "platform/tests/LanguageLibrary.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
 
 namespace auswechslung_trimmen_test
 {
@@ -72,6 +81,8 @@ protected:
         return {d.Skalarprodukt(m_pTeilung->GetRichtung()), d.Skalarprodukt(m_pTeilung->GetQuerRichtung())};
     }
 
+    // The shapes name their values in the language's texts.
+    ScopedLanguageLibrary m_Sprache{"SpracheE.DLL"};
     CRefPointer<CTraegerFlaeche> m_pFlaeche;
     CRefPointer<CTeilung> m_pTeilung;
 };
@@ -140,5 +151,75 @@ TEST_F(AuswechslungTrimmen, TrimmersLieInsideTheRangeAndFillersBesideTheHoleOnTh
         ASSERT_NE(oeffnung.GetKoerper(), nullptr) << "the trimming rebuilds the body";
         EXPECT_EQ(oeffnung.GetKoerper()->GetAnzahlFlaechen(), 3);
     }
+}
+// A macro of the kind: a pentagon of two halves 0.6 wide below and 0.4 above, 1.0 high at its outer
+// side and 1.2 in the middle, their tops sloped at 45°; a rectangle 1.2 by 1.0.
+CRefPointer<CAuswechslungsMakro> Makro(int nFormArt)
+{
+    CRefPointer<CAuswechslungsMakro> pMakro(new CAuswechslungsMakro(nFormArt));
+    for (CForm* pHaelfte : {pMakro->GetAussenForm(), pMakro->GetInnenForm()})
+    {
+        if (auto* pFuenfeck = dynamic_cast<CFuenfeck*>(pHaelfte))
+            for (const auto& [nWert, dWert] :
+                 {std::pair{CFuenfeck::kBreiteUnten, 0.6}, std::pair{CFuenfeck::kBreiteOben, 0.4},
+                  std::pair{CFuenfeck::kKleineHoehe, 1.0}, std::pair{CFuenfeck::kGrosseHoehe, 1.2},
+                  std::pair{CFuenfeck::kLaenge, 0.2 * std::sqrt(2.0)}, std::pair{CFuenfeck::kWinkel, std::numbers::pi / 4}})
+                pFuenfeck->SetWert(pFuenfeck->GetName(nWert), Double(dWert));
+        if (auto* pRechteck = dynamic_cast<CRechteck*>(pHaelfte))
+            pRechteck->SetMasse(Double(1.2), Double(1.0));
+    }
+    return pMakro;
+}
+
+TEST_F(AuswechslungTrimmen, AMacroWithSlopedTopsGetsAnObliqueTrimmerAlongEachOfThemARectangleNone)
+{
+    const struct
+    {
+        int nFormArt;
+        int nSchraege;
+    } faelle[] = {{CAuswechslungsMakro::kFuenfeck, 2}, {CAuswechslungsMakro::kRechteck, 0}};
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.nFormArt);
+        FOeffnung oeffnung(m_pFlaeche, 1);
+        oeffnung.SetMakro(Makro(fall.nFormArt));
+        CRefPointer<CTraegerFlaeche> pBereich;
+        CPunkt start;
+        CPunkt ende;
+        CTraegerArray leer;
+        oeffnung.BerechneSchnittbereich(pBereich, start, ende, *m_pTeilung, leer);
+        CGesbeFlaKopie flaechen;
+        flaechen.SetBezugsFlaeche(m_pFlaeche);
+        flaechen.Add(TraegerRechteck(0, 10, 0, 6));
+        CGesbeFlaKopie flaechen2;
+        flaechen2.SetBezugsFlaeche(m_pFlaeche);
+        oeffnung.Auswechseln(*m_pTeilung, flaechen, flaechen2, start, ende);
+        EXPECT_EQ(oeffnung.GetSchraegePositionen().GetSize(), fall.nSchraege);
+        // Each runs along its edge: its pattern's azimuth is neither along the axis nor across it.
+        for (int i = 1; i <= oeffnung.GetSchraegePositionen().GetSize(); ++i)
+        {
+            double w1 = 0.0, w2 = 0.0, w3 = 0.0;
+            oeffnung.GetSchraegePositionen().GetAt(i)->GetMuster()->GetWinkel(w1, w2, w3);
+            EXPECT_GT(std::abs(std::sin(w1)), 1e-3);
+            EXPECT_GT(std::abs(std::cos(w1)), 1e-3);
+        }
+        // A second trimming makes them anew.
+        oeffnung.Auswechseln(*m_pTeilung, flaechen, flaechen2, start, ende);
+        EXPECT_EQ(oeffnung.GetSchraegePositionen().GetSize(), fall.nSchraege);
+    }
+}
+
+TEST(StueckMitUmriss, TheRoughOpeningKeepsThePieceThatHoldsTheOutlineNotTheFirst)
+{
+    // The rough opening cut in two by a member: the outline lies in the second piece.
+    CTraegerArray stuecke;
+    stuecke.Add(TraegerRechteck(0, 0.5, 0, 2));
+    stuecke.Add(TraegerRechteck(0.6, 1.8, 0, 2));
+    const std::vector<CPunkt> umriss{CPunkt(0.8, 0.5, 0), CPunkt(1.6, 0.5, 0), CPunkt(1.6, 1.5, 0),
+                                     CPunkt(0.8, 1.5, 0)};
+    EXPECT_EQ(StueckMitUmriss(stuecke, umriss), stuecke.GetAt(2));
+    // Without an outline inside any piece the largest stays.
+    EXPECT_EQ(StueckMitUmriss(stuecke, {CPunkt(5, 5, 0)}), stuecke.GetAt(2));
+    EXPECT_EQ(StueckMitUmriss(CTraegerArray(), umriss), nullptr);
 }
 } // namespace auswechslung_trimmen_test

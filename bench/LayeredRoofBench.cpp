@@ -16,6 +16,7 @@
 #include "geometry/NumberFunctions.h"
 #include "geometry/ObjPunkt.h"
 #include "model/carriers/TraegerMultiPlane.h"
+#include "model/carriers/TraegerRahmen.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
@@ -121,37 +122,23 @@ BENCHMARK(BM_SchichtDach)
 
 namespace
 {
-// A chimney, or a roof window in a carrier plane, as the layers see it: its hole outline.
+// A chimney, or a roof window in a carrier plane, as the layers see it: its hole, a square in plan
+// from (x, y) along the world's axes.
 class CBenchOeffnung : public CAuswechslung
 {
 public:
-    CBenchOeffnung(CTraegerFlaeche* pTraeger, const std::vector<CPunkt>& umriss)
-        : m_pTraeger(pTraeger), m_pStoerung(new CStoerung)
+    CBenchOeffnung(CTraegerFlaeche* pTraeger, double x, double y, double dSeite)
+        : CAuswechslung(pTraeger, FALSE)
     {
-        CRefObjectArray<CObjPunkt> punkte;
-        for (CPunkt p : umriss)
-        {
-            if (pTraeger)
-                pTraeger->ProjiziereLotrecht(p);
-            punkte.Add(new CObjPunkt(p));
-        }
-        m_pStoerung->SetKontur(punkte);
+        CPunkt p(x, y, 0);
+        TransformiereZwischenObjektenBezug(p, nullptr, pTraeger);
+        GetStoerung()->SetMasse(p, dSeite, dSeite, 1, pTraeger);
+        GetStoerung()->m_Winkel.SetRadians(pTraeger ? -pTraeger->GetBezugsRichtung() : 0.0);
         AddToDataBase(FALSE);
     }
-    BOOL IsKamin() const override { return !m_pTraeger; }
-    BOOL IsDachFenster() const override { return m_pTraeger != nullptr; }
-    CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pTraeger; }
-    CStoerung* GetStoerung() const override { return m_pStoerung; }
-
-private:
-    CPtr<CTraegerFlaeche> m_pTraeger;
-    CRefPointer<CStoerung> m_pStoerung;
+    BOOL IsKamin() const override { return !GetTraegerFlaeche(); }
+    BOOL IsDachFenster() const override { return GetTraegerFlaeche() != nullptr; }
 };
-
-std::vector<CPunkt> Quadrat(double x, double y, double dSeite)
-{
-    return {{x, y, 0}, {x + dSeite, y, 0}, {x + dSeite, y + dSeite, 0}, {x, y + dSeite, 0}};
-}
 
 // The first roof carrier plane of the building that lies over the plan point.
 CTraegerFlaeche* DachflaecheUeber(const CTraegerMultiPlane& traeger, const CPunkt& p)
@@ -178,8 +165,8 @@ void BM_SchichtDachOeffnung(benchmark::State& state)
     CTraegerFlaeche* pSued = DachflaecheUeber(haus.GetTraeger(), CPunkt(3.5, 1.5, 0));
     if (!pSued)
         return state.SkipWithError("no roof plane over the window");
-    const CRefPointer<CBenchOeffnung> pKamin(new CBenchOeffnung(nullptr, Quadrat(4.7, 2.2, 0.6)));
-    const CRefPointer<CBenchOeffnung> pFenster(new CBenchOeffnung(pSued, Quadrat(3.0, 1.0, 1.0)));
+    const CRefPointer<CBenchOeffnung> pKamin(new CBenchOeffnung(nullptr, 4.7, 2.2, 0.6));
+    const CRefPointer<CBenchOeffnung> pFenster(new CBenchOeffnung(pSued, 3.0, 1.0, 1.0));
     const CLevelData level(0.05);
     const auto neueSchicht = [&]
     {

@@ -215,8 +215,7 @@ void CAuswechslung::ErweitereUmSeitenabstand(CPunkt& start, CPunkt& ende, const 
 BOOL CAuswechslung::GetAusdehnungAuf(const CTeilung& teilung, CPunkt& start, CPunkt& ende) const
 {
     // A hole below the least measure is swept away and cuts nothing until then.
-    return teilung.GetTraegerFlaeche() && m_Stoerung.GetBreite() >= kMindestMass &&
-           m_Stoerung.GetHoehe() >= kMindestMass &&
+    return teilung.GetTraegerFlaeche() && HatLoch() &&
            teilung.GetUmgebungsRechteck(m_Stoerung.GetLochKontur(teilung.GetTraegerFlaeche()), start, ende);
 }
 

@@ -97,7 +97,7 @@ void CTeilung::BearbeiteOeffnungen()
     if (!pFlaeche)
         return;
     for (const CRefPointer<CAuswechslung>& pOeffnung :
-         SammleOeffnungen([&](const CAuswechslung& o) { return o.LiegtInFlaeche(pFlaeche); }))
+         SammleOeffnungen([&](const CAuswechslung& o) { return o.HatLoch() && o.LiegtInFlaeche(pFlaeche); }))
     {
         const std::vector<CPunkt> punkte = pOeffnung->GetStoerung()->GetLochKontur(GetTraegerFlaeche());
         CPunkt ecke1;
@@ -145,6 +145,8 @@ void CTeilung::BearbeiteWandOeffnungen()
 
 void CTeilung::BearbeiteWandOeffnung(CAuswechslung& oeffnung)
 {
+    if (!oeffnung.HatLoch())
+        return;
     const std::vector<CPunkt> punkte = oeffnung.GetStoerung()->GetLochKontur(GetTraegerFlaeche());
     CPunkt ecke1;
     CPunkt ecke2;

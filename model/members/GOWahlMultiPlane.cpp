@@ -49,6 +49,8 @@ CGOWahlMultiPlane::CGOWahlMultiPlane(CAuswechslung* pWechsel) : m_pWechsel(pWech
 {
     if (!m_pWechsel)
         ThrowNullPointer();
+    if (!m_pWechsel->HatLoch())
+        return;
     CRefObjectArray<CObjPunkt> ecken;
     m_pWechsel->GetStoerung()->BildeLochPunkte(ecken, nullptr);
     for (int i = 1; i <= ecken.GetSize(); ++i)

@@ -317,6 +317,11 @@ CRefPointer<CMultiPlane> CAuswechslung::BerechneTuerblatt()
 
 void CAuswechslung::EntferneTexte() {}
 
+CTraegerFlaeche* CAuswechslung::GetTraegerFlaeche() const
+{
+    return m_pTraegerFlaeche;
+}
+
 CKennungsObject* CAuswechslung::GetTraegerObjekt() const
 {
     return m_pTraegerFlaeche ? m_pTraegerFlaeche->GetKennungsObjekt() : nullptr;

@@ -185,7 +185,7 @@ public:
     // ----- Queries and settings (no recomputation)
     CStoerung* GetStoerung() { return &m_Stoerung; }
     const CStoerung* GetStoerung() const { return &m_Stoerung; }
-    CTraegerFlaeche* GetTraegerFlaeche() const { return m_pTraegerFlaeche; }
+    CTraegerFlaeche* GetTraegerFlaeche() const;
     // The object that owns the carrier plane (a wall for wall planes); null without a plane.
     CKennungsObject* GetTraegerObjekt() const;
     CAuswechslungsMakro* GetMakro() const;
@@ -213,6 +213,12 @@ public:
     // and top are the obstruction's. FALSE, all 0, for another opening or one without a plane.
     BOOL BestimmeLichteWeite(double& dLinks, double& dRechts, double& dUnten, double& dOben,
                              const CTeilung& teilung, BOOL bMitte) const;
+    // Whether the hole is at least the least measure wide and high; the validity sweep deletes
+    // the others, and until then they cut and show nothing.
+    BOOL HatLoch() const
+    {
+        return m_Stoerung.GetBreite() >= kMindestMass && m_Stoerung.GetHoehe() >= kMindestMass;
+    }
     // The obstruction's reference point, its area and its plan rectangle.
     CPunkt GetBezugspunkt() const { return m_Stoerung.GetBezugspunkt(); }
     double GetFlaecheninhalt() const { return m_Stoerung.GetBreite() * m_Stoerung.GetHoehe(); }
@@ -359,6 +365,7 @@ protected:
     // positions taken over; the label, the assignment and the window and door parts stay.
     void Uebernehmen(CAuswechslung& quelle);
 
+public:
     // The values the dialogs and the trimming read: the trimming mode 0-3 (40451), the filler
     // choice (40205) and distances, the side-stud choice and parameter, the side clearances, the
     // side-stud widths and thicknesses (each replacing the division's stud when entered), the

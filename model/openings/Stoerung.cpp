@@ -101,6 +101,11 @@ void CStoerung::SetMasse(const CPunkt& punkt, double dBreite, double dHoehe, int
     m_Hoehe = Double(dHoehe);
 }
 
+CTraegerFlaeche* CStoerung::GetTraegerFlaeche() const
+{
+    return m_pTraegerFlaeche;
+}
+
 void CStoerung::SetTraegerFlaeche(CTraegerFlaeche* pTraegerFlaeche)
 {
     m_pTraegerFlaeche = pTraegerFlaeche;

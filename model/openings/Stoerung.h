@@ -41,7 +41,7 @@ public:
     // width and height marked set.
     void SetMasse(const CPunkt& punkt, double dBreite, double dHoehe, int nHoehenModus,
                   CTraegerFlaeche* pTraegerFlaeche);
-    CTraegerFlaeche* GetTraegerFlaeche() const { return m_pTraegerFlaeche; }
+    CTraegerFlaeche* GetTraegerFlaeche() const;
     void SetTraegerFlaeche(CTraegerFlaeche* pTraegerFlaeche);
     // (x, y, z) in the own plane's plan frame.
     CPunkt GetBezugspunkt() const { return CPunkt(m_X.m_Value, m_Y.m_Value, m_Z.m_Value); }

@@ -369,7 +369,7 @@ struct FOeffnung : FAuswechslung
     using FAuswechslung::FAuswechslung;
     BOOL LiegtInFlaeche(const CTraegerFlaeche* pFlaeche) const override
     {
-        return pFlaeche == m_pFlaeche || pFlaeche == m_pWeitere;
+        return pFlaeche == GetTraegerFlaeche() || pFlaeche == m_pWeitere;
     }
     CPtr<CTraegerFlaeche> m_pWeitere;
 };

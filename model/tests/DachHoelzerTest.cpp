@@ -109,14 +109,12 @@ public:
 struct FDachfenster : CAuswechslung
 {
     FDachfenster(Protokoll& protokoll, CTraegerFlaeche* pFlaeche)
-        : m_Protokoll(protokoll), m_pFlaeche(pFlaeche)
+        : CAuswechslung(pFlaeche, FALSE), m_Protokoll(protokoll)
     {
     }
     BOOL IsDachFenster() const override { return TRUE; }
-    CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pFlaeche; }
     void BerechneWechsel() override { m_Protokoll.push_back("Dachfenster"); }
     Protokoll& m_Protokoll;
-    CPtr<CTraegerFlaeche> m_pFlaeche;
 };
 
 struct FBand : CRispenband
@@ -497,11 +495,7 @@ TEST_F(DachHoelzerTest, TheTrimmersOfATieLayerReachTheTopOfItsTies)
 {
     struct FWechsel : CZangenWechsel
     {
-        explicit FWechsel(CTraegerFlaeche* pFlaeche) : m_pFlaeche(pFlaeche) {}
-        CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pFlaeche; }
-        CStoerung* GetStoerung() const override { return m_pStoerung; }
-        CPtr<CTraegerFlaeche> m_pFlaeche;
-        CRefPointer<CStoerung> m_pStoerung{new CStoerung};
+        explicit FWechsel(CTraegerFlaeche* pFlaeche) { SetTraegerFlaeche(pFlaeche); }
     };
     const CRefPointer<CKennungsObject> pZweiteLage(new CKennungsObject);
     CTraegerFlaeche* pLage = Dachflaeche(m_pOben, 0, 1, 2.0, 0.0, CTraegerFlaeche::kArtZangen);
@@ -516,9 +510,9 @@ TEST_F(DachHoelzerTest, TheTrimmersOfATieLayerReachTheTopOfItsTies)
     Feld_Ptr<CTeilung> liste;
     liste.Add(pZangen);
     m_Berechnung.BerechneZangenPositionen(&liste);
-    EXPECT_DOUBLE_EQ(pInDerLage->m_pStoerung->m_Hoehe.m_Value, 2.0);
-    EXPECT_EQ(pInDerLage->m_pStoerung->m_Hoehe.m_Status, CBasisWert::kSet);
-    EXPECT_EQ(pDaneben->m_pStoerung->m_Hoehe.m_Status, Double().m_Status) << "a trimmer of another layer";
+    EXPECT_DOUBLE_EQ(pInDerLage->GetStoerung()->m_Z.m_Value, 2.0);
+    EXPECT_EQ(pInDerLage->GetStoerung()->m_Z.m_Status, CBasisWert::kSet);
+    EXPECT_EQ(pDaneben->GetStoerung()->m_Z.m_Status, Double().m_Status) << "a trimmer of another layer";
 }
 
 // The ties of a ridge-tie division are placed by their four tie points before the ties are computed;
@@ -594,14 +588,13 @@ TEST_F(DachHoelzerTest, ChimneysAndRoofWindowsComputeTheRaftersTheyTrim)
     struct FKamin : CAuswechslung
     {
         FKamin(Protokoll& protokoll, CTraegerFlaeche* pFlaeche, CTraegerFlaeche* pAuch)
-            : m_Protokoll(protokoll), m_pFlaeche(pFlaeche), m_pAuch(pAuch)
+            : CAuswechslung(pFlaeche, FALSE), m_Protokoll(protokoll), m_pAuch(pAuch)
         {
         }
         BOOL IsKamin() const override { return TRUE; }
-        CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pFlaeche; }
         BOOL LiegtInFlaeche(const CTraegerFlaeche* pFlaeche) const override
         {
-            return pFlaeche && (pFlaeche == m_pFlaeche || pFlaeche == m_pAuch);
+            return pFlaeche && (pFlaeche == GetTraegerFlaeche() || pFlaeche == m_pAuch);
         }
         void BerechneWechsel() override { m_Protokoll.push_back("Kamin"); }
         Protokoll& m_Protokoll;

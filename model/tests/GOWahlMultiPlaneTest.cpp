@@ -148,19 +148,11 @@ TEST(GOWahlMultiPlane, PaintsRungsAndBothLoops)
 
 namespace
 {
-// A trimmer whose opening is the square from (0, 0) to (1, 1).
+// A trimmer whose opening is the square from (0, 0) to (1, 1), without a carrier plane.
 class CQuadratWechsel : public CAuswechslung
 {
 public:
-    CQuadratWechsel()
-    {
-        CRefObjectArray<CObjPunkt> ecken;
-        for (const CPunkt& p : {CPunkt(0, 0, 0), CPunkt(1, 0, 0), CPunkt(1, 1, 0), CPunkt(0, 1, 0)})
-            ecken.Add(new CObjPunkt(p));
-        m_pStoerung->SetKontur(ecken);
-    }
-    CStoerung* GetStoerung() const override { return m_pStoerung; }
-    CRefPointer<CStoerung> m_pStoerung = new CStoerung;
+    CQuadratWechsel() { GetStoerung()->SetMasse(CPunkt(0, 0, 0), 1.0, 1.0, 1, nullptr); }
 };
 } // namespace
 
@@ -183,7 +175,7 @@ TEST(GOWahlMultiPlane, ATrimmerShowsTheDiagonalsOfItsOpening)
         new CGOWahlMultiPlane(Vierer(), CGOWahlMultiPlane::kGanzesHolz));
     EXPECT_FALSE(umriss->IsSameObject(holz));
 
-    // Without an opening outline there is nothing to show.
+    // An opening without a hole shows nothing.
     const CRefPointer<CAuswechslung> leer(new CAuswechslung);
     EXPECT_EQ(CRefPointer<CGOWahlMultiPlane>(new CGOWahlMultiPlane(leer))->GetNah().GetSize(), 0);
     EXPECT_TRUE(

@@ -78,8 +78,9 @@ struct FBindeTeilung : FGebunden<CTeilung>
     BOOL m_bSparren, m_bZangen, m_bKnaggen;
 };
 
-// An opening of its kind on its plane.
-struct FBindeOeffnung : FGebunden<CAuswechslung>
+// An opening of its kind on its plane, that notes its update with the flags of the run that asks
+// for it.
+struct FBindeOeffnung : CAuswechslung
 {
     enum Art
     {
@@ -89,15 +90,21 @@ struct FBindeOeffnung : FGebunden<CAuswechslung>
         kTuer
     };
     FBindeOeffnung(Protokoll& protokoll, const char* pszName, Art art, CTraegerFlaeche* pFlaeche = nullptr)
-        : FGebunden<CAuswechslung>(protokoll, pszName), m_Art(art), m_pFlaeche(pFlaeche)
+        : CAuswechslung(pFlaeche, FALSE), m_Protokoll(protokoll), m_strName(pszName), m_Art(art)
     {
+        GetStoerung()->SetMasse(CPunkt(), 1.0, 1.0, 1, pFlaeche);
+    }
+    void AktualisiereStoerung() override
+    {
+        m_Protokoll.push_back(m_strName + " " +
+                              std::to_string(CGesamtBerechnung::kAn | CGesamtBerechnung::kDachGeometrie));
     }
     BOOL IsDachFenster() const override { return m_Art == kDachFenster; }
     BOOL IsKamin() const override { return m_Art == kKamin; }
     BOOL IsFenster() const override { return m_Art == kDachFenster || m_Art == kFenster; }
-    CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pFlaeche; }
+    Protokoll& m_Protokoll;
+    std::string m_strName;
     Art m_Art;
-    CPtr<CTraegerFlaeche> m_pFlaeche;
 };
 
 struct FBindePosition : FGebunden<CFlaechenPosition>

@@ -57,10 +57,9 @@ class FOeffnung : public CAuswechslung
 {
 public:
     FOeffnung(Protokoll& protokoll, const char* pszName, CTraegerFlaeche* pFlaeche, bool bTuer)
-        : m_Protokoll(protokoll), m_strName(pszName), m_pFlaeche(pFlaeche), m_bTuer(bTuer)
+        : CAuswechslung(pFlaeche, FALSE), m_Protokoll(protokoll), m_strName(pszName), m_bTuer(bTuer)
     {
     }
-    CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pFlaeche; }
     BOOL IsTuer() const override { return m_bTuer; }
     BOOL IsWandFenster() const override { return !m_bTuer; }
     BOOL GetFehlFlaeche(const CTeilung&, CRefPointer<CTraegerFlaeche>& flaeche) const override
@@ -71,7 +70,6 @@ public:
     }
     Protokoll& m_Protokoll;
     std::string m_strName;
-    CPtr<CTraegerFlaeche> m_pFlaeche;
     bool m_bTuer;
 };
 

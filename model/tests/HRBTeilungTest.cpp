@@ -61,29 +61,23 @@ private:
     std::vector<const CBasePosition*>& m_Protokoll;
 };
 
-// A wall opening with its reference point, width and side studs, and the position it refers to.
+// A wall opening with its reference point and width (no carrier plane: the point is in world
+// coordinates) and its side studs.
 class FOeffnung : public CAuswechslung
 {
 public:
     FOeffnung(CWand* pWand, const CPunkt& bezugspunkt, double dBreite) : m_pWand(pWand)
     {
-        m_pStoerung->SetOeffnung(bezugspunkt, dBreite);
+        GetStoerung()->SetMasse(bezugspunkt, dBreite, 1.0, 0, nullptr);
         AddToDataBase(FALSE);
     }
     CWand* GetWand() const override { return m_pWand; }
-    CStoerung* GetStoerung() const override { return m_pStoerung; }
     SeitenStiel GetSeitenStiel(bool bRechts) const override { return m_Stiele[bRechts ? 1 : 0]; }
-    BOOL HatSeitenPosition(const CBasePosition* pPosition) const override
-    {
-        return pPosition && pPosition == m_pPosition;
-    }
 
     SeitenStiel m_Stiele[2];
-    CPtr<CBasePosition> m_pPosition;
 
 private:
     CPtr<CWand> m_pWand;
-    CRefPointer<CStoerung> m_pStoerung{new CStoerung};
 };
 
 // A purlin support that records the stud width it was fitted with.
@@ -596,7 +590,7 @@ TEST_F(HRBTeilungTest, SupportsAndOpeningsSeeTheirStudsBuiltFirstCornerPostsAreL
     pAuflager->AddPosition(pAuflagerStiel);
     pAuflager->SetEigenePositionen(pAuflagerEigene, nullptr);
     const CRefPointer<FOeffnung> pOeffnung(new FOeffnung(m_pWand, m_pTeilung->GetUrsprung(), 1.0));
-    pOeffnung->m_pPosition = pOeffnungsStiel;
+    pOeffnung->SetSeitenPositionLinks(pOeffnungsStiel);
 
     m_pTeilung->m_nMarkiert = 1;
     m_pTeilung->Berechnen(m_Set);

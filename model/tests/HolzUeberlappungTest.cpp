@@ -52,12 +52,9 @@ TEST(HolzUeberlappung, MemberAgainstAnObstructionsContour)
     const CRefPointer<CHolz> sparren = Balken("s", {0, 0, 0, 4, 0.1, 0.2});
     const auto stoerungBei = [](double x0, double x1)
     {
+        // Without a carrier plane its outline is its rectangle as it stands.
         CRefPointer<CStoerung> s(new CStoerung);
-        CRefObjectArray<CObjPunkt> kontur;
-        for (const CPunkt& p :
-             {CPunkt(x0, -1, 0.1), CPunkt(x1, -1, 0.1), CPunkt(x1, 1, 0.1), CPunkt(x0, 1, 0.1)})
-            kontur.Add(new CObjPunkt(p));
-        s->SetKontur(kontur);
+        s->SetMasse(CPunkt(x0, -1, 0.1), x1 - x0, 2.0, 1, nullptr);
         return s;
     };
     EXPECT_TRUE(KoerperSchneidetStoerung(*sparren, *stoerungBei(3, 5), 0.0));

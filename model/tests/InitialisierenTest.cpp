@@ -153,11 +153,9 @@ namespace
 // A window in a wall with its offset from the wall's reference plane.
 struct FWandFenster : CAuswechslung
 {
-    FWandFenster(CTraegerFlaeche* pFlaeche, CWand* pWand) : m_pFlaeche(pFlaeche), m_pWand(pWand) {}
-    CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pFlaeche; }
+    FWandFenster(CTraegerFlaeche* pFlaeche, CWand* pWand) : CAuswechslung(pFlaeche, FALSE), m_pWand(pWand) {}
     CWand* GetWand() const override { return m_pWand; }
     Double* GetWandVersatz() override { return &m_Versatz; }
-    CPtr<CTraegerFlaeche> m_pFlaeche;
     CPtr<CWand> m_pWand;
     Double m_Versatz;
 };

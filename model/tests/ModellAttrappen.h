@@ -171,8 +171,17 @@ public:
     CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pFlaeche; }
     CPtr<CTraegerFlaeche> m_pFlaeche;
 };
-using FAuswechslung = FTraegerObjekt<CAuswechslung>;
-using FZangenWechsel = FTraegerObjekt<CZangenWechsel>;
+// Openings on their plane, outside the store.
+class FAuswechslung : public CAuswechslung
+{
+public:
+    explicit FAuswechslung(CTraegerFlaeche* pFlaeche = nullptr) : CAuswechslung(pFlaeche, FALSE) {}
+};
+class FZangenWechsel : public CZangenWechsel
+{
+public:
+    explicit FZangenWechsel(CTraegerFlaeche* pFlaeche = nullptr) { SetTraegerFlaeche(pFlaeche); }
+};
 using FRispenband = FTraegerObjekt<CRispenband>;
 
 class FStrebenBock : public CStrebenBock

@@ -39,20 +39,17 @@ class FOeffnung : public CAuswechslung
 public:
     explicit FOeffnung(CWand* pWand) : m_pWand(pWand)
     {
-        m_pStoerung->SetOeffnung(CPunkt(1.0, 0.0, 0.8), 1.2);
-        m_pStoerung->SetOeffnungsHoehe(1.3);
+        GetStoerung()->SetMasse(CPunkt(1.0, 0.0, 0.8), 1.2, 1.3, 0, nullptr);
         m_pMakro->m_NutVersatz = Double(0.01);
         m_pMakro->m_NutBreite = Double(0.03);
         m_pMakro->m_NutTiefe = Double(0.02);
         for (Int* pSchalter :
              {&m_pMakro->m_ErsteSeite, &m_pMakro->m_ZweiteSeite, &m_pMakro->m_Unten, &m_pMakro->m_Oben})
             *pSchalter = Int(1);
+        SetMakro(m_pMakro);
     }
-    CStoerung* GetStoerung() const override { return m_pStoerung; }
-    CAuswechslungsMakro* GetMakro() const override { return m_pMakro; }
     CWand* GetWand() const override { return m_pWand; }
 
-    CRefPointer<CStoerung> m_pStoerung{new CStoerung};
     CRefPointer<CAuswechslungsMakro> m_pMakro{new CAuswechslungsMakro};
     CPtr<CWand> m_pWand;
 };

@@ -9,6 +9,7 @@
 #include "model/rooflayers/SchichtDachKette.h"
 #include "model/rooflayers/SchichtEditBase.h"
 #include "model/tests/GoldenSaetze.h"
+#include "model/tests/OeffnungTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 
 #include "core/ProgramExceptions.h"
@@ -39,18 +40,17 @@ class CLochQuelleAttrappe : public CAuswechslung
     DECLARE_SERIAL(CLochQuelleAttrappe)
 public:
     CLochQuelleAttrappe() = default;
+    // The hole is the rectangle of the outline's first, second and last corner: along its plane's
+    // slope, or in plan without a plane; none for no corners.
     CLochQuelleAttrappe(bool bKamin, CTraegerFlaeche* pTraeger, const std::vector<CPunkt>& umriss)
-        : m_bKamin(bKamin), m_pTraeger(pTraeger), m_pStoerung(new CStoerung)
+        : CAuswechslung(pTraeger, FALSE), m_bKamin(bKamin)
     {
-        CRefObjectArray<CObjPunkt> punkte;
-        for (const CPunkt& p : umriss)
-            punkte.Add(new CObjPunkt(p));
-        m_pStoerung->SetKontur(punkte);
+        if (umriss.size() == 4)
+            SetzeLoch(*this, umriss[0], (umriss[1] - umriss[0]).Betrag(), (umriss[3] - umriss[0]).Betrag(),
+                      pTraeger ? 0 : 1);
     }
     BOOL IsKamin() const override { return m_bKamin; }
     BOOL IsDachFenster() const override { return !m_bKamin; }
-    CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pTraeger; }
-    CStoerung* GetStoerung() const override { return m_pStoerung; }
     double GetRandSchnitt(bool bZweiter) const override { return m_dRandSchnitt[bZweiter]; }
     double GetRandWert(bool bZweiter) const override { return m_dRandWert[bZweiter]; }
     void Ausrichten(const CEbene& ebene, CPfannenLage* pLage) override
@@ -73,8 +73,6 @@ public:
     }
 
     bool m_bKamin = false;
-    CPtr<CTraegerFlaeche> m_pTraeger;
-    CRefPointer<CStoerung> m_pStoerung;
     double m_dRandSchnitt[2] = {1.0, 1.0};
     double m_dRandWert[2] = {0.0, 0.0};
     std::vector<double> m_Ausgerichtet;
@@ -433,7 +431,7 @@ Bytes ZweiFuerEineQuelle(CAuswechslung* pQuelle)
 TEST_F(SchichtLochTest, OfTwoOpeningsWithOneSourceTheLaterGoes)
 {
     const CRefPointer<CLochQuelleAttrappe> pKamin(
-        new CLochQuelleAttrappe(true, nullptr, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}));
+        new CLochQuelleAttrappe(true, nullptr, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}));
     // The source is read first and held, as the project's store holds it.
     CRefPointer<CAuswechslung> pQuelle;
     CRefPointer<CLochContainer> pGelesen;

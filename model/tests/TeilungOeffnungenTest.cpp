@@ -8,6 +8,7 @@
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Stoerung.h"
 #include "model/positions/Pfosten.h"
+#include "model/tests/OeffnungTestHilfen.h"
 #include "model/tests/TeilungTestHilfen.h"
 
 #include "core/ProgramExceptions.h"
@@ -23,45 +24,33 @@ namespace teilung_oeffnungen_test
 {
 namespace
 {
-// An opening in a carrier plane with the outline of its obstruction, its side code, a width of its
-// own for the first side, a shift of its first trimmer corner and its placement code.
+// An opening in a carrier plane with a rectangular hole, a shift of its first trimmer corner.
 class FOeffnung : public CAuswechslung
 {
 public:
-    FOeffnung(CTraegerFlaeche* pFlaeche, std::initializer_list<CPunkt> umriss) : m_pFlaeche(pFlaeche)
+    FOeffnung(CTraegerFlaeche* pFlaeche, const CPunkt& p, double w, double h, int nHoehenModus = 1)
+        : CAuswechslung(pFlaeche, FALSE)
     {
-        CRefObjectArray<CObjPunkt> punkte;
-        for (const CPunkt& p : umriss)
-            punkte.Add(new CObjPunkt(p));
-        m_pStoerung->SetKontur(punkte);
+        SetzeLoch(*this, p, w, h, nHoehenModus);
+        SetSeitenholzWahl(kBeideSeiten);
         AddToDataBase(FALSE);
-    }
-    CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pFlaeche; }
-    CStoerung* GetStoerung() const override { return m_pStoerung; }
-    int GetSeitenCode() const override { return m_nSeiten; }
-    void PasseSeitenMassAn(BOOL bErste, double& dBreite, double& dHoehe) const override
-    {
-        if (bErste && m_dErsteBreite > 0.0)
-        {
-            dBreite = m_dErsteBreite;
-            dHoehe = 0.3;
-        }
     }
     void PasseWechselEckeAn(const CTeilung&, BOOL bErste, CPunkt& ecke) const override
     {
         if (bErste)
             ecke = ecke + m_Verschiebung;
     }
-    int GetPlatzierungsCode() const override { return m_nPlatzierung; }
+    // A side stud of its own width and thickness at the first side.
+    void SetErstesSeitenholz(double dBreite)
+    {
+        if (dBreite <= 0.0)
+            return;
+        SetzeGesetzt(m_SeitenholzBreiteLinks, dBreite);
+        SetzeGesetzt(m_SeitenholzStaerkeLinks, 0.3);
+        m_SeitenholzBreiteLinks.m_Status = m_SeitenholzStaerkeLinks.m_Status = CBasisWert::kEntered;
+    }
 
-    int m_nSeiten = kBeideSeiten;
-    double m_dErsteBreite = 0.0;
     CPunkt m_Verschiebung{0.0, 0.0, 0.0, FALSE, FALSE};
-    int m_nPlatzierung = 0;
-
-private:
-    CRefPointer<CTraegerFlaeche> m_pFlaeche;
-    CRefPointer<CStoerung> m_pStoerung{new CStoerung};
 };
 
 struct FStielTeilung : CTeilung
@@ -138,22 +127,20 @@ TEST_F(TeilungOeffnungenTest, RoofOpeningsGetAMemberAgainstEachSideTheyAskFor)
     };
     const Fall faelle[] = {
         {"both sides", CAuswechslung::kBeideSeiten, 0.0, 0.0, {1.95, 3.05}},
-        {"the first only", CAuswechslung::kErsteSeite, 0.0, 0.0, {1.95}},
-        {"the second only", CAuswechslung::kZweiteSeite, 0.0, 0.0, {3.05}},
+        {"the first only", CAuswechslung::kNurLinks, 0.0, 0.0, {1.95}},
+        {"the second only", CAuswechslung::kNurRechts, 0.0, 0.0, {3.05}},
         {"a member of its own width at the first", CAuswechslung::kBeideSeiten, 0.2, 0.0, {1.9, 3.05}},
         {"the first trimmer corner moved", CAuswechslung::kBeideSeiten, 0.0, -0.5, {1.45, 3.05}},
     };
     for (const Fall& fall : faelle)
     {
         m_pTeilung->GetPositionen().LoescheAlle();
-        const CRefPointer<FOeffnung> pOeffnung(
-            new FOeffnung(m_pDach, {{2, 1, 1}, {3, 1, 1}, {3, 2, 2}, {2, 2, 2}}));
-        pOeffnung->m_nSeiten = fall.nSeiten;
-        pOeffnung->m_dErsteBreite = fall.dErsteBreite;
+        const CRefPointer<FOeffnung> pOeffnung(new FOeffnung(m_pDach, {2, 1, 1}, 1, 1));
+        pOeffnung->SetSeitenholzWahl(fall.nSeiten);
+        pOeffnung->SetErstesSeitenholz(fall.dErsteBreite);
         pOeffnung->m_Verschiebung = CPunkt(fall.dVerschiebung, 0, 0, FALSE, FALSE);
         // One in another plane is no business of the division.
-        const CRefPointer<FOeffnung> pAndere(
-            new FOeffnung(TraegerRechteck(0, 6), {{4, 1, 0}, {5, 1, 0}, {5, 2, 0}, {4, 2, 0}}));
+        const CRefPointer<FOeffnung> pAndere(new FOeffnung(TraegerRechteck(0, 6), {4, 1, 0}, 1, 1));
         m_pTeilung->BearbeiteOeffnungen();
         ErwarteWerte(Werte(), fall.werte);
         for (POSITION pos = m_pTeilung->GetPositionen().GetHeadPosition(); pos;)
@@ -174,13 +161,14 @@ TEST_F(TeilungOeffnungenTest, WallOpeningsGetSideStudsThatTakeOverTheMembersOfTh
     pWand->SetArt(0, CTraegerFlaeche::kArtWand);
     m_pTeilung = Teilung(new FStielTeilung, pWand);
     m_pTeilung->AddToDataBase(FALSE);
-    const CRefPointer<FOeffnung> pFenster(new FOeffnung(pWand, {{2, 0, 1}, {3, 0, 1}, {3, 0, 2}, {2, 0, 2}}));
-    pFenster->m_dErsteBreite = 0.2;
-    pFenster->m_nPlatzierung = CAuswechslung::kMitTeilungsPunkt;
+    const CRefPointer<FOeffnung> pFenster(new FOeffnung(pWand, {2, 0, 1}, 1, 1, 0));
+    pFenster->SetErstesSeitenholz(0.2);
+    // The side-stud parameter that inserts the side studs with a division point.
+    pFenster->m_SeitenholzParameter = Int(1);
     // An opening whose own plane is no wall is left to the roof openings.
     CRefPointer<CTraegerFlaeche> pDachartig =
         TraegerRechteck(0, 6, 0, 3, CPunkt(0, 0, 0), CPunkt(1, 0, 0), CPunkt(0, 0, 1));
-    const CRefPointer<FOeffnung> pKeinFenster(new FOeffnung(pDachartig, {{4, 0, 1}, {5, 0, 1}, {5, 0, 2}}));
+    const CRefPointer<FOeffnung> pKeinFenster(new FOeffnung(pDachartig, {4, 0, 1}, 1, 1, 0));
 
     m_pTeilung->BearbeiteWandOeffnungen();
     ErwarteWerte(Werte(), {1.9, 3.05});
@@ -204,8 +192,9 @@ TEST_F(TeilungOeffnungenTest, WallOpeningsGetSideStudsThatTakeOverTheMembersOfTh
     const CRefPointer<CHolz> pHolz(new CHolz(pLinks, TRUE));
     pLinks->AddHolz(pHolz);
     const CPtr<CTeilungsPosition> pAlt(pLinks);
-    pFenster->m_nSeiten = CAuswechslung::kErsteSeite;
-    pFenster->m_dErsteBreite = 0.0;
+    pFenster->SetSeitenholzWahl(CAuswechslung::kNurLinks);
+    pFenster->m_SeitenholzBreiteLinks = Double();
+    pFenster->m_SeitenholzStaerkeLinks = Double();
     m_pTeilung->BearbeiteWandOeffnungen();
     EXPECT_EQ(pAlt, nullptr) << "deleted";
     CTeilungsPosition* pNeu = pFenster->GetSeitenPosition(TRUE);

@@ -224,14 +224,12 @@ class FWandOeffnung : public CAuswechslung
 {
 public:
     FWandOeffnung(Protokoll& protokoll, const char* pszName, CTraegerFlaeche* pFlaeche)
-        : m_Protokoll(protokoll), m_strName(pszName), m_pFlaeche(pFlaeche)
+        : CAuswechslung(pFlaeche, FALSE), m_Protokoll(protokoll), m_strName(pszName)
     {
     }
-    CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pFlaeche; }
-    void Aktualisieren(DWORD) override { m_Protokoll.push_back(m_strName); }
+    void AktualisiereStoerung() override { m_Protokoll.push_back(m_strName); }
     Protokoll& m_Protokoll;
     std::string m_strName;
-    CPtr<CTraegerFlaeche> m_pFlaeche;
 };
 } // namespace wand_phase_test
 

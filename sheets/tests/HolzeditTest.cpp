@@ -99,11 +99,7 @@ public:
 class CTestWechsel : public CAuswechslung
 {
 public:
-    explicit CTestWechsel(CTraegerFlaeche* pFlaeche) : m_pFlaeche(pFlaeche) {}
-    CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pFlaeche; }
-
-private:
-    CPtr<CTraegerFlaeche> m_pFlaeche;
+    explicit CTestWechsel(CTraegerFlaeche* pFlaeche) : CAuswechslung(pFlaeche, FALSE) {}
 };
 
 // The shell with a document open.

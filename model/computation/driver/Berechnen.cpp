@@ -7,6 +7,7 @@
 #include "core/store/DataBase.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/driver/LaufHinweise.h"
+#include "model/computation/object/AuswechslungsPruefung.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/DachFehlerBericht.h"
 #include "model/groundplan/Geschoss.h"
@@ -128,6 +129,7 @@ void CGesamtBerechnung::BerechneEinmal(BOOL bDachGeometrie, BOOL bStandardHoelze
     Phase(m_Fehler, "BerechneGeometrie", [&] { BerechneGeometrie(bDachGeometrie); });
     Phase(m_Fehler, "BerechneWaende", [&] { phasen.BerechneWaende(bStandardHoelzer, bSchichtHoelzer); });
     Phase(m_Fehler, "BerechneDecken", [&] { BerechneDecken(bStandardHoelzer, bSchichtHoelzer, FALSE); });
+    Phase(m_Fehler, "PruefeAuswechslungen", [] { PruefeAuswechslungen(); });
     m_Buffer.LoescheZaehler();
     Phase(m_Fehler, "AutomatischeBearbeitungen", [&] { phasen.AutomatischeBearbeitungen(); });
     m_LuegenBalken.Start(CString(), 1);

@@ -52,6 +52,9 @@
 #define IDV_FREIER_WECHSEL_PUNKT_Z 40399
 #define IDV_FREIER_WECHSEL_ZUSATZTYP 40400
 #define IDV_FREIER_WECHSEL_UNTERBRECHUNG 40401
+// The heading of the openings the computation deleted because their hole was too small, each named
+// after it by its carrier plane
+#define IDS_AUSWECHSLUNG_UNGUELTIG 17291
 // A user-defined trimmer's OK without a width and a thickness
 #define IDS_FREIER_WECHSEL_OHNE_QUERSCHNITT 17290
 // The texts that label the trimmer's and the filler's width and thickness ("Trimmer width",

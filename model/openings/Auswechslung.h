@@ -295,12 +295,6 @@ public:
     }
     // Whether the position is either side position.
     BOOL HatSeitenPosition(const CBasePosition* pPosition) const;
-    // The trimmer corners: the enclosing rectangle's first (bErste) or second corner adjusted for
-    // the division; here it stays.
-    virtual void PasseWechselEckeAn(const CTeilung& teilung, BOOL bErste, CPunkt& ecke) const
-    {
-        (void)teilung, (void)bErste, (void)ecke;
-    }
     // A side stud of a log wall's opening: whether it is there, its width and thickness, and its
     // offset from the opening's side.
     struct SeitenStiel

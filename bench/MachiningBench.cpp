@@ -6,21 +6,15 @@
 // same roof with a tenon at each rafter's upper head into a ridge beam, and one partner search over
 // a 500-member project beside the plain walk over its members; last a purlin under 30 of the rafters
 // with a cogging of each, its pockets cut together as one comb.
-#include "BenchSpeicher.h"
-#include "SparrenDach.h"
+#include "BearbeiteteSparren.h"
 
-#include "core/ScopedInstall.h"
 #include "core/iter/SimpleIter.h"
-#include "core/store/DataBase.h"
 #include "geometry/AffineAbbildung.h"
 #include "geometry/solids/BohrMultiPlane.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "geometry/solids/KoerperAusdehnung.h"
-#include "model/machining/Abschneiden.h"
-#include "model/machining/Bohrung.h"
 #include "model/machining/Kamm.h"
 #include "model/machining/Zapfen.h"
-#include "model/members/HolzAusmittlung.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,24 +22,8 @@
 
 namespace
 {
-constexpr int nSparren = 60;
-using sparren_dach::SDach;
-
-struct SBearbeitetesDach : SDach
-{
-    CBenchHost host;
-    CScopedInstall<CStoreHost> hostInstall{&host};
-    std::vector<CRefPointer<CAbschneiden>> abschnitte;
-
-    SBearbeitetesDach() : SDach(nSparren, true)
-    {
-        // The eaves cut: plumb, 0.3 in from the rafters' foot.
-        const CEbene lot(CPunkt(0, 0.3, 0), CPunkt(0, 1, 0));
-        for (const CRefPointer<CHolz>& pSparren : sparren)
-            abschnitte.emplace_back(new CAbschneiden(*pSparren, lot, CHolzFlaeche::kAnfangsKopf, 0));
-    }
-    ~SBearbeitetesDach() { GetDataBase()->Clear(); }
-};
+using bearbeitete_sparren::nSparren;
+using bearbeitete_sparren::SBearbeitetesDach;
 
 // Two pegs' drillings, 1.5 and 4.5 up the rafter, square through it at the middle of its width.
 void BoreDurch(const CHolz& holz, std::size_t i)
@@ -113,31 +91,15 @@ BENCHMARK(BM_SparrenMitTraufabschnittUndBohrungen)->Arg(1)->Arg(nSparren)->Unit(
 void BM_SparrenMitTraufabschnittUndBohrung(benchmark::State& state)
 {
     const auto nAnzahl = static_cast<std::size_t>(state.range(0));
-    SBearbeitetesDach dach;
-    std::vector<CRefPointer<CBohrung>> bohrungen;
-    for (std::size_t i = 0; i < nAnzahl; ++i)
-    {
-        const CPunkt fuss(static_cast<double>(i) * sparren_dach::dAbstand, 0, 0);
-        CRefPointer<CBohrung> pBohrung(new CBohrung(*dach.sparren[i], fuss, 1, 0, false));
-        SetzeGesetzt(pBohrung->m_Anzahl, 2);
-        SetzeGesetzt(pBohrung->m_Anfang, 1.5);
-        SetzeGesetzt(pBohrung->m_Abstand, 3.0);
-        SetzeGesetzt(pBohrung->m_Seitenabstand, sparren_dach::dBreite / 2);
-        SetzeGesetzt(pBohrung->m_Durchmesser, 0.016);
-        bohrungen.push_back(pBohrung);
-    }
+    bearbeitete_sparren::SGebohrtesDach dach(nAnzahl);
     CHolzAusmittlung ausmittlung;
     for (auto _ : state)
         for (std::size_t i = 0; i < nAnzahl; ++i)
-        {
-            CHolz& holz = *dach.sparren[i];
-            if (!ausmittlung.Ausmitteln(holz, dach.traeger[i]) || !dach.abschnitte[i]->ModifyKoerper(&holz) ||
-                !bohrungen[i]->ModifyKoerper(&holz) || holz.GetBohrungen().GetSize() != 2)
+            if (!dach.Bearbeite(i, ausmittlung))
             {
                 state.SkipWithError("a rafter got no body or not its two holes");
                 return;
             }
-        }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(nAnzahl));
 }
 BENCHMARK(BM_SparrenMitTraufabschnittUndBohrung)->Arg(1)->Arg(nSparren)->Unit(benchmark::kMicrosecond);

@@ -9,6 +9,7 @@
 class CGOFlaeche;
 class CGOPunkt;
 class CGOText;
+class CAuswechslung;
 class CHolz;
 class CObjKante;
 class CString;
@@ -68,6 +69,9 @@ public:
     // those with a body, and hidden ones (combined status GO_GESPERRT) only when bGesperrte is set.
     // A failure ends the walk; what was gathered stays.
     CRefObjectArray<CHolz> SammleHoelzer(BOOL bGesperrte) const;
+    // The openings that are roots of the elements, once each in the order of their first element.
+    // A failure ends the walk; what was gathered stays.
+    CRefObjectArray<CAuswechslung> SammleAuswechslungen() const;
 
     // Paints every element with its pen, from the first to the last; without a device context each
     // draws into the window of the area's sheet.

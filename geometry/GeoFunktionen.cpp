@@ -2,6 +2,8 @@
 
 #include "geometry/GeradenFunktionen.h"
 #include "geometry/NumberFunctions.h"
+#include "geometry/ObjKante.h"
+#include "geometry/areas/Flaeche.h"
 
 #include <cmath>
 #include <memory>
@@ -70,6 +72,32 @@ BOOL IstRechtwinklig(const CPunkt& a, const CPunkt& b)
         return FALSE;
     const double dCos = u.Skalarprodukt(v);
     return dCos > -dGrenze && dCos < dGrenze;
+}
+
+BOOL IstSenkrechtWinkel(const CPunkt& a, const CPunkt& b, double dGrad)
+{
+    return std::fabs(a.GetWinkel(b) - kPi / 2) < DegToRad(dGrad);
+}
+
+BOOL IstParallelGrad(const CPunkt& a, const CPunkt& b, double dGrad)
+{
+    const double dWinkel = a.GetWinkel(b);
+    const double dToleranz = DegToRad(dGrad);
+    return dWinkel < dToleranz || kPi - dWinkel < dToleranz;
+}
+
+BOOL IstKonkav(const CObjKante& kante)
+{
+    const CFlaeche* pVorwaerts = kante.GetFlaecheVorwaerts(TRUE);
+    const CFlaeche* pRueckwaerts = kante.GetFlaecheRueckwaerts(TRUE);
+    if (!pVorwaerts || !pRueckwaerts)
+        return FALSE;
+    // The unit direction: the fold, not the edge's length, decides.
+    CPunkt d;
+    kante.GetRichtung(d);
+    if (!d.Normiere())
+        return FALSE;
+    return d.Kreuzprodukt(*pVorwaerts->GetNormale()).Skalarprodukt(*pRueckwaerts->GetNormale()) <= -0.1;
 }
 
 BOOL SchnittpunktKantenXY(CPunkt& out, const CKante& k1, const CKante& k2)

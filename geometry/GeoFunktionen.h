@@ -7,6 +7,8 @@
 #include "geometry/Ebene.h"
 #include "geometry/Kante.h"
 
+class CObjKante;
+
 // lo = the larger start, hi = the smaller end (the ranges need not be ordered); whether hi ≥ lo, so
 // that touching ranges overlap.
 BOOL IntervalleUeberlappen(double& lo, double& hi, double a1, double e1, double a2, double e2);
@@ -29,6 +31,16 @@ BOOL IstNichtGleichgerichtet(const CPunkt& a, const CPunkt& b);
 // vectors lies strictly between cos(90.1°) and cos(89.9°). A vector without length is square to
 // nothing.
 BOOL IstRechtwinklig(const CPunkt& a, const CPunkt& b);
+
+// Whether the angle between the directions differs from π/2 by less than the tolerance in
+// degrees, in either orientation; whether the angle between a and b, or between a and −b, is below
+// it. The angle is CPunkt::GetWinkel's, 0 with a vector shorter than eps.
+BOOL IstSenkrechtWinkel(const CPunkt& a, const CPunkt& b, double dGrad);
+BOOL IstParallelGrad(const CPunkt& a, const CPunkt& b, double dGrad);
+// Whether the edge's two faces meet in a concave fold: with d the edge's unit direction, n_f the normal
+// of the face that runs along it and n_b the other's, (d × n_f) · n_b ≤ −0.1. False for an edge
+// without a face on both sides.
+BOOL IstKonkav(const CObjKante& kante);
 
 // Where the plan lines through the edges' starts and ends cross, at the height of edge 1's start
 // (written first, also when there is no crossing); an edge that is no segment gives no line.

@@ -121,9 +121,10 @@ void CMaschinenUebergabe::SetzeAktuellesHolz(CHolz* pHolz)
 {
     m_pAktuellesHolz = pHolz;
     m_pAktuellerKoerper = pHolz ? pHolz->GetKoerper() : nullptr;
-    m_pArbeitsKoerper = nullptr;
     m_pHolzRahmen = nullptr;
     m_dLaenge = m_dBreite = m_dHoehe = 0.0;
+    // The analysis works on the member's body itself: it reads it and never changes it.
+    m_pArbeitsKoerper = static_cast<CHolzMultiPlane*>(m_pAktuellerKoerper);
     if (!m_pAktuellerKoerper)
         return;
     // The frame's origin is the least corner of the body's box, so that the body spans

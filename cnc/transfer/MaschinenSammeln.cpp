@@ -5,9 +5,13 @@
 #include "core/iter/SimpleIter.h"
 #include "model/members/Hobeln.h"
 #include "model/members/Holz.h"
+#include "model/services/FortschrittsAnzeige.h"
+#include "sprache/common/ids/CncIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
+#include "sprache/common/ids/SheetIds.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace
@@ -16,28 +20,27 @@ bool IstZurueckgehaltenePfette(const CHolz& holz, int bMarkierungMitText)
 {
     return bMarkierungMitText && holz.GetBenutzerBezeichnung() == IDS_KIND_PURLIN;
 }
+} // namespace
 
-// The drill bodies of the member that make records of their own: none of the kinds the lap records
-// count (3 and 4), none that a later body of the list holds.
-std::vector<CBohrMultiPlane*> EigeneBohrungen(CHolz& holz)
+std::vector<CBohrMultiPlane*> CMaschinenUebergabe::GesammelteBohrungen(CHolz& holz, BOOL bBlattBohrungen)
 {
     Feld_Ptr_1<CBohrMultiPlane>& bohrungen = holz.GetBohrungen();
-    std::vector<CBohrMultiPlane*> eigene;
+    std::vector<CBohrMultiPlane*> gesammelt;
     for (int i = bohrungen.m_nBase; i <= bohrungen.GetUpperBound(); ++i)
     {
         CBohrMultiPlane* pBohrung = bohrungen.GetAt(i);
-        if (!pBohrung || pBohrung->GetBohrart() == 3 || pBohrung->GetBohrart() == 4)
+        if (!pBohrung ||
+            (pBohrung->GetBohrart() == 3 || pBohrung->GetBohrart() == 4) != (bBlattBohrungen != FALSE))
             continue;
         bool bGehalten = false;
         for (int j = i + 1; j <= bohrungen.GetUpperBound() && !bGehalten; ++j)
             if (const CBohrMultiPlane* pSpaeter = bohrungen.GetAt(j))
                 bGehalten = pSpaeter->Enthaelt(pBohrung) != FALSE;
         if (!bGehalten)
-            eigene.push_back(pBohrung);
+            gesammelt.push_back(pBohrung);
     }
-    return eigene;
+    return gesammelt;
 }
-} // namespace
 
 BOOL CMaschinenUebergabe::IstUebergebbar(const CHolz& holz)
 {
@@ -73,8 +76,13 @@ BOOL CMaschinenUebergabe::SammleHoelzer(CHolz* pEinzeln)
         // long enough for the machine.
         const bool bAlle = m_bAlleUebergeben && !pEinzeln;
         CTypIter<CHolz> hoelzer;
+        std::optional<CSchrittAnzeige> anzeige;
+        if (m_bAlleUebergeben)
+            anzeige.emplace(IDS_HOELZER_SAMMELN, hoelzer.Count());
         for (CHolz* pHolz = hoelzer.GetNext(); pHolz; pHolz = hoelzer.GetNext())
         {
+            if (anzeige)
+                anzeige->Schritt();
             pHolz->ResetPositionsNummern();
             if (bAlle && IstUebergebbar(*pHolz) && pHolz->GetLaenge() > m_dKleinsteHolzlaenge)
                 nimm(*pHolz);
@@ -103,8 +111,10 @@ void CMaschinenUebergabe::HoelzerDurchlaufen()
 {
     if (!m_bMarkierungMitText || m_ZweiteHoelzer.GetSize() > 0)
         HolzlaufBeginnen();
+    CSchrittAnzeige anzeige(IDS_HOELZER_UEBERGEBEN, m_Hoelzer.GetSize());
     for (int i = m_Hoelzer.m_nBase; i <= m_Hoelzer.GetUpperBound(); ++i)
     {
+        anzeige.Schritt();
         CHolz* pHolz = m_Hoelzer.GetAt(i);
         if (!pHolz || !pHolz->GetMaschinenListe())
             continue;
@@ -114,7 +124,9 @@ void CMaschinenUebergabe::HoelzerDurchlaufen()
         m_bHolzKopfMelden = 1;
         m_nHolzNummer = i;
         NeuerHolzDatensatz();
-        for (CBohrMultiPlane* pBohrung : EigeneBohrungen(*pHolz))
+        AnalysiereHolz();
+        BearbeitungenUmwandeln();
+        for (CBohrMultiPlane* pBohrung : GesammelteBohrungen(*pHolz, FALSE))
             CMaschinenBohrung::Erzeuge(*pBohrung, *this);
         if (m_pHobeln)
         {

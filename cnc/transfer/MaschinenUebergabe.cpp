@@ -9,6 +9,7 @@
 #include "model/groundplan/HausGrundMarker.h"
 #include "model/members/Hobeln.h"
 #include "model/members/Holz.h"
+#include "platform/base/Path.h"
 #include "platform/ui/Dialog.h"
 #include "shell/start/ProgramFolders.h"
 #include "sprache/common/ids/CncIds.h"
@@ -286,8 +287,9 @@ BOOL CMaschinenUebergabe::UebergebeHoelzer(CHolz* pHolz)
         return TRUE;
     // A writer that cannot finish has told the user why no machine file was written.
     const BOOL bFertig = Abschliessen();
+    // The editor is another program: it gets the file's name as the system spells it.
     if (m_bFehlerZeigen)
-        OeffneImTextEditor(GetTextEditor(), m_strFehlerDatei);
+        OeffneImTextEditor(GetTextEditor(), AfxResolvePath(m_strFehlerDatei));
     return bFertig;
 }
 

@@ -19,6 +19,7 @@
 // with 0; nothing answers success after it.
 #pragma once
 
+#include "cnc/analysis/ESchnittArr.h"
 #include "core/RefObject.h"
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
@@ -32,16 +33,23 @@
 #include "values/Winkel.h"
 
 #include <memory>
+#include <vector>
 
+class CAbschneiden_an_Kreis;
 class CBaseBearbeitung;
-class CESchnittArr;
+class CBohrMultiPlane;
+class CDeckenbalken_an_Wand;
 class CHausGrundMarker;
+class CHobel_Bearbeitung;
 class CHobeln;
 class CHolz;
+class CHolzbeschriftung;
 class CHolzFlaeche;
 class CHolzMultiPlane;
 class CMaschinenBearbeitung;
 class CMaschinenEinstellung;
+class CMarker;
+class CNuten_Falzen_Auswechslung;
 class CObjKante;
 class CStdioFile;
 
@@ -153,9 +161,33 @@ public:
     void HoelzerDurchlaufen();
     // The highest number a member of the project with a body carries; 0 when none.
     static int ErmittleHoechsteNummer();
+    // The member's drill bodies in list order, those a later body of the list holds left out: of
+    // kinds 3 and 4 (the drillings the lap records count) with bBlattBohrungen, else of every other
+    // kind (those that become drilling records of their own).
+    static std::vector<CBohrMultiPlane*> GesammelteBohrungen(CHolz& holz, BOOL bBlattBohrungen);
     // Whether the member can go to a machine at all: it has a body, is no round timber and its
     // cross-section is not of material code 2.
     static BOOL IstUebergebbar(const CHolz& holz);
+
+    // ---- The conversion pass (Umwandlungen.cpp) ----
+    // Every machining of the current member that reaches the machine as a ready operation rather
+    // than through the faces it cuts becomes its records: the head joints at the member's ends
+    // (a conversion that makes a record marks its end as converted), the markings on the member,
+    // its inscriptions and its manual planings. A numbering run makes no marking, inscription or
+    // planing records.
+    void BearbeitungenUmwandeln();
+    // A marking on the current member, an inscription: one marking record (code 30) on the long
+    // side its line lies on, unless the line lies outside the member's length; whether one was
+    // made.
+    BOOL MarkerUebernehmen(const CMarker& marker);
+    BOOL BeschriftungUebernehmen(const CHolzbeschriftung& beschriftung);
+    // A planing placed by hand: the record of its stretch (or of the whole member) and its sides.
+    void HobelungUebernehmen(const CHobel_Bearbeitung& hobelung);
+    // The conversions of a joist at a wall, a cut-off along a circle and a groove; 1 when handled.
+    // Not built yet: each answers 0, and the machining has no machine operation.
+    int DeckenbalkenUmwandeln(CDeckenbalken_an_Wand& bearbeitung);
+    int KreisAbschnittUmwandeln(CAbschneiden_an_Kreis& bearbeitung);
+    int NutUmwandeln(CNuten_Falzen_Auswechslung& bearbeitung);
 
     // ---- Turning (HolzWenden.cpp) ----
     // Rewrites every record of the current member for the member turned by k quarter turns about
@@ -196,6 +228,118 @@ public:
     void SetzeAktuellesHolz(CHolz* pHolz);
     // The member frame given outright (for a member whose frame is known).
     void SetzeHolzRahmen(const CAffineAbbildung& rahmen, double dLaenge, double dBreite, double dHoehe);
+
+    // ---- The analysis of the current member (cnc/analysis/) ----
+    // The member pass's analysis: the bevels, then the cut groups of both passes through the
+    // recogniser chain and the rest groups broken up; what is left is logged
+    // (ErkennerKette.cpp).
+    void AnalysiereHolz();
+
+    // Cut groups (SchnittGruppen.cpp). Appends the groups of the current body: in the first pass
+    // of the upright-board groove faces (kind 21), in the second of every other recess face but
+    // those of kinds 9, 22, 23, 31 and 32; the list's new count.
+    int SammleSchnitte(CESchnittListe& schnitte, BOOL bErsterDurchlauf);
+    // Moves every face of the pool that adjoins the group into it; whether one moved.
+    BOOL ErweitereSchnitt(CESchnittArr* pGruppe, CESchnittArr* pVorrat);
+    // Whether the face's plane has corners of the current body strictly on both sides: a recess
+    // face, not one that bounds the body from outside.
+    BOOL SchneidetKoerper(const CHolzFlaeche* pFlaeche) const;
+    // The member-kind treatment of the groups before recognition.
+    void SchnitteNachHolzArt(CESchnittListe& schnitte);
+    // Group tests that other recognisers call too. Two faces each of kind 12 or 13; two
+    // perpendicular faces of which exactly one is parallel to the member's second or third axis;
+    // the largest distance of the face's corners (member frame) from the plane (member frame).
+    static BOOL IstTraufschalungsPaar(const CESchnittArr& gruppe);
+    BOOL IstEineSeitenflaeche(const CESchnittArr& gruppe) const;
+    double GroessterEckenAbstand(const CEbene& ebene, const CHolzFlaeche* pFlaeche) const;
+
+    // The recogniser chain (ErkennerKette.cpp). Runs every group of the list, from the last to the
+    // first, through the chain and removes those handled.
+    void ErkenneSchnitte(CESchnittListe& schnitte, BOOL bErsterDurchlauf);
+    // Breaks each group left into pieces for a second try; shrinks or removes it by what was made.
+    void ZerlegeRestSchnitte(CESchnittListe& schnitte);
+    // A group of one face whose plane crosses the member becomes a cut record (code 1); not a piece
+    // of a rest group.
+    BOOL EinzelSchnittErkennen(CESchnittArr& gruppe);
+
+    // What the recognisers share (AnalyseHilfen.cpp). Whether no corner of the working body lies
+    // more than 5·eps on the plane's positive side; a model direction in the member frame; the
+    // face's corners (the start of each edge) in the member frame, their count; a model plane in
+    // the member frame; an edge of a whose other face is b; the lowest and the highest of the
+    // points by z, both with x 0; whether the program runs with the analysis's test switch.
+    BOOL IstRandEbene(const CEbene& ebene) const;
+    CPunkt RichtungImHolzSystem(CPunkt richtung) const;
+    int EckenImHolzSystem(std::vector<CPunkt>& ecken, const CHolzFlaeche& flaeche) const;
+    void EbeneImHolzSystem(CEbene& out, const CEbene& ebene) const;
+    static CObjKante* GemeinsameKante(const CHolzFlaeche& a, const CHolzFlaeche& b);
+    static void TiefsterHoechsterPunkt(CPunkt& tief, CPunkt& hoch, const std::vector<CPunkt>& punkte);
+    static BOOL IstTestModus();
+
+    // Bevels along the member (Abgratung.cpp). The outer faces along the member that are oblique
+    // become bevel records, a pair sharing an edge one record. The builders' last arguments place
+    // the bevel at an end: with bPlatzieren the end code goes into the record and x replaces the
+    // position's x.
+    void ErkenneAbgratungen();
+    BOOL SammleAbgratFlaechen(std::vector<CHolzFlaeche*>& flaechen) const;
+    void AbgratungEineFlaeche(CHolzFlaeche* pFlaeche, BOOL bPlatzieren, int nEndCode, double dX,
+                              BOOL bVertauscht);
+    void AbgratungZweiFlaechen(CHolzFlaeche* pA, CHolzFlaeche* pB, BOOL bPlatzieren, int nEndCode, double dX);
+    // Step 15 of the chain: two recess faces meeting in a free edge along the member.
+    BOOL ErkenneFirstAbgratung(CESchnittArr* pGruppe, BOOL bPlatzieren, int nEndCode, double dX);
+    // An eaves-boarding group whose first two faces are of kind 12, placed at the end its other
+    // faces give.
+    BOOL ErkenneTraufschalungsKerve(CESchnittArr* pGruppe);
+
+    // Notches (KervenErkennung.cpp): two perpendicular faces cut into one long side; two faces of
+    // two notches side by side.
+    BOOL ErkenneKerve(CESchnittArr* pGruppe);
+    BOOL ErkenneDoppelKerve(CESchnittArr* pGruppe);
+    // The corner notch of three perpendicular faces and the eaves-boarding face (EckKerve.cpp).
+    int ErkenneEckKerve(CESchnittArr* pGruppe);
+    int ErkenneTraufschalungsFlaeche(CESchnittArr* pGruppe);
+    // The notch record (code 5, 7 or 9) of two faces with the unit normals n0 and n1 (member frame)
+    // whose root runs from a to e, appended; FALSE, and nothing appended, when they are no notch the
+    // machine takes (KervenErkennung.cpp).
+    BOOL KerveAusWurzel(const CPunkt& n0, const CPunkt& n1, CPunkt a, CPunkt e);
+    // Whether the group is a corner recess of three mutually perpendicular faces at a long side
+    // whose corner is open; its meeting point and inner edges into ecke and kanten (EckKerve.cpp).
+    BOOL IstEckKerve(CESchnittArr& gruppe, CPunkt& ecke, CObjKanteArray& kanten);
+    // The notch conversion of a three-face corner: 1 when it made the notch's record. The record
+    // needs the member's reference edge and the seat selection of the notch analysis, which are not
+    // built yet: it answers 0 and the group goes on to the later recognisers.
+    int KerveUmwandeln(CESchnittArr& gruppe, const CPunkt& ecke, const CObjKanteArray& kanten, BOOL bFlag);
+    // The index of the corner group's face that lies square to a member side, or −1; the
+    // notch side, the found face's normal reversed, the direction from the corner along that face's
+    // first corner edge and their cross product.
+    int EckKerveSeite(const CESchnittArr& gruppe, int& nSeite, const CPunkt& ecke,
+                      const CObjKanteArray& kanten, CPunkt& flaechenRichtung, CPunkt& kantenRichtung,
+                      CPunkt& querRichtung) const;
+    // The lap record (code 18, or 20 with bFlag) of a recess given by its end, floor and second
+    // wall plane in the member frame; 1 (AnalyseHilfen.cpp).
+    int BlattAusDreiEbenen(const CEbene& ende, const CEbene& boden, const CEbene& wand, BOOL bFlag);
+    // Of the two edges the one whose middle lies nearer the plane's negative side: a when b's middle
+    // lies farther on its positive side, else b; pFlaeche becomes the face on the other side of the
+    // answered edge from the face it named.
+    CObjKante* NaehereKante(const CEbene& ebene, CObjKante& a, CObjKante& b, CHolzFlaeche*& pFlaeche) const;
+    // The current member's drillings of kinds 3 and 4 whose start lies strictly between the two x
+    // of the member frame: their count is added, the diameter is the last one's.
+    void ZaehleBohrungenImBereich(double dVon, double dBis, int& nAnzahl, double& dDurchmesser) const;
+
+    // The recognisers of laps, grooves, saw cuts, valley cuts and the hip grinding notch
+    // (SpaetereErkenner.cpp); each answers whether it made records.
+    int ErkenneSeitenBlatt(CESchnittArr* pGruppe);
+    int ErkenneLaengsBlatt(CESchnittArr* pGruppe);
+    BOOL ErkenneStossBlatt2(CESchnittArr* pGruppe);
+    BOOL ErkenneStossBlatt3(CESchnittArr* pGruppe);
+    BOOL ErkenneNut(CESchnittArr* pGruppe, BOOL bNurStellbrettNut);
+    BOOL ErkenneGratschleifkerve(CESchnittArr* pGruppe);
+    int ErkenneDiagonalBlatt(CESchnittArr* pGruppe);
+    int ErkenneQuerGeneigtesBlatt(CESchnittArr* pGruppe);
+    BOOL ErkenneKehlSchnitt(CESchnittArr* pGruppe);
+    BOOL TestSaegeSchnitte(CESchnittArr* pGruppe);
+    BOOL ErkenneLaengsFalz(CESchnittArr* pGruppe);
+    // Saw grooves along the edge on the face; whether one was made.
+    BOOL SaegeSchnittAnKante(CObjKante* pKante, CHolzFlaeche* pFlaeche);
 
     // ---- The error file and the conversion file (FehlerDatei.cpp) ----
     // One message about the current member; with bAnzeigen the file is shown at the end of the run.
@@ -296,3 +440,5 @@ private:
 
 // Exchanges p and q when q lies before p along the direction.
 void OrdnePunkte(const CPunkt& richtung, CPunkt& p, CPunkt& q);
+// The part of a perpendicular to b, normalised: both normalised, then a − (a·b) b normalised.
+CPunkt SenkrechtAnteil(CPunkt a, CPunkt b);

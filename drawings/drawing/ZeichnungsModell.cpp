@@ -2,6 +2,7 @@
 
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
+#include "model/openings/Auswechslung.h"
 #include "model/openings/Gaupe.h"
 #include "model/openings/GeschossAbfragen.h"
 #include "model/roof/DachFlaeche.h"
@@ -54,6 +55,12 @@ CZeichnungsModell::SGaupe AlsZeichnungsGaupe(const CGaupe& gaupe)
     return s;
 }
 } // namespace
+
+BOOL CZeichnungsModell::LiegtAuf(const CGraphObj& objekt, const CTraegerFlaeche& flaeche) const
+{
+    const auto* pOeffnung = dynamic_cast<const CAuswechslung*>(&objekt);
+    return pOeffnung && pOeffnung->LiegtInFlaeche(&flaeche);
+}
 
 std::vector<CZeichnungsModell::SGaupe> CZeichnungsModell::GetGaupen() const
 {

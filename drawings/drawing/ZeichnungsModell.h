@@ -64,11 +64,9 @@ public:
     virtual std::vector<SOeffnung> GetOeffnungen() const { return {}; }
     // The chimneys as objects of the store.
     virtual std::vector<CGraphObj*> GetKamine() const { return {}; }
-    // The own test of a window, door or chimney: whether it lies on the carrier plane.
-    virtual BOOL LiegtAuf(const CGraphObj& /*objekt*/, const CTraegerFlaeche& /*flaeche*/) const
-    {
-        return FALSE;
-    }
+    // The own test of a window, door or chimney: whether it lies on the carrier plane; an opening
+    // answers whether it lies in the plane, anything else FALSE.
+    virtual BOOL LiegtAuf(const CGraphObj& objekt, const CTraegerFlaeche& flaeche) const;
     // A glass pane's or a door leaf's two dimensions, across which a stretched texture is drawn
     // once; false for every other object.
     virtual BOOL GetScheibenMasse(const CGraphObj& /*objekt*/, double& /*dErstes*/,

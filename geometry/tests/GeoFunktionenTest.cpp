@@ -1,6 +1,11 @@
 #include "geometry/GeoFunktionen.h"
 #include "geometry/tests/GeoTestHilfen.h"
 
+#include "geometry/AffineAbbildung.h"
+#include "geometry/Matrix.h"
+#include "geometry/SetElemente.h"
+#include "geometry/tests/HolzKoerperHilfen.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -145,4 +150,55 @@ TEST(GeoFunktionen, DroppingAPointOntoAPlane)
     p = CPunkt(1, 2, 5);
     LotePunktAufEbene(p, CEbene());
     EXPECT_TRUE(PunktNahe(p, CPunkt(1, 2, 5))) << "no plane: the point stays";
+}
+
+TEST(GeoFunktionen, SquareAndParallelWithinATolerance)
+{
+    const auto grad = [](double dWinkel)
+    { return CPunkt(std::cos(dWinkel * kPi / 180), std::sin(dWinkel * kPi / 180), 0.0); };
+    const struct
+    {
+        CPunkt b;
+        double dGrad;
+        bool bSenkrecht;
+        bool bParallel;
+    } faelle[] = {
+        {grad(90.0), 0.1, true, false},     {grad(90.9), 1.0, true, false},
+        {grad(91.1), 1.0, false, false},    {grad(-89.5), 1.0, true, false},
+        {grad(0.009), 0.01, false, true},   {grad(0.011), 0.01, false, false},
+        {grad(179.995), 0.01, false, true}, {CPunkt(0, 0, 0), 1.0, false, true},
+    };
+    for (const auto& fall : faelle)
+    {
+        EXPECT_EQ(IstSenkrechtWinkel(CPunkt(2, 0, 0), fall.b, fall.dGrad) != FALSE, fall.bSenkrecht)
+            << fall.b.x << " " << fall.b.y << " within " << fall.dGrad;
+        EXPECT_EQ(IstParallelGrad(CPunkt(2, 0, 0), fall.b, fall.dGrad) != FALSE, fall.bParallel)
+            << fall.b.x << " " << fall.b.y << " within " << fall.dGrad;
+    }
+}
+
+TEST(GeoFunktionen, AFoldIsConcaveByItsAngleWhateverTheEdgesLength)
+{
+    // An L-shaped member, its inner corner along y; made 2 cm wide, so that its fold edges are short.
+    auto koerper = Profilkoerper({{0, 0}, {1, 0}, {1, 0.1}, {0.5, 0.1}, {0.5, 0.3}, {0, 0.3}});
+    const CMatrix schmal(CPunkt(1, 0, 0), CPunkt(0, 0.2, 0), CPunkt(0, 0, 1), TRUE);
+    CAffineAbbildung abbildung(schmal, nullptr);
+    ASSERT_TRUE(koerper->Transformiere(&abbildung));
+    int nKonkav = 0;
+    int nAlongY = 0;
+    for (const CObjKante* pKante : SetElemente(koerper->GetKantenSet()))
+    {
+        const CPunkt d = *pKante->GetEndPunkt() - *pKante->GetAnfangsPunkt();
+        if (std::fabs(d.x) > 1e-9 || std::fabs(d.z) > 1e-9)
+            continue;
+        ++nAlongY;
+        const bool bInnen = std::fabs(pKante->GetAnfangsPunkt()->x - 0.5) < 1e-9 &&
+                            std::fabs(pKante->GetAnfangsPunkt()->z - 0.1) < 1e-9;
+        EXPECT_EQ(IstKonkav(*pKante) != FALSE, bInnen)
+            << pKante->GetAnfangsPunkt()->x << " " << pKante->GetAnfangsPunkt()->z;
+        nKonkav += IstKonkav(*pKante) ? 1 : 0;
+    }
+    EXPECT_EQ(nAlongY, 6);
+    EXPECT_EQ(nKonkav, 1);
+    EXPECT_FALSE(IstKonkav(CObjKante(CPunkt(0, 0, 0), CPunkt(1, 0, 0)))) << "an edge without faces";
 }

@@ -4,17 +4,23 @@
 #include "core/VersionWord.h"
 #include "model/carriers/TraegerFlaeche.h"
 
-IMPLEMENT_SERIAL(CGefach, CRefObject, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CGefach, CKennungsObject, VERSIONABLE_SCHEMA | 1)
 
 void CGefach::Serialize(CArchive& ar)
 {
-    CRefObject::Serialize(ar);
-    SerializeVersion(ar, 1, 1);
+    CKennungsObject::Serialize(ar);
+    SerializeVersion(ar, 1, 2, 1);
+    Positionen.Serialize(ar);
     if (ar.IsStoring())
     {
-        ar << static_cast<const CObject*>(static_cast<CFlaeche*>(Flaeche)) << XVon << ZVon << XBis << ZBis;
+        ar << Traeger << static_cast<LONG>(Zeile) << static_cast<LONG>(Spalte) << XVon << ZVon << XBis
+           << ZBis;
         return;
     }
-    Flaeche = ReadObjectOf<CFlaeche>(ar);
-    ar >> XVon >> ZVon >> XBis >> ZBis;
+    Traeger = ReadObjectOf<CTraegerFlaeche>(ar);
+    LONG nZeile = 0;
+    LONG nSpalte = 0;
+    ar >> nZeile >> nSpalte >> XVon >> ZVon >> XBis >> ZBis;
+    Zeile = static_cast<int>(nZeile);
+    Spalte = static_cast<int>(nSpalte);
 }

@@ -10,6 +10,7 @@
 #include "model/positions/HolzErzeugung.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "model/trusses/StrebenBock.h"
+#include "model/walls/GefachUmriss.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/target/DialogUmgebung.h"
 
@@ -179,9 +180,12 @@ void CHolz::SetTraegerFlaeche(CTraegerFlaeche* pTraeger)
     m_pTraeger = pTraeger;
 }
 
-void CHolz::GetNachbarGefache(CRefObjectArray<CGefach>& /*links*/, CRefObjectArray<CGefach>& /*rechts*/,
-                              const CTraegerFlaeche* /*pTraeger*/) const
+void CHolz::GetNachbarGefache(CRefObjectArray<CGefach>& links, CRefObjectArray<CGefach>& rechts,
+                              const CTraegerFlaeche* pTraeger) const
 {
+    CRefObjectArray<CGefach>* pGefache = nullptr;
+    if (pTraeger && pTraeger->GetGefache(pGefache) > 0 && pGefache)
+        SammleNachbarGefache(GetKoerper(), links, rechts, *pTraeger, *pGefache);
 }
 
 CHolzMuster* CHolz::GetMuster() const

@@ -169,8 +169,8 @@ public:
     // The carrier plane the member's position lies on, or null.
     CTraegerFlaeche* GetTraegerFlaeche() const override;
     void SetTraegerFlaeche(CTraegerFlaeche* pTraeger);
-    // Appends the plane's bays beside the member, on its left and on its right, each list by rising
-    // lower height; the timber-frame walls know them.
+    // Appends the plane's bays beside the member's body, on its left and on its right, each list
+    // by rising lower height (SammleNachbarGefache, model/walls/GefachUmriss.h).
     void GetNachbarGefache(CRefObjectArray<CGefach>& links, CRefObjectArray<CGefach>& rechts,
                            const CTraegerFlaeche* pTraeger) const override;
 

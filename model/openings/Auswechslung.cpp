@@ -1,17 +1,23 @@
 #include "model/openings/Auswechslung.h"
 
 #include "core/FeldPtr.h"
+#include "core/GraphObjArray.h"
 #include "geometry/Rect2D.h"
+#include "graphics/objects/GOText.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
+#include "model/crosssections/Querschnitt.h"
 #include "model/openings/AuswechslungsMakro.h"
 #include "model/openings/AuswechslungsMultiPlane.h"
 #include "model/openings/OeffnungsTeile.h"
 #include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/OpeningIds.h"
 #include "values/ValueArchive.h"
+#include "values/numbers/NumberText.h"
 
+#include <cmath>
 #include <initializer_list>
+#include <utility>
 
 IMPLEMENT_SERIAL(CAuswechslung, CDialogTarget, VERSIONABLE_SCHEMA | 11)
 IMPLEMENT_DYNAMIC(CZangenWechsel, CAuswechslung)
@@ -146,13 +152,32 @@ void CAuswechslung::RegisterWerte()
 
 void CAuswechslung::OnDialogItem(UINT nItemId)
 {
-    (void)nItemId;
+    CWechsel& unten = Muster(m_pWechselUnten);
+    const Dimension* pVorher = unten.GetDimension();
+    if (!WaehleMusterQuerschnitt(*this, &unten, nItemId))
+        return;
+    // The left filler takes a cross-section of its own from the same record.
+    if (Dimension* pGewaehlt = unten.GetDimension(); pGewaehlt && pGewaehlt != pVorher)
+        Muster(m_pFuellholzLinks).SetDimension(Dimension::New(CRefPointer<Dimension>(pGewaehlt)));
 }
 
 int CAuswechslung::SammleBeschriftung(const CZeichenBereich* pBereich, CGraphObjArray* pArray) const
 {
-    (void)pBereich, (void)pArray;
-    return 0;
+    if (!pArray || !m_pTraegerFlaeche)
+        return 0;
+    // The base line starts half the height up the plane from the reference point and runs one
+    // width along the plane's reference direction.
+    CPunkt anfang;
+    m_Stoerung.ProjiziereBezugspunkt(anfang, m_pTraegerFlaeche);
+    anfang = anfang + (0.5 * m_Stoerung.GetHoehe()) * m_pTraegerFlaeche->GetSteigungsvektor();
+    const double dRichtung = m_pTraegerFlaeche->GetBezugsRichtung();
+    const CPunkt ende =
+        anfang + m_Stoerung.GetBreite() * CPunkt(std::cos(dRichtung), std::sin(dRichtung), 0.0);
+    for (const auto& [dWert, dwAusrichtung] :
+         {std::pair{m_Stoerung.GetBreite(), DWORD{10}}, std::pair{m_Stoerung.GetHoehe(), DWORD{12}}})
+        pArray->Add(new CGOText(pBereich, 0, GetStift(), GetLayer(), DoubleToText(dWert, 4), anfang, ende,
+                                dRichtung, 0, dwAusrichtung, 0));
+    return 2;
 }
 
 BOOL CAuswechslung::GehoertZuGeschoss(const CGeschoss* pGeschoss) const
@@ -167,13 +192,33 @@ CGeschoss* CAuswechslung::GetGeschoss() const
 
 BOOL CAuswechslung::LiegtInFlaeche(const CTraegerFlaeche* pFlaeche) const
 {
-    return pFlaeche && pFlaeche == m_pTraegerFlaeche;
+    if (!pFlaeche)
+        return FALSE;
+    if (m_nEigeneFlaeche != 0)
+        return pFlaeche == m_pTraegerFlaeche;
+    // The outline dropped onto the plane, as a plane of its own, meets the plane's area.
+    CRefObjectArray<CObjPunkt> punkte;
+    m_Stoerung.BildeLochPunkte(punkte, pFlaeche);
+    const CRefPointer<CTraegerFlaeche> pLoch(
+        new CTraegerFlaeche(pFlaeche->GetBezugspunkt(), CTraegerFlaeche::kArtErgebnis, 0, punkte, nullptr));
+    CRefObjectArray<CFlaeche> schnitt;
+    pLoch->Verschneide(const_cast<CTraegerFlaeche&>(*pFlaeche), schnitt);
+    return schnitt.GetSize() > 0;
 }
 
 int CAuswechslung::SammleTraegerFlaechen(CRefObjectArray<CTraegerFlaeche>& flaechen) const
 {
-    (void)flaechen;
-    return 0;
+    const CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
+    if (!pKoerper)
+        return 0;
+    int n = 0;
+    for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
+        if (CTraegerFlaeche* pFlaeche = pKoerper->GetFlaeche(i); pFlaeche && LiegtInFlaeche(pFlaeche))
+        {
+            flaechen.Add(pFlaeche);
+            ++n;
+        }
+    return n;
 }
 
 void CAuswechslung::GetRahmenAbstaende(double& dLinks, double& dRechts, double& dUnten, double& dOben) const
@@ -277,6 +322,12 @@ BOOL CAuswechslung::IsGleich(const CAuswechslung&) const
 
 void CAuswechslung::SetTraegerFlaeche(CTraegerFlaeche* pTraegerFlaeche)
 {
+    Feld_Ptr<CBasePosition> positionen;
+    SammlePositionen(positionen);
+    for (int i = positionen.m_nBase; i <= positionen.GetUpperBound(); ++i)
+        if (auto* pPosition = KindCast<CFlaechenPosition>(positionen.GetAt(i));
+            pPosition && m_pTraegerFlaeche && pPosition->GetTraegerFlaeche() == m_pTraegerFlaeche)
+            pPosition->SetTraegerFlaeche(pTraegerFlaeche);
     m_pTraegerFlaeche = pTraegerFlaeche;
     m_Stoerung.SetTraegerFlaeche(pTraegerFlaeche);
 }
@@ -292,8 +343,6 @@ BOOL CAuswechslung::GetFehlFlaecheMitFuellholz(const CTeilung&, CRefPointer<CTra
     flaeche = nullptr;
     return FALSE;
 }
-
-void CAuswechslung::AktualisiereStoerung() {}
 
 CRefPointer<CMultiPlane> CAuswechslung::BerechneLeibung()
 {
@@ -314,8 +363,6 @@ CRefPointer<CMultiPlane> CAuswechslung::BerechneTuerblatt()
 {
     return {};
 }
-
-void CAuswechslung::EntferneTexte() {}
 
 CTraegerFlaeche* CAuswechslung::GetTraegerFlaeche() const
 {

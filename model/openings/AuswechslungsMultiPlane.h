@@ -27,6 +27,7 @@ public:
     CMultiPlane* Clone() const override { return new CAuswechslungsMultiPlane; }
 
     CAuswechslung* GetAuswechslung() const { return m_pAuswechslung; }
+    void SetAuswechslung(CAuswechslung* pAuswechslung) { m_pAuswechslung = pAuswechslung; }
 
     // The flat marker of an opening of width w and height h at the reference point p of its
     // obstruction: in the obstruction's frame (first axis along the width, second along the

@@ -55,4 +55,10 @@ public:
     // Whether the timber already on the one picked edge goes for the new timber: the sheet asks
     // the user; plainly it goes.
     virtual BOOL BestaetigeHoelzerErsetzen() const { return TRUE; }
+
+    // Who answers for a post's or a brace's value changed in a dialog under the command: under
+    // the sheet's shoring commands (new, edit), with the sheet open and a shoring in its edit,
+    // that shoring, whose OnUpdateDataItemEx takes the change unchanged; else null, and the
+    // pattern answers for itself.
+    CDialogTarget* GetAbstuetzungFuer(UINT nBefehl) const;
 };

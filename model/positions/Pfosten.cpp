@@ -89,12 +89,8 @@ void CPfosten::RegisterWerte()
 
 bool CPfosten::OnUpdateDataItemEx(UINT nValueId, int nContext1, int nContext2, int& nResult)
 {
-    if (m_nDialogBefehl == ID_ABSTUETZUNG_EINGABE || m_nDialogBefehl == ID_ABSTUETZUNG_BEARBEITEN)
-    {
-        const CHolzBlattAuswahl& blatt = CHolzBlattAuswahl::Get();
-        if (CDialogTarget* pAbstuetzung = blatt.IstOffen() ? blatt.GetAbstuetzungInBearbeitung() : nullptr)
-            return pAbstuetzung->OnUpdateDataItemEx(nValueId, nContext1, nContext2, nResult);
-    }
+    if (CDialogTarget* pAbstuetzung = CHolzBlattAuswahl::Get().GetAbstuetzungFuer(m_nDialogBefehl))
+        return pAbstuetzung->OnUpdateDataItemEx(nValueId, nContext1, nContext2, nResult);
     nResult = 1;
     return true;
 }

@@ -52,9 +52,8 @@ public:
         (void)auswechslung, (void)position;
         return FALSE;
     }
-    // The roof layers, or the wall's layer build-up, let go of the opening; its texts leave the store.
+    // The roof layers, or the wall's layer build-up, let go of the opening.
     virtual void AuswechslungAbmelden(CAuswechslung& auswechslung) { (void)auswechslung; }
-    virtual void LoescheTexte(CAuswechslung& auswechslung) { (void)auswechslung; }
     // The dormer updates the purlin positions and rafter divisions of its sides' definitions and
     // deletes its own positions and its opening.
     virtual void LoeseGaupe(CGaupe& gaupe) { (void)gaupe; }

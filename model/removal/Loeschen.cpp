@@ -446,7 +446,7 @@ void LoescheAuswechslung(CAuswechslung* pAuswechslungArg)
                 LoescheVonHintenAn(positionen, &LoeschePosition);
                 if (pAuswechslung)
                 {
-                    nachbarn.LoescheTexte(*pAuswechslung);
+                    pAuswechslung->EntferneTexte();
                     AusDemSpeicher<CAuswechslung>(pAuswechslung);
                 }
             });

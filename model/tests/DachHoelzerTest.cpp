@@ -111,6 +111,7 @@ struct FDachfenster : CAuswechslung
     FDachfenster(Protokoll& protokoll, CTraegerFlaeche* pFlaeche)
         : CAuswechslung(pFlaeche, FALSE), m_Protokoll(protokoll)
     {
+        SetEigeneFlaeche(TRUE);
     }
     BOOL IsDachFenster() const override { return TRUE; }
     void BerechneWechsel() override { m_Protokoll.push_back("Dachfenster"); }

@@ -171,11 +171,14 @@ public:
     CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pFlaeche; }
     CPtr<CTraegerFlaeche> m_pFlaeche;
 };
-// Openings on their plane, outside the store.
+// Openings bound to their plane, outside the store.
 class FAuswechslung : public CAuswechslung
 {
 public:
-    explicit FAuswechslung(CTraegerFlaeche* pFlaeche = nullptr) : CAuswechslung(pFlaeche, FALSE) {}
+    explicit FAuswechslung(CTraegerFlaeche* pFlaeche = nullptr) : CAuswechslung(pFlaeche, FALSE)
+    {
+        SetEigeneFlaeche(TRUE);
+    }
 };
 class FZangenWechsel : public CZangenWechsel
 {

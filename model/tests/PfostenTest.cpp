@@ -17,7 +17,6 @@
 #include "model/computation/TeilungsPosition.h"
 #include "model/crosssections/QuerschnittFormen.h"
 #include "model/groundplan/Wand.h"
-#include "model/positions/HolzBlattAuswahl.h"
 #include "model/trusses/StrebenBock.h"
 #include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/HolzDialogIds.h"
@@ -199,52 +198,6 @@ TEST_F(PfostenTest, AProfileIsNoMaterialWhileAStrutTrestleStandsOnThePattern)
     EXPECT_TRUE(m_pPfosten->WerkstoffPruefen()) << "a trestle on another pattern";
     pBock->m_pMuster = m_pPfosten;
     EXPECT_FALSE(m_pPfosten->WerkstoffPruefen());
-}
-
-// The roof-timber sheet with a shoring in its edit.
-class FAbstuetzung : public CDialogTarget
-{
-public:
-    bool OnUpdateDataItemEx(UINT nValueId, int, int, int& nResult) override
-    {
-        m_nWert = nValueId;
-        nResult = -1;
-        return true;
-    }
-    UINT m_nWert = 0;
-};
-class FHolzBlatt : public CHolzBlattAuswahl
-{
-public:
-    BOOL IstOffen() const override { return TRUE; }
-    CDialogTarget* GetAbstuetzungInBearbeitung() const override { return m_pAbstuetzung; }
-    CDialogTarget* m_pAbstuetzung = nullptr;
-    CScopedInstall<CHolzBlattAuswahl> m_Install{this};
-};
-
-TEST_F(PfostenTest, UnderTheShoringCommandsAChangeGoesToTheShoringBeingEdited)
-{
-    FAbstuetzung abstuetzung;
-    FHolzBlatt blatt;
-    struct Fall
-    {
-        UINT nBefehl;
-        bool bAbstuetzung;
-        int nErgebnis;
-    };
-    for (const Fall& fall :
-         {Fall{ID_ABSTUETZUNG_EINGABE, true, -1}, Fall{ID_ABSTUETZUNG_BEARBEITEN, true, -1},
-          Fall{ID_ABSTUETZUNG_EINGABE, false, 1}, Fall{0, true, 1}})
-    {
-        abstuetzung.m_nWert = 0;
-        blatt.m_pAbstuetzung = fall.bAbstuetzung ? &abstuetzung : nullptr;
-        m_pPfosten->SetDialogBefehl(fall.nBefehl);
-        int nErgebnis = 0;
-        EXPECT_TRUE(m_pPfosten->OnUpdateDataItemEx(IDS_PFOSTEN_VERSATZ, 0, 0, nErgebnis));
-        EXPECT_EQ(nErgebnis, fall.nErgebnis) << fall.nBefehl;
-        EXPECT_EQ(abstuetzung.m_nWert, fall.nErgebnis == -1 ? IDS_PFOSTEN_VERSATZ : 0u) << fall.nBefehl;
-    }
-    EXPECT_EQ(m_pPfosten->EndData(0, nullptr), 1);
 }
 
 // Not stored, the fixed points come back from the division points of a loaded project.

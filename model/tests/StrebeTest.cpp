@@ -104,7 +104,8 @@ TEST_F(StrebeTest, ADiagonalBraceRunsFromCornerToCorner)
 
     CBasePosition keineGefachPosition;
     EXPECT_FALSE(strebe->Init_Berechnung(x, y, z, bezug, keineGefachPosition));
-    m_pGefach->Flaeche = new CFlaeche;
+    m_pGefach->ZBis = m_pGefach->ZVon;
+    m_pGefach->Flaeche = nullptr;
     strebe->SetBezugspunkt(CPunkt(7, 7, 7));
     EXPECT_FALSE(strebe->BerechneLage(*position)) << "an empty bay";
     EXPECT_TRUE(strebe->GetBezugspunkt() == CPunkt(7, 7, 7));

@@ -32,6 +32,8 @@ public:
         : CAuswechslung(pFlaeche, FALSE)
     {
         SetzeLoch(*this, p, w, h, nHoehenModus);
+        // Bound to its plane: dropped plumb, one over a level plane would lie in the roof too.
+        SetEigeneFlaeche(TRUE);
         SetSeitenholzWahl(kBeideSeiten);
         AddToDataBase(FALSE);
     }

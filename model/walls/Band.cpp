@@ -8,6 +8,7 @@
 #include "geometry/Parameter.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/positions/HolzBlattAuswahl.h"
 #include "model/positions/PositionsHolz.h"
 #include "model/walls/FachwerkBlattAuswahl.h"
 #include "model/walls/GefachVorschau.h"
@@ -79,8 +80,11 @@ void CBand::RegisterWerte()
     AddWerte(werte);
 }
 
-bool CBand::OnUpdateDataItemEx(UINT /*nValueId*/, int nContext1, int /*nContext2*/, int& nResult)
+bool CBand::OnUpdateDataItemEx(UINT nValueId, int nContext1, int nContext2, int& nResult)
 {
+    if (CDialogTarget* pAbstuetzung =
+            CHolzBlattAuswahl::Get().GetAbstuetzungFuer(static_cast<UINT>(nContext1)))
+        return pAbstuetzung->OnUpdateDataItemEx(nValueId, nContext1, nContext2, nResult);
     nResult = 1;
     const CBandBlattAuswahl& blatt = CBandBlattAuswahl::Get();
     CZeichenBereich* pBereich = blatt.GetAktiverBereich();

@@ -44,12 +44,14 @@ public:
     // "Brace" for a head brace, "Floor brace" for a foot brace.
     int GetBenutzerBezeichnungId() const override;
     int GetTyp() const override { return 7; }
+    BOOL BautHoelzer() const override { return TRUE; }
     // The additional attribute, the cross-section record (40561), thickness and width, kind,
     // sides, distance, inclination, additional type and the timber above.
     void RegisterWerte() override;
-    // While the brace sheet is open with an active drawing area: the braces of its first brace
-    // placement for its new and row commands, those of its first selected bay position for its
-    // edit and change commands. Always accepts.
+    // Under the roof-timber sheet's shoring commands the shoring in its edit answers
+    // (CHolzBlattAuswahl::GetAbstuetzungFuer). Else, while the brace sheet is open with an active
+    // drawing area: the braces of its first brace placement for its new and row commands, those
+    // of its first selected bay position for its edit and change commands; accepted.
     bool OnUpdateDataItemEx(UINT nValueId, int nContext1, int nContext2, int& nResult) override;
     // The brace dialog (command nCBID): one page of the cross-section record, thickness, width,
     // kind, sides, distance, inclination, additional type and timber above.

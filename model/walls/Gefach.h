@@ -41,6 +41,19 @@ public:
     // Lays the member in its bay (its reference point and angles); whether it could. 0 here.
     virtual BOOL BerechneLage(const CGefachPosition& position);
 
+    // The contour face of a member that spans two bays (GetGefache answers two different ones);
+    // FALSE for one in a single bay, whose members are the member strip cut with its bay's area.
+    // The member's two long edges (the lines half its width either side of its axis, the axis
+    // turned upwards) meet the two bays' outlines (SchneideGefachRand) in d and g in the bay the
+    // member starts from and e and f in the other; for a rising member the start is the first bay
+    // (the points least along the wall there, greatest in the second), for a falling one the
+    // second. The face runs d, e, the outline of e's bay from e round to f, f, g, the outline of
+    // g's bay from g round to d. The long edges are named by the in-plane normal n x a (n the
+    // plane's normal, a the axis), in whose sense the outlines run, so that both walks take the
+    // way round the outside. FALSE, nothing added, when a long edge misses an outline.
+    BOOL GetKontur1(CTraegerArray& konturFlaechen, CBasePosition& position,
+                    const CTraegerArray& flaechen) const override;
+
     // Where BerechneLage laid the member: a point of its axis in the model.
     const CPunkt& GetBezugspunkt() const { return m_Bezugspunkt; }
     void SetBezugspunkt(const CPunkt& punkt) { m_Bezugspunkt = punkt; }
@@ -73,17 +86,28 @@ private:
 };
 
 // The position of a member in a bay of its carrier plane; for a stud brace also the stud, the side
-// of the stud it lies on and the position on the other side.
+// of the stud it lies on and the position on the other side. The bay, the stud and the partner are
+// held without owning them: one that goes leaves the pointer null.
 class CGefachPosition : public CFlaechenPosition
 {
-    DECLARE_DYNAMIC(CGefachPosition)
+    DECLARE_SERIAL(CGefachPosition)
 public:
     CGefachPosition() = default;
     // The pattern's member in the bay of the plane; the flag marks it for the computation.
     CGefachPosition(CHolzMuster* pMuster, CTraegerFlaeche* pFlaeche, CGefach* pGefach, int nFlag);
+    // Leaves its bay's list.
+    ~CGefachPosition() override;
+    // The surface position's part, then version 3: the row flag, the partner, the bay, the stud
+    // and the side. Version 2 (read) lacks the row flag, version 1 the partner too; what a version
+    // lacks keeps its default. A position read enters its bay's list.
+    void Serialize(CArchive& ar) override;
     CGefachPosition* AsGefachPosition() override { return this; }
     BOOL IstGefachPosition() const override { return TRUE; }
+    // The members on the bay's area (GefachUmriss.h) in place of the computation's planes; nothing,
+    // the members left as they are, without a bay, its area or a carrier plane.
+    BOOL Berechnen(CTraegerArray& flaechen) override;
     CGefach* GetGefach() const;
+    // Leaves the old bay's list and enters the new one's.
     void SetGefach(CGefach* pGefach);
     // The member the position refers to (for a brace the stud), or null.
     CPositionsHolz* GetHolz() const;
@@ -94,16 +118,21 @@ public:
     // The brace on the stud's other side, or null.
     CGefachPosition* GetPartner() const;
     void SetPartner(CGefachPosition* pPartner);
-    // The timber-frame layer whose row made the position; null for a position of no row.
+    // The timber-frame layer whose row made the position; null for a position of no row. Setting
+    // it sets the row flag.
     CFachwerkLage* GetLage() const;
     void SetLage(CFachwerkLage* pLage);
+    // 1 while a row manages the position, 0 for a single position; stored, the row not yet.
+    int GetLagenFlag() const { return m_nLagenFlag; }
+    void SetLagenFlag(int nFlag) { m_nLagenFlag = nFlag; }
 
 private:
-    CRefPointer<CGefach> m_pGefach;
+    CPtr<CGefach> m_pGefach;
     CPtr<CPositionsHolz> m_pHolz;
     CPtr<CGefachPosition> m_pPartner;
     CPtr<CFachwerkLage> m_pLage;
     int m_nSeite = 1;
+    int m_nLagenFlag = 0;
 };
 DECLARE_RUNTIME_CLASS_OF(CGefachPosition)
 

@@ -18,6 +18,9 @@ public:
     void Serialize(CArchive& ar) override;
     UINT GetNameID() const override;
     int GetTyp() const override { return 9; }
+    // Its members follow its end types, which the timber-frame walls give it; until then a
+    // project's user joists keep what they bring.
+    BOOL BautHoelzer() const override { return FALSE; }
 
     // The left and the right end: 0 open, 1 on a plate (a distance), 2 on a stud (a height).
     Int m_EndTypLinks;

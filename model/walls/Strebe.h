@@ -48,6 +48,7 @@ public:
     UINT GetNameID() const override;
     int GetBenutzerBezeichnungId() const override { return static_cast<int>(GetNameID()); }
     int GetTyp() const override { return 10; }
+    BOOL BautHoelzer() const override { return TRUE; }
     // The additional attribute, the cross-section record (40561), thickness and width, type,
     // direction, additional type, inclination, the four end values and the timber above.
     void RegisterWerte() override;
@@ -71,8 +72,7 @@ public:
     // or the bay before along the wall, the end the other.
     void GetGefache(CGefach*& pAnfang, CGefach*& pEnde, const CGefachPosition& position) const override;
     // The brace laid by its type and the given quantities; FALSE, nothing changed, without a bay
-    // with a plane and a face, at an empty face, a degenerate diagonal or too few given
-    // quantities.
+    // with a plane, at an empty outline, a degenerate diagonal or too few given quantities.
     BOOL BerechneLage(const CGefachPosition& position) override;
 
     // The strut dialog: page 0 with the cross-section record, type, direction, thickness, width,

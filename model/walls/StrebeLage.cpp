@@ -210,8 +210,7 @@ BOOL CStrebe::LoeseMitZweiPunkten(const SGefachEcke& unten, const SGefachEcke& o
 BOOL CStrebe::BerechneLage(const CGefachPosition& position)
 {
     const CGefach* pGefach = position.GetGefach();
-    if (pGefach == nullptr || pGefach->Traeger == nullptr || pGefach->Flaeche == nullptr ||
-        pGefach->Flaeche->IsLeer())
+    if (pGefach == nullptr || pGefach->Traeger == nullptr)
         return FALSE;
     SGefachEcke unten, oben;
     if (!GetEndEcken(position, unten, oben))

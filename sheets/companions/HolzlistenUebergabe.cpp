@@ -27,25 +27,6 @@ void Melde(UINT nText)
     TamrolMessageBoxEx(LoadLanguageString(nText), LoadLanguageString(IDS_HOLZLISTE_ERZEUGEN),
                        MB_OK | MB_ICONINFORMATION, 0);
 }
-
-// The progress of one step in the status bar, ended however the step ends.
-class CSchrittAnzeige
-{
-public:
-    CSchrittAnzeige(UINT nText, int nSchritte) : m_Anzeige(CFortschrittsAnzeige::Get())
-    {
-        m_Anzeige.SetText(LoadLanguageString(nText));
-        m_Anzeige.StartProgress(0, nSchritte);
-    }
-    ~CSchrittAnzeige() { m_Anzeige.EndProgress(); }
-    CSchrittAnzeige(const CSchrittAnzeige&) = delete;
-    CSchrittAnzeige& operator=(const CSchrittAnzeige&) = delete;
-    void Schritt() { m_Anzeige.SetProgress(++m_nSchritt); }
-
-private:
-    CFortschrittsAnzeige& m_Anzeige;
-    int m_nSchritt = 0;
-};
 } // namespace
 
 CHolzlistenUebergabe::CHolzlistenUebergabe(CArbeitsBlatt& blatt, UINT nBefehl)

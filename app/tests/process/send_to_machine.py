@@ -4,9 +4,11 @@ home folder, driven by keys and clicks. The README's first house gets its roof a
 Roof timber... > "Holzmakros ausführen" > "Ja"); the machine settings (MASCH.INI, Windows-1252 as the
 machine programs write it) name an output folder of the test. With "Alle übergeben" off and nothing
 selected the transfer finds no timber and says so; with it on, Hundegger K1 / K2 asks for the program
-number, leaves the error file in the output folder, says that no machine file was written yet, opens
-no editor (no line asks for it) and leaves no conversion file behind. Screenshots are left in the
-working folder (send-to-machine-*.png).
+number, says that no machine file was written yet and leaves no conversion file behind; the error
+file in the output folder names the four hip rafters, whose tops' cut groups no recogniser takes yet,
+each with its line "Nicht behandelte endliche Schnitte", and, since those lines ask for it, the
+transfer opens it in the user's editor (a script of the test, named in TAMROL.INI). Screenshots are
+left in the working folder (send-to-machine-*.png).
 
 The points of the menus are those of the German menus on a 1600x1200 screen.
 
@@ -83,6 +85,24 @@ def machine_settings(session, output, transfer_all):
         f.write("[Einstellungen K1]\nDatenPfad EKP Programm=%s\\\nAlle übergeben=%d\n" % (output, transfer_all))
 
 
+def editor_script(session):
+    """The user's text editor: a script that notes the file it is asked to open."""
+    script = os.path.join(session.home, "editor")
+    with open(script, "w") as f:
+        f.write('#!/bin/sh\necho "$1" >> "$HOME/editor-opened"\n')
+    os.chmod(script, 0o755)
+    ini = os.path.join(session.home, ".config", "Tamrol", "INITS", "TAMROL.INI")
+    lines = open(ini, encoding="cp1252").read().splitlines() if os.path.exists(ini) else []
+    entry = "TextEditor=%s" % script
+    if "[Allgemein]" in lines:
+        lines.insert(lines.index("[Allgemein]") + 1, entry)
+    else:
+        lines += ["[Allgemein]", entry]
+    with open(ini, "w", encoding="cp1252") as f:
+        f.write("\n".join(lines) + "\n")
+    return os.path.join(session.home, "editor-opened")
+
+
 def send_to_k1(display):
     display.run("xdotool", "mousemove", *(str(v) for v in fh.FILE), "click", "1")
     display.settle()
@@ -123,13 +143,23 @@ def main():
         if os.listdir(output):
             fail("a transfer without timber left files in the output folder: %s" % os.listdir(output))
         machine_settings(session, output, 1)
+        opened = editor_script(session)
         send_to_k1(display)
         told(display, "not-written-yet")
         if os.listdir(output) != ["Fehler.TXT"]:
             fail("the output folder holds %s instead of the error file alone" % os.listdir(output))
-        with open(os.path.join(output, "Fehler.TXT"), "rb") as f:
-            if f.read() != b"Bauvorhaben: unbenannt1\r\nKeine Fehler":
-                fail("the error file of a run without errors is not the closing form")
+        error_file = os.path.join(output, "Fehler.TXT")
+        with open(error_file, "rb") as f:
+            lines = f.read().decode("cp1252").split("\r\n")
+        members = lines[1:-1:2]
+        if (lines[0] != "Bauvorhaben: unbenannt1" or lines[-1] != "" or len(members) != 4
+                or any(not m.startswith("Gratsparren ") for m in members)
+                or any(line != "Nicht behandelte endliche Schnitte" for line in lines[2::2])):
+            fail("the error file does not name the four hip rafters with their cut groups: %r" % lines)
+        wait_until(lambda: os.path.exists(opened), WINDOW_TIMEOUT, "the error file was not opened in the editor")
+        with open(opened) as f:
+            if f.read().split() != [error_file]:
+                fail("the editor was not asked to open the error file once")
         if glob.glob(os.path.join(session.home, ".cache", "Tamrol", "KONVERT*")):
             fail("the conversion file was left behind")
         if not session.alive():
@@ -139,8 +169,8 @@ def main():
         display.wait_window(SAVE_QUESTION)
         display.run("xdotool", "mousemove", *(str(v) for v in NO), "click", "1")
         session.wait_end()
-    print("File > Send to machine: no timber told, the error file written, the machine file told as not "
-          "written yet, no conversion file left")
+    print("File > Send to machine: no timber told, the error file written and shown, the machine file told "
+          "as not written yet, no conversion file left")
 
 
 if __name__ == "__main__":

@@ -6,10 +6,14 @@
 #include "core/FeldPtr.h"
 #include "core/iter/SimpleIter.h"
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerFlaechenSchnitt.h"
+#include "model/computation/TeilungsPosition.h"
+#include "model/computation/object/GesamtBerechnung.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wandhoehe.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
+#include "model/openings/AuswechslungsMultiPlane.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/OpeningIds.h"
@@ -32,6 +36,52 @@ BOOL CAuswechslung::GetWechselOberkante(double& dOberkante) const
     const CWandhoehe* pWandhoehe = pGeschoss ? pGeschoss->GetWandhoehe() : nullptr;
     dOberkante = maximum.z - (pWandhoehe ? pWandhoehe->GetUntereHoehe() : 0.0);
     return TRUE;
+}
+
+void CAuswechslung::AktualisiereStoerung()
+{
+    if (!m_pTraegerFlaeche)
+    {
+        // A chimney stands without a plane; any other opening goes with it.
+        if (!IsKamin())
+            CLoeschDienste::Get().LoescheAuswechslung(this);
+        return;
+    }
+    if (m_pTraegerFlaeche->GetZustand() != CTraegerFlaeche::Alt)
+        return;
+    CTraegerFlaeche* pNachfolger = GetAktuelleTraegerFlaeche(m_pTraegerFlaeche);
+    if (!pNachfolger || pNachfolger->GetZustand() == CTraegerFlaeche::Alt)
+    {
+        // The deletion may drop the store's hold on the opening while it still runs.
+        const CRefPointer<CAuswechslung> pHalter(this);
+        CLoeschDienste::Get().LoescheAuswechslung(this);
+        return;
+    }
+    SetTraegerFlaeche(pNachfolger);
+}
+
+void CBerechnungsPhasen::SammleOeffnungsPositionen(CAuswechslung& oeffnung,
+                                                   Feld_Ptr<CBasePosition>& positionen)
+{
+    oeffnung.SammlePositionen(positionen);
+}
+
+void CBerechnungsPhasen::RepariereOeffnungenNachLaden()
+{
+    CTypIter<CAuswechslung> iter(FALSE);
+    for (CAuswechslung* pOeffnung = iter.GetNext(); pOeffnung; pOeffnung = iter.GetNext())
+    {
+        CStoerung& stoerung = *pOeffnung->GetStoerung();
+        if (stoerung.GetTraegerFlaeche() != pOeffnung->GetTraegerFlaeche())
+            stoerung.SetTraegerFlaeche(pOeffnung->GetTraegerFlaeche());
+        if (CAuswechslungsMultiPlane* pKoerper = pOeffnung->GetKoerper();
+            pKoerper && pKoerper->GetAuswechslung() != pOeffnung)
+            pKoerper->SetAuswechslung(pOeffnung);
+        for (const BOOL bLinks : {TRUE, FALSE})
+            if (const CTeilungsPosition* pSeite = pOeffnung->GetSeitenPosition(bLinks);
+                pSeite && !pSeite->IsInDataBase())
+                pOeffnung->SetSeitenPosition(bLinks, nullptr);
+    }
 }
 
 int PruefeAuswechslungen()

@@ -87,17 +87,16 @@ public:
     // Deletes a division position with what hangs on it; here the position leaves its division, its
     // members and its point leave the store, then the position itself.
     virtual void LoeschePosition(CTeilungsPosition& position);
-    // The load-time repairs of the openings and windows, run by the start-up with a project.
-    virtual void RepariereOeffnungenNachLaden() {}
+    // The load-time repairs of the openings and windows, run by the start-up with a project: each
+    // opening's obstruction lies in the opening's plane, its body points back to it, and its side
+    // positions are division positions still in the store.
+    virtual void RepariereOeffnungenNachLaden();
     // The storey's floor-panel carrier faces recompute their panels; its floors are updated by
     // the storey after its carrier planes were rebuilt.
     virtual void BerechneBodenPlattenTraeger(CGeschoss& geschoss) { (void)geschoss; }
     virtual void AktualisiereBoeden(CGeschoss& geschoss) { (void)geschoss; }
     // The positions of an opening's members, appended.
-    virtual void SammleOeffnungsPositionen(CAuswechslung& oeffnung, Feld_Ptr<CBasePosition>& positionen)
-    {
-        (void)oeffnung, (void)positionen;
-    }
+    virtual void SammleOeffnungsPositionen(CAuswechslung& oeffnung, Feld_Ptr<CBasePosition>& positionen);
 };
 
 class CGesamtBerechnung

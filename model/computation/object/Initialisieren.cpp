@@ -30,6 +30,9 @@
 #include "model/positions/KantenPosition.h"
 #include "model/positions/Schwelle.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/rooflayers/LochContainer.h"
+#include "model/rooflayers/SchichtDach.h"
+#include "model/rooflayers/SchichtLoch.h"
 #include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/OpeningIds.h"
@@ -186,6 +189,13 @@ void CGesamtBerechnung::Initialisieren()
                     });
     }
     schritt(5.0);
+    // The roof layers' window holes follow their roof windows as loaded.
+    for (const CPtr<CSchichtDach>& pDach :
+         SammleImSpeicher<CSchichtDach>(FALSE, [](const CSchichtDach&) { return true; }))
+        if (const CLochContainer* pLoecher = IstNochDa(pDach) ? pDach->GetOeffnungen() : nullptr)
+            for (CSchichtLoch* pLoch = pLoecher->GetKopf(); pLoch; pLoch = pLoch->GetNaechstes())
+                if (const CAuswechslung* pFenster = pLoch->GetQuelle(); pFenster && pFenster->IsDachFenster())
+                    pLoch->BerechneKontur(FALSE);
     schritt(6.0);
 
     for (const CPtr<CAuswechslung>& pOeffnung :

@@ -15,6 +15,8 @@
 // written yet (%s: the machine)
 #define IDS_FEHLERDATEI_NICHT_ANGELEGT 13302
 #define IDS_MASCHINENDATEI_NOCH_NICHT 13303
+// The progress of the member passes
+#define IDS_HOELZER_UEBERGEBEN 9069
 
 // The project-number dialog: the number with its label, the append box and the note beside it
 #define IDD_BV_NUMMER 30869

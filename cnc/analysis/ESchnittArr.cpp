@@ -1,0 +1,377 @@
+// The cut group's edges, pieces and face roles; its free probes are in ESchnittProben.cpp.
+#include "cnc/analysis/ESchnittArr.h"
+
+#include "cnc/transfer/MaschinenUebergabe.h"
+#include "geometry/GeoFunktionen.h"
+#include "geometry/Parameter.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(CESchnittArr, CRefObject)
+
+namespace
+{
+CHolzFlaeche* AlsHolzFlaeche(CFlaeche* pFlaeche)
+{
+    return KindCast<CHolzFlaeche>(pFlaeche);
+}
+
+// The edge's two faces, forward first; either may be null.
+std::pair<CHolzFlaeche*, CHolzFlaeche*> FlaechenAn(const CObjKante& kante)
+{
+    return {AlsHolzFlaeche(kante.GetFlaecheVorwaerts(TRUE)),
+            AlsHolzFlaeche(kante.GetFlaecheRueckwaerts(TRUE))};
+}
+
+BOOL HatEndpunkt(const CObjKante& kante, const CPunkt& punkt)
+{
+    return *kante.GetAnfangsPunkt() == punkt || *kante.GetEndPunkt() == punkt;
+}
+
+BOOL EnthaeltPunkt(const std::vector<CPunkt>& punkte, const CPunkt& punkt)
+{
+    return std::find(punkte.begin(), punkte.end(), punkt) != punkte.end();
+}
+
+void NimmFlaeche(CESchnittArr& gruppe, CHolzFlaeche* pFlaeche)
+{
+    if (pFlaeche)
+        gruppe.m_Flaechen.AddUnique(pFlaeche);
+}
+} // namespace
+
+CObjKanteArray CESchnittArr::Innenkanten() const
+{
+    CObjKanteArray kanten(0);
+    for (int i = 0; i < GetAnzahl(); ++i)
+    {
+        const CHolzFlaeche* pFlaeche = GetFlaeche(i);
+        for (int n = 1; n <= pFlaeche->GetAnzahlKanten(); ++n)
+        {
+            CObjKante* pKante = pFlaeche->GetKante(n, TRUE);
+            if (!pKante || kanten.Find(pKante) >= 0)
+                continue;
+            const CHolzFlaeche* pAndere = AlsHolzFlaeche(pKante->GetNachbarFlaeche(pFlaeche, TRUE));
+            if (pAndere && Enthaelt(pAndere) && IstKonkav(*pKante))
+                kanten.Add(pKante);
+        }
+    }
+    return kanten;
+}
+
+CObjKanteArray CESchnittArr::RechtwinkligeKanten() const
+{
+    CObjKanteArray rechtwinklig(0);
+    const CObjKanteArray innen = Innenkanten();
+    for (int i = 0; i < innen.GetSize(); ++i)
+    {
+        CObjKante* pKante = innen.GetAt(i);
+        const auto [pVor, pRueck] = FlaechenAn(*pKante);
+        if (IstSenkrechtWinkel(*pVor->GetNormale(), *pRueck->GetNormale(), 1.0))
+            rechtwinklig.Add(pKante);
+    }
+    return rechtwinklig;
+}
+
+std::vector<CPunkt> CESchnittArr::Knotenpunkte() const
+{
+    std::vector<CPunkt> punkte;
+    const CObjKanteArray innen = Innenkanten();
+    for (int i = 0; i < innen.GetSize(); ++i)
+        for (int j = i + 1; j < innen.GetSize(); ++j)
+            if (const CObjPunkt* pGemeinsam = innen.GetAt(i)->GetGemeinsamerPunkt(innen.GetAt(j)))
+                if (!EnthaeltPunkt(punkte, *pGemeinsam))
+                    punkte.push_back(*pGemeinsam);
+    return punkte;
+}
+
+CObjKanteArray CESchnittArr::KantenZwischenPunkten(const CObjKanteArray& kanten,
+                                                   const std::vector<CPunkt>& punkte)
+{
+    CObjKanteArray zwischen(0);
+    for (int i = kanten.m_nBase; i <= kanten.GetUpperBound(); ++i)
+        if (CObjKante* pKante = kanten.GetAt(i); pKante &&
+                                                 EnthaeltPunkt(punkte, *pKante->GetAnfangsPunkt()) &&
+                                                 EnthaeltPunkt(punkte, *pKante->GetEndPunkt()))
+            zwischen.Add(pKante);
+    return zwischen;
+}
+
+CRefPointer<CESchnittArr> CESchnittArr::NeuesStueck(CHolzMultiPlane* pKoerper) const
+{
+    CRefPointer<CESchnittArr> pStueck(
+        new CESchnittArr(pKoerper ? pKoerper : static_cast<CHolzMultiPlane*>(m_pKoerper)));
+    pStueck->m_bStueck = TRUE;
+    return pStueck;
+}
+
+CRefPointer<CESchnittArr> CESchnittArr::StueckAusKante(CObjKante& kante) const
+{
+    CRefPointer<CESchnittArr> pStueck = NeuesStueck();
+    const auto [pVor, pRueck] = FlaechenAn(kante);
+    NimmFlaeche(*pStueck, pVor);
+    NimmFlaeche(*pStueck, pRueck);
+    return pStueck;
+}
+
+CRefPointer<CESchnittArr> CESchnittArr::StueckAusPunkt(const CPunkt& punkt) const
+{
+    CRefPointer<CESchnittArr> pStueck = NeuesStueck();
+    const CObjKanteArray innen = Innenkanten();
+    for (int i = 0; i < innen.GetSize(); ++i)
+        if (const CObjKante* pKante = innen.GetAt(i); HatEndpunkt(*pKante, punkt))
+        {
+            const auto [pVor, pRueck] = FlaechenAn(*pKante);
+            NimmFlaeche(*pStueck, pVor);
+            NimmFlaeche(*pStueck, pRueck);
+        }
+    return pStueck;
+}
+
+CRefPointer<CESchnittArr> CESchnittArr::StueckAusKanteUndFlaeche(CObjKante& kante,
+                                                                 CHolzFlaeche& flaeche) const
+{
+    CRefPointer<CESchnittArr> pStueck = NeuesStueck();
+    pStueck->m_Flaechen.Add(&flaeche);
+    pStueck->m_Kanten.Add(&kante);
+    return pStueck;
+}
+
+BOOL CESchnittArr::StueckAusKantenpaar(CRefPointer<CESchnittArr>& stueck, CHolzMultiPlane* pKoerper) const
+{
+    if (GetAnzahl() <= 2)
+        return FALSE;
+    const CObjKanteArray innen = Innenkanten();
+    for (int i = 0; i < innen.GetSize(); ++i)
+        for (int j = i + 1; j < innen.GetSize(); ++j)
+        {
+            CObjKante* pA = innen.GetAt(i);
+            CObjKante* pB = innen.GetAt(j);
+            const auto [pA1, pA2] = FlaechenAn(*pA);
+            const auto [pB1, pB2] = FlaechenAn(*pB);
+            const bool bGemeinsam = pA1 == pB1 || pA1 == pB2 || pA2 == pB1 || pA2 == pB2;
+            if (!bGemeinsam || pA->GetGemeinsamerPunkt(pB) ||
+                !IstParallelGrad(pA->GetRichtung(), pB->GetRichtung(), 1.0))
+                continue;
+            stueck = NeuesStueck(pKoerper);
+            for (CHolzFlaeche* pFlaeche : {pA1, pA2, pB1, pB2})
+                NimmFlaeche(*stueck, pFlaeche);
+            stueck->m_Kanten.Add(pA);
+            stueck->m_Kanten.Add(pB);
+            return TRUE;
+        }
+    return FALSE;
+}
+
+void CESchnittArr::StueckeAusFlaeche(CHolzFlaeche& flaeche, CHolzMultiPlane* pKoerper,
+                                     CESchnittListe& stuecke) const
+{
+    const int nVorher = static_cast<int>(stuecke.GetSize());
+    const CObjKanteArray innen = Innenkanten();
+    for (int i = 0; i < innen.GetSize(); ++i)
+    {
+        CObjKante* pKante = innen.GetAt(i);
+        const auto [pVor, pRueck] = FlaechenAn(*pKante);
+        if ((pVor == &flaeche || pRueck == &flaeche) && IstFreieKanteEinseitig(pKante, &flaeche, pKoerper))
+            stuecke.Add(StueckAusKanteUndFlaeche(*pKante, flaeche));
+    }
+    if (stuecke.GetSize() == nVorher)
+    {
+        CRefPointer<CESchnittArr> pAllein = NeuesStueck();
+        pAllein->m_Flaechen.Add(&flaeche);
+        stuecke.Add(pAllein);
+    }
+}
+
+void CESchnittArr::BehalteFlaechenAn(const CObjKanteArray& behalten)
+{
+    CRefObjectArray<CHolzFlaeche> flaechen(0);
+    for (int i = 0; i < GetAnzahl(); ++i)
+    {
+        CHolzFlaeche* pFlaeche = GetFlaeche(i);
+        for (int k = 0; k < behalten.GetSize(); ++k)
+        {
+            const auto [pVor, pRueck] = FlaechenAn(*behalten.GetAt(k));
+            if (pVor == pFlaeche || pRueck == pFlaeche)
+            {
+                flaechen.Add(pFlaeche);
+                break;
+            }
+        }
+    }
+    m_Flaechen = flaechen;
+}
+
+void CESchnittArr::EntferneKanten(const CObjKanteArray& kanten)
+{
+    CObjKanteArray behalten = Innenkanten();
+    for (int i = kanten.m_nBase; i <= kanten.GetUpperBound(); ++i)
+        behalten.Remove(kanten.GetAt(i));
+    BehalteFlaechenAn(behalten);
+}
+
+void CESchnittArr::EntferneKanten(const CObjKante& kante)
+{
+    CObjKanteArray kanten(0);
+    kanten.Add(const_cast<CObjKante*>(&kante));
+    EntferneKanten(kanten);
+}
+
+void CESchnittArr::EntferneKanten(const CObjKante& a, const CObjKante& b)
+{
+    CObjKanteArray kanten(0);
+    kanten.Add(const_cast<CObjKante*>(&a));
+    kanten.Add(const_cast<CObjKante*>(&b));
+    EntferneKanten(kanten);
+}
+
+BOOL CESchnittArr::FreierSchnittTeilen(const CObjKante& k1, const CObjKante& k2, CHolzFlaeche*& pGemeinsam,
+                                       CHolzFlaeche*& pErste, CHolzFlaeche*& pZweite) const
+{
+    const auto [p11, p12] = FlaechenAn(k1);
+    const auto [p21, p22] = FlaechenAn(k2);
+    pGemeinsam = pErste = pZweite = nullptr;
+    if (p11 && (p11 == p21 || p11 == p22))
+        pGemeinsam = p11;
+    else if (p12 && (p12 == p21 || p12 == p22))
+        pGemeinsam = p12;
+    if (!pGemeinsam)
+        return FALSE;
+    pErste = p11 == pGemeinsam ? p12 : p11;
+    pZweite = p21 == pGemeinsam ? p22 : p21;
+    if (!pErste || !pZweite || !pErste->GetEbene() || !pZweite->GetEbene())
+        return FALSE;
+    const CPunkt& n1 = *pErste->GetNormale();
+    const CPunkt& n2 = *pZweite->GetNormale();
+    if ((n1 + n2).Betrag() >= GeoEps())
+        return FALSE;
+    CPunkt aufpunkt;
+    pZweite->GetEbene()->GetAufpunkt(aufpunkt);
+    return pErste->GetEbene()->Abstand(aufpunkt) >= 0.0;
+}
+
+BOOL CESchnittArr::RollenZuweisen(const CObjKante& k1, const CObjKante& k2, CHolzFlaeche*& pBoden,
+                                  CHolzFlaeche*& pWand1, CHolzFlaeche*& pWand2) const
+{
+    return FreierSchnittTeilen(k1, k2, pBoden, pWand1, pWand2);
+}
+
+BOOL CESchnittArr::LiegtAnSeite(const CMaschinenUebergabe* pUebergabe) const
+{
+    if (GetAnzahl() <= 1 || !pUebergabe)
+        return FALSE;
+    const CPunkt laengs(1.0, 0.0, 0.0);
+    for (int i = 0; i < GetAnzahl(); ++i)
+    {
+        const CHolzFlaeche* pFlaeche = GetFlaeche(i);
+        CPunkt normale = *pFlaeche->GetNormale();
+        normale.SetPosition(FALSE);
+        normale = pUebergabe->InHolzSystem(normale);
+        for (int nSeite = 1; nSeite <= 4; ++nSeite)
+        {
+            const CEbene seite = pUebergabe->SeitenEbene(nSeite);
+            if (!IstSenkrechtWinkel(seite.GetNormale().Kreuzprodukt(normale), laengs, 0.1))
+                continue;
+            for (int n = 1; n <= pFlaeche->GetAnzahlKanten(); ++n)
+                if (const CObjKante* pKante = pFlaeche->GetKante(n, TRUE))
+                    if (seite.EnthaeltKante(CKante(pUebergabe->InHolzSystem(*pKante->GetAnfangsPunkt()),
+                                                   pUebergabe->InHolzSystem(*pKante->GetEndPunkt()))))
+                        return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL CESchnittArr::IstLaengsFirst(const CMaschinenUebergabe& uebergabe, const CHolzMultiPlane* pKoerper) const
+{
+    if (GetAnzahl() != 2)
+        return FALSE;
+    const CObjKanteArray innen = Innenkanten();
+    if (innen.GetSize() != 1)
+        return FALSE;
+    const CObjKante* pKante = innen.GetAt(0);
+    CPunkt richtung = pKante->GetRichtung();
+    richtung.SetPosition(FALSE);
+    if (!uebergabe.InHolzSystem(richtung).IsParallelWinkel(CPunkt(1.0, 0.0, 0.0), 0.01) ||
+        !IstFreieKante(pKante, pKoerper))
+        return FALSE;
+    CPunkt n0 = *GetFlaeche(0)->GetNormale();
+    CPunkt n1 = *GetFlaeche(1)->GetNormale();
+    n0.SetPosition(FALSE);
+    n1.SetPosition(FALSE);
+    n0 = uebergabe.InHolzSystem(n0);
+    n1 = uebergabe.InHolzSystem(n1);
+    const bool bRechtwinklig = std::fabs(n0.Skalarprodukt(n1)) < GeoEps();
+    const bool bQuerZuY = std::fabs(n0.y) < GeoEps() || std::fabs(n1.y) < GeoEps();
+    return !(bRechtwinklig && bQuerZuY);
+}
+
+CRefPointer<CESchnittArr> CESchnittArr::KervenStueck(int nIndex) const
+{
+    if (GetAnzahl() == 0)
+        return nullptr;
+    const CHolzFlaeche* pFlaeche = GetFlaeche(((nIndex % GetAnzahl()) + GetAnzahl()) % GetAnzahl());
+    const CObjKanteArray innen = Innenkanten();
+    const CObjKante* pWurzel = nullptr;
+    for (int i = 0; i < innen.GetSize() && !pWurzel; ++i)
+        if (innen.GetAt(i)->GetFlaecheVorwaerts(TRUE) == pFlaeche ||
+            innen.GetAt(i)->GetFlaecheRueckwaerts(TRUE) == pFlaeche)
+            pWurzel = innen.GetAt(i);
+    const CKurve* pAussen = pFlaeche->GetAussenKurve();
+    if (!pWurzel || !pAussen || !pFlaeche->GetEbene())
+        return nullptr;
+
+    // The partner stands square on the face along the root, on the face's open side, and faces
+    // into the face, so that the two meet in a concave fold.
+    const CPunkt a = *pWurzel->GetAnfangsPunkt();
+    const CPunkt b = *pWurzel->GetEndPunkt();
+    CPunkt normale = *pFlaeche->GetNormale();
+    normale.SetPosition(FALSE);
+    CPunkt innen2 = normale.Kreuzprodukt(b - a);
+    innen2.SetPosition(FALSE);
+    CPunkt schwerpunkt;
+    if (!innen2.Normiere() || !pFlaeche->GetSchwerpunkt(schwerpunkt))
+        return nullptr;
+    if (innen2.Skalarprodukt(schwerpunkt - a) < 0.0)
+        innen2 = -innen2;
+    double dHoehe = 0.0;
+    for (int i = 1; i <= pAussen->GetAnzahlKanten(); ++i)
+        if (const CObjKante* pKante = pAussen->GetKante(i, TRUE))
+            dHoehe = std::max(dHoehe, (*pKante->GetAnfangsPunkt() - a).Skalarprodukt(innen2));
+    if (dHoehe < GeoEps())
+        return nullptr;
+
+    CRefPointer<CHolzMultiPlane> pKoerper(new CHolzMultiPlane);
+    const auto baue = [&pKoerper](const std::vector<CPunkt>& ecken, const CPunkt& soll,
+                                  int nArt) -> CHolzFlaeche*
+    {
+        CRefObjectArray<CObjPunkt> punkte;
+        for (const CPunkt& ecke : ecken)
+            punkte.Add(new CObjPunkt(ecke));
+        CHolzFlaeche* pNeu = KindCast<CHolzFlaeche>(pKoerper->AddFlaecheAusPunkten(punkte, TRUE));
+        if (pNeu && pNeu->GetNormale()->Skalarprodukt(soll) < 0.0)
+        {
+            pKoerper->RemoveFlaeche(pNeu);
+            CRefObjectArray<CObjPunkt> rueckwaerts;
+            for (auto it = ecken.rbegin(); it != ecken.rend(); ++it)
+                rueckwaerts.Add(new CObjPunkt(*it));
+            pNeu = KindCast<CHolzFlaeche>(pKoerper->AddFlaecheAusPunkten(rueckwaerts, TRUE));
+        }
+        if (pNeu)
+            pNeu->SetFlaechenArt(nArt);
+        return pNeu;
+    };
+    std::vector<CPunkt> ecken;
+    for (int i = 1; i <= pAussen->GetAnzahlKanten(); ++i)
+        if (const CObjKante* pKante = pAussen->GetKante(i, TRUE))
+            ecken.push_back(*pKante->GetAnfangsPunkt(pAussen));
+    const CPunkt hoch = dHoehe * normale;
+    CHolzFlaeche* pKopie = baue(ecken, normale, pFlaeche->GetFlaechenArt());
+    CHolzFlaeche* pPartner = baue({a, b, b + hoch, a + hoch}, innen2, pFlaeche->GetFlaechenArt());
+    if (!pKopie || !pPartner)
+        return nullptr;
+    CRefPointer<CESchnittArr> pStueck = NeuesStueck(pKoerper);
+    pStueck->m_Flaechen.Add(pKopie);
+    pStueck->m_Flaechen.Add(pPartner);
+    return pStueck;
+}

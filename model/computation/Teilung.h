@@ -435,6 +435,14 @@ public:
     virtual void SetzeInnenwandPositionen(const CGesbeFla& set);
 
     // ----- Openings (TeilungOeffnungen.cpp)
+    // The member direction, the frame's direction across the axis in the plane: its normal crossed
+    // with the direction, for a stud division turned upwards. The null-pointer text without a plane.
+    CPunkt GetQuerRichtung() const;
+    // The corners of an opening's cut range moved along the axis to the inner faces of the nearest
+    // members that end at or before the start and begin at or after the end (for roof windows and
+    // chimneys the extra positions too); a corner without such a member stays
+    // (TeilungBearbeitung.cpp).
+    void AnNachbarnAnpassen(const CAuswechslung& oeffnung, CPunkt& start, CPunkt& ende) const;
     // The frame of the rectangles: the axis and, across it in the plane, the carrier plane's normal
     // crossed with the direction (turned upwards for a stud division). The corners of the rectangle
     // in that frame that encloses the points; FALSE for no points. The null-pointer text without a
@@ -524,9 +532,6 @@ protected:
     void MarkiereZurBerechnung();
 
 private:
-    // The frame's direction across the axis, in the plane: its normal crossed with the direction,
-    // for a stud division turned upwards. The null-pointer text without a plane.
-    CPunkt GetQuerRichtung() const;
     // A new position of the pattern at v, in the store, before the node or at the tail.
     CTeilungsPosition* NeuePositionVor(POSITION knoten, double v, CHolzMuster* pMuster);
     // The walk of the two above; without a span every parallel side passes.

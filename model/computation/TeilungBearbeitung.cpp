@@ -36,13 +36,13 @@ double Oben(const CTeilungsPosition& p)
     return p.GetPosition() + p.GetHalbeBreite();
 }
 
-// The upper edge of the nearest member below x and the lower edge of the nearest above, among the
-// active positions without a link; the set's range stands in where there is none.
-void FreieGrenzen(const CTeilung& teilung, double xUnten, double xOben, const CGesbeFla& set, double& dUnten,
-                  double& dOben)
+// The nearest member below xUnten and the nearest above xOben, among the active positions without
+// a link; null where there is none.
+void NaechsteNachbarn(const CTeilung& teilung, double xUnten, double xOben, const CTeilungsPosition*& pUnter,
+                      const CTeilungsPosition*& pUeber)
 {
-    const CTeilungsPosition* pUnter = nullptr;
-    const CTeilungsPosition* pUeber = nullptr;
+    pUnter = nullptr;
+    pUeber = nullptr;
     const CTeilungsListe& liste = teilung.GetPositionen();
     for (POSITION pos = liste.GetHeadPosition(); pos;)
     {
@@ -54,6 +54,16 @@ void FreieGrenzen(const CTeilung& teilung, double xUnten, double xOben, const CG
         if (Unten(*p) > xOben - GeoEps() && (!pUeber || Unten(*p) < Unten(*pUeber)))
             pUeber = p;
     }
+}
+
+// The upper edge of the nearest member below x and the lower edge of the nearest above; the set's
+// range stands in where there is none.
+void FreieGrenzen(const CTeilung& teilung, double xUnten, double xOben, const CGesbeFla& set, double& dUnten,
+                  double& dOben)
+{
+    const CTeilungsPosition* pUnter = nullptr;
+    const CTeilungsPosition* pUeber = nullptr;
+    NaechsteNachbarn(teilung, xUnten, xOben, pUnter, pUeber);
     double dAnfang = 0.0;
     double dEnde = 0.0;
     if (!pUnter || !pUeber)
@@ -64,6 +74,22 @@ void FreieGrenzen(const CTeilung& teilung, double xUnten, double xOben, const CG
     }
     dUnten = pUnter ? Oben(*pUnter) : dAnfang;
     dOben = pUeber ? Unten(*pUeber) : dEnde;
+}
+
+// The extra positions between a bound and the opening's side bound it instead.
+void GrenzenDurchZusatzPositionen(const CRefObjectList<CBasePosition>& zusatz, double ca, double cb,
+                                  double& s, double& t)
+{
+    for (POSITION pos = zusatz.GetHeadPosition(); pos;)
+    {
+        const auto* p = dynamic_cast<const CTeilungsPosition*>(zusatz.GetNext(pos));
+        if (!p)
+            continue;
+        if (Unten(*p) > s && Unten(*p) < ca + GeoEps())
+            s = Oben(*p);
+        if (Oben(*p) < t && Oben(*p) > cb - GeoEps())
+            t = Unten(*p);
+    }
 }
 } // namespace
 
@@ -176,18 +202,24 @@ void CTeilung::GetFreieVerschiebung(const CAuswechslung& oeffnung, CPunkt& a, CP
     FreieGrenzen(*this, ca, cb, set, s, t);
     // An extra rafter beside a trimmed opening bounds it too.
     if (oeffnung.HatWechsel(TRUE) || oeffnung.HatWechsel(FALSE))
-        for (POSITION pos = m_ZusatzPositionen.GetHeadPosition(); pos;)
-        {
-            const auto* p = dynamic_cast<const CTeilungsPosition*>(m_ZusatzPositionen.GetNext(pos));
-            if (!p)
-                continue;
-            if (Unten(*p) > s && Unten(*p) < ca + GeoEps())
-                s = Oben(*p);
-            if (Oben(*p) < t && Oben(*p) > cb - GeoEps())
-                t = Unten(*p);
-        }
+        GrenzenDurchZusatzPositionen(m_ZusatzPositionen, ca, cb, s, t);
     a = (s - ca) * GetRichtung();
     b = (t - cb) * GetRichtung();
+}
+
+void CTeilung::AnNachbarnAnpassen(const CAuswechslung& oeffnung, CPunkt& start, CPunkt& ende) const
+{
+    const double ca = GetAchsposition(start);
+    const double cb = GetAchsposition(ende);
+    const CTeilungsPosition* pUnter = nullptr;
+    const CTeilungsPosition* pUeber = nullptr;
+    NaechsteNachbarn(*this, ca, cb, pUnter, pUeber);
+    double s = pUnter ? Oben(*pUnter) : ca;
+    double t = pUeber ? Unten(*pUeber) : cb;
+    if (oeffnung.IsDachFenster() || oeffnung.IsKamin())
+        GrenzenDurchZusatzPositionen(m_ZusatzPositionen, ca, cb, s, t);
+    start = start + (s - ca) * GetRichtung();
+    ende = ende + (t - cb) * GetRichtung();
 }
 
 BOOL CTeilung::HatHoelzer() const

@@ -104,8 +104,8 @@ void CTeilung::BearbeiteOeffnungen()
         CPunkt ecke2;
         if (!GetUmgebungsRechteck(punkte, ecke1, ecke2))
             continue;
-        pOeffnung->PasseWechselEckeAn(*this, TRUE, ecke1);
-        pOeffnung->PasseWechselEckeAn(*this, FALSE, ecke2);
+        pOeffnung->VersetzeHolzEnden(ecke1, ecke2, *this);
+        pOeffnung->ErweitereUmSeitenabstand(ecke1, ecke2, *this);
         SetzeOeffnungsPositionen(*pOeffnung, ecke1, ecke2);
     }
 }
@@ -152,8 +152,8 @@ void CTeilung::BearbeiteWandOeffnung(CAuswechslung& oeffnung)
     CPunkt ecke2;
     if (!GetUmgebungsRechteck(punkte, ecke1, ecke2))
         return;
-    oeffnung.PasseWechselEckeAn(*this, TRUE, ecke1);
-    oeffnung.PasseWechselEckeAn(*this, FALSE, ecke2);
+    oeffnung.VersetzeHolzEnden(ecke1, ecke2, *this);
+    oeffnung.ErweitereUmSeitenabstand(ecke1, ecke2, *this);
     SetzeOeffnungsPfosten(oeffnung, GetAchsposition(ecke1), TRUE);
     SetzeOeffnungsPfosten(oeffnung, GetAchsposition(ecke2), FALSE);
 }

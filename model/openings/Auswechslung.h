@@ -86,6 +86,12 @@ public:
     virtual CGeschoss* GetGeschoss() const;
     // The type code every dialog target of this family answers: 5.
     virtual int GetObjektTyp() const { return 5; }
+    // The body, owned by the opening (a body smaller than the marker's least extent gets the
+    // marker face; a missing one is made with that face alone), the members of the five position
+    // arrays, in the window sheet's areas the side positions, and with either annotation bit of
+    // the area the annotation texts; whether the body or a member was added
+    // (AuswechslungsMultiPlane.cpp).
+    BOOL BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArray* pArray) const override;
 
     // ----- The opening's own operations, in their order
     // 1. Whether the opening lies in the plane: with the own-plane flag only its own; else when
@@ -142,7 +148,8 @@ public:
     // between the cut range's corners S and E.
     virtual void Auswechseln(CTeilung& teilung, CGesbeFla& flaechen, CGesbeFla& flaechen2,
                              const CPunkt& start, const CPunkt& ende);
-    // 32. (Re)builds the opening's body.
+    // 32. A new body in place of the old: the level marker of the obstruction's rectangle on the
+    // carrier plane (CAuswechslungsMultiPlane::BaueMarke); the null-pointer error without a plane.
     virtual void BerechneKoerper();
     // 33. Moves the cut range's corners back along the member direction for the trimmers.
     virtual void VersetzeHolzEnden(CPunkt& start, CPunkt& ende, const CTeilung& teilung) const;
@@ -194,6 +201,18 @@ public:
     // The obstruction's outline dropped onto the division's carrier plane, into an array the
     // caller passes empty and whose points it deletes.
     void BildeLochKonturFuer(CArray<CPunkt*, CPunkt*>& punkte, const CTeilung& teilung) const;
+    // The outline the trimming follows, counter-clockwise seen from above: a rectangular opening's
+    // obstruction outline on the division's plane; else the macro's outline (none when it yields
+    // none), its corners turned by the carrier plane's reference direction, tilted by its pitch
+    // and moved to the obstruction's reference point in world coordinates. The null-pointer error
+    // for a macro outline without a carrier plane (model/computation/AuswechslungTrimmen.cpp).
+    void BildeKontur(std::vector<CPunkt>& punkte, const CTeilung& teilung) const;
+    // The clear span of a wall window or door along the division's axis, between the inner faces
+    // of its side positions (where one is missing, of the member beside the cut range's end there),
+    // narrowed by its fillers with members; with bMitte the bounding members' centre lines. Bottom
+    // and top are the obstruction's. FALSE, all 0, for another opening or one without a plane.
+    BOOL BestimmeLichteWeite(double& dLinks, double& dRechts, double& dUnten, double& dOben,
+                             const CTeilung& teilung, BOOL bMitte) const;
     // Whether the hole is at least the least measure wide and high; the validity sweep deletes
     // the others, and until then they cut and show nothing.
     BOOL HatLoch() const
@@ -276,34 +295,6 @@ public:
     }
     // Whether the position is either side position.
     BOOL HatSeitenPosition(const CBasePosition* pPosition) const;
-    // The trimmer corners: the enclosing rectangle's first (bErste) or second corner adjusted for
-    // the division; here it stays.
-    virtual void PasseWechselEckeAn(const CTeilung& teilung, BOOL bErste, CPunkt& ecke) const
-    {
-        (void)teilung, (void)bErste, (void)ecke;
-    }
-    // The outline the opening cuts out of the plane for the division on the set, and the two points
-    // of its sides: for the layers (laths and log planks) and for the members. FALSE, the outline
-    // left null, when it cuts none.
-    virtual BOOL BerechneSchichtUmriss(CRefPointer<CTraegerFlaeche>& umriss, CPunkt& a, CPunkt& b,
-                                       const CTeilung& teilung, const CTraegerArray& set) const
-    {
-        (void)umriss, (void)a, (void)b, (void)teilung, (void)set;
-        return FALSE;
-    }
-    virtual BOOL BerechneHolzUmriss(CRefPointer<CTraegerFlaeche>& umriss, CPunkt& a, CPunkt& b,
-                                    const CTeilung& teilung, const CTraegerArray& set) const
-    {
-        (void)umriss, (void)a, (void)b, (void)teilung, (void)set;
-        return FALSE;
-    }
-    // After its cut-out: the opening finishes its members with the division, the copies of the
-    // cut-out planes, a copy of the set and the two points; nothing here.
-    virtual void SchliesseAusschnittAb(CTeilung& teilung, CTraegerArray& kopien, CTraegerArray& set,
-                                       const CPunkt& a, const CPunkt& b)
-    {
-        (void)teilung, (void)kopien, (void)set, (void)a, (void)b;
-    }
     // A side stud of a log wall's opening: whether it is there, its width and thickness, and its
     // offset from the opening's side.
     struct SeitenStiel
@@ -391,6 +382,32 @@ public:
     Int m_HolzZuordnung;
 
 private:
+    // ----- The trimming's steps (model/computation/AuswechslungTrimmen.cpp)
+    // The corners of the rectangle in the division's frame that encloses the outline dropped onto
+    // its plane; FALSE for no outline, a hole below the least measure or a division without a plane.
+    BOOL GetAusdehnungAuf(const CTeilung& teilung, CPunkt& start, CPunkt& ende) const;
+    // Whether the carrier plane is a wall's whose load-bearing layer (0) is masonry or log planks.
+    BOOL LiegtAufTragenderMassivschicht() const;
+    // The lower (bUnten) or upper trimmer at the point: the end's position on the set's reference
+    // plane (made when there is none) takes a copy of the end's pattern there, of the end's sizes,
+    // and builds its members in the set. The null-pointer error without both trimmer patterns.
+    void SetzeWechsel(const CPunkt& punkt, const CTeilung& teilung, CGesbeFla& flaechen, BOOL bUnten);
+    // The left (bLinks) or right filler at the point likewise, when the opening wants it and, in
+    // trimming modes other than 0, it finds room between the division's members; else the side's
+    // position on the reference plane is deleted.
+    void SetzeFuellholz(const CPunkt& punkt, const CTeilung& teilung, CGesbeFla& flaechen, BOOL bLinks,
+                        int nModus);
+    // Trimming mode 1: the upper trimmer in the set; the fillers in copies of the second set and
+    // the set, above the upper trimmer's underside only the second set's; the set cut by the upper
+    // trimmer and, beyond each filler that has members, by the second set's extent; then the lower
+    // trimmer.
+    void TrimmeObenBegrenzt(const CPunkt& pu, const CPunkt& po, const CPunkt& fl, const CPunkt& fr,
+                            const CTeilung& teilung, CGesbeFla& flaechen, CGesbeFla& flaechen2);
+    // An oblique trimmer along every edge of the outline that runs neither along the division's
+    // axis nor square to it: a copy of the lower trimmer's pattern at the edge's azimuth and
+    // elevation, moved off the edge by half its width and the top frame offset, built in the set.
+    void SetzeSchraegeWechsel(const CTeilung& teilung, CGesbeFla& flaechen);
+
     void SerializeFassung(CArchive& ar, WORD wVersion);
     // Versions 1 to 7 stored a plain body: its faces go into a body of the opening's own.
     void SerializeKoerper(CArchive& ar, WORD wVersion);

@@ -84,11 +84,10 @@ struct FLage : CFachwerkLage
 struct FOeffnung : FAuswechslung
 {
     using FAuswechslung::FAuswechslung;
-    BOOL BerechneHolzUmriss(CRefPointer<CTraegerFlaeche>& umriss, CPunkt&, CPunkt&, const CTeilung&,
-                            const CTraegerArray&) const override
+    void BerechneSchnittbereich(CRefPointer<CTraegerFlaeche>& umriss, CPunkt&, CPunkt&, CTeilung&,
+                                const CTraegerArray&) override
     {
         umriss = TraegerRechteck(1, 2);
-        return TRUE;
     }
 };
 

@@ -22,18 +22,17 @@ namespace
 struct FOeffnung : FAuswechslung
 {
     using FAuswechslung::FAuswechslung;
-    BOOL BerechneSchichtUmriss(CRefPointer<CTraegerFlaeche>& umriss, CPunkt& a, CPunkt& b, const CTeilung&,
-                               const CTraegerArray&) const override
+    void GetGegenFlaeche(CRefPointer<CTraegerFlaeche>& umriss, CPunkt& a, CPunkt& b, CTeilung&,
+                         const CTraegerArray&) override
     {
-        return Umriss(m_pSchichtUmriss, umriss, a, b);
+        Umriss(m_pSchichtUmriss, umriss, a, b);
     }
-    BOOL BerechneHolzUmriss(CRefPointer<CTraegerFlaeche>& umriss, CPunkt& a, CPunkt& b, const CTeilung&,
-                            const CTraegerArray&) const override
+    void BerechneSchnittbereich(CRefPointer<CTraegerFlaeche>& umriss, CPunkt& a, CPunkt& b, CTeilung&,
+                                const CTraegerArray&) override
     {
-        return Umriss(m_pHolzUmriss, umriss, a, b);
+        Umriss(m_pHolzUmriss, umriss, a, b);
     }
-    void SchliesseAusschnittAb(CTeilung&, CTraegerArray& kopien, CTraegerArray& set, const CPunkt& a,
-                               const CPunkt&) override
+    void Auswechseln(CTeilung&, CGesbeFla& kopien, CGesbeFla& set, const CPunkt& a, const CPunkt&) override
     {
         ++m_nAbschluesse;
         m_nKopien = static_cast<int>(kopien.GetSize());

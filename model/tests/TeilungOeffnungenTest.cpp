@@ -24,7 +24,7 @@ namespace teilung_oeffnungen_test
 {
 namespace
 {
-// An opening in a carrier plane with a rectangular hole, a shift of its first trimmer corner.
+// An opening in a carrier plane with a rectangular hole, a side clearance at its first side.
 class FOeffnung : public CAuswechslung
 {
 public:
@@ -37,11 +37,8 @@ public:
         SetSeitenholzWahl(kBeideSeiten);
         AddToDataBase(FALSE);
     }
-    void PasseWechselEckeAn(const CTeilung&, BOOL bErste, CPunkt& ecke) const override
-    {
-        if (bErste)
-            ecke = ecke + m_Verschiebung;
-    }
+    // A clearance at the first side, which widens the opening there.
+    void SetErstenSeitenabstand(double dAbstand) { SetzeGesetzt(m_SeitenAbstandLinks, dAbstand); }
     // A side stud of its own width and thickness at the first side.
     void SetErstesSeitenholz(double dBreite)
     {
@@ -51,8 +48,6 @@ public:
         SetzeGesetzt(m_SeitenholzStaerkeLinks, 0.3);
         m_SeitenholzBreiteLinks.m_Status = m_SeitenholzStaerkeLinks.m_Status = CBasisWert::kEntered;
     }
-
-    CPunkt m_Verschiebung{0.0, 0.0, 0.0, FALSE, FALSE};
 };
 
 struct FStielTeilung : CTeilung
@@ -124,7 +119,7 @@ TEST_F(TeilungOeffnungenTest, RoofOpeningsGetAMemberAgainstEachSideTheyAskFor)
         const char* pszWas;
         int nSeiten;
         double dErsteBreite;
-        double dVerschiebung;
+        double dSeitenabstand;
         std::vector<double> werte;
     };
     const Fall faelle[] = {
@@ -132,7 +127,7 @@ TEST_F(TeilungOeffnungenTest, RoofOpeningsGetAMemberAgainstEachSideTheyAskFor)
         {"the first only", CAuswechslung::kNurLinks, 0.0, 0.0, {1.95}},
         {"the second only", CAuswechslung::kNurRechts, 0.0, 0.0, {3.05}},
         {"a member of its own width at the first", CAuswechslung::kBeideSeiten, 0.2, 0.0, {1.9, 3.05}},
-        {"the first trimmer corner moved", CAuswechslung::kBeideSeiten, 0.0, -0.5, {1.45, 3.05}},
+        {"a clearance at the first side", CAuswechslung::kBeideSeiten, 0.0, 0.5, {1.45, 3.05}},
     };
     for (const Fall& fall : faelle)
     {
@@ -140,7 +135,7 @@ TEST_F(TeilungOeffnungenTest, RoofOpeningsGetAMemberAgainstEachSideTheyAskFor)
         const CRefPointer<FOeffnung> pOeffnung(new FOeffnung(m_pDach, {2, 1, 1}, 1, 1));
         pOeffnung->SetSeitenholzWahl(fall.nSeiten);
         pOeffnung->SetErstesSeitenholz(fall.dErsteBreite);
-        pOeffnung->m_Verschiebung = CPunkt(fall.dVerschiebung, 0, 0, FALSE, FALSE);
+        pOeffnung->SetErstenSeitenabstand(fall.dSeitenabstand);
         // One in another plane is no business of the division.
         const CRefPointer<FOeffnung> pAndere(new FOeffnung(TraegerRechteck(0, 6), {4, 1, 0}, 1, 1));
         m_pTeilung->BearbeiteOeffnungen();

@@ -6,7 +6,7 @@
 #include "model/carriers/KopfMuster.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
-#include "model/computation/sets/GesbeFla.h"
+#include "model/computation/sets/GesbeFlaArten.h"
 #include "model/openings/Auswechslung.h"
 #include "model/positions/BasePosition.h"
 #include "model/services/GesamtBerechnungsDienste.h"
@@ -93,9 +93,9 @@ BOOL CGesamtBerechnung::BerechneOeffnungsFlaechen(CTraegerArray& ziel, CGesbeFla
     if (pOeffnung->IsKamin() && pTeilung->IsZangenTeilung() && !pTeilung->MitAuswechslungen())
         LoescheOeffnungsPositionenAuf(*pOeffnung, pFlaeche);
     else if (pTeilung->IsLattenTeilung() || pTeilung->IsBlockbohlenTeilung())
-        pOeffnung->BerechneSchichtUmriss(pUmriss, a, b, *pTeilung, set);
+        pOeffnung->GetGegenFlaeche(pUmriss, a, b, *pTeilung, set);
     else
-        pOeffnung->BerechneHolzUmriss(pUmriss, a, b, *pTeilung, set);
+        pOeffnung->BerechneSchnittbereich(pUmriss, a, b, *pTeilung, set);
     if (!pUmriss)
         return TRUE;
     pUmriss->SetBezugspunkt(pFlaeche->GetBezugspunkt());
@@ -104,7 +104,7 @@ BOOL CGesamtBerechnung::BerechneOeffnungsFlaechen(CTraegerArray& ziel, CGesbeFla
     ziel.Add(pUmriss);
     BehalteGemeinsames(ziel, set);
 
-    CTraegerArray kopien;
+    CGesbeFlaKopie kopien;
     kopien.SetBezugsFlaeche(pFlaeche);
     for (int i = ziel.m_nBase; i <= ziel.GetUpperBound(); ++i)
     {
@@ -116,10 +116,10 @@ BOOL CGesamtBerechnung::BerechneOeffnungsFlaechen(CTraegerArray& ziel, CGesbeFla
     SetzeOeffnungsKoepfe(*pTeilung, ziel, kopien);
     if (!IstSchichtTeilung(*pTeilung))
     {
-        CTraegerArray setKopie;
+        CGesbeFlaKopie setKopie;
         setKopie.SetBezugsFlaeche(set.GetBezugsFlaeche());
         setKopie.Uebernehme(set, TRUE);
-        pOeffnung->SchliesseAusschnittAb(*pTeilung, kopien, setKopie, a, b);
+        pOeffnung->Auswechseln(*pTeilung, kopien, setKopie, a, b);
     }
     return TRUE;
 }

@@ -157,6 +157,18 @@ protected:
                             const Feld_Ptr<CHolz>* pNachbarHolzArr, int nSeite) override;
 };
 
+// The face sets an opening's trimming builds its members in: copies of planes, of any kind, that no
+// stage prepares.
+class CGesbeFlaKopie : public CGesbeFla
+{
+public:
+    BOOL IsTraegerArt(const CTraegerFlaeche& flaeche) const override
+    {
+        (void)flaeche;
+        return TRUE;
+    }
+};
+
 // What the factory asks of the layers about a plane; the layer subsystem installs its own, and
 // until then no plane belongs to a layer.
 class CGesbeFlaSchichten : public CInstallierbar<CGesbeFlaSchichten>

@@ -12,18 +12,10 @@
 #include "ErstesHaus.h"
 #include "GliedSchritt.h"
 #include "HausPlaene.h"
+#include "SparrenTeilungen.h"
 
-#include "core/RefObjectArray.h"
-#include "model/carriers/TraegerArray.h"
-#include "model/carriers/TraegerFlaechenSchnitt.h"
-#include "model/carriers/TraegerMultiPlane.h"
-#include "model/computation/Teilung.h"
-#include "model/computation/TeilungsPosition.h"
 #include "model/members/Holz.h"
-#include "model/members/HolzAusmittlung.h"
-#include "model/positions/HolzMuster.h"
 #include "model/positions/Pfette.h"
-#include "model/roof/PlaneBuilder.h"
 #include "model/roofmembers/GratSparren.h"
 #include "model/settings/GlobalSettings.h"
 #include "model/settings/SettingFunctions.h"
@@ -36,63 +28,12 @@
 
 namespace
 {
-constexpr double kBreite = 0.1;
-constexpr double kStaerke = 0.18;
-constexpr double kAbstand = 0.7;
+using sparren_teilungen::CSparrenDach;
 
 std::vector<CPunkt> LHaus200()
 {
     return {{0, 0, 0}, {20, 0, 0}, {20, 8, 0}, {8, 8, 0}, {8, 13, 0}, {0, 13, 0}};
 }
-
-// The roof's planes in the carrier body with their rafter divisions and rafters; the carrier body is
-// the one the rafters' steps reach.
-class CSparrenDach : public CTraegerUmgebung
-{
-public:
-    explicit CSparrenDach(const std::vector<CPunkt>& plan)
-    {
-        Host();
-        const std::unique_ptr<CAusmittlung> pDach = DachAusEcken(plan, 45.0);
-        pDach->Berechne(1, nullptr);
-        CSimplePlaneMultiPlane dachflaechen;
-        CPlaneBuilder(*pDach).Baue(&dachflaechen, CPlaneBuilder::Offen);
-        CTraegerUmgebung::Install(this);
-        m_pMuster->SetQuerschnitt(kBreite, kStaerke);
-        for (int i = 1; i <= dachflaechen.GetAnzahlFlaechen(); ++i)
-        {
-            m_Seiten.Add(new CKennungsObject);
-            CKennungsObject* pSeite = m_Seiten.GetAt(m_Seiten.GetUpperBound());
-            m_pKoerper->ZuordnenFlaeche(pSeite, *dachflaechen.GetFlaeche(i), FALSE);
-            const CTraegerPtrArray* pListe = m_pKoerper->FindKennungsListe(pSeite);
-            CTraegerFlaeche* pFlaeche = pListe ? pListe->GetAt(pListe->m_nBase) : nullptr;
-            if (!pFlaeche)
-                continue;
-            pFlaeche->SetArt(0, CTraegerFlaeche::kArtDach);
-            Verteile(*pFlaeche);
-        }
-    }
-    ~CSparrenDach() override { CTraegerUmgebung::Install(nullptr); }
-    CSparrenDach(const CSparrenDach&) = delete;
-    CSparrenDach& operator=(const CSparrenDach&) = delete;
-
-    CTraegerMultiPlane* GetTraegerMultiPlane() const override { return m_pKoerper; }
-
-    Glieder sparren;
-
-private:
-    void Verteile(CTraegerFlaeche& flaeche)
-    {
-        CRefPointer<CTeilung> pTeilung(new CTeilung(m_pMuster, &flaeche, kAbstand, 0, FALSE));
-        VerteileGlieder(*pTeilung, flaeche, sparren);
-        m_Teilungen.Add(pTeilung);
-    }
-
-    CRefPointer<CTraegerMultiPlane> m_pKoerper{new CTraegerMultiPlane};
-    CRefPointer<CSparren> m_pMuster{new CSparren};
-    CRefObjectArray<CKennungsObject> m_Seiten;
-    CRefObjectArray<CTeilung> m_Teilungen;
-};
 
 // The rafter step of every rafter of the roof.
 void Sparrenschritt(benchmark::State& state, const std::vector<CPunkt>& plan)

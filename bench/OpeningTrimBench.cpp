@@ -1,0 +1,147 @@
+// The openings' trimming on the 10 m × 8 m hipped rectangle's rafter divisions: twelve openings in
+// the two long roof planes, six each (four 1.2 × 1.0 rectangles low down, two pentagons of the
+// pentagon macro above them), each given its cut range and trimmed in its plane's division as the
+// building computation asks for it: the cut range, the copies of the range and the plane set, the
+// trimmers, fillers and oblique trimmers. Beside it the plain member cut of the roof's rafters, the
+// reference; linked with MemberCutBench.cpp, so that member_cut_bench's cut runs in the same process.
+#include "HausPlaene.h"
+#include "SparrenTeilungen.h"
+
+#include "model/carriers/TraegerRahmen.h"
+#include "model/computation/sets/GesbeFlaArten.h"
+#include "model/openings/Auswechslung.h"
+#include "model/openings/AuswechslungsMakro.h"
+#include "model/openings/FormArten.h"
+#include "model/openings/Stoerung.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+namespace
+{
+using sparren_teilungen::CSparrenDach;
+
+// The pentagon macro: two halves 0.6 wide below and 0.4 above, 1.0 high at the outer side and 1.2
+// in the middle, their tops sloped at 45°.
+CRefPointer<CAuswechslungsMakro> FuenfeckMakro()
+{
+    CRefPointer<CAuswechslungsMakro> pMakro(new CAuswechslungsMakro(CAuswechslungsMakro::kFuenfeck));
+    for (CForm* pHaelfte : {pMakro->GetAussenForm(), pMakro->GetInnenForm()})
+        if (auto* pFuenfeck = dynamic_cast<CFuenfeck*>(pHaelfte))
+            for (const auto& [nWert, dWert] :
+                 {std::pair{CFuenfeck::kBreiteUnten, 0.6}, std::pair{CFuenfeck::kBreiteOben, 0.4},
+                  std::pair{CFuenfeck::kKleineHoehe, 1.0}, std::pair{CFuenfeck::kGrosseHoehe, 1.2},
+                  std::pair{CFuenfeck::kLaenge, 0.2 * std::sqrt(2.0)},
+                  std::pair{CFuenfeck::kWinkel, std::numbers::pi / 4}})
+                pFuenfeck->SetWert(pFuenfeck->GetName(nWert), Double(dWert));
+    return pMakro;
+}
+
+// One opening with the plane it lies in, that plane's division and the division's plane set.
+struct SOeffnung
+{
+    std::unique_ptr<CAuswechslung> oeffnung;
+    CTeilung* pTeilung = nullptr;
+    std::unique_ptr<CGesbeFla> set;
+};
+
+// The roof with its twelve openings: holes 1.2 wide along the eaves and 1.0 up the slope in plan,
+// their lower corners at these points of the front plane's plan, mirrored for the back plane.
+struct SOeffnungsDach : CSparrenDach
+{
+    std::vector<SOeffnung> oeffnungen;
+
+    SOeffnungsDach() : CSparrenDach(haus_plaene::Rechteck())
+    {
+        const CRefPointer<CAuswechslungsMakro> pFuenfeck = FuenfeckMakro();
+        struct SLoch
+        {
+            double x;
+            double y;
+            bool bFuenfeck;
+        };
+        const SLoch loecher[] = {{1.9, 0.8, false}, {3.5, 0.8, false}, {5.1, 0.8, false},
+                                 {6.7, 0.8, false}, {3.4, 2.2, true},  {5.2, 2.2, true}};
+        for (const auto& [pFlaeche, pTeilung] : teilungen)
+        {
+            CEbene ebene;
+            pFlaeche->GetEbene(ebene);
+            const CPunkt& n = ebene.GetNormale();
+            if (std::abs(n.y) < 0.5)
+                continue; // a hip end
+            const bool bVorne = n.y < 0;
+            for (const SLoch& loch : loecher)
+            {
+                SOeffnung& o = oeffnungen.emplace_back();
+                o.oeffnung = std::make_unique<CAuswechslung>(pFlaeche, FALSE);
+                o.oeffnung->SetzeHolzmasse(0.12, 0.06, 0.14, 0.06, 0.10, 0.06, 0.08, 0.06);
+                const double y = bVorne ? loch.y : 8.0 - loch.y - 1.0;
+                CPunkt lokal(loch.x, y, bVorne ? y : 8.0 - y);
+                TransformiereZwischenObjektenBezug(lokal, nullptr, pFlaeche);
+                CStoerung& stoerung = *o.oeffnung->GetStoerung();
+                stoerung.SetMasse(lokal, 1.2, 1.0, 1, pFlaeche);
+                stoerung.m_Winkel.SetRadians(-pFlaeche->GetBezugsRichtung());
+                if (loch.bFuenfeck)
+                    o.oeffnung->SetMakro(pFuenfeck);
+                o.pTeilung = pTeilung;
+                o.set.reset(ErzeugeGesbeFla(pFlaeche, CGesbeFla::kStufeUebernehmen));
+            }
+        }
+    }
+};
+
+// Every opening's cut range and trimming in its division, as the building computation runs them;
+// how many got trimmers.
+int Trimme(std::vector<SOeffnung>& oeffnungen)
+{
+    int nGetrimmt = 0;
+    for (SOeffnung& o : oeffnungen)
+    {
+        CRefPointer<CTraegerFlaeche> pUmriss;
+        CPunkt a;
+        CPunkt b;
+        o.oeffnung->BerechneSchnittbereich(pUmriss, a, b, *o.pTeilung, *o.set);
+        if (!pUmriss)
+            continue;
+        CTraegerFlaeche* pFlaeche = o.oeffnung->GetTraegerFlaeche();
+        CGesbeFlaKopie kopien;
+        kopien.SetBezugsFlaeche(pFlaeche);
+        CRefPointer<CTraegerFlaeche> pKopie(new CTraegerFlaeche);
+        pKopie->Kopieren(*pUmriss);
+        pKopie->SetBezugspunkt(pFlaeche->GetBezugspunkt());
+        kopien.Add(pKopie);
+        CGesbeFlaKopie setKopie;
+        setKopie.SetBezugsFlaeche(o.set->GetBezugsFlaeche());
+        setKopie.Uebernehme(*o.set, TRUE);
+        o.oeffnung->Auswechseln(*o.pTeilung, kopien, setKopie, a, b);
+        if (o.oeffnung->GetWechselPositionenUnten().GetSize() > 0)
+            ++nGetrimmt;
+    }
+    return nGetrimmt;
+}
+
+void BM_OeffnungenTrimmen(benchmark::State& state)
+{
+    SOeffnungsDach dach;
+    int nGetrimmt = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nGetrimmt = Trimme(dach.oeffnungen));
+    if (nGetrimmt != static_cast<int>(dach.oeffnungen.size()) || dach.oeffnungen.size() != 12)
+        return state.SkipWithError("not every opening was trimmed");
+    state.counters["openings"] = static_cast<double>(nGetrimmt);
+}
+BENCHMARK(BM_OeffnungenTrimmen)->Unit(benchmark::kMillisecond);
+
+// The plain member cut of the same roof's rafters from their contour.
+void BM_SparrenSchnitt(benchmark::State& state)
+{
+    SOeffnungsDach dach;
+    MissGlieder(state, "rafters", [&](CHolzAusmittlung& a) { return Schnitte(dach.sparren, a); });
+}
+BENCHMARK(BM_SparrenSchnitt)->Unit(benchmark::kMillisecond);
+} // namespace

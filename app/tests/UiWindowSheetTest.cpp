@@ -25,6 +25,7 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/ZangenDienste.h"
 #include "model/openings/Auswechslung.h"
+#include "model/openings/FensterBlattAuswahl.h"
 #include "model/openings/FensterMakro.h"
 #include "model/openings/Stoerung.h"
 #include "platform/base/Path.h"
@@ -203,6 +204,10 @@ TEST_F(UiWindowSheet, ShowsTheBuildingIn3DWithTheMacroMenu)
     EXPECT_NE(dynamic_cast<CZeichnung3D*>(pBereich->GetZeichnung()), nullptr);
     EXPECT_TRUE(pBereich->GetFlags() & CArbeitsBereich::BEREICH_PICKBAR);
     EXPECT_EQ(m_pFenster->GetAnsicht(), CBlattFenster::kAnsichtGebaeude);
+    // While the sheet is open its area is the window sheet's, where openings show their side
+    // positions; no area is none.
+    EXPECT_TRUE(CFensterBlattAuswahl::Get().IstFensterBereich(pBereich));
+    EXPECT_FALSE(CFensterBlattAuswahl::Get().IstFensterBereich(nullptr));
     const struct
     {
         UINT nBefehl;

@@ -4,6 +4,7 @@
 #include "dialogs/openings/AuswechslungsPositionDialog.h"
 #include "dialogs/openings/FensterMakroDialog.h"
 #include "dialogs/openings/FensterMakroWahl.h"
+#include "drawings/area/ArbeitsBereich.h"
 #include "drawings/kinds/Zeichnung3D.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
@@ -141,6 +142,16 @@ void CBlattFenster::SetAnsicht(int nAnsicht)
     if (auto* pRahmen = dynamic_cast<CBlattFrame*>(GetParentFrame()))
         pRahmen->CreateDynaMenu(HatWandflaechen() ? IDR_FENSTER_MENU : IDR_FENSTER_DACH_MENU);
     OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
+}
+
+BOOL CBlattFenster::IstFensterBereich(const CZeichenBereich* pBereich) const
+{
+    if (!pBereich)
+        return FALSE;
+    for (int i = 0; i < GetBereichAnzahl(); ++i)
+        if (static_cast<const CZeichenBereich*>(GetBereich(i)) == pBereich)
+            return TRUE;
+    return FALSE;
 }
 
 std::vector<CTraegerFlaeche*> CBlattFenster::DachfensterFlaechen()

@@ -275,8 +275,11 @@ void CBlattFenster::DTCB_OnEnd(const CWZBase& tool)
     switch (tool.GetToolID())
     {
     case ID_DACHFENSTERMAKRO_PUNKT:
+        // Without a point no opening is placed.
         if (const CRefPointer<CObjPunkt> pPunkt = tool.GetPunkt())
             m_Punkt = CPunkt2D(pPunkt->x, pPunkt->y);
+        else
+            m_bWiederholen = FALSE;
         break;
     case ID_DACHFENSTERMAKRO_POSITIONIEREN:
         m_GewaehlteFlaechen.clear();

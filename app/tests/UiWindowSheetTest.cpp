@@ -7,6 +7,7 @@
 // of the sheet and the position dialog in three languages (ui-window-sheet-*,
 // ui-window-position-*).
 #include "app/shell/MakroDateiDienste.h"
+#include "app/shell/TamrolDoc.h"
 #include "app/shell/TamrolDialogFrame.h"
 #include "app/shell/TamrolZeichnungsUmgebung.h"
 #include "app/tests/BerechnetesDachRechteck.h"
@@ -24,7 +25,10 @@
 #include "graphics/pens/PenTable.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/ZangenDienste.h"
+#include "model/members/Holz.h"
+#include "geometry/solids/HolzMultiPlane.h"
 #include "model/openings/Auswechslung.h"
+#include "model/openings/FensterBlattAuswahl.h"
 #include "model/openings/FensterMakro.h"
 #include "model/openings/Stoerung.h"
 #include "platform/base/Path.h"
@@ -33,6 +37,7 @@
 #include "sheets/tools/WZAuswahl.h"
 #include "shell/start/ProgramFolders.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "sprache/common/ids/ShellIds.h"
 #include "sprache/common/ids/WindowSheetIds.h"
 #include "values/text/LanguageStrings.h"
@@ -43,6 +48,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -179,6 +185,57 @@ protected:
         ASSERT_TRUE(pMakro->Speichern(m_Ordner.Pfad("dach.taf")));
     }
 
+    // The largest of the skylight planes.
+    static CTraegerFlaeche* GroessteDachflaeche()
+    {
+        const std::vector<CTraegerFlaeche*> flaechen = CBlattFenster::DachfensterFlaechen();
+        if (flaechen.empty())
+            return nullptr;
+        return *std::max_element(flaechen.begin(), flaechen.end(),
+                                 [](const CTraegerFlaeche* a, const CTraegerFlaeche* b)
+                                 { return a->GetNettoInhalt() < b->GetNettoInhalt(); });
+    }
+    // "Position skylight macro" with a 0.94 x 1.18 macro: the plane clicked at the middle of its
+    // corners, then that point confirmed with the centre as the reference and the upper height
+    // that puts the window's lower edge 0.3 above the eaves. The point pick goes on.
+    void SetzeMakroInMitte(CTraegerFlaeche& flaeche)
+    {
+        CArray<CPunkt*> ecken;
+        flaeche.GetPunkte(ecken);
+        CPunkt mitte;
+        for (int i = 0; i < ecken.GetSize(); ++i)
+        {
+            mitte = mitte + (1.0 / ecken.GetSize()) * *ecken[i];
+            delete ecken[i];
+        }
+        double dUnten = 0.0;
+        double dOben = 0.0;
+        ASSERT_TRUE(flaeche.GetHoehenbereich(dUnten, dOben));
+        const double dObereHoehe = dUnten + 0.3 + 1.18 * std::sin(flaeche.GetNeigung()) -
+                                   CZangenDienste::Get().GetAktivesGeschossHoehe();
+
+        SpeichereMakro(0.94, 1.18, 0.0);
+        EXPECT_EQ(Befehl(ID_DACHFENSTERMAKRO_POSITIONIEREN, {Waehler()}), 1u);
+        ASSERT_EQ(WerkzeugId(), static_cast<UINT>(ID_DACHFENSTERMAKRO_POSITIONIEREN));
+        erstes_haus::Klicke(*m_pFenster, mitte);
+        EXPECT_EQ(m_pFenster->GetFlaeche(), &flaeche);
+        ASSERT_EQ(WerkzeugId(), static_cast<UINT>(ID_DACHFENSTERMAKRO_PUNKT)) << "the point pick follows";
+        CModalCloser position(
+            [&](CWnd& wnd)
+            {
+                if (!dynamic_cast<CDlgAuswechsPos*>(&wnd))
+                    return false;
+                ClickRadioButton(wnd, IDC_AUSWPOS_MITTE);
+                SetItemNumber(wnd, IDC_AUSWPOS_HOEHE, dObereHoehe);
+                wnd.SendMessage(WM_COMMAND, IDOK);
+                return true;
+            });
+        position.Arm();
+        erstes_haus::Klicke(*m_pFenster, mitte);
+        position.DestroyWindow();
+        EXPECT_EQ(position.m_nClosed, 1);
+    }
+
     // The roof windows' default values of a fresh profile.
     SettingsFixture m_Profil;
     CScopedInstall<CGlobalSettings, InstallGlobalSettings> m_Einstellungen{&m_Profil.m_Settings};
@@ -203,6 +260,10 @@ TEST_F(UiWindowSheet, ShowsTheBuildingIn3DWithTheMacroMenu)
     EXPECT_NE(dynamic_cast<CZeichnung3D*>(pBereich->GetZeichnung()), nullptr);
     EXPECT_TRUE(pBereich->GetFlags() & CArbeitsBereich::BEREICH_PICKBAR);
     EXPECT_EQ(m_pFenster->GetAnsicht(), CBlattFenster::kAnsichtGebaeude);
+    // While the sheet is open its area is the window sheet's, where openings show their side
+    // positions; no area is none.
+    EXPECT_TRUE(CFensterBlattAuswahl::Get().IstFensterBereich(pBereich));
+    EXPECT_FALSE(CFensterBlattAuswahl::Get().IstFensterBereich(nullptr));
     const struct
     {
         UINT nBefehl;
@@ -316,50 +377,14 @@ TEST_F(UiWindowSheet, PositionSkylightMacroPicksARoofPlaneOfTheSkylightKindsAfte
 
 TEST_F(UiWindowSheet, EachPointPickedOnThePlanePlacesAnOpeningOfTheMacrosSizeUntilThePickIsCancelled)
 {
-    // The largest roof plane, clicked at the middle of its corners.
-    std::vector<CTraegerFlaeche*> flaechen = CBlattFenster::DachfensterFlaechen();
-    ASSERT_FALSE(flaechen.empty());
-    CTraegerFlaeche* pFlaeche = *std::max_element(flaechen.begin(), flaechen.end(),
-                                                  [](const CTraegerFlaeche* a, const CTraegerFlaeche* b)
-                                                  { return a->GetNettoInhalt() < b->GetNettoInhalt(); });
-    CArray<CPunkt*> ecken;
-    pFlaeche->GetPunkte(ecken);
-    CPunkt mitte;
-    for (int i = 0; i < ecken.GetSize(); ++i)
-    {
-        mitte = mitte + (1.0 / ecken.GetSize()) * *ecken[i];
-        delete ecken[i];
-    }
+    CTraegerFlaeche* pFlaeche = GroessteDachflaeche();
+    ASSERT_NE(pFlaeche, nullptr);
     double dUnten = 0.0;
     double dOben = 0.0;
     ASSERT_TRUE(pFlaeche->GetHoehenbereich(dUnten, dOben));
-    // The window's lower edge 0.3 above the eaves, its upper height above the storey's floor.
-    const double dNeigung = pFlaeche->GetNeigung();
-    const double dObereHoehe =
-        dUnten + 0.3 + 1.18 * std::sin(dNeigung) - CZangenDienste::Get().GetAktivesGeschossHoehe();
-
-    SpeichereMakro(0.94, 1.18, 0.0);
-    EXPECT_EQ(Befehl(ID_DACHFENSTERMAKRO_POSITIONIEREN, {Waehler()}), 1u);
-    ASSERT_EQ(WerkzeugId(), static_cast<UINT>(ID_DACHFENSTERMAKRO_POSITIONIEREN));
-    erstes_haus::Klicke(*m_pFenster, mitte);
-    EXPECT_EQ(m_pFenster->GetFlaeche(), pFlaeche);
-    ASSERT_EQ(WerkzeugId(), static_cast<UINT>(ID_DACHFENSTERMAKRO_PUNKT)) << "the point pick follows";
-
-    // The point, confirmed with the centre as the reference and the upper height.
-    CModalCloser position(
-        [&](CWnd& wnd)
-        {
-            if (!dynamic_cast<CDlgAuswechsPos*>(&wnd))
-                return false;
-            ClickRadioButton(wnd, IDC_AUSWPOS_MITTE);
-            SetItemNumber(wnd, IDC_AUSWPOS_HOEHE, dObereHoehe);
-            wnd.SendMessage(WM_COMMAND, IDOK);
-            return true;
-        });
-    position.Arm();
-    erstes_haus::Klicke(*m_pFenster, mitte);
-    position.DestroyWindow();
-    EXPECT_EQ(position.m_nClosed, 1);
+    SetzeMakroInMitte(*pFlaeche);
+    if (HasFatalFailure())
+        return;
     const std::vector<CAuswechslung*> oeffnungen = Oeffnungen();
     ASSERT_EQ(oeffnungen.size(), 1u);
     const CAuswechslung& oeffnung = *oeffnungen.front();
@@ -393,6 +418,130 @@ TEST_F(UiWindowSheet, EachPointPickedOnThePlanePlacesAnOpeningOfTheMacrosSizeUnt
     AfxPumpMessages();
     EXPECT_EQ(WerkzeugId(), 0u);
     EXPECT_EQ(Oeffnungen().size(), 1u);
+}
+
+// The house with the timber macros run, its roof planes carrying rafters.
+class UiWindowSheetOfATimberedHouse : public UiWindowSheet
+{
+protected:
+    UiWindowSheetOfATimberedHouse() { m_Profil.m_Settings.m_Holzmakroaktiv = 1; }
+
+    // The members by the kind the user sees.
+    static std::map<UINT, int> ArtenZaehlen()
+    {
+        std::map<UINT, int> arten;
+        CTypIter<CHolz> iter;
+        while (const CHolz* pHolz = iter.GetNext())
+            ++arten[pHolz->GetBenutzerBezeichnung()];
+        return arten;
+    }
+    static std::string Arten(const std::map<UINT, int>& arten)
+    {
+        std::string text;
+        for (const auto& [nArt, nAnzahl] : arten)
+            text += std::to_string(nArt) + ":" + std::to_string(nAnzahl) + " ";
+        return text;
+    }
+    // The corners of the box round the member's body.
+    static bool Box(const CHolz& holz, CPunkt& minimum, CPunkt& maximum)
+    {
+        const CHolzMultiPlane* pKoerper = holz.GetKoerper();
+        CRefObjectArray<CObjPunkt> punkte;
+        if (!pKoerper || pKoerper->GetPunkte(punkte) == 0)
+            return false;
+        minimum = maximum = *punkte.GetAt(punkte.m_nBase);
+        for (int i = punkte.m_nBase; i <= punkte.GetUpperBound(); ++i)
+        {
+            const CObjPunkt& p = *punkte.GetAt(i);
+            minimum = CPunkt(std::min(minimum.x, p.x), std::min(minimum.y, p.y), std::min(minimum.z, p.z));
+            maximum = CPunkt(std::max(maximum.x, p.x), std::max(maximum.y, p.y), std::max(maximum.z, p.z));
+        }
+        return true;
+    }
+    // Each member by its kind, the number of its body's faces and its body's box to a tenth of a
+    // millimetre, sorted.
+    static std::vector<std::string> Hoelzer()
+    {
+        std::vector<std::string> zeilen;
+        CTypIter<CHolz> iter;
+        while (const CHolz* pHolz = iter.GetNext())
+        {
+            CPunkt minimum;
+            CPunkt maximum;
+            const bool bKoerper = Box(*pHolz, minimum, maximum);
+            CString zeile;
+            zeile.Format("%u %d %.4f %.4f %.4f %.4f %.4f %.4f", pHolz->GetBenutzerBezeichnung(),
+                         bKoerper ? pHolz->GetKoerper()->GetAnzahlFlaechen() : -1, minimum.x, minimum.y,
+                         minimum.z, maximum.x, maximum.y, maximum.z);
+            zeilen.emplace_back(static_cast<LPCTSTR>(zeile));
+        }
+        std::sort(zeilen.begin(), zeilen.end());
+        return zeilen;
+    }
+};
+
+TEST_F(UiWindowSheetOfATimberedHouse, ASkylightCutsTheRaftersItCrossesBetweenTwoTrimmersAndTwoFillersAndReopensSo)
+{
+    const std::map<UINT, int> vorher = ArtenZaehlen();
+    ASSERT_GT(vorher.count(IDS_KIND_RAFTER), 0u) << "the macros gave the house rafters";
+    CTraegerFlaeche* pFlaeche = GroessteDachflaeche();
+    ASSERT_NE(pFlaeche, nullptr);
+    SetzeMakroInMitte(*pFlaeche);
+    if (HasFatalFailure())
+        return;
+    m_pFenster->SendMessage(WM_KEYDOWN, VK_ESCAPE);
+    AfxPumpMessages();
+    const std::vector<CAuswechslung*> oeffnungen = Oeffnungen();
+    ASSERT_EQ(oeffnungen.size(), 1u);
+
+    const std::map<UINT, int> nachher = ArtenZaehlen();
+    const auto anzahl = [](const std::map<UINT, int>& arten, UINT nArt)
+    {
+        const auto it = arten.find(nArt);
+        return it == arten.end() ? 0 : it->second;
+    };
+    // A roof opening's trimmers are of the kind the chimneys' are.
+    EXPECT_EQ(anzahl(nachher, IDS_KIND_CHIMNEY_TRIMMER), 2) << Arten(nachher);
+    EXPECT_EQ(anzahl(nachher, IDS_KIND_WINDOW_FILLING), 2) << Arten(nachher);
+    // A rafter crossing the hole is cut into a piece above it and one below.
+    EXPECT_GT(anzahl(nachher, IDS_KIND_RAFTER), anzahl(vorher, IDS_KIND_RAFTER)) << Arten(nachher);
+    CArray<CPunkt*, CPunkt*> kontur;
+    oeffnungen.front()->GetStoerung()->BildeLochKontur(kontur, pFlaeche);
+    ASSERT_EQ(kontur.GetSize(), 4);
+    CPunkt mitte;
+    for (int i = 0; i < kontur.GetSize(); ++i)
+    {
+        mitte = mitte + 0.25 * *kontur[i];
+        delete kontur[i];
+    }
+    CTypIter<CHolz> iter;
+    while (const CHolz* pHolz = iter.GetNext())
+    {
+        CPunkt minimum;
+        CPunkt maximum;
+        if (pHolz->GetBenutzerBezeichnung() != IDS_KIND_RAFTER || !Box(*pHolz, minimum, maximum))
+            continue;
+        EXPECT_FALSE(minimum.x < mitte.x && mitte.x < maximum.x && minimum.y < mitte.y && mitte.y < maximum.y)
+            << "a rafter runs through the hole from " << minimum.x << ", " << minimum.y << " to " << maximum.x
+            << ", " << maximum.y;
+    }
+
+    // File > Save As, File > Open of the saved file: the same members with the same bodies.
+    const std::vector<std::string> hoelzer = Hoelzer();
+    ScratchFolder ordner;
+    const CString datei = ordner / "Dachfenster.tam";
+    m_pFenster = nullptr;
+    m_User->Choose(datei, 1);
+    m_pFrame->SendMessage(WM_COMMAND, ID_FILE_SAVE_AS);
+    AfxPumpMessages();
+    ASSERT_TRUE(std::filesystem::exists(std::string(datei))) << "saved";
+    m_User->Choose(datei, 0);
+    m_pFrame->SendMessage(WM_COMMAND, ID_FILE_OPEN);
+    AfxPumpMessages();
+    m_pDoc = GetTamrolDoc();
+    EXPECT_EQ(Oeffnungen().size(), 1u);
+    EXPECT_EQ(Hoelzer(), hoelzer);
+    EXPECT_TRUE(m_User->m_Answers.empty()) << "every file dialog was shown";
 }
 
 // The start along the plane: the picked point's coordinate along the plane's level direction plus the

@@ -4,6 +4,7 @@
 #include "dialogs/openings/AuswechslungsPositionDialog.h"
 #include "dialogs/openings/FensterMakroDialog.h"
 #include "dialogs/openings/FensterMakroWahl.h"
+#include "drawings/area/ArbeitsBereich.h"
 #include "drawings/kinds/Zeichnung3D.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
@@ -143,6 +144,16 @@ void CBlattFenster::SetAnsicht(int nAnsicht)
     OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
 }
 
+BOOL CBlattFenster::IstFensterBereich(const CZeichenBereich* pBereich) const
+{
+    if (!pBereich)
+        return FALSE;
+    for (int i = 0; i < GetBereichAnzahl(); ++i)
+        if (static_cast<const CZeichenBereich*>(GetBereich(i)) == pBereich)
+            return TRUE;
+    return FALSE;
+}
+
 std::vector<CTraegerFlaeche*> CBlattFenster::DachfensterFlaechen()
 {
     std::vector<CTraegerFlaeche*> flaechen;
@@ -264,8 +275,11 @@ void CBlattFenster::DTCB_OnEnd(const CWZBase& tool)
     switch (tool.GetToolID())
     {
     case ID_DACHFENSTERMAKRO_PUNKT:
+        // Without a point no opening is placed.
         if (const CRefPointer<CObjPunkt> pPunkt = tool.GetPunkt())
             m_Punkt = CPunkt2D(pPunkt->x, pPunkt->y);
+        else
+            m_bWiederholen = FALSE;
         break;
     case ID_DACHFENSTERMAKRO_POSITIONIEREN:
         m_GewaehlteFlaechen.clear();

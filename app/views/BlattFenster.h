@@ -10,10 +10,14 @@
 // (DTCB_OnEnd) and, once the pick is off the sheet, the command's next step runs (DTCB_OnKill). The
 // repeat flag is set by a pick's end and cleared by its cancelling: a step runs only after a pick
 // that ended with something picked.
+//
+// While it is open, its areas are the window sheet's through CFensterBlattAuswahl: an opening shows
+// the division positions at its sides there.
 #pragma once
 
 #include "core/RefPointer.h"
 #include "geometry/Punkt2D.h"
+#include "model/openings/FensterBlattAuswahl.h"
 #include "model/openings/FensterMakro.h"
 #include "sheets/ArbeitsBlatt.h"
 
@@ -22,7 +26,7 @@
 class CArbeitsZeichnung;
 class CTraegerFlaeche;
 
-class CBlattFenster : public CArbeitsBlatt
+class CBlattFenster : public CArbeitsBlatt, public CFensterBlattAuswahl
 {
     DECLARE_DYNCREATE(CBlattFenster)
 public:
@@ -42,6 +46,8 @@ public:
     void DTCB_OnEnd(const CWZBase& tool) override;
     void DTCB_OnKill(UINT nToolId, int nErgebnis) override;
     int DTCB_OnCancel(const CWZBase& tool) override;
+    // Whether the area is one of this sheet's.
+    BOOL IstFensterBereich(const CZeichenBereich* pBereich) const override;
 
     // The roof planes the skylight pick offers: of the kinds 3, 1, 11 and 2 in this order, no
     // dormer's front or side plane among them.
@@ -94,4 +100,5 @@ private:
     int m_nBezug = 1;
     double m_dAbstand = 0.0;
     BOOL m_bWiederholen = FALSE;
+    CScopedInstall<CFensterBlattAuswahl> m_AuswahlInstall{this};
 };

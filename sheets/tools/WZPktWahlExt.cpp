@@ -55,14 +55,6 @@ BOOL CWZPktWahlExt::GetPunktNr(int nIndex, CObjPunkt* pPunkt) const
     return TRUE;
 }
 
-CRefPointer<CObjPunkt> CWZPktWahlExt::GetPunkt() const
-{
-    CRefPointer<CObjPunkt> punkt(new CObjPunkt);
-    if (!GetPunktNr(0, punkt))
-        return CRefPointer<CObjPunkt>();
-    return punkt;
-}
-
 CRefObjectArray<CObjPunkt> CWZPktWahlExt::GetPunkte() const
 {
     CRefObjectArray<CObjPunkt> punkte;

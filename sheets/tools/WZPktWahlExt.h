@@ -25,8 +25,6 @@ public:
 
     // The model point of the picked entry into pPunkt (cleared first); FALSE when there is none.
     BOOL GetPunktNr(int nIndex, CObjPunkt* pPunkt) const;
-    // A copy of the first picked point, empty without one.
-    CRefPointer<CObjPunkt> GetPunkt() const override;
     // The model points of the picked entries, in pick order.
     CRefObjectArray<CObjPunkt> GetPunkte() const;
     // A candidate marker on the point, not selected.

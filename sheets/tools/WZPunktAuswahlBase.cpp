@@ -72,6 +72,16 @@ CObjPunkt* CWZPunktAuswahlBase::PunktVon(const CGraphObj* pObjekt)
     return pPunkt ? pPunkt->GetPunkt() : nullptr;
 }
 
+CRefPointer<CObjPunkt> CWZPunktAuswahlBase::GetPunkt() const
+{
+    const CObjPunkt* pGewaehlt = m_Ausgewaehlt.GetSize() > 0 ? PunktVon(m_Ausgewaehlt.GetAt(0)) : nullptr;
+    if (!pGewaehlt)
+        return CRefPointer<CObjPunkt>();
+    CRefPointer<CObjPunkt> punkt(new CObjPunkt);
+    static_cast<CPunkt&>(*punkt) = *pGewaehlt;
+    return punkt;
+}
+
 CPunkt CWZPunktAuswahlBase::BlattZuModell(const CPunkt2D& s) const
 {
     return m_pBereich->RueckProjektion(m_pBereich->BlattZuWelt(s), 0.0);

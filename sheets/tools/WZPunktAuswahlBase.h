@@ -60,6 +60,8 @@ public:
 
     // The element nearest to p; the first wins a tie; (0, 0) for none.
     static CPunkt2D NaechsterPunkt(const std::vector<CPunkt2D>& punkte, const CPunkt2D& p);
+    // A copy of the first picked point, empty without one.
+    CRefPointer<CObjPunkt> GetPunkt() const override;
     void ZeichneGummiband(CDC* pDC);
 
 protected:

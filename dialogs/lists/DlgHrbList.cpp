@@ -1,0 +1,16 @@
+#include "dialogs/lists/DlgHrbList.h"
+
+#include "sprache/common/ids/ListIds.h"
+
+CDlgHrbList::CDlgHrbList(CWnd* pParent, SHrbListAusgabe ausgabe)
+    : CPropertySheet(IDS_HRBLISTE_TITEL, pParent), m_Boden(*this, ausgabe), m_Wand(*this, ausgabe)
+{
+    AddPage(&m_Boden);
+    AddPage(&m_Wand);
+}
+
+void CDlgHrbList::VersteckeOK()
+{
+    if (CWnd* pOK = GetDlgItem(IDOK))
+        pOK->ShowWindow(SW_HIDE);
+}

@@ -1,0 +1,35 @@
+#include "model/members/HoelzerSammeln.h"
+
+#include "core/iter/SimpleIter.h"
+#include "model/members/Holz.h"
+
+namespace
+{
+template <class TGehoertDazu>
+int SammleHoelzer(int nArt, CRefObjectArray<CHolz>& hoelzer, const TGehoertDazu& gehoertDazu)
+{
+    int nAnzahl = 0;
+    for (CTypIter<CHolz> iter(TRUE); CHolz* pHolz = iter.GetNext();)
+        if (pHolz->GetArt() == nArt && gehoertDazu(*pHolz))
+        {
+            hoelzer.Add(pHolz);
+            ++nAnzahl;
+        }
+    return nAnzahl;
+}
+} // namespace
+
+int SammleHoelzerDerFlaeche(const CTraegerFlaeche* pFlaeche, int nArt, CRefObjectArray<CHolz>& hoelzer)
+{
+    if (!pFlaeche)
+        return 0;
+    return SammleHoelzer(nArt, hoelzer,
+                         [pFlaeche](const CHolz& holz) { return holz.GetTraegerFlaeche() == pFlaeche; });
+}
+
+int SammleWandHoelzer(const CWand* pWand, int nArt, CRefObjectArray<CHolz>& hoelzer)
+{
+    if (!pWand)
+        return 0;
+    return SammleHoelzer(nArt, hoelzer, [pWand](const CHolz& holz) { return holz.GetWand() == pWand; });
+}

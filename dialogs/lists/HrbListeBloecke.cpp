@@ -102,7 +102,7 @@ void CHrbUeberschrift::SchreibeEinmal(CHrbListText& datei)
 
 HrbPasst HrbVonArt(int nArt)
 {
-    return [nArt](const CHolz& holz) { return holz.GetArt() == nArt; };
+    return [nArt](const CHolz& holz) { return static_cast<int>(holz.GetBezeichnungsId()) == nArt; };
 }
 
 HrbPasst HrbSchwelleVonArt(int nSchwellenArt)

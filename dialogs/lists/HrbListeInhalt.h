@@ -81,7 +81,7 @@ void SchreibeBoden(CHrbListText& datei, const CBoden& boden, CHrbUeberschrift& u
 // storey's lower wall height, then by number.
 void SchreibeWandInhalt(CHrbListText& datei, const CBauvorhaben& projekt, const SHrbWandWahl& wahl);
 // Consumes the array. Raises the language text IDS_HRBLISTE_KEINE_WANDHOEHEN for a wall whose storey
-// has no wall heights.
+// is missing or has no wall heights.
 void SchreibeWaende(CHrbListText& datei, CRefObjectArray<CWand>& waende, const SHrbWandWahl& wahl);
 void SchreibeWand(CHrbListText& datei, CWand& wand, CHrbUeberschrift& ueberschrift, const SHrbWandWahl& wahl);
 

@@ -9,8 +9,11 @@ template <class TGehoertDazu>
 int SammleHoelzer(int nArt, CRefObjectArray<CHolz>& hoelzer, const TGehoertDazu& gehoertDazu)
 {
     int nAnzahl = 0;
+    // The store's buckets hold one class each only while it has room for every class: the class is
+    // asked again.
     for (CTypIter<CHolz> iter(TRUE); CHolz* pHolz = iter.GetNext();)
-        if (pHolz->GetArt() == nArt && gehoertDazu(*pHolz))
+        if (pHolz->GetRuntimeClass() == RUNTIME_CLASS(CHolz) &&
+            static_cast<int>(pHolz->GetBezeichnungsId()) == nArt && gehoertDazu(*pHolz))
         {
             hoelzer.Add(pHolz);
             ++nAnzahl;

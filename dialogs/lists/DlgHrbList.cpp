@@ -5,12 +5,13 @@
 CDlgHrbList::CDlgHrbList(CWnd* pParent, SHrbListAusgabe ausgabe)
     : CPropertySheet(IDS_HRBLISTE_TITEL, pParent), m_Boden(*this, ausgabe), m_Wand(*this, ausgabe)
 {
+    // The pages store their choices on OK alone.
+    m_psh.dwFlags |= PSH_NOAPPLYNOW;
     AddPage(&m_Boden);
     AddPage(&m_Wand);
 }
 
 void CDlgHrbList::VersteckeOK()
 {
-    if (CWnd* pOK = GetDlgItem(IDOK))
-        pOK->ShowWindow(SW_HIDE);
+    ShowButton(IDOK, FALSE);
 }

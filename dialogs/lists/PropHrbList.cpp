@@ -66,6 +66,8 @@ BOOL CPropHrbList::OnInitDialog()
 {
     CPropTamrol::OnInitDialog();
     m_Sheet.VersteckeOK();
+    // A page that was shown stores its choices on the sheet's OK.
+    SetModified();
     for (const SEintrag& eintrag : GetEintraege())
         SetCheck(eintrag.nId, GetSettingInt(eintrag.pszSchluessel));
     Aktualisiere();
@@ -127,8 +129,10 @@ std::vector<void*> CPropHrbList::GewaehlteDaten() const
 
 BOOL CPropHrbList::SchreibeListe(CString& rPfad)
 {
+    // A project never saved has no file to write the list beside, only its default name.
     CString strProjekt;
-    if (!GetDataBase()->GetProjektName(strProjekt, TRUE) || strProjekt.IsEmpty())
+    if (GetDataBase()->GetPath().IsDefaulted() || !GetDataBase()->GetProjektName(strProjekt, TRUE) ||
+        strProjekt.IsEmpty())
     {
         TamrolMessageBoxId(IDS_HRBLISTE_ERST_SPEICHERN, MB_OK | MB_ICONINFORMATION, 0);
         return FALSE;

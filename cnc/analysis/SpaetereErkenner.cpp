@@ -1,6 +1,6 @@
 // The recognisers of the chain that the machine writers' later stages bring: laps on a side face and
-// along a cross edge, end laps, grooves, inclined laps, saw cuts along an edge, the longitudinal
-// rebate, the valley cut and the hip grinding notch, and the treatment of the groups by member kind.
+// along a cross edge, end laps, grooves, inclined laps, the valley cut and the hip grinding notch,
+// and the treatment of the groups by member kind.
 // Until they come each recognises nothing and the treatment keeps every group, so the groups go on
 // down the chain and, when nothing takes them, are logged as not handled.
 #include "cnc/transfer/MaschinenUebergabe.h"
@@ -46,21 +46,6 @@ int CMaschinenUebergabe::ErkenneQuerGeneigtesBlatt(CESchnittArr*)
 }
 
 BOOL CMaschinenUebergabe::ErkenneKehlSchnitt(CESchnittArr*)
-{
-    return FALSE;
-}
-
-BOOL CMaschinenUebergabe::TestSaegeSchnitte(CESchnittArr*)
-{
-    return FALSE;
-}
-
-BOOL CMaschinenUebergabe::ErkenneLaengsFalz(CESchnittArr*)
-{
-    return FALSE;
-}
-
-BOOL CMaschinenUebergabe::SaegeSchnittAnKante(CObjKante*, CHolzFlaeche*)
 {
     return FALSE;
 }

@@ -48,6 +48,7 @@ class CHolzFlaeche;
 class CHolzMultiPlane;
 class CMaschinenBearbeitung;
 class CMaschinenEinstellung;
+class CMaschinenSaegeNut;
 class CMarker;
 class CNuten_Falzen_Auswechslung;
 class CObjKante;
@@ -66,25 +67,46 @@ enum EMaschinenFamilie
 };
 
 // The working geometry of the saw-groove construction for one edge and one face, in the member
-// frame; the writers' saw-groove operations read it.
+// frame; the writers' saw-groove operations read it. The saw blade is a circle in the face's plane
+// (the working plane) whose centre lies along the blade direction from the edge; it enters from
+// the side it points to, and the corners are where the working plane meets that side and its two
+// neighbours (the end planes of the groove row). Built by SaegeNutVorbereiten, the blade part by
+// SaegeblattLage for each groove.
 struct SSaegeNutGeometrie
 {
+    // The edge in the member frame, honouring its reversed flag; the unit direction from start to end.
     CPunkt SegmentAnfang;
     CPunkt SegmentEnde;
     CPunkt SegmentRichtung;
+    // The face's normal (a direction); the unit direction in the face, square to the edge, into it.
     CPunkt FlaechenNormale;
     CPunkt BlattRichtung;
+    // The side the saw works from (1 to 4), its outward normal and normal × (1, 0, 0).
     int nSeite = 0;
     CPunkt SeitenNormale;
     CPunkt SeitenQuer;
+    // The largest spacing of the grooves along the edge.
     double dSchritt = 0.0;
     CEbene ArbeitsEbene;
     double dBlattRadius = 0.0;
+    // The planes of sides s, s + 1, s − 1 and s + 2.
     CEbene SeitenEbene;
     CEbene ErsteEndEbene;
     CEbene LetzteEndEbene;
     CEbene GegenEbene;
-    CPunkt Punkte[8];
+    // The working plane meeting the side plane and the first and the last end plane; the unit
+    // direction from the first to the last (the cut line).
+    CPunkt ErsteEcke;
+    CPunkt LetzteEcke;
+    CPunkt SchnittLinienRichtung;
+    // The blade of the current groove: its centre, the rim point towards the construction point,
+    // where the plane through the centre square to the cut line meets the side and working planes,
+    // and the two points where the blade's rim crosses the cut line.
+    CPunkt BlattMitte;
+    CPunkt BlattRand;
+    CPunkt KonstruktionsPunkt;
+    CPunkt ErsterSehnenPunkt;
+    CPunkt ZweiterSehnenPunkt;
 };
 
 class CMaschinenUebergabe : public CRefObject
@@ -336,10 +358,42 @@ public:
     int ErkenneDiagonalBlatt(CESchnittArr* pGruppe);
     int ErkenneQuerGeneigtesBlatt(CESchnittArr* pGruppe);
     BOOL ErkenneKehlSchnitt(CESchnittArr* pGruppe);
-    BOOL TestSaegeSchnitte(CESchnittArr* pGruppe);
-    BOOL ErkenneLaengsFalz(CESchnittArr* pGruppe);
-    // Saw grooves along the edge on the face; whether one was made.
+
+    // ---- Saw cuts along an edge (SaegeNut.cpp) ----
+    // A face no recogniser names is sawn along one of its edges: a row of saw grooves, one at each
+    // point the edge is divided at, with a groove at each end of the row that the blade makes from
+    // the end plane inwards. Only writers that give the groove's values (SaegeNutWerte) get grooves.
+    //
+    // The row along the edge on the face, or the writer's own record of it; whether a groove of an
+    // end of the row (or the writer's record) was made.
     BOOL SaegeSchnittAnKante(CObjKante* pKante, CHolzFlaeche* pFlaeche);
+    // The working geometry for the edge and the face; FALSE when its corners do not exist (the face
+    // runs along a side).
+    BOOL SaegeNutVorbereiten(CObjKante& kante, CHolzFlaeche& flaeche);
+    // The points start + i·a·(end − start)/|end − start| for i = 0 … n − 1, a = |end − start|/(n − 1),
+    // n = ⌊|end − start|/step⌋ + 2 (2 when that count does not fit 32 bits); the first and the last
+    // exactly the ends.
+    static std::vector<CPunkt> PunkteAufKante(const CPunkt& anfang, const CPunkt& ende, double dSchritt);
+    // The blade placed for the groove at the point; FALSE when the blade cannot reach the cut line
+    // there (its centre lies farther from it than the radius) or the planes do not meet.
+    BOOL SaegeblattLage(const CPunkt& punkt);
+    // The groove at a point of the row, the groove at the end of the row at the end plane; null when
+    // the blade cannot be placed, the depth the writer gives is not positive or the writer refuses it.
+    // The depth is held to 0.001 … 0.26.
+    std::unique_ptr<CMaschinenSaegeNut> SaegeNutErzeugen(const CPunkt& punkt);
+    std::unique_ptr<CMaschinenSaegeNut> SaegeNutAmEnde(const CEbene& endEbene);
+    // Both faces of a group with exactly one inner edge sawn along it; FALSE for any other group.
+    BOOL TestSaegeSchnitte(CESchnittArr* pGruppe);
+
+    // ---- The longitudinal rebate (LaengsFalz.cpp) ----
+    // Two faces meeting in one free right-angle edge along the member: a rebate record (code 51) on
+    // the side they face.
+    BOOL ErkenneLaengsFalz(CESchnittArr* pGruppe);
+    // Of the sides whose normal does not face away from the sum of the two face normals the one
+    // whose plane lies nearest r, and the neighbour it shares the rebate with: B − 1 when the sum
+    // faces it too, else B + 1; their planes. The side B, 0 when no side is near.
+    int FalzSeite(const CPunkt& normalenSumme, const CPunkt& r, CEbene& seitenEbene,
+                  CEbene& nachbarEbene) const;
 
     // ---- The error file and the conversion file (FehlerDatei.cpp) ----
     // One message about the current member; with bAnzeigen the file is shown at the end of the run.
@@ -440,5 +494,14 @@ private:
 
 // Exchanges p and q when q lies before p along the direction.
 void OrdnePunkte(const CPunkt& richtung, CPunkt& p, CPunkt& q);
+// The distance of p from the segment a–b: from its line when the foot lies between the ends, else
+// from the nearer end.
+double AbstandZurKante(const CPunkt& p, const CPunkt& a, const CPunkt& b);
+// The blade's centre along the direction from start: the first s (in steps of 0.01 from −0.01 on,
+// then halved to 0.0001) at which the point start + s·richtung lies the radius from the segment
+// a–b, into ergebnis; start itself when the point lies beyond the radius at s = −0.01 already or
+// would have to move more than 1.4 radii. Answers ergebnis.
+CPunkt* SucheSaegePosition(CPunkt* ergebnis, const CPunkt& start, const CPunkt& richtung, const CPunkt& a,
+                           const CPunkt& b, double dRadius);
 // The part of a perpendicular to b, normalised: both normalised, then a − (a·b) b normalised.
 CPunkt SenkrechtAnteil(CPunkt a, CPunkt b);

@@ -104,6 +104,11 @@ TEST_F(KehlGrat, AValleyCutIsPlacedAtTheValleyLinesUpperEndOrAtItsEndNearerSide2
         EXPECT_NEAR(kehle.m_dWinkel4, fall.dNeigung, 1e-9) << fall.was;
     }
 
+    // A V in the member's length is a notch, not a valley.
+    Setze(analyse_test::Seitenprofil({{0, 0}, {L, 0}, {L, H}, {2.1, H}, {2.0, 0.1}, {1.9, H}, {0, H}}, L, W,
+                                     H));
+    EXPECT_FALSE(m_pGruppe->IstKehle(m_uebergabe));
+
     // Outside the K1 family the group goes on down the chain.
     for (const int nFamilie : {kFamilieP10, kFamilieMafell, kFamilieSchmidler})
     {

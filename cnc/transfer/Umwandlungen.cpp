@@ -1,5 +1,7 @@
 // The conversion pass: the machinings that reach the machine as ready operations, not through the
 // faces they cut into the body, become the current member's records.
+#include "cnc/records/MaschinenBohrung.h"
+#include "cnc/records/MaschinenLaengs.h"
 #include "cnc/records/MaschinenMarker.h"
 #include "cnc/transfer/MaschinenUebergabe.h"
 #include "geometry/Parameter.h"
@@ -165,14 +167,30 @@ void CMaschinenUebergabe::HobelungUebernehmen(const CHobel_Bearbeitung& hobelung
 
 int CMaschinenUebergabe::DeckenbalkenUmwandeln(CDeckenbalken_an_Wand& bearbeitung)
 {
-    (void)bearbeitung;
-    return 0;
+    CMaschinenSaetze* pListe = GetMaschinenListe();
+    if (!pListe || !m_pAktuellesHolz)
+        return 0;
+    const int nEnde = bearbeitung.GetFlaechenArt();
+    CPunkt minimum;
+    CPunkt maximum;
+    m_pAktuellesHolz->HuellKoerper(minimum, maximum);
+    auto pSatz = std::make_unique<CMaschinenUmfaelzung>();
+    pSatz->m_Position = InHolzSystem(nEnde == CMaschinenBearbeitung::kEnde ? maximum : minimum);
+    SetzeGesetzt(pSatz->m_Werte[0], m_dLaenge);
+    SetzeGesetzt(pSatz->m_Werte[1], m_dHoehe);
+    SetzeGesetzt(pSatz->m_Werte[2], m_dBreite);
+    pSatz->m_Werte[3] = bearbeitung.m_TiefeAuskaemmung;
+    pSatz->m_nSeite = nEnde;
+    pListe->push_back(std::move(pSatz));
+    return 1;
 }
 
 int CMaschinenUebergabe::KreisAbschnittUmwandeln(CAbschneiden_an_Kreis& bearbeitung)
 {
-    (void)bearbeitung;
-    return 0;
+    // The drilling record places itself, and makes none for a drill off the member.
+    if (const CBohrMultiPlane* pZylinder = bearbeitung.GetZylinder())
+        CMaschinenBohrung::Erzeuge(*pZylinder, *this);
+    return 1;
 }
 
 int CMaschinenUebergabe::NutUmwandeln(CNuten_Falzen_Auswechslung& bearbeitung)

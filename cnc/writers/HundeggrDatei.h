@@ -62,7 +62,7 @@ public:
     double GetBreite() const { return m_dBreite; }
     double GetLaenge() const { return m_dLaenge; }
 
-    // A machining line left out because a divisor was 0; the error file told.
+    // A machining line left out, its passes beyond counting: the error file told.
     void MeldeUngueltig(int nCode, int nVariante);
 
 protected:

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace
 {
@@ -119,43 +120,28 @@ private:
     // 1 for a machining measured from the far end or without a reference end, 0 from the start.
     int F() const { return E != 2 ? 1 : 0; }
 
-    // z / n; a divisor of almost 0 marks the next line as no machining.
-    double Teile(double z, double n)
+    // z / n; a divisor of almost 0 gives no number, and the line whose value it is no machining.
+    static double Teile(double z, double n)
     {
-        if (std::fabs(n) < kKleinsterTeiler)
-        {
-            m_bTeilerNull = true;
-            return 0.0;
-        }
-        return z / n;
+        return std::fabs(n) < kKleinsterTeiler ? std::numeric_limits<double>::quiet_NaN() : z / n;
     }
 
     void Zeile(int nCode, int nVariante, const Werte& f, bool bZweiteForm = false)
     {
-        if (m_bTeilerNull)
-            m_Datei.MeldeUngueltig(nCode, nVariante);
-        else if (bZweiteForm)
+        if (bZweiteForm)
             m_Datei.SchreibeZeileZweiteForm(nCode, nVariante, f);
         else
             m_Datei.SchreibeZeile(nCode, nVariante, f);
-        m_bTeilerNull = false;
     }
 
-    // A run of passes that could not be counted: no machining, the error file told.
-    void MeldePassagen(int nCode, int nVariante)
-    {
-        if (m_bTeilerNull)
-            m_Datei.MeldeUngueltig(nCode, nVariante);
-        m_bTeilerNull = false;
-    }
-
-    // The whole number of passes q cut towards zero, 0 for a count that is no count.
-    int Durchgaenge(double q)
+    // The whole number of passes q cut towards zero, 0 for none; −1, and the error file told, for
+    // a count that is no count.
+    int Durchgaenge(double q, int nCode, int nVariante)
     {
         if (!(q < kGroessteDurchgaenge))
         {
-            m_bTeilerNull = true;
-            return 0;
+            m_Datei.MeldeUngueltig(nCode, nVariante);
+            return -1;
         }
         return q > 0.0 ? static_cast<int>(q) : 0;
     }
@@ -387,7 +373,7 @@ private:
         f[3] = alpha;
         f[5] = fq;
         // Only compared: a cosine of 0 makes the groove no full-depth one.
-        f[6] = IsZero(Q / Cos(gamma) - L(9) - 2.0 * D) ? D : 0.0;
+        f[6] = IsZero(Teile(Q, Cos(gamma)) - L(9) - 2.0 * D) ? D : 0.0;
         Zeile(16, b, f);
 
         const double G = alpha;
@@ -501,13 +487,12 @@ private:
             if (std::fabs(c - 90.0) < 0.1 && std::fabs(b) > dk)
             {
                 const double p = 0.9 * dk;
-                for (int n = Durchgaenge(Teile(b, p)); n >= 1; --n)
+                for (int n = Durchgaenge(Teile(b, p), 2, nVariante); n >= 1; --n)
                 {
                     s += E == 3 ? -p : E == 2 ? p : 0.0;
                     f[1] = s;
                     Zeile(2, nVariante, f);
                 }
-                MeldePassagen(2, nVariante);
             }
         }
         else if (S == 4)
@@ -548,16 +533,17 @@ private:
         Zeile(3, nVariante, f);
         const double w = std::fabs(Teile(m, Sin(beta)));
         const double db = m_W.dBlattfraeseDurchmesser;
-        if (m_bTeilerNull || !(w > db))
-            return MeldePassagen(3, nVariante);
+        if (std::isnan(w))
+            return m_Datei.MeldeUngueltig(3, nVariante);
+        if (!(w > db))
+            return;
         const double p = 0.9 * db;
-        for (int n = Durchgaenge(Teile(w, p)); n >= 1; --n)
+        for (int n = Durchgaenge(Teile(w, p), 3, nVariante); n >= 1; --n)
         {
             u += bEnde ? -p : E == 2 ? p : 0.0;
             f[1] = u;
             Zeile(3, nVariante, f);
         }
-        MeldePassagen(3, nVariante);
     }
 
     int VarianteTyp17() const
@@ -801,9 +787,10 @@ private:
             schnitt[1] = Lm;
             schnitt[3] = Atan2Grad(H, Lm - g - Teile(H - c, Tan(psi)));
             Zeile(1, 1, schnitt);
-            const int n = std::max(1, Durchgaenge(b * 12.5));
-            if (m_bTeilerNull)
-                return MeldePassagen(2, 0);
+            const int nDurchgaenge = Durchgaenge(b * 12.5, 2, 0);
+            if (nDurchgaenge < 0)
+                return;
+            const int n = std::max(1, nDurchgaenge);
             const double dk = m_W.dKervenfraeseDurchmesser;
             const double C = c + Cos(d) * dk;
             const double G = g + Sin(d) * dk;
@@ -1027,7 +1014,6 @@ private:
     const int R;
     const double Q;
     const double Qs;
-    bool m_bTeilerNull = false;
 };
 } // namespace
 

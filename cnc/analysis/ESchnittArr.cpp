@@ -306,6 +306,24 @@ BOOL CESchnittArr::IstLaengsFirst(const CMaschinenUebergabe& uebergabe, const CH
     return !(bRechtwinklig && bQuerZuY);
 }
 
+BOOL CESchnittArr::IstKehle(const CMaschinenUebergabe& uebergabe) const
+{
+    if (GetAnzahl() != 2)
+        return FALSE;
+    const CObjKanteArray innen = Innenkanten();
+    if (innen.GetSize() != 1)
+        return FALSE;
+    const CPunkt x(1.0, 0.0, 0.0);
+    const CObjKante& kante = *innen.GetAt(0);
+    if (uebergabe.RichtungImHolzSystem(*kante.GetEndPunkt() - *kante.GetAnfangsPunkt())
+            .IsParallelWinkel(x, 0.01))
+        return FALSE;
+    for (int i = 0; i < 2; ++i)
+        if (std::fabs(uebergabe.RichtungImHolzSystem(*GetFlaeche(i)->GetNormale()).x) <= GeoEps())
+            return FALSE;
+    return TRUE;
+}
+
 CRefPointer<CESchnittArr> CESchnittArr::KervenStueck(int nIndex) const
 {
     if (GetAnzahl() == 0)

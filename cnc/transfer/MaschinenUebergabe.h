@@ -308,6 +308,10 @@ public:
     static CObjKante* GemeinsameKante(const CHolzFlaeche& a, const CHolzFlaeche& b);
     static void TiefsterHoechsterPunkt(CPunkt& tief, CPunkt& hoch, const std::vector<CPunkt>& punkte);
     static BOOL IstTestModus();
+    // The largest signed distance of the current body's corners from a plane of the member frame,
+    // measured where the body lies, in model coordinates; throws the null-pointer text without a
+    // member frame or body.
+    double KoerperTiefe(const CEbene& ebeneImHolz) const;
 
     // Bevels along the member (Abgratung.cpp). The outer faces along the member that are oblique
     // become bevel records, a pair sharing an edge one record. The builders' last arguments place
@@ -359,17 +363,66 @@ public:
     // of the member frame: their count is added, the diameter is the last one's.
     void ZaehleBohrungenImBereich(double dVon, double dBis, int& nAnzahl, double& dDurchmesser) const;
 
-    // The recognisers of laps, grooves, saw cuts, valley cuts and the hip grinding notch
-    // (SpaetereErkenner.cpp); each answers whether it made records.
+    // ---- Laps on a side face and along a cross edge (SeitenBlatt.cpp) ----
+    // Two perpendicular faces of which one lies along a long side and the other crosses the member:
+    // a lap record (code 11, or 12 for an eaves-boarding pair) at the end the cross face looks to;
+    // 1 when made, else 0.
     int ErkenneSeitenBlatt(CESchnittArr* pGruppe);
+    // Two faces meeting in one free right-angle edge across the member: the answer of
+    // LaengsBlattBestimmen for that edge, else 0.
     int ErkenneLaengsBlatt(CESchnittArr* pGruppe);
-    BOOL ErkenneStossBlatt2(CESchnittArr* pGruppe);
+    // The lap inclined along the member at a cross edge whose two faces open to the same end: the
+    // end code (5 or 6) after LaengsBlattAnlegen made its record; 0 when the faces open to different
+    // ends or the P10 family does not make the lap at that end.
+    int LaengsBlattBestimmen(CObjKante& kante);
+    // The record of that lap (code 11) at the edge's midpoint p with the longitudinal direction d1
+    // into the material (member frame), its depth to the far side of the body plus 0.01; 1. Throws
+    // the null-pointer text without a member frame.
+    int LaengsBlattAnlegen(CObjKante& kante, int nEnde, int nBlattSeite, const CPunkt& p, const CPunkt& d1,
+                           const CPunkt& d2);
+
+    // ---- End laps and grooves (StossBlattNut.cpp) ----
+    // The end laps the butt joints leave: three faces of kind 15 (code 15), two of kind 16 (code 14),
+    // with the lap drillings in the lap's stretch.
     BOOL ErkenneStossBlatt3(CESchnittArr* pGruppe);
+    BOOL ErkenneStossBlatt2(CESchnittArr* pGruppe);
+    // A groove-shaped group (its floor at position 0): ErkenneBlattAusEbenen of its three planes.
     BOOL ErkenneNut(CESchnittArr* pGruppe, BOOL bNurStellbrettNut);
-    BOOL ErkenneGratschleifkerve(CESchnittArr* pGruppe);
+    // The groove or lap across the member of a floor between two walls (model planes): code 19 for
+    // an upright-board groove, else 16; walls along the long sides go to BlattAusDreiEbenen. A
+    // bounding plane the member's origin lies behind narrows a groove across side 1 or 3.
+    BOOL ErkenneBlattAusEbenen(const CEbene& boden, const CEbene& wand1, const CEbene& wand2,
+                               BOOL bNurStellbrettNut, BOOL bKeinEinfacherDreier, const CEbene* pBegrenzung);
+
+    // ---- Inclined end laps (StirnBlatt.cpp) ----
+    // A group of two to five faces at a long side whose lap edge runs over the member end: a
+    // diagonally inclined lap (code 48); 1 when made, else 0.
     int ErkenneDiagonalBlatt(CESchnittArr* pGruppe);
+    // The lap of the lap edge e, with the second edge s (or null) whose shared corner gives its depth.
+    int DiagonalBlattBestimmen(CObjKante& kante, CObjKante* pZweite);
+    // Its record at p (member frame) with the directions d1 (along the member) and d2 into the two
+    // faces and the corner c (member frame, or null); 1. Throws the null-pointer text without a
+    // member frame.
+    int DiagonalBlattAnlegen(CObjKante& kante, int nEnde, int nBlattSeite, const CPunkt& p, const CPunkt& d1,
+                             const CPunkt& d2, const CPunkt* pEcke);
+    // Two perpendicular faces meeting in a free edge across the member: a lap inclined across it
+    // (code 49), for the K1 family at either end, for the P10 family only at the far end; 1 or 0.
     int ErkenneQuerGeneigtesBlatt(CESchnittArr* pGruppe);
+    // Its record, with the lap's depths where the edge's line meets the two sides beside the lap
+    // face; 1. Throws the null-pointer text without a member frame.
+    int QuerGeneigtesBlattAnlegen(CObjKante& kante, int nEnde, int nBlattSeite, const CPunkt& p,
+                                  const CPunkt& a, const CPunkt& b);
+    // The plane of a side 1 to 6 of the member's box in the member frame, its normal outward.
+    CEbene HolzSeitenEbene(int nSeite) const;
+
+    // ---- Valley cut and hip grinding notch (KehlGrat.cpp) ----
+    // Two faces meeting in a valley line across the member end (K1 family only): a valley-cut
+    // record (code 2), mode 1 for a line steeper than wide, else 2.
     BOOL ErkenneKehlSchnitt(CESchnittArr* pGruppe);
+    // A groove-shaped group whose floor, square to the side after its reference side, is ground
+    // along a hip: a hip grinding notch record (code 7); FALSE, and no record, when the walls do not
+    // face each other, the floor tilts sideways or the planes of its measures do not meet.
+    BOOL ErkenneGratschleifkerve(CESchnittArr* pGruppe);
 
     // ---- Saw cuts along an edge (SaegeNut.cpp) ----
     // A face no recogniser names is sawn along one of its edges: a row of saw grooves, one at each

@@ -51,7 +51,7 @@ class CMaschinenEinstellung;
 class CMaschinenFuenfAchser;
 class CMaschinenSaegeNut;
 class CMarker;
-class CNuten_Falzen_Auswechslung;
+class CNuten_Falzen;
 class CObjKante;
 class CStdioFile;
 
@@ -220,8 +220,11 @@ public:
     {
         return KreisAbschnittUmwandeln(bearbeitung);
     }
-    // A groove; 1 when handled. Not built yet: it answers 0.
-    int NutUmwandeln(CNuten_Falzen_Auswechslung& bearbeitung);
+    // A groove or rebate: the longitudinal groove (code 41) on its face at the middle of its mouth,
+    // with its width and depth and, for one between two points, its start and length measured
+    // from the far end; 1, or 0 when it has cut no channel yet or the record cannot be made.
+    int NutUmwandeln(CNuten_Falzen& bearbeitung);
+    int KonvertiereNutFalz(CNuten_Falzen& bearbeitung) { return NutUmwandeln(bearbeitung); }
 
     // ---- Turning (HolzWenden.cpp) ----
     // Rewrites every record of the current member for the member turned by k quarter turns about

@@ -18,6 +18,7 @@
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/AuswechslungsMakro.h"
+#include "platform/base/Exceptions.h"
 
 #include <cmath>
 
@@ -51,7 +52,7 @@ void CMaschinenUebergabe::BearbeitungenUmwandeln()
             DeckenbalkenUmwandeln(*pWand);
         else if (auto* pKreis = dynamic_cast<CAbschneiden_an_Kreis*>(&bearbeitung))
             KreisAbschnittUmwandeln(*pKreis);
-        else if (auto* pNut = dynamic_cast<CNuten_Falzen_Auswechslung*>(&bearbeitung))
+        else if (auto* pNut = dynamic_cast<CNuten_Falzen*>(&bearbeitung))
             NutUmwandeln(*pNut);
         // A numbering run compares members by their joints, not by their markings and planings.
         else if (m_bNummerierungslauf)
@@ -193,8 +194,40 @@ int CMaschinenUebergabe::KreisAbschnittUmwandeln(CAbschneiden_an_Kreis& bearbeit
     return 1;
 }
 
-int CMaschinenUebergabe::NutUmwandeln(CNuten_Falzen_Auswechslung& bearbeitung)
+int CMaschinenUebergabe::NutUmwandeln(CNuten_Falzen& bearbeitung)
 {
-    (void)bearbeitung;
-    return 0;
+    CMaschinenSaetze* pListe = GetMaschinenListe();
+    const CRefPointer<CObjPunkt> pMitte = bearbeitung.GetNutMitte();
+    // A groove never applied has cut no channel.
+    if (!pListe || !m_pAktuellesHolz || !pMitte)
+        return 0;
+    try
+    {
+        auto pSatz = std::make_unique<CMaschinenLaengsNut>();
+        const CObjPunkt* pAnfang = bearbeitung.GetAnfangsPunkt();
+        const CObjPunkt* pEnde = bearbeitung.GetEndPunkt();
+        if (pAnfang && pEnde)
+        {
+            // Both measured back from the far end along the member.
+            CPunkt minimum;
+            CPunkt maximum;
+            CPunkt x;
+            m_pAktuellesHolz->HuellKoerper(minimum, maximum);
+            m_pAktuellesHolz->GetRichtungX(x);
+            const CEbene fernesEnde(maximum, -x);
+            SetzeGesetzt(pSatz->m_Abstand, fernesEnde.Abstand(*pEnde));
+            SetzeGesetzt(pSatz->m_Laenge, fernesEnde.Abstand(*pAnfang) - fernesEnde.Abstand(*pEnde));
+        }
+        pSatz->m_Breite = bearbeitung.GetBreite();
+        pSatz->m_Tiefe = bearbeitung.GetTiefe();
+        pSatz->m_Position = InHolzSystem(*pMitte);
+        pSatz->m_nSeite = bearbeitung.GetMaschinenSeite();
+        pListe->push_back(std::move(pSatz));
+        return 1;
+    }
+    catch (CException* e)
+    {
+        e->Delete();
+        return 0;
+    }
 }

@@ -10,6 +10,7 @@
 #include "geometry/GeradenFunktionen.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
+#include "model/machining/Schwalbe.h"
 #include "model/machining/Zapfen.h"
 #include "model/members/Holz.h"
 
@@ -271,6 +272,7 @@ BOOL CHundegger_K2_5Achser_Uebergabe::SchwalbeUmwandeln(CBaseBearbeitung& bearbe
     pSatz->m_dWert5 = pSchwalbe->GetAbsatzLinks().m_Value;
     pSatz->m_nSchwalbenSeite = lage.nSeite;
     pSatz->m_dWert6 = lage.dTiefeUnterNaechster;
+    pSatz->m_dWert7 = pSchwalbe->GetKonus();
     SetzeGesetzt(pSatz->m_Wert10, lage.q.x);
     pListe->push_back(std::move(pSatz));
     return TRUE;

@@ -54,6 +54,22 @@ BOOL HalteTiefe(double& dTiefe)
 }
 } // namespace
 
+CPunkt RichtungInDieFlaeche(const CObjKante& kante, const CHolzFlaeche& flaeche)
+{
+    const CPunkt d = Richtung(kante.GetRichtung());
+    CPunkt richtung = Richtung(*flaeche.GetNormale()).Kreuzprodukt(d);
+    if (kante.GetFlaecheRueckwaerts(TRUE) == &flaeche)
+        richtung = -richtung;
+    else if (kante.GetFlaecheVorwaerts(TRUE) != &flaeche)
+    {
+        CPunkt mitte;
+        if (flaeche.GetSchwerpunkt(mitte) && kante.GetAnfangsPunkt() && kante.GetEndPunkt() &&
+            richtung.Skalarprodukt(mitte - 0.5 * (*kante.GetAnfangsPunkt() + *kante.GetEndPunkt())) < 0.0)
+            richtung = -richtung;
+    }
+    return Einheit(richtung);
+}
+
 double AbstandZurKante(const CPunkt& p, const CPunkt& a, const CPunkt& b)
 {
     CPunkt fuss;
@@ -117,22 +133,9 @@ BOOL CMaschinenUebergabe::SaegeNutVorbereiten(CObjKante& kante, CHolzFlaeche& fl
     g.SegmentAnfang = InHolzSystem(*pAnfang);
     g.SegmentEnde = InHolzSystem(*pEnde);
     g.SegmentRichtung = Einheit(Richtung(g.SegmentEnde - g.SegmentAnfang));
-    const CPunkt normale = Richtung(*flaeche.GetNormale());
-    g.FlaechenNormale = RichtungImHolzSystem(normale);
+    g.FlaechenNormale = RichtungImHolzSystem(*flaeche.GetNormale());
 
-    // Square to the edge in the face's plane, into the face: a face's outline runs round its
-    // outward normal, so n × d points into the face whose outline runs along the edge.
-    const CPunkt d = Richtung(*pEnde - *pAnfang);
-    CPunkt blatt = normale.Kreuzprodukt(d);
-    if (kante.GetFlaecheRueckwaerts(TRUE) == &flaeche)
-        blatt = -blatt;
-    else if (kante.GetFlaecheVorwaerts(TRUE) != &flaeche)
-    {
-        CPunkt mitte;
-        if (flaeche.GetSchwerpunkt(mitte) && blatt.Skalarprodukt(mitte - 0.5 * (*pAnfang + *pEnde)) < 0.0)
-            blatt = -blatt;
-    }
-    g.BlattRichtung = Einheit(RichtungImHolzSystem(blatt));
+    g.BlattRichtung = Einheit(RichtungImHolzSystem(RichtungInDieFlaeche(kante, flaeche)));
 
     // The side the blade points to, leaving out the component along the edge's steeper cross axis.
     CPunkt seitenRichtung = g.BlattRichtung;

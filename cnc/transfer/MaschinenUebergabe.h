@@ -48,9 +48,10 @@ class CHolzFlaeche;
 class CHolzMultiPlane;
 class CMaschinenBearbeitung;
 class CMaschinenEinstellung;
+class CMaschinenFuenfAchser;
 class CMaschinenSaegeNut;
 class CMarker;
-class CNuten_Falzen_Auswechslung;
+class CNuten_Falzen;
 class CObjKante;
 class CStdioFile;
 
@@ -205,11 +206,25 @@ public:
     BOOL BeschriftungUebernehmen(const CHolzbeschriftung& beschriftung);
     // A planing placed by hand: the record of its stretch (or of the whole member) and its sides.
     void HobelungUebernehmen(const CHobel_Bearbeitung& hobelung);
-    // The conversions of a joist at a wall, a cut-off along a circle and a groove; 1 when handled.
-    // Not built yet: each answers 0, and the machining has no machine operation.
+    // A joist at a wall: the end rebate (code 44) at the end it lies at, placed at the body's box
+    // corner there, with the member's length, height and width and the joist's depth into the wall;
+    // 1. A cut-off along a circle: the drilling record of its cylinder, which makes none for a drill
+    // off the member; 1 in every case. The writers' passes know them by their second names.
     int DeckenbalkenUmwandeln(CDeckenbalken_an_Wand& bearbeitung);
+    int KonvertiereDeckenbalkenAnWand(CDeckenbalken_an_Wand& bearbeitung)
+    {
+        return DeckenbalkenUmwandeln(bearbeitung);
+    }
     int KreisAbschnittUmwandeln(CAbschneiden_an_Kreis& bearbeitung);
-    int NutUmwandeln(CNuten_Falzen_Auswechslung& bearbeitung);
+    int KonvertiereKreisschnitt(CAbschneiden_an_Kreis& bearbeitung)
+    {
+        return KreisAbschnittUmwandeln(bearbeitung);
+    }
+    // A groove or rebate: the longitudinal groove (code 41) on its face at the middle of its mouth,
+    // with its width and depth and, for one between two points, its start and length measured
+    // from the far end; 1, or 0 when it has cut no channel yet or the record cannot be made.
+    int NutUmwandeln(CNuten_Falzen& bearbeitung);
+    int KonvertiereNutFalz(CNuten_Falzen& bearbeitung) { return NutUmwandeln(bearbeitung); }
 
     // ---- Turning (HolzWenden.cpp) ----
     // Rewrites every record of the current member for the member turned by k quarter turns about
@@ -438,6 +453,20 @@ public:
     // Both faces of a group with exactly one inner edge sawn along it; FALSE for any other group.
     BOOL TestSaegeSchnitte(CESchnittArr* pGruppe);
 
+    // ---- Five-axis cuts (cnc/writers/FuenfAchsSchreiber.cpp) ----
+    // The free five-axis cut (code 52) of the fold between the faces a and b at the edge: the cut
+    // direction along the edge, its turn in the plane of the reference side of a's normal and its
+    // tilt against it, the angle of the face, the depth (how far each face reaches behind the
+    // other's plane) and the edge's ends; null when the planes do not meet. The same with the
+    // common face of a floor between two walls as a and the wall cut as b.
+    std::unique_ptr<CMaschinenFuenfAchser> FuenfAchsSchnittKante(CObjKante& kante, CHolzFlaeche& a,
+                                                                 CHolzFlaeche& b) const;
+    std::unique_ptr<CMaschinenFuenfAchser> FuenfAchsSchnittFlaeche(CObjKante& kante, CHolzFlaeche& flaeche,
+                                                                   CHolzFlaeche& zweite) const
+    {
+        return FuenfAchsSchnittKante(kante, flaeche, zweite);
+    }
+
     // ---- The longitudinal rebate (LaengsFalz.cpp) ----
     // Two faces meeting in one free right-angle edge along the member: a rebate record (code 51) on
     // the side they face.
@@ -556,5 +585,15 @@ double AbstandZurKante(const CPunkt& p, const CPunkt& a, const CPunkt& b);
 // would have to move more than 1.4 radii. Answers ergebnis.
 CPunkt* SucheSaegePosition(CPunkt* ergebnis, const CPunkt& start, const CPunkt& richtung, const CPunkt& a,
                            const CPunkt& b, double dRadius);
+// The unit direction in the face, square to the edge and into the face, in model coordinates: a
+// face's outline runs round its outward normal, so n × d points into the face whose outline runs
+// along the edge's direction d; for a face that is neither of the edge's, the one that points
+// towards the face's centre.
+CPunkt RichtungInDieFlaeche(const CObjKante& kante, const CHolzFlaeche& flaeche);
+// The signed tilt of the direction against the plane: atan2(n·v, √(1 − (n·v)²)) for v normalised.
+double NeigungZurEbene(CPunkt v, const CEbene& ebene);
+// The azimuth (0 to 2π) of p seen in the plane of a long side from outside: of (x, y) for the
+// normal (0, 0, 1), (x, −y) for (0, 0, −1), (x, −z) for (0, 1, 0) and (x, z) for (0, −1, 0).
+double AzimutInSeite(const CPunkt& p, const CEbene& seite);
 // The part of a perpendicular to b, normalised: both normalised, then a − (a·b) b normalised.
 CPunkt SenkrechtAnteil(CPunkt a, CPunkt b);

@@ -1,7 +1,6 @@
 #include "cnc/analysis/KantenLage.h"
 
 #include "geometry/GeoFunktionen.h"
-#include "geometry/areas/Flaeche.h"
 #include "model/members/Holz.h"
 
 #include <algorithm>
@@ -50,25 +49,6 @@ BOOL KanteSenkrechtY(const CObjKante& kante, const CHolz& holz)
 BOOL KanteSenkrechtZ(const CObjKante& kante, const CHolz& holz)
 {
     return IstSenkrechtWinkel(Richtung(kante), Achse(holz, &CHolz::GetRichtungZ), kKantenGrad);
-}
-
-CPunkt RichtungInFlaeche(const CObjKante& kante, const CFlaeche& flaeche)
-{
-    CPunkt normale = *flaeche.GetNormale();
-    normale.SetPosition(FALSE);
-    CPunkt innen = normale.Kreuzprodukt(Richtung(kante));
-    if (kante.GetFlaecheRueckwaerts(TRUE) == &flaeche)
-        innen = -innen;
-    else if (kante.GetFlaecheVorwaerts(TRUE) != &flaeche)
-    {
-        CPunkt mitte;
-        if (flaeche.GetSchwerpunkt(mitte) &&
-            innen.Skalarprodukt(mitte - 0.5 * (*kante.GetAnfangsPunkt() + *kante.GetEndPunkt())) < 0.0)
-            innen = -innen;
-    }
-    innen.SetPosition(FALSE);
-    innen.Normiere();
-    return innen;
 }
 
 CObjKante* BesteQuerkante(const CObjKanteArray& kanten, const CHolz& holz)

@@ -1,5 +1,5 @@
 // How an edge of a member's body lies to the member: along or across its axes within the
-// recognisers' 0.09 degrees, the direction from an edge into one of its faces, the best edge across
+// recognisers' 0.09 degrees, the best edge across
 // the member among several and the longest edge along it that adjoins another, and the signed angle
 // of a direction projected into a plane. The member's axes are its own (CHolz::GetRichtungX …),
 // in model coordinates like the edges.
@@ -9,7 +9,6 @@
 #include "geometry/curves/Kurve.h"
 #include "values/Winkel.h"
 
-class CFlaeche;
 class CHolz;
 
 // The edge's direction parallel to the member's second (across) or third (up) axis; square to its
@@ -19,12 +18,6 @@ BOOL KanteParallelZ(const CObjKante& kante, const CHolz& holz);
 BOOL KanteSenkrechtX(const CObjKante& kante, const CHolz& holz);
 BOOL KanteSenkrechtY(const CObjKante& kante, const CHolz& holz);
 BOOL KanteSenkrechtZ(const CObjKante& kante, const CHolz& holz);
-
-// The unit direction square to the edge in the face's plane that points from the edge into the
-// face (model coordinates). A face's outline runs round its outward normal, so n × d points into
-// the face whose outline runs along the edge and away from the other; for a face that is neither
-// it is turned towards the face's centre.
-CPunkt RichtungInFlaeche(const CObjKante& kante, const CFlaeche& flaeche);
 
 // The edge of the array scoring highest by length − 100·|d·X| (d its unit direction, X the
 // member's axis): an edge across the member before a longer oblique one; null for an empty array.

@@ -54,7 +54,7 @@ BOOL HalteTiefe(double& dTiefe)
 }
 } // namespace
 
-CPunkt RichtungInDieFlaeche(const CObjKante& kante, const CHolzFlaeche& flaeche)
+CPunkt RichtungInDieFlaeche(const CObjKante& kante, const CFlaeche& flaeche)
 {
     const CPunkt d = Richtung(kante.GetRichtung());
     CPunkt richtung = Richtung(*flaeche.GetNormale()).Kreuzprodukt(d);

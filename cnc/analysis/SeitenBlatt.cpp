@@ -107,8 +107,8 @@ int CMaschinenUebergabe::LaengsBlattBestimmen(CObjKante& kante)
     CPunkt mitte;
     GetMittelpunkt(kante, mitte);
     const CPunkt p = InHolzSystem(mitte);
-    CPunkt d1 = RichtungImHolzSystem(RichtungInFlaeche(kante, *pErste));
-    CPunkt d2 = RichtungImHolzSystem(RichtungInFlaeche(kante, *pZweite));
+    CPunkt d1 = RichtungImHolzSystem(RichtungInDieFlaeche(kante, *pErste));
+    CPunkt d2 = RichtungImHolzSystem(RichtungInDieFlaeche(kante, *pZweite));
     // Faces opening to different ends are no lap along the member.
     if (Vorzeichen(d1.x) != Vorzeichen(d2.x))
         return 0;

@@ -140,8 +140,8 @@ int CMaschinenUebergabe::DiagonalBlattBestimmen(CObjKante& kante, CObjKante* pZw
         KanteSenkrechtY(kante, *m_pAktuellesHolz) == KanteSenkrechtZ(kante, *m_pAktuellesHolz))
         return 0;
     const CPunkt p = Mitte(*this, kante);
-    CPunkt d1 = RichtungImHolzSystem(RichtungInFlaeche(kante, *pErste));
-    CPunkt d2 = RichtungImHolzSystem(RichtungInFlaeche(kante, *pAndere));
+    CPunkt d1 = RichtungImHolzSystem(RichtungInDieFlaeche(kante, *pErste));
+    CPunkt d2 = RichtungImHolzSystem(RichtungInDieFlaeche(kante, *pAndere));
     const CPunkt g = RichtungImHolzSystem(*kante.GetEndPunkt() - *kante.GetAnfangsPunkt());
     if (!QuerZumHolz(d1) && !QuerZumHolz(d2) && !QuerZumHolz(g))
         return 0;
@@ -200,8 +200,8 @@ int CMaschinenUebergabe::ErkenneQuerGeneigtesBlatt(CESchnittArr* pGruppe)
     if (!CESchnittArr::IstFreieKante(&kante, m_pArbeitsKoerper) || !KanteSenkrechtX(kante, *m_pAktuellesHolz))
         return 0;
     const CPunkt p = Mitte(*this, kante);
-    CPunkt a = RichtungImHolzSystem(RichtungInFlaeche(kante, *pGruppe->GetFlaeche(0)));
-    CPunkt b = RichtungImHolzSystem(RichtungInFlaeche(kante, *pGruppe->GetFlaeche(1)));
+    CPunkt a = RichtungImHolzSystem(RichtungInDieFlaeche(kante, *pGruppe->GetFlaeche(0)));
+    CPunkt b = RichtungImHolzSystem(RichtungInDieFlaeche(kante, *pGruppe->GetFlaeche(1)));
     const CPunkt x(1.0, 0.0, 0.0);
     if (!a.IsParallelWinkel(x, kFlaechenGrad) && !b.IsParallelWinkel(x, kFlaechenGrad))
         return 0;

@@ -44,6 +44,7 @@ class CHobel_Bearbeitung;
 class CHobeln;
 class CHolz;
 class CHolzbeschriftung;
+class CFlaeche;
 class CHolzFlaeche;
 class CHolzMultiPlane;
 class CMaschinenBearbeitung;
@@ -589,7 +590,7 @@ CPunkt* SucheSaegePosition(CPunkt* ergebnis, const CPunkt& start, const CPunkt& 
 // face's outline runs round its outward normal, so n × d points into the face whose outline runs
 // along the edge's direction d; for a face that is neither of the edge's, the one that points
 // towards the face's centre.
-CPunkt RichtungInDieFlaeche(const CObjKante& kante, const CHolzFlaeche& flaeche);
+CPunkt RichtungInDieFlaeche(const CObjKante& kante, const CFlaeche& flaeche);
 // The signed tilt of the direction against the plane: atan2(n·v, √(1 − (n·v)²)) for v normalised.
 double NeigungZurEbene(CPunkt v, const CEbene& ebene);
 // The azimuth (0 to 2π) of p seen in the plane of a long side from outside: of (x, y) for the

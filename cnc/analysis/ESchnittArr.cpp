@@ -318,10 +318,10 @@ BOOL CESchnittArr::IstKehle(const CMaschinenUebergabe& uebergabe) const
     if (uebergabe.RichtungImHolzSystem(*kante.GetEndPunkt() - *kante.GetAnfangsPunkt())
             .IsParallelWinkel(x, 0.01))
         return FALSE;
-    for (int i = 0; i < 2; ++i)
-        if (std::fabs(uebergabe.RichtungImHolzSystem(*GetFlaeche(i)->GetNormale()).x) <= GeoEps())
-            return FALSE;
-    return TRUE;
+    // Both faces cut the same end off: a V between them in the member's length is a notch.
+    const double x0 = uebergabe.RichtungImHolzSystem(*GetFlaeche(0)->GetNormale()).x;
+    const double x1 = uebergabe.RichtungImHolzSystem(*GetFlaeche(1)->GetNormale()).x;
+    return std::fabs(x0) > GeoEps() && std::fabs(x1) > GeoEps() && (x0 > 0.0) == (x1 > 0.0);
 }
 
 CRefPointer<CESchnittArr> CESchnittArr::KervenStueck(int nIndex) const

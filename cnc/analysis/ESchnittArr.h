@@ -95,7 +95,8 @@ public:
     // square to the member's second axis).
     BOOL IstLaengsFirst(const CMaschinenUebergabe& uebergabe, const CHolzMultiPlane* pKoerper) const;
     // The valley test: two faces meeting in exactly one inner edge that does not run along the
-    // member (within 0.01 degrees), both faces crossing the member's length (|n·x| > eps).
+    // member (within 0.01 degrees), both faces crossing the member's length (|n·x| > eps) and
+    // looking to the same end.
     BOOL IstKehle(const CMaschinenUebergabe& uebergabe) const;
 
     // ---- Free probes ----

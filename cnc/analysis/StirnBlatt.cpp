@@ -252,7 +252,7 @@ int CMaschinenUebergabe::QuerGeneigtesBlattAnlegen(CObjKante& kante, int nEnde, 
     };
     double dErste = 0.0;
     double dZweite = 0.0;
-    const CKante linie(InHolzSystem(*kante.GetAnfangsPunkt()), InHolzSystem(*kante.GetEndPunkt()), FALSE);
+    const CKante linie(InHolzSystem(*kante.GetAnfangsPunkt()), InHolzSystem(*kante.GetEndPunkt()));
     CPunkt q1;
     CPunkt q2;
     const SSeiten& seiten = kSeiten[(nBlattSeite + 3) % 4];

@@ -271,7 +271,8 @@ BOOL CMaschinenUebergabe::TestSaegeSchnitte(CESchnittArr* pGruppe)
     const CObjKanteArray kanten = pGruppe->Innenkanten();
     if (kanten.GetSize() != 1)
         return FALSE;
-    SaegeSchnittAnKante(kanten.GetAt(0), pGruppe->GetFlaeche(0));
-    SaegeSchnittAnKante(kanten.GetAt(0), pGruppe->GetFlaeche(1));
-    return TRUE;
+    // A group the saw made nothing of stays, to be reported as not handled.
+    const BOOL bErste = SaegeSchnittAnKante(kanten.GetAt(0), pGruppe->GetFlaeche(0));
+    const BOOL bZweite = SaegeSchnittAnKante(kanten.GetAt(0), pGruppe->GetFlaeche(1));
+    return bErste || bZweite;
 }

@@ -259,5 +259,9 @@ TEST_F(SaegeNut, TheNotchIsNoRebateItsFoldRunsAcrossTheMember)
     // Sawn on both its faces along the one fold.
     EXPECT_TRUE(uebergabe.TestSaegeSchnitte(&gruppe));
     EXPECT_FALSE(m_pHolz->GetMaschinenListe()->empty());
+    // A writer that makes no grooves leaves the group to be reported.
+    CAnalyseUebergabe ohneWerte;
+    Aktuell(ohneWerte);
+    EXPECT_FALSE(ohneWerte.TestSaegeSchnitte(&gruppe));
 }
 } // namespace saegenut_test

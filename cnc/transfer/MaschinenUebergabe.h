@@ -451,7 +451,8 @@ public:
     // The depth is held to 0.001 … 0.26.
     std::unique_ptr<CMaschinenSaegeNut> SaegeNutErzeugen(const CPunkt& punkt);
     std::unique_ptr<CMaschinenSaegeNut> SaegeNutAmEnde(const CEbene& endEbene);
-    // Both faces of a group with exactly one inner edge sawn along it; FALSE for any other group.
+    // Both faces of a group with exactly one inner edge sawn along it; whether a groove was made,
+    // FALSE for any other group.
     BOOL TestSaegeSchnitte(CESchnittArr* pGruppe);
 
     // ---- Five-axis cuts (cnc/writers/FuenfAchsSchreiber.cpp) ----
@@ -463,10 +464,7 @@ public:
     std::unique_ptr<CMaschinenFuenfAchser> FuenfAchsSchnittKante(CObjKante& kante, CHolzFlaeche& a,
                                                                  CHolzFlaeche& b) const;
     std::unique_ptr<CMaschinenFuenfAchser> FuenfAchsSchnittFlaeche(CObjKante& kante, CHolzFlaeche& flaeche,
-                                                                   CHolzFlaeche& zweite) const
-    {
-        return FuenfAchsSchnittKante(kante, flaeche, zweite);
-    }
+                                                                   CHolzFlaeche& zweite) const;
 
     // ---- The longitudinal rebate (LaengsFalz.cpp) ----
     // Two faces meeting in one free right-angle edge along the member: a rebate record (code 51) on

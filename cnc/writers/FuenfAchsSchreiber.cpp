@@ -151,6 +151,13 @@ CMaschinenUebergabe::FuenfAchsSchnittKante(CObjKante& kante, CHolzFlaeche& a, CH
     return pSatz;
 }
 
+std::unique_ptr<CMaschinenFuenfAchser>
+CMaschinenUebergabe::FuenfAchsSchnittFlaeche(CObjKante& kante, CHolzFlaeche& flaeche,
+                                             CHolzFlaeche& zweite) const
+{
+    return FuenfAchsSchnittKante(kante, flaeche, zweite);
+}
+
 namespace
 {
 // The five-axis placing of the joint at the current member's end, false when the body has no face

@@ -294,6 +294,61 @@ TEST_F(BlattErkennung, ASquareEndLapIsInclinedAcrossOrDiagonalOnTheMachinesThatM
     }
 }
 
+TEST_F(BlattErkennung, ADiagonalLapWithASecondEdgeTakesItsDepthFromTheirSharedCorner)
+{
+    // A housing on top at the far end between walls at y 0.03 and 0.07 down to z 0.1, its shoulder
+    // at x 3.7: four faces, two corners at the shoulder's foot, five square folds.
+    using analyse_test::OrientierteFlaeche;
+    CRefPointer<CHolzMultiPlane> pKoerper(new CHolzMultiPlane);
+    CHolzMultiPlane& k = *pKoerper;
+    OrientierteFlaeche(k, {{0, 0, 0}, {L, 0, 0}, {L, W, 0}, {0, W, 0}}, {0, 0, -1});
+    OrientierteFlaeche(k, {{0, 0, 0}, {L, 0, 0}, {L, 0, H}, {0, 0, H}}, {0, -1, 0});
+    OrientierteFlaeche(k, {{0, W, 0}, {L, W, 0}, {L, W, H}, {0, W, H}}, {0, 1, 0});
+    OrientierteFlaeche(k, {{0, 0, 0}, {0, W, 0}, {0, W, H}, {0, 0, H}}, {-1, 0, 0});
+    OrientierteFlaeche(k,
+                       {{L, 0, 0},
+                        {L, W, 0},
+                        {L, W, H},
+                        {L, 0.07, H},
+                        {L, 0.07, 0.1},
+                        {L, 0.03, 0.1},
+                        {L, 0.03, H},
+                        {L, 0, H}},
+                       {1, 0, 0});
+    OrientierteFlaeche(k,
+                       {{0, 0, H},
+                        {L, 0, H},
+                        {L, 0.03, H},
+                        {3.7, 0.03, H},
+                        {3.7, 0.07, H},
+                        {L, 0.07, H},
+                        {L, W, H},
+                        {0, W, H}},
+                       {0, 0, 1});
+    OrientierteFlaeche(k, {{3.7, 0.03, 0.1}, {L, 0.03, 0.1}, {L, 0.07, 0.1}, {3.7, 0.07, 0.1}}, {0, 0, 1});
+    OrientierteFlaeche(k, {{3.7, 0.03, 0.1}, {L, 0.03, 0.1}, {L, 0.03, H}, {3.7, 0.03, H}}, {0, 1, 0});
+    OrientierteFlaeche(k, {{3.7, 0.07, 0.1}, {L, 0.07, 0.1}, {L, 0.07, H}, {3.7, 0.07, H}}, {0, -1, 0});
+    OrientierteFlaeche(k, {{3.7, 0.03, 0.1}, {3.7, 0.07, 0.1}, {3.7, 0.07, H}, {3.7, 0.03, H}}, {1, 0, 0});
+    analyse_test::SetzeArten(k, L, W, H, kSchnittFlaeche);
+    const CMaschinenSaetze& saetze = Setze(pKoerper);
+    ASSERT_EQ(m_pGruppe->GetAnzahl(), 4);
+    ASSERT_EQ(m_pGruppe->Knotenpunkte().size(), 2u);
+    ASSERT_EQ(m_pGruppe->RechtwinkligeKanten().GetSize(), 5);
+    ASSERT_EQ(m_uebergabe.ErkenneDiagonalBlatt(m_pGruppe), 1);
+    ASSERT_EQ(saetze.size(), 1u);
+    const auto& blatt = dynamic_cast<const CMaschinenBlatt_diagonal_geneigt&>(*saetze[0]);
+    EXPECT_EQ(blatt.m_nSeite, 6);
+    EXPECT_EQ(blatt.m_nBlattSeite, 1);
+    // The lap edge is the shoulder's foot across the member, the second edge a wall's foot along
+    // it; their corner lies in the plane square to the member through the lap edge's middle, and
+    // nothing is added to a depth taken from it (through the body it would be 0.31).
+    EXPECT_NEAR(blatt.m_dTiefe, 0.0, 1e-12);
+    EXPECT_NEAR(blatt.m_dLaenge, 0.04, 1e-12);
+    EXPECT_NEAR((blatt.m_Position - CPunkt(3.7, 0.05, 0.1)).Betrag(), 0.0, 1e-9);
+    EXPECT_NEAR(blatt.m_dWinkel1, kPi / 2, 1e-9);
+    EXPECT_NEAR(blatt.m_dWinkel2, 0.0, 1e-9);
+}
+
 TEST_F(BlattErkennung, AButtJointsEndLapIsMeasuredOnItsEndFaceWithTheDrillingsInItsStretch)
 {
     const CRefPointer<CBohrMultiPlane> bohrungen[] = {

@@ -1,8 +1,7 @@
 // How an edge of a member's body lies to the member: along or across its axes within the
-// recognisers' 0.09 degrees, the best edge across
-// the member among several and the longest edge along it that adjoins another, and the signed angle
-// of a direction projected into a plane. The member's axes are its own (CHolz::GetRichtungX …),
-// in model coordinates like the edges.
+// recognisers' 0.09 degrees, the best edge across the member among several and the longest edge
+// along it that adjoins another, and the signed angle of a direction projected into a plane. The
+// member's axes are its own (CHolz::GetRichtungX …), in model coordinates like the edges.
 #pragma once
 
 #include "geometry/Punkt.h"

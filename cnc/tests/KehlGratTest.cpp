@@ -109,13 +109,17 @@ TEST_F(KehlGrat, AValleyCutIsPlacedAtTheValleyLinesUpperEndOrAtItsEndNearerSide2
                                      H));
     EXPECT_FALSE(m_pGruppe->IstKehle(m_uebergabe));
 
-    // Outside the K1 family the group goes on down the chain.
-    for (const int nFamilie : {kFamilieP10, kFamilieMafell, kFamilieSchmidler})
+    // Outside the K1 family the group goes on down the chain, whose last step leaves it too.
+    for (const int nFamilie : {kFamilieK1, kFamilieP10, kFamilieMafell, kFamilieSchmidler})
     {
         m_uebergabe.m_nFamilie = nFamilie;
         const CMaschinenSaetze& saetze = Setze(KehleImGrundriss());
-        EXPECT_FALSE(m_uebergabe.ErkenneKehlSchnitt(m_pGruppe)) << "family " << nFamilie;
-        EXPECT_TRUE(saetze.empty());
+        EXPECT_EQ(m_uebergabe.ErkenneKehlSchnitt(m_pGruppe) != FALSE, nFamilie == kFamilieK1) << nFamilie;
+        CESchnittListe schnitte;
+        m_uebergabe.SammleSchnitte(schnitte, FALSE);
+        m_uebergabe.ErkenneSchnitte(schnitte, TRUE);
+        EXPECT_EQ(schnitte.GetSize(), nFamilie == kFamilieK1 ? 0 : 1) << "family " << nFamilie;
+        EXPECT_EQ(saetze.size(), nFamilie == kFamilieK1 ? 2u : 0u) << "family " << nFamilie;
     }
 }
 

@@ -4,11 +4,11 @@ home folder, driven by keys and clicks. The README's first house gets its roof a
 Roof timber... > "Holzmakros ausführen" > "Ja"); the machine settings (MASCH.INI, Windows-1252 as the
 machine programs write it) name an output folder of the test. With "Alle übergeben" off and nothing
 selected the transfer finds no timber and says so; with it on, Hundegger K1 / K2 asks for the program
-number, says that no machine file was written yet and leaves no conversion file behind; every cut
-group of the house's members is taken (the hip rafters' tops by the saw cuts along their fold, which
-take a group whether or not the writer gives a groove, and the K1 writer gives none yet), so the
-error file in the output folder says "Keine Fehler" and, since no line asks for it, the transfer
-does not open it in the user's editor (a script of the test, named in TAMROL.INI). Screenshots are
+number, says that no machine file was written yet and leaves no conversion file behind; the error
+file in the output folder names the four hip rafters, whose tops' folds only the saw cuts along an
+edge take and the K1 writer gives no saw grooves yet, each with its line "Nicht behandelte endliche
+Schnitte", and, since those lines ask for it, the
+transfer opens it in the user's editor (a script of the test, named in TAMROL.INI). Screenshots are
 left in the working folder (send-to-machine-*.png).
 
 The points of the menus are those of the German menus on a 1600x1200 screen.
@@ -20,7 +20,7 @@ import os
 import sys
 
 import first_house as fh
-from desktop import Session, fail
+from desktop import WINDOW_TIMEOUT, Session, fail, wait_until
 
 PICTURES = os.getcwd()
 ROOF_TIMBER = (fh.EDIT, (123, 82))
@@ -135,12 +135,15 @@ def main():
         error_file = os.path.join(output, "Fehler.TXT")
         with open(error_file, "rb") as f:
             lines = f.read().decode("cp1252").split("\r\n")
-        if lines != ["Bauvorhaben: unbenannt1", "Keine Fehler"]:
-            fail("the error file does not say that there were no errors: %r" % lines)
-        # The editor would be started as the transfer ends, after its box.
-        display.settle()
-        if os.path.exists(opened):
-            fail("the editor was asked to open an error file without errors")
+        members = lines[1:-1:2]
+        if (lines[0] != "Bauvorhaben: unbenannt1" or lines[-1] != "" or len(members) != 4
+                or any(not m.startswith("Gratsparren ") for m in members)
+                or any(line != "Nicht behandelte endliche Schnitte" for line in lines[2::2])):
+            fail("the error file does not name the four hip rafters with their cut groups: %r" % lines)
+        wait_until(lambda: os.path.exists(opened), WINDOW_TIMEOUT, "the error file was not opened in the editor")
+        with open(opened) as f:
+            if f.read().split() != [error_file]:
+                fail("the editor was not asked to open the error file once")
         if glob.glob(os.path.join(session.home, ".cache", "Tamrol", "KONVERT*")):
             fail("the conversion file was left behind")
         if not session.alive():
@@ -150,8 +153,8 @@ def main():
         display.wait_window(SAVE_QUESTION)
         display.run("xdotool", "mousemove", *(str(v) for v in NO), "click", "1")
         session.wait_end()
-    print("File > Send to machine: no timber told, the error file written without errors and not shown, the "
-          "machine file told as not written yet, no conversion file left")
+    print("File > Send to machine: no timber told, the error file written and shown, the machine file told "
+          "as not written yet, no conversion file left")
 
 
 if __name__ == "__main__":

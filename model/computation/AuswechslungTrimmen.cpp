@@ -102,10 +102,10 @@ void LoeschePositionAuf(CRefObjectArray<CFlaechenPosition>& positionen, const CT
         }
 }
 
-// Every position of the array taken out and deleted, last first.
-void LoescheAlle(CRefObjectArray<CFlaechenPosition>& positionen)
+// Every position of the array after the first nBehalten taken out and deleted, last first.
+void LoescheAlleAb(CRefObjectArray<CFlaechenPosition>& positionen, int nBehalten = 0)
 {
-    for (int i = positionen.GetUpperBound(); i >= positionen.m_nBase; --i)
+    for (int i = positionen.GetUpperBound(); i >= positionen.m_nBase + nBehalten; --i)
     {
         const CRefPointer<CFlaechenPosition> pHalt(positionen.GetAt(i));
         positionen.RemoveAt(i);
@@ -313,7 +313,7 @@ void CAuswechslung::Auswechseln(CTeilung& teilung, CGesbeFla& flaechen, CGesbeFl
     {
         for (auto* pFeld : {&m_SchraegePositionen, &m_FuellholzPositionenRechts, &m_FuellholzPositionenLinks,
                             &m_WechselPositionenOben, &m_WechselPositionenUnten})
-            LoescheAlle(*pFeld);
+            LoescheAlleAb(*pFeld);
         return;
     }
     CTraegerFlaeche* pFlaeche = flaechen.GetBezugsFlaeche();
@@ -380,14 +380,7 @@ void CAuswechslung::Auswechseln(CTeilung& teilung, CGesbeFla& flaechen, CGesbeFl
         SetzeFuellholz(fr, teilung, *pFuellFlaechen, FALSE, nModus);
     }
     // The oblique trimmers of the last trimming are taken again for the slanted edges; the rest go.
-    const int nSchraege = IstRechteckig() ? 0 : SetzeSchraegeWechsel(teilung, flaechen);
-    for (int i = m_SchraegePositionen.GetUpperBound(); i >= m_SchraegePositionen.m_nBase + nSchraege; --i)
-    {
-        const CRefPointer<CFlaechenPosition> pHalt(m_SchraegePositionen.GetAt(i));
-        m_SchraegePositionen.RemoveAt(i);
-        if (pHalt)
-            CLoeschDienste::Get().LoeschePosition(pHalt);
-    }
+    LoescheAlleAb(m_SchraegePositionen, IstRechteckig() ? 0 : SetzeSchraegeWechsel(teilung, flaechen));
     CGesamtBerechnungsDienste::Get().MeldeAenderung(this, CGesamtBerechnungsDienste::kGeaendert);
 }
 

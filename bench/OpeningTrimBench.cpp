@@ -136,7 +136,8 @@ std::pair<int, int> TrimmerHoelzer(std::vector<SOeffnung>& oeffnungen)
     int nSchraege = 0;
     for (SOeffnung& o : oeffnungen)
     {
-        for (auto* pPositionen : {&o.oeffnung->GetWechselPositionenUnten(), &o.oeffnung->GetWechselPositionenOben()})
+        for (auto* pPositionen :
+             {&o.oeffnung->GetWechselPositionenUnten(), &o.oeffnung->GetWechselPositionenOben()})
             for (int i = pPositionen->m_nBase; i <= pPositionen->GetUpperBound(); ++i)
                 nHoelzer += pPositionen->GetAt(i)->GetHolzAnzahl();
         nSchraege += static_cast<int>(o.oeffnung->GetSchraegePositionen().GetSize());

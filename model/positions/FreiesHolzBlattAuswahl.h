@@ -33,4 +33,6 @@ public:
     virtual void Uebernimm(const CFreiesHolz& holz) { (void)holz; }
     // The current free timber and its position are built anew from the sheet's current values.
     virtual void BaueNeu() {}
+    // The free timber's dialog was confirmed.
+    virtual void Bestaetigt(CFreiesHolz& holz) { (void)holz; }
 };

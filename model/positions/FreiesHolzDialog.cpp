@@ -132,5 +132,6 @@ int CFreiesHolz::EndData(UINT /*nCBID*/, void* /*uData*/)
     blatt.Uebernimm(*this);
     blatt.BaueNeu();
     AktualisiereEbenenWerte();
+    blatt.Bestaetigt(*this);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
 #include "app/views/BlattFreiesHolz.h"
+#include "app/views/WZFreiesHolz.h"
 #include "core/iter/SimpleIter.h"
 #include "dialogs/generated/GenericDialog.h"
 #include "geometry/solids/HolzMultiPlane.h"
@@ -51,6 +52,41 @@ CPunkt Achse(const CFlaechenPosition& position)
 }
 } // namespace
 
+// Seen from above, the second edge's line comes onto the first's: parallel edges only shift, an
+// edge across is turned about the viewing direction as well.
+TEST(FreeTimberEdgePair, TheSecondEdgeComesOntoTheLineOfTheFirst)
+{
+    const CPunkt oben(0, 0, 1, FALSE, FALSE);
+    const CObjKante erste(CPunkt(0, 0, 0), CPunkt(1, 0, 0));
+    struct Fall
+    {
+        const char* name;
+        CObjKante zweite;
+        bool bGedreht;
+    };
+    const Fall faelle[] = {
+        {"parallel, 2 beside it", CObjKante(CPunkt(0, 2, 0.5), CPunkt(1, 2, 0.5)), false},
+        {"parallel, the other way", CObjKante(CPunkt(4, -1, 0), CPunkt(3, -1, 0)), false},
+        {"across it", CObjKante(CPunkt(3, 1, 0), CPunkt(3, 2, 0)), true},
+        {"at 45 degrees", CObjKante(CPunkt(-2, 1, 1), CPunkt(-1, 2, 1)), true},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.name);
+        const CAffineAbbildung abbildung = CWZ_Bauteil_Kantenwahl::AnKante(erste, fall.zweite, oben);
+        for (const CPunkt* pEnde : {fall.zweite.GetAnfangsPunkt(), fall.zweite.GetEndPunkt()})
+        {
+            CPunkt ende = *pEnde;
+            ende.SetPosition(TRUE);
+            EXPECT_NEAR(abbildung.GetBild(ende).y, 0.0, 1e-9) << "on the first edge's line seen from above";
+            EXPECT_NEAR(abbildung.GetBild(ende).z, pEnde->z, 1e-9) << "heights stay";
+        }
+        const CPunkt x = abbildung.GetBild(CPunkt(1, 0, 0, FALSE, FALSE));
+        EXPECT_EQ(!(x == CPunkt(1, 0, 0, FALSE, FALSE)), fall.bGedreht);
+        EXPECT_TRUE(abbildung.GetBild(oben) == oben) << "turned about the viewing direction only";
+    }
+}
+
 class UiFreeTimberSheet : public erstes_haus::ErstesHausTest
 {
 protected:
@@ -90,8 +126,9 @@ protected:
         EXPECT_EQ(WerkzeugId(), static_cast<UINT>(ID_FREIHOLZ_ZWEITER_PUNKT));
         erstes_haus::Klicke(*m_pBlatt, b);
         CFreiesHolz* pHolz = m_pBlatt->GetFreiesHolz();
-        if (!pHolz)
+        if (!pHolz || !pHolz->GetDialog())
             return nullptr;
+        erstes_haus::NeuesBild(*dynamic_cast<CWnd*>(pHolz->GetDialog()), "ui-free-timber-dialog.bmp");
         Bestaetige(*pHolz);
         EXPECT_NE(dynamic_cast<const CWZKanteVerschieben*>(m_pBlatt->GetAktuellesWerkzeug()), nullptr)
             << "the edge shift places the new timber";
@@ -152,6 +189,20 @@ TEST_F(UiFreeTimberSheet, TimbersBetweenTwoPointsArePlacedTurnedMovedAndDeleted)
     EXPECT_NEAR(Mitte(*pHolz).x - liegend.x, 1.0, 0.05) << "moved by the second click less the first";
     EXPECT_NEAR(Mitte(*pHolz).y - liegend.y, 0.0, 0.05);
     erstes_haus::NeuesBild(*m_pBlatt, "ui-free-timber-turned.bmp");
+
+    // "Set reference point" at the origin leaves it where it is; "Connect timber" picks and does
+    // nothing.
+    const CPunkt verschoben = Mitte(*pHolz);
+    Menu(ID_FREIHOLZ_BEZUGSPUNKT);
+    erstes_haus::Klicke(*m_pBlatt, verschoben);
+    erstes_haus::Klicke(*m_pBlatt, CPunkt(0, 0, 0));
+    EXPECT_NEAR(Mitte(*pHolz).x, verschoben.x, 0.05);
+    EXPECT_NEAR(Mitte(*pHolz).y, verschoben.y, 0.05);
+    const CPunkt vorVerbinden = Mitte(*pHolz);
+    Menu(ID_FREIHOLZ_VERBINDEN);
+    erstes_haus::Klicke(*m_pBlatt, vorVerbinden);
+    EXPECT_TRUE(Mitte(*pHolz) == vorVerbinden);
+    EXPECT_EQ(WerkzeugId(), 0u) << "the pick ended";
 
     // "Delete" takes the clicked timber out of the project; the standing one stays.
     Menu(ID_FREIHOLZ_LOESCHEN);

@@ -79,7 +79,7 @@ void CFreiesHolz::ZeigeDialog(UINT nCBID, bool bBearbeiten)
         AddEingabe(nWert, kSeiteEbene);
     for (int nSeite : {kSeiteQuerschnitt, kSeiteLage, kSeiteEbene})
         UpdatePage(nSeite);
-    for (UINT nWert : {IDV_FREIESHOLZ_BREITE, IDV_FREIESHOLZ_STAERKE, IDV_OBHOLZ})
+    for (UINT nWert : {IDS_QUERSCHNITT_DATENSATZ, IDV_FREIESHOLZ_BREITE, IDV_FREIESHOLZ_STAERKE, IDV_OBHOLZ})
         SetItemLabel(nWert, kSeiteQuerschnitt, nWert);
     for (UINT nWert : kSeiteLageWerte)
         SetItemLabel(nWert, kSeiteLage, nWert);

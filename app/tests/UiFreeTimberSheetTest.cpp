@@ -14,12 +14,14 @@
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/FreiesHolz.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "sheets/tools/WZKanteVerschieben.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/SheetIds.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace ui_free_timber_sheet_test
@@ -161,6 +163,22 @@ TEST_F(UiFreeTimberSheet, TimbersBetweenTwoPointsArePlacedTurnedMovedAndDeleted)
     ASSERT_NE(pZweite, nullptr);
     ASSERT_EQ(FreieHoelzer().size(), 2u);
     erstes_haus::NeuesBild(*m_pBlatt, "ui-free-timber-new.bmp");
+
+    // "Edit..." opens a clicked timber's dialog with its length, angles and point, in each language.
+    for (const char* pszSprache : {"Sprache.DLL", "SpracheE.DLL", "SpracheI.DLL"})
+    {
+        const ScopedLanguageLibrary sprache(pszSprache);
+        ASSERT_TRUE(sprache.IsLoaded()) << pszSprache;
+        Menu(ID_FREIHOLZ_BEARBEITEN);
+        ASSERT_EQ(WerkzeugId(), static_cast<UINT>(ID_FREIHOLZ_BEARBEITEN));
+        erstes_haus::Klicke(*m_pBlatt, Mitte(*pHolz));
+        ASSERT_EQ(m_pBlatt->GetFreiesHolz(), &holz) << "the clicked one is the sheet's current timber";
+        auto* pDialog = dynamic_cast<CWnd*>(holz.GetDialog());
+        ASSERT_NE(pDialog, nullptr) << pszSprache;
+        erstes_haus::NeuesBild(*pDialog, (std::string("ui-free-timber-edit-") + pszSprache + ".bmp").c_str());
+        pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+        AfxPumpMessages();
+    }
 
     // "in xy" turns the first about the vertical through the origin until it runs along x.
     const CPunkt vorher = Mitte(*pHolz);

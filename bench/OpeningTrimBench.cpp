@@ -5,6 +5,7 @@
 // trimmers, fillers and oblique trimmers, every trimmer with its member and every pentagon with its
 // two oblique trimmers. Beside it the plain member cut of the roof's rafters, the
 // reference; linked with MemberCutBench.cpp, so that member_cut_bench's cut runs in the same process.
+#include "BenchSprache.h"
 #include "HausPlaene.h"
 #include "SparrenTeilungen.h"
 
@@ -14,7 +15,6 @@
 #include "model/openings/AuswechslungsMakro.h"
 #include "model/openings/FormArten.h"
 #include "model/openings/Stoerung.h"
-#include "platform/tests/LanguageLibrary.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,8 +60,6 @@ struct SOeffnungsDach : CSparrenDach
 
     SOeffnungsDach() : CSparrenDach(haus_plaene::Rechteck())
     {
-        // The pentagon's numbers are named by the language's texts, as in the program.
-        const ScopedLanguageLibrary sprache("Sprache.DLL");
         const CRefPointer<CAuswechslungsMakro> pFuenfeck = FuenfeckMakro();
         struct SLoch
         {
@@ -147,6 +145,9 @@ std::pair<int, int> TrimmerHoelzer(std::vector<SOeffnung>& oeffnungen)
 
 void BM_OeffnungenTrimmen(benchmark::State& state)
 {
+    // The pentagon's numbers are named by the language's texts, as in the program.
+    if (!LadeSprache(state, "Sprache.DLL"))
+        return;
     SOeffnungsDach dach;
     int nGetrimmt = 0;
     for (auto _ : state)

@@ -5,6 +5,7 @@
 // one member a line) and the floor list of both floors, each beside the reference in the same run:
 // one walk over the store's members (CTypIter), which every collection of the list repeats per kind.
 #include "BenchSpeicher.h"
+#include "BenchSprache.h"
 
 #include "core/iter/SimpleIter.h"
 #include "dialogs/lists/HrbListeBloecke.h"
@@ -155,16 +156,8 @@ private:
 };
 
 // The list's texts come from the English library.
-bool LadeSprache(benchmark::State& state)
-{
-    static const HMODULE hSprache = LoadLibrary("SpracheE.DLL");
-    if (!hSprache)
-    {
-        state.SkipWithError("no language library");
-        return false;
-    }
-    AfxSetResourceHandle(hSprache);
-    return true;
+AfxSetResourceHandle(hSprache);
+return true;
 }
 
 // The walls of the list by project, with "All timber": the kinds collected per wall, each a walk.

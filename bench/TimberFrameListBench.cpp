@@ -155,11 +155,6 @@ private:
     std::vector<CRefPointer<CHolz>> m_Hoelzer;
 };
 
-// The list's texts come from the English library.
-AfxSetResourceHandle(hSprache);
-return true;
-}
-
 // The walls of the list by project, with "All timber": the kinds collected per wall, each a walk.
 constexpr int kWalksProWand = 16;
 } // namespace

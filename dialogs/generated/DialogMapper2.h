@@ -22,6 +22,7 @@ public:
     };
 
     void Add(const SControl& control) { m_Controls.push_back(control); }
+    const std::vector<SControl>& GetControls() const { return m_Controls; }
     // The value index of the control; -1 when none.
     int GetValueIndex(UINT nControlId) const;
     // The page of the control; -1 when none.

@@ -398,6 +398,14 @@ CWnd* CEingabeFeld::GetMarkerButton() const
     return m_pMarker && m_pMarker->m_hWnd ? m_pMarker.get() : nullptr;
 }
 
+bool CEingabeFeld::BindeWert(CBasisWert* pWert)
+{
+    if (!pWert || !m_pValue || pWert->GetRuntimeClass() != m_pValue->GetRuntimeClass())
+        return false;
+    m_pValue = pWert;
+    return true;
+}
+
 void CEingabeFeld::Load()
 {
     if (!m_pValue)

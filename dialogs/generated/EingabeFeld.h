@@ -87,6 +87,9 @@ public:
     DWORD GetKind() const { return m_nKind; }
     UINT GetValueId() const { return m_nValueId; }
     CBasisWert* GetWert() const { return m_pValue; }
+    // The row edits the value from now on, one of the same class as its own (a pattern's new
+    // cross-section gives its sizes anew); another class is refused. Whether the row took it.
+    bool BindeWert(CBasisWert* pWert);
     const EDataRecord& GetRecord() const { return m_Record; }
     // The control that takes the focus; null when the row has none.
     CWnd* GetEditWindow() const;

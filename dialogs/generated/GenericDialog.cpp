@@ -910,10 +910,28 @@ void CGenericDialog::OnExtraButton(UINT nId)
     const UINT nCommand = m_Buttons[nId - kFirstExtraButton].nId;
     const CDialogMapper5* pMapper = m_pMapper;
     CValueMap* pMap = pMapper ? pMapper->GetValueMap() : nullptr;
-    if (!nCommand || (pMap && pMap->CheckCommand(nCommand)))
+    if (!nCommand)
         return;
+    if (pMap && pMap->CheckCommand(nCommand))
+    {
+        BindeWerteDerKarte();
+        UpdateControls();
+        return;
+    }
     if (CWnd* pTarget = m_pCommandTarget ? m_pCommandTarget : AfxGetMainWnd())
         pTarget->PostMessage(WM_COMMAND, nCommand, reinterpret_cast<LPARAM>(m_hWnd));
+}
+
+void CGenericDialog::BindeWerteDerKarte()
+{
+    const CDialogMapper5* pMapper = m_pMapper;
+    const CValueMap* pMap = pMapper ? pMapper->GetValueMap() : nullptr;
+    if (!pMap)
+        return;
+    for (const CDialogMapper2::SControl& control : m_Controls.GetControls())
+        if (auto* pFeld = static_cast<CEingabeFeld*>(control.pEingabe);
+            pFeld && control.nValueIndex >= 0 && control.nValueIndex < pMap->GetCount())
+            pFeld->BindeWert(pMap->GetValue(control.nValueIndex));
 }
 
 CDialogMapper5* CGenericDialog::GetMapper() const

@@ -96,6 +96,8 @@ public:
     void OnPrevPage();
     void OnGroupButton(UINT nId);
     void OnLinkButton(UINT nId);
+    // A button the value map's owner handles may have given it other values to edit (a new
+    // cross-section's sizes): the rows take the values the map holds now and show them.
     void OnExtraButton(UINT nId);
     // A check box or a path row's "Find..." button.
     void OnRowButton(UINT nId);
@@ -132,6 +134,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Each row edits the value its map entry holds now.
+    void BindeWerteDerKarte();
     // The fonts of the rows and of the arrows.
     void SetRowFonts();
     // Return in a control other than OK: the arrows and the buttons act, a row passes the focus on.

@@ -445,6 +445,41 @@ TEST_F(UiGenericDialog, ExtraButtonsAndPages)
     pDialog->SendMessage(WM_COMMAND, IDCANCEL);
 }
 
+// A target whose button gives its dialog another count to edit, as a pattern's new cross-section
+// gives it new sizes.
+class CErsetzenderTarget : public CTestTarget
+{
+public:
+    static constexpr UINT kErsetzen = 34001;
+    int OnDialogButton(UINT nId) override
+    {
+        if (nId != kErsetzen)
+            return 0;
+        m_Ersatz = Int(9);
+        m_Ersatz.m_Owner = this;
+        GetMapper()->GetValueMap()->ReplaceValue(&m_Anzahl, &m_Ersatz);
+        return 1;
+    }
+    Int m_Ersatz;
+};
+
+TEST_F(UiGenericDialog, AButtonTheTargetHandlesShowsTheValuesItGaveTheDialogAnew)
+{
+    CRefPointer<CErsetzenderTarget> pTarget = new CErsetzenderTarget;
+    pTarget->m_Anzahl = Int(4);
+    CGenericDialog* pDialog = ShowDescribed(*pTarget);
+    ASSERT_NE(pDialog, nullptr);
+    pTarget->SetButtons(CErsetzenderTarget::kErsetzen, "Replace", 0, "", 0, "", 0, "", nullptr);
+    EXPECT_STREQ(WindowText(*EditOf(*pDialog, kAnzahlId)), " 4");
+    CWnd* pKnopf = pDialog->GetDlgItem(CGenericDialog::kFirstExtraButton);
+    pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(CGenericDialog::kFirstExtraButton, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(pKnopf->m_hWnd));
+    EXPECT_STREQ(WindowText(*EditOf(*pDialog, kAnzahlId)), " 9");
+    EXPECT_EQ(pDialog->GetFeld(kAnzahlId)->GetWert(), &pTarget->m_Ersatz) << "what is typed goes there";
+    EXPECT_EQ(pTarget->m_Anzahl.m_Value, 4);
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+}
+
 TEST_F(UiGenericDialog, StandardPageInEveryLanguage)
 {
     for (const char* language : {"", "E", "I"})

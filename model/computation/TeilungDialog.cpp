@@ -236,5 +236,5 @@ BOOL CTeilung::DOnRollBack(UINT nCBID, void* /*uData*/)
 
 int CTeilung::OnDialogButton(UINT nCommandId)
 {
-    return WaehleMusterQuerschnitt(*this, GetMuster(), nCommandId);
+    return WaehleMusterQuerschnitt(*this, {GetMuster()}, nCommandId);
 }

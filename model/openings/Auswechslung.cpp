@@ -150,15 +150,9 @@ void CAuswechslung::RegisterWerte()
     AddWerte(werte);
 }
 
-void CAuswechslung::OnDialogItem(UINT nItemId)
+int CAuswechslung::OnDialogButton(UINT nCommandId)
 {
-    CWechsel& unten = Muster(m_pWechselUnten);
-    const Dimension* pVorher = unten.GetDimension();
-    if (!WaehleMusterQuerschnitt(*this, &unten, nItemId))
-        return;
-    // The left filler takes a cross-section of its own from the same record.
-    if (Dimension* pGewaehlt = unten.GetDimension(); pGewaehlt && pGewaehlt != pVorher)
-        Muster(m_pFuellholzLinks).SetDimension(Dimension::New(CRefPointer<Dimension>(pGewaehlt)));
+    return WaehleMusterQuerschnitt(*this, {m_pWechselUnten, m_pFuellholzLinks}, nCommandId);
 }
 
 int CAuswechslung::SammleBeschriftung(const CZeichenBereich* pBereich, CGraphObjArray* pArray) const

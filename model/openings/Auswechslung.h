@@ -75,8 +75,10 @@ public:
     // 40200 upper and 40201 lower trimmer clearance, 40204 left filler distance, 40205 filler
     // choice, 40451 trimming mode.
     void RegisterWerte() override;
-    // 44561: a cross-section from the material database for the lower trimmer and the left filler.
-    virtual void OnDialogItem(UINT nItemId);
+    // 44561: one record from the material database gives the lower trimmer and the left filler a
+    // cross-section each, which the open dialog edits from then on; 1 for that button, 0 for any
+    // other, which the dialog handles.
+    int OnDialogButton(UINT nCommandId) override;
     // The width and the height of the obstruction as two texts along the plane's reference
     // direction, half the height up the plane from the reference point; answers 2.
     virtual int SammleBeschriftung(const CZeichenBereich* pBereich, CGraphObjArray* pArray) const;

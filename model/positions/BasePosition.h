@@ -15,6 +15,7 @@
 #include "values/target/DialogTarget.h"
 
 #include <array>
+#include <vector>
 
 class CAffineAbbildung;
 class CDC;
@@ -405,9 +406,10 @@ private:
 };
 DECLARE_RUNTIME_CLASS_OF(CFlaechenPosition)
 
-// The dialog button that chooses a pattern's cross-section from the material database (44561), for
-// the open dialog of the target that shows the pattern's values: the cross-section chosen becomes the
-// pattern's, the dialog editing its width and thickness (enabled when its record lets them be
-// edited), and the pattern hears of it. A failure puts the old one back and is noted; without a
+// The dialog button that chooses a cross-section from the material database (44561), for the open
+// dialog of the target that shows the patterns' values: the record is offered from the first
+// pattern's designation, each pattern gets a cross-section of its own from the chosen record, the
+// dialog edits its designation, width and thickness (the sizes enabled when the record lets them be
+// edited), and the pattern hears of it. A failure puts every old one back and is noted; without a
 // database the user is told. Answers 1 for that button, 0 for any other, which the dialog handles.
-int WaehleMusterQuerschnitt(CDialogTarget& ziel, CHolzMuster* pMuster, UINT nCommandId);
+int WaehleMusterQuerschnitt(CDialogTarget& ziel, const std::vector<CHolzMuster*>& muster, UINT nCommandId);

@@ -11,6 +11,8 @@
 #include "values/target/ValueMap.h"
 #include "values/text/LanguageStrings.h"
 
+#include <vector>
+
 namespace
 {
 // The cross-section record's value id, under which the pattern hears of a new cross-section.
@@ -48,60 +50,77 @@ BOOL CBasePosition::DOnRollBack(UINT nCBID, void* uData)
 
 int CBasePosition::OnDialogButton(UINT nCommandId)
 {
-    return WaehleMusterQuerschnitt(*this, GetMuster(), nCommandId);
+    return WaehleMusterQuerschnitt(*this, {GetMuster()}, nCommandId);
 }
 
 namespace
 {
-void WaehleQuerschnitt(CDialogTarget& ziel, CHolzMuster* pMuster)
+// A pattern's cross-section before and after the choice.
+struct SQuerschnittsWechsel
 {
-    const CRefPointer<Dimension> pAlt(pMuster ? pMuster->GetDimension() : nullptr);
+    CHolzMuster* pMuster;
+    CRefPointer<Dimension> pAlt;
     CRefPointer<Dimension> pNeu;
+};
+
+void WaehleQuerschnitt(CDialogTarget& ziel, const std::vector<CHolzMuster*>& muster)
+{
+    std::vector<SQuerschnittsWechsel> wechsel;
+    for (CHolzMuster* pMuster : muster)
+        wechsel.push_back({pMuster, pMuster ? pMuster->GetDimension() : nullptr, nullptr});
     try
     {
-        if (!pAlt)
-            ThrowNullPointer();
-        const Datensatz_Querschnitt* pAlterDatensatz = pAlt->Querschnitt;
+        for (const SQuerschnittsWechsel& w : wechsel)
+            if (!w.pAlt)
+                ThrowNullPointer();
+        if (wechsel.empty())
+            return;
+        const Datensatz_Querschnitt* pAlterDatensatz = wechsel.front().pAlt->Querschnitt;
         const CRefPointer<Datensatz_Querschnitt> pDatensatz =
             CQuerschnittsAuswahl::Get().Waehle(pAlterDatensatz ? pAlterDatensatz->m_BEZ.m_Text : CString());
         if (!pDatensatz)
             return;
-        pNeu = Dimension::NeuAusQuerschnitt(pDatensatz, pAlt);
-        if (!pNeu)
-            ThrowNullPointer();
-        pMuster->SetDimension(pNeu);
-        TauscheGroessen(ziel, *pAlt, *pNeu);
-        for (const CBasisWert* pGroesse : {&pNeu->Breite.m_Wert, &pNeu->Staerke.m_Wert})
-            if (pMuster->GetQuerschnittFlag())
-                ziel.EnableWert(pGroesse);
-            else
-                ziel.DisableWert(pGroesse);
-        int nErgebnis = 0;
-        pMuster->OnUpdateDataItemEx(kQuerschnittsDatensatz, 0, 0, nErgebnis);
+        // Every pattern gets a cross-section of its own from the record, or none does.
+        for (SQuerschnittsWechsel& w : wechsel)
+            if (!(w.pNeu = Dimension::NeuAusQuerschnitt(pDatensatz, w.pAlt)))
+                ThrowNullPointer();
+        for (const SQuerschnittsWechsel& w : wechsel)
+        {
+            w.pMuster->SetDimension(w.pNeu);
+            TauscheGroessen(ziel, *w.pAlt, *w.pNeu);
+            for (const CBasisWert* pGroesse : {&w.pNeu->Breite.m_Wert, &w.pNeu->Staerke.m_Wert})
+                if (w.pMuster->GetQuerschnittFlag())
+                    ziel.EnableWert(pGroesse);
+                else
+                    ziel.DisableWert(pGroesse);
+            int nErgebnis = 0;
+            w.pMuster->OnUpdateDataItemEx(kQuerschnittsDatensatz, 0, 0, nErgebnis);
+        }
     }
     catch (...)
     {
-        if (pAlt)
-        {
-            pMuster->SetDimension(pAlt);
-            if (pNeu)
-                TauscheGroessen(ziel, *pNeu, *pAlt);
-        }
-        // The pattern keeps the cross-section it had; the failure is reported (under /CATCH and in
-        // the log) and noted for the user as a model that may be incomplete.
+        for (const SQuerschnittsWechsel& w : wechsel)
+            if (w.pAlt)
+            {
+                w.pMuster->SetDimension(w.pAlt);
+                if (w.pNeu)
+                    TauscheGroessen(ziel, *w.pNeu, *w.pAlt);
+            }
+        // The patterns keep the cross-sections they had; the failure is reported (under /CATCH and
+        // in the log) and noted for the user as a model that may be incomplete.
         DropCaughtException("WaehleMusterQuerschnitt");
         CGesamtBerechnungsDienste::Get().VermerkeFehler("WaehleMusterQuerschnitt");
     }
 }
 } // namespace
 
-int WaehleMusterQuerschnitt(CDialogTarget& ziel, CHolzMuster* pMuster, UINT nCommandId)
+int WaehleMusterQuerschnitt(CDialogTarget& ziel, const std::vector<CHolzMuster*>& muster, UINT nCommandId)
 {
     if (nCommandId != ID_QUERSCHNITT_WAEHLEN)
         return 0;
     if (!CQuerschnittsAuswahl::Get().IstVorhanden())
         CDialogUmgebung::Get().ReportFault(LoadLanguageString(IDS_KEINE_MATERIALDATENBANK));
     else
-        WaehleQuerschnitt(ziel, pMuster);
+        WaehleQuerschnitt(ziel, muster);
     return 1;
 }

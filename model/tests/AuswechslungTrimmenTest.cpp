@@ -84,6 +84,22 @@ protected:
         return {d.Skalarprodukt(m_pTeilung->GetRichtung()), d.Skalarprodukt(m_pTeilung->GetQuerRichtung())};
     }
 
+    // The cut range asked for, then the trimming in a set of the whole plane.
+    void Trimme(CAuswechslung& oeffnung) const
+    {
+        CRefPointer<CTraegerFlaeche> pBereich;
+        CPunkt start;
+        CPunkt ende;
+        CTraegerArray leer;
+        oeffnung.BerechneSchnittbereich(pBereich, start, ende, *m_pTeilung, leer);
+        CGesbeFlaKopie flaechen;
+        flaechen.SetBezugsFlaeche(m_pFlaeche);
+        flaechen.Add(TraegerRechteck(0, 10, 0, 6));
+        CGesbeFlaKopie flaechen2;
+        flaechen2.SetBezugsFlaeche(m_pFlaeche);
+        oeffnung.Auswechseln(*m_pTeilung, flaechen, flaechen2, start, ende);
+    }
+
     // The shapes name their values in the language's texts.
     ScopedLanguageLibrary m_Sprache{"SpracheE.DLL"};
     CRefPointer<CTraegerFlaeche> m_pFlaeche;
@@ -124,17 +140,7 @@ TEST_F(AuswechslungTrimmen, TrimmersLieInsideTheRangeAndFillersBesideTheHoleOnTh
     {
         SCOPED_TRACE(fall.nWahl);
         FOeffnung oeffnung(m_pFlaeche, fall.nWahl);
-        CRefPointer<CTraegerFlaeche> pBereich;
-        CPunkt start;
-        CPunkt ende;
-        CTraegerArray leer;
-        oeffnung.BerechneSchnittbereich(pBereich, start, ende, *m_pTeilung, leer);
-        CGesbeFlaKopie flaechen;
-        flaechen.SetBezugsFlaeche(m_pFlaeche);
-        flaechen.Add(TraegerRechteck(0, 10, 0, 6));
-        CGesbeFlaKopie flaechen2;
-        flaechen2.SetBezugsFlaeche(m_pFlaeche);
-        oeffnung.Auswechseln(*m_pTeilung, flaechen, flaechen2, start, ende);
+        Trimme(oeffnung);
 
         const CPunkt ecke = Ecke(oeffnung);
         const Lage unten = LageIn(oeffnung.GetWechselPositionenUnten(), ecke);
@@ -203,17 +209,7 @@ TEST_F(AuswechslungTrimmen, AMacroWithSlopedTopsGetsAnObliqueTrimmerAlongEachOfT
         SCOPED_TRACE(fall.nFormArt);
         FOeffnung oeffnung(m_pFlaeche, 1);
         oeffnung.SetMakro(Makro(fall.nFormArt));
-        CRefPointer<CTraegerFlaeche> pBereich;
-        CPunkt start;
-        CPunkt ende;
-        CTraegerArray leer;
-        oeffnung.BerechneSchnittbereich(pBereich, start, ende, *m_pTeilung, leer);
-        CGesbeFlaKopie flaechen;
-        flaechen.SetBezugsFlaeche(m_pFlaeche);
-        flaechen.Add(TraegerRechteck(0, 10, 0, 6));
-        CGesbeFlaKopie flaechen2;
-        flaechen2.SetBezugsFlaeche(m_pFlaeche);
-        oeffnung.Auswechseln(*m_pTeilung, flaechen, flaechen2, start, ende);
+        Trimme(oeffnung);
         EXPECT_EQ(oeffnung.GetSchraegePositionen().GetSize(), fall.nSchraege);
         // Each runs along its edge: its pattern's azimuth is neither along the axis nor across it.
         for (int i = 1; i <= oeffnung.GetSchraegePositionen().GetSize(); ++i)
@@ -227,14 +223,14 @@ TEST_F(AuswechslungTrimmen, AMacroWithSlopedTopsGetsAnObliqueTrimmerAlongEachOfT
         // gains nothing.
         const std::vector<const CObject*> vorher = PositionenMusterHoelzer(oeffnung);
         const DWORD nImSpeicher = GetDataBase()->GetAnzahl();
-        oeffnung.Auswechseln(*m_pTeilung, flaechen, flaechen2, start, ende);
+        Trimme(oeffnung);
         EXPECT_EQ(PositionenMusterHoelzer(oeffnung), vorher);
         EXPECT_EQ(GetDataBase()->GetAnzahl(), nImSpeicher);
         // The other macro: the oblique trimmers come or go.
         oeffnung.SetMakro(Makro(fall.nFormArt == CAuswechslungsMakro::kFuenfeck
                                     ? CAuswechslungsMakro::kRechteck
                                     : CAuswechslungsMakro::kFuenfeck));
-        oeffnung.Auswechseln(*m_pTeilung, flaechen, flaechen2, start, ende);
+        Trimme(oeffnung);
         EXPECT_EQ(oeffnung.GetSchraegePositionen().GetSize(), 2 - fall.nSchraege);
     }
 }

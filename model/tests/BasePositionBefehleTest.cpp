@@ -1,8 +1,10 @@
 // How a member position's dialog ends: OK of the roof-timber sheet's ascending-purlin dialogs goes to
 // the sheet, any other OK is the dialog target's, and a cancel hands the command back to the sheet.
 // Its button chooses the pattern's cross-section from the material database, and changes nothing
-// while there is none or when the choice fails.
+// while there is none or when the choice fails; an opening's button gives its lower trimmer and its
+// left filler a cross-section each from one record.
 #include "model/crosssections/QuerschnittsAuswahl.h"
+#include "model/openings/Auswechslung.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/HolzBlattBearbeitung.h"
 #include "model/positions/Pfette.h"
@@ -10,12 +12,14 @@
 
 #include "core/ProgramExceptions.h"
 #include "core/ScopedInstall.h"
+#include "sprache/common/ids/OpeningIds.h"
 #include "values/target/DialogUmgebung.h"
 #include "values/target/ValueMap.h"
 #include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 namespace base_position_befehle_test
@@ -194,6 +198,94 @@ TEST_F(BasePositionQuerschnitt, AFailedChoicePutsTheOldCrossSectionBackAndIsNote
         EXPECT_EQ(Eintrag(IDS_QUERSCHNITT_DATENSATZ), &m_pAlt->Querschnitt->m_BEZ);
         EXPECT_EQ(m_Meldungen.m_vermerkt, (std::vector<CString>{"WaehleMusterQuerschnitt"}));
     }
+}
+
+// An opening whose dialog edits the designation, width and thickness of its lower trimmer and the
+// width and thickness of its left filler, each pattern holding a record of its own.
+struct AuswechslungsQuerschnitt : testing::Test
+{
+    AuswechslungsQuerschnitt()
+    {
+        const auto mitDatensatz = [](CHolzMuster& muster, const char* pszName, double b, double h)
+        {
+            muster.GetQuerschnitt().Querschnitt = new Datensatz_Querschnitt(pszName, b, h);
+            muster.SetQuerschnitt(b, h);
+        };
+        mitDatensatz(Wechsel(), "KVH 6/12", 0.06, 0.12);
+        mitDatensatz(Fuellholz(), "KVH 4/10", 0.04, 0.10);
+        m_pWechselAlt = Wechsel().GetDimension();
+        m_pFuellholzAlt = Fuellholz().GetDimension();
+        m_pOeffnung->CreateValueMap();
+        m_pOeffnung->AddWert(IDS_QUERSCHNITT_DATENSATZ, &m_pWechselAlt->Querschnitt->m_BEZ);
+        for (const auto& [nBreite, nStaerke, pDimension] :
+             {std::tuple{IDV_WECHSEL_BREITE, IDV_WECHSEL_STAERKE, m_pWechselAlt.operator Dimension*()},
+              std::tuple{IDV_FUELLHOLZ_BREITE, IDV_FUELLHOLZ_STAERKE, m_pFuellholzAlt.operator Dimension*()}})
+        {
+            m_pOeffnung->AddWert(nBreite, &pDimension->Breite.m_Wert);
+            m_pOeffnung->AddWert(nStaerke, &pDimension->Staerke.m_Wert);
+        }
+        m_Datenbank.m_pDatensatz = new Datensatz_Querschnitt("KVH 8/16", 0.08, 0.16);
+    }
+    CHolzMuster& Wechsel() const { return *m_pOeffnung->GetWechselUnten(); }
+    CHolzMuster& Fuellholz() const { return *m_pOeffnung->GetFuellholzLinks(); }
+    // What the dialog edits: the lower trimmer's designation, width and thickness, then the left
+    // filler's width and thickness.
+    std::vector<const CBasisWert*> Eintraege() const
+    {
+        const CValueMap& werte = *m_pOeffnung->GetValueMap();
+        std::vector<const CBasisWert*> eintraege;
+        for (const UINT nId : {IDS_QUERSCHNITT_DATENSATZ, IDV_WECHSEL_BREITE, IDV_WECHSEL_STAERKE,
+                               IDV_FUELLHOLZ_BREITE, IDV_FUELLHOLZ_STAERKE})
+            eintraege.push_back(werte.GetValue(werte.FindId(static_cast<int>(nId))));
+        return eintraege;
+    }
+    static std::vector<const CBasisWert*> Werte(const Dimension& wechsel, const Dimension& fuellholz)
+    {
+        return {&wechsel.Querschnitt->m_BEZ, &wechsel.Breite.m_Wert, &wechsel.Staerke.m_Wert,
+                &fuellholz.Breite.m_Wert, &fuellholz.Staerke.m_Wert};
+    }
+
+    FMeldungen m_Meldungen;
+    CScopedInstall<CDialogUmgebung> m_UmgebungInstalliert{&m_Meldungen};
+    CScopedInstall<CGesamtBerechnungsDienste> m_BerechnungInstalliert{&m_Meldungen};
+    FDatenbank m_Datenbank;
+    CScopedInstall<CQuerschnittsAuswahl> m_DatenbankInstalliert{&m_Datenbank};
+    CRefPointer<CAuswechslung> m_pOeffnung{new CAuswechslung(nullptr, FALSE)};
+    CRefPointer<Dimension> m_pWechselAlt;
+    CRefPointer<Dimension> m_pFuellholzAlt;
+};
+
+TEST_F(AuswechslungsQuerschnitt, TheLowerTrimmerAndTheLeftFillerEachTakeACrossSectionOfTheChosenRecord)
+{
+    EXPECT_EQ(m_pOeffnung->OnDialogButton(ID_QUERSCHNITT_WAEHLEN + 1), 0) << "another button is the dialog's";
+    EXPECT_EQ(m_pOeffnung->OnDialogButton(ID_QUERSCHNITT_WAEHLEN), 1);
+    EXPECT_EQ(m_Datenbank.m_strVorgabe, CString("KVH 6/12")) << "the lower trimmer's record preselected";
+    const Dimension* pWechsel = Wechsel().GetDimension();
+    const Dimension* pFuellholz = Fuellholz().GetDimension();
+    ASSERT_NE(pWechsel, m_pWechselAlt.operator Dimension*());
+    ASSERT_NE(pFuellholz, m_pFuellholzAlt.operator Dimension*());
+    EXPECT_NE(pWechsel, pFuellholz) << "a cross-section of its own";
+    for (CHolzMuster* pMuster : {&Wechsel(), &Fuellholz()})
+    {
+        EXPECT_DOUBLE_EQ(pMuster->GetBreiteMass(), 0.08);
+        EXPECT_DOUBLE_EQ(pMuster->GetStaerkeMass(), 0.16);
+        EXPECT_EQ(pMuster->GetQuerschnittsBezeichnung().m_Text, CString("KVH 8/16"));
+    }
+    // The dialog edits the new values at once, none of the old ones.
+    EXPECT_EQ(Eintraege(), Werte(*pWechsel, *pFuellholz));
+    EXPECT_DOUBLE_EQ(m_pOeffnung->GetFuellholzRechts()->GetBreiteMass(), 0.0)
+        << "the right filler keeps its own";
+    EXPECT_TRUE(m_Meldungen.m_vermerkt.empty());
+}
+
+TEST_F(AuswechslungsQuerschnitt, ARecordOfNoShapeLeavesBothAsTheyWere)
+{
+    m_Datenbank.m_pDatensatz->m_iFormtyp.m_Value = Datensatz_Querschnitt::kKeiner;
+    EXPECT_EQ(m_pOeffnung->OnDialogButton(ID_QUERSCHNITT_WAEHLEN), 1);
+    EXPECT_EQ(Wechsel().GetDimension(), m_pWechselAlt.operator Dimension*());
+    EXPECT_EQ(Fuellholz().GetDimension(), m_pFuellholzAlt.operator Dimension*());
+    EXPECT_EQ(Eintraege(), Werte(*m_pWechselAlt, *m_pFuellholzAlt));
+    EXPECT_EQ(m_Meldungen.m_vermerkt, (std::vector<CString>{"WaehleMusterQuerschnitt"}));
 }
 } // namespace
 } // namespace base_position_befehle_test

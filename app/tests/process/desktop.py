@@ -254,3 +254,15 @@ class Session:
         if self.alive():
             self.process.send_signal(signal.SIGKILL)
             self.process.wait()
+
+
+def run(usage, scenario):
+    """A test's whole run: the build tree named on the command line (without one, the usage is the
+    failure), a session in it, the scenario played in the session, and what the scenario answers
+    printed as what the test saw."""
+    if len(sys.argv) != 2:
+        fail(usage)
+    with Session(sys.argv[1]) as session:
+        seen = scenario(session)
+    if seen:
+        print(seen)

@@ -14,9 +14,8 @@ program starts in.
 Usage: first_house.py BUILD_TREE (a configured and built tree)."""
 
 import os
-import sys
 
-from desktop import WINDOW_TIMEOUT, Session, fail, is_highlight, wait_until
+from desktop import WINDOW_TIMEOUT, fail, is_highlight, run, wait_until
 
 PICTURES = os.getcwd()
 ERROR_BOX = "^(Tamrol|Eingabefehler)$"
@@ -315,16 +314,13 @@ def second_start(session, display):
     session.wait_end()
 
 
-def main():
-    if len(sys.argv) != 2:
-        fail(__doc__)
-    with Session(sys.argv[1]) as session:
-        session.start()
-        first_house(session, session.display)
-        second_start(session, session.display)
-    print("the README's first house: built, refused inputs told, Backspace, the roof design sheet, saved as "
-          "an archive, opened, found again at the next start")
+def main(session):
+    session.start()
+    first_house(session, session.display)
+    second_start(session, session.display)
+    return ("the README's first house: built, refused inputs told, Backspace, the roof design sheet, saved as "
+            "an archive, opened, found again at the next start")
 
 
 if __name__ == "__main__":
-    main()
+    run(__doc__, main)

@@ -10,9 +10,8 @@ folders, which the first start seeds). Screenshots are left in the working folde
 Usage: first_start.py BUILD_TREE (a configured and built tree)."""
 
 import os
-import sys
 
-from desktop import Session, fail, wait_until
+from desktop import fail, run, wait_until
 
 FIRST_STEPS_TITLE = "^Tamrol$"
 
@@ -28,45 +27,42 @@ def tree_state(folder):
     return state
 
 
-def main():
-    if len(sys.argv) != 2:
-        fail(__doc__)
+def main(session):
     pictures = os.getcwd()
-    with Session(sys.argv[1]) as session:
-        display = session.display
-        installed = tree_state(session.installation)
-        frame = session.start()
+    display = session.display
+    installed = tree_state(session.installation)
+    frame = session.start()
 
-        def dialogs():
-            return [w for w in display.windows(FIRST_STEPS_TITLE)
-                    if "WM_TRANSIENT_FOR(WINDOW)" in display.xprop("-id", str(w), "WM_TRANSIENT_FOR")]
+    def dialogs():
+        return [w for w in display.windows(FIRST_STEPS_TITLE)
+                if "WM_TRANSIENT_FOR(WINDOW)" in display.xprop("-id", str(w), "WM_TRANSIENT_FOR")]
 
-        dialog = wait_until(dialogs, 120, "no first-steps dialog")[0]
-        # The window manager stacks and focuses once both are mapped.
-        wait_until(lambda: display.active_window() == dialog, 10, "the first-steps dialog does not have the focus")
-        stacking = display.root_windows("_NET_CLIENT_LIST_STACKING")
-        display.screenshot(os.path.join(pictures, "first-start-dialog.png"))
-        if stacking.index(dialog) < stacking.index(frame):
-            fail("the first-steps dialog lies behind the main window")
+    dialog = wait_until(dialogs, 120, "no first-steps dialog")[0]
+    # The window manager stacks and focuses once both are mapped.
+    wait_until(lambda: display.active_window() == dialog, 10, "the first-steps dialog does not have the focus")
+    stacking = display.root_windows("_NET_CLIENT_LIST_STACKING")
+    display.screenshot(os.path.join(pictures, "first-start-dialog.png"))
+    if stacking.index(dialog) < stacking.index(frame):
+        fail("the first-steps dialog lies behind the main window")
 
-        display.key("Escape")
-        wait_until(lambda: not dialogs(), 10, "Escape does not close the first-steps dialog")
-        state = display.xprop("-id", str(frame), "_NET_WM_STATE")
-        display.screenshot(os.path.join(pictures, "first-start-main.png"))
-        if "_NET_WM_STATE_MAXIMIZED_VERT" not in state or "_NET_WM_STATE_MAXIMIZED_HORZ" not in state:
-            fail("the main window is not maximised: " + state.strip())
+    display.key("Escape")
+    wait_until(lambda: not dialogs(), 10, "Escape does not close the first-steps dialog")
+    state = display.xprop("-id", str(frame), "_NET_WM_STATE")
+    display.screenshot(os.path.join(pictures, "first-start-main.png"))
+    if "_NET_WM_STATE_MAXIMIZED_VERT" not in state or "_NET_WM_STATE_MAXIMIZED_HORZ" not in state:
+        fail("the main window is not maximised: " + state.strip())
 
-        display.run("xdotool", "windowactivate", "--sync", str(frame))
-        display.key("alt+F4")
-        session.wait_end()
-        if tree_state(session.installation) != installed:
-            fail("the program changed its installation")
-        for seeded in (".config/Tamrol/INITS/TAMROL.INI", ".local/share/Tamrol/DATEN"):
-            if not os.path.exists(os.path.join(session.home, seeded)):
-                fail("the first start did not make " + seeded)
-    print("the first start from a read-only installation: the first-steps dialog over the main window, the main "
-          "window maximised, the user's folders seeded, the installation unchanged")
+    display.run("xdotool", "windowactivate", "--sync", str(frame))
+    display.key("alt+F4")
+    session.wait_end()
+    if tree_state(session.installation) != installed:
+        fail("the program changed its installation")
+    for seeded in (".config/Tamrol/INITS/TAMROL.INI", ".local/share/Tamrol/DATEN"):
+        if not os.path.exists(os.path.join(session.home, seeded)):
+            fail("the first start did not make " + seeded)
+    return ("the first start from a read-only installation: the first-steps dialog over the main window, the main "
+            "window maximised, the user's folders seeded, the installation unchanged")
 
 
 if __name__ == "__main__":
-    main()
+    run(__doc__, main)

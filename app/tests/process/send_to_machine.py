@@ -17,10 +17,9 @@ Usage: send_to_machine.py BUILD_TREE (a configured and built tree)."""
 
 import glob
 import os
-import sys
 
 import first_house as fh
-from desktop import WINDOW_TIMEOUT, Session, fail, wait_until
+from desktop import WINDOW_TIMEOUT, fail, run, wait_until
 
 PICTURES = os.getcwd()
 ROOF_TIMBER = (fh.EDIT, (123, 82))
@@ -112,50 +111,47 @@ def told(display, name):
     display.wait_gone(TRANSFER_BOX)
 
 
-def main():
-    if len(sys.argv) != 2:
-        fail(__doc__)
-    with Session(sys.argv[1]) as session:
-        session.start()
-        display = session.display
-        house_with_timber(display)
-        output = os.path.join(session.home, "maschine")
-        os.mkdir(output)
-        machine_settings(session, output, 0)
-        send_to_k1(display)
-        told(display, "no-timber")
-        if os.listdir(output):
-            fail("a transfer without timber left files in the output folder: %s" % os.listdir(output))
-        machine_settings(session, output, 1)
-        opened = editor_script(session)
-        send_to_k1(display)
-        told(display, "not-written-yet")
-        if os.listdir(output) != ["Fehler.TXT"]:
-            fail("the output folder holds %s instead of the error file alone" % os.listdir(output))
-        error_file = os.path.join(output, "Fehler.TXT")
-        with open(error_file, "rb") as f:
-            lines = f.read().decode("cp1252").split("\r\n")
-        members = lines[1:-1:2]
-        if (lines[0] != "Bauvorhaben: unbenannt1" or lines[-1] != "" or len(members) != 4
-                or any(not m.startswith("Gratsparren ") for m in members)
-                or any(line != "Nicht behandelte endliche Schnitte" for line in lines[2::2])):
-            fail("the error file does not name the four hip rafters with their cut groups: %r" % lines)
-        wait_until(lambda: os.path.exists(opened), WINDOW_TIMEOUT, "the error file was not opened in the editor")
-        with open(opened) as f:
-            if f.read().split() != [error_file]:
-                fail("the editor was not asked to open the error file once")
-        if glob.glob(os.path.join(session.home, ".cache", "Tamrol", "KONVERT*")):
-            fail("the conversion file was left behind")
-        if not session.alive():
-            fail("the program ended during the transfer")
-        # The house was never saved: the program asks, and No leaves it unsaved.
-        display.key("alt+F4")
-        display.wait_window(SAVE_QUESTION)
-        display.run("xdotool", "mousemove", *(str(v) for v in NO), "click", "1")
-        session.wait_end()
-    print("File > Send to machine: no timber told, the error file written and shown, the machine file told "
-          "as not written yet, no conversion file left")
+def main(session):
+    session.start()
+    display = session.display
+    house_with_timber(display)
+    output = os.path.join(session.home, "maschine")
+    os.mkdir(output)
+    machine_settings(session, output, 0)
+    send_to_k1(display)
+    told(display, "no-timber")
+    if os.listdir(output):
+        fail("a transfer without timber left files in the output folder: %s" % os.listdir(output))
+    machine_settings(session, output, 1)
+    opened = editor_script(session)
+    send_to_k1(display)
+    told(display, "not-written-yet")
+    if os.listdir(output) != ["Fehler.TXT"]:
+        fail("the output folder holds %s instead of the error file alone" % os.listdir(output))
+    error_file = os.path.join(output, "Fehler.TXT")
+    with open(error_file, "rb") as f:
+        lines = f.read().decode("cp1252").split("\r\n")
+    members = lines[1:-1:2]
+    if (lines[0] != "Bauvorhaben: unbenannt1" or lines[-1] != "" or len(members) != 4
+            or any(not m.startswith("Gratsparren ") for m in members)
+            or any(line != "Nicht behandelte endliche Schnitte" for line in lines[2::2])):
+        fail("the error file does not name the four hip rafters with their cut groups: %r" % lines)
+    wait_until(lambda: os.path.exists(opened), WINDOW_TIMEOUT, "the error file was not opened in the editor")
+    with open(opened) as f:
+        if f.read().split() != [error_file]:
+            fail("the editor was not asked to open the error file once")
+    if glob.glob(os.path.join(session.home, ".cache", "Tamrol", "KONVERT*")):
+        fail("the conversion file was left behind")
+    if not session.alive():
+        fail("the program ended during the transfer")
+    # The house was never saved: the program asks, and No leaves it unsaved.
+    display.key("alt+F4")
+    display.wait_window(SAVE_QUESTION)
+    display.run("xdotool", "mousemove", *(str(v) for v in NO), "click", "1")
+    session.wait_end()
+    return ("File > Send to machine: no timber told, the error file written and shown, the machine file told "
+            "as not written yet, no conversion file left")
 
 
 if __name__ == "__main__":
-    main()
+    run(__doc__, main)

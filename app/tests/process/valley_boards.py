@@ -12,10 +12,9 @@ The points of the menus are those of the German menus on a 1600x1200 screen.
 Usage: valley_boards.py BUILD_TREE (a configured and built tree)."""
 
 import os
-import sys
 
 import first_house as fh
-from desktop import WINDOW_TIMEOUT, Session, fail, wait_until
+from desktop import WINDOW_TIMEOUT, fail, run, wait_until
 
 PICTURES = os.getcwd()
 # The L's sides on the roof design sheet, from the first (along the front) round to the sixth.
@@ -99,24 +98,21 @@ def valley_boards(display):
     shot(display, "3d")
 
 
-def main():
-    if len(sys.argv) != 2:
-        fail(__doc__)
-    with Session(sys.argv[1]) as session:
-        session.start()
-        display = session.display
-        l_house(display)
-        valley_boards(display)
-        if not session.alive():
-            fail("the program ended while the valley boards were laid")
-        # The house was never saved: the program asks, and No leaves it unsaved.
-        display.key("alt+F4")
-        display.wait_window(SAVE_QUESTION)
-        click(display, NO)
-        session.wait_end()
-    print("valley boards: the L-shaped house's valley board refused without sizes, laid with them, drawn "
-          "in the sheet and in the 3D view")
+def main(session):
+    session.start()
+    display = session.display
+    l_house(display)
+    valley_boards(display)
+    if not session.alive():
+        fail("the program ended while the valley boards were laid")
+    # The house was never saved: the program asks, and No leaves it unsaved.
+    display.key("alt+F4")
+    display.wait_window(SAVE_QUESTION)
+    click(display, NO)
+    session.wait_end()
+    return ("valley boards: the L-shaped house's valley board refused without sizes, laid with them, drawn "
+            "in the sheet and in the 3D view")
 
 
 if __name__ == "__main__":
-    main()
+    run(__doc__, main)

@@ -225,6 +225,28 @@ TEST_F(NutenFalzen, TheOpeningsGrooveComesFromItsMacroOnceAndGoesWithIt)
     EXPECT_EQ(m_pHolz->GetBearbeitungen().GetCount(), 0);
 }
 
+TEST_F(NutenFalzen, TheUsersGrooveTakesItsFaceAndMembersAndCancelLeavesNothingBehind)
+{
+    CHolz* pZweites = Holz(CPunkt(0, 1, 0), CPunkt(kLaenge, 1 + kBreite, kHoehe));
+    CRefObjectArray<CFlaeche> oben(1);
+    ASSERT_EQ(m_pHolz->GetFlaechenNachArt(oben, 1), 1);
+    auto* pFlaeche = KindCast<CHolzFlaeche>(oben.GetAt(1));
+    ASSERT_NE(pFlaeche, nullptr);
+    const std::vector<CRefPointer<CBearbeitetesHolz>> hoelzer{m_pHolz, pZweites};
+    const CRefPointer<CNuten_Falzen> pNut(new CNuten_Falzen(hoelzer, *pFlaeche, CPunkt(0, 0, kHoehe), TRUE));
+    EXPECT_EQ(pNut->GetMaschinenSeite(), 1);
+    EXPECT_EQ(pNut->IstUserBearbeitung(), 1);
+    EXPECT_EQ(pNut->GetHolzAnzahl(), 2);
+    EXPECT_TRUE(pNut->IsInDataBase());
+    EXPECT_EQ(m_pHolz->GetBearbeitungen().GetCount(), 1);
+
+    pNut->DOnRollBack(0, nullptr);
+    EXPECT_EQ(m_pHolz->GetBearbeitungen().GetCount(), 0);
+    EXPECT_EQ(pZweites->GetBearbeitungen().GetCount(), 0);
+    EXPECT_EQ(pNut->GetHolzAnzahl(), 0);
+    EXPECT_FALSE(pNut->IsInDataBase()) << "a cancelled groove is not saved with the project";
+}
+
 TEST_F(NutenFalzen, TheRecordsAreTheirGoldenRecordsAndOlderFormsAreReadOrRefused)
 {
     CBaseBearbeitung::ZaehlerZuruecksetzen();

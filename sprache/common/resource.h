@@ -17,6 +17,7 @@
 #include "ids/GroundPlanIds.h"
 #include "ids/HolzDialogIds.h"
 #include "ids/KehlBohleIds.h"
+#include "ids/ListIds.h"
 #include "ids/MemberIds.h"
 #include "ids/MemberKindIds.h"
 #include "ids/MessageIds.h"

@@ -90,7 +90,7 @@ TEST_F(Schwalbe, TheOutlineWidensTowardsTheStartByTwiceLengthTimesTheHalfConesTa
 
 TEST_F(Schwalbe, TheDovetailStandsOnTheHeadAndThePartnerLosesTheSameSolid)
 {
-    const CRefPointer<CSchwalbe> pSchwalbe(new CSchwalbe(m_pBalken, m_pHolz, 0, FALSE, TRUE));
+    const CRefPointer<CSchwalbe> pSchwalbe(new CSchwalbe(m_pBalken, m_pHolz, FALSE, TRUE));
     Setze(*pSchwalbe, 0.05, 0.04, 10 * kGrad);
     EXPECT_EQ(pSchwalbe->GetKopfSeite(), 1) << "the end that meets the beam";
     EXPECT_EQ(pSchwalbe->GetAbsatz().m_Value, 2);
@@ -112,7 +112,7 @@ TEST_F(Schwalbe, TheDovetailStandsOnTheHeadAndThePartnerLosesTheSameSolid)
 TEST_F(Schwalbe, TheHiddenDovetailStopsShortOfTheFaceAtTheStart)
 {
     const CRefPointer<CSchwalbe_Schluesselloch> pVerdeckt(
-        new CSchwalbe_Schluesselloch(m_pBalken, m_pHolz, 0, FALSE, TRUE));
+        new CSchwalbe_Schluesselloch(m_pBalken, m_pHolz, FALSE, TRUE));
     Setze(*pVerdeckt, 0.05, 0.04, 0.0);
     pVerdeckt->SetVerdecktLaenge(0.08);
     SetzeGesetzt(const_cast<Double&>(pVerdeckt->GetAbsatzWert()), 0.03);
@@ -143,8 +143,8 @@ TEST_F(Schwalbe, TheOrientationFollowsTheMembersVerticalAxis)
     };
     for (const Fall& fall : faelle)
         EXPECT_EQ(CSchwalbe::ErmittleZapfenlage(*m_pBalken, *fall.pZapfenHolz), fall.nLage) << fall.pszName;
-    EXPECT_EQ(CSchwalbe_Schluesselloch(m_pBalken, pGerollt, 0, FALSE, FALSE).GetRichtung().m_Value, 0);
-    EXPECT_EQ(CSchwalbe_Schluesselloch(m_pBalken, m_pHolz, 0, FALSE, FALSE).GetRichtung().m_Value, 1);
+    EXPECT_EQ(CSchwalbe_Schluesselloch(m_pBalken, pGerollt, FALSE, FALSE).GetRichtung().m_Value, 0);
+    EXPECT_EQ(CSchwalbe_Schluesselloch(m_pBalken, m_pHolz, FALSE, FALSE).GetRichtung().m_Value, 1);
 }
 
 TEST_F(Schwalbe, FurtherPickedMembersGetCentredCopiesAndCancelLeavesNoDovetail)
@@ -152,7 +152,7 @@ TEST_F(Schwalbe, FurtherPickedMembersGetCentredCopiesAndCancelLeavesNoDovetail)
     CHolz* pZweites = Holz(CPunkt(0, 0.4, 0), CPunkt(4, 0.52, 0.24));
     CHolz* pDrittes = Holz(CPunkt(0, -0.6, 0), CPunkt(4, -0.48, 0.24));
     const std::vector<CRefPointer<CBearbeitetesHolz>> auswahl{m_pBalken, m_pHolz, pZweites, pDrittes};
-    const CRefPointer<CSchwalbe> pSchwalbe(new CSchwalbe(auswahl, 0, FALSE, TRUE));
+    const CRefPointer<CSchwalbe> pSchwalbe(new CSchwalbe(auswahl, FALSE, TRUE));
     Setze(*pSchwalbe, 0.05, 0.04, 15 * kGrad);
     SetzeGesetzt(const_cast<Double&>(pSchwalbe->GetMass()), 0.03);
     const_cast<Double&>(pSchwalbe->GetMass()).m_Status = CBasisWert::kEntered;
@@ -171,7 +171,7 @@ TEST_F(Schwalbe, FurtherPickedMembersGetCentredCopiesAndCancelLeavesNoDovetail)
     }
 
     const std::vector<CRefPointer<CBearbeitetesHolz>> abgebrochen{m_pBalken, pZweites, pDrittes};
-    const CRefPointer<CSchwalbe> pAbbruch(new CSchwalbe(abgebrochen, 0, FALSE, TRUE));
+    const CRefPointer<CSchwalbe> pAbbruch(new CSchwalbe(abgebrochen, FALSE, TRUE));
     ASSERT_EQ(Schwalben(*pZweites).size(), 1u) << "the new one replaced the copy at that end";
     pAbbruch->DOnRollBack(0, nullptr);
     EXPECT_TRUE(Schwalben(*pZweites).empty());
@@ -183,7 +183,7 @@ TEST_F(Schwalbe, FurtherPickedMembersGetCentredCopiesAndCancelLeavesNoDovetail)
 TEST_F(Schwalbe, TextsRecordsAndTheFirstVersion)
 {
     const ScopedLanguageLibrary englisch("SpracheE.DLL");
-    const CRefPointer<CSchwalbe> pSchwalbe(new CSchwalbe(m_pBalken, m_pHolz, 0, FALSE, TRUE));
+    const CRefPointer<CSchwalbe> pSchwalbe(new CSchwalbe(m_pBalken, m_pHolz, FALSE, TRUE));
     CString text;
     pSchwalbe->GetText(text, m_pHolz);
     EXPECT_STREQ(text, "Dove Tail connection");

@@ -97,14 +97,14 @@ void CWZVersatzHolzWahl::BeendeSchritt()
     if (GetToolID() == IDS_HE_SCHWALBE_VERDECKT_ZAPFEN)
     {
         const CRefPointer<CSchwalbe_Schluesselloch> pVerdeckt(
-            new CSchwalbe_Schluesselloch(m_vorige.front(), neue.front(), 0, TRUE, TRUE));
+            new CSchwalbe_Schluesselloch(m_vorige.front(), neue.front(), TRUE, TRUE));
         return;
     }
     std::vector<CRefPointer<CBearbeitetesHolz>> auswahl(m_vorige.begin(), m_vorige.end());
     auswahl.insert(auswahl.end(), neue.begin(), neue.end());
     if (GetToolID() == IDS_HE_SCHWALBE_ZAPFEN)
     {
-        const CRefPointer<CSchwalbe> pSchwalbe(new CSchwalbe(auswahl, 0, TRUE, TRUE));
+        const CRefPointer<CSchwalbe> pSchwalbe(new CSchwalbe(auswahl, TRUE, TRUE));
         return;
     }
     const CRefPointer<CZapfen> pZapfen(new CZapfen(auswahl, TRUE, 0, TRUE));

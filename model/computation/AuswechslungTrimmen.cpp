@@ -13,10 +13,13 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
+#include "model/computation/object/HolzSeiten.h"
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Wand.h"
 #include "model/layers/Schichten.h"
+#include "model/machining/NutenFalzen.h"
+#include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/AuswechslungsMakro.h"
 #include "model/openings/Form.h"
@@ -464,7 +467,20 @@ void CAuswechslung::SetzeWechsel(const CPunkt& punkt, const CTeilung& teilung, C
     muster.SetQuerschnitt(bUnten ? GetBreiteWechselUnten(&teilung) : GetBreiteWechselOben(&teilung),
                           bUnten ? GetStaerkeWechselUnten(&teilung) : GetStaerkeWechselOben(&teilung));
     position.Berechnen(flaechen);
-    // The rebate that the macro asks for at this end goes into the members built here.
+    // The rebate that the macro asks for at this end goes into the members built here: into the
+    // lower trimmer's top face and the upper trimmer's bottom face. The members stay from one run to
+    // the next, so each run renews its rebate or takes it away.
+    CAuswechslungsMakro* pMakro = GetMakro();
+    const bool bFalz = pMakro && (bUnten ? pMakro->m_Unten : pMakro->m_Oben).m_Value != 0;
+    for (int i = 1; i <= position.GetHolzAnzahl(); ++i)
+        if (CHolz* pHolz = position.GetHolzNr(i))
+        {
+            const int nSeite = GetSeiteZuRichtung(*pHolz, CPunkt(0.0, 0.0, bUnten ? 1.0 : -1.0));
+            if (bFalz)
+                NutAnAuswechslung(pHolz, nSeite, pMakro, Double(0.0));
+            else
+                LoescheNutAnAuswechslung(pHolz, nSeite, pMakro);
+        }
 }
 
 void CAuswechslung::SetzeFuellholz(const CPunkt& punkt, const CTeilung& teilung, CGesbeFla& flaechen,

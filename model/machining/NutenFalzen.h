@@ -22,12 +22,12 @@
 #include "geometry/ObjPunkt.h"
 #include "geometry/Punkt.h"
 #include "model/machining/BaseBearbeitung.h"
+#include "model/openings/AuswechslungsMakro.h"
 #include "values/Double.h"
 #include "values/Int.h"
 
 #include <vector>
 
-class CAuswechslungsMakro;
 class CBearbeitetesHolz;
 class CHolzFlaeche;
 class CHolzMultiPlane;

@@ -49,9 +49,9 @@ CSchwalbe::CSchwalbe(int nAmEnde, BOOL bInDatenbank) : CZapfen(nAmEnde, false, F
         AddToDataBase(FALSE);
 }
 
-CSchwalbe::CSchwalbe(CBearbeitetesHolz* pLochHolz, CBearbeitetesHolz* pZapfenHolz, int nBeliebigerWinkel,
-                     BOOL bMitDialog, BOOL bInDatenbank)
-    : CZapfen(KopfSeite(pZapfenHolz, pLochHolz), false, FALSE), m_nBeliebigerWinkel(nBeliebigerWinkel)
+CSchwalbe::CSchwalbe(CBearbeitetesHolz* pLochHolz, CBearbeitetesHolz* pZapfenHolz, BOOL bMitDialog,
+                     BOOL bInDatenbank)
+    : CZapfen(KopfSeite(pZapfenHolz, pLochHolz), false, FALSE)
 {
     UebernehmeSchwalbenEinstellungen(!bMitDialog);
     SetzeGesetzt(m_AutoRichtung, 0);
@@ -64,10 +64,10 @@ CSchwalbe::CSchwalbe(CBearbeitetesHolz* pLochHolz, CBearbeitetesHolz* pZapfenHol
         AddToDataBase(FALSE);
 }
 
-CSchwalbe::CSchwalbe(const std::vector<CRefPointer<CBearbeitetesHolz>>& auswahl, int nBeliebigerWinkel,
-                     BOOL bMitDialog, BOOL bInDatenbank)
+CSchwalbe::CSchwalbe(const std::vector<CRefPointer<CBearbeitetesHolz>>& auswahl, BOOL bMitDialog,
+                     BOOL bInDatenbank)
     : CSchwalbe(auswahl.size() >= 2 ? auswahl[0].operator->() : nullptr,
-                auswahl.size() >= 2 ? auswahl[1].operator->() : nullptr, nBeliebigerWinkel, FALSE, FALSE)
+                auswahl.size() >= 2 ? auswahl[1].operator->() : nullptr, FALSE, FALSE)
 {
     m_AuswahlHoelzer = auswahl;
     UebernehmeSchwalbenEinstellungen(!bMitDialog);
@@ -78,9 +78,9 @@ CSchwalbe::CSchwalbe(const std::vector<CRefPointer<CBearbeitetesHolz>>& auswahl,
 }
 
 CSchwalbe_Schluesselloch::CSchwalbe_Schluesselloch(CBearbeitetesHolz* pLochHolz,
-                                                   CBearbeitetesHolz* pZapfenHolz, int nBeliebigerWinkel,
-                                                   BOOL bMitDialog, BOOL bInDatenbank)
-    : CSchwalbe(pLochHolz, pZapfenHolz, nBeliebigerWinkel, FALSE, FALSE)
+                                                   CBearbeitetesHolz* pZapfenHolz, BOOL bMitDialog,
+                                                   BOOL bInDatenbank)
+    : CSchwalbe(pLochHolz, pZapfenHolz, FALSE, FALSE)
 {
     UebernehmeSchwalbenEinstellungen(!bMitDialog);
     int nLage = 1;
@@ -273,7 +273,7 @@ int CSchwalbe::EndData(UINT, void*)
             {
                 CBearbeitetesHolz* pWeiteres = m_AuswahlHoelzer[i];
                 // The project store holds the copy from here on.
-                const CRefPointer<CSchwalbe> pKopie(new CSchwalbe(pLoch, pWeiteres, 0, FALSE, TRUE));
+                const CRefPointer<CSchwalbe> pKopie(new CSchwalbe(pLoch, pWeiteres, FALSE, TRUE));
                 UebertrageSchwalbenWerte(*pKopie);
                 pWeiteres->Aktualisieren(1);
             }

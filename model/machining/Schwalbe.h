@@ -28,13 +28,13 @@ public:
     // values, orientation 1; entered in the store when asked.
     explicit CSchwalbe(int nAmEnde, BOOL bInDatenbank = FALSE);
     // The dovetail of the tenon member into the hole member, at the tenon member's end that meets
-    // it; without bMitDialog the settings' values, with it unset values and the dialog opens.
-    CSchwalbe(CBearbeitetesHolz* pLochHolz, CBearbeitetesHolz* pZapfenHolz, int nBeliebigerWinkel,
-              BOOL bMitDialog, BOOL bInDatenbank);
+    // it; without bMitDialog the settings' values, with it unset values and the dialog opens. The
+    // hole member is the one whose face lies against the head face, square to it, as for the tenon.
+    CSchwalbe(CBearbeitetesHolz* pLochHolz, CBearbeitetesHolz* pZapfenHolz, BOOL bMitDialog,
+              BOOL bInDatenbank);
     // The pick tool's: entry 1 the hole member, entry 2 the tenon member, every later entry gets a
     // copy when the dialog is confirmed.
-    CSchwalbe(const std::vector<CRefPointer<CBearbeitetesHolz>>& auswahl, int nBeliebigerWinkel,
-              BOOL bMitDialog, BOOL bInDatenbank);
+    CSchwalbe(const std::vector<CRefPointer<CBearbeitetesHolz>>& auswahl, BOOL bMitDialog, BOOL bInDatenbank);
 
     // ---- Overrides ----
     void RegisterWerte() override;
@@ -89,7 +89,6 @@ protected:
 
     Double m_VerdecktLaenge;
     Winkel m_Konus;
-    int m_nBeliebigerWinkel = 0;
 };
 DECLARE_RUNTIME_CLASS_OF(CSchwalbe)
 
@@ -103,8 +102,8 @@ public:
     CSchwalbe_Schluesselloch() = default;
     // As the dovetail for two members; the orientation from the hidden dovetail's rule: 0 when the
     // tenon member's Z axis is less vertical than its Y axis, else 1.
-    CSchwalbe_Schluesselloch(CBearbeitetesHolz* pLochHolz, CBearbeitetesHolz* pZapfenHolz,
-                             int nBeliebigerWinkel, BOOL bMitDialog, BOOL bInDatenbank);
+    CSchwalbe_Schluesselloch(CBearbeitetesHolz* pLochHolz, CBearbeitetesHolz* pZapfenHolz, BOOL bMitDialog,
+                             BOOL bInDatenbank);
 
     // "Hidden dove tail".
     BOOL GetText(CString& text, const CBearbeitetesHolz* pHolz) const override;

@@ -7,7 +7,11 @@
 #include "core/store/DataBase.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
+#include "model/computation/object/HolzSeiten.h"
 #include "model/computation/sets/GesbeFlaArten.h"
+#include "model/machining/NutenFalzen.h"
+#include "model/machining/TypedBearbeitungsList.h"
+#include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/AuswechslungsMakro.h"
 #include "model/openings/AuswechslungsMultiPlane.h"
@@ -233,6 +237,53 @@ TEST_F(AuswechslungTrimmen, AMacroWithSlopedTopsGetsAnObliqueTrimmerAlongEachOfT
         Trimme(oeffnung);
         EXPECT_EQ(oeffnung.GetSchraegePositionen().GetSize(), 2 - fall.nSchraege);
     }
+}
+
+TEST_F(AuswechslungTrimmen, TheTrimmerAtAnEndWhoseMacroAsksForARebateGetsItOnceInTheFaceTowardsTheHole)
+{
+    FOeffnung oeffnung(m_pFlaeche, 1);
+    CRefPointer<CAuswechslungsMakro> pMakro = Makro(CAuswechslungsMakro::kRechteck);
+    pMakro->m_NutBreite = Double(0.03);
+    pMakro->m_NutTiefe = Double(0.02);
+    pMakro->m_Unten = Int(1);
+    oeffnung.SetMakro(pMakro);
+    CRefPointer<CTraegerFlaeche> pBereich;
+    CPunkt start;
+    CPunkt ende;
+    CTraegerArray leer;
+    oeffnung.BerechneSchnittbereich(pBereich, start, ende, *m_pTeilung, leer);
+    CGesbeFlaKopie flaechen;
+    flaechen.SetBezugsFlaeche(m_pFlaeche);
+    flaechen.Add(TraegerRechteck(0, 10, 0, 6));
+    CGesbeFlaKopie flaechen2;
+    flaechen2.SetBezugsFlaeche(m_pFlaeche);
+    // The rebates of the position's members, with the face each lies in.
+    const auto falze = [](const CRefObjectArray<CFlaechenPosition>& positionen)
+    {
+        std::vector<std::pair<CHolz*, int>> gefunden;
+        for (int p = positionen.m_nBase; p <= positionen.GetUpperBound(); ++p)
+            for (int i = 1; i <= positionen.GetAt(p)->GetHolzAnzahl(); ++i)
+            {
+                CHolz* pHolz = positionen.GetAt(p)->GetHolzNr(i);
+                for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : pHolz->GetBearbeitungen().GetFolge())
+                    if (const auto* pNut = KindCast<CNuten_Falzen_Auswechslung>(
+                            static_cast<CBaseBearbeitung*>(pBearbeitung)))
+                        gefunden.emplace_back(pHolz, pNut->GetMaschinenSeite());
+            }
+        return gefunden;
+    };
+    for (int nLauf = 1; nLauf <= 2; ++nLauf)
+    {
+        SCOPED_TRACE(nLauf);
+        oeffnung.Auswechseln(*m_pTeilung, flaechen, flaechen2, start, ende);
+        const auto unten = falze(oeffnung.GetWechselPositionenUnten());
+        ASSERT_EQ(unten.size(), 1u) << "one rebate, renewed by every run";
+        EXPECT_EQ(unten.front().second, GetSeiteZuRichtung(*unten.front().first, CPunkt(0, 0, 1)));
+        EXPECT_TRUE(falze(oeffnung.GetWechselPositionenOben()).empty()) << "the upper end asks for none";
+    }
+    pMakro->m_Unten = Int(0);
+    oeffnung.Auswechseln(*m_pTeilung, flaechen, flaechen2, start, ende);
+    EXPECT_TRUE(falze(oeffnung.GetWechselPositionenUnten()).empty()) << "no longer asked for";
 }
 
 TEST(StueckMitUmriss, TheRoughOpeningKeepsThePieceThatHoldsTheOutlineNotTheFirst)

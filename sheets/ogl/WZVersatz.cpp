@@ -2,8 +2,8 @@
 
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
+#include "model/machining/Schwalbe.h"
 #include "model/machining/Versatz.h"
-#include "model/machining/Zapfen.h"
 #include "model/members/Holz.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/ogl/HolzAuswahl.h"
@@ -14,7 +14,14 @@
 namespace
 {
 const bool s_bVersatzAngemeldet =
-    (RegistriereHolzeditWerkzeug("CWZVersatzHolzWahl", &CWZVersatzHolzWahl::Starte), true);
+    (RegistriereHolzeditWerkzeug("CWZVersatzHolzWahl", &CWZVersatzHolzWahl::Starte),
+     RegistriereHolzeditWerkzeug("CWZSchwalbeHolzWahl", &CWZVersatzHolzWahl::Starte), true);
+
+// The steps after which any number of members may be picked, each click adding one.
+bool NimmtMehrere(UINT nToolId)
+{
+    return nToolId == IDS_HE_ZAPFEN_FREI_ZAPFEN || nToolId == IDS_HE_SCHWALBE_ZAPFEN;
+}
 
 // The step that follows a first step, 0 after a last one.
 UINT NaechsterSchritt(UINT nToolId)
@@ -25,6 +32,10 @@ UINT NaechsterSchritt(UINT nToolId)
         return IDS_HE_VERSATZ_HART;
     case IDS_HE_ZAPFEN_FREI_WAHL:
         return IDS_HE_ZAPFEN_FREI_ZAPFEN;
+    case IDS_HE_SCHWALBE_WAHL:
+        return IDS_HE_SCHWALBE_ZAPFEN;
+    case IDS_HE_SCHWALBE_VERDECKT_WAHL:
+        return IDS_HE_SCHWALBE_VERDECKT_ZAPFEN;
     default:
         return 0;
     }
@@ -34,12 +45,13 @@ UINT NaechsterSchritt(UINT nToolId)
 CWZVersatzHolzWahl::CWZVersatzHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
                                        std::vector<CRefPointer<CHolz>> vorige)
     : CWZHolzeditSchritt("Fehler in CWZVersatzHolzWahl", nToolId, pBlatt, pBereich, this,
-                         nToolId == IDS_HE_ZAPFEN_FREI_ZAPFEN ? CWZGOAuswahlBase::kMehrfach : 0, 1, nullptr,
-                         nullptr, 0, BearbeitungsWahlOptionen()),
+                         NimmtMehrere(nToolId) ? CWZGOAuswahlBase::kMehrfach : 0, 1, nullptr, nullptr, 0,
+                         BearbeitungsWahlOptionen()),
       m_vorige(std::move(vorige))
 {
-    // Any number of members get the tenon, each click adding one; the user ends the picking.
-    if (nToolId == IDS_HE_ZAPFEN_FREI_ZAPFEN)
+    // Any number of members get the tenon or dovetail, each click adding one; the user ends the
+    // picking.
+    if (NimmtMehrere(nToolId))
         SetAnzahl(0);
     BildeKandidaten();
 }
@@ -82,7 +94,18 @@ void CWZVersatzHolzWahl::BeendeSchritt()
         const CRefPointer<CVersatz> pVersatz(new CVersatz(m_vorige.front(), neue.front(), false));
         return;
     }
+    if (GetToolID() == IDS_HE_SCHWALBE_VERDECKT_ZAPFEN)
+    {
+        const CRefPointer<CSchwalbe_Schluesselloch> pVerdeckt(
+            new CSchwalbe_Schluesselloch(m_vorige.front(), neue.front(), TRUE, TRUE));
+        return;
+    }
     std::vector<CRefPointer<CBearbeitetesHolz>> auswahl(m_vorige.begin(), m_vorige.end());
     auswahl.insert(auswahl.end(), neue.begin(), neue.end());
+    if (GetToolID() == IDS_HE_SCHWALBE_ZAPFEN)
+    {
+        const CRefPointer<CSchwalbe> pSchwalbe(new CSchwalbe(auswahl, TRUE, TRUE));
+        return;
+    }
     const CRefPointer<CZapfen> pZapfen(new CZapfen(auswahl, TRUE, 0, TRUE));
 }

@@ -2,8 +2,11 @@
 // Joint" (33664) picks the member that gets the notch (34046), then the strut that makes it (36279),
 // and makes the step joint; "Tenon, user defined" (34050) picks the member that gets the mortise
 // (34048), then any number of members that get a tenon (34049), and makes the tenon, which gives
-// every further member its own copy when its dialog is confirmed. Each step hands its picks on, last
-// picked first; the joint's dialog ends the command and starts it again.
+// every further member its own copy when its dialog is confirmed. "Dove Tail" (34034) picks the
+// member that gets the hole (34063), then any number of members that get a dovetail (34064), and
+// makes the dovetail, which copies itself alike; "Hidden dove tail" (36003) picks one of each (36004,
+// 36005) and makes the hidden dovetail. Each step hands its picks on, last picked first; the joint's
+// dialog ends the command and starts it again. It serves the dovetails' tool class as well.
 #pragma once
 
 #include "core/RefPointer.h"

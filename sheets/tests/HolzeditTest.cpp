@@ -253,7 +253,7 @@ TEST_F(HolzeditSheet, EachMachiningCommandMakesItsToolWithTheToolIdThatPicksTheV
     // Commands of one tool class differ only by the tool id; 36164 runs with id 0 and the prompt of
     // ids without a text.
     for (const Fall& fall :
-         {Fall{36247, 36258, "Please select timber"}, Fall{36164, 0, "Please select timber"}})
+         {Fall{34377, 34381, "Please select timber with mortise "}, Fall{36164, 0, "Please select timber"}})
     {
         Holzedit().KillAlleWerkzeuge();
         ASSERT_TRUE(Holzedit().Befehl(fall.nBefehl));
@@ -292,14 +292,14 @@ CWZBase* FormB(UINT nToolId, CArbeitsBlatt*, CArbeitsBereich*, CRefPointer<CGrap
 TEST_F(HolzeditSheet, ARegisteredToolClassIsMadeInItsConstructorForm)
 {
     RegistriereHolzeditWerkzeug("CWZZierkopfHolzWahl", &formen::FormA);
-    RegistriereHolzeditWerkzeug("CWZSchwalbeHolzWahl", &formen::FormB);
+    RegistriereHolzeditWerkzeug("CWZ_Scherzapfen_HolzWahl", &formen::FormB);
     formen::s_Aufrufe.clear();
-    for (const UINT nBefehl : {ID_HE_ZIER_SCHRAEG, ID_HE_RISPENBAND, ID_HE_SCHWALBE})
+    for (const UINT nBefehl : {ID_HE_ZIER_SCHRAEG, ID_HE_RISPENBAND, ID_HE_SCHERZAPFEN})
         Holzedit().Befehl(nBefehl);
     EntferneHolzeditWerkzeug("CWZZierkopfHolzWahl");
-    EntferneHolzeditWerkzeug("CWZSchwalbeHolzWahl");
+    EntferneHolzeditWerkzeug("CWZ_Scherzapfen_HolzWahl");
     EXPECT_EQ(formen::s_Aufrufe, (std::vector<std::pair<char, UINT>>{{'A', IDS_HE_ZIER_SCHRAEG_WAHL},
-                                                                      {'B', IDS_HE_SCHWALBE_WAHL}}))
+                                                                     {'B', IDS_HE_SCHERZAPFEN_WAHL}}))
         << "the wind-bracing band's class is not registered: its stand-in runs";
 }
 

@@ -122,8 +122,9 @@ void CNuten_Falzen::CreateValueMap()
 void CNuten_Falzen::RegisterWerte()
 {
     const std::pair<UINT, CBasisWert*> werte[] = {
-        {IDS_NUT_RESERVE, &m_Reserve}, {IDS_NUT_VERSATZ, &m_Versatz}, {IDS_NUT_BREITE, &m_Breite},
-        {IDS_NUT_TIEFE, &m_Tiefe},     {IDS_NUT_ANFANG, &m_Anfang},   {IDS_NUT_LAENGE, &m_Laenge}};
+        {IDS_NUT_RESERVE, &m_Reserve},   {IDS_BOHRUNG_SEITENABSTAND, &m_Versatz},
+        {IDS_NUT_BREITE, &m_Breite},     {IDS_NUT_TIEFE, &m_Tiefe},
+        {IDS_BOHRUNG_ANFANG, &m_Anfang}, {IDS_HOBEL_LAENGE, &m_Laenge}};
     AddWerte(werte);
 }
 
@@ -299,11 +300,11 @@ void CNuten_Falzen::DoDialog(BOOL bModal, UINT nCBID, void* uData)
         {
             CreateMapper(1, IDS_NUT_TITEL);
             AddPage(0, IDS_NUT_TITEL, IDD_STANDARD_PAGE);
-            const std::pair<UINT, UINT> eingaben[] = {{IDS_NUT_VERSATZ, IDS_NUT_VERSATZ_TEXT},
+            const std::pair<UINT, UINT> eingaben[] = {{IDS_BOHRUNG_SEITENABSTAND, IDS_NUT_VERSATZ_TEXT},
                                                       {IDS_NUT_BREITE, IDS_NUT_BREITE},
                                                       {IDS_NUT_TIEFE, IDS_NUT_TIEFE},
-                                                      {IDS_NUT_ANFANG, IDS_NUT_ANFANG_TEXT},
-                                                      {IDS_NUT_LAENGE, IDS_NUT_LAENGE_TEXT}};
+                                                      {IDS_BOHRUNG_ANFANG, IDS_NUT_ANFANG_TEXT},
+                                                      {IDS_HOBEL_LAENGE, IDS_NUT_LAENGE_TEXT}};
             for (const auto& [nWert, nText] : eingaben)
             {
                 AddEingabe(nWert, 0);

@@ -260,17 +260,14 @@
 #define IDS_BEARB_SCHNITT_HOLZ_ERSTES 17013
 #define IDS_BEARB_SCHNITT_HOLZ_ZWEITES 17014
 
-// A groove or rebate: its list text and dialog title; the reserved item, width and depth; start,
-// offset and length are the items of the drilling's start and side distance and of the planing's
-// length, labelled by texts of their own
+// A groove or rebate: its list text and dialog title; the reserved item, width and depth; its start,
+// offset and length are the items IDS_BOHRUNG_ANFANG, IDS_BOHRUNG_SEITENABSTAND and IDS_HOBEL_LAENGE,
+// labelled by texts of their own
 #define IDS_BEARB_NUT 17075
 #define IDS_NUT_TITEL 32071
 #define IDS_NUT_RESERVE 40576
 #define IDS_NUT_BREITE 40577
 #define IDS_NUT_TIEFE 40578
-#define IDS_NUT_ANFANG IDS_BOHRUNG_ANFANG
-#define IDS_NUT_VERSATZ IDS_BOHRUNG_SEITENABSTAND
-#define IDS_NUT_LAENGE IDS_HOBEL_LAENGE
 #define IDS_NUT_ANFANG_TEXT 40580
 #define IDS_NUT_VERSATZ_TEXT 40581
 #define IDS_NUT_LAENGE_TEXT 40582

@@ -12,6 +12,7 @@
 #include "model/floors/Boden.h"
 #include "model/groundplan/Wand.h"
 #include "model/positions/KantenHolz.h"
+#include "model/positions/KantenPfette.h"
 #include "model/positions/KantenPositionsVerzeichnis.h"
 #include "model/positions/KehlBohle.h"
 #include "model/services/GesamtBerechnungsDienste.h"

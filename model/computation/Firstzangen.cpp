@@ -45,6 +45,8 @@ int CKantenPfette::ErzeugeFirstzangen(CKantenPosition& position)
     if (!pBerechnung || !pKante || !pKante->IsNachbarKante() || position.GetMuster() != this)
         return 0;
     const double dHoehe = BerechneZangenHoehe(position);
+    // The divisions keep their height above the storey; the planes are met at the absolute one.
+    const double dAbsolut = dHoehe + CZangenDienste::Get().GetAktivesGeschossHoehe();
     const std::vector<CTraegerKante*> kanten = KantenDerFirstlinie(*pBerechnung, *pKante);
     std::vector<CRefPointer<CZangenTeilung>> alte;
     const CRefObjectArray<CZangenTeilung>& vorhandene = position.GetZangenTeilungen();
@@ -61,7 +63,7 @@ int CKantenPfette::ErzeugeFirstzangen(CKantenPosition& position)
         std::vector<const CTraegerFlaeche*> belegt;
         for (CTraegerKante* pAndere : kanten)
         {
-            CTraegerFlaeche* pFlaeche = FindeZangenDachflaeche(dHoehe, *pAndere);
+            CTraegerFlaeche* pFlaeche = FindeZangenDachflaeche(dAbsolut, *pAndere);
             if (!pFlaeche || std::find(belegt.begin(), belegt.end(), pFlaeche) != belegt.end())
                 continue;
             belegt.push_back(pFlaeche);

@@ -131,6 +131,8 @@ int CKantenPosition::EndData(UINT nCBID, void* uData)
         return SchwellenBefehl(nCBID);
     if (IstKehlBohlenBefehl(nCBID))
         return KehlBohlenBefehl(nCBID);
+    if (IstKantenPfettenBefehl(nCBID))
+        return KantenPfettenBefehl(nCBID);
     return CBasePosition::EndData(nCBID, uData);
 }
 

@@ -40,6 +40,16 @@ bool HatKantenPfette(const CTraegerKante& kante)
 }
 } // namespace
 
+void SetzeFirstPfettenVorgaben(CKantenPfette& muster, const CHolzmakroEinstellungen& seite)
+{
+    muster.SetQuerschnitt(seite.m_Holzmakro_11, seite.m_Holzmakro_12);
+    muster.SetObholz(seite.m_Holzmakro_13);
+    muster.SetZangenBreite(seite.m_Holzmakro2_1);
+    muster.SetZangenStaerke(seite.m_Holzmakro2_2);
+    muster.SetZangenVersatz(seite.m_Holzmakro2_3);
+    muster.SetZangenArt(kZangenBeidseitig);
+}
+
 int ErzeugeStandardFirstPfetten(CTraegerMultiPlane& koerper, const CHolzmakroEinstellungen& seite)
 {
     int nErzeugt = 0;
@@ -53,12 +63,7 @@ int ErzeugeStandardFirstPfetten(CTraegerMultiPlane& koerper, const CHolzmakroEin
             HatKantenPfette(*pKante))
             continue;
         const CRefPointer<CKantenPfette> pMuster(new CKantenPfette(TRUE));
-        pMuster->SetQuerschnitt(seite.m_Holzmakro_11, seite.m_Holzmakro_12);
-        pMuster->SetObholz(seite.m_Holzmakro_13);
-        pMuster->SetZangenBreite(seite.m_Holzmakro2_1);
-        pMuster->SetZangenStaerke(seite.m_Holzmakro2_2);
-        pMuster->SetZangenVersatz(seite.m_Holzmakro2_3);
-        pMuster->SetZangenArt(kZangenBeidseitig);
+        SetzeFirstPfettenVorgaben(*pMuster, seite);
         auto* pPosition = new CKantenPosition(pMuster, pKante, TRUE, dynamic_cast<CTraegerFlaeche*>(pErste));
         if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
             pBerechnung->SetGeaendert(pPosition, 1);

@@ -3,10 +3,14 @@
 #pragma once
 
 class CHolzmakroEinstellungen;
+class CKantenPfette;
 class CTraegerMultiPlane;
 
+// The page's width and thickness, both depths its timber above, the cleats of its width, thickness
+// and insertion depth in arrangement 2.
+void SetzeFirstPfettenVorgaben(CKantenPfette& muster, const CHolzmakroEinstellungen& seite);
+
 // On every carrier edge of kind 3 whose two planes exist and that carries no purlin on an edge
-// yet, a stored pattern with the page's width and thickness, both depths its timber above, the
-// cleats of its width, thickness and insertion depth in arrangement 2, and a stored edge position,
-// marked for the computation. The number made.
+// yet, a stored pattern of the page's values and a stored edge position, marked for the
+// computation. The number made.
 int ErzeugeStandardFirstPfetten(CTraegerMultiPlane& koerper, const CHolzmakroEinstellungen& seite);

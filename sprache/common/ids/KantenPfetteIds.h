@@ -23,3 +23,10 @@
 #define IDS_KANTENPFETTE_LAENGSMASS 1216
 #define IDS_KANTENPFETTE_FIRSTSPALT_SEITE 34301
 #define IDS_KANTENPFETTE_FIRSTZANGEN_SEITE 34303
+
+// The roof-timber sheet's purlin commands: ridge purlins on every ridge, ridge or edge purlins on
+// the picked edges, the picked ridge purlins edited; the sheet's menu in its view of the purlins
+#define ID_FIRSTPFETTEN_GEWAEHLTE_KANTEN 33411
+#define ID_FIRSTPFETTEN_ALLE_FIRSTE 33416
+#define ID_FIRSTPFETTEN_AENDERN 33419
+#define IDR_HOLZBLATT_PFETTEN_MENU 63522

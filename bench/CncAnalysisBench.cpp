@@ -1,13 +1,21 @@
-// The machine transfer's analysis of the machining bench's 60 rafters, each with its bird's mouth at
-// the foot (the eaves cut-off, which would take it away, is left out) and the drill bodies of two
-// holes square through it: every member made current with a new record list, its bevels, cut
-// groups and recogniser chain, the rest groups broken up, and its drilling records, as a transfer's
-// member pass runs them; beside the same rafters' body machining in the same run (their cut from
-// the carrier plane with the bird's mouth and the drilling machining). The bird's mouth is a head's
-// shape that no recogniser takes yet, so each rafter runs the whole chain and the rest pieces and
-// logs one line: the counters give the records of the first rafter and the error-file lines of a
-// pass. The aim is under 2 ms a member and under 100 ms for the roof.
+// The machine transfer's analysis of the members of two roofs, each member made current with a new
+// record list, its bevels, cut groups and recogniser chain, the rest groups broken up, and its
+// drilling records, as a transfer's member pass runs them; beside the same members' body building
+// in the same run. The aim is under 2 ms a member and under 100 ms for a roof.
+//
+// The machining bench's 60 rafters, each with its bird's mouth at the foot (the eaves cut-off, which
+// would take it away, is left out) and the drill bodies of two holes square through it, beside
+// their body machining (their cut from the carrier plane with the bird's mouth and the drilling
+// machining). The bird's mouth opens to the member's end, which the notch rules refuse; it runs the
+// chain down to the valley cut, whose two saw cuts take it: the counters give the records of the
+// first rafter (the cut and its two drillings) and the error-file lines of a pass.
+//
+// The valley, hip and jack-rafter roof of an L-shaped house, every side hipped at 45°: the rafters
+// of its planes, those at the hips and the valley cut short by them as jack rafters, and its hip and
+// valley rafters, beside the building of their bodies (the rafter step and the hip rafters' body).
 #include "BearbeiteteSparren.h"
+#include "GratDach.h"
+#include "SparrenTeilungen.h"
 
 #include "cnc/transfer/MaschinenUebergabe.h"
 
@@ -86,4 +94,79 @@ void BM_SparrenMaschinenAnalyse(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(nAnzahl));
 }
 BENCHMARK(BM_SparrenMaschinenAnalyse)->Arg(1)->Arg(nSparren)->Unit(benchmark::kMicrosecond);
+
+// The L: a wing of 5 m × 4 m on a house of 11 m × 6 m.
+std::vector<CPunkt> LHaus()
+{
+    return {{0, 0, 0}, {11, 0, 0}, {11, 6, 0}, {5, 6, 0}, {5, 10, 0}, {0, 10, 0}};
+}
+
+// The L's roof members.
+struct SLDach
+{
+    sparren_teilungen::CSparrenDach sparren{LHaus()};
+    grat_dach::SDach grate{LHaus()};
+
+    // The members given their bodies (a rafter position in a corner of a plane may make none); false
+    // when a hip or valley rafter got none.
+    bool BaueKoerper(CHolzAusmittlung& ausmittlung) const
+    {
+        GliedSchritte(sparren.sparren, ausmittlung);
+        return grate.BaueKoerper(ausmittlung);
+    }
+    // The members with a body.
+    std::vector<CHolz*> Hoelzer() const
+    {
+        std::vector<CHolz*> hoelzer;
+        for (const auto& pGlied : sparren.sparren)
+            if (pGlied->holz->GetKoerper())
+                hoelzer.push_back(pGlied->holz);
+        for (const auto& pGrat : grate.grate)
+            hoelzer.push_back(pGrat->holz);
+        return hoelzer;
+    }
+};
+
+// The reference: the bodies of the L's members.
+void BM_LDachKoerper(benchmark::State& state)
+{
+    const SLDach dach;
+    CHolzAusmittlung ausmittlung;
+    for (auto _ : state)
+        if (!dach.BaueKoerper(ausmittlung))
+            return state.SkipWithError("a member got no body");
+    const auto nHoelzer = static_cast<std::int64_t>(dach.Hoelzer().size());
+    state.SetItemsProcessed(state.iterations() * nHoelzer);
+    state.counters["members"] = static_cast<double>(nHoelzer);
+}
+BENCHMARK(BM_LDachKoerper)->Unit(benchmark::kMillisecond);
+
+// The member pass's analysis of the same members, their bodies built once beforehand.
+void BM_LDachMaschinenAnalyse(benchmark::State& state)
+{
+    const SLDach dach;
+    CHolzAusmittlung ausmittlung;
+    if (!dach.BaueKoerper(ausmittlung))
+        return state.SkipWithError("a member got no body");
+    CBankUebergabe uebergabe(CString(Host().Path("").c_str()));
+    const std::vector<CHolz*> hoelzer = dach.Hoelzer();
+    for (CHolz* pHolz : hoelzer)
+        uebergabe.m_Hoelzer.Add(pHolz);
+    std::size_t nSaetze = 0;
+    for (auto _ : state)
+    {
+        for (CHolz* pHolz : hoelzer)
+            pHolz->NeueMaschinenListe();
+        uebergabe.HoelzerDurchlaufen();
+        nSaetze = 0;
+        for (const CHolz* pHolz : hoelzer)
+            nSaetze += pHolz->GetMaschinenListe()->size();
+    }
+    uebergabe.SchliesseFehlerDatei();
+    state.counters["members"] = static_cast<double>(hoelzer.size());
+    state.counters["records"] = static_cast<double>(nSaetze);
+    state.counters["error_lines"] = uebergabe.GetFehlerAnzahl() / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(hoelzer.size()));
+}
+BENCHMARK(BM_LDachMaschinenAnalyse)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -5,7 +5,6 @@
 #include "geometry/Punkt.h"
 
 #include <cmath>
-#include <utility>
 
 namespace
 {
@@ -81,44 +80,34 @@ int ZyklischeSeite(int n)
 }
 
 void UebertrageAufSeite(int s, const Ma_Vektor& P, Ma_Vektor& bezugsEcke, Ma_Vektor& schnittPosition,
-                        double h, double w, double& alpha, double& beta, double& alphaNeu, double& betaNeu,
-                        int nModus)
+                        double dBreite, double dHoehe, double alpha, double beta, double& alphaNeu,
+                        double& betaNeu, int nBezugsEnde)
 {
-    const Ma_Ebene ebene(P, GradZuBogen(nModus == 3 ? -alpha : alpha), GradZuBogen(beta));
-    const Ma_Vektor ecken[4] = {{P.x, 0.0, 0.0}, {P.x, h, 0.0}, {P.x, h, w}, {P.x, 0.0, w}};
-    const int nSeite = s >= 2 && s <= 4 ? s : 1;
-    bezugsEcke = ecken[nSeite - 1];
+    const Ma_Ebene ebene(P, GradZuBogen(nBezugsEnde == 3 ? -alpha : alpha), GradZuBogen(beta));
+    const Ma_Vektor ecken[4] = {
+        {P.x, 0.0, 0.0}, {P.x, dBreite, 0.0}, {P.x, dBreite, dHoehe}, {P.x, 0.0, dHoehe}};
+    bezugsEcke = ecken[s >= 2 && s <= 4 ? s - 1 : 0];
     schnittPosition.Leere();
     ebene.Schnittpunkt(schnittPosition, bezugsEcke, Ma_Vektor(1.0, 0.0, 0.0));
-    alphaNeu = alpha;
-    betaNeu = beta;
-    for (int nSchritt = 1; nSchritt < nSeite; ++nSchritt)
-    {
-        double A = 0.0, u = 0.0;
-        SeitenWinkel(h, w, alpha, beta, alphaNeu, betaNeu, A, u);
-        alpha = alphaNeu;
-        beta = betaNeu;
-        std::swap(h, w);
-    }
     schnittPosition.y = 0.0;
     schnittPosition.z = 0.0;
+    alphaNeu = alpha;
+    betaNeu = beta;
+    for (int nSchritt = 1; nSchritt < s; ++nSchritt)
+        SeitenWinkel(alphaNeu, betaNeu, alphaNeu, betaNeu);
 }
 
-void SeitenWinkel(double h, double w, double alpha, double beta, double& alphaNeu, double& betaNeu, double& A,
-                  double& u)
+void SeitenWinkel(double alpha, double beta, double& alphaNeu, double& betaNeu)
 {
-    const double d1 = std::fabs(90.0 - beta);
-    const double f = w * std::tan(DegToRad(d1));
-    const double d2 = std::fabs(90.0 - alpha);
-    u = f / std::cos(DegToRad(d2));
-    A = h * std::tan(DegToRad(d2));
-    double B = RadToDeg(std::atan(w / u));
-    if (beta >= 90.0)
-        B = 180.0 - B;
-    alphaNeu = B;
-    const double C = std::fabs(90.0 - B);
-    const double D = RadToDeg(std::atan(A * std::cos(DegToRad(C)) / h));
-    betaNeu = alpha < 90.0 ? D + 90.0 : 90.0 - D;
+    const double d = DegToRad(std::fabs(90.0 - beta));
+    const double m = DegToRad(std::fabs(90.0 - alpha));
+    const double dTanD = std::tan(d);
+    const double a = dTanD == 0.0 ? 90.0 : RadToDeg(std::atan(std::cos(m) / dTanD));
+    const double dAlpha = beta < 90.0 ? a : 180.0 - a;
+    const double c = DegToRad(std::fabs(90.0 - dAlpha));
+    const double e = RadToDeg(std::atan(std::tan(m) * std::cos(c)));
+    betaNeu = alpha < 90.0 ? 90.0 + e : 90.0 - e;
+    alphaNeu = dAlpha;
 }
 
 void MaschinenWinkel(double alpha, double beta, double& alphaNeu, double& betaNeu, int nModus)

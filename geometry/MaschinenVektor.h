@@ -1,8 +1,8 @@
 // The plain vector of the machine transfer (no flags, no virtual operations), the machining plane
 // it cuts with, and the angle conversions of a cut given by two angles in degrees: carried from
 // reference side 1 of a rectangular member to another side, and restated in a machine's
-// convention. The member frame: the axis is x, the cross-section lies in y (height h) and z
-// (width w); sides 1 to 4 have the reference corners (x, 0, 0), (x, h, 0), (x, h, w), (x, 0, w).
+// convention. The member frame: the axis is x, y across the member (its width B), z up (its height
+// H).
 #pragma once
 
 #include "platform/base/Types.h"
@@ -74,15 +74,19 @@ double BogenZuGrad(double dBogen);
 // The reference side 1 … 4 that n names cyclically.
 int ZyklischeSeite(int n);
 
-// Carries the cut through P with the angles α and β (degrees; mode 3 takes α negated for the plane)
-// from side 1 to side s: the side's reference corner, the cut's position along the member (y and z
-// cleared), and the angles on that side, which also replace α and β. Any s but 2, 3, 4 is side 1.
+// The plane-and-edge operation: the cut through P with the angles α and β (degrees; reference end
+// 3 takes α negated for the plane) met with the line along the member's axis through the long edge
+// of side s of the cross-section dBreite × dHoehe: (P.x, 0, 0), (P.x, B, 0), (P.x, B, H) or
+// (P.x, 0, H) for s = 1 to 4, any other s taken as 1. The edge's base point; the crossing with its
+// second and third coordinates 0, (0, 0, 0) when the line runs parallel to the plane; the angles
+// after s − 1 quarter turns (SeitenWinkel).
 void UebertrageAufSeite(int s, const Ma_Vektor& P, Ma_Vektor& bezugsEcke, Ma_Vektor& schnittPosition,
-                        double h, double w, double& alpha, double& beta, double& alphaNeu, double& betaNeu,
-                        int nModus);
-// One quarter turn of the transfer: the angles on the next side, with the lengths A and u of the
-// construction.
-void SeitenWinkel(double h, double w, double alpha, double beta, double& alphaNeu, double& betaNeu, double& A,
-                  double& u);
+                        double dBreite, double dHoehe, double alpha, double beta, double& alphaNeu,
+                        double& betaNeu, int nBezugsEnde);
+// The quarter turn of a cut's plane angles (degrees) to the next side: with d = |90 − β| and
+// m = |90 − α|, α′ = a for β < 90, else 180 − a, where a = atan(cos m / tan d) (90 for tan d = 0);
+// β′ = 90 + e for α < 90, else 90 − e, where e = atan(tan m · cos |90 − α′|). The cross-section
+// cancels out of it.
+void SeitenWinkel(double alpha, double beta, double& alphaNeu, double& betaNeu);
 // The angles in a machine's convention: mode 0 or 1; any other mode leaves the results.
 void MaschinenWinkel(double alpha, double beta, double& alphaNeu, double& betaNeu, int nModus);

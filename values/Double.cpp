@@ -1,7 +1,10 @@
 #include "values/Double.h"
 
+#include "geometry/NumberFunctions.h"
 #include "values/ValueSettings.h"
 #include "values/numbers/Units.h"
+
+#include <cmath>
 
 CObject* Double::CreateObject()
 {
@@ -80,4 +83,31 @@ void Double::Uebernehmen(const SImportWert& record)
     m_Value = record.m_dValue;
     if (record.m_nStatus >= 1 && record.m_nStatus <= 3)
         m_Status = record.m_nStatus - 1;
+}
+
+int Double::WinkelAnteile(double* pC, double* pS, double* pCS, double* pK, double* pT,
+                          const double* pWinkel) const
+{
+    const double dCos = std::cos(*pWinkel);
+    const double dSin = std::sin(*pWinkel);
+    if (IsZero(dCos) || IsZero(dSin))
+        return 0;
+    *pC = m_Value / dCos;
+    *pS = m_Value / dSin;
+    *pCS = *pC / dSin;
+    *pK = dCos * *pS;
+    *pT = *pCS - *pK;
+    return 1;
+}
+
+void Double::SetzeCos(double a, double b)
+{
+    m_Value = a * std::cos(b);
+    m_Status = kSet;
+}
+
+void Double::SetzeCosDifferenz(double a, double b, double c)
+{
+    m_Value = a * std::cos(b - c);
+    m_Status = kSet;
 }

@@ -44,6 +44,16 @@ public:
     // Takes the number of an imported record and maps its state code.
     void Uebernehmen(const SImportWert& record);
 
+    // ---- Trigonometry of the number V with an angle a in radians ----
+    // c = V / cos a, s = V / sin a, cs = c / sin a, k = cos a · s and t = cs − k (V · tan a), each
+    // formed from the ones before; 0 and nothing written when cos a or sin a is zero within the
+    // geometric tolerance, else 1.
+    int WinkelAnteile(double* pC, double* pS, double* pCS, double* pK, double* pT,
+                      const double* pWinkel) const;
+    // The number a · cos b, or a · cos(b − c), state 2; nobody is told.
+    void SetzeCos(double a, double b);
+    void SetzeCosDifferenz(double a, double b, double c);
+
     double m_Value = 0.0;
     LONG m_Unit = 1;
 };

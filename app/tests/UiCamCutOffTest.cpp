@@ -178,11 +178,10 @@ TEST_F(UiCamCutOff, TimberTextOpensUserTextAndTheTypedTextShowsOnThePickedFace)
     ASSERT_NE(pFeld, nullptr);
     CWnd* pEdit = pFeld->GetEditWindow();
     ASSERT_NE(pEdit, nullptr);
-    // Typed, then Tab to the next input, where the dialog takes an entry.
-    pDialog->GotoDlgCtrl(pEdit);
-    AfxPumpMessages();
+    // Typed and left, where the dialog takes an entry; the leaving is told to the field itself, since
+    // the window system's focus may come late on a busy machine.
     pEdit->SetWindowText("A-12");
-    pDialog->NextDlgCtrl();
+    pEdit->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(pDialog->GetDlgItem(IDOK)->m_hWnd));
     AfxPumpMessages();
     EXPECT_EQ(pText->m_Text.GetString(), CString("A-12"));
     const CGOText* pGezeigt = nullptr;

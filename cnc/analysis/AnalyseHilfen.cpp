@@ -4,10 +4,12 @@
 #include "cnc/records/MaschinenBlatt.h"
 #include "cnc/transfer/MaschinenUebergabe.h"
 #include "cnc/transfer/UebergabeUmgebung.h"
+#include "core/ProgramExceptions.h"
 #include "geometry/GeradenFunktionen.h"
 #include "geometry/Parameter.h"
 #include "geometry/SetElemente.h"
 #include "geometry/solids/BohrMultiPlane.h"
+#include "geometry/solids/KoerperAusdehnung.h"
 #include "model/members/Holz.h"
 
 #include <cmath>
@@ -70,6 +72,19 @@ void CMaschinenUebergabe::TiefsterHoechsterPunkt(CPunkt& tief, CPunkt& hoch,
     }
     tief.x = 0.0;
     hoch.x = 0.0;
+}
+
+double CMaschinenUebergabe::KoerperTiefe(const CEbene& ebeneImHolz) const
+{
+    if (!m_pHolzRahmen || !m_pAktuellerKoerper)
+        ThrowNullPointer();
+    const std::unique_ptr<CAffineAbbildung> pZurueck = m_pHolzRahmen->CreateInverse();
+    if (!pZurueck)
+        ThrowNullPointer();
+    double dMin = 0.0;
+    double dMax = 0.0;
+    GetKoerperAbstandsbereich(*m_pAktuellerKoerper, pZurueck->GetBild(ebeneImHolz), dMin, dMax);
+    return dMax;
 }
 
 BOOL CMaschinenUebergabe::IstTestModus()

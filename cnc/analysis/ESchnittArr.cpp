@@ -306,6 +306,24 @@ BOOL CESchnittArr::IstLaengsFirst(const CMaschinenUebergabe& uebergabe, const CH
     return !(bRechtwinklig && bQuerZuY);
 }
 
+BOOL CESchnittArr::IstKehle(const CMaschinenUebergabe& uebergabe) const
+{
+    if (GetAnzahl() != 2)
+        return FALSE;
+    const CObjKanteArray innen = Innenkanten();
+    if (innen.GetSize() != 1)
+        return FALSE;
+    const CPunkt x(1.0, 0.0, 0.0);
+    const CObjKante& kante = *innen.GetAt(0);
+    if (uebergabe.RichtungImHolzSystem(*kante.GetEndPunkt() - *kante.GetAnfangsPunkt())
+            .IsParallelWinkel(x, 0.01))
+        return FALSE;
+    // Both faces cut the same end off: a V between them in the member's length is a notch.
+    const double x0 = uebergabe.RichtungImHolzSystem(*GetFlaeche(0)->GetNormale()).x;
+    const double x1 = uebergabe.RichtungImHolzSystem(*GetFlaeche(1)->GetNormale()).x;
+    return std::fabs(x0) > GeoEps() && std::fabs(x1) > GeoEps() && (x0 > 0.0) == (x1 > 0.0);
+}
+
 CRefPointer<CESchnittArr> CESchnittArr::KervenStueck(int nIndex) const
 {
     if (GetAnzahl() == 0)

@@ -94,6 +94,10 @@ public:
     // and is free in the body, and that are no square rebate (perpendicular normals, one of them
     // square to the member's second axis).
     BOOL IstLaengsFirst(const CMaschinenUebergabe& uebergabe, const CHolzMultiPlane* pKoerper) const;
+    // The valley test: two faces meeting in exactly one inner edge that does not run along the
+    // member (within 0.01 degrees), both faces crossing the member's length (|n·x| > eps) and
+    // looking to the same end.
+    BOOL IstKehle(const CMaschinenUebergabe& uebergabe) const;
 
     // ---- Free probes ----
     // Whether the body's edges leave the edge open on both its faces: each face's outline, moved 1

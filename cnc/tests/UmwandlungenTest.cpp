@@ -1,14 +1,21 @@
 // The conversion pass: the head joints of the first member are handed to the writer's conversions,
 // which mark the end they convert; markings, inscriptions and manual planings become their records
 // on the member they belong to.
+#include "cnc/records/MaschinenBohrung.h"
+#include "cnc/records/MaschinenLaengs.h"
 #include "cnc/records/MaschinenMarker.h"
 #include "cnc/tests/UebergabeTestHilfen.h"
+#include "model/cad/CadKreis.h"
+#include "model/machining/Abschneiden.h"
+#include "model/machining/BeziehungsBearbeitungen.h"
 #include "model/machining/HobelBearbeitung.h"
 #include "model/machining/Holzbeschriftung.h"
 #include "model/machining/Marker.h"
 #include "model/machining/MaschinenHobelung.h"
+#include "model/machining/NutenFalzen.h"
+#include "model/machining/Schwalbe.h"
 #include "model/machining/Versatz.h"
-#include "model/machining/Zapfen.h"
+#include "model/openings/AuswechslungsMakro.h"
 #include "model/services/FortschrittsAnzeige.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/HolzTestHilfen.h"
@@ -261,5 +268,110 @@ TEST_F(Umwandlungen, CollectingEveryMemberAndTheMemberPassesShowTheirProgress)
                                                "Transfering timber 0-2", "1", "2", "end"};
     EXPECT_EQ(fortschritt.m_Zeilen, erwartet);
     m_uebergabe.HoelzerFreigeben();
+}
+} // namespace umwandlungen_test
+
+namespace umwandlungen_test
+{
+TEST_F(Umwandlungen, AJoistAtAWallBecomesItsEndRebateAtTheBodysCornerOfItsEnd)
+{
+    struct Fall
+    {
+        int nEnde;
+        CPunkt position;
+    };
+    for (const Fall& fall : {Fall{6, CPunkt(4, 0.12, 0.2)}, Fall{5, CPunkt(0, 0, 0)}})
+    {
+        const CRefPointer<CDeckenbalken_an_Wand> pWand(new CDeckenbalken_an_Wand);
+        pWand->SetFlaechenArt(fall.nEnde);
+        SetzeGesetzt(pWand->m_TiefeAuskaemmung, 0.05);
+        const CMaschinenSaetze& saetze = Aktuell(*m_pfette);
+        EXPECT_EQ(m_uebergabe.KonvertiereDeckenbalkenAnWand(*pWand), 1);
+        ASSERT_EQ(saetze.size(), 1u);
+        const auto* pSatz = dynamic_cast<const CMaschinenUmfaelzung*>(saetze[0].get());
+        ASSERT_TRUE(pSatz);
+        EXPECT_EQ(pSatz->m_nCode, 44);
+        EXPECT_EQ(pSatz->m_nSeite, fall.nEnde);
+        EXPECT_EQ(pSatz->m_Position, fall.position) << fall.nEnde;
+        const double soll[4] = {4.0, 0.2, 0.12, 0.05};
+        for (int i = 0; i < 4; ++i)
+        {
+            EXPECT_NEAR(pSatz->m_Werte[i].m_Value, soll[i], 1e-12) << i;
+            EXPECT_EQ(pSatz->m_Werte[i].m_Status, CBasisWert::kSet) << i;
+        }
+    }
+}
+
+TEST_F(Umwandlungen, ACircleCutOffBecomesTheDrillingOfItsCylinderWhenItLiesOnTheMember)
+{
+    struct Fall
+    {
+        CPunkt mitte;
+        std::size_t nSaetze;
+    };
+    for (const Fall& fall : {Fall{CPunkt(2, 0.06, 0), 1}, Fall{CPunkt(2, 1.2, 0), 0}})
+    {
+        const CRefPointer<CGOCadCircle> pKreis(new CGOCadCircle(fall.mitte, 0.05, 1, 1, nullptr, 0, 0));
+        const CRefPointer<CAbschneiden_an_Kreis> pSchnitt(
+            new CAbschneiden_an_Kreis(*m_pfette, pKreis, CEbene(fall.mitte, CPunkt(0, 0, 1)), 1));
+        pSchnitt->ModifyKoerper(m_pfette);
+        const CMaschinenSaetze& saetze = Aktuell(*m_pfette);
+        EXPECT_EQ(m_uebergabe.KonvertiereKreisschnitt(*pSchnitt), 1) << "handled, on the member or off it";
+        ASSERT_EQ(saetze.size(), fall.nSaetze) << fall.mitte.y;
+        if (fall.nSaetze)
+        {
+            EXPECT_EQ(saetze[0]->m_nCode, CMaschinenBohrung::kCodeSeite);
+        }
+        pSchnitt->EntferneHolz(m_pfette);
+    }
+    // Without its cylinder there is nothing to drill, and it is handled all the same.
+    CAbschneiden_an_Kreis ohneZylinder;
+    const CMaschinenSaetze& saetze = Aktuell(*m_pfette);
+    EXPECT_EQ(m_uebergabe.KreisAbschnittUmwandeln(ohneZylinder), 1);
+    EXPECT_TRUE(saetze.empty());
+}
+
+TEST_F(Umwandlungen, AGrooveBecomesItsLongitudinalGrooveWithItsStretchOnlyWhenBounded)
+{
+    const CRefPointer<CNuten_Falzen> pNut(new CNuten_Falzen(*m_pfette, CPunkt(0, 0.06, 0.2), 1, 1, FALSE));
+    Double breite;
+    Double tiefe;
+    Double versatz;
+    SetzeGesetzt(breite, 0.04);
+    SetzeGesetzt(tiefe, 0.02);
+    SetzeGesetzt(versatz, 0.02);
+    pNut->SetBreite(breite);
+    pNut->SetTiefe(tiefe);
+    pNut->SetVersatz(versatz);
+    // Not applied yet: it has cut no channel.
+    Aktuell(*m_pfette);
+    EXPECT_EQ(m_uebergabe.KonvertiereNutFalz(*pNut), 0);
+
+    ASSERT_TRUE(pNut->ModifyKoerper(m_pfette));
+    const CMaschinenSaetze& saetze = Aktuell(*m_pfette);
+    EXPECT_EQ(m_uebergabe.NutUmwandeln(*pNut), 1);
+    ASSERT_EQ(saetze.size(), 1u);
+    const auto* pSatz = dynamic_cast<const CMaschinenLaengsNut*>(saetze[0].get());
+    ASSERT_TRUE(pSatz);
+    EXPECT_EQ(pSatz->m_nCode, 41);
+    EXPECT_EQ(pSatz->m_nSeite, 1);
+    EXPECT_EQ(pSatz->m_nBezugsEnde, 5);
+    EXPECT_TRUE(pSatz->m_Abstand.IsUnset());
+    EXPECT_TRUE(pSatz->m_Laenge.IsUnset());
+    EXPECT_NEAR(pSatz->m_Breite.m_Value, 0.04, 1e-12);
+    EXPECT_NEAR(pSatz->m_Tiefe.m_Value, 0.02, 1e-12);
+    EXPECT_NEAR(pSatz->m_Position.x, 0.0, 1e-9) << "the mouth's middle on the start cross-section";
+    EXPECT_NEAR(pSatz->m_Position.z, 0.2, 1e-9);
+
+    // Between two points: its start and length measured back from the far end.
+    pNut->SetEndpunkte(CPunkt(1, 0.06, 0.2), CPunkt(3, 0.06, 0.2));
+    const CMaschinenSaetze& begrenzt = Aktuell(*m_pfette);
+    EXPECT_EQ(m_uebergabe.NutUmwandeln(*pNut), 1);
+    ASSERT_EQ(begrenzt.size(), 1u);
+    const auto& nut = static_cast<const CMaschinenLaengsNut&>(*begrenzt[0]);
+    EXPECT_NEAR(nut.m_Abstand.m_Value, 1.0, 1e-9);
+    EXPECT_NEAR(nut.m_Laenge.m_Value, 2.0, 1e-9);
+    EXPECT_EQ(nut.m_Laenge.m_Status, CBasisWert::kSet);
+    pNut->EntferneHolz(m_pfette);
 }
 } // namespace umwandlungen_test

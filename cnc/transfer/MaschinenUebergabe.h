@@ -44,12 +44,15 @@ class CHobel_Bearbeitung;
 class CHobeln;
 class CHolz;
 class CHolzbeschriftung;
+class CFlaeche;
 class CHolzFlaeche;
 class CHolzMultiPlane;
 class CMaschinenBearbeitung;
 class CMaschinenEinstellung;
+class CMaschinenFuenfAchser;
+class CMaschinenSaegeNut;
 class CMarker;
-class CNuten_Falzen_Auswechslung;
+class CNuten_Falzen;
 class CObjKante;
 class CStdioFile;
 
@@ -66,25 +69,46 @@ enum EMaschinenFamilie
 };
 
 // The working geometry of the saw-groove construction for one edge and one face, in the member
-// frame; the writers' saw-groove operations read it.
+// frame; the writers' saw-groove operations read it. The saw blade is a circle in the face's plane
+// (the working plane) whose centre lies along the blade direction from the edge; it enters from
+// the side it points to, and the corners are where the working plane meets that side and its two
+// neighbours (the end planes of the groove row). Built by SaegeNutVorbereiten, the blade part by
+// SaegeblattLage for each groove.
 struct SSaegeNutGeometrie
 {
+    // The edge in the member frame, honouring its reversed flag; the unit direction from start to end.
     CPunkt SegmentAnfang;
     CPunkt SegmentEnde;
     CPunkt SegmentRichtung;
+    // The face's normal (a direction); the unit direction in the face, square to the edge, into it.
     CPunkt FlaechenNormale;
     CPunkt BlattRichtung;
+    // The side the saw works from (1 to 4), its outward normal and normal × (1, 0, 0).
     int nSeite = 0;
     CPunkt SeitenNormale;
     CPunkt SeitenQuer;
+    // The largest spacing of the grooves along the edge.
     double dSchritt = 0.0;
     CEbene ArbeitsEbene;
     double dBlattRadius = 0.0;
+    // The planes of sides s, s + 1, s − 1 and s + 2.
     CEbene SeitenEbene;
     CEbene ErsteEndEbene;
     CEbene LetzteEndEbene;
     CEbene GegenEbene;
-    CPunkt Punkte[8];
+    // The working plane meeting the side plane and the first and the last end plane; the unit
+    // direction from the first to the last (the cut line).
+    CPunkt ErsteEcke;
+    CPunkt LetzteEcke;
+    CPunkt SchnittLinienRichtung;
+    // The blade of the current groove: its centre, the rim point towards the construction point,
+    // where the plane through the centre square to the cut line meets the side and working planes,
+    // and the two points where the blade's rim crosses the cut line.
+    CPunkt BlattMitte;
+    CPunkt BlattRand;
+    CPunkt KonstruktionsPunkt;
+    CPunkt ErsterSehnenPunkt;
+    CPunkt ZweiterSehnenPunkt;
 };
 
 class CMaschinenUebergabe : public CRefObject
@@ -183,11 +207,25 @@ public:
     BOOL BeschriftungUebernehmen(const CHolzbeschriftung& beschriftung);
     // A planing placed by hand: the record of its stretch (or of the whole member) and its sides.
     void HobelungUebernehmen(const CHobel_Bearbeitung& hobelung);
-    // The conversions of a joist at a wall, a cut-off along a circle and a groove; 1 when handled.
-    // Not built yet: each answers 0, and the machining has no machine operation.
+    // A joist at a wall: the end rebate (code 44) at the end it lies at, placed at the body's box
+    // corner there, with the member's length, height and width and the joist's depth into the wall;
+    // 1. A cut-off along a circle: the drilling record of its cylinder, which makes none for a drill
+    // off the member; 1 in every case. The writers' passes know them by their second names.
     int DeckenbalkenUmwandeln(CDeckenbalken_an_Wand& bearbeitung);
+    int KonvertiereDeckenbalkenAnWand(CDeckenbalken_an_Wand& bearbeitung)
+    {
+        return DeckenbalkenUmwandeln(bearbeitung);
+    }
     int KreisAbschnittUmwandeln(CAbschneiden_an_Kreis& bearbeitung);
-    int NutUmwandeln(CNuten_Falzen_Auswechslung& bearbeitung);
+    int KonvertiereKreisschnitt(CAbschneiden_an_Kreis& bearbeitung)
+    {
+        return KreisAbschnittUmwandeln(bearbeitung);
+    }
+    // A groove or rebate: the longitudinal groove (code 41) on its face at the middle of its mouth,
+    // with its width and depth and, for one between two points, its start and length measured
+    // from the far end; 1, or 0 when it has cut no channel yet or the record cannot be made.
+    int NutUmwandeln(CNuten_Falzen& bearbeitung);
+    int KonvertiereNutFalz(CNuten_Falzen& bearbeitung) { return NutUmwandeln(bearbeitung); }
 
     // ---- Turning (HolzWenden.cpp) ----
     // Rewrites every record of the current member for the member turned by k quarter turns about
@@ -274,6 +312,10 @@ public:
     static CObjKante* GemeinsameKante(const CHolzFlaeche& a, const CHolzFlaeche& b);
     static void TiefsterHoechsterPunkt(CPunkt& tief, CPunkt& hoch, const std::vector<CPunkt>& punkte);
     static BOOL IstTestModus();
+    // The largest signed distance of the current body's corners from a plane of the member frame,
+    // measured where the body lies, in model coordinates; throws the null-pointer text without a
+    // member frame or body.
+    double KoerperTiefe(const CEbene& ebeneImHolz) const;
 
     // Bevels along the member (Abgratung.cpp). The outer faces along the member that are oblique
     // become bevel records, a pair sharing an edge one record. The builders' last arguments place
@@ -325,21 +367,114 @@ public:
     // of the member frame: their count is added, the diameter is the last one's.
     void ZaehleBohrungenImBereich(double dVon, double dBis, int& nAnzahl, double& dDurchmesser) const;
 
-    // The recognisers of laps, grooves, saw cuts, valley cuts and the hip grinding notch
-    // (SpaetereErkenner.cpp); each answers whether it made records.
+    // ---- Laps on a side face and along a cross edge (SeitenBlatt.cpp) ----
+    // Two perpendicular faces of which one lies along a long side and the other crosses the member:
+    // a lap record (code 11, or 12 for an eaves-boarding pair) at the end the cross face looks to;
+    // 1 when made, else 0.
     int ErkenneSeitenBlatt(CESchnittArr* pGruppe);
+    // Two faces meeting in one free right-angle edge across the member: the answer of
+    // LaengsBlattBestimmen for that edge, else 0.
     int ErkenneLaengsBlatt(CESchnittArr* pGruppe);
-    BOOL ErkenneStossBlatt2(CESchnittArr* pGruppe);
+    // The lap inclined along the member at a cross edge whose two faces open to the same end: the
+    // end code (5 or 6) after LaengsBlattAnlegen made its record; 0 when the faces open to different
+    // ends or the P10 family does not make the lap at that end.
+    int LaengsBlattBestimmen(CObjKante& kante);
+    // The record of that lap (code 11) at the edge's midpoint p with the longitudinal direction d1
+    // into the material (member frame), its depth to the far side of the body plus 0.01; 1. Throws
+    // the null-pointer text without a member frame.
+    int LaengsBlattAnlegen(CObjKante& kante, int nEnde, int nBlattSeite, const CPunkt& p, const CPunkt& d1,
+                           const CPunkt& d2);
+
+    // ---- End laps and grooves (StossBlattNut.cpp) ----
+    // The end laps the butt joints leave: three faces of kind 15 (code 15), two of kind 16 (code 14),
+    // with the lap drillings in the lap's stretch.
     BOOL ErkenneStossBlatt3(CESchnittArr* pGruppe);
+    BOOL ErkenneStossBlatt2(CESchnittArr* pGruppe);
+    // A groove-shaped group (its floor at position 0): ErkenneBlattAusEbenen of its three planes.
     BOOL ErkenneNut(CESchnittArr* pGruppe, BOOL bNurStellbrettNut);
-    BOOL ErkenneGratschleifkerve(CESchnittArr* pGruppe);
+    // The groove or lap across the member of a floor between two walls (model planes): code 19 for
+    // an upright-board groove, else 16; walls along the long sides go to BlattAusDreiEbenen. A
+    // bounding plane the member's origin lies behind narrows a groove across side 1 or 3.
+    BOOL ErkenneBlattAusEbenen(const CEbene& boden, const CEbene& wand1, const CEbene& wand2,
+                               BOOL bNurStellbrettNut, BOOL bKeinEinfacherDreier, const CEbene* pBegrenzung);
+
+    // ---- Inclined end laps (StirnBlatt.cpp) ----
+    // A group of two to five faces at a long side whose lap edge runs over the member end: a
+    // diagonally inclined lap (code 48); 1 when made, else 0.
     int ErkenneDiagonalBlatt(CESchnittArr* pGruppe);
+    // The lap of the lap edge e, with the second edge s (or null) whose shared corner gives its depth.
+    int DiagonalBlattBestimmen(CObjKante& kante, CObjKante* pZweite);
+    // Its record at p (member frame) with the directions d1 (along the member) and d2 into the two
+    // faces and the corner c (member frame, or null); 1. Throws the null-pointer text without a
+    // member frame.
+    int DiagonalBlattAnlegen(CObjKante& kante, int nEnde, int nBlattSeite, const CPunkt& p, const CPunkt& d1,
+                             const CPunkt& d2, const CPunkt* pEcke);
+    // Two perpendicular faces meeting in a free edge across the member: a lap inclined across it
+    // (code 49), for the K1 family at either end, for the P10 family only at the far end; 1 or 0.
     int ErkenneQuerGeneigtesBlatt(CESchnittArr* pGruppe);
+    // Its record, with the lap's depths where the edge's line meets the two sides beside the lap
+    // face; 1. Throws the null-pointer text without a member frame.
+    int QuerGeneigtesBlattAnlegen(CObjKante& kante, int nEnde, int nBlattSeite, const CPunkt& p,
+                                  const CPunkt& a, const CPunkt& b);
+    // The plane of a side 1 to 6 of the member's box in the member frame, its normal outward.
+    CEbene HolzSeitenEbene(int nSeite) const;
+
+    // ---- Valley cut and hip grinding notch (KehlGrat.cpp) ----
+    // Two faces meeting in a valley line across the member end (K1 family only): a valley-cut
+    // record (code 2), mode 1 for a line steeper than wide, else 2.
     BOOL ErkenneKehlSchnitt(CESchnittArr* pGruppe);
-    BOOL TestSaegeSchnitte(CESchnittArr* pGruppe);
-    BOOL ErkenneLaengsFalz(CESchnittArr* pGruppe);
-    // Saw grooves along the edge on the face; whether one was made.
+    // A groove-shaped group whose floor, square to the side after its reference side, is ground
+    // along a hip: a hip grinding notch record (code 7); FALSE, and no record, when the walls do not
+    // face each other, the floor tilts sideways or the planes of its measures do not meet.
+    BOOL ErkenneGratschleifkerve(CESchnittArr* pGruppe);
+
+    // ---- Saw cuts along an edge (SaegeNut.cpp) ----
+    // A face no recogniser names is sawn along one of its edges: a row of saw grooves, one at each
+    // point the edge is divided at, with a groove at each end of the row that the blade makes from
+    // the end plane inwards. Only writers that give the groove's values (SaegeNutWerte) get grooves.
+    //
+    // The row along the edge on the face, or the writer's own record of it; whether a groove of an
+    // end of the row (or the writer's record) was made.
     BOOL SaegeSchnittAnKante(CObjKante* pKante, CHolzFlaeche* pFlaeche);
+    // The working geometry for the edge and the face; FALSE when its corners do not exist (the face
+    // runs along a side).
+    BOOL SaegeNutVorbereiten(CObjKante& kante, CHolzFlaeche& flaeche);
+    // The points start + i·a·(end − start)/|end − start| for i = 0 … n − 1, a = |end − start|/(n − 1),
+    // n = ⌊|end − start|/step⌋ + 2 (2 when that count does not fit 32 bits); the first and the last
+    // exactly the ends.
+    static std::vector<CPunkt> PunkteAufKante(const CPunkt& anfang, const CPunkt& ende, double dSchritt);
+    // The blade placed for the groove at the point; FALSE when the blade cannot reach the cut line
+    // there (its centre lies farther from it than the radius) or the planes do not meet.
+    BOOL SaegeblattLage(const CPunkt& punkt);
+    // The groove at a point of the row, the groove at the end of the row at the end plane; null when
+    // the blade cannot be placed, the depth the writer gives is not positive or the writer refuses it.
+    // The depth is held to 0.001 … 0.26.
+    std::unique_ptr<CMaschinenSaegeNut> SaegeNutErzeugen(const CPunkt& punkt);
+    std::unique_ptr<CMaschinenSaegeNut> SaegeNutAmEnde(const CEbene& endEbene);
+    // Both faces of a group with exactly one inner edge sawn along it; whether a groove was made,
+    // FALSE for any other group.
+    BOOL TestSaegeSchnitte(CESchnittArr* pGruppe);
+
+    // ---- Five-axis cuts (cnc/writers/FuenfAchsSchreiber.cpp) ----
+    // The free five-axis cut (code 52) of the fold between the faces a and b at the edge: the cut
+    // direction along the edge, its turn in the plane of the reference side of a's normal and its
+    // tilt against it, the angle of the face, the depth (how far each face reaches behind the
+    // other's plane) and the edge's ends; null when the planes do not meet. The same with the
+    // common face of a floor between two walls as a and the wall cut as b.
+    std::unique_ptr<CMaschinenFuenfAchser> FuenfAchsSchnittKante(CObjKante& kante, CHolzFlaeche& a,
+                                                                 CHolzFlaeche& b) const;
+    std::unique_ptr<CMaschinenFuenfAchser> FuenfAchsSchnittFlaeche(CObjKante& kante, CHolzFlaeche& flaeche,
+                                                                   CHolzFlaeche& zweite) const;
+
+    // ---- The longitudinal rebate (LaengsFalz.cpp) ----
+    // Two faces meeting in one free right-angle edge along the member: a rebate record (code 51) on
+    // the side they face.
+    BOOL ErkenneLaengsFalz(CESchnittArr* pGruppe);
+    // Of the sides whose normal does not face away from the sum of the two face normals the one
+    // whose plane lies nearest r, and the neighbour it shares the rebate with: B − 1 when the sum
+    // faces it too, else B + 1; their planes. The side B, 0 when no side is near.
+    int FalzSeite(const CPunkt& normalenSumme, const CPunkt& r, CEbene& seitenEbene,
+                  CEbene& nachbarEbene) const;
 
     // ---- The error file and the conversion file (FehlerDatei.cpp) ----
     // One message about the current member; with bAnzeigen the file is shown at the end of the run.
@@ -440,5 +575,24 @@ private:
 
 // Exchanges p and q when q lies before p along the direction.
 void OrdnePunkte(const CPunkt& richtung, CPunkt& p, CPunkt& q);
+// The distance of p from the segment a–b: from its line when the foot lies between the ends, else
+// from the nearer end.
+double AbstandZurKante(const CPunkt& p, const CPunkt& a, const CPunkt& b);
+// The blade's centre along the direction from start: the first s (in steps of 0.01 from −0.01 on,
+// then halved to 0.0001) at which the point start + s·richtung lies the radius from the segment
+// a–b, into ergebnis; start itself when the point lies beyond the radius at s = −0.01 already or
+// would have to move more than 1.4 radii. Answers ergebnis.
+CPunkt* SucheSaegePosition(CPunkt* ergebnis, const CPunkt& start, const CPunkt& richtung, const CPunkt& a,
+                           const CPunkt& b, double dRadius);
+// The unit direction in the face, square to the edge and into the face, in model coordinates: a
+// face's outline runs round its outward normal, so n × d points into the face whose outline runs
+// along the edge's direction d; for a face that is neither of the edge's, the one that points
+// towards the face's centre.
+CPunkt RichtungInDieFlaeche(const CObjKante& kante, const CFlaeche& flaeche);
+// The signed tilt of the direction against the plane: atan2(n·v, √(1 − (n·v)²)) for v normalised.
+double NeigungZurEbene(CPunkt v, const CEbene& ebene);
+// The azimuth (0 to 2π) of p seen in the plane of a long side from outside: of (x, y) for the
+// normal (0, 0, 1), (x, −y) for (0, 0, −1), (x, −z) for (0, 1, 0) and (x, z) for (0, −1, 0).
+double AzimutInSeite(const CPunkt& p, const CEbene& seite);
 // The part of a perpendicular to b, normalised: both normalised, then a − (a·b) b normalised.
 CPunkt SenkrechtAnteil(CPunkt a, CPunkt b);

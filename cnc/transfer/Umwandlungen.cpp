@@ -1,5 +1,7 @@
 // The conversion pass: the machinings that reach the machine as ready operations, not through the
 // faces they cut into the body, become the current member's records.
+#include "cnc/records/MaschinenBohrung.h"
+#include "cnc/records/MaschinenLaengs.h"
 #include "cnc/records/MaschinenMarker.h"
 #include "cnc/transfer/MaschinenUebergabe.h"
 #include "geometry/Parameter.h"
@@ -9,13 +11,14 @@
 #include "model/machining/Holzbeschriftung.h"
 #include "model/machining/Marker.h"
 #include "model/machining/MaschinenHobelung.h"
-#include "model/machining/OeffnungsNuten.h"
+#include "model/machining/NutenFalzen.h"
+#include "model/machining/Schwalbe.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/machining/Versatz.h"
-#include "model/machining/Zapfen.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/AuswechslungsMakro.h"
+#include "platform/base/Exceptions.h"
 
 #include <cmath>
 
@@ -49,7 +52,7 @@ void CMaschinenUebergabe::BearbeitungenUmwandeln()
             DeckenbalkenUmwandeln(*pWand);
         else if (auto* pKreis = dynamic_cast<CAbschneiden_an_Kreis*>(&bearbeitung))
             KreisAbschnittUmwandeln(*pKreis);
-        else if (auto* pNut = dynamic_cast<CNuten_Falzen_Auswechslung*>(&bearbeitung))
+        else if (auto* pNut = dynamic_cast<CNuten_Falzen*>(&bearbeitung))
             NutUmwandeln(*pNut);
         // A numbering run compares members by their joints, not by their markings and planings.
         else if (m_bNummerierungslauf)
@@ -165,18 +168,66 @@ void CMaschinenUebergabe::HobelungUebernehmen(const CHobel_Bearbeitung& hobelung
 
 int CMaschinenUebergabe::DeckenbalkenUmwandeln(CDeckenbalken_an_Wand& bearbeitung)
 {
-    (void)bearbeitung;
-    return 0;
+    CMaschinenSaetze* pListe = GetMaschinenListe();
+    if (!pListe || !m_pAktuellesHolz)
+        return 0;
+    const int nEnde = bearbeitung.GetFlaechenArt();
+    CPunkt minimum;
+    CPunkt maximum;
+    m_pAktuellesHolz->HuellKoerper(minimum, maximum);
+    auto pSatz = std::make_unique<CMaschinenUmfaelzung>();
+    pSatz->m_Position = InHolzSystem(nEnde == CMaschinenBearbeitung::kEnde ? maximum : minimum);
+    SetzeGesetzt(pSatz->m_Werte[0], m_dLaenge);
+    SetzeGesetzt(pSatz->m_Werte[1], m_dHoehe);
+    SetzeGesetzt(pSatz->m_Werte[2], m_dBreite);
+    pSatz->m_Werte[3] = bearbeitung.m_TiefeAuskaemmung;
+    pSatz->m_nSeite = nEnde;
+    pListe->push_back(std::move(pSatz));
+    return 1;
 }
 
 int CMaschinenUebergabe::KreisAbschnittUmwandeln(CAbschneiden_an_Kreis& bearbeitung)
 {
-    (void)bearbeitung;
-    return 0;
+    // The drilling record places itself, and makes none for a drill off the member.
+    if (const CBohrMultiPlane* pZylinder = bearbeitung.GetZylinder())
+        CMaschinenBohrung::Erzeuge(*pZylinder, *this);
+    return 1;
 }
 
-int CMaschinenUebergabe::NutUmwandeln(CNuten_Falzen_Auswechslung& bearbeitung)
+int CMaschinenUebergabe::NutUmwandeln(CNuten_Falzen& bearbeitung)
 {
-    (void)bearbeitung;
-    return 0;
+    CMaschinenSaetze* pListe = GetMaschinenListe();
+    const CRefPointer<CObjPunkt> pMitte = bearbeitung.GetNutMitte();
+    // A groove never applied has cut no channel.
+    if (!pListe || !m_pAktuellesHolz || !pMitte)
+        return 0;
+    try
+    {
+        auto pSatz = std::make_unique<CMaschinenLaengsNut>();
+        const CObjPunkt* pAnfang = bearbeitung.GetAnfangsPunkt();
+        const CObjPunkt* pEnde = bearbeitung.GetEndPunkt();
+        if (pAnfang && pEnde)
+        {
+            // Both measured back from the far end along the member.
+            CPunkt minimum;
+            CPunkt maximum;
+            CPunkt x;
+            m_pAktuellesHolz->HuellKoerper(minimum, maximum);
+            m_pAktuellesHolz->GetRichtungX(x);
+            const CEbene fernesEnde(maximum, -x);
+            SetzeGesetzt(pSatz->m_Abstand, fernesEnde.Abstand(*pEnde));
+            SetzeGesetzt(pSatz->m_Laenge, fernesEnde.Abstand(*pAnfang) - fernesEnde.Abstand(*pEnde));
+        }
+        pSatz->m_Breite = bearbeitung.GetBreite();
+        pSatz->m_Tiefe = bearbeitung.GetTiefe();
+        pSatz->m_Position = InHolzSystem(*pMitte);
+        pSatz->m_nSeite = bearbeitung.GetMaschinenSeite();
+        pListe->push_back(std::move(pSatz));
+        return 1;
+    }
+    catch (CException* e)
+    {
+        e->Delete();
+        return 0;
+    }
 }

@@ -65,6 +65,15 @@ class CHundegger_K2_5Achser_Uebergabe : public CHundegger_K2_Uebergabe
 public:
     CHundegger_K2_5Achser_Uebergabe() : CHundegger_K2_Uebergabe(kFamilieK1, "Hundegger K2 5-axis") {}
     BOOL IstK2_5Achser() const override { return TRUE; }
+
+    // The five-axis head saws at any angle (FuenfAchsSchreiber.cpp). A two-face group with one
+    // inner edge, a three-face group of a floor between two facing walls: a free five-axis cut
+    // (code 52). A tenon: its five-axis record (21). A dovetail asked for no particular end
+    // (nEnde 0): its five-axis record (46); asked for one end, the ordinary conversion.
+    BOOL SchnittErkennenMaschine(CESchnittArr& gruppe) override;
+    BOOL FreienSchnittErkennen(CESchnittArr& gruppe) override;
+    BOOL ZapfenUmwandeln(CBaseBearbeitung& bearbeitung) override;
+    BOOL SchwalbeUmwandeln(CBaseBearbeitung& bearbeitung, int nEnde) override;
 };
 
 class CSpeedcut_Uebergabe : public CHundegger_K2_Uebergabe
@@ -80,6 +89,10 @@ class CHundegger_P10_Uebergabe : public CHundegger_K1_Uebergabe
 public:
     CHundegger_P10_Uebergabe() : CHundegger_K1_Uebergabe(kFamilieP10, "Hundegger P10") {}
     BOOL IstP10() const override { return TRUE; }
+    // A saw groove whose two points lie, on the mean, no more than 0.1 mm before the plane of the
+    // side after the groove's side, and that is at least 0.6 mm deep.
+    BOOL SaegeNutAnnehmen(int nSeite, int nRichtung, BYTE nWert, double dTiefe, double dWinkel,
+                          const CPunkt& p1, const CPunkt& p2) override;
 
 protected:
     using CHundegger_K1_Uebergabe::CHundegger_K1_Uebergabe;

@@ -171,9 +171,21 @@ template <int N> BOOL TDlgValueN<N>::OnInitDialog()
 
 template <int N> void TDlgValueN<N>::OnOK()
 {
-    CDialog::OnOK();
+    std::array<Double, N> werte = m_Werte;
     for (int i = 0; i < N; ++i)
-        m_Edits[i].GetWert(&m_Werte[i]);
+    {
+        m_Edits[i].GetWert(&werte[i]);
+        if (!m_Positiv[i])
+            continue;
+        CString name = LoadLanguageString(m_Texte[i]);
+        name.TrimRight(": ");
+        CString meldung;
+        meldung.Format(LoadLanguageString(IDS_WERT_NICHT_POSITIV), name.GetString());
+        if (!CControlItemBase::Check(werte[i].m_Value > 0.0, TRUE, meldung, &m_Edits[i]))
+            return;
+    }
+    CDialog::OnOK();
+    m_Werte = werte;
 }
 
 template class TDlgValueN<3>;

@@ -116,13 +116,15 @@ template <int N> class TDlgValueN : public CDialog
 {
 public:
     BOOL OnInitDialog() override;
-    // The framework's OK first (the window still stands), then every field into its member.
+    // Every field into its member once each field that must be above zero is; else the first that
+    // is not is told by its label, takes the focus and the dialog stays open.
     void OnOK() override;
 
     UINT m_nTitel = 0;
     std::array<UINT, N> m_Texte{};
     std::array<UINT, N> m_Einheiten{};
     std::array<Double, N> m_Werte;
+    std::array<bool, N> m_Positiv{};
 
 protected:
     TDlgValueN(UINT nIDTemplate, CWnd* pParentWnd, std::array<int, N> texte, std::array<int, N> edits,

@@ -11,6 +11,7 @@ CFensterMakroDialog::CFensterMakroDialog(CFensterMakro& makro, BOOL bErstellen, 
     m_Texte = {IDS_FENSTER_BREITE, IDS_FENSTER_LAENGE, IDS_FENSTER_OBERE_HOEHE};
     m_Einheiten = {IDS_UNIT_FIELD_METRE, IDS_UNIT_FIELD_METRE, IDS_UNIT_FIELD_METRE};
     m_Werte = {makro.m_Breite, makro.m_Laenge, makro.m_Hoehe};
+    m_Positiv = {true, true, false};
 }
 
 void CFensterMakroDialog::OnOK()
@@ -26,6 +27,7 @@ CDachFensterMakroDialog::CDachFensterMakroDialog(CFensterMakro& makro, BOOL bErs
     m_Texte = {IDS_FENSTER_BREITE, IDS_FENSTER_LAENGE, IDS_DACHFENSTER_MAX_HOEHE,
                IDS_DACHFENSTER_UNTERER_LATTENABSTAND};
     m_Werte = {makro.m_Breite, makro.m_Laenge, makro.m_Hoehe, Double(makro.GetUntererLattenabstand())};
+    m_Positiv = {true, true, false, false};
 }
 
 void CDachFensterMakroDialog::OnOK()

@@ -1,6 +1,8 @@
 #include "dialogs/preview/MakroVorschauDialog.h"
 
+#include "core/GraphObjArray.h"
 #include "core/SwallowExceptions.h"
+#include "geometry/ObjKante.h"
 #include "model/macros/Makro.h"
 #include "platform/base/Path.h"
 
@@ -71,11 +73,20 @@ bool CMakroVorschauDialog::FillSlot(int nSlot)
 {
     if (!CVorschauDialog::FillSlot(nSlot))
         return false;
+    const auto* pMakro = dynamic_cast<const CMakro*>(m_Seiten.GetObjekt(nSlot));
+    if (!pMakro)
+        return true;
+    // A macro draws its preview as it draws itself: the edges of its graphic objects, in their pens.
+    CDialogGrafik& area = m_Seiten.GetArea(nSlot);
+    CGraphObjArray objekte;
+    pMakro->BuildGOArray(nullptr, &objekte);
+    for (int i = objekte.m_nBase; i <= objekte.GetUpperBound(); ++i)
+        if (auto* pKante = dynamic_cast<CObjKante*>(objekte.GetAt(i)))
+            area.m_Objekte.push_back({pKante, nullptr, pKante->GetStift()});
     CString text;
     DWORD dwFarbe = 0;
-    if (const auto* pMakro = dynamic_cast<const CMakro*>(m_Seiten.GetObjekt(nSlot));
-        pMakro && pMakro->GetVorschauText(text, dwFarbe))
-        m_Seiten.GetArea(nSlot).SetCaption(text, dwFarbe);
+    if (pMakro->GetVorschauText(text, dwFarbe))
+        area.SetCaption(text, dwFarbe);
     return true;
 }
 

@@ -1,7 +1,7 @@
 // CMakroVorschauDialog: the preview choice of a macro file from one folder: every file with the
-// extension that loads is shown by its name up to the first dot; a macro's own preview text is
-// written over its picture. The macro choosers say which folder and extension and how a file
-// loads.
+// extension that loads is shown by its name up to the first dot, with the macro's drawing (the
+// edges of its graphic objects) as its picture and the macro's own preview text written over it.
+// The macro choosers say which folder and extension and how a file loads.
 #pragma once
 
 #include "dialogs/preview/VorschauDialog.h"

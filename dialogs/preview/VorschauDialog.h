@@ -22,6 +22,8 @@ public:
     // After OK: the chosen slot, 1 to 6; -1 until one is chosen.
     int GetChosenSlot() const { return m_nChosenSlot; }
     int GetOffset() const { return m_Seiten.GetOffset(); }
+    // The drawable parts a slot (0 to 5) shows.
+    const std::vector<SPreviewObject>& GetVorschau(int nSlot) { return m_Seiten.GetArea(nSlot).m_Objekte; }
 
     BOOL OnInitDialog() override;
 

@@ -1,5 +1,6 @@
 // The window macro dialogs and the macro choosers: the measures shown and written back on OK only,
-// the roof window's lath distance as a plain number, the window chooser listing only the macros of
+// a width or length of zero refused, the roof window's lath distance as a plain number, the macros'
+// own drawings as their previews, the window chooser listing only the macros of
 // the kind asked for from the folder settings' window-macro folder, the door chooser its folder's
 // door macros; pictures in the three languages (ui-fenstermakro-*, ui-dachfenstermakro-*).
 #include "dialogs/openings/FensterMakroDialog.h"
@@ -14,7 +15,10 @@
 #include "sprache/common/ids/OpeningIds.h"
 #include "values/numbers/Units.h"
 
+#include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -49,6 +53,23 @@ protected:
         else
             dialog.GetDlgItemText(nId, text);
         return text.Trim();
+    }
+
+    // The preview's edges as "x,y-x,y pPen", in the order drawn.
+    static std::vector<std::string> Kanten(const std::vector<SPreviewObject>& teile)
+    {
+        std::vector<std::string> kanten;
+        for (const SPreviewObject& teil : teile)
+        {
+            if (!teil.pKante)
+                continue;
+            const CPunkt a = *teil.pKante->GetAnfangsPunkt(), b = *teil.pKante->GetEndPunkt();
+            char text[80];
+            std::snprintf(text, sizeof text, "%.2f,%.2f-%.2f,%.2f p%d", a.x + 0.0, a.y + 0.0, b.x + 0.0,
+                          b.y + 0.0, teil.nPen);
+            kanten.push_back(text);
+        }
+        return kanten;
     }
 
     ScratchFolder m_Scratch;
@@ -99,6 +120,60 @@ TEST_F(UiFensterMakro, TheRoofWindowDialogAlsoTakesTheLowerLathDistance)
     EXPECT_DOUBLE_EQ(makro.m_Breite.m_Value, 0.94);
 }
 
+// A window of no width or no length is no window: OK tells the field by its label and stays; the
+// heights and the lath distance may be zero.
+TEST_F(UiFensterMakro, OkRefusesAWidthOrALengthOfZeroAndKeepsTheMacro)
+{
+    struct SFall
+    {
+        bool bDach;
+        int nFeld;
+        const char* pszWert;
+        const char* pszMeldung;
+    };
+    const SFall faelle[] = {
+        {true, 1038, "0", "Window width: the value must be above zero."},
+        {true, 1041, "-0.2", "Window length: the value must be above zero."},
+        {false, 1038, "0", "Window width: the value must be above zero."},
+        {false, 1041, "0", "Window length: the value must be above zero."},
+        {true, 1042, "0", nullptr},
+        {false, 1042, "0", nullptr},
+    };
+    for (const SFall& fall : faelle)
+    {
+        SCOPED_TRACE(testing::Message() << (fall.bDach ? "skylight" : "window") << " field " << fall.nFeld);
+        CFensterMakro makro(Double(0.94), Double(1.18), Double(3.2), 0.35, fall.bDach ? 0 : 1);
+        std::unique_ptr<CDialog> pDialog;
+        if (fall.bDach)
+            pDialog = std::make_unique<CDachFensterMakroDialog>(makro, TRUE);
+        else
+            pDialog = std::make_unique<CFensterMakroDialog>(makro, TRUE);
+        ASSERT_TRUE(pDialog->Create(fall.bDach ? CDachFensterMakroDialog::IDD : CFensterMakroDialog::IDD));
+        pDialog->SetDlgItemText(fall.nFeld, fall.pszWert);
+        CShownBoxes boxen;
+        pDialog->SendMessage(WM_COMMAND, IDOK);
+        if (!fall.pszMeldung)
+        {
+            EXPECT_TRUE(boxen.m_Boxes.empty());
+            EXPECT_DOUBLE_EQ(makro.m_Hoehe.m_Value, 0.0);
+            continue;
+        }
+        ASSERT_EQ(boxen.m_Boxes.size(), 1u);
+        EXPECT_EQ(boxen.m_Boxes[0].text, CString(fall.pszMeldung));
+        EXPECT_EQ(CWnd::GetFocus(), pDialog->GetDlgItem(fall.nFeld));
+        EXPECT_DOUBLE_EQ(makro.m_Breite.m_Value, 0.94) << "nothing is written back";
+        EXPECT_DOUBLE_EQ(makro.m_Laenge.m_Value, 1.18);
+        EXPECT_DOUBLE_EQ(makro.m_Hoehe.m_Value, 3.2);
+        ASSERT_NE(pDialog->m_hWnd, nullptr);
+        pDialog->SetDlgItemText(fall.nFeld, "0.5");
+        pDialog->SendMessage(WM_COMMAND, IDOK);
+        EXPECT_DOUBLE_EQ((fall.nFeld == 1038 ? makro.m_Breite : makro.m_Laenge).m_Value, 0.5)
+            << "the dialog took the number typed then";
+        if (pDialog->m_hWnd)
+            pDialog->DestroyWindow();
+    }
+}
+
 TEST_F(UiFensterMakro, TheWindowChooserListsOnlyTheMacrosOfTheKindAskedFor)
 {
     const FOrdner ordner(Ordner());
@@ -116,6 +191,10 @@ TEST_F(UiFensterMakro, TheWindowChooserListsOnlyTheMacrosOfTheKindAskedFor)
     ASSERT_TRUE(dachFenster.Create(CVorschauDialog::IDD));
     EXPECT_EQ(Text(dachFenster, 0), CString("Load skylight macro"));
     ASSERT_EQ(dachFenster.GetFiles(), std::vector<CString>{Ordner() + "dach.taf"});
+    // The skylight's frame from 3.0 - 1.4 up to its highest point, 0.78 wide, in the macro pen.
+    EXPECT_EQ(Kanten(dachFenster.GetVorschau(0)),
+              (std::vector<std::string>{"0.00,1.60-0.78,1.60 p15", "0.78,1.60-0.78,3.00 p15",
+                                        "0.78,3.00-0.00,3.00 p15", "0.00,3.00-0.00,1.60 p15"}));
     ClickButton(dachFenster, CVorschauDialog::kFirstSlotButton);
     const CRefPointer<CFensterMakro> pGewaehlt = dachFenster.GetFensterMakro();
     ASSERT_NE(pGewaehlt, nullptr);
@@ -132,6 +211,7 @@ TEST_F(UiFensterMakro, TheWindowChooserListsOnlyTheMacrosOfTheKindAskedFor)
     ASSERT_TRUE(tuer.Create(CVorschauDialog::IDD));
     EXPECT_EQ(Text(tuer, 0), CString("Load door macro"));
     EXPECT_EQ(tuer.GetFiles(), std::vector<CString>{Ordner() + "tuer.tat"});
+    EXPECT_EQ(Kanten(tuer.GetVorschau(0)).size(), 7u) << "the frame, the opening sign and the frame line";
     ClickButton(tuer, CVorschauDialog::kFirstSlotButton);
     const CRefPointer<CTuerMakro> pTuer = tuer.GetTuerMakro();
     ASSERT_NE(pTuer, nullptr);

@@ -71,33 +71,43 @@ TEST(MaschinenVektor, MachineAngleConventions)
 TEST(MaschinenVektor, CutCarriedToAnotherSide)
 {
     const Ma_Vektor P(2.0, 0.05, 0.0);
-    const double h = 0.2, w = 0.1;
+    const double B = 0.1, H = 0.2;
 
-    // Side 1: the angles stay, the corner is (P.x, 0, 0), the position lies on the first edge.
+    // Side 1: the angles stay, the base point is (P.x, 0, 0); the plane square to the member
+    // (normal (1, 0, 0)) meets the edge at P.x.
     Ma_Vektor ecke, position;
-    double alpha = 60, beta = 80, a1 = 0, b1 = 0;
-    UebertrageAufSeite(1, P, ecke, position, h, w, alpha, beta, a1, b1, 0);
+    double a1 = 0, b1 = 0;
+    UebertrageAufSeite(1, P, ecke, position, B, H, -90, 90, a1, b1, 2);
     EXPECT_TRUE(VektorNahe(ecke, Ma_Vektor(2, 0, 0)));
-    EXPECT_EQ(a1, 60.0);
-    EXPECT_EQ(b1, 80.0);
+    EXPECT_TRUE(VektorNahe(position, Ma_Vektor(2, 0, 0)));
+    EXPECT_EQ(a1, -90.0);
+    EXPECT_EQ(b1, 90.0);
+    // A plumb plane turned 30° off square meets the edge P.y / tan 60° beyond P.x; measured from
+    // the far end (reference end 3) its first angle is taken negated and it meets the edge before.
+    const double dVersatz = 0.05 / std::tan(kPi / 3);
+    UebertrageAufSeite(1, P, ecke, position, B, H, -60, 90, a1, b1, 2);
+    EXPECT_NEAR(position.x, 2 + dVersatz, 1e-12);
+    UebertrageAufSeite(1, P, ecke, position, B, H, -60, 90, a1, b1, 3);
+    EXPECT_NEAR(position.x, 2 - dVersatz, 1e-12);
+    EXPECT_EQ(a1, -60.0) << "the angles given back are the description's";
+
+    // Side 3: two quarter turns, each turn's result the next one's input; the base point is the
+    // far corner (P.x, B, H).
+    double a = 0, b = 0;
+    SeitenWinkel(60, 80, a, b);
+    double a3 = 0, b3 = 0;
+    SeitenWinkel(a, b, a3, b3);
+    double a2 = 0, b2 = 0;
+    UebertrageAufSeite(3, P, ecke, position, B, H, 60, 80, a2, b2, 2);
+    EXPECT_TRUE(VektorNahe(ecke, Ma_Vektor(2, B, H)));
+    EXPECT_DOUBLE_EQ(a2, a3);
+    EXPECT_DOUBLE_EQ(b2, b3);
     EXPECT_EQ(position.y, 0.0);
     EXPECT_EQ(position.z, 0.0);
 
-    // Side 3: two quarter steps, the second with height and width exchanged.
-    double a = 0, b = 0, A = 0, u = 0;
-    SeitenWinkel(h, w, 60, 80, a, b, A, u);
-    double a3 = 0, b3 = 0;
-    SeitenWinkel(w, h, a, b, a3, b3, A, u);
-    alpha = 60;
-    beta = 80;
-    double a2 = 0, b2 = 0;
-    UebertrageAufSeite(3, P, ecke, position, h, w, alpha, beta, a2, b2, 2);
-    EXPECT_TRUE(VektorNahe(ecke, Ma_Vektor(2, h, w)));
-    EXPECT_DOUBLE_EQ(a2, a3);
-    EXPECT_DOUBLE_EQ(b2, b3);
-    EXPECT_DOUBLE_EQ(alpha, a3) << "the caller's angles follow the steps";
-    EXPECT_DOUBLE_EQ(beta, b3);
-    EXPECT_TRUE(std::isfinite(position.x));
+    // A level plane never meets the edges along the axis: the crossing stays at the origin.
+    UebertrageAufSeite(2, P, ecke, position, B, H, 0, 0, a2, b2, 2);
+    EXPECT_TRUE(VektorNahe(position, Ma_Vektor(0, 0, 0)));
 }
 
 TEST(MaschinenVektor, MachiningPlaneMeetsLines)

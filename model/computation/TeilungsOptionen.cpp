@@ -13,6 +13,9 @@ CTeilungsOptionen::CTeilungsOptionen(const CTeilungsOptionen& andere) : CDialogT
 
 CTeilungsOptionen& CTeilungsOptionen::operator=(const CTeilungsOptionen& andere)
 {
+    if (this == &andere)
+        return *this;
+    CDialogTarget::operator=(andere);
     m_Kanten = andere.m_Kanten;
     m_Knicke = andere.m_Knicke;
     m_Nachbarn = andere.m_Nachbarn;

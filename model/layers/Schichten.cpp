@@ -116,6 +116,11 @@ int CSchicht::GetIndex() const
     return m_pSchichten ? m_pSchichten->Find(this) : 0;
 }
 
+CBesitzerWand* CSchicht::GetWand() const
+{
+    return m_pSchichten ? m_pSchichten->GetWand() : nullptr;
+}
+
 CSchicht* CSchicht::KopiereSchicht() const
 {
     auto* pKopie = new CSchicht;

@@ -92,6 +92,8 @@ public:
     double GetAbstand() const;
     // The layer's index in its set; 0 in none.
     int GetIndex() const;
+    // The wall that owns the layer's set; null for a layer in no set or a set of no wall.
+    CBesitzerWand* GetWand() const;
 
     // The layer carrier planes of kind 14, 15 or 16 the storey made for the layer, replacing those
     // of an earlier computation; none for another kind.

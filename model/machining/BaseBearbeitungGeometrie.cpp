@@ -59,13 +59,20 @@ CPunkt Normiert(CPunkt p)
 }
 } // namespace
 
-void SammleKoerperFlaechen(const CBearbeitetesHolz* pHolz, CRefObjectArray<CFlaeche>& flaechen)
+void SammleHolzFlaechen(CRefObjectArray<CFlaeche>& flaechen, const CBearbeitetesHolz* pHolz)
 {
     const CHolzMultiPlane* pKoerper = pHolz ? pHolz->GetKoerper() : nullptr;
     if (!pKoerper)
         return;
-    for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
-        flaechen.Add(pKoerper->GetFlaeche(i));
+    CPunkt x;
+    pHolz->GetRichtungX(x);
+    CRefObjectArray<CHolzMultiPlane> teile(1);
+    pKoerper->GetKoerper(x, teile);
+    if (teile.GetSize() == 0)
+        return;
+    const CHolzMultiPlane* pErstes = teile.GetAt(teile.m_nBase);
+    for (int i = 1; i <= pErstes->GetAnzahlFlaechen(); ++i)
+        flaechen.Add(pErstes->GetFlaeche(i));
 }
 
 CRefObjectArray<CHolzMultiPlane> SchneideKoerperMitEbene(CHolzMultiPlane* pKoerper, const CEbene* pEbene,

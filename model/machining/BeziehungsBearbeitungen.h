@@ -7,6 +7,7 @@
 
 #include "core/RefPointer.h"
 #include "model/machining/BaseBearbeitung.h"
+#include "values/Double.h"
 #include "values/Int.h"
 
 class CWand;
@@ -31,7 +32,8 @@ public:
 };
 DECLARE_RUNTIME_CLASS_OF(CFirstSpalt)
 
-// The joint of joists to a wall: it connects its members, and belongs to its wall.
+// The joint of joists to a wall: it connects its members, and belongs to its wall. Its face kind
+// (GetFlaechenArt) is the joist's end it lies at, 5 the start or 6 the end.
 class CDeckenbalken_an_Wand : public CBaseBearbeitung, public CVerbindungsFragen
 {
     DECLARE_DYNAMIC(CDeckenbalken_an_Wand)
@@ -40,6 +42,9 @@ public:
     BOOL IstVerbindung() const override { return TRUE; }
     CWand* GetWand() const;
     void SetWand(CWand* pWand);
+
+    // How far the joist reaches into the wall beyond its face.
+    Double m_TiefeAuskaemmung;
 
 private:
     CPtr<CWand> m_pWand;

@@ -266,7 +266,7 @@ void CKamm::BildeSchnittEbenen(std::vector<CEbene>& ebenen, const CPunkt& v) con
             if (!pHart)
                 return;
             CRefObjectArray<CFlaeche> flaechen(1);
-            SammleKoerperFlaechen(pHart, flaechen);
+            SammleHolzFlaechen(flaechen, pHart);
             std::array<bool, 5> genommen{};
             for (int i = 1; i <= flaechen.GetUpperBound() && ebenen.size() < 4; ++i)
             {

@@ -24,7 +24,6 @@
 
 IMPLEMENT_SERIAL(CZapfen, CKopfBearbeitung, VERSIONABLE_SCHEMA | CZapfen::kVersion)
 IMPLEMENT_SERIAL(CZapfenMitBohrung, CZapfen, VERSIONABLE_SCHEMA | CZapfenMitBohrung::kVersion)
-IMPLEMENT_SERIAL(CSchwalbe, CZapfen, VERSIONABLE_SCHEMA | 1)
 
 namespace
 {

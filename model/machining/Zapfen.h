@@ -155,18 +155,3 @@ public:
     void Serialize(CArchive& ar) override;
 };
 DECLARE_RUNTIME_CLASS_OF(CZapfenMitBohrung)
-
-// The dovetail, a kind of tenon (joint code 3). Its own outline, values and dialog belong to the
-// joint machinings, which do not exist yet; until then it is built as a tenon with the dovetails'
-// orientation rules.
-class CSchwalbe : public CZapfen
-{
-    DECLARE_SERIAL(CSchwalbe)
-public:
-    CSchwalbe() = default;
-    explicit CSchwalbe(int nAmEnde) : CZapfen(nAmEnde, false, FALSE) {}
-
-    int GetKopfAnschlussArt() const override { return 3; }
-    bool IstSchwalbenArt() const override { return true; }
-};
-DECLARE_RUNTIME_CLASS_OF(CSchwalbe)

@@ -160,16 +160,32 @@ TEST(BearbeitungsGeometrie, AnotherMemberMeetsTheStartHeadAtOrBehindTheCentre)
     EXPECT_FALSE(LiegtAmAnfang(pHolz, nullptr));
 }
 
-TEST(BearbeitungsGeometrie, TheFacesOfABodyAreAppended)
+TEST(BearbeitungsGeometrie, TheFacesOfTheBodysFirstPartAreAppended)
 {
     CRefObjectArray<CFlaeche> flaechen(1);
     flaechen.Add(new CFlaeche);
     const CRefPointer<CHolz> pHolz = Holz(Balken(0, 4));
-    SammleKoerperFlaechen(pHolz, flaechen);
+    SammleHolzFlaechen(flaechen, pHolz);
     ASSERT_EQ(flaechen.GetSize(), 7);
-    EXPECT_EQ(flaechen.GetAt(2), pHolz->GetKoerper()->GetFlaeche(1)) << "appended in the body's order";
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(*flaechen.GetAt(i + 1)->GetEbene(), *pHolz->GetKoerper()->GetFlaeche(i)->GetEbene())
+            << "appended in the body's order, face " << i;
+
+    // Two boxes apart along the member: only the first part's faces.
+    const CRefPointer<CHolz> pZweiTeile =
+        Holz({{CPunkt(6, 0, 0), CPunkt(8, 0.1, 0.2)}, {CPunkt(0, 0, 0), CPunkt(4, 0.1, 0.2)}});
+    CRefObjectArray<CFlaeche> erste(1);
+    SammleHolzFlaechen(erste, pZweiTeile);
+    ASSERT_EQ(erste.GetSize(), 6);
+    for (int i = 1; i <= 6; ++i)
+    {
+        CPunkt schwerpunkt;
+        ASSERT_TRUE(erste.GetAt(i)->GetSchwerpunkt(schwerpunkt));
+        EXPECT_LT(schwerpunkt.x, 4.0 + 1e-9) << "the part first along the member, face " << i;
+    }
+
     pHolz->SetKoerper(nullptr);
-    SammleKoerperFlaechen(pHolz, flaechen);
+    SammleHolzFlaechen(flaechen, pHolz);
     EXPECT_EQ(flaechen.GetSize(), 7) << "nothing without a body";
 }
 

@@ -4,6 +4,7 @@
 #include "model/computation/object/HolzSeiten.h"
 
 #include "model/groundplan/Wand.h"
+#include "model/machining/NutenFalzen.h"
 #include "model/machining/OeffnungsNuten.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/openings/AuswechslungsMakro.h"
@@ -200,14 +201,14 @@ TEST_F(OeffnungsNuten, AStudBesideAnOpeningHasOneGrooveIntoItWhileItsSidesSwitch
             ASSERT_EQ(nuten.size(), nSchalter ? 1u : 0u) << "renewed, never added twice; gone while off";
         }
         const CNuten_Falzen_Auswechslung* pNut = Nuten(*pStiel).front();
-        EXPECT_EQ(pNut->GetSeite(), fall.nSeite);
+        EXPECT_EQ(pNut->GetMaschinenSeite(), fall.nSeite);
         EXPECT_EQ(pNut->GetMakro(), m_pOeffnung->m_pMakro);
-        EXPECT_DOUBLE_EQ(pNut->GetTiefenWert(), 0.01);
-        EXPECT_DOUBLE_EQ(pNut->GetBreite(), 0.03);
-        EXPECT_DOUBLE_EQ(pNut->GetNutTiefe(), 0.02);
+        EXPECT_DOUBLE_EQ(pNut->GetVersatz().m_Value, 0.01);
+        EXPECT_DOUBLE_EQ(pNut->GetBreite().m_Value, 0.03);
+        EXPECT_DOUBLE_EQ(pNut->GetTiefe().m_Value, 0.02);
         // From the opening's reference point to its top, the offset further at both ends.
-        ErwartePunkt(pNut->GetAnfang(), CPunkt(1.0, 0, 0.79));
-        ErwartePunkt(pNut->GetEnde(), CPunkt(1.0, 0, 2.11));
+        ErwartePunkt(pNut->GetAnfangsPunkt(), CPunkt(1.0, 0, 0.79));
+        ErwartePunkt(pNut->GetEndPunkt(), CPunkt(1.0, 0, 2.11));
         m_pOeffnung->SetSeitenPosition(fall.bErste, nullptr);
     }
 }
@@ -224,14 +225,14 @@ TEST_F(OeffnungsNuten, ALogIsSlottedAtAnEndThatMeetsTheOpeningAndGroovedWhereIts
         int nErsteSeite;
         int nSchlitz;               // the end slotted, 0 for none
         std::vector<int> nutSeiten; // the faces grooved
-        double dTiefe;              // the depth value of the groove
+        double dTiefe;              // the groove's depth
     } const faelle[] = {
         {"its end 0.005 before the first side", false, {0, 0, 1.0}, {0.995, 0.12, 1.2}, 1, kSeiteEnde, {}, 0},
         {"its start 0.005 past the second", false, {2.205, 0, 1.0}, {4, 0.12, 1.2}, 1, kSeiteAnfang, {}, 0},
         {"its end 0.02 before the first side", false, {0, 0, 1.0}, {0.98, 0.12, 1.2}, 1, 0, {}, 0},
         {"the first side's switch off", false, {0, 0, 1.0}, {0.995, 0.12, 1.2}, 0, 0, {}, 0},
-        {"the bottom line crosses it", false, {0, 0, 0.7}, {4, 0.12, 0.9}, 1, 0, {kSeiteOben}, 0.11},
-        {"the top line crosses it", false, {0, 0, 2.0}, {4, 0.12, 2.2}, 1, 0, {kSeiteUnten}, 0.11},
+        {"the bottom line crosses it", false, {0, 0, 0.7}, {4, 0.12, 0.9}, 1, 0, {kSeiteOben}, 0.12},
+        {"the top line crosses it", false, {0, 0, 2.0}, {4, 0.12, 2.2}, 1, 0, {kSeiteUnten}, 0.12},
         {"in another wall", true, {0, 0, 0.7}, {0.995, 0.12, 0.9}, 1, 0, {}, 0},
     };
     for (const Fall& fall : faelle)
@@ -255,11 +256,11 @@ TEST_F(OeffnungsNuten, ALogIsSlottedAtAnEndThatMeetsTheOpeningAndGroovedWhereIts
         ASSERT_EQ(nuten.size(), fall.nutSeiten.size());
         for (size_t i = 0; i < nuten.size(); ++i)
         {
-            EXPECT_EQ(nuten[i]->GetSeite(), fall.nutSeiten[i]);
-            // The groove offset and the part of the log beyond the opening's line.
-            EXPECT_NEAR(nuten[i]->GetTiefenWert(), fall.dTiefe, 1e-9);
-            ErwartePunkt(nuten[i]->GetAnfang(), CPunkt(0.99, 0, 0.8));
-            ErwartePunkt(nuten[i]->GetEnde(), CPunkt(2.21, 0, 0.8));
+            EXPECT_EQ(nuten[i]->GetMaschinenSeite(), fall.nutSeiten[i]);
+            // The macro's depth and the part of the log beyond the opening's line.
+            EXPECT_NEAR(nuten[i]->GetTiefe().m_Value, fall.dTiefe, 1e-9);
+            ErwartePunkt(nuten[i]->GetAnfangsPunkt(), CPunkt(0.99, 0, 0.8));
+            ErwartePunkt(nuten[i]->GetEndPunkt(), CPunkt(2.21, 0, 0.8));
         }
     }
 }
@@ -277,22 +278,21 @@ TEST_F(OeffnungsNuten, ALogsOldGroovesGoWhenTheOpeningNoLongerAsksForThem)
 TEST_F(OeffnungsNuten, GroovesAndSlotsReadBackAndRefuseEveryTruncation)
 {
     CHolz* pBohle = Bohle(m_pEbene, CPunkt(0, 0, 0.7), CPunkt(4, 0.12, 0.9));
-    CNuten_Falzen_Auswechslung* pNut = ErzeugeOeffnungsNut(*pBohle, kSeiteOben, *m_pOeffnung->m_pMakro, 0.1);
-    pNut->SetAnfang(new CObjPunkt(CPunkt(0.99, 0, 0.8)));
-    pNut->SetEnde(new CObjPunkt(CPunkt(2.21, 0, 0.8)));
+    CNuten_Falzen_Auswechslung* pNut =
+        NutAnAuswechslung(pBohle, kSeiteOben, m_pOeffnung->m_pMakro, Double(0.1));
+    pNut->SetEndpunkte(CPunkt(0.99, 0, 0.8), CPunkt(2.21, 0, 0.8));
     const archiv_test::Bytes nutSatz = archiv_test::Store(pNut);
     const CRefPointer<CNuten_Falzen_Auswechslung> pNutGelesen =
         archiv_test::Load<CNuten_Falzen_Auswechslung>(nutSatz);
     ASSERT_NE(pNutGelesen, nullptr);
-    EXPECT_EQ(pNutGelesen->GetSeite(), kSeiteOben);
-    EXPECT_DOUBLE_EQ(pNutGelesen->GetTiefenWert(), 0.11);
-    EXPECT_DOUBLE_EQ(pNutGelesen->GetBreite(), 0.03);
-    EXPECT_DOUBLE_EQ(pNutGelesen->GetNutTiefe(), 0.02);
-    ASSERT_NE(pNutGelesen->GetMakro(), nullptr);
-    EXPECT_DOUBLE_EQ(pNutGelesen->GetMakro()->m_NutVersatz.m_Value, 0.01);
-    EXPECT_EQ(pNutGelesen->GetMakro()->m_Oben.m_Value, 1);
-    ErwartePunkt(pNutGelesen->GetAnfang(), CPunkt(0.99, 0, 0.8));
-    ErwartePunkt(pNutGelesen->GetEnde(), CPunkt(2.21, 0, 0.8));
+    EXPECT_EQ(pNutGelesen->GetMaschinenSeite(), kSeiteOben);
+    EXPECT_DOUBLE_EQ(pNutGelesen->GetVersatz().m_Value, 0.01);
+    EXPECT_DOUBLE_EQ(pNutGelesen->GetBreite().m_Value, 0.03);
+    EXPECT_NEAR(pNutGelesen->GetTiefe().m_Value, 0.12, 1e-12);
+    // The groove does not keep its macro: read alone, the macro it names has no owner and goes.
+    EXPECT_EQ(pNutGelesen->GetMakro(), nullptr);
+    ErwartePunkt(pNutGelesen->GetAnfangsPunkt(), CPunkt(0.99, 0, 0.8));
+    ErwartePunkt(pNutGelesen->GetEndPunkt(), CPunkt(2.21, 0, 0.8));
     archiv_fassung::JederAbschnittScheitert<CNuten_Falzen_Auswechslung>(nutSatz);
 
     // The slot refers to its opening, which the project store keeps and writes; here one whose

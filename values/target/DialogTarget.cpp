@@ -59,6 +59,13 @@ WORD SerializeTeilVersion(CArchive& ar, WORD wWritten, WORD wHighest, WORD wLowe
     return wVersion;
 }
 
+CDialogTarget& CDialogTarget::operator=(const CDialogTarget& andere)
+{
+    if (this != &andere)
+        m_bNewObject = andere.m_bNewObject;
+    return *this;
+}
+
 void CDialogTarget::Serialize(CArchive& ar)
 {
     CDataBaseObject::Serialize(ar);

@@ -45,6 +45,9 @@ public:
 
     CDialogTarget();
     ~CDialogTarget() override;
+    // Takes over whether the other is a new object; the description, the value map and the store
+    // entry stay this target's own.
+    CDialogTarget& operator=(const CDialogTarget& andere);
 
     // After the stored object's part: a 16-bit version, 1; another version read raises the bad
     // schema error. Both directions clear the new-object mark.

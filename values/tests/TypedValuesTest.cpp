@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace typed_values_test
@@ -245,5 +246,53 @@ TEST(TypedValuesTest, TakingOverImportedRecords)
         EXPECT_EQ(d.m_Status, c.state) << c.code;
         EXPECT_EQ(d.m_Unit, kUnitVolume);
     }
+}
+} // namespace typed_values_test
+
+namespace typed_values_test
+{
+// The five parts of a length V over an angle, each from the ones before, and the cosine setters.
+TEST(TypedValuesTest, AngleShares)
+{
+    struct Fall
+    {
+        double dWert, dWinkel;
+        double c, s, cs, k, t;
+    } const faelle[] = {
+        {3.0, kPiValue / 3.0, 6.0, 3.464102, 6.928203, 1.732051, 5.196152},
+        {2.0, kPiValue / 4.0, 2.828427, 2.828427, 4.0, 2.0, 2.0},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.dWinkel);
+        double c = 0, s = 0, cs = 0, k = 0, t = 0;
+        ASSERT_EQ(Double(fall.dWert).WinkelAnteile(&c, &s, &cs, &k, &t, &fall.dWinkel), 1);
+        EXPECT_NEAR(c, fall.c, 1e-6);
+        EXPECT_NEAR(s, fall.s, 1e-6);
+        EXPECT_NEAR(cs, fall.cs, 1e-6);
+        EXPECT_NEAR(k, fall.k, 1e-6);
+        EXPECT_NEAR(t, fall.t, 1e-6);
+        EXPECT_NEAR(t, fall.dWert * std::tan(fall.dWinkel), 1e-9) << "t is V · tan a";
+    }
+    // Angles whose cosine or sine vanishes within the tolerance write nothing.
+    for (const double dWinkel : {0.0, kPiValue / 2.0, kPiValue, kPiValue / 2.0 + 5e-6})
+    {
+        double werte[5] = {-1, -2, -3, -4, -5};
+        EXPECT_EQ(Double(3.0).WinkelAnteile(&werte[0], &werte[1], &werte[2], &werte[3], &werte[4], &dWinkel),
+                  0)
+            << dWinkel;
+        EXPECT_EQ(werte[0], -1);
+        EXPECT_EQ(werte[4], -5);
+    }
+
+    Double wert;
+    wert.m_Status = CBasisWert::kEntered;
+    wert.SetzeCos(2.0, kPiValue / 3.0);
+    EXPECT_NEAR(wert.m_Value, 1.0, 1e-12);
+    EXPECT_EQ(wert.m_Status, CBasisWert::kSet);
+    wert.m_Status = CBasisWert::kUnset;
+    wert.SetzeCosDifferenz(4.0, kPiValue / 2.0, kPiValue / 3.0);
+    EXPECT_NEAR(wert.m_Value, 3.464102, 1e-6);
+    EXPECT_EQ(wert.m_Status, CBasisWert::kSet);
 }
 } // namespace typed_values_test

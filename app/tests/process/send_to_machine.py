@@ -5,8 +5,9 @@ Roof timber... > "Holzmakros ausführen" > "Ja"); the machine settings (MASCH.IN
 machine programs write it) name an output folder of the test. With "Alle übergeben" off and nothing
 selected the transfer finds no timber and says so; with it on, Hundegger K1 / K2 asks for the program
 number, says that no machine file was written yet and leaves no conversion file behind; the error
-file in the output folder names the four hip rafters, whose tops' cut groups no recogniser takes yet,
-each with its line "Nicht behandelte endliche Schnitte", and, since those lines ask for it, the
+file in the output folder names the four hip rafters, whose tops' folds only the saw cuts along an
+edge take and the K1 writer gives no saw grooves yet, each with its line "Nicht behandelte endliche
+Schnitte", and, since those lines ask for it, the
 transfer opens it in the user's editor (a script of the test, named in TAMROL.INI). Screenshots are
 left in the working folder (send-to-machine-*.png).
 

@@ -7,6 +7,7 @@
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/driver/Abarbeitung.h"
 #include "model/computation/object/GesamtBerechnung.h"
+#include "model/machining/NutenFalzen.h"
 #include "model/machining/OeffnungsNuten.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
@@ -36,11 +37,6 @@ bool OeffnungsMasse(const CAuswechslung& oeffnung, const CTraegerFlaeche& flaech
     return true;
 }
 
-void SetzeNutPunkte(CNuten_Falzen_Auswechslung& nut, const CPunkt& anfang, const CPunkt& ende)
-{
-    nut.SetAnfang(new CObjPunkt(anfang));
-    nut.SetEnde(new CObjPunkt(ende));
-}
 } // namespace
 
 int GetSeiteZuRichtung(const CHolz& holz, const CPunkt& d)
@@ -115,10 +111,10 @@ void CGesamtBerechnung::StielOeffnungsNuten(CHolz& stiel)
         const int nSeite = GetSeiteZuRichtung(stiel, bErste ? r : -r);
         if ((bErste ? pMakro->m_ErsteSeite : pMakro->m_ZweiteSeite).m_Value == 0)
         {
-            LoescheOeffnungsNut(stiel, nSeite, *pMakro);
+            LoescheNutAnAuswechslung(&stiel, nSeite, pMakro);
             continue;
         }
-        CNuten_Falzen_Auswechslung* pNut = ErzeugeOeffnungsNut(stiel, nSeite, *pMakro, 0.0);
+        CNuten_Falzen_Auswechslung* pNut = NutAnAuswechslung(&stiel, nSeite, pMakro, Double(0.0));
         CPunkt e;
         double dBreite = 0.0;
         double dHoehe = 0.0;
@@ -127,14 +123,14 @@ void CGesamtBerechnung::StielOeffnungsNuten(CHolz& stiel)
         const double dVersatz = pMakro->m_NutVersatz.m_Value;
         CPunkt x;
         stiel.GetRichtungX(x);
-        SetzeNutPunkte(*pNut, e - dVersatz * x, (e + CPunkt(0.0, 0.0, dHoehe)) + dVersatz * x);
+        pNut->SetEndpunkte(e - dVersatz * x, (e + CPunkt(0.0, 0.0, dHoehe)) + dVersatz * x);
     }
 }
 
 void CGesamtBerechnung::BlockbohlenOeffnungen(CHolz& bohle)
 {
     const CTraegerFlaeche* pFlaeche = bohle.GetTraegerFlaeche();
-    LoescheAlleOeffnungsNuten(bohle);
+    LoescheAlleNutenAnAuswechslung(&bohle);
     const CWand* pWand = bohle.GetWand();
     // A log without body has no ends or faces to machine.
     if (!pFlaeche || !pWand || !bohle.GetKoerper())
@@ -180,18 +176,18 @@ void CGesamtBerechnung::BlockbohlenOeffnungen(CHolz& bohle)
         CNuten_Falzen_Auswechslung* pNut = nullptr;
         const int nOben = GetSeiteZuRichtung(bohle, CPunkt(0.0, 0.0, 1.0));
         if (bUnterDerOeffnung && pMakro->m_Unten.m_Value != 0)
-            pNut = ErzeugeOeffnungsNut(bohle, nOben, *pMakro, dOben - e.z);
+            pNut = NutAnAuswechslung(&bohle, nOben, pMakro, Double(dOben - e.z));
         else
-            LoescheOeffnungsNut(bohle, nOben, *pMakro);
+            LoescheNutAnAuswechslung(&bohle, nOben, pMakro);
         const int nUnten = GetSeiteZuRichtung(bohle, CPunkt(0.0, 0.0, -1.0));
         if (bUeberDerOeffnung && pMakro->m_Oben.m_Value != 0)
-            pNut = ErzeugeOeffnungsNut(bohle, nUnten, *pMakro, eOben.z - dUnten);
+            pNut = NutAnAuswechslung(&bohle, nUnten, pMakro, Double(eOben.z - dUnten));
         else
-            LoescheOeffnungsNut(bohle, nUnten, *pMakro);
+            LoescheNutAnAuswechslung(&bohle, nUnten, pMakro);
         if (pNut)
         {
             const double dVersatz = pMakro->m_NutVersatz.m_Value;
-            SetzeNutPunkte(*pNut, e - dVersatz * x, eFern + dVersatz * x);
+            pNut->SetEndpunkte(e - dVersatz * x, eFern + dVersatz * x);
         }
     }
 }

@@ -15,6 +15,9 @@
 // written yet (%s: the machine)
 #define IDS_FEHLERDATEI_NICHT_ANGELEGT 13302
 #define IDS_MASCHINENDATEI_NOCH_NICHT 13303
+// A machining line of the P8/P10 data file left out (%03d: the member number, %d: the code, %d: the
+// variant)
+#define IDS_P10_ZEILE_UNGUELTIG 13304
 // The progress of the member passes
 #define IDS_HOELZER_UEBERGEBEN 9069
 

@@ -239,3 +239,31 @@
 #define IDS_BEARB_SCHNITT_KANTE 17012
 #define IDS_BEARB_SCHNITT_HOLZ_ERSTES 17013
 #define IDS_BEARB_SCHNITT_HOLZ_ZWEITES 17014
+
+// A groove or rebate: its list text and dialog title; the reserved item, width and depth; start,
+// offset and length are the items of the drilling's start and side distance and of the planing's
+// length, labelled by texts of their own
+#define IDS_BEARB_NUT 17075
+#define IDS_NUT_TITEL 32071
+#define IDS_NUT_RESERVE 40576
+#define IDS_NUT_BREITE 40577
+#define IDS_NUT_TIEFE 40578
+#define IDS_NUT_ANFANG IDS_BOHRUNG_ANFANG
+#define IDS_NUT_VERSATZ IDS_BOHRUNG_SEITENABSTAND
+#define IDS_NUT_LAENGE IDS_HOBEL_LAENGE
+#define IDS_NUT_ANFANG_TEXT 40580
+#define IDS_NUT_VERSATZ_TEXT 40581
+#define IDS_NUT_LAENGE_TEXT 40582
+// The dovetails: their list texts on the tenon and the hole member, the titles of both kinds; width,
+// strength, recess, cone angle and the hidden dovetail's length; the label of the measure, which is
+// the tenon's edge-distance item
+#define IDS_BEARB_SCHWALBE 17026
+#define IDS_BEARB_SCHWALBENLOCH 17027
+#define IDS_SCHWALBE 3424
+#define IDS_SCHWALBE_VERDECKT 3414
+#define IDS_SCHWALBE_BREITE 40408
+#define IDS_SCHWALBE_STAERKE 40409
+#define IDS_SCHWALBE_ABSATZ 40410
+#define IDS_SCHWALBE_KONUS 40412
+#define IDS_SCHWALBE_LAENGE 40530
+#define IDS_SCHWALBE_MASS 40583

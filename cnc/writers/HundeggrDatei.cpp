@@ -1,0 +1,90 @@
+#include "cnc/writers/HundeggrDatei.h"
+
+#include "cnc/writers/P10Beschreibung.h"
+#include "sprache/common/ids/CncIds.h"
+#include "values/text/LanguageStrings.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+// The scale of each value F1 … F9 in the two forms of a line.
+constexpr double kFaktoren[10] = {0, 10000, 10000, 10, 10, 10000, 10000, 10000, 1000, 10000};
+constexpr double kFaktorenZweiteForm[10] = {0, 10000, 10000, 10, 10, 10, 10, 10000, 1000, 10000};
+
+// What nine characters hold.
+constexpr double kKleinsterWert = -99999999.0;
+constexpr double kGroessterWert = 999999999.0;
+} // namespace
+
+double Beschreibung::Zahl(int n) const
+{
+    if (n < 1 || n > 10)
+        return 0.0;
+    const char* pszText = m_P[n - 1].GetString();
+    char* pszEnde = nullptr;
+    const double d = std::strtod(pszText, &pszEnde);
+    return pszEnde != pszText && std::isfinite(d) ? d : 0.0;
+}
+
+int Beschreibung::I(int n) const
+{
+    if (n < 1 || n > 10)
+        return 0;
+    const long l = std::strtol(m_P[n - 1].GetString(), nullptr, 10);
+    return l >= INT32_MIN && l <= INT32_MAX ? static_cast<int>(l) : 0;
+}
+
+CString Beschreibung::Text(int n) const
+{
+    return n >= 1 && n <= 10 ? m_P[n - 1] : CString();
+}
+
+void CHundeggrDatei::SetzeHolz(int nNummer, double dHoehe, double dBreite, double dLaenge)
+{
+    m_nHolzNummer = nNummer;
+    m_dHoehe = dHoehe;
+    m_dBreite = dBreite;
+    m_dLaenge = dLaenge;
+}
+
+BOOL CHundeggrDatei::SchreibeZeile(int nCode, int nVariante, const Werte& f)
+{
+    return Schreibe(nCode, nVariante, f, kFaktoren);
+}
+
+BOOL CHundeggrDatei::SchreibeZeileZweiteForm(int nCode, int nVariante, const Werte& f)
+{
+    return Schreibe(nCode, nVariante, f, kFaktorenZweiteForm);
+}
+
+BOOL CHundeggrDatei::Schreibe(int nCode, int nVariante, const Werte& f, const double (&faktoren)[10])
+{
+    std::int32_t n[10] = {};
+    for (int i = 1; i <= 9; ++i)
+    {
+        const double d = std::trunc(f[i] * faktoren[i]);
+        if (!(d >= kKleinsterWert && d <= kGroessterWert))
+        {
+            MeldeUngueltig(nCode, nVariante);
+            return FALSE;
+        }
+        n[i] = static_cast<std::int32_t>(d);
+    }
+    char szZeile[128];
+    const int nLaenge =
+        std::snprintf(szZeile, sizeof szZeile, "%3.3d%3d%3d%9d%9d%9d%9d%9d%9d%9d%9d%9d\n", m_nHolzNummer,
+                      nCode, nVariante, n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8], n[9]);
+    Ausgeben(std::string_view(szZeile, static_cast<std::size_t>(nLaenge)));
+    return TRUE;
+}
+
+void CHundeggrDatei::MeldeUngueltig(int nCode, int nVariante)
+{
+    CString text;
+    text.Format(LoadLanguageString(IDS_P10_ZEILE_UNGUELTIG), m_nHolzNummer, nCode, nVariante);
+    Melde(text);
+}

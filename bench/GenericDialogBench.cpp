@@ -2,6 +2,8 @@
 // its record in an item-description table, made and shown over the standard page template and
 // closed again; and the rafter division's dialog of 13 pages as the roof-timber sheet opens it. Runs
 // on a display (xvfb-run -a).
+#include "BenchSprache.h"
+
 #include "core/ScopedInstall.h"
 #include "dialogs/general/DialogFrame.h"
 #include "dialogs/generated/DialogUmgebungFenster.h"
@@ -99,14 +101,7 @@ bool StarteFenster(benchmark::State& state)
         state.SkipWithError("no display");
         return false;
     }
-    static HMODULE hLanguage = LoadLibrary("Sprache.DLL");
-    if (!hLanguage)
-    {
-        state.SkipWithError("no language library");
-        return false;
-    }
-    AfxSetResourceHandle(hLanguage);
-    return true;
+    return LadeSprache(state, "Sprache.DLL");
 }
 
 // Each pass shows the target's dialog as show describes it and closes it untimed.

@@ -2,8 +2,10 @@
 // the two long roof planes, six each (four 1.2 × 1.0 rectangles low down, two pentagons of the
 // pentagon macro above them), each given its cut range and trimmed in its plane's division as the
 // building computation asks for it: the cut range, the copies of the range and the plane set, the
-// trimmers, fillers and oblique trimmers. Beside it the plain member cut of the roof's rafters, the
+// trimmers, fillers and oblique trimmers, every trimmer with its member and every pentagon with its
+// two oblique trimmers. Beside it the plain member cut of the roof's rafters, the
 // reference; linked with MemberCutBench.cpp, so that member_cut_bench's cut runs in the same process.
+#include "BenchSprache.h"
 #include "HausPlaene.h"
 #include "SparrenTeilungen.h"
 
@@ -125,15 +127,39 @@ int Trimme(std::vector<SOeffnung>& oeffnungen)
     return nGetrimmt;
 }
 
+// The members the trimmers of every opening built, and the oblique trimmers of all of them.
+std::pair<int, int> TrimmerHoelzer(std::vector<SOeffnung>& oeffnungen)
+{
+    int nHoelzer = 0;
+    int nSchraege = 0;
+    for (SOeffnung& o : oeffnungen)
+    {
+        for (auto* pPositionen :
+             {&o.oeffnung->GetWechselPositionenUnten(), &o.oeffnung->GetWechselPositionenOben()})
+            for (int i = pPositionen->m_nBase; i <= pPositionen->GetUpperBound(); ++i)
+                nHoelzer += pPositionen->GetAt(i)->GetHolzAnzahl();
+        nSchraege += static_cast<int>(o.oeffnung->GetSchraegePositionen().GetSize());
+    }
+    return {nHoelzer, nSchraege};
+}
+
 void BM_OeffnungenTrimmen(benchmark::State& state)
 {
+    // The pentagon's numbers are named by the language's texts, as in the program.
+    if (!LadeSprache(state, "Sprache.DLL"))
+        return;
     SOeffnungsDach dach;
     int nGetrimmt = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(nGetrimmt = Trimme(dach.oeffnungen));
     if (nGetrimmt != static_cast<int>(dach.oeffnungen.size()) || dach.oeffnungen.size() != 12)
         return state.SkipWithError("not every opening was trimmed");
+    // Every opening's two trimmers lie on rafters they end at; each pentagon adds two oblique ones.
+    const auto [nHoelzer, nSchraege] = TrimmerHoelzer(dach.oeffnungen);
+    if (nHoelzer < 24 || nSchraege != 8)
+        return state.SkipWithError("a trimmer built no member or a pentagon no oblique trimmer");
     state.counters["openings"] = static_cast<double>(nGetrimmt);
+    state.counters["trimmer members"] = static_cast<double>(nHoelzer);
 }
 BENCHMARK(BM_OeffnungenTrimmen)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,8 @@
 // signed on to a document that stays on the benchmark's stack.
 #pragma once
 
+#include "BenchSprache.h"
+
 #include "platform/res/Library.h"
 #include "platform/ui/WinApp.h"
 #include "timberlist/document/QvDoc.h"
@@ -26,13 +28,13 @@ inline bool ToolkitGestartet()
 // FALSE, with the benchmark skipped, when the library (or, asked for, the display) is missing.
 inline bool LadeSprache(benchmark::State& state, bool bMitToolkit = false)
 {
-    static const HMODULE hSprache = LoadLibrary("SpracheE.DLL");
-    if (!hSprache || (bMitToolkit && !ToolkitGestartet()))
+    if (!::LadeSprache(state))
+        return false;
+    if (bMitToolkit && !ToolkitGestartet())
     {
-        state.SkipWithError(bMitToolkit ? "no language library or no display" : "no language library");
+        state.SkipWithError("no display");
         return false;
     }
-    AfxSetResourceHandle(hSprache);
     return true;
 }
 

@@ -64,6 +64,11 @@ public:
 private:
     void Verteile(CTraegerFlaeche& flaeche)
     {
+        // A roof plane's reference point lies on it, as the roof computation drops it plumb onto
+        // its plane; the planes built here keep the plan's origin.
+        CPunkt bezug = flaeche.GetBezugspunkt();
+        flaeche.ProjiziereLotrecht(bezug);
+        flaeche.SetBezugspunkt(bezug);
         CRefPointer<CTeilung> pTeilung(new CTeilung(m_pMuster, &flaeche, kAbstand, 0, FALSE));
         VerteileGlieder(*pTeilung, flaeche, sparren);
         m_Teilungen.Add(pTeilung);

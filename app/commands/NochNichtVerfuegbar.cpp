@@ -14,8 +14,7 @@ namespace
 {
 // By the subsystem each one waits for.
 constexpr UINT kBefehle[] = {
-    // the lists: timber framing, living areas, quantities
-    ID_VIEW_LIST_FRAMING,
+    // the lists: living areas, quantities
     ID_VIEW_LIST_LIVING_AREA,
     ID_EDIT_QUANTITIES,
     // the machine settings

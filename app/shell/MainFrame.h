@@ -235,6 +235,8 @@ private:
     void OnSettingsGeneral();
     void OnSettingsProject();
     void OnSettingsArchitecture();
+    // View > Lists > Timber Framing: the timber-frame material list's sheet.
+    void OnTimberFrameList();
     void OnNeuesGeschoss();
     void OnUpdateNeuesGeschoss(CCmdUI* pCmdUI);
     void OnGeschossBearbeiten();

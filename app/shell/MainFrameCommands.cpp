@@ -6,6 +6,7 @@
 #include "app/shell/TamrolDoc.h"
 #include "app/views/BefehlsFragen.h"
 #include "app/views/Blaetter.h"
+#include "app/views/BlattFreiesHolz.h"
 #include "app/views/BlattZeichnungen.h"
 #include "app/views/CommandUiRules.h"
 #include "app/views/ProjektModell.h"

@@ -1,7 +1,9 @@
-// The main frame's settings commands: the general, the project and the architecture settings sheets.
+// The main frame's settings commands: the general, the project and the architecture settings sheets;
+// and the timber-frame material list's sheet of options.
 #include "app/shell/MainFrame.h"
 
 #include "app/shell/TamrolApp.h"
+#include "dialogs/lists/DlgHrbList.h"
 #include "dialogs/settings/PropArchitektur.h"
 #include "dialogs/settings/SettingsSheets.h"
 #include "model/settings/SettingFunctions.h"
@@ -54,4 +56,10 @@ void CMainFrame::OnSettingsArchitecture()
     CArchitekturPropertySheet sheet(this, *pSettings, true, {});
     if (sheet.DoModal() == IDOK)
         UpdateAllViews(nullptr, kHintArchitektur, nullptr);
+}
+
+void CMainFrame::OnTimberFrameList()
+{
+    CDlgHrbList liste(this);
+    liste.DoModal();
 }

@@ -4,6 +4,7 @@
 #include "app/shell/TamrolApp.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/views/Blaetter.h"
+#include "app/views/BlattFreiesHolz.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/DocTemplate.h"
 

@@ -1,5 +1,5 @@
-// The settings commands of the main frame's menu: each opens its sheet over the frame, in every
-// language (pictures ui-settings-command-<sheet>-<language>.png).
+// The settings commands of the main frame's menu and its timber-frame material list: each opens its
+// sheet over the frame, in every language (pictures ui-settings-command-<sheet>-<language>.png).
 #include "app/tests/FrameTestSupport.h"
 #include "app/tests/ModalCloser.h"
 
@@ -36,7 +36,8 @@ TEST_F(UiSettingsCommands, MenuEntriesOpenTheirSheetsInEveryLanguage)
         int nPages;
     };
     const Sheet sheets[] = {{ID_SETTINGS_GENERAL, "general", 8},
-                            {ID_SETTINGS_PROJECT, "project", 6},
+                            {ID_SETTINGS_PROJECT, "project", 7},
+                            {ID_VIEW_LIST_FRAMING, "timber-frame-list", 2},
                             {ID_SETTINGS_ARCHITECTURE, "architecture", 3}};
     for (const char* language : {"", "E", "I"})
     {

@@ -27,7 +27,7 @@ void COptionPropertySheet::StoreSettings()
 COptionBVPropertySheet::COptionBVPropertySheet(CWnd* pParent, CGlobalSettings& settings)
     : CPropertySheet(IDS_EINSTELLUNGEN_BAUVORHABEN, pParent), m_Allgemein(settings),
       m_PfettenSparren(settings), m_Zapfen(settings), m_FensterMakro(settings), m_Schalung(settings),
-      m_Beschriftung(settings)
+      m_Beschriftung(settings), m_Massen(settings)
 {
     AddPage(&m_Allgemein);
     AddPage(&m_PfettenSparren);
@@ -35,6 +35,7 @@ COptionBVPropertySheet::COptionBVPropertySheet(CWnd* pParent, CGlobalSettings& s
     AddPage(&m_FensterMakro);
     AddPage(&m_Schalung);
     AddPage(&m_Beschriftung);
+    AddPage(&m_Massen);
 }
 
 COptionPropertySheet_HRB::COptionPropertySheet_HRB(CWnd* pParent, CGlobalSettings& settings,

@@ -10,6 +10,7 @@
 #include "dialogs/settings/PropertyFensterMakro.h"
 #include "dialogs/settings/PropertyGrundEinstellung.h"
 #include "dialogs/settings/PropertyHolzmacro.h"
+#include "dialogs/settings/PropertyMassenermittlung.h"
 #include "dialogs/settings/PropertyPfade.h"
 #include "dialogs/settings/PropertyPfettenSparren.h"
 #include "dialogs/settings/PropertyPovraySettings.h"
@@ -52,6 +53,8 @@ private:
     CPropertyFensterMakro m_FensterMakro;
     CPropertySchalung m_Schalung;
     CPropertySparrenBeschriftung m_Beschriftung;
+    // Always the last page.
+    CPropertyMassenermittlung m_Massen;
 };
 
 // What the timber-frame subsystem lends the timber-frame settings sheet: its own pages, which follow

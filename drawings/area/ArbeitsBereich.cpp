@@ -471,7 +471,7 @@ int CArbeitsBereich::GetAchsen(CPunkt* pX, CPunkt* pY, CPunkt* pZ) const
 BOOL CArbeitsBereich::IstFuer(const CGraphObj& objekt) const
 {
     const CBereichsID* pID = objekt.GetBereichsID();
-    return pID && pID->IsSameView(*m_pID, *this);
+    return pID && pID->PasstZuBereich(*m_pID, *this);
 }
 
 void CArbeitsBereich::GibBereichsID(CGraphObj& objekt) const

@@ -153,7 +153,7 @@ public:
                       COLORREF nFarbe) override;
     BOOL IsLayerGesetzt(int nLayer, unsigned nMaske) const override;
     CZeichenBlatt* GetBlatt() const override;
-    // The object's area id shows the area's view (CBereichsID::IsSameView).
+    // The object's area id shows the area's view (CBereichsID::PasstZuBereich).
     BOOL IstFuer(const CGraphObj& objekt) const override;
     void GibBereichsID(CGraphObj& objekt) const override;
     // What the area id's view test asks of the area: its projection and the model directions that

@@ -143,9 +143,9 @@ CBezugsListen* CArbeitsZeichnung::GetBereichsBezuege() const
 
 void CArbeitsZeichnung::ResetGO()
 {
-    m_Bezuege.RemoveAllObjects();
+    m_Bezuege.LeereListen();
     if (CBezugsListen* pBereichsListen = GetBereichsBezuege())
-        pBereichsListen->RemoveAllObjects();
+        pBereichsListen->LeereListen();
 }
 
 void CArbeitsZeichnung::UebernimmBezuege(const CArbeitsZeichnung& other)

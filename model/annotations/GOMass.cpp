@@ -271,7 +271,7 @@ BOOL GleicheAnsicht(const CGraphObj& a, const CGraphObj& b, const CZeichenBereic
     if (!pA || !pB)
         return pA == pB;
     if (const auto* pAnsicht = dynamic_cast<const CBereichsAnsicht*>(pBereich))
-        return pA->IsSameView(*pB, *pAnsicht);
+        return pA->PasstZuBereich(*pB, *pAnsicht);
     return *pA == *pB;
 }
 } // namespace

@@ -68,6 +68,27 @@ CFlaechenPosition& PositionFuer(CRefObjectArray<CFlaechenPosition>& positionen, 
     return *pNeu;
 }
 
+// The position's own copy of the opening's pattern, made again from it: a position keeps its
+// pattern from one trimming to the next, so that its members and whoever refers to it stay; only a
+// position that holds one of the opening's own patterns (a new one does) or one of another kind
+// gets a new copy.
+template <class TMuster>
+TMuster& EigenesMuster(CFlaechenPosition& position, const TMuster& vorlage, const CAuswechslung& oeffnung)
+{
+    const CHolzMuster* pMuster = position.GetMuster();
+    auto* pEigenes = dynamic_cast<TMuster*>(position.GetMuster());
+    const bool bVorlage = pMuster == oeffnung.GetWechselUnten() || pMuster == oeffnung.GetWechselOben() ||
+                          pMuster == oeffnung.GetFuellholzLinks() || pMuster == oeffnung.GetFuellholzRechts();
+    if (pEigenes && !bVorlage)
+    {
+        pEigenes->WieKopieVon(vorlage);
+        return *pEigenes;
+    }
+    const CRefPointer<TMuster> pKopie(new TMuster(vorlage, TRUE));
+    position.SetMuster(pKopie);
+    return *pKopie;
+}
+
 // The position of the array on the plane taken out and deleted.
 void LoeschePositionAuf(CRefObjectArray<CFlaechenPosition>& positionen, const CTraegerFlaeche* pFlaeche)
 {
@@ -81,10 +102,10 @@ void LoeschePositionAuf(CRefObjectArray<CFlaechenPosition>& positionen, const CT
         }
 }
 
-// Every position of the array taken out and deleted, last first.
-void LoescheAlle(CRefObjectArray<CFlaechenPosition>& positionen)
+// Every position of the array after the first nBehalten taken out and deleted, last first.
+void LoescheAlleAb(CRefObjectArray<CFlaechenPosition>& positionen, int nBehalten = 0)
 {
-    for (int i = positionen.GetUpperBound(); i >= positionen.m_nBase; --i)
+    for (int i = positionen.GetUpperBound(); i >= positionen.m_nBase + nBehalten; --i)
     {
         const CRefPointer<CFlaechenPosition> pHalt(positionen.GetAt(i));
         positionen.RemoveAt(i);
@@ -292,7 +313,7 @@ void CAuswechslung::Auswechseln(CTeilung& teilung, CGesbeFla& flaechen, CGesbeFl
     {
         for (auto* pFeld : {&m_SchraegePositionen, &m_FuellholzPositionenRechts, &m_FuellholzPositionenLinks,
                             &m_WechselPositionenOben, &m_WechselPositionenUnten})
-            LoescheAlle(*pFeld);
+            LoescheAlleAb(*pFeld);
         return;
     }
     CTraegerFlaeche* pFlaeche = flaechen.GetBezugsFlaeche();
@@ -358,9 +379,8 @@ void CAuswechslung::Auswechseln(CTeilung& teilung, CGesbeFla& flaechen, CGesbeFl
         SetzeFuellholz(fl, teilung, *pFuellFlaechen, TRUE, nModus);
         SetzeFuellholz(fr, teilung, *pFuellFlaechen, FALSE, nModus);
     }
-    LoescheAlle(m_SchraegePositionen);
-    if (!IstRechteckig())
-        SetzeSchraegeWechsel(teilung, flaechen);
+    // The oblique trimmers of the last trimming are taken again for the slanted edges; the rest go.
+    LoescheAlleAb(m_SchraegePositionen, IstRechteckig() ? 0 : SetzeSchraegeWechsel(teilung, flaechen));
     CGesamtBerechnungsDienste::Get().MeldeAenderung(this, CGesamtBerechnungsDienste::kGeaendert);
 }
 
@@ -439,12 +459,12 @@ void CAuswechslung::SetzeWechsel(const CPunkt& punkt, const CTeilung& teilung, C
     CWechsel& vorlage = bUnten ? *m_pWechselUnten : *m_pWechselOben;
     CFlaechenPosition& position =
         PositionFuer(bUnten ? m_WechselPositionenUnten : m_WechselPositionenOben, vorlage, *pFlaeche);
-    const CRefPointer<CWechsel> pMuster(new CWechsel(vorlage, TRUE));
-    pMuster->SetPunkt(punkt);
-    pMuster->SetQuerschnitt(bUnten ? GetBreiteWechselUnten(&teilung) : GetBreiteWechselOben(&teilung),
-                            bUnten ? GetStaerkeWechselUnten(&teilung) : GetStaerkeWechselOben(&teilung));
-    position.SetMuster(pMuster);
+    CWechsel& muster = EigenesMuster(position, vorlage, *this);
+    muster.SetPunkt(punkt);
+    muster.SetQuerschnitt(bUnten ? GetBreiteWechselUnten(&teilung) : GetBreiteWechselOben(&teilung),
+                          bUnten ? GetStaerkeWechselUnten(&teilung) : GetStaerkeWechselOben(&teilung));
     position.Berechnen(flaechen);
+    // The rebate that the macro asks for at this end goes into the members built here.
 }
 
 void CAuswechslung::SetzeFuellholz(const CPunkt& punkt, const CTeilung& teilung, CGesbeFla& flaechen,
@@ -476,18 +496,17 @@ void CAuswechslung::SetzeFuellholz(const CPunkt& punkt, const CTeilung& teilung,
     }
     CFuellHolz& vorlage = bLinks ? *m_pFuellholzLinks : *m_pFuellholzRechts;
     CFlaechenPosition& position = PositionFuer(positionen, vorlage, *pFlaeche);
-    const CRefPointer<CFuellHolz> pMuster(new CFuellHolz(vorlage, TRUE));
-    pMuster->SetPunkt(punkt);
-    pMuster->SetQuerschnitt(dBreite, dStaerke);
-    position.SetMuster(pMuster);
+    CFuellHolz& muster = EigenesMuster(position, vorlage, *this);
+    muster.SetPunkt(punkt);
+    muster.SetQuerschnitt(dBreite, dStaerke);
     position.Berechnen(flaechen);
 }
 
-void CAuswechslung::SetzeSchraegeWechsel(const CTeilung& teilung, CGesbeFla& flaechen)
+int CAuswechslung::SetzeSchraegeWechsel(const CTeilung& teilung, CGesbeFla& flaechen)
 {
     CTraegerFlaeche* pFlaeche = flaechen.GetBezugsFlaeche();
     if (!pFlaeche || !m_pWechselUnten)
-        return;
+        return 0;
     Feld_Ptr<CBasePosition> schneidend;
     TrimmerInFlaechen(schneidend);
     FuellhoelzerInFlaechen(schneidend);
@@ -505,6 +524,7 @@ void CAuswechslung::SetzeSchraegeWechsel(const CTeilung& teilung, CGesbeFla& fla
     const double dRichtung = pFlaeche->GetBezugsRichtung();
     const double c = std::cos(dRichtung);
     const double s = std::sin(dRichtung);
+    int nSchraege = 0;
     for (std::size_t i = 0; i < kontur.size(); ++i)
     {
         const CPunkt& anfang = kontur[i];
@@ -517,21 +537,34 @@ void CAuswechslung::SetzeSchraegeWechsel(const CTeilung& teilung, CGesbeFla& fla
             continue;
         if (m_HolzZuordnung.m_Status != CBasisWert::kUnset)
             m_pWechselUnten->SetZusatzAngabe(m_HolzZuordnung);
-        const CRefPointer<CWechsel> pMuster(new CWechsel(*m_pWechselUnten, TRUE));
-        pMuster->SetWinkel2(d.GetNeigungswinkel(), FALSE);
-        pMuster->SetWinkel1(d.GetWinkelXY(), TRUE);
+        // The next oblique trimmer of the last trimming, moved onto the plane, or a new one.
+        const int nIndex = m_SchraegePositionen.m_nBase + nSchraege++;
+        CRefPointer<CFlaechenPosition> pPosition =
+            nIndex <= m_SchraegePositionen.GetUpperBound() ? m_SchraegePositionen.GetAt(nIndex) : nullptr;
+        if (pPosition)
+        {
+            pPosition->SetTraegerFlaeche(pFlaeche);
+            pPosition->SetFlag(1);
+        }
+        else
+        {
+            pPosition = new CFlaechenPosition(m_pWechselUnten, pFlaeche, 1);
+            m_SchraegePositionen.Add(pPosition);
+        }
+        CWechsel& muster = EigenesMuster(*pPosition, *m_pWechselUnten, *this);
+        muster.SetWinkel2(d.GetNeigungswinkel(), FALSE);
+        muster.SetWinkel1(d.GetWinkelXY(), TRUE);
         // The edge's direction in the plane's plan frame; its normal there in the upright plane of
         // the frame's first and third axes, turned back into the world.
         CPunkt e(c * d.x + s * d.y, -s * d.x + c * d.y, d.z, FALSE, FALSE);
         e.Normiere();
         const double nx = e.z * dVersatz;
         const double nz = -e.x * dVersatz;
-        pMuster->SetPunkt(anfang + CPunkt(c * nx, s * nx, nz, FALSE, FALSE));
-        pMuster->SetQuerschnitt(dBreite, GetStaerkeWechselUnten(&teilung));
-        const CRefPointer<CFlaechenPosition> pPosition(new CFlaechenPosition(pMuster, pFlaeche, 1));
-        m_SchraegePositionen.Add(pPosition);
+        muster.SetPunkt(anfang + CPunkt(c * nx, s * nx, nz, FALSE, FALSE));
+        muster.SetQuerschnitt(dBreite, GetStaerkeWechselUnten(&teilung));
         pPosition->Berechnen(flaechen);
     }
+    return nSchraege;
 }
 
 // ----- Wall openings

@@ -7,6 +7,10 @@
 #include "geometry/NumberFunctions.h"
 #include "model/services/BereichsAnsicht.h"
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 IMPLEMENT_DYNCREATE(CBereichsID, CObject)
 
 namespace
@@ -37,11 +41,29 @@ void ProjektionsAchsen(int nArt, CPunkt& p, CPunkt& q)
     }
 }
 
-// Every plane of the one selection equals some plane of the other, and the counts agree.
+// The same objects in both lists, each as often: counted as multisets, so that the answer does
+// not depend on which side holds a repeated entry.
+template <class T> bool GleicheObjekte(const Feld_Ptr<T>& a, const Feld_Ptr<T>& b)
+{
+    if (a.GetSize() != b.GetSize())
+        return false;
+    std::vector<const T*> links, rechts;
+    for (int i = a.m_nBase; i <= a.GetUpperBound(); ++i)
+        links.push_back(a.GetAt(i));
+    for (int j = b.m_nBase; j <= b.GetUpperBound(); ++j)
+        rechts.push_back(b.GetAt(j));
+    std::sort(links.begin(), links.end(), std::less<const T*>());
+    std::sort(rechts.begin(), rechts.end(), std::less<const T*>());
+    return links == rechts;
+}
+
+// Each plane of the one selection matched with a plane of the other that no earlier plane took
+// (equal planes by geometry); an empty entry matches nothing.
 bool GleicheEbenen(const Feld_Ptr<CObjEbene>& a, const Feld_Ptr<CObjEbene>& b)
 {
     if (a.GetSize() != b.GetSize())
         return false;
+    std::vector<bool> vergeben(static_cast<std::size_t>(b.GetSize()), false);
     for (int i = a.m_nBase; i <= a.GetUpperBound(); ++i)
     {
         const CObjEbene* pEbene = a.GetAt(i);
@@ -49,7 +71,11 @@ bool GleicheEbenen(const Feld_Ptr<CObjEbene>& a, const Feld_Ptr<CObjEbene>& b)
         for (int j = b.m_nBase; j <= b.GetUpperBound() && !bGefunden; ++j)
         {
             const CObjEbene* pAndere = b.GetAt(j);
-            bGefunden = pEbene && pAndere && static_cast<const CEbene&>(*pEbene) == *pAndere;
+            const auto nIndex = static_cast<std::size_t>(j - b.m_nBase);
+            bGefunden =
+                !vergeben[nIndex] && pEbene && pAndere && static_cast<const CEbene&>(*pEbene) == *pAndere;
+            if (bGefunden)
+                vergeben[nIndex] = true;
         }
         if (!bGefunden)
             return false;
@@ -143,13 +169,14 @@ bool CBereichsID::GleicheAuswahl(const CBereichsID& other) const
 {
     const CGeschoss* pGeschoss = m_pGeschoss;
     const CGeschoss* pAnderes = other.m_pGeschoss;
-    return m_Hoelzer == other.m_Hoelzer && m_Gaupen == other.m_Gaupen && m_StrebenBoecke == other.m_StrebenBoecke &&
-           m_TraegerFlaechen == other.m_TraegerFlaechen && m_Geschosse == other.m_Geschosse &&
-           GleicheEbenen(m_Ebenen, other.m_Ebenen) && (pGeschoss == pAnderes || !pGeschoss || !pAnderes) &&
-           m_nSchnitt == other.m_nSchnitt;
+    return GleicheObjekte(m_Hoelzer, other.m_Hoelzer) && GleicheObjekte(m_Gaupen, other.m_Gaupen) &&
+           GleicheObjekte(m_StrebenBoecke, other.m_StrebenBoecke) &&
+           GleicheObjekte(m_TraegerFlaechen, other.m_TraegerFlaechen) &&
+           GleicheObjekte(m_Geschosse, other.m_Geschosse) && GleicheEbenen(m_Ebenen, other.m_Ebenen) &&
+           (pGeschoss == pAnderes || !pGeschoss || !pAnderes) && m_nSchnitt == other.m_nSchnitt;
 }
 
-BOOL CBereichsID::IsSameView(const CBereichsID& other, const CBereichsAnsicht& bereich) const
+BOOL CBereichsID::PasstZuBereich(const CBereichsID& other, const CBereichsAnsicht& bereich) const
 {
     if (m_nArt != other.m_nArt)
         return FALSE;

@@ -27,14 +27,15 @@ public:
     // Writes version 7; reads versions 1 to 7, another version is a bad schema.
     void Serialize(CArchive& ar) override;
 
-    // Angles equal within the tolerance, the same kind, equal selections (the planes by geometry),
-    // compatible storeys (the same, or one of them null) and the same section.
+    // Angles equal within the tolerance, the same kind, equal selections (the same objects, each as
+    // often, in any order; the planes by geometry), compatible storeys (the same, or one of them
+    // null) and the same section. Symmetric.
     bool operator==(const CBereichsID& other) const;
     bool operator!=(const CBereichsID& other) const { return !(*this == other); }
     // Whether an object made for the other view belongs to the area's view: the same kind, and
     // either the same angles or views that look along the same direction for the area's
     // projection; then the rest of the equality.
-    BOOL IsSameView(const CBereichsID& other, const CBereichsAnsicht& bereich) const;
+    BOOL PasstZuBereich(const CBereichsID& other, const CBereichsAnsicht& bereich) const;
 
     int m_nArt = 0;
     double m_dWinkel1 = 0.0;

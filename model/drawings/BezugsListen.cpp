@@ -11,7 +11,7 @@ CBezugsListen& CBezugsListen::operator=(const CBezugsListen& other)
     return *this;
 }
 
-void CBezugsListen::RemoveAllObjects()
+void CBezugsListen::LeereListen()
 {
     m_Hoelzer.RemoveAll();
     m_Gaupen.RemoveAll();

@@ -19,7 +19,7 @@ public:
     CBezugsListen& operator=(const CBezugsListen& other);
 
     // Empties the six lists.
-    void RemoveAllObjects();
+    void LeereListen();
     // The member, dormer, trestle and carrier-plane lists, in the order every stored form holds
     // them.
     void SerializeHolzListen(CArchive& ar);

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class CAbbildung;
 class CKennungsObject;
@@ -21,6 +22,14 @@ class CSchichten;
 class CSchichtTraegerFlaeche;
 class CTraegerMultiPlane;
 class CBesitzerWand;
+
+// A sheathing plate of a plate layer: its first and second size and its thickness, in metres.
+struct CPlatte
+{
+    double m_Groesse1 = 0.0;
+    double m_Groesse2 = 0.0;
+    double m_Staerke = 0.0;
+};
 
 // The material record of one layer; stored as version 2 and read from versions 1 and 2.
 class Datensatz_Schicht : public CRefObject
@@ -74,6 +83,17 @@ public:
     // The layer kinds the ground plan asks about.
     virtual BOOL IsMassivschicht() const { return FALSE; }
     virtual BOOL IsBlockbohlenschicht() const { return FALSE; }
+    // The layer kinds and areas the material lists ask about; the layer subsystem's plate,
+    // insulation and boarding layers answer them, a plain layer is none of them and has no area.
+    virtual BOOL IsPlattenschicht() const { return FALSE; }
+    virtual BOOL IsDaemmschicht() const { return FALSE; }
+    virtual BOOL IsSchalungsschicht() const { return FALSE; }
+    // The sum of the areas of the layer's faces.
+    virtual double GetFlaeche() const { return 0.0; }
+    // Of an insulation layer its area less the members that cross it; 0 for other layers.
+    virtual double GetDaemmFlaeche() const { return 0.0; }
+    // Appends the sheathing plates that the timber-frame wall laid on the layer.
+    virtual void SammlePlatten(std::vector<CPlatte>& platten) const { (void)platten; }
     // Applies an affine map to the layer's bodies; other maps change nothing.
     virtual void Transformiere(const CAbbildung& abbildung);
     // The layer lets go of its bodies and their faces.

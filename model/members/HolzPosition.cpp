@@ -7,6 +7,7 @@
 #include "geometry/Matrix.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/FreiesHolz.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPfette.h"
 #include "model/positions/KantenPosition.h"

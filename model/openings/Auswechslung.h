@@ -406,7 +406,9 @@ private:
     // An oblique trimmer along every edge of the outline that runs neither along the division's
     // axis nor square to it: a copy of the lower trimmer's pattern at the edge's azimuth and
     // elevation, moved off the edge by half its width and the top frame offset, built in the set.
-    void SetzeSchraegeWechsel(const CTeilung& teilung, CGesbeFla& flaechen);
+    // The oblique positions are taken again in their order, moved onto the set's plane, and made
+    // where there are fewer; how many were placed (those beyond are the caller's to delete).
+    int SetzeSchraegeWechsel(const CTeilung& teilung, CGesbeFla& flaechen);
 
     void SerializeFassung(CArchive& ar, WORD wVersion);
     // Versions 1 to 7 stored a plain body: its faces go into a body of the opening's own.

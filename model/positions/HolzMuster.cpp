@@ -12,7 +12,6 @@
 IMPLEMENT_SERIAL(CHolzMuster, CDialogTarget, VERSIONABLE_SCHEMA | 8)
 IMPLEMENT_SERIAL(CAufPunktHolz, CHolzMuster, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(CSparren, CHolzMuster, VERSIONABLE_SCHEMA | 2)
-IMPLEMENT_DYNAMIC(CFreiesHolz, CHolzMuster)
 
 CHolzMuster::CHolzMuster(BOOL bSpeichern)
 {

@@ -293,7 +293,8 @@ protected:
     void SetWinkel2Radiant(double dRadiant) { m_Winkel2.m_Value = dRadiant; }
     // The first angle's radians with its degrees; its state stays.
     void SetWinkel1Zahl(double dRadiant) { m_Winkel1.SetRadians(dRadiant); }
-    // The inclination's and the tilt angle's value objects, which a kind's dialog edits in place.
+    // The angles' value objects, which a kind's dialog edits in place.
+    Winkel& GetWinkel1Eingabe() { return m_Winkel1; }
     Winkel& GetWinkel2Eingabe() { return m_Winkel2; }
     Winkel& GetWinkel3Eingabe() { return m_Winkel3; }
     // The value entered by the user.
@@ -463,10 +464,3 @@ private:
     UINT m_nDialogBefehl = 0;
 };
 DECLARE_RUNTIME_CLASS_OF(CSparren)
-
-// The free-timber pattern, which the member tells apart by class.
-class CFreiesHolz : public CHolzMuster
-{
-    DECLARE_DYNAMIC(CFreiesHolz)
-};
-DECLARE_RUNTIME_CLASS_OF(CFreiesHolz)

@@ -53,11 +53,17 @@ CAuswechslungsHolz::CAuswechslungsHolz(const CBreite& breite, const CStaerke& st
 {
 }
 
-CAuswechslungsHolz::CAuswechslungsHolz(const CAuswechslungsHolz& andere)
-    : CFlaechenHolz(FALSE), m_nArt(andere.m_nArt), m_nWerkstoffPruefen(andere.m_nWerkstoffPruefen)
+CAuswechslungsHolz::CAuswechslungsHolz(const CAuswechslungsHolz& andere) : CFlaechenHolz(FALSE)
 {
-    m_ZusatzTyp = andere.m_ZusatzTyp;
-    if (Dimension* pQuerschnitt = andere.GetDimension())
+    CAuswechslungsHolz::WieKopieVon(andere);
+}
+
+void CAuswechslungsHolz::WieKopieVon(const CAuswechslungsHolz& vorlage)
+{
+    m_nArt = vorlage.m_nArt;
+    m_nWerkstoffPruefen = vorlage.m_nWerkstoffPruefen;
+    m_ZusatzTyp = vorlage.m_ZusatzTyp;
+    if (Dimension* pQuerschnitt = vorlage.GetDimension())
         SetDimension(Dimension::New(CRefPointer<Dimension>(pQuerschnitt)));
 }
 
@@ -159,10 +165,21 @@ CFuellHolz::CFuellHolz(const CBreite& breite, const CStaerke& staerke, short nAr
 
 CFuellHolz::CFuellHolz(const CFuellHolz& andere, BOOL bSpeichern) : CAuswechslungsHolz(andere)
 {
-    const Winkel& winkel1 = andere.GetWinkel1Wert();
-    SetWinkel1(winkel1.m_Value, winkel1.m_Status == CBasisWert::kEntered);
+    UebernehmeWinkel1(andere);
     if (bSpeichern)
         AddToDataBase(FALSE);
+}
+
+void CFuellHolz::WieKopieVon(const CAuswechslungsHolz& vorlage)
+{
+    CAuswechslungsHolz::WieKopieVon(vorlage);
+    UebernehmeWinkel1(vorlage);
+}
+
+void CFuellHolz::UebernehmeWinkel1(const CHolzMuster& vorlage)
+{
+    const Winkel& winkel1 = vorlage.GetWinkel1Wert();
+    SetWinkel1(winkel1.m_Value, winkel1.m_Status == CBasisWert::kEntered);
 }
 
 UINT CFuellHolz::GetNameID() const

@@ -28,6 +28,9 @@ public:
 
     short GetArt() const { return m_nArt; }
     void SetArt(short nArt) { m_nArt = nArt; }
+    // Takes again from the template what a copy of it takes (below): a trimming position keeps its
+    // pattern from one run to the next and so stays what a new copy would be.
+    virtual void WieKopieVon(const CAuswechslungsHolz& vorlage);
     void SetWerkstoffPruefen(LONG nWert) { m_nWerkstoffPruefen = nWert; }
 
 protected:
@@ -87,6 +90,7 @@ public:
     CFuellHolz(const CBreite& breite, const CStaerke& staerke, short nArt, BOOL bSpeichern);
     // As the trimmer's copy, and the other's Winkel1.
     CFuellHolz(const CFuellHolz& andere, BOOL bSpeichern);
+    void WieKopieVon(const CAuswechslungsHolz& vorlage) override;
 
     UINT GetNameID() const override;
     int GetBenutzerBezeichnungId() const override { return static_cast<int>(GetNameID()); }
@@ -99,5 +103,9 @@ public:
 protected:
     UINT GetBreitenId() const override;
     UINT GetStaerkenId() const override;
+
+private:
+    // The template's Winkel1 with its state.
+    void UebernehmeWinkel1(const CHolzMuster& vorlage);
 };
 DECLARE_RUNTIME_CLASS_OF(CFuellHolz)

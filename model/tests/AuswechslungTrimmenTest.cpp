@@ -1,7 +1,10 @@
 // The trimming of a division at an opening: the cut range reaches past the hole by the trimmers'
 // widths and clearances, the trimmers lie inside it against its ends, the fillers beside the hole
 // at their distances, only on the sides the filler choice asks for; a wall whose load-bearing layer
-// is masonry keeps no positions.
+// is masonry keeps no positions; a second trimming takes the positions, their patterns and members
+// again.
+#include "core/FeldPtr.h"
+#include "core/store/DataBase.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/sets/GesbeFlaArten.h"
@@ -171,6 +174,23 @@ CRefPointer<CAuswechslungsMakro> Makro(int nFormArt)
     return pMakro;
 }
 
+// Every position of the opening's five arrays, each followed by its pattern and its members.
+std::vector<const CObject*> PositionenMusterHoelzer(const CAuswechslung& oeffnung)
+{
+    Feld_Ptr<CBasePosition> positionen;
+    oeffnung.SammlePositionen(positionen);
+    std::vector<const CObject*> objekte;
+    for (int i = positionen.m_nBase; i <= positionen.GetUpperBound(); ++i)
+    {
+        const CBasePosition* pPosition = positionen.GetAt(i);
+        objekte.push_back(pPosition);
+        objekte.push_back(pPosition->GetMuster());
+        for (int n = 1; n <= pPosition->GetHolzAnzahl(); ++n)
+            objekte.push_back(pPosition->GetHolzNr(n));
+    }
+    return objekte;
+}
+
 TEST_F(AuswechslungTrimmen, AMacroWithSlopedTopsGetsAnObliqueTrimmerAlongEachOfThemARectangleNone)
 {
     const struct
@@ -203,9 +223,19 @@ TEST_F(AuswechslungTrimmen, AMacroWithSlopedTopsGetsAnObliqueTrimmerAlongEachOfT
             EXPECT_GT(std::abs(std::sin(w1)), 1e-3);
             EXPECT_GT(std::abs(std::cos(w1)), 1e-3);
         }
-        // A second trimming makes them anew.
+        // A second trimming takes every position with its pattern and members again, and the store
+        // gains nothing.
+        const std::vector<const CObject*> vorher = PositionenMusterHoelzer(oeffnung);
+        const DWORD nImSpeicher = GetDataBase()->GetAnzahl();
         oeffnung.Auswechseln(*m_pTeilung, flaechen, flaechen2, start, ende);
-        EXPECT_EQ(oeffnung.GetSchraegePositionen().GetSize(), fall.nSchraege);
+        EXPECT_EQ(PositionenMusterHoelzer(oeffnung), vorher);
+        EXPECT_EQ(GetDataBase()->GetAnzahl(), nImSpeicher);
+        // The other macro: the oblique trimmers come or go.
+        oeffnung.SetMakro(Makro(fall.nFormArt == CAuswechslungsMakro::kFuenfeck
+                                    ? CAuswechslungsMakro::kRechteck
+                                    : CAuswechslungsMakro::kFuenfeck));
+        oeffnung.Auswechseln(*m_pTeilung, flaechen, flaechen2, start, ende);
+        EXPECT_EQ(oeffnung.GetSchraegePositionen().GetSize(), 2 - fall.nSchraege);
     }
 }
 

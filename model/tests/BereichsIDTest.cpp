@@ -187,7 +187,8 @@ TEST_F(BereichsIDTest, Equality)
         {"another angle", [](CBereichsID& id) { id.m_dWinkel2 += 0.1; }, false},
         {"another kind", [](CBereichsID& id) { id.m_nArt = 4; }, false},
         {"another section", [](CBereichsID& id) { id.m_nSchnitt = 0; }, false},
-        {"the members in another order", [&](CBereichsID& id)
+        {"the members in another order",
+         [&](CBereichsID& id)
          {
              id.m_Hoelzer.RemoveAll();
              id.m_Hoelzer.Add(pfette);
@@ -195,7 +196,8 @@ TEST_F(BereichsIDTest, Equality)
          },
          true},
         // Pointer arrays of other index bases are compared by their entries all the same.
-        {"another member from index 1", [&](CBereichsID& id)
+        {"another member from index 1",
+         [&](CBereichsID& id)
          {
              id.m_Hoelzer.RemoveAll();
              id.m_Hoelzer.m_nBase = 1;
@@ -203,19 +205,31 @@ TEST_F(BereichsIDTest, Equality)
              id.m_Hoelzer.Add(strebe);
          },
          false},
-        {"the same plane made again", [&](CBereichsID& id)
+        {"the same plane made again",
+         [&](CBereichsID& id)
          {
              id.m_Ebenen.RemoveAll();
              id.m_Ebenen.Add(gleicheEbene);
          },
          true},
-        {"another plane", [&](CBereichsID& id)
+        {"another plane",
+         [&](CBereichsID& id)
          {
              id.m_Ebenen.RemoveAll();
              id.m_Ebenen.Add(andereEbene);
          },
          false},
-        {"no objects", [](CBereichsID& id) { id.RemoveAllObjects(); }, false},
+        {"no objects", [](CBereichsID& id) { id.LeereListen(); }, false},
+        // Counted as multisets: a repeated member does not stand in for a missing one, from
+        // either side.
+        {"one member twice for two",
+         [&](CBereichsID& id)
+         {
+             id.m_Hoelzer.RemoveAll();
+             id.m_Hoelzer.Add(sparren);
+             id.m_Hoelzer.Add(sparren);
+         },
+         false},
     };
     for (const Fall& fall : faelle)
     {
@@ -227,6 +241,13 @@ TEST_F(BereichsIDTest, Equality)
     }
     b->m_pGeschoss = dachgeschoss;
     EXPECT_TRUE(*a != *b);
+
+    // One plane made twice does not stand in for another plane, from either side.
+    CBereichsID zweimal(*a), zweiEbenen(*a);
+    zweimal.m_Ebenen.Add(gleicheEbene);
+    zweiEbenen.m_Ebenen.Add(andereEbene);
+    EXPECT_FALSE(zweimal == zweiEbenen);
+    EXPECT_FALSE(zweiEbenen == zweimal);
 }
 
 TEST_F(BereichsIDTest, SameViewLooksAlongTheSameDirection)
@@ -248,15 +269,25 @@ TEST_F(BereichsIDTest, SameViewLooksAlongTheSameDirection)
         {"plan looking along x", FBereich(0, x), FALSE},
         {"side view looking along x", FBereich(1, x), TRUE},
         {"unknown projection", FBereich(7, z), FALSE},
+        {"unknown projection against the zero axis", FBereich(7, CPunkt(0, 0, 0)), TRUE},
+        // The projection onto x-z looks along -y, the one onto z-x along +y.
+        {"front view looking along -y", FBereich(3, CPunkt(0, -1, 0)), TRUE},
+        {"front view looking along +y", FBereich(3, CPunkt(0, 1, 0)), FALSE},
+        {"end view looking along +y", FBereich(2, CPunkt(0, 1, 0)), TRUE},
     };
     for (const Fall& fall : faelle)
     {
         SCOPED_TRACE(fall.name);
-        EXPECT_EQ(ansicht.IsSameView(gedreht, fall.bereich), fall.bSame);
-        EXPECT_TRUE(ansicht.IsSameView(ansicht, fall.bereich)) << "equal angles need no axes";
+        EXPECT_EQ(ansicht.PasstZuBereich(gedreht, fall.bereich), fall.bSame);
+        EXPECT_TRUE(ansicht.PasstZuBereich(ansicht, fall.bereich)) << "equal angles need no axes";
     }
     CBereichsID andereArt(3, kNull, kNull, kNull, nullptr);
-    EXPECT_FALSE(ansicht.IsSameView(andereArt, FBereich(0, z)));
+    EXPECT_FALSE(ansicht.PasstZuBereich(andereArt, FBereich(0, z)));
+    // The section decides after the view: -1 (none) and 0 ("A-A") are other views.
+    CBereichsID schnitt(ansicht);
+    schnitt.m_nSchnitt = 0;
+    EXPECT_FALSE(ansicht.PasstZuBereich(schnitt, FBereich(0, z)));
+    EXPECT_FALSE(ansicht.PasstZuBereich(CBereichsID(2, dGedreht, kNull, kNull, nullptr), FBereich(0, x)));
 }
 
 TEST_F(BereichsIDTest, AGraphicObjectKeepsItsAreaIdThroughItsStream)

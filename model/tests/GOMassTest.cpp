@@ -31,7 +31,7 @@ public:
     BOOL IstFuer(const CGraphObj& objekt) const override
     {
         const CBereichsID* pID = objekt.GetBereichsID();
-        return pID && pID->IsSameView(m_ID, *this);
+        return pID && pID->PasstZuBereich(m_ID, *this);
     }
     int GetProjektionsArt() const override { return 0; }
     int GetAchsen(CPunkt*, CPunkt*, CPunkt*) const override { return 0; }

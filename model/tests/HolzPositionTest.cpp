@@ -5,6 +5,7 @@
 #include "geometry/Matrix.h"
 #include "geometry/tests/GeoTestHilfen.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
+#include "model/positions/FreiesHolz.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPfette.h"
 #include "model/positions/KantenPosition.h"

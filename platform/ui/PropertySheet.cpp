@@ -295,8 +295,10 @@ BOOL CPropertySheet::CreatePeer(CREATESTRUCT& cs)
         pButtons->Add(pButton, 0, wxLEFT, 6);
         return pButton;
     };
-    addButton(IDOK, AfxLoadFrameworkString(AFX_IDS_PS_OK, "OK"))->SetDefault();
-    addButton(IDCANCEL, AfxLoadFrameworkString(AFX_IDS_PS_CANCEL, "Cancel"));
+    auto* pOK = addButton(IDOK, AfxLoadFrameworkString(AFX_IDS_PS_OK, "OK"));
+    pOK->SetDefault();
+    pOK->SetName("ok");
+    addButton(IDCANCEL, AfxLoadFrameworkString(AFX_IDS_PS_CANCEL, "Cancel"))->SetName("cancel");
     if (!(m_psh.dwFlags & PSH_NOAPPLYNOW))
         addButton(ID_APPLY_NOW, AfxLoadFrameworkString(AFX_IDS_PS_APPLY_NOW, "&Apply"))->SetName("apply");
     if (m_psh.dwFlags & PSH_HASHELP)
@@ -404,6 +406,35 @@ void CPropertySheet::PressButton(UINT nButton)
     default:
         break;
     }
+}
+
+namespace
+{
+// The toolkit's button of a sheet's button id; null for another id or a sheet without window.
+wxWindow* SheetButton(const CPropertySheet& sheet, UINT nButton)
+{
+    const char* pszName = nButton == IDOK           ? "ok"
+                          : nButton == IDCANCEL     ? "cancel"
+                          : nButton == ID_APPLY_NOW ? "apply"
+                                                    : nullptr;
+    wxWindow* pWindow = pszName ? TamWxWindow(&sheet) : nullptr;
+    return pWindow ? pWindow->FindWindow(pszName) : nullptr;
+}
+} // namespace
+
+BOOL CPropertySheet::ShowButton(UINT nButton, BOOL bShow)
+{
+    wxWindow* pButton = SheetButton(*this, nButton);
+    if (!pButton)
+        return FALSE;
+    pButton->Show(bShow != FALSE);
+    return TRUE;
+}
+
+BOOL CPropertySheet::IsButtonShown(UINT nButton) const
+{
+    const wxWindow* pButton = SheetButton(*this, nButton);
+    return pButton && pButton->IsShown();
 }
 
 void CPropertySheet::UpdateApply()

@@ -68,6 +68,10 @@ public:
     BOOL Create(CWnd* pParentWnd = nullptr, DWORD dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE);
     // Presses a button of the sheet: IDOK, IDCANCEL, ID_APPLY_NOW or ID_HELP.
     void PressButton(UINT nButton);
+    // Shows or hides the button IDOK, IDCANCEL or ID_APPLY_NOW of the sheet's window (a hidden OK
+    // is still pressed by Enter); FALSE when there is no such button.
+    BOOL ShowButton(UINT nButton, BOOL bShow);
+    BOOL IsButtonShown(UINT nButton) const;
     void EndDialog(int nEndID);
 
     struct PROPSHEETHEADER

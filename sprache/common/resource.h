@@ -18,6 +18,7 @@
 #include "ids/HolzDialogIds.h"
 #include "ids/KantenPfetteIds.h"
 #include "ids/KehlBohleIds.h"
+#include "ids/ListIds.h"
 #include "ids/MemberIds.h"
 #include "ids/MemberKindIds.h"
 #include "ids/MessageIds.h"

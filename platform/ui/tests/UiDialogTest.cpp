@@ -627,6 +627,25 @@ TEST_F(UiDialog, PropertyPageEndingBeforeItsSheetLeavesIt)
     }
 }
 
+TEST_F(UiDialog, PropertySheetButtonHiddenStaysPressableByItsId)
+{
+    RefusingPage first("General");
+    first.m_bMayLeave = TRUE;
+    CPropertySheet sheet("Settings");
+    EXPECT_FALSE(sheet.ShowButton(IDOK, FALSE)) << "no window yet";
+    sheet.AddPage(&first);
+    ASSERT_TRUE(sheet.Create());
+    for (const UINT nButton : {UINT{IDOK}, UINT{IDCANCEL}, UINT{ID_APPLY_NOW}})
+        EXPECT_TRUE(sheet.IsButtonShown(nButton)) << nButton;
+    EXPECT_FALSE(sheet.ShowButton(ID_HELP, FALSE)) << "a sheet without help has no help button";
+    EXPECT_TRUE(sheet.ShowButton(IDOK, FALSE));
+    EXPECT_FALSE(sheet.IsButtonShown(IDOK));
+    EXPECT_TRUE(sheet.IsButtonShown(IDCANCEL));
+    EXPECT_TRUE(sheet.ShowButton(IDOK, TRUE));
+    EXPECT_TRUE(sheet.IsButtonShown(IDOK));
+    sheet.DestroyWindow();
+}
+
 TEST_F(UiDialog, SortedComboKeepsItemDataWithItsEntries)
 {
     CDialog dlg;

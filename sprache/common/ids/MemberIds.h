@@ -76,6 +76,26 @@
 // The timber above a surface member, square to its carrier plane: a value item, not a string
 #define IDV_OBHOLZ 40413
 
+// The value items of a user-defined timber: width and thickness; length, the three angles and the
+// insertion point; in the plane mode the start and end in the plane and the direction in it. Its
+// dialog's second and third page.
+#define IDV_FREIESHOLZ_BREITE 40386
+#define IDV_FREIESHOLZ_STAERKE 40387
+#define IDV_FREIESHOLZ_LAENGE 40388
+#define IDV_FREIESHOLZ_WINKEL1 40389
+#define IDV_FREIESHOLZ_WINKEL2 40390
+#define IDV_FREIESHOLZ_WINKEL3 40391
+#define IDV_FREIESHOLZ_PUNKT_X 40392
+#define IDV_FREIESHOLZ_PUNKT_Y 40393
+#define IDV_FREIESHOLZ_PUNKT_Z 40394
+#define IDV_FREIESHOLZ_ANFANG_X 40486
+#define IDV_FREIESHOLZ_ANFANG_Y 40487
+#define IDV_FREIESHOLZ_ENDE_X 40488
+#define IDV_FREIESHOLZ_ENDE_Y 40489
+#define IDV_FREIESHOLZ_WINKEL_IN_EBENE 40490
+#define IDS_FREIESHOLZ_SEITE_LAGE 17380
+#define IDS_FREIESHOLZ_SEITE_EBENE 17381
+
 // The texts of the member deletion and the material change
 #define IDS_HOLZ_GELOESCHT 17024
 #define IDS_MATERIAL_AUS_DATENBANK 3429

@@ -143,6 +143,24 @@
 #define ID_FREIHOLZ_BEARBEITEN 34025
 #define ID_FREIHOLZ_LOESCHEN 34026
 #define ID_FREIHOLZ_IN_EBENE 34075
+// The free-timber sheet's menu; its "3D-timber" commands: a new timber on a picked plane or polygon,
+// the reference point moved to the origin, the turns into the model planes, the adjustment to an
+// edge, the connection (which does nothing) and the move from a first to a second point
+#define IDR_FREIESHOLZ_MENU 5841
+#define ID_FREIHOLZ_AUS_POLYGON 582
+#define ID_FREIHOLZ_BEZUGSPUNKT 586
+#define ID_FREIHOLZ_IN_XY 587
+#define ID_FREIHOLZ_IN_XZ 588
+#define ID_FREIHOLZ_IN_YZ 589
+#define ID_FREIHOLZ_AN_KANTE 590
+#define ID_FREIHOLZ_VERBINDEN 591
+#define ID_FREIHOLZ_VERSCHIEBEN 592
+// The prompts of the free timber's picks: its first and second point, its plane; the selection
+// set that marks a timber being placed
+#define ID_FREIHOLZ_ERSTER_PUNKT 34027
+#define ID_FREIHOLZ_ZWEITER_PUNKT 34028
+#define ID_FREIHOLZ_EBENE_WAEHLEN 34080
+#define ID_FREIHOLZ_VERSCHIEBEN_MARKE 34081
 // The free-timber sheet's "3D-timber > Openings": its member pick runs with tool id 1.
 #define ID_FREIHOLZ_OEFFNUNGEN 583
 #define IDS_FREIHOLZ_OEFFNUNGEN_WAHL 1

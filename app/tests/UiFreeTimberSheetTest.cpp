@@ -1,0 +1,235 @@
+// The free-timber sheet in the running program: Edit > Roof timber... > "User defined timber" opens
+// it over the computed house; "New user defined" takes two clicked points, opens the free timber's
+// dialog, and after OK the edge shift places the timber across its axis where it is clicked; the
+// "3D-timber" turns and moves act on a clicked free timber; "Delete" takes the clicked ones out.
+#include "app/tests/CamSchritte.h"
+#include "app/tests/DocumentTestSupport.h"
+#include "app/tests/ErstesHausSchritte.h"
+#include "app/views/BlattFreiesHolz.h"
+#include "app/views/WZFreiesHolz.h"
+#include "core/iter/SimpleIter.h"
+#include "dialogs/generated/GenericDialog.h"
+#include "geometry/solids/HolzMultiPlane.h"
+#include "geometry/tests/KoerperTestHilfen.h"
+#include "model/members/Holz.h"
+#include "model/positions/BasePosition.h"
+#include "model/positions/FreiesHolz.h"
+#include "platform/tests/LanguageLibrary.h"
+#include "sheets/tools/WZKanteVerschieben.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/SheetIds.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ui_free_timber_sheet_test
+{
+namespace
+{
+// The free timbers' positions of the project.
+std::vector<CFlaechenPosition*> FreieHoelzer()
+{
+    std::vector<CFlaechenPosition*> positionen;
+    CTypIter<CFlaechenPosition> iter;
+    while (CFlaechenPosition* pPosition = iter.GetNext())
+        if (dynamic_cast<CFreiesHolz*>(pPosition->GetMuster()))
+            positionen.push_back(pPosition);
+    return positionen;
+}
+
+// The middle of the member's body.
+CPunkt Mitte(const CHolz& holz)
+{
+    CPunkt minimum, maximum;
+    holz.GetKoerper()->HuellKoerper(minimum, maximum, CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1));
+    return 0.5 * (minimum + maximum);
+}
+
+// The member's axis direction, as its position's frame holds it.
+CPunkt Achse(const CFlaechenPosition& position)
+{
+    return position.GetRahmen()[0];
+}
+} // namespace
+
+// Seen from above, the second edge's line comes onto the first's: parallel edges only shift, an
+// edge across is turned about the viewing direction as well.
+TEST(FreeTimberEdgePair, TheSecondEdgeComesOntoTheLineOfTheFirst)
+{
+    const CPunkt oben(0, 0, 1, FALSE, FALSE);
+    const CObjKante erste(CPunkt(0, 0, 0), CPunkt(1, 0, 0));
+    struct Fall
+    {
+        const char* name;
+        CObjKante zweite;
+        bool bGedreht;
+    };
+    const Fall faelle[] = {
+        {"parallel, 2 beside it", CObjKante(CPunkt(0, 2, 0.5), CPunkt(1, 2, 0.5)), false},
+        {"parallel, the other way", CObjKante(CPunkt(4, -1, 0), CPunkt(3, -1, 0)), false},
+        {"across it", CObjKante(CPunkt(3, 1, 0), CPunkt(3, 2, 0)), true},
+        {"at 45 degrees", CObjKante(CPunkt(-2, 1, 1), CPunkt(-1, 2, 1)), true},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.name);
+        const CAffineAbbildung abbildung = CWZ_Bauteil_Kantenwahl::AnKante(erste, fall.zweite, oben);
+        for (const CPunkt* pEnde : {fall.zweite.GetAnfangsPunkt(), fall.zweite.GetEndPunkt()})
+        {
+            CPunkt ende = *pEnde;
+            ende.SetPosition(TRUE);
+            EXPECT_NEAR(abbildung.GetBild(ende).y, 0.0, 1e-9) << "on the first edge's line seen from above";
+            EXPECT_NEAR(abbildung.GetBild(ende).z, pEnde->z, 1e-9) << "heights stay";
+        }
+        const CPunkt x = abbildung.GetBild(CPunkt(1, 0, 0, FALSE, FALSE));
+        EXPECT_EQ(!(x == CPunkt(1, 0, 0, FALSE, FALSE)), fall.bGedreht);
+        EXPECT_TRUE(abbildung.GetBild(oben) == oben) << "turned about the viewing direction only";
+    }
+}
+
+class UiFreeTimberSheet : public erstes_haus::ErstesHausTest
+{
+protected:
+    void SetUp() override
+    {
+        erstes_haus::ErstesHausTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Menu(ID_FILE_NEW);
+        ASSERT_TRUE(cam_schritte::BerechnetesDach());
+        Menu(ID_EDIT_FREE_TIMBER);
+        m_pBlatt = dynamic_cast<CBlattFreiesHolz*>(m_pFrame->GetAktivesBlatt());
+        ASSERT_NE(m_pBlatt, nullptr);
+    }
+    UINT WerkzeugId() const
+    {
+        const CWZBase* pWerkzeug = m_pBlatt->GetAktuellesWerkzeug();
+        return pWerkzeug ? pWerkzeug->GetToolID() : 0;
+    }
+    // The free timber's dialog confirmed as the user's OK confirms it.
+    void Bestaetige(CFreiesHolz& holz)
+    {
+        auto* pDialog = dynamic_cast<CGenericDialog*>(holz.GetDialog());
+        ASSERT_NE(pDialog, nullptr) << "the free timber's dialog is open";
+        CWnd* pOk = pDialog->GetDlgItem(IDOK);
+        pDialog->GotoDlgCtrl(pOk);
+        pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(pOk->m_hWnd));
+        AfxPumpMessages();
+    }
+    // A free timber between the two clicked points, confirmed and placed by the edge shift at the
+    // third point; its position.
+    CFlaechenPosition* NeuesFreiesHolz(const CPunkt& a, const CPunkt& b, const CPunkt& platz)
+    {
+        Menu(ID_FREIHOLZ_NEU);
+        EXPECT_EQ(WerkzeugId(), static_cast<UINT>(ID_FREIHOLZ_ERSTER_PUNKT));
+        erstes_haus::Klicke(*m_pBlatt, a);
+        EXPECT_EQ(WerkzeugId(), static_cast<UINT>(ID_FREIHOLZ_ZWEITER_PUNKT));
+        erstes_haus::Klicke(*m_pBlatt, b);
+        CFreiesHolz* pHolz = m_pBlatt->GetFreiesHolz();
+        if (!pHolz || !pHolz->GetDialog())
+            return nullptr;
+        erstes_haus::NeuesBild(*dynamic_cast<CWnd*>(pHolz->GetDialog()), "ui-free-timber-dialog.bmp");
+        Bestaetige(*pHolz);
+        EXPECT_NE(dynamic_cast<const CWZKanteVerschieben*>(m_pBlatt->GetAktuellesWerkzeug()), nullptr)
+            << "the edge shift places the new timber";
+        erstes_haus::Klicke(*m_pBlatt, platz);
+        EXPECT_EQ(WerkzeugId(), static_cast<UINT>(ID_FREIHOLZ_ERSTER_PUNKT))
+            << "the next timber is asked for";
+        erstes_haus::Taste(*m_pBlatt, VK_ESCAPE);
+        return m_pBlatt->GetPosition();
+    }
+
+    CBlattFreiesHolz* m_pBlatt = nullptr;
+};
+
+TEST_F(UiFreeTimberSheet, TimbersBetweenTwoPointsArePlacedTurnedMovedAndDeleted)
+{
+    // Along y beside the house, shifted half a metre across its axis by the edge shift.
+    CFlaechenPosition* pPosition = NeuesFreiesHolz(CPunkt(14, 1, 0), CPunkt(14, 4, 0), CPunkt(14.5, 2, 0));
+    ASSERT_NE(pPosition, nullptr);
+    auto& holz = dynamic_cast<CFreiesHolz&>(*pPosition->GetMuster());
+    const double dLaenge = holz.m_Endpunkt.Abstand(holz.m_Anfangspunkt);
+    EXPECT_NEAR(dLaenge, 3.0, 0.1) << "between the clicked points";
+    CHolz* pHolz = pPosition->GetHolzNr(0);
+    ASSERT_NE(pHolz, nullptr);
+    ASSERT_NE(pHolz->GetKoerper(), nullptr) << "the free timber has a body";
+    EXPECT_NEAR(Volumen(*pHolz->GetKoerper()), dLaenge * 0.1 * 0.2, 1e-9);
+    EXPECT_TRUE(Achse(*pPosition).IsParallelWinkel(CPunkt(0, 1, 0, FALSE, FALSE), 2.0));
+    EXPECT_NEAR(Mitte(*pHolz).x, 14.5, 0.05) << "its axis where the edge shift was clicked";
+    // A second one along x, so that the picks wait for the click.
+    CFlaechenPosition* pZweite = NeuesFreiesHolz(CPunkt(12, -3, 0), CPunkt(16, -3, 0), CPunkt(14, -3, 0));
+    ASSERT_NE(pZweite, nullptr);
+    ASSERT_EQ(FreieHoelzer().size(), 2u);
+    erstes_haus::NeuesBild(*m_pBlatt, "ui-free-timber-new.bmp");
+
+    // "Edit..." opens a clicked timber's dialog with its length, angles and point, in each language.
+    for (const char* pszSprache : {"Sprache.DLL", "SpracheE.DLL", "SpracheI.DLL"})
+    {
+        const ScopedLanguageLibrary sprache(pszSprache);
+        ASSERT_TRUE(sprache.IsLoaded()) << pszSprache;
+        Menu(ID_FREIHOLZ_BEARBEITEN);
+        ASSERT_EQ(WerkzeugId(), static_cast<UINT>(ID_FREIHOLZ_BEARBEITEN));
+        erstes_haus::Klicke(*m_pBlatt, Mitte(*pHolz));
+        ASSERT_EQ(m_pBlatt->GetFreiesHolz(), &holz) << "the clicked one is the sheet's current timber";
+        auto* pDialog = dynamic_cast<CWnd*>(holz.GetDialog());
+        ASSERT_NE(pDialog, nullptr) << pszSprache;
+        erstes_haus::NeuesBild(*pDialog, (std::string("ui-free-timber-edit-") + pszSprache + ".bmp").c_str());
+        pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+        AfxPumpMessages();
+    }
+
+    // "in xy" turns the first about the vertical through the origin until it runs along x.
+    const CPunkt vorher = Mitte(*pHolz);
+    Menu(ID_FREIHOLZ_IN_XY);
+    ASSERT_EQ(WerkzeugId(), static_cast<UINT>(ID_FREIHOLZ_IN_XY));
+    erstes_haus::Klicke(*m_pBlatt, vorher);
+    ASSERT_NE(pHolz->GetKoerper(), nullptr);
+    EXPECT_TRUE(Achse(*pPosition) == CPunkt(1, 0, 0, FALSE, FALSE)) << "along x whatever its clicked ends";
+    EXPECT_NEAR(Mitte(*pHolz).x, vorher.y, 1e-6) << "a quarter turn about the origin";
+    EXPECT_NEAR(Mitte(*pHolz).y, -vorher.x, 1e-6);
+    EXPECT_NEAR(Volumen(*pHolz->GetKoerper()), dLaenge * 0.1 * 0.2, 1e-9);
+    EXPECT_TRUE(Achse(*pZweite) == CPunkt(1, 0, 0, FALSE, FALSE)) << "the other stays";
+
+    // "in yz" stands the second up: its X along z.
+    Menu(ID_FREIHOLZ_IN_YZ);
+    erstes_haus::Klicke(*m_pBlatt, Mitte(*pZweite->GetHolzNr(0)));
+    EXPECT_TRUE(Achse(*pZweite) == CPunkt(0, 0, 1, FALSE, FALSE));
+
+    // "Move timber" from the first click to the second.
+    const CPunkt liegend = Mitte(*pHolz);
+    Menu(ID_FREIHOLZ_VERSCHIEBEN);
+    erstes_haus::Klicke(*m_pBlatt, liegend);
+    ASSERT_EQ(WerkzeugId(), static_cast<UINT>(ID_FREIHOLZ_VERSCHIEBEN)) << "the first point is asked for";
+    erstes_haus::Klicke(*m_pBlatt, CPunkt(0, 0, 0));
+    erstes_haus::Klicke(*m_pBlatt, CPunkt(1, 0, 0));
+    EXPECT_NEAR(Mitte(*pHolz).x - liegend.x, 1.0, 0.05) << "moved by the second click less the first";
+    EXPECT_NEAR(Mitte(*pHolz).y - liegend.y, 0.0, 0.05);
+    erstes_haus::NeuesBild(*m_pBlatt, "ui-free-timber-turned.bmp");
+
+    // "Set reference point" at the origin leaves it where it is; "Connect timber" picks and does
+    // nothing.
+    const CPunkt verschoben = Mitte(*pHolz);
+    Menu(ID_FREIHOLZ_BEZUGSPUNKT);
+    erstes_haus::Klicke(*m_pBlatt, verschoben);
+    erstes_haus::Klicke(*m_pBlatt, CPunkt(0, 0, 0));
+    EXPECT_NEAR(Mitte(*pHolz).x, verschoben.x, 0.05);
+    EXPECT_NEAR(Mitte(*pHolz).y, verschoben.y, 0.05);
+    const CPunkt vorVerbinden = Mitte(*pHolz);
+    Menu(ID_FREIHOLZ_VERBINDEN);
+    erstes_haus::Klicke(*m_pBlatt, vorVerbinden);
+    EXPECT_TRUE(Mitte(*pHolz) == vorVerbinden);
+    EXPECT_EQ(WerkzeugId(), 0u) << "the pick ended";
+
+    // "Delete" takes the clicked timber out of the project; the standing one stays.
+    Menu(ID_FREIHOLZ_LOESCHEN);
+    ASSERT_EQ(WerkzeugId(), static_cast<UINT>(ID_FREIHOLZ_LOESCHEN));
+    erstes_haus::Klicke(*m_pBlatt, Mitte(*pHolz));
+    erstes_haus::Taste(*m_pBlatt, VK_RETURN);
+    const std::vector<CFlaechenPosition*> uebrig = FreieHoelzer();
+    ASSERT_EQ(uebrig.size(), 1u);
+    EXPECT_EQ(uebrig.front(), pZweite);
+    erstes_haus::NeuesBild(*m_pBlatt, "ui-free-timber-deleted.bmp");
+}
+} // namespace ui_free_timber_sheet_test

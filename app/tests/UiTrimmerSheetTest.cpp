@@ -28,6 +28,7 @@
 #include "sheets/tools/WZAuswahl.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/KantenPfetteIds.h"
 #include "sprache/common/ids/OpeningIds.h"
 #include "values/text/LanguageStrings.h"
 
@@ -199,13 +200,15 @@ TEST_F(UiTrimmerSheet, TheRoofTimberCommandsOpenTheirOwnSheetInPlaceOfIt)
                m_pFrame->GetMenu()->GetMenuString(nMenuEintrag, text, MF_BYCOMMAND) > 0;
     };
     // The trimmer sheet is built on the roof-timber sheet, yet is none to that one's commands.
-    for (const UINT nBefehl : {ID_VIEW_TIMBER_SHEET, ID_INPUT_PURLINS})
+    // The purlins' view shows its own menu.
+    for (const auto& [nBefehl, nEintrag] : {std::pair<UINT, UINT>{ID_VIEW_TIMBER_SHEET, ID_SPARREN_ALLE_PROFILE},
+                                           {ID_INPUT_PURLINS, ID_FIRSTPFETTEN_ALLE_FIRSTE}})
     {
         ASSERT_NE(OeffneBlatt<CBlattWechsel>(ID_INPUT_TRIMMERS), nullptr);
         EXPECT_TRUE(aktiv(RUNTIME_CLASS(CBlattWechsel), ID_WECHSEL_NEU));
         m_pFrame->SendMessage(WM_COMMAND, nBefehl);
         AfxPumpMessages();
-        EXPECT_TRUE(aktiv(RUNTIME_CLASS(CBlattHolz), ID_SPARREN_ALLE_PROFILE)) << nBefehl;
+        EXPECT_TRUE(aktiv(RUNTIME_CLASS(CBlattHolz), nEintrag)) << nBefehl;
     }
 }
 

@@ -10,18 +10,23 @@
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/ZangenTeilung.h"
+#include "model/computation/driver/StandardFirstPfetten.h"
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/KantenPfette.h"
 #include "model/positions/KantenPosition.h"
 #include "model/positions/KehlBohle.h"
 #include "model/roofmembers/GratSparren.h"
 #include "model/services/LoeschDienste.h"
+#include "model/settings/HolzmakroEinstellungen.h"
+#include "model/settings/SettingFunctions.h"
 #include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzAuswahl.h"
 #include "sheets/tools/WZAuswahl.h"
 #include "sheets/tools/WZKnaggenHolzWahl.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/KantenPfetteIds.h"
 #include "sprache/common/ids/KehlBohleIds.h"
 #include "sprache/common/ids/ViewIds.h"
 
@@ -44,6 +49,9 @@ ON_COMMAND_EX(ID_ZANGEN_AENDERN, &CBlattHolz::OnBefehl)
 ON_COMMAND_EX(ID_KEHLBOHLEN_GANZES_DACH, &CBlattHolz::OnBefehl)
 ON_COMMAND_EX(ID_KEHLBOHLEN_GEWAEHLTE_KANTEN, &CBlattHolz::OnBefehl)
 ON_COMMAND_EX(ID_GRAT_KEHL_HOELZER_AENDERN, &CBlattHolz::OnBefehl)
+ON_COMMAND_EX(ID_FIRSTPFETTEN_ALLE_FIRSTE, &CBlattHolz::OnBefehl)
+ON_COMMAND_EX(ID_FIRSTPFETTEN_GEWAEHLTE_KANTEN, &CBlattHolz::OnBefehl)
+ON_COMMAND_EX(ID_FIRSTPFETTEN_AENDERN, &CBlattHolz::OnBefehl)
 ON_COMMAND(ID_EINZELHOLZ_SCHNITTE, &CBlattHolz::OnAbschnitte)
 END_MESSAGE_MAP()
 
@@ -78,10 +86,16 @@ constexpr SHolzBlattBefehl kBefehle[] = {
     {ID_KEHLBOHLEN_GANZES_DACH, CBlattHolz::EWahl::kKehlKantenAlle, 0, 0},
     {ID_KEHLBOHLEN_GEWAEHLTE_KANTEN, CBlattHolz::EWahl::kKehlKanten, 0, 0},
     {ID_GRAT_KEHL_HOELZER_AENDERN, CBlattHolz::EWahl::kHoelzer, IDS_KIND_HIP_RAFTER, 0},
+    {ID_FIRSTPFETTEN_ALLE_FIRSTE, CBlattHolz::EWahl::kFirstKantenAlle, 0, 0},
+    {ID_FIRSTPFETTEN_GEWAEHLTE_KANTEN, CBlattHolz::EWahl::kFirstKanten, 0, 0},
+    {ID_FIRSTPFETTEN_AENDERN, CBlattHolz::EWahl::kHoelzer, IDS_KIND_PURLIN, 0},
 };
 // The edges valley boards lie on: valleys, kinks and valleys beside a plane that is no roof plane.
 const std::vector<int> kKehlKantenArten = {CTraegerKante::kFirstFallend, CTraegerKante::kKnick,
                                            CTraegerKante::kFremdFallend};
+
+// The edges purlins lie on: the ridges, the edges two planes share.
+const std::vector<int> kFirstKantenArten = {CTraegerKante::kNachbar};
 
 const SHolzBlattBefehl* FindeBefehl(UINT nBefehl)
 {
@@ -149,7 +163,9 @@ void CBlattHolz::SetAnsicht(int nAnsicht)
 {
     CArbeitsBlatt::SetAnsicht(nAnsicht);
     if (auto* pRahmen = dynamic_cast<CBlattFrame*>(GetParentFrame()))
-        pRahmen->CreateDynaMenu(nAnsicht == kAnsichtGrate ? IDR_HOLZBLATT_GRAT_MENU : m_nMenu);
+        pRahmen->CreateDynaMenu(nAnsicht == kAnsichtGrate     ? IDR_HOLZBLATT_GRAT_MENU
+                                : nAnsicht == kAnsichtPfetten ? IDR_HOLZBLATT_PFETTEN_MENU
+                                                              : m_nMenu);
 }
 
 // ---- the selections
@@ -275,6 +291,10 @@ BOOL CBlattHolz::OnBefehl(UINT nBefehl)
         case EWahl::kKehlKanten:
             StarteKantenWahl(nBefehl, kKehlKantenArten, pBefehl->eWahl == EWahl::kKehlKantenAlle);
             break;
+        case EWahl::kFirstKantenAlle:
+        case EWahl::kFirstKanten:
+            StarteKantenWahl(nBefehl, kFirstKantenArten, pBefehl->eWahl == EWahl::kFirstKantenAlle);
+            break;
         }
     }
     catch (...)
@@ -387,6 +407,11 @@ void CBlattHolz::OeffneDialog(UINT nBefehl)
     case ID_GRAT_KEHL_HOELZER_AENDERN:
         OeffneGratKehlDialog(nBefehl);
         break;
+    case ID_FIRSTPFETTEN_ALLE_FIRSTE:
+    case ID_FIRSTPFETTEN_GEWAEHLTE_KANTEN:
+    case ID_FIRSTPFETTEN_AENDERN:
+        OeffnePfettenDialog(nBefehl);
+        break;
     default:
         break;
     }
@@ -400,6 +425,32 @@ void CBlattHolz::OeffneKehlBohlenDialog(UINT nBefehl)
     const CRefPointer<CKehlBohle> pMuster(new CKehlBohle(*pKante, TRUE));
     m_pNeueKantenPosition = new CKantenPosition(pMuster, pKante, TRUE, nullptr);
     m_pNeueKantenPosition->ZeigeKehlBohlenDialog(FALSE, nBefehl, nullptr);
+}
+
+void CBlattHolz::OeffnePfettenDialog(UINT nBefehl)
+{
+    if (nBefehl == ID_FIRSTPFETTEN_AENDERN)
+    {
+        // The first picked purlin's position edits a copy of its pattern.
+        const auto* pHolz = dynamic_cast<const CHolz*>(GetAuswahlTH(0));
+        CKantenPosition* pPosition =
+            pHolz && pHolz->GetPosition() ? pHolz->GetPosition()->AsKantenPosition() : nullptr;
+        const auto* pPfette =
+            pPosition ? dynamic_cast<const CKantenPfette*>(pPosition->GetMuster()) : nullptr;
+        if (!pPfette)
+            return;
+        pPosition->SetMuster(CRefPointer<CKantenPfette>(new CKantenPfette(*pPfette, TRUE)));
+        pPosition->ZeigePfettenDialog(nBefehl, FALSE, nullptr);
+        return;
+    }
+    CTraegerKante* pKante = GetAuswahlKante(0);
+    if (!pKante)
+        return;
+    const CRefPointer<CKantenPfette> pMuster(new CKantenPfette(TRUE));
+    if (const CHolzmakroEinstellungen* pSeite = GetEinstellungen<CHolzmakroEinstellungen>())
+        SetzeFirstPfettenVorgaben(*pMuster, *pSeite);
+    m_pNeueKantenPosition = new CKantenPosition(pMuster, pKante, TRUE, nullptr);
+    m_pNeueKantenPosition->ZeigePfettenDialog(nBefehl, FALSE, nullptr);
 }
 
 void CBlattHolz::OeffneGratKehlDialog(UINT nBefehl)

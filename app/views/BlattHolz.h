@@ -47,16 +47,21 @@ public:
         // The valley edges of the roof (kinds 2, 9 and 20): all of them, or those picked.
         kKehlKantenAlle,
         kKehlKanten,
+        // The ridges of the roof (kind 3): all of them, or those picked.
+        kFirstKantenAlle,
+        kFirstKanten,
     };
     // The view of the hips and valleys, whose menu holds their commands.
     static constexpr int kAnsichtGrate = 4;
+    // The view of the purlins, whose menu holds the ridge and edge purlins' commands.
+    static constexpr int kAnsichtPfetten = 3;
 
     CBlattHolz();
     ~CBlattHolz() override;
 
     // The sheet's menu, the top view active.
     void OnInitialUpdate() override;
-    // The view's menu: the hips' and valleys' in their view, else the sheet's own.
+    // The view's menu: the hips' and valleys' or the purlins' in their view, else the sheet's own.
     void SetAnsicht(int nAnsicht) override;
     void DTCB_OnEnd(const CWZBase& tool) override;
     int DTCB_OnCancel(const CWZBase& tool) override;
@@ -123,6 +128,9 @@ private:
     // selection.
     void OeffneKehlBohlenDialog(UINT nBefehl);
     void OeffneGratKehlDialog(UINT nBefehl);
+    // A new purlin on the first picked edge, of the ridge-purlin page's values, with its dialog; the
+    // dialog of the first picked edge purlin's position on a copy of its pattern.
+    void OeffnePfettenDialog(UINT nBefehl);
     // A double-tie layer made for the dialog that was never confirmed leaves the project; so does
     // a new edge position whose dialog made no members.
     void VerwirfNeueZangenTeilung();

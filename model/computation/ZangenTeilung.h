@@ -90,6 +90,8 @@ public:
     int GetPfettenStoss() const { return m_PfettenStoss.m_Value; }
     const Double& GetZweiteHoehe() const { return m_ZweiteHoehe; }
     const Double& GetVersatzLinks() const { return m_VersatzLinks; }
+    // Set by the program, as a ridge purlin hands its cleat value on.
+    void SetVersatzLinks(double dVersatz) { SetzeGesetzt(m_VersatzLinks, dVersatz); }
     const Double& GetVersatzRechts() const { return m_VersatzRechts; }
     int GetNachbarSuche() const { return m_NachbarSuche.m_Value; }
     // The reference plane's number; 0 without one.

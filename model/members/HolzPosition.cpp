@@ -9,6 +9,7 @@
 #include "model/positions/BasePosition.h"
 #include "model/positions/FreiesHolz.h"
 #include "model/positions/KantenHolz.h"
+#include "model/positions/KantenPfette.h"
 #include "model/positions/KantenPosition.h"
 #include "model/positions/KehlBohle.h"
 #include "model/positions/Pfette.h"

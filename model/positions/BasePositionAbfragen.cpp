@@ -6,6 +6,7 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/layers/SchichtTraegerFlaeche.h"
 #include "model/positions/KantenHolz.h"
+#include "model/positions/KantenPfette.h"
 #include "model/positions/Pfette.h"
 #include "model/positions/Pfosten.h"
 #include "model/positions/Schwelle.h"

@@ -7,6 +7,7 @@
 #include "model/layers/Schichten.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/KantenHolz.h"
+#include "model/positions/KantenPfette.h"
 #include "model/positions/Pfette.h"
 #include "model/services/HolzKoerperDienste.h"
 

@@ -35,7 +35,7 @@ void CKantenHolz::Serialize(CArchive& ar)
 {
     CHolzMuster::Serialize(ar);
     SerializeVersion(ar, 1, 2, 1);
-    SerializeItems(ar, m_AnfangsGrenze, m_EndGrenze);
+    SerializeItems(ar, m_LaengeZuPfette1, m_Gesamtlaenge);
 }
 
 CPunkt CKantenHolz::GetInnenRichtung(const CBasePosition& position) const
@@ -139,4 +139,3 @@ void CKantenSchwelle::Serialize(CArchive& ar)
 }
 
 IMPLEMENT_DYNAMIC(CKantenSchwelleHRB, CKantenSchwelle)
-IMPLEMENT_DYNAMIC(CKantenPfette, C2KantenHolz)

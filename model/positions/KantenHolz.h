@@ -2,7 +2,8 @@
 // edge; C1KantenHolz lies on one carrier plane at a distance from its edge (verge rafters, sills,
 // edge joists: model/positions/Randbalken.h), C2KantenHolz on the edge between two planes (hip
 // rafters, edge purlins, valley boards; the hip and valley rafter is model/roofmembers/GratSparren.h,
-// the valley board model/positions/KehlBohle.h). The patterns turn the edge into the member frame.
+// the valley board model/positions/KehlBohle.h, the edge purlin model/positions/KantenPfette.h). The patterns
+// turn the edge into the member frame.
 #pragma once
 
 #include "model/positions/HolzMuster.h"
@@ -30,9 +31,10 @@ public:
     // unchanged without edge or plane, or when the turn cannot be told.
     CPunkt GetInnenRichtung(const CBasePosition& position) const;
 
-    // A length along the edge where the member begins and ends; given when entered.
-    Double m_AnfangsGrenze;
-    Double m_EndGrenze;
+    // The measure along the edge from the first plane's reference point to the member, and the
+    // member's total length: computed, or fixed when entered.
+    Double m_LaengeZuPfette1;
+    Double m_Gesamtlaenge;
 };
 DECLARE_RUNTIME_CLASS_OF(CKantenHolz)
 
@@ -128,9 +130,3 @@ class CKantenSchwelleHRB : public CKantenSchwelle
     DECLARE_DYNAMIC(CKantenSchwelleHRB)
 };
 DECLARE_RUNTIME_CLASS_OF(CKantenSchwelleHRB)
-
-class CKantenPfette : public C2KantenHolz
-{
-    DECLARE_DYNAMIC(CKantenPfette)
-};
-DECLARE_RUNTIME_CLASS_OF(CKantenPfette)

@@ -12,6 +12,7 @@
 #include "model/floors/Boden.h"
 #include "model/groundplan/Wand.h"
 #include "model/positions/KantenHolz.h"
+#include "model/positions/KantenPfette.h"
 #include "model/positions/KantenPositionsVerzeichnis.h"
 #include "model/positions/KehlBohle.h"
 #include "model/services/GesamtBerechnungsDienste.h"
@@ -130,6 +131,8 @@ int CKantenPosition::EndData(UINT nCBID, void* uData)
         return SchwellenBefehl(nCBID);
     if (IstKehlBohlenBefehl(nCBID))
         return KehlBohlenBefehl(nCBID);
+    if (IstKantenPfettenBefehl(nCBID))
+        return KantenPfettenBefehl(nCBID);
     return CBasePosition::EndData(nCBID, uData);
 }
 

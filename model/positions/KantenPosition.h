@@ -122,6 +122,19 @@ public:
     static BOOL IstKehlBohlenBefehl(UINT nBefehl);
     int KehlBohlenBefehl(UINT nBefehl);
 
+    // The purlin input dialog of a position holding a purlin on an edge
+    // (model/roofmembers/KantenPfettenDialog.cpp): section and both depths, the measures along the
+    // edge, one depth for both sides when several purlins are edited, the ridge cleats and the
+    // ridge gap on a ridge. Nothing unless the sheet is open and the pattern is an edge purlin's.
+    void ZeigePfettenDialog(UINT nBefehl, BOOL bModal, void* uData);
+    // OK of the roof-timber sheet's purlin commands (model/computation/KantenPfettenBefehle.cpp):
+    // the purlin laid on every ridge or picked edge (the first keeps this position, the others get a
+    // copy of its pattern on a new position), the purlins there already removed; for the edit every
+    // picked edge purlin takes this one's values. Those positions are computed with their cleats
+    // and automatic machinings; a failure of the computation is told. 0.
+    static BOOL IstKantenPfettenBefehl(UINT nBefehl);
+    int KantenPfettenBefehl(UINT nBefehl);
+
     // Computes the members that lie between the two roof sets (hip rafters, ridge purlins) on the
     // contour faces the pattern builds from them (model/computation/KantenPositionZwischen.cpp):
     // without a frame every member goes and the mark stays, else the mark is cleared. A kind that

@@ -15,6 +15,7 @@
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/KantenHolz.h"
+#include "model/positions/KantenPfette.h"
 #include "model/positions/KantenPosition.h"
 #include "model/positions/Wechsel.h"
 #include "model/removal/LoeschNachbarn.h"

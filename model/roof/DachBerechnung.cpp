@@ -10,6 +10,7 @@
 #include "geometry/bodybooleans/KoerperOperation.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/HausGrund.h"
+#include "model/roofmembers/PositionsKnoten.h"
 #include "values/identity/KennungsObject.h"
 
 #include <algorithm>
@@ -385,10 +386,14 @@ int BerechneDachTraegerFlaechen(CTraegerMultiPlane& traeger, const CSchichtQuell
     if (!pDach || (!pDach->Aktualisieren(FALSE) && !pDach->m_bTraegerAusstehend))
         return 0;
     int bGeaendert = 0;
+    // The members on the roof's edges follow their edges across the rebuild.
+    CPositionsKette kantenPositionen;
+    kantenPositionen.SammlePositionen();
     traeger.BeginneAktualisierung(TRUE);
     const CDachKoerper* pKoerper = pDach->m_Koerper;
     const int bUebergeben = pKoerper && pKoerper->AnTraegerUebergeben(traeger, FALSE);
     bGeaendert = traeger.AktualisiereKennungen(FALSE, FALSE) || bUebergeben;
     pDach->m_bTraegerAusstehend = FALSE;
+    kantenPositionen.AktualisierePositionen();
     return bGeaendert;
 }

@@ -9,6 +9,7 @@
 #include "model/layers/SchichtTraegerFlaeche.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/KantenHolz.h"
+#include "model/positions/KantenPfette.h"
 #include "model/positions/KantenPosition.h"
 #include "model/positions/Pfette.h"
 #include "model/positions/Pfosten.h"

@@ -4,6 +4,7 @@
 #include "model/computation/BalkenTeilung.h"
 #include "model/computation/ZangenTeilung.h"
 #include "model/positions/KantenHolz.h"
+#include "model/positions/KantenPfette.h"
 #include "model/tests/ArchivFassungen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/ProjektVersion.h"
@@ -276,14 +277,14 @@ TEST_F(KantenPosition, StoredCollarTieDivisionsRefuseAnotherDivision)
 TEST_F(KantenPosition, EdgePatternsStoreTheirLimitsDistanceAndTimberAbove)
 {
     CRefPointer<C1KantenHolz> pEin = EinKantenHolz(0.3);
-    pEin->m_AnfangsGrenze = Double(1.0);
-    pEin->m_EndGrenze = Double(2.0);
+    pEin->m_LaengeZuPfette1 = Double(1.0);
+    pEin->m_Gesamtlaenge = Double(2.0);
     const archiv_test::Bytes record = archiv_test::Store(pEin);
     const CRefPointer<C1KantenHolz> pGelesen = archiv_test::Load<C1KantenHolz>(record);
     ASSERT_NE(pGelesen, nullptr);
     EXPECT_DOUBLE_EQ(pGelesen->GetAbstand(), 0.3);
-    EXPECT_DOUBLE_EQ(pGelesen->m_AnfangsGrenze, 1.0);
-    EXPECT_DOUBLE_EQ(pGelesen->m_EndGrenze, 2.0);
+    EXPECT_DOUBLE_EQ(pGelesen->m_LaengeZuPfette1, 1.0);
+    EXPECT_DOUBLE_EQ(pGelesen->m_Gesamtlaenge, 2.0);
     JederAbschnittScheitert<C1KantenHolz>(record);
 
     CRefPointer<C2KantenHolz> pZwei(new C2KantenHolz);
@@ -310,7 +311,7 @@ TEST_F(KantenPosition, SillPositionTakesACopyOfTheGivenPatternOrADefaultOne)
     CTraegerKante* pKante = ErsteKante(*pFlaeche);
     CRefPointer<CKantenSchwelle> pVorlage(new CKantenSchwelle);
     pVorlage->m_Abstand = Double(0.2);
-    pVorlage->m_AnfangsGrenze = Double(1.0);
+    pVorlage->m_LaengeZuPfette1 = Double(1.0);
     pVorlage->m_Ende = Double(3.0);
     pVorlage->SetBreite(0.12);
     pVorlage->m_pKopfMusterAnfang = new CKopfMuster(0.5, 0.0);
@@ -342,7 +343,7 @@ TEST_F(KantenPosition, SillPositionTakesACopyOfTheGivenPatternOrADefaultOne)
     // The copy has a cross-section and head patterns of its own.
     const auto* pKopie = static_cast<const CKantenSchwelle*>(
         ErzeugeSchwellenPosition(pFlaeche, pKante, pVorlage)->GetMuster());
-    EXPECT_EQ(pKopie->m_AnfangsGrenze.m_Status, pVorlage->m_AnfangsGrenze.m_Status);
+    EXPECT_EQ(pKopie->m_LaengeZuPfette1.m_Status, pVorlage->m_LaengeZuPfette1.m_Status);
     EXPECT_NE(pKopie->GetDimension(), pVorlage->GetDimension());
     ASSERT_NE(pKopie->m_pKopfMusterAnfang, nullptr);
     EXPECT_NE(pKopie->m_pKopfMusterAnfang, pVorlage->m_pKopfMusterAnfang);

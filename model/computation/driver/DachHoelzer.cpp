@@ -20,6 +20,7 @@
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Stoerung.h"
 #include "model/positions/KantenHolz.h"
+#include "model/positions/KantenPfette.h"
 #include "model/positions/KantenPosition.h"
 #include "model/positions/KantenPositionsVerzeichnis.h"
 #include "model/positions/Pfette.h"
@@ -250,6 +251,8 @@ void CGesamtBerechnung::BerechneZangenPositionen(Feld_Ptr<CTeilung>* pListe)
         if (!IstNochDa(pPosition))
             continue;
         pPosition->BerechneRahmen();
+        if (auto* pPfette = dynamic_cast<CKantenPfette*>(pPosition->GetMuster()))
+            pPfette->ErzeugeFirstzangen(*pPosition);
         const CRefObjectArray<CZangenTeilung>& abhaengige = pPosition->GetZangenTeilungen();
         for (int i = abhaengige.m_nBase; i <= abhaengige.GetUpperBound(); ++i)
             if (CZangenTeilung* pTeilung = abhaengige.GetAt(i))

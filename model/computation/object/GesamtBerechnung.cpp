@@ -18,6 +18,7 @@
 #include "model/computation/driver/DachBerechnungsDienste.h"
 #include "model/computation/driver/LaufHinweise.h"
 #include "model/computation/driver/StandardDachHoelzer.h"
+#include "model/computation/driver/StandardFirstPfetten.h"
 #include "model/computation/driver/StandardGratSparren.h"
 #include "model/computation/object/DachKoerperZuAbstand.h"
 #include "model/computation/object/FirstLinie.h"
@@ -153,8 +154,8 @@ public:
 };
 CBerechnungsDachSchnitt s_dachSchnitt;
 
-// The default roof timber the model makes itself: the rafters, purlins and hip and valley rafters
-// of the timber macros.
+// The default roof timber the model makes itself: the rafters, purlins, hip and valley rafters and
+// ridge purlins of the timber macros.
 class CModellDachHoelzer : public CDachBerechnungsDienste
 {
 public:
@@ -163,10 +164,12 @@ public:
         const CHolzmakroEinstellungen* pEinstellungen = GetEinstellungen<CHolzmakroEinstellungen>();
         if (pEinstellungen)
             ErzeugeStandardSparrenUndPfetten(*pEinstellungen);
-        if (CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
-            pKoerper && pEinstellungen && CGesamtBerechnung::IsGratSparrenAutomatisch())
+        CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
+        if (pKoerper && pEinstellungen && CGesamtBerechnung::IsGratSparrenAutomatisch())
             ErzeugeStandardGratSparren(*pKoerper, pEinstellungen->m_Holzmakro_15,
                                        pEinstellungen->m_Holzmakro_16);
+        if (pKoerper && pEinstellungen && pEinstellungen->m_Holzmakro_10 != 0)
+            ErzeugeStandardFirstPfetten(*pKoerper, *pEinstellungen);
     }
 };
 CModellDachHoelzer s_dachHoelzer;

@@ -1,0 +1,132 @@
+// CKantenPfette: the pattern of a ridge purlin or of any purlin along a carrier edge shared by two
+// carrier planes. It fits its section under both planes, each upper corner at its own depth below
+// its plane (the timber above, Obholz1 for the first plane, Obholz2 for the second), keeps the
+// start measure from each plane's reference point and the total length for display unless the user
+// fixed them, and hangs ridge cleats (tie divisions) under the purlin along the edge.
+//
+// The pattern's code is spread by what it reads: the values, the stored form and the frame here
+// (KantenPfette.cpp); the top faces of its pieces along the edge with the roof members
+// (model/roofmembers/KantenPfetteKontur.cpp); the ridge cleats with the tie divisions
+// (model/computation/Firstzangen.cpp); its dialog on the edge position
+// (model/roofmembers/KantenPfettenDialog.cpp).
+#pragma once
+
+#include "model/positions/KantenHolz.h"
+#include "model/positions/Obholz.h"
+#include "sprache/common/ids/KantenPfetteIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
+#include "values/Double.h"
+#include "values/Int.h"
+
+#include <vector>
+
+class CEbene;
+class CKantenPosition;
+class CObjKante;
+class CTraegerArray;
+class CTraegerKante;
+class CWand;
+
+class CKantenPfette : public C2KantenHolz
+{
+    DECLARE_SERIAL(CKantenPfette)
+public:
+    // Every own value 0; the ridge gap the first number of the "Zapfen2" setting; the inherited
+    // attribute the ordinary purlin presets set to 1. With bSpeichern in the project store.
+    explicit CKantenPfette(BOOL bSpeichern = FALSE);
+    // The other's pattern and its nine own values; with bSpeichern in the project store.
+    CKantenPfette(const CKantenPfette& andere, BOOL bSpeichern);
+    CKantenPfette& operator=(const CKantenPfette&) = delete;
+
+    // The two-edge part, version word 2: ridge gap, the four cleat measures, the cleat arrangement,
+    // Obholz2, the second start measure, the pieces switch. Version 1 holds the last three only,
+    // the others keeping their defaults; another version is refused.
+    void Serialize(CArchive& ar) override;
+
+    UINT GetNameID() const override { return IDS_KIND_PURLIN; }
+    int GetBenutzerBezeichnungId() const override { return IDS_KIND_PURLIN; }
+    BOOL BautHoelzer() const override { return TRUE; }
+    // The base's attribute (40661), the cross-section record (40561; the null-pointer failure
+    // without one), width, thickness, both depths (40120 and 40121 both Obholz1), the measures,
+    // the pieces switch, the cleats and the ridge gap.
+    void RegisterWerte() override;
+    // 40121 changed: Obholz2 takes the value, unit and state of Obholz1, so one entry sets both.
+    bool OnUpdateDataItemEx(UINT nValueId, int nContext1, int nContext2, int& nResult) override;
+    // The edge position applies a confirmed dialog; the pattern accepts it.
+    int EndData(UINT nCBID, void* uData) override;
+
+    // x along the aligned edge, z square to it in the vertical plane through it pointing up,
+    // y = z x x; the reference point the fitted upper corner on the second plane's side. FALSE
+    // when the section cannot be fitted under the two planes.
+    BOOL Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
+                         const CBasePosition& position) override;
+    // The upper corner d on the side of plane W (the second) such that the corner one width away
+    // along y lies at Obholz1 below V and d itself at Obholz2 below W; FALSE when the planes do not
+    // meet in the frame's cross plane or run parallel.
+    BOOL PasseQuerschnittEin(CPunkt& bezug, const CPunkt& x, const CPunkt& y, const CPunkt& z,
+                             const CEbene& V, const CEbene& W) const;
+
+    // ---- the top faces along the edge (model/roofmembers/KantenPfetteKontur.cpp)
+    // One top face per purlin piece: both upper corner lines cut with the roof faces of their
+    // side, the pieces joined (Teilstuecke 0) or kept apart, clipped or extended by the fixed
+    // measures, the ends lengthened at hips, valleys and gables by the "FSWAND" rules; the
+    // measures that are not fixed written back. Always 1; no face when a precondition fails.
+    int ErzeugeKonturFlaechen(CTraegerArray& konturFlaechen, CKantenPosition& position,
+                              const CTraegerArray& seiteA, const CTraegerArray& seiteB) override;
+
+    // ---- the ridge cleats (model/computation/Firstzangen.cpp)
+    // The height above the active storey at which the cleat planes lie: the frame's origin less
+    // the storey height and the purlin's thickness, plus the cleat offset less the cleat thickness.
+    double BerechneZangenHoehe(CKantenPosition& position);
+    // On each roof plane along the ridge a cleat division at that height with the cleat values
+    // (the position's divisions reused, surplus ones deleted); none while width or thickness is
+    // 0. The number made or reused; 0 off a ridge or without the computation.
+    int ErzeugeFirstzangen(CKantenPosition& position);
+
+    // ---- setters of the ridge-purlin default and the edit command
+    // Both depths, entered.
+    void SetObholz(double dObholz);
+    void SetZangenBreite(double d) { SetzeGesetzt(m_ZangenBreite, d); }
+    void SetZangenStaerke(double d) { SetzeGesetzt(m_ZangenStaerke, d); }
+    void SetZangenVersatz(double d) { SetzeGesetzt(m_ZangenVersatz, d); }
+    void SetZangenWert(double d) { SetzeGesetzt(m_ZangenWert, d); }
+    void SetZangenArt(int n) { SetzeGesetzt(m_ZangenArt, n); }
+    double GetFirstspalt() const { return m_Firstspalt.m_Value; }
+    // Width, thickness, both depths, the cleats and the ridge gap of the other purlin.
+    void UebernehmeWerte(const CKantenPfette& andere);
+    // The tie division's layer mask of a cleat arrangement: 0..3 -> 1..4, otherwise 8.
+    static WORD ZangenLagen(int nZangenArt);
+
+    CObholz m_Obholz2;
+    Double m_LaengeZuPfette2;
+    Int m_Teilstuecke;
+    Double m_ZangenBreite;
+    Double m_ZangenStaerke;
+    Double m_ZangenVersatz;
+    Double m_ZangenWert;
+    Int m_ZangenArt;
+    Double m_Firstspalt;
+};
+DECLARE_RUNTIME_CLASS_OF(CKantenPfette)
+
+// ---- the end rules of purlins along edges (model/roofmembers/KantenPfetteKontur.cpp), shared
+// with the ridge purlin under a drag dormer
+
+// The hip, valley and gable edges whose ends a purlin's end may meet, as the "FSWAND" settings
+// collect them.
+struct SPfettenEndKanten
+{
+    std::vector<CObjKante*> grate;
+    std::vector<CObjKante*> kehlen;
+    std::vector<CObjKante*> giebel;
+};
+// Each end whose mark is set and that lies on an edge of the lists moves outwards by the setting
+// of its kind (at a gable by the gable switch: 0 by "PfettenAnGiebeln", others first to the gable
+// wall's line, 2 its outer face); its mark is then cleared.
+void PasseEndenAn(CPunkt& anfang, CPunkt& ende, BOOL& bAnfang, BOOL& bEnde, int nGiebelSchalter,
+                  const SPfettenEndKanten& kanten);
+// The house side of the current storey below the gable edge: parallel to it in plan, the edge at
+// the side's overhang outside its base line, which the edge overlaps there. Null without one.
+CWand* FindeGiebelwand(const CObjKante& giebel);
+// The first edge of the list that contains the point, or null.
+CObjKante* FindeKanteMitPunkt(const CPunkt& punkt, const std::vector<CObjKante*>& kanten);

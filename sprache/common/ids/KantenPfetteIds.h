@@ -1,0 +1,32 @@
+// The ids of the purlin on an edge and its dialog.
+#pragma once
+
+// Its values, under the ids that are their labels' texts too: the perpendicular depth below the
+// first plane (page 0), below the second, below both (page 2), the start measures from the first and
+// the second plane's reference point, the ridge cleats' width, thickness, offset, side offset and
+// arrangement, and the ridge gap
+#define IDS_KANTENPFETTE_OBHOLZ1 40120
+#define IDS_KANTENPFETTE_OBHOLZ2 40118
+#define IDS_KANTENPFETTE_OBHOLZ_BEIDE 40121
+#define IDS_KANTENPFETTE_LAENGE_ZU_PFETTE1 40122
+#define IDS_KANTENPFETTE_LAENGE_ZU_PFETTE2 40117
+#define IDS_KANTENPFETTE_ZANGEN_BREITE 40477
+#define IDS_KANTENPFETTE_ZANGEN_STAERKE 40478
+#define IDS_KANTENPFETTE_ZANGEN_VERSATZ 40479
+#define IDS_KANTENPFETTE_ZANGEN_WERT 40480
+#define IDS_KANTENPFETTE_ZANGEN_ART 40481
+#define IDS_KANTENPFETTE_FIRSTSPALT 40482
+
+// The dialog's title, the label of the start measures, the titles of the cleat and the ridge-gap
+// pages
+#define IDS_KANTENPFETTE_TITEL 1215
+#define IDS_KANTENPFETTE_LAENGSMASS 1216
+#define IDS_KANTENPFETTE_FIRSTSPALT_SEITE 34301
+#define IDS_KANTENPFETTE_FIRSTZANGEN_SEITE 34303
+
+// The roof-timber sheet's purlin commands: ridge purlins on every ridge, ridge or edge purlins on
+// the picked edges, the picked ridge purlins edited; the sheet's menu in its view of the purlins
+#define ID_FIRSTPFETTEN_GEWAEHLTE_KANTEN 33411
+#define ID_FIRSTPFETTEN_ALLE_FIRSTE 33416
+#define ID_FIRSTPFETTEN_AENDERN 33419
+#define IDR_HOLZBLATT_PFETTEN_MENU 63522

@@ -13,6 +13,7 @@
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KehlBohle.h"
+#include "model/positions/Pfette.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/HolzTestHilfen.h"

@@ -21,6 +21,7 @@
 #include "model/positions/KantenHolz.h"
 #include "model/positions/Pfosten.h"
 #include "model/positions/Schwelle.h"
+#include "model/roofmembers/GratSparren.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/ArchivFassungen.h"
 #include "model/tests/GrundrissTestHilfen.h"

@@ -4,6 +4,7 @@
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/InnenWand.h"
 #include "model/groundplan/WandTraegerFlaechen.h"
+#include "model/roof/DachKoerper.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 

@@ -11,6 +11,7 @@
 #include "model/settings/SettingFunctions.h"
 #include "platform/base/Process.h"
 #include "platform/ui/Controls.h"
+#include "sprache/common/ids/GraphicsIds.h"
 #include "sprache/common/ids/ListIds.h"
 #include "values/text/LanguageStrings.h"
 
@@ -99,6 +100,30 @@ void CPropHrbList::Aktualisiere()
     EnableItem(GetListenGruppe(), bListe);
     EnableItem(GetListe(), bListe);
     FuelleListe();
+}
+
+void CPropHrbList::FuelleListe()
+{
+    GetListBox().ResetContent();
+    switch (GetUmfang())
+    {
+    case EHrbUmfang::Projekt:
+        SetItemTextFromString(GetListenGruppe(), IDS_CADOBJ_LEER);
+        return;
+    case EHrbUmfang::Geschosse:
+        FuelleGeschosse();
+        return;
+    case EHrbUmfang::Auswahl:
+        break;
+    }
+    SetItemTextFromString(GetListenGruppe(), GetEintragsTitel());
+    const CBauvorhaben* pProjekt = CDialogFrame::Get().GetBauvorhaben();
+    if (!pProjekt)
+        return;
+    CRefObjectArray<CGeschoss> geschosse;
+    pProjekt->GetGeschosse(geschosse, TRUE);
+    for (int i = geschosse.m_nBase; i <= geschosse.GetUpperBound(); ++i)
+        FuelleEintraege(GetListBox(), *geschosse.GetAt(i));
 }
 
 void CPropHrbList::FuelleGeschosse()

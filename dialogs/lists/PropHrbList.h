@@ -12,7 +12,9 @@
 #include <span>
 
 class CDlgHrbList;
+class CGeschoss;
 class CHrbListText;
+class CListBox;
 
 // Where the pages hand the written list: to be shown and to be printed. Each answers FALSE, the user
 // told, when it could not start.
@@ -53,8 +55,10 @@ protected:
     virtual int GetListenGruppe() const = 0;
     // The body of the list, from the page's controls.
     virtual void SchreibeInhalt(CHrbListText& datei, const CBauvorhaben& projekt) = 0;
-    // Refills the list box by the scope and the kind.
-    virtual void FuelleListe() = 0;
+    // The caption of the list's group while it offers the page's own entries (floors or walls).
+    virtual UINT GetEintragsTitel() const = 0;
+    // Adds the storey's entries of the page's kind to the list box, each with its object as data.
+    virtual void FuelleEintraege(CListBox& liste, const CGeschoss& geschoss) const = 0;
 
     // Enables the list box for the storeys or the chosen entries, then refills it.
     void Aktualisiere();
@@ -68,6 +72,9 @@ protected:
             eintraege.push_back(static_cast<T*>(pEintrag));
         return eintraege;
     }
+    // Refills the list box by the scope: nothing by project, the storeys, or the page's entries of
+    // every storey.
+    void FuelleListe();
     void FuelleGeschosse();
 
     void OnVorschau();
@@ -100,7 +107,8 @@ protected:
     int GetListe() const override;
     int GetListenGruppe() const override;
     void SchreibeInhalt(CHrbListText& datei, const CBauvorhaben& projekt) override;
-    void FuelleListe() override;
+    UINT GetEintragsTitel() const override;
+    void FuelleEintraege(CListBox& liste, const CGeschoss& geschoss) const override;
 };
 
 // The wall page (template 334): walls by project, by storey or chosen, inner walls, house sides or
@@ -117,5 +125,6 @@ protected:
     int GetListe() const override;
     int GetListenGruppe() const override;
     void SchreibeInhalt(CHrbListText& datei, const CBauvorhaben& projekt) override;
-    void FuelleListe() override;
+    UINT GetEintragsTitel() const override;
+    void FuelleEintraege(CListBox& liste, const CGeschoss& geschoss) const override;
 };

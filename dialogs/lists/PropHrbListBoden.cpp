@@ -1,11 +1,9 @@
-#include "dialogs/general/DialogFrame.h"
 #include "dialogs/lists/DlgHrbList.h"
 #include "dialogs/lists/HrbListeBloecke.h"
 #include "model/floors/Boden.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "platform/ui/Controls.h"
-#include "sprache/common/ids/GraphicsIds.h"
 #include "sprache/common/ids/ListIds.h"
 
 namespace
@@ -80,39 +78,21 @@ void CPropHrbListBoden::SchreibeInhalt(CHrbListText& datei, const CBauvorhaben& 
     SchreibeBodenInhalt(datei, projekt, GetWahl());
 }
 
-void CPropHrbListBoden::FuelleListe()
+UINT CPropHrbListBoden::GetEintragsTitel() const
 {
-    GetListBox().ResetContent();
-    switch (GetUmfang())
-    {
-    case EHrbUmfang::Projekt:
-        SetItemTextFromString(GetListenGruppe(), IDS_CADOBJ_LEER);
-        return;
-    case EHrbUmfang::Geschosse:
-        FuelleGeschosse();
-        return;
-    case EHrbUmfang::Auswahl:
-        break;
-    }
-    SetItemTextFromString(GetListenGruppe(), IDS_HRBLISTE_BODENNUMMER);
-    const CBauvorhaben* pProjekt = CDialogFrame::Get().GetBauvorhaben();
-    if (!pProjekt)
-        return;
+    return IDS_HRBLISTE_BODENNUMMER;
+}
+
+void CPropHrbListBoden::FuelleEintraege(CListBox& liste, const CGeschoss& geschoss) const
+{
     const SHrbBodenWahl wahl = GetWahl();
-    CRefObjectArray<CGeschoss> geschosse;
-    pProjekt->GetGeschosse(geschosse, TRUE);
-    CListBox& liste = GetListBox();
-    for (int g = geschosse.m_nBase; g <= geschosse.GetUpperBound(); ++g)
+    CRefObjectArray<CBoden> boeden;
+    HrbBoedenDesGeschosses(geschoss, wahl.bMassiv, wahl.bHolz, boeden);
+    for (int i = boeden.m_nBase; i <= boeden.GetUpperBound(); ++i)
     {
-        const CGeschoss& geschoss = *geschosse.GetAt(g);
-        CRefObjectArray<CBoden> boeden;
-        HrbBoedenDesGeschosses(geschoss, wahl.bMassiv, wahl.bHolz, boeden);
-        for (int i = boeden.m_nBase; i <= boeden.GetUpperBound(); ++i)
-        {
-            CString text;
-            text.Format("%s:%ld", static_cast<LPCTSTR>(geschoss.GetName()),
-                        static_cast<long>(i - boeden.m_nBase + 1));
-            liste.SetItemDataPtr(liste.AddString(text), boeden.GetAt(i));
-        }
+        CString text;
+        text.Format("%s:%ld", static_cast<LPCTSTR>(geschoss.GetName()),
+                    static_cast<long>(i - boeden.m_nBase + 1));
+        liste.SetItemDataPtr(liste.AddString(text), boeden.GetAt(i));
     }
 }

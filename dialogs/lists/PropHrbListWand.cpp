@@ -1,11 +1,9 @@
-#include "dialogs/general/DialogFrame.h"
 #include "dialogs/lists/DlgHrbList.h"
 #include "dialogs/lists/HrbListeBloecke.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wand.h"
 #include "platform/ui/Controls.h"
-#include "sprache/common/ids/GraphicsIds.h"
 #include "sprache/common/ids/ListIds.h"
 
 namespace
@@ -87,39 +85,21 @@ void CPropHrbListWand::SchreibeInhalt(CHrbListText& datei, const CBauvorhaben& p
     SchreibeWandInhalt(datei, projekt, GetWahl());
 }
 
-void CPropHrbListWand::FuelleListe()
+UINT CPropHrbListWand::GetEintragsTitel() const
 {
-    GetListBox().ResetContent();
-    switch (GetUmfang())
-    {
-    case EHrbUmfang::Projekt:
-        SetItemTextFromString(GetListenGruppe(), IDS_CADOBJ_LEER);
-        return;
-    case EHrbUmfang::Geschosse:
-        FuelleGeschosse();
-        return;
-    case EHrbUmfang::Auswahl:
-        break;
-    }
-    SetItemTextFromString(GetListenGruppe(), IDS_HRBLISTE_WANDNUMMER);
-    const CBauvorhaben* pProjekt = CDialogFrame::Get().GetBauvorhaben();
-    if (!pProjekt)
-        return;
+    return IDS_HRBLISTE_WANDNUMMER;
+}
+
+void CPropHrbListWand::FuelleEintraege(CListBox& liste, const CGeschoss& geschoss) const
+{
     const SHrbWandWahl wahl = GetWahl();
-    CRefObjectArray<CGeschoss> geschosse;
-    pProjekt->GetGeschosse(geschosse, TRUE);
-    CListBox& liste = GetListBox();
-    for (int g = geschosse.m_nBase; g <= geschosse.GetUpperBound(); ++g)
+    CRefObjectArray<CWand> waende;
+    HrbWaendeDesGeschosses(geschoss, wahl.bInnenwaende, wahl.bHausseiten, waende);
+    for (int i = waende.m_nBase; i <= waende.GetUpperBound(); ++i)
     {
-        const CGeschoss& geschoss = *geschosse.GetAt(g);
-        CRefObjectArray<CWand> waende;
-        HrbWaendeDesGeschosses(geschoss, wahl.bInnenwaende, wahl.bHausseiten, waende);
-        for (int i = waende.m_nBase; i <= waende.GetUpperBound(); ++i)
-        {
-            CWand* pWand = waende.GetAt(i);
-            CString bezeichnung;
-            pWand->GetBezeichnung(bezeichnung);
-            liste.SetItemDataPtr(liste.AddString(geschoss.GetName() + ": " + bezeichnung), pWand);
-        }
+        CWand* pWand = waende.GetAt(i);
+        CString bezeichnung;
+        pWand->GetBezeichnung(bezeichnung);
+        liste.SetItemDataPtr(liste.AddString(geschoss.GetName() + ": " + bezeichnung), pWand);
     }
 }

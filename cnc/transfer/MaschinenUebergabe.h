@@ -346,10 +346,17 @@ public:
     // Whether the group is a corner recess of three mutually perpendicular faces at a long side
     // whose corner is open; its meeting point and inner edges into ecke and kanten (EckKerve.cpp).
     BOOL IstEckKerve(CESchnittArr& gruppe, CPunkt& ecke, CObjKanteArray& kanten);
-    // The notch conversion of a three-face corner: 1 when it made the notch's record. The record
-    // needs the member's reference edge and the seat selection of the notch analysis, which are not
-    // built yet: it answers 0 and the group goes on to the later recognisers.
-    int KerveUmwandeln(CESchnittArr& gruppe, const CPunkt& ecke, const CObjKanteArray& kanten, BOOL bFlag);
+    // The notch conversion of a three-face corner (EckKerve.cpp): the notch record (code 6 or 8 on
+    // the bottom) of the corner measured against the member's reference edge; TRUE when it was
+    // appended. No record for a corner whose seat selection fails, on a member without a reference
+    // edge or whose seat angle is a multiple of 90 degrees: the group goes on to the later
+    // recognisers.
+    BOOL EckKerve(CESchnittArr& gruppe, const CPunkt& ecke, const CObjKanteArray& kanten);
+    // The seat selection of a three-face corner: the index of the seat face, of the second face
+    // (negative when none) and the seat's three directions (model coordinates): across the seat,
+    // along its corner edge and into the member towards the bottom; whether a seat was found.
+    BOOL WaehleKervenflaechen(const CESchnittArr& gruppe, const CPunkt& ecke, const CObjKanteArray& kanten,
+                              int& nSitz, int& nZweite, CPunkt& p1, CPunkt& p2, CPunkt& p3) const;
     // The index of the corner group's face that lies square to a member side, or −1; the
     // notch side, the found face's normal reversed, the direction from the corner along that face's
     // first corner edge and their cross product.
@@ -366,6 +373,46 @@ public:
     // The current member's drillings of kinds 3 and 4 whose start lies strictly between the two x
     // of the member frame: their count is added, the diameter is the last one's.
     void ZaehleBohrungenImBereich(double dVon, double dBis, int& nAnzahl, double& dDurchmesser) const;
+
+    // ---- The notch analyses of a member piece ----
+    // They find the members the piece rests on or that cross it and turn each contact into a notch,
+    // lap or replacement-notch record; contacts no record describes go to m_Verschneidungshoelzer,
+    // whose members VerschneideMitHoelzern turns into further cut groups. Both analyses end at the
+    // first exception, keeping the records made; they answer 0 then (the pass reads no answer).
+    //
+    // The rafter analysis (SparrenKerven.cpp): the horizontal bearing members below the piece's
+    // reference edge, each notch measured against that edge; 0 without a reference edge.
+    int SparrenKervenAnalyse(CESchnittListe& gruppen);
+    // The general analysis (PartnerKerven.cpp): every overlapping member handed to KervenZuHolz
+    // with the pitch of the member's carrier plane.
+    int KervenAnalyse(CESchnittListe& gruppen);
+    // The notch (code 5 or 9) or lap (code 16) the partner carries the piece with; valley boards go
+    // to KehlbohlenKerven. Whether a record was made (or the partner counts as handled).
+    BOOL KervenZuHolz(CHolz& partner, double dTraegerNeigung);
+    // The notch of a valley board on the partner, on its back or front face (KehlbohlenKerven.cpp).
+    BOOL KehlbohlenKerven(CHolz& partner);
+    // The notches of the bearing members the current member is lapped with (BlattKerven.cpp), taken
+    // from the lap machining; each pair made is taken out of the list and of the intersection.
+    void KervenAusBearbeitungen(CRefObjectArray<CHolz>& traeger);
+    // The contacts left over intersected with the piece (Verschneidung.cpp): its body is replaced
+    // by the result and each partner's contact faces join the groups.
+    void VerschneideMitHoelzern(CESchnittListe& gruppen);
+    // Two heart notches (code 8) at one seat get the smaller depth.
+    void FasseHerzkervenZusammen();
+    // The replacement notches (ErsatzKerven.cpp) of machines that cut no oblique seat: a plain notch
+    // (code 5) the machine can cut, a marker where the seat line meets the face and a line in the
+    // error file. The bottom one of the two points where the seat line leaves the member (member
+    // frame); the back and front ones of two world points, the record's end given. A line that
+    // cannot be clipped to the member makes nothing.
+    void ErsatzkerveUnten(const CPunkt& a, const CPunkt& b, double dWinkel);
+    void ErsatzkerveHinten(const CPunkt& a, const CPunkt& b, double dWinkel, int nEnde);
+    void ErsatzkerveVorne(const CPunkt& a, const CPunkt& b, double dWinkel, int nEnde);
+    // The bottom one of a line of the member frame, clipped to the two side planes.
+    void ErsatzkerveUntenAnKante(const CPunkt& a, const CPunkt& b, double dWinkel);
+    // The bottom one where a bearing edge ends at p (world) inside the piece; enden and schnitte are
+    // the world end points and side-plane points (member frame) of every bearing member.
+    void ErsatzkerveUntenMehrfach(const CPunkt& p, const std::vector<CPunkt>& enden,
+                                  const std::vector<CPunkt>& schnitte, double dWinkel, CHolz& partner);
 
     // ---- Laps on a side face and along a cross edge (SeitenBlatt.cpp) ----
     // Two perpendicular faces of which one lies along a long side and the other crosses the member:
@@ -530,6 +577,7 @@ public:
     int m_bVerdeckteKerven = 0;
     int m_bPfettenbreiteBeiKerven = 0;
     int m_bMarkierungMitText = 0;
+    // Whether the machine cuts replacement notches in place of oblique seats (the notch option).
     int m_nKervenOption = 0;
     int m_nHoechsterLauf = 0;
     int m_bFehlerZeigen = 0;
@@ -553,6 +601,8 @@ public:
     double m_dLaenge = 0.0;
     int m_bSparrenDrehen = 0;
     int m_bAnhaengen = 0;
+    // The members the notch analyses leave to the intersection with the piece.
+    CRefObjectArray<CHolz> m_Verschneidungshoelzer;
 
 protected:
     // The keys every machine family shares, read from its settings.

@@ -70,6 +70,9 @@ public:
     // inner edge. Null when the face has no inner edge or the faces cannot be built.
     CRefPointer<CESchnittArr> KervenStueck(int nIndex) const;
 
+    // Adds the faces of the body that share an edge with a face of the group.
+    void ErweitereUmNachbarn();
+
     // The group's faces become the faces adjoining its inner edges other than the removed ones.
     void EntferneKanten(const CObjKante& kante);
     void EntferneKanten(const CObjKante& a, const CObjKante& b);
@@ -133,4 +136,10 @@ class CESchnittListe : public CRefObjectArray<CESchnittArr>
 {
 public:
     CESchnittListe() : CRefObjectArray<CESchnittArr>(0) {}
+
+    // Whether a face of some group lies in the plane of a face of the member's body with a corner
+    // inside it or on its rim: the contact with that member is a group already.
+    BOOL BeruehrtHolz(const CHolz& holz) const;
+    // Removes every group that holds the same faces as an earlier one.
+    void EntferneDoppelte();
 };

@@ -42,6 +42,9 @@ class CDeckenbalken_an_Wand;
 class CHausGrundMarker;
 class CHobel_Bearbeitung;
 class CHobeln;
+class CKante;
+class CMaschinenKerve;
+class CTraegerFlaeche;
 class CHolz;
 class CHolzbeschriftung;
 class CFlaeche;
@@ -386,14 +389,9 @@ public:
     // The general analysis (PartnerKerven.cpp): every overlapping member handed to KervenZuHolz
     // with the pitch of the member's carrier plane.
     int KervenAnalyse(CESchnittListe& gruppen);
-    // The notch (code 5 or 9) or lap (code 16) the partner carries the piece with; valley boards go
-    // to KehlbohlenKerven. Whether a record was made (or the partner counts as handled).
+    // The notch (code 5 or 9) or lap (code 16) the partner carries the piece with; whether a record
+    // was made (or the partner counts as handled, its notch reported as undefined).
     BOOL KervenZuHolz(CHolz& partner, double dTraegerNeigung);
-    // The notch of a valley board on the partner, on its back or front face (KehlbohlenKerven.cpp).
-    BOOL KehlbohlenKerven(CHolz& partner);
-    // The notches of the bearing members the current member is lapped with (BlattKerven.cpp), taken
-    // from the lap machining; each pair made is taken out of the list and of the intersection.
-    void KervenAusBearbeitungen(CRefObjectArray<CHolz>& traeger);
     // The contacts left over intersected with the piece (Verschneidung.cpp): its body is replaced
     // by the result and each partner's contact faces join the groups.
     void VerschneideMitHoelzern(CESchnittListe& gruppen);
@@ -413,6 +411,31 @@ public:
     // the world end points and side-plane points (member frame) of every bearing member.
     void ErsatzkerveUntenMehrfach(const CPunkt& p, const std::vector<CPunkt>& enden,
                                   const std::vector<CPunkt>& schnitte, double dWinkel, CHolz& partner);
+
+    // What the rafter analysis works with, its sorting of the project's members into bearing
+    // members and those for the intersection, and the notch records of one bearing member: of an
+    // edge ending inside the piece, of one crossing it; the Schmidler machines' seat points.
+    struct SSparrenKerven;
+    void SortiereSparrenTraeger(SSparrenKerven& k);
+    void SparrenKerveAnlegen(const SSparrenKerven& k, CHolz& traeger);
+    void EndendeSparrenKerve(const SSparrenKerven& k, CHolz& traeger, const CKante& kante,
+                             const CPunkt& durchstoss);
+    void KreuzendeSparrenKerve(const SSparrenKerven& k, CHolz& traeger, const CKante& kante,
+                               const std::vector<CPunkt>& punkte);
+    void SchmidlerSitz(CMaschinenKerve& kerve, CPunkt a, CPunkt b, const SSparrenKerven& k,
+                       double alpha) const;
+    // The replacement notch on the bottom (3) or a side face (2, 4) at the end given, its marker and
+    // its error-file line; the back and front ones' common steps.
+    void ErsatzkerveAnlegen(int nFlaeche, int nEnde, const CPunkt& punkt, double dTiefe, double dWinkel,
+                            const CPunkt& marke, const char* pszMeldung);
+    static std::unique_ptr<CMaschinenBearbeitung> ErsatzMarker(int nSeite, const CPunkt& punkt);
+    void ErsatzkerveSeitlich(const CPunkt& a, const CPunkt& b, double dWinkel, int nEnde, BOOL bHinten);
+    // KervenZuHolz's records: the notch of a square partner, the lap of a tilted one, the notch of
+    // a skewed one (PartnerKerven.cpp).
+    struct SPartnerKerve;
+    BOOL KerveAnlegen(const SPartnerKerve& p, double dWinkel1);
+    BOOL BlattAnlegen(const SPartnerKerve& p);
+    BOOL SchraegeKerveAnlegen(const SPartnerKerve& p, double dTraegerNeigung, const CTraegerFlaeche& traeger);
 
     // ---- Laps on a side face and along a cross edge (SeitenBlatt.cpp) ----
     // Two perpendicular faces of which one lies along a long side and the other crosses the member:

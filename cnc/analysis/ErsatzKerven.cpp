@@ -27,7 +27,7 @@ const CPunkt kErsatzZ(0.0, 0.0, 1.0);
 bool BeschneideLinie(CPunkt& p, const CPunkt& q, const CEbene& ebene)
 {
     CPunkt schnitt;
-    if (!ebene.Durchstosspunkt(CKante(p, q, FALSE), FALSE, schnitt))
+    if (!ebene.Durchstosspunkt(CKante(p, q), FALSE, schnitt))
         return false;
     p = schnitt;
     return true;
@@ -105,7 +105,7 @@ void CMaschinenUebergabe::ErsatzkerveSeitlich(const CPunkt& a, const CPunkt& b, 
 
 void CMaschinenUebergabe::ErsatzkerveUntenAnKante(const CPunkt& a, const CPunkt& b, double dWinkel)
 {
-    const CKante linie(a, b, FALSE);
+    const CKante linie(a, b);
     CPunkt vorne;
     CPunkt hinten;
     if (CEbene(kErsatzY, 0.0).Durchstosspunkt(linie, FALSE, vorne) &&
@@ -147,8 +147,7 @@ void CMaschinenUebergabe::ErsatzkerveUntenMehrfach(const CPunkt& p, const std::v
         CPunkt richtung;
         if (kerven::FindeQuerkante(partner, p, quer, richtung))
         {
-            const CKante linie(InHolzSystem(*quer.GetAnfangsPunkt()), InHolzSystem(*quer.GetEndPunkt()),
-                               FALSE);
+            const CKante linie(InHolzSystem(*quer.GetAnfangsPunkt()), InHolzSystem(*quer.GetEndPunkt()));
             CPunkt schnitt;
             if (!CEbene(kErsatzY, IsZero(q.y - m_dBreite) ? m_dBreite : 0.0)
                      .Durchstosspunkt(linie, FALSE, schnitt))

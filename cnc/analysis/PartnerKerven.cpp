@@ -213,13 +213,16 @@ BOOL CMaschinenUebergabe::KervenZuHolz(CHolz& partner, double dTraegerNeigung)
                 return KerveAnlegen(p, dTraegerNeigung);
             if (J > 1 || K > 1)
                 return BlattAnlegen(p);
+            // A partner tilted by the pitch gives the seat no angle: within the tolerance, as the
+            // two angles come from different computations.
             double v = dTraegerNeigung - wp;
+            if (IsZero(v))
+                return FALSE;
             while (v < 0.0)
                 v += kPi;
             while (v > kPi / 2.0)
                 v -= kPi / 2.0;
-            // A partner tilted exactly by the pitch gives the seat no angle.
-            return v != 0.0 && KerveAnlegen(p, v);
+            return KerveAnlegen(p, v);
         }
         if (wp > eps || m_nFamilie == kFamilieP10)
             return FALSE;

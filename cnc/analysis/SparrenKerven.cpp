@@ -145,7 +145,7 @@ void CMaschinenUebergabe::SortiereSparrenTraeger(SSparrenKerven& k)
             continue;
         // Where the bearing edge leaves the piece through a side plane, for the replacement notch.
         const CPunkt Q = InHolzSystem(anderes);
-        const CKante linie(InHolzSystem(P), Q, FALSE);
+        const CKante linie(InHolzSystem(P), Q);
         CPunkt schnitt;
         if (!CEbene(CPunkt(0.0, 1.0, 0.0), Q.y < 0.0 ? 0.0 : m_dBreite)
                  .Durchstosspunkt(linie, FALSE, schnitt))

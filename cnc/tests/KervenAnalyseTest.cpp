@@ -1,0 +1,305 @@
+// The notch analyses of a member piece on box members in the project store: a rafter on purlins
+// (the rafter analysis) and a filling timber on partners (the general analysis), each expected
+// record worked by hand from the boxes.
+#include "cnc/analysis/KervenHilfen.h"
+#include "cnc/records/MaschinenBlatt.h"
+#include "cnc/records/MaschinenKerve.h"
+#include "cnc/records/MaschinenMarker.h"
+#include "cnc/tests/AnalyseTestHilfen.h"
+#include "cnc/tests/UebergabeTestHilfen.h"
+#include "core/ScopedInstall.h"
+#include "geometry/NumberFunctions.h"
+#include "geometry/tests/HolzKoerperHilfen.h"
+#include "model/positions/Pfette.h"
+#include "model/tests/HolzTestHilfen.h"
+#include "model/tests/ModellAttrappen.h"
+#include "model/tests/ProjektSpeicherTest.h"
+#include "model/tests/TraegerTestHilfen.h"
+#include "platform/tests/LanguageLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+// The pitch of the rafters and carrier planes.
+const double kNeigung = kPi / 6.0;
+
+// A member frame: its axes and origin.
+struct Rahmen
+{
+    CPunkt x, y, z, o;
+    CPunkt Bild(double u, double v, double w) const { return o + u * x + v * y + w * z; }
+};
+
+// The box [0, l] × [0, b] × [0, h] of the frame, its faces kinded along the frame's axes.
+CRefPointer<CHolzMultiPlane> Quader(const Rahmen& r, double l, double b, double h)
+{
+    CRefPointer<CHolzMultiPlane> koerper(new CHolzMultiPlane);
+    const auto p = [&](double u, double v, double w) { return r.Bild(u * l, v * b, w * h); };
+    const auto seite = [&](Ecken ecken, const CPunkt& aussen)
+    { analyse_test::OrientierteFlaeche(*koerper, std::move(ecken), aussen); };
+    seite({p(0, 0, 0), p(1, 0, 0), p(1, 1, 0), p(0, 1, 0)}, -r.z);
+    seite({p(0, 0, 1), p(1, 0, 1), p(1, 1, 1), p(0, 1, 1)}, r.z);
+    seite({p(0, 0, 0), p(1, 0, 0), p(1, 0, 1), p(0, 0, 1)}, -r.y);
+    seite({p(0, 1, 0), p(1, 1, 0), p(1, 1, 1), p(0, 1, 1)}, r.y);
+    seite({p(0, 0, 0), p(0, 1, 0), p(0, 1, 1), p(0, 0, 1)}, -r.x);
+    seite({p(1, 0, 0), p(1, 1, 0), p(1, 1, 1), p(1, 0, 1)}, r.x);
+    BestimmeArten(*koerper, r.x, r.y, r.z);
+    return koerper;
+}
+
+class KervenAnalyse : public ProjektSpeicherTest
+{
+protected:
+    KervenAnalyse() : m_Ordner("kerven"), m_Installiert(&m_Umgebung)
+    {
+        m_Umgebung.m_strTitel = "Hof";
+        m_Uebergabe.m_strDatenPfad = m_Ordner.Pfad();
+    }
+
+    // A stored member of the kind and pattern on the carrier plane, its body the frame's box.
+    CHolz* Neues(UINT nArt, CHolzMuster* pMuster, const Rahmen& r, double l, double b, double h,
+                 CTraegerFlaeche* pTraeger = nullptr)
+    {
+        auto* pPosition = CTestPositionen::Halte(new FPosition<CBasePosition>(nArt, pTraeger));
+        pPosition->m_pMuster = pMuster;
+        pPosition->SetRahmen({r.x, r.y, r.z, r.o});
+        m_hoelzer.emplace_back(new CHolz(pPosition, TRUE));
+        m_hoelzer.back()->SetKoerper(Quader(r, l, b, h));
+        return m_hoelzer.back();
+    }
+
+    // A rafter 4 long, 0.1 wide and 0.2 high rising along world x at the pitch, on its roof plane.
+    CHolz* Sparren()
+    {
+        const Rahmen r{{std::cos(kNeigung), 0, std::sin(kNeigung)},
+                       {0, 1, 0},
+                       {-std::sin(kNeigung), 0, std::cos(kNeigung)},
+                       {0, 0, 0}};
+        m_pDach = TraegerRechteck(0, 4, -1, 1, r.o, r.x, r.y);
+        return Neues(IDS_KIND_RAFTER, new CSparren, r, 4, 0.1, 0.2, m_pDach);
+    }
+
+    // A purlin 0.12 square along the direction (level or rising by the angle), whose upper edge on
+    // the downhill side runs through (2, y, zt) with zt 0.05 above the rafter's underside at x = 2,
+    // from y = von to y = bis.
+    CHolz* Pfette(double von, double bis, double dSteigung = 0.0)
+    {
+        const CPunkt x(0, std::cos(dSteigung), std::sin(dSteigung));
+        const CPunkt y(-1, 0, 0);
+        const CPunkt z = x.Kreuzprodukt(y);
+        const double zt = 2 * std::tan(kNeigung) + kTiefe;
+        // The edge is the frame's top edge at y = 0.12, run from parameter 0 to bis − von.
+        const CPunkt kante(2, von * std::cos(dSteigung), zt + von * std::sin(dSteigung));
+        const Rahmen r{x, y, z, kante - 0.12 * y - 0.12 * z};
+        return Neues(IDS_KIND_PURLIN, new CPfette, r, bis - von, 0.12, 0.12);
+    }
+
+    // The analysis of the member as the member pass runs it, its records.
+    const CMaschinenSaetze& Analyse(CHolz& holz, bool bSparren)
+    {
+        m_Uebergabe.SetzeAktuellesHolz(&holz);
+        CMaschinenSaetze& liste = holz.NeueMaschinenListe();
+        if (bSparren)
+            m_Uebergabe.SparrenKervenAnalyse(m_Gruppen);
+        else
+            m_Uebergabe.KervenAnalyse(m_Gruppen);
+        return liste;
+    }
+
+    std::string Fehlerdatei()
+    {
+        m_Uebergabe.SchliesseFehlerDatei();
+        return m_Ordner.Lies("Fehler.TXT");
+    }
+
+    static constexpr double kTiefe = 0.05;
+    const ScopedLanguageLibrary m_Sprache{"SpracheE.DLL"};
+    CTestOrdner m_Ordner;
+    CTestUmgebung m_Umgebung;
+    CScopedInstall<CUebergabeUmgebung> m_Installiert;
+    CTestUebergabe m_Uebergabe{kFamilieK1};
+    CESchnittListe m_Gruppen;
+    CRefPointer<CTraegerFlaeche> m_pDach;
+    std::vector<CRefPointer<CHolz>> m_hoelzer;
+};
+
+const CMaschinenKerve& AlsKerve(const CMaschinenSaetze& liste, std::size_t i)
+{
+    return dynamic_cast<const CMaschinenKerve&>(*liste.at(i));
+}
+} // namespace
+
+TEST_F(KervenAnalyse, ASquareLevelPurlinUnderARafterIsAPlainNotchBeforeItsSeatByThePitch)
+{
+    CHolz* pSparren = Sparren();
+    Pfette(-0.5, 0.6);
+    const CMaschinenSaetze& liste = Analyse(*pSparren, true);
+
+    ASSERT_EQ(liste.size(), 1u);
+    const CMaschinenKerve& kerve = AlsKerve(liste, 0);
+    // s = 0.05 straight down from the edge to the underside, where the seat S lies at
+    // x = 2 / cos a along the rafter; the notch point lies s·sin a before it.
+    const double s = kTiefe;
+    EXPECT_EQ(kerve.m_nCode, 5);
+    EXPECT_EQ(kerve.m_nSeite, CMaschinenBearbeitung::kEnde);
+    EXPECT_EQ(kerve.m_nFlaeche, CMaschinenBearbeitung::kUnten);
+    EXPECT_NEAR(kerve.m_Position.x, 2 / std::cos(kNeigung) - s * std::sin(kNeigung), 1e-9);
+    EXPECT_NEAR(kerve.m_Position.z, 0.0, 1e-9);
+    EXPECT_NEAR(kerve.m_dTiefe, s * std::cos(kNeigung), 1e-9);
+    EXPECT_NEAR(kerve.m_dWinkel1, kNeigung, 1e-9);
+    EXPECT_EQ(kerve.m_dWinkel2, 0.0);
+    EXPECT_TRUE(m_Uebergabe.m_Verschneidungshoelzer.GetSize() == 0) << "the purlin was taken as bearing";
+}
+
+TEST_F(KervenAnalyse, ASlopingPurlinGetsNoNotchAndIsLeftToTheIntersection)
+{
+    CHolz* pSparren = Sparren();
+    CHolz* pPfette = Pfette(-0.5, 0.6, 5.0 * kPi / 180.0);
+    const CMaschinenSaetze& liste = Analyse(*pSparren, true);
+
+    EXPECT_TRUE(liste.empty());
+    ASSERT_EQ(m_Uebergabe.m_Verschneidungshoelzer.GetSize(), 1);
+    EXPECT_EQ(m_Uebergabe.m_Verschneidungshoelzer.GetAt(1), pPfette);
+    // The intersection gave the piece the purlin's contact as a cut group, on the cut body.
+    ASSERT_EQ(m_Gruppen.GetSize(), 1);
+    EXPECT_EQ(m_Gruppen.GetAt(0)->m_pKoerper, m_Uebergabe.m_pArbeitsKoerper);
+    EXPECT_NE(m_Uebergabe.m_pArbeitsKoerper, pSparren->GetKoerper());
+}
+
+TEST_F(KervenAnalyse, WithReplacementNotchesAPurlinEndingInsideGivesAPlainNotchItsMarkerAndALine)
+{
+    m_Uebergabe.m_nFamilie = kFamilieMafell;
+    m_Uebergabe.m_nKervenOption = 1;
+    CHolz* pSparren = Sparren();
+    Pfette(-0.5, 0.05);
+    const CMaschinenSaetze& liste = Analyse(*pSparren, true);
+
+    ASSERT_EQ(liste.size(), 2u);
+    // The edge clipped to the side planes y = 0 and y = 0.1, in the rafter's frame at
+    // u = 2 / cos a + s·sin a along it and s·cos a above its underside.
+    const double s = kTiefe;
+    const double u = 2 / std::cos(kNeigung) + s * std::sin(kNeigung);
+    const CMaschinenKerve& kerve = AlsKerve(liste, 0);
+    EXPECT_EQ(kerve.m_nCode, 5);
+    EXPECT_EQ(kerve.m_nSeite, CMaschinenBearbeitung::kEnde);
+    EXPECT_EQ(kerve.m_nFlaeche, CMaschinenBearbeitung::kUnten);
+    EXPECT_NEAR(kerve.m_Position.x, u, 1e-9);
+    EXPECT_NEAR(kerve.m_Position.y, 0.0, 1e-9);
+    EXPECT_NEAR(kerve.m_Position.z, s * std::cos(kNeigung), 1e-9);
+    EXPECT_NEAR(kerve.m_dTiefe, 0.2 - s * std::cos(kNeigung), 1e-9);
+    EXPECT_NEAR(kerve.m_dWinkel1, kNeigung, 1e-9);
+
+    const auto& marker = dynamic_cast<const CMaschinenMarker&>(*liste.at(1));
+    EXPECT_EQ(marker.m_nCode, CMaschinenMarker::kCode);
+    EXPECT_EQ(marker.m_nSeite, CMaschinenBearbeitung::kUnten);
+    EXPECT_NEAR(marker.m_Position.x, u - s * std::cos(kNeigung) * std::tan(kNeigung), 1e-9);
+    EXPECT_NEAR(marker.m_Position.y, 0.1, 1e-9);
+    EXPECT_NE(Fehlerdatei().find("ErsatzkerveUnten\r\n"), std::string::npos);
+}
+
+namespace
+{
+// A filling timber 3 long, 0.1 wide and 0.3 high along world x on a carrier plane of the pitch, and
+// partners 0.12 square whose lower edges lie 0.2 above its bottom, their tops out above it.
+class PartnerKerven : public KervenAnalyse
+{
+protected:
+    CHolz* Fuellholz(double dNeigung)
+    {
+        m_pDach = TraegerRechteck(0, 4, -1, 1, CPunkt(0, 0, 0),
+                                  CPunkt(std::cos(dNeigung), 0, std::sin(dNeigung)), CPunkt(0, 1, 0));
+        CRefPointer<CHolzMuster> pMuster(new CHolzMuster);
+        m_pHolz = Neues(1220, pMuster, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 0}}, 3, 0.1, 0.3, m_pDach);
+        m_Uebergabe.SetzeAktuellesHolz(m_pHolz);
+        m_pHolz->NeueMaschinenListe();
+        return m_pHolz;
+    }
+
+    // A partner crossing at the plan angle (from the member's axis) and tilted about its own axis,
+    // its lowest edge through (1.5, 0.05, z).
+    CHolz* Partner(double dGrundriss, double dKipp, double dUnten = 0.2)
+    {
+        const CPunkt x(std::cos(dGrundriss), std::sin(dGrundriss), 0);
+        const CPunkt quer(-std::sin(dGrundriss), std::cos(dGrundriss), 0);
+        const CPunkt y = std::cos(dKipp) * quer + std::sin(dKipp) * CPunkt(0, 0, 1);
+        const CPunkt z = x.Kreuzprodukt(y);
+        CRefPointer<CHolzMuster> pMuster(new CHolzMuster);
+        pMuster->m_ZusatzAngabe = Int(1);
+        return Neues(IDS_KIND_PURLIN, pMuster, {x, y, z, CPunkt(1.5, 0.05, dUnten) - 1.0 * x}, 2, 0.12, 0.12);
+    }
+
+    BOOL ZuHolz(CHolz& partner) { return m_Uebergabe.KervenZuHolz(partner, m_pDach->GetNeigung()); }
+    const CMaschinenSaetze& Liste() const { return *m_pHolz->GetMaschinenListe(); }
+
+    CHolz* m_pHolz = nullptr;
+};
+} // namespace
+
+TEST_F(PartnerKerven, ASquareUntiltedPartnerIsAPlainNotchAtThePitchAsWideAsItsSeat)
+{
+    Fuellholz(kNeigung);
+    m_Uebergabe.m_bPfettenbreiteBeiKerven = 1;
+    ASSERT_TRUE(ZuHolz(*Partner(kPi / 2.0, 0.0)));
+
+    ASSERT_EQ(Liste().size(), 1u);
+    const CMaschinenKerve& kerve = AlsKerve(Liste(), 0);
+    EXPECT_EQ(kerve.m_nCode, 5);
+    EXPECT_NEAR(kerve.m_dTiefe, 0.2, 1e-9) << "the lower edges 0.2 above the bottom";
+    EXPECT_NEAR(kerve.m_dWinkel1, kNeigung, 1e-9);
+    EXPECT_EQ(kerve.m_dWinkel2, 0.0);
+    EXPECT_NEAR(kerve.m_dAuflagebreite, 0.12, 1e-9) << "the two lower edges' pierce points apart";
+    EXPECT_NEAR(kerve.m_Position.y, 0.0, 1e-9);
+    EXPECT_NEAR(kerve.m_Position.z, 0.2, 1e-9);
+}
+
+TEST_F(PartnerKerven, APartnerTiltedExactlyByThePitchGivesNothing)
+{
+    Fuellholz(kNeigung);
+    // Tilted by 30 degrees with its lowest edge 0.25 up, its other edges lie at 0.31, 0.354 and
+    // 0.414, above the filling timber's top: one pierce point a side, and the seat angle W − 30° is
+    // none.
+    EXPECT_FALSE(ZuHolz(*Partner(kPi / 2.0, kNeigung, 0.25)));
+    EXPECT_TRUE(Liste().empty());
+}
+
+TEST_F(PartnerKerven, ASkewedPartnerIsANotchWithTimberAboveExceptOnTheP10AndWithoutAPitch)
+{
+    struct Fall
+    {
+        const char* name;
+        int nFamilie;
+        double dNeigung;
+        bool bKerve;
+        bool bGemeldet;
+    };
+    const Fall faelle[] = {
+        {"K1 on a 30 degree plane: the notch", kFamilieK1, kNeigung, true, false},
+        {"P10: the machine cuts none", kFamilieP10, kNeigung, false, false},
+        {"K1 on a level plane: no seat, told", kFamilieK1, 0.0, false, true},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.name);
+        GetDataBase()->Clear();
+        m_hoelzer.clear();
+        m_Uebergabe.m_nFamilie = f.nFamilie;
+        Fuellholz(f.dNeigung);
+        const BOOL bErgebnis = ZuHolz(*Partner(kPi / 3.0, 0.0));
+        EXPECT_EQ(bErgebnis != FALSE, f.bKerve || f.bGemeldet);
+        ASSERT_EQ(Liste().size(), f.bKerve ? 1u : 0u);
+        if (f.bKerve)
+        {
+            const CMaschinenKerve& kerve = AlsKerve(Liste(), 0);
+            EXPECT_EQ(kerve.m_nCode, 9);
+            // The timber above o = 0.2 at the pitch W: the depth o / cos W.
+            EXPECT_NEAR(kerve.m_dTiefe, 0.2 / std::cos(kNeigung), 1e-9);
+            EXPECT_NEAR(kerve.m_dWinkel2, kNeigung, 1e-9);
+        }
+        EXPECT_EQ(Fehlerdatei().find("Notch not transferred: its depth or seat is undefined at this roof "
+                                     "pitch.\r\n") != std::string::npos,
+                  f.bGemeldet);
+    }
+}

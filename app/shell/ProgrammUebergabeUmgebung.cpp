@@ -4,8 +4,6 @@
 #include "app/shell/TamrolApp.h"
 #include "core/GraphObjArray.h"
 #include "core/SwallowExceptions.h"
-#include "drawings/hidden/HideKante.h"
-#include "graphics/objects/GOIntervallKante.h"
 #include "model/members/Holz.h"
 #include "platform/base/Path.h"
 #include "platform/ui/Document.h"
@@ -49,15 +47,7 @@ std::vector<CHolz*> CProgrammUebergabeUmgebung::GetAusgewaehlteHoelzer() const
                 [&]
                 {
                     const CGraphObj* pObjekt = pObjekte->GetAt(j);
-                    CHolz* pHolz = pObjekt ? dynamic_cast<CHolz*>(pObjekt->GetRootObjekt()) : nullptr;
-                    // An edge of the hidden-line view stands for the member its face came from.
-                    if (const auto* pIntervall = dynamic_cast<const CGO_Intervallkante*>(pObjekt);
-                        !pHolz && pIntervall)
-                        if (const auto* pKante =
-                                dynamic_cast<const CHideIntervallKante*>(pIntervall->GetIntervallKante()))
-                            pHolz = pKante->GetWurzel()
-                                        ? dynamic_cast<CHolz*>(pKante->GetWurzel()->GetRootObjekt())
-                                        : nullptr;
+                    CHolz* pHolz = pObjekt ? HolzDerAuswahl(*pObjekt) : nullptr;
                     if (pHolz && std::find(hoelzer.begin(), hoelzer.end(), pHolz) == hoelzer.end())
                         hoelzer.push_back(pHolz);
                 },

@@ -59,7 +59,7 @@ void CMaschinenUebergabe::DreheNachBearbeitungen(int nSeite, BOOL bMitBlatt11, B
     const CMaschinenSaetze* pListe = GetMaschinenListe();
     if (!pListe || nSeite < 1 || nSeite > 4)
         return;
-    // Counts per side 1 to 4 (index 0 unused).
+    // Counts per face 1 to 4 (index 0 unused): a lap's face, a notch's face.
     std::array<int, 5> blaetter{};
     std::array<int, 5> kerven{};
     int nBlaetter = 0;
@@ -77,7 +77,7 @@ void CMaschinenUebergabe::DreheNachBearbeitungen(int nSeite, BOOL bMitBlatt11, B
             if (pBlatt->m_nCode == 16 || bQuer11)
             {
                 ++nBlaetter;
-                zaehle(blaetter, pBlatt->m_nSeite);
+                zaehle(blaetter, pBlatt->m_nBlattSeite);
             }
         }
         else if (const auto* pKerve = dynamic_cast<const CMaschinenKerve*>(pSatz.get()))

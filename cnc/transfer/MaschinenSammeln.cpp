@@ -2,6 +2,8 @@
 #include "cnc/transfer/MaschinenUebergabe.h"
 #include "cnc/transfer/UebergabeUmgebung.h"
 #include "core/iter/SimpleIter.h"
+#include "drawings/hidden/HideKante.h"
+#include "graphics/objects/GOIntervallKante.h"
 #include "model/members/Holz.h"
 #include "model/services/FortschrittsAnzeige.h"
 #include "sprache/common/ids/MemberKindIds.h"
@@ -19,6 +21,17 @@ bool IstZurueckgehaltenePfette(const CHolz& holz, int bMarkierungMitText)
     return bMarkierungMitText && holz.GetBezeichnungsId() == IDS_KIND_PURLIN;
 }
 } // namespace
+
+CHolz* HolzDerAuswahl(const CGraphObj& objekt)
+{
+    if (CHolz* pHolz = dynamic_cast<CHolz*>(objekt.GetRootObjekt()))
+        return pHolz;
+    const auto* pIntervall = dynamic_cast<const CGO_Intervallkante*>(&objekt);
+    const auto* pKante =
+        pIntervall ? dynamic_cast<const CHideIntervallKante*>(pIntervall->GetIntervallKante()) : nullptr;
+    CGraphObj* pWurzel = pKante ? pKante->GetWurzel() : nullptr;
+    return pWurzel ? dynamic_cast<CHolz*>(pWurzel->GetRootObjekt()) : nullptr;
+}
 
 BOOL CMaschinenUebergabe::IstUebergebbar(const CHolz& holz)
 {

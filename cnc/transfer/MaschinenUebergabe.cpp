@@ -288,6 +288,7 @@ BOOL CMaschinenUebergabe::UebergebeHoelzer(CHolz* pHolz)
     {
         // A pass that failed writes no machine file; the user learns where it stopped and why.
         HoelzerFreigeben();
+        m_Hoelzer.RemoveAll();
         m_ZweiteHoelzer.RemoveAll();
         if (!m_bNummerierungslauf)
         {
@@ -318,11 +319,12 @@ BOOL CMaschinenUebergabe::DurchlaufUndSchreiben()
 
 void CMaschinenUebergabe::HoelzerFreigeben()
 {
-    for (int i = m_Hoelzer.m_nBase; i <= m_Hoelzer.GetUpperBound(); ++i)
-        if (CHolz* pHolz = m_Hoelzer.GetAt(i))
-        {
-            m_pAktuellesHolz = pHolz;
-            pHolz->LoescheMaschinenListe();
-        }
+    for (const CRefObjectArray<CHolz>* pHoelzer : {&m_Hoelzer, &m_ZweiteHoelzer})
+        for (int i = pHoelzer->m_nBase; i <= pHoelzer->GetUpperBound(); ++i)
+            if (CHolz* pHolz = pHoelzer->GetAt(i))
+            {
+                m_pAktuellesHolz = pHolz;
+                LeereMaschinenListe(TRUE);
+            }
     m_pAktuellesHolz = nullptr;
 }

@@ -176,7 +176,7 @@ public:
     // One hand-off: of the member alone, or (null) of the selection or the whole project. 1 when
     // the run went through, 0 when it ended early (told to the user).
     BOOL Uebergeben(CHolz* pHolz);
-    // Each member's record list goes with its records.
+    // Each member's record list goes with its records, of the members and of those held back.
     void HoelzerFreigeben();
 
     // ---- Collection of the members to transfer (MaschinenSammeln.cpp) ----

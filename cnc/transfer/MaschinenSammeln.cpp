@@ -125,7 +125,7 @@ void CMaschinenUebergabe::HoelzerDurchlaufen()
         m_nHolzNummer = i;
         NeuerHolzDatensatz();
         AnalysiereHolz();
-        BearbeitungenUmwandeln();
+        UebertrageBearbeitungen();
         for (CBohrMultiPlane* pBohrung : GesammelteBohrungen(*pHolz, FALSE))
             CMaschinenBohrung::Erzeuge(*pBohrung, *this);
         if (m_pHobeln)

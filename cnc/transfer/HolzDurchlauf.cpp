@@ -1,12 +1,10 @@
 // The member pass: each collected member, body piece by body piece, turned into its machine
 // records and handed to the writer.
-#include "cnc/records/MaschinenMarker.h"
 #include "cnc/transfer/MaschinenUebergabe.h"
 #include "cnc/writers/MaschinenEinstellung.h"
 #include "geometry/Matrix.h"
 #include "geometry/solids/KoerperFlaechen.h"
 #include "model/computation/Teilung.h"
-#include "model/groundplan/HausGrundMarker.h"
 #include "model/members/Holz.h"
 #include "model/positions/HolzMuster.h"
 #include "model/positions/KantenHolz.h"
@@ -228,6 +226,16 @@ void CMaschinenUebergabe::AnalysiereNachHolzart(CESchnittListe& gruppen)
     case IDS_KIND_HIP_RAFTER:
         gratSparrenAnalyse();
         break;
+    case IDS_KIND_RAFTER:
+        SparrenKervenAnalyse(gruppen);
+        SparrenAnalyse();
+        break;
+    case IDS_KIND_LOG:
+        BlockbohlenVerbindungen();
+        break;
+    case IDS_KIND_PURLIN:
+        PfettenMarkierungen();
+        break;
     default:
         break;
     }
@@ -305,9 +313,17 @@ void CMaschinenUebergabe::StueckeDurchlaufen(CHolz& holz)
             std::swap(m_dBreite, m_dHoehe);
         NeuerHolzDatensatz();
         BerechneHolztransformation();
-        BearbeitungenUmwandeln();
-        if (holz.IstKervenTraeger() && m_nHausgrundMarkierung > 0 && m_pHausGrundMarker)
-            HausgrundMarkierungen();
+        UebertrageBearbeitungen();
+        ErzeugeKopfschnitte();
+        // The markings of members that take part in the notches (the pattern's notch value).
+        if (holz.IstKervenTraeger())
+        {
+            if (m_nSparrenPfettenMarkierung > 0 || m_bMarkierungMitText)
+                SparrenPfettenMarkierungen();
+            if (m_nHausgrundMarkierung > 0 && m_pHausGrundMarker)
+                HausGrundMarkierungen();
+            GratsparrenMarkierungen();
+        }
         AnalysiereHolz();
         ErzeugeBohrungen();
         UeberstandHobeln();
@@ -317,29 +333,4 @@ void CMaschinenUebergabe::StueckeDurchlaufen(CHolz& holz)
     }
     m_pAktuellerKoerper = nullptr;
     m_pArbeitsKoerper = nullptr;
-}
-
-void CMaschinenUebergabe::HausgrundMarkierungen()
-{
-    CMaschinenSaetze* pListe = GetMaschinenListe();
-    if (!pListe || !m_pAktuellerKoerper || !m_pHolzRahmen)
-        return;
-    // The piece's measuring edge: along the member to the far corner of its box.
-    CPunkt x;
-    m_pAktuellesHolz->GetRichtungX(x);
-    if (!x.Normiere())
-        return;
-    CPunkt pMin;
-    CPunkt ende;
-    m_pAktuellesHolz->HuellKoerper(*m_pAktuellerKoerper, pMin, ende);
-    const CPunkt anfang = ende - (ende - pMin).Skalarprodukt(x) * x;
-    CMaschinenMarkerListe marken;
-    m_pHausGrundMarker->MarkiereWaende(anfang, ende, marken);
-    for (const SMaschinenMarker& marke : marken)
-    {
-        auto pSatz = std::make_unique<CMaschinenMarker>(CMaschinenMarker::kCodeHausGrund);
-        pSatz->m_Position = InHolzSystem(anfang + marke.dPosition * x);
-        pSatz->m_bSchalter = marke.nFlag;
-        pListe->push_back(std::move(pSatz));
-    }
 }

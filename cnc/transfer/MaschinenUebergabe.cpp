@@ -69,21 +69,6 @@ BOOL CMaschinenUebergabe::FreienSchnittErkennen(CESchnittArr&)
     return FALSE;
 }
 
-BOOL CMaschinenUebergabe::ZapfenUmwandeln(CBaseBearbeitung&)
-{
-    return FALSE;
-}
-
-BOOL CMaschinenUebergabe::SchwalbeUmwandeln(CBaseBearbeitung&, int)
-{
-    return FALSE;
-}
-
-BOOL CMaschinenUebergabe::VersatzUmwandeln(CBaseBearbeitung&, int)
-{
-    return FALSE;
-}
-
 int CMaschinenUebergabe::HolzWerteSpeichern()
 {
     return 0;

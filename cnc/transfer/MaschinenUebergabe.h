@@ -36,6 +36,7 @@
 #include <vector>
 
 class CAbschneiden_an_Kreis;
+class CBalkenschuh;
 class CBaseBearbeitung;
 class CBohrMultiPlane;
 class CDeckenbalken_an_Wand;
@@ -45,6 +46,7 @@ class CHobeln;
 class CHolz;
 class CHolzbeschriftung;
 class CFlaeche;
+class CGehrungsSchwalbeAngaben;
 class CHolzFlaeche;
 class CHolzMultiPlane;
 class CMaschinenBearbeitung;
@@ -52,9 +54,15 @@ class CMaschinenEinstellung;
 class CMaschinenFuenfAchser;
 class CMaschinenSaegeNut;
 class CMarker;
+class CMaschinenMarker;
 class CNuten_Falzen;
 class CObjKante;
 class CStdioFile;
+class CTraegerFlaeche;
+class CWand;
+class CZapfen;
+class CZierkopfAngaben;
+struct SBlockbohlenEcke;
 
 // The machine families.
 enum EMaschinenFamilie
@@ -131,11 +139,6 @@ public:
     virtual BOOL SchnittErkennenMaschine(CESchnittArr& gruppe);
     virtual BOOL SchnittErkennen(CESchnittArr& gruppe);
     virtual BOOL FreienSchnittErkennen(CESchnittArr& gruppe);
-    // The conversions of a tenon, of a dovetail-like head machining and of a step joint at one end
-    // into their records; whether a record was made. The base converts nothing.
-    virtual BOOL ZapfenUmwandeln(CBaseBearbeitung& bearbeitung);
-    virtual BOOL SchwalbeUmwandeln(CBaseBearbeitung& bearbeitung, int nEnde);
-    virtual BOOL VersatzUmwandeln(CBaseBearbeitung& bearbeitung, int nEnde);
     // Reads the machine's settings; FALSE, told, ends the run. Every writer calls the base first.
     virtual BOOL LeseEinstellungen();
     // Keeps the current member's measures in the writer's record of the member.
@@ -261,18 +264,131 @@ public:
     static void HaengeNachbarflaecheAn(std::vector<CHolzFlaeche*>& gruppe, std::size_t nStart,
                                        std::vector<CHolzFlaeche*>& quelle);
 
-    // ---- The conversion pass (Umwandlungen.cpp) ----
-    // Every machining of the current member that reaches the machine as a ready operation rather
-    // than through the faces it cuts becomes its records: the head joints at the member's ends
-    // (a conversion that makes a record marks its end as converted), the markings on the member,
-    // its inscriptions and its manual planings. A numbering run makes no marking, inscription or
-    // planing records.
-    void BearbeitungenUmwandeln();
-    // A marking on the current member, an inscription: one marking record (code 30) on the long
-    // side its line lies on, unless the line lies outside the member's length; whether one was
-    // made.
+    // ---- End joints, head cuts, markings and log-wall joints of a member piece ----
+    // The machining dispatch of the member pass (KopfVerbindungen.cpp): every machining of the
+    // current member that reaches the machine as a ready operation becomes its records, in list
+    // order: the joints at the piece's ends (tenon, dovetail, step joint, decorative end, mitre
+    // dovetail), the mortises and housings they cut into the receiving member, markers,
+    // inscriptions, manual planings, concealed hangers' pockets, grooves, circle cut-offs and joists
+    // at walls. An end a joint occupies is marked done (m_bAnfangUmgewandelt, m_bEndeUmgewandelt:
+    // KopfAnfangErledigt and KopfEndeErledigt), which keeps the head cuts off it. A numbering run
+    // makes no marker, inscription or planing records.
+    void UebertrageBearbeitungen();
+    // The mortise a tenon cuts into the receiving member: code 23 along the member, 24 across it
+    // or oblique; whether a record was made.
+    BOOL ErzeugeZapfenloch(CZapfen& zapfen);
+    // The dovetail of a mitre corner joint of kind 3, on the joint's member or (bEmpfangend) its
+    // housing in the other; whether a record was made.
+    BOOL ErzeugeGehrungsSchwalbe(const CGehrungsSchwalbeAngaben& verbindung, BOOL bEmpfangend);
+    // The profile record (codes 37 to 40) of a decorative end; whether one was made.
+    BOOL ErzeugeZierkopf(const CZierkopfAngaben& zierkopf);
+    // The common builder of dovetail records: code 25 (26 with bParallel) on the joint's own member,
+    // on the receiving member 27, or at a corner (bEcke) 28 (29 with bParallel); the last value is
+    // the sixth of the dovetail defaults. Appended.
+    void ErzeugeSchwalbe(const CPunkt& position, BOOL bParallel, int nSeite, double dWinkel1, double dWinkel2,
+                         const double (&werte)[5], int nEnde, BOOL bEmpfangend, BOOL bEcke);
+    // The pocket a concealed hanger (form type 2020) cuts into its carrier, as the pocket
+    // conversion's planes; whether a record was made.
+    BOOL ErzeugeBalkenschuhTasche(const CBalkenschuh& balkenschuh);
+    // A pocket bounded by up to six planes (null ones left out); the base makes none and answers
+    // FALSE, a writer that mills pockets makes its record.
+    virtual BOOL KonvertiereTasche(const CEbene* const (&ebenen)[6]);
+    // Whether a decorative end leaves room for a head cut beside it: "DoppelterKopfErlaubt" of
+    // LetzteEingabe.ini [Maschine], 1 and written back when missing.
+    static BOOL DoppelterKopfErlaubt();
+
+    // Head cuts (Kopfschnitte.cpp): the plane end faces of the piece become cut records (code 1) at
+    // the start (end 5) and at the end (end 6) unless a joint occupies that end; both done flags are
+    // 0 afterwards.
+    void ErzeugeKopfschnitte();
+    // Whether no corner of the piece lies more than 5·eps before the plane (IstRandEbene).
+    BOOL IstAussenEbene(const CEbene& ebene) const { return IstRandEbene(ebene); }
+    // The model plane in the piece's machine frame (EbeneImHolzSystem); answers out.
+    CEbene& EbeneInHolzsystem(CEbene& out, const CEbene& ebene) const
+    {
+        EbeneImHolzSystem(out, ebene);
+        return out;
+    }
+    // A group of one face bounding the piece whose plane crosses the member: its cut record (code 1,
+    // end 6 when the normal looks along the member, else 5); 1 when made, else 0. The recogniser
+    // chain's first step (EinzelSchnittErkennen).
+    int KopfschnittAusFlaeche(CESchnittArr& gruppe) { return EinzelSchnittErkennen(gruppe) ? 1 : 0; }
+
+    // The base conversions (Grundumwandlungen.cpp), each known by two names: KonvertiereZapfen =
+    // ZapfenUmwandeln, KonvertiereSchwalbe = SchwalbeUmwandeln, KonvertiereVersatz =
+    // VersatzUmwandeln, KonvertiereSchwalbe5Achsen = Schwalbe5AchsenUmwandeln. A tenon on its own
+    // member's end: code 21 (22 across); a dovetail on its own member (25, 26 across) or its housing
+    // in the receiving member (27), on an end face oblique both ways the five-axis dovetail; a step
+    // joint (35) or its seat in the receiving member (36); the five-axis dovetail (46) in state 3
+    // only. Whether a record was made; a joint that cannot be placed makes none and reports nothing.
+    virtual BOOL ZapfenUmwandeln(CBaseBearbeitung& bearbeitung);
+    virtual BOOL SchwalbeUmwandeln(CBaseBearbeitung& bearbeitung, BOOL bEmpfangend);
+    virtual BOOL VersatzUmwandeln(CBaseBearbeitung& bearbeitung, BOOL bEmpfangend);
+    virtual BOOL Schwalbe5AchsenUmwandeln(CBaseBearbeitung& bearbeitung);
+    BOOL KonvertiereZapfen(CBaseBearbeitung& bearbeitung) { return ZapfenUmwandeln(bearbeitung); }
+    BOOL KonvertiereSchwalbe(CBaseBearbeitung& bearbeitung, BOOL bEmpfangend)
+    {
+        return SchwalbeUmwandeln(bearbeitung, bEmpfangend);
+    }
+    BOOL KonvertiereVersatz(CBaseBearbeitung& bearbeitung, BOOL bEmpfangend)
+    {
+        return VersatzUmwandeln(bearbeitung, bEmpfangend);
+    }
+    BOOL KonvertiereSchwalbe5Achsen(CBaseBearbeitung& bearbeitung)
+    {
+        return Schwalbe5AchsenUmwandeln(bearbeitung);
+    }
+
+    // Markings (Markierungen.cpp). A marker whose receiving member is the current one, an
+    // inscription: one marking record (code 30) on the long side its line's middle lies on (within
+    // 10·eps), appended without a test for doubles; whether one was made (MarkerAusMarkierung,
+    // MarkerAusBeschriftung).
     BOOL MarkerUebernehmen(const CMarker& marker);
     BOOL BeschriftungUebernehmen(const CHolzbeschriftung& beschriftung);
+    BOOL MarkerAusMarkierung(const CMarker& marker) { return MarkerUebernehmen(marker); }
+    BOOL MarkerAusBeschriftung(const CHolzbeschriftung& beschriftung)
+    {
+        return BeschriftungUebernehmen(beschriftung);
+    }
+    // Appends the record unless an equal marking is in the list already, when it goes.
+    void FuegeMarkerHinzu(std::unique_ptr<CMaschinenMarker> pMarker);
+    // Equal sides, x, lengths and degrees within 0.001, equal texts.
+    static BOOL GleicheMarker(const CMaschinenMarker& a, const CMaschinenMarker& b);
+    // The marks where hip rafters cross the current member's top (0.004 long, side 1).
+    void GratsparrenMarkierungen();
+    // The rafter branch of the member-kind dispatch: the collar-tie and ridge-cleat marks on the
+    // underside (with "Zangenunterkante markieren"). The rafter's notch analysis runs before it.
+    void SparrenAnalyse();
+    // The purlin branch: the rafters' crossings, the ground-plan marks, the hip rafters' marks.
+    void PfettenMarkierungen();
+    // The crossings of the rafters of every carrier plane with the current member.
+    void SparrenPfettenMarkierungen();
+    void MarkierungenTraegerFlaeche(const CTraegerFlaeche& flaeche, const CEbene& vorne, const CEbene& oben);
+    void SparrenMarkierung(CHolz& sparren, const CEbene& vorne, const CEbene& oben,
+                           CRefObjectArray<CHolzMultiPlane>& teile);
+    // The ground-plan marks (code 31) of the transfer's ground-plan marker on the current piece.
+    void HausGrundMarkierungen();
+
+    // Log-wall joints (Blockbohlen.cpp): the log branch of the member-kind dispatch: the pockets of
+    // joists at the log's wall and the joints its corners prescribe.
+    void BlockbohlenVerbindungen();
+    void Deckenbalkentaschen(const CWand& wand);
+    // The cross corner's record (code 42) at the corner point of the machine frame.
+    void KreuzeckVerbindung(const SBlockbohlenEcke& ecke, const CPunkt& eckpunkt, double dStaerke);
+    // A chamfer (code 4) where the log's pattern reaches beyond its own box in height.
+    void EckAbgratung(const SBlockbohlenEcke& ecke, const CPunkt& bohleMin, const CPunkt& bohleMax,
+                      const CPunkt& musterMin, const CPunkt& musterMax);
+    // The other wall's logs whose boxes overlap the piece's box (tolerance −0.01); their count.
+    int BeruehrendeBohlen(const CWand& andereWand, UINT nArt, CRefObjectArray<CHolz>& bohlen,
+                          const CHolzMultiPlane& teil) const;
+    void EckSchwalbe(const SBlockbohlenEcke& ecke);
+    void TSchwalbe(const SBlockbohlenEcke& ecke, const CPunkt& eckpunkt, const CPunkt& a, const CPunkt& b);
+    void TSchwalbeSchraeg(const SBlockbohlenEcke& ecke, const CPunkt& eckpunkt, const CPunkt& a,
+                          const CPunkt& b);
+    void EckUeberblattung(const SBlockbohlenEcke& ecke, const CPunkt& eckpunkt, double dStaerke);
+    void Dichtungsnuten(const SBlockbohlenEcke& ecke, const CPunkt& eckpunkt, double dStaerke,
+                        double dWinkel);
+
     // A planing placed by hand: the record of its stretch (or of the whole member) and its sides.
     void HobelungUebernehmen(const CHobel_Bearbeitung& hobelung);
     // A joist at a wall: the end rebate (code 44) at the end it lies at, placed at the body's box
@@ -672,6 +788,8 @@ public:
     int m_bAnhaengen = 0;
     // The members the notch analyses leave to the intersection with the piece.
     CRefObjectArray<CHolz> m_Verschneidungshoelzer;
+    // Where a marking's text stands ("Textplazierung"); −1 where the writer sets none.
+    int m_nTextPlatzierung = -1;
 
 protected:
     // The keys every machine family shares, read from its settings.
@@ -686,10 +804,8 @@ private:
     // A member taken into the run: to the purlins held back or the members, each once, with a new
     // record list.
     void NimmHolz(CHolz& holz);
-    // The member pass over the current member's body pieces; the ground-plan markings (code 31) of
-    // the current piece, where the walls of the roof-ground storey cross it.
+    // The member pass over the current member's body pieces.
     void StueckeDurchlaufen(CHolz& holz);
-    void HausgrundMarkierungen();
     // Opens the error file when it is not open; whether it is.
     BOOL OeffneFehlerDatei();
 

@@ -22,7 +22,7 @@
 
 #include <cmath>
 
-void CMaschinenUebergabe::BearbeitungenUmwandeln()
+void CMaschinenUebergabe::UebertrageBearbeitungen()
 {
     m_bAnfangUmgewandelt = 0;
     m_bEndeUmgewandelt = 0;
@@ -40,11 +40,11 @@ void CMaschinenUebergabe::BearbeitungenUmwandeln()
                 pKopf->GetKopfSeite() < 0 ? CMaschinenBearbeitung::kAnfang : CMaschinenBearbeitung::kEnde;
             BOOL bUmgewandelt = FALSE;
             if (pKopf->IstSchwalbenArt())
-                bUmgewandelt = SchwalbeUmwandeln(bearbeitung, nEnde);
+                bUmgewandelt = SchwalbeUmwandeln(bearbeitung, FALSE);
             else if (dynamic_cast<CZapfen*>(pKopf))
                 bUmgewandelt = ZapfenUmwandeln(bearbeitung);
             else if (dynamic_cast<CVersatz*>(pKopf))
-                bUmgewandelt = VersatzUmwandeln(bearbeitung, nEnde);
+                bUmgewandelt = VersatzUmwandeln(bearbeitung, FALSE);
             if (bUmgewandelt)
                 (nEnde == CMaschinenBearbeitung::kAnfang ? m_bAnfangUmgewandelt : m_bEndeUmgewandelt) = 1;
         }

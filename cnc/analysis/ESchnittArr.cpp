@@ -449,3 +449,26 @@ void CESchnittListe::EntferneDoppelte()
                 break;
             }
 }
+
+CObjKanteArray CESchnittArr::KantenAnPunkt(const CPunkt& punkt) const
+{
+    CObjKanteArray anPunkt(0);
+    const CObjKanteArray innen = Innenkanten();
+    for (int i = 0; i < innen.GetSize(); ++i)
+        if (HatEndpunkt(*innen.GetAt(i), punkt))
+            anPunkt.Add(innen.GetAt(i));
+    return anPunkt;
+}
+
+std::vector<CHolzFlaeche*> CESchnittArr::FlaechenAnKanten(const CObjKanteArray& kanten)
+{
+    std::vector<CHolzFlaeche*> flaechen;
+    for (int i = kanten.m_nBase; i <= kanten.GetUpperBound(); ++i)
+    {
+        const auto [pVor, pZurueck] = FlaechenAn(*kanten.GetAt(i));
+        for (CHolzFlaeche* pFlaeche : {pVor, pZurueck})
+            if (pFlaeche && std::find(flaechen.begin(), flaechen.end(), pFlaeche) == flaechen.end())
+                flaechen.push_back(pFlaeche);
+    }
+    return flaechen;
+}

@@ -46,6 +46,9 @@ public:
     CObjKanteArray RechtwinkligeKanten() const;
     // The points in which two or more inner edges meet, each once.
     std::vector<CPunkt> Knotenpunkte() const;
+    // The inner edges that end in the point; the faces along the edges, each once.
+    CObjKanteArray KantenAnPunkt(const CPunkt& punkt) const;
+    static std::vector<CHolzFlaeche*> FlaechenAnKanten(const CObjKanteArray& kanten);
     // The edges of the array whose two end points both are points of the list, in array order.
     static CObjKanteArray KantenZwischenPunkten(const CObjKanteArray& kanten,
                                                 const std::vector<CPunkt>& punkte);

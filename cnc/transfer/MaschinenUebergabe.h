@@ -137,11 +137,15 @@ public:
     virtual CMaschinenBearbeitung* SonderSchnittUmwandeln(const CPunkt& bezug, int nSeite,
                                                           const CPunkt& punkt, const CEbene& schnittEbene,
                                                           CObjKante* pKante, CHolzFlaeche* pFlaeche);
-    // The machine's recogniser of the recogniser chain; the general recogniser; a free cut group
-    // made a five-axis record. Each answers whether it made records; the base recognises nothing.
+    // The machine's recogniser of the recogniser chain; a free cut group made a five-axis record.
+    // Each answers whether it made records; the base recognises nothing.
     virtual BOOL SchnittErkennenMaschine(CESchnittArr& gruppe);
-    virtual BOOL SchnittErkennen(CESchnittArr& gruppe);
     virtual BOOL FreienSchnittErkennen(CESchnittArr& gruppe);
+    // The general recogniser, the chain's third step, which every writer keeps (EckKerve.cpp): a
+    // group of five faces around one open corner whose three corner faces a notch seat leaves, the
+    // corner handed to EckKerve. The notch analyses' name for it is the five-face ErkenneKerve;
+    // the two-face ErkenneKerve below is the chain's tenth step.
+    virtual BOOL SchnittErkennen(CESchnittArr& gruppe);
     // Reads the machine's settings; FALSE, told, ends the run. Every writer calls the base first.
     virtual BOOL LeseEinstellungen();
     // Keeps the current member's measures in the writer's record of the member.
@@ -536,12 +540,14 @@ public:
     // appended. No record for a corner whose seat selection fails, on a member without a reference
     // edge or whose seat angle is a multiple of 90 degrees: the group goes on to the later
     // recognisers.
-    BOOL EckKerve(CESchnittArr& gruppe, const CPunkt& ecke, const CObjKanteArray& kanten);
-    // The seat selection of a three-face corner: the index of the seat face, of the second face
-    // (negative when none) and the seat's three directions (model coordinates): across the seat,
-    // along its corner edge and into the member towards the bottom; whether a seat was found.
-    BOOL WaehleKervenflaechen(const CESchnittArr& gruppe, const CPunkt& ecke, const CObjKanteArray& kanten,
-                              int& nSitz, int& nZweite, CPunkt& p1, CPunkt& p2, CPunkt& p3) const;
+    BOOL EckKerve(CESchnittArr& gruppe, const CPunkt& ecke);
+    // The seat selection of a corner group: the index of the seat face (the one lying most across
+    // the member's height), of the second face (of the others the one standing most across its
+    // length; negative when none) and the seat's three directions in model coordinates: the second
+    // face's normal reversed, square to the seat's; the seat's normal × that; the seat's normal.
+    // Whether both faces were found.
+    BOOL WaehleKervenflaechen(const CESchnittArr& gruppe, int& nSitz, int& nZweite, CPunkt& p1, CPunkt& p2,
+                              CPunkt& p3) const;
     // The index of the corner group's face that lies square to a member side, or −1; the
     // notch side, the found face's normal reversed, the direction from the corner along that face's
     // first corner edge and their cross product.

@@ -303,3 +303,80 @@ TEST_F(PartnerKerven, ASkewedPartnerIsANotchWithTimberAboveExceptOnTheP10AndWith
                   f.bGemeldet);
     }
 }
+
+namespace
+{
+// A corner notch cut into a level rafter 4 long, 0.1 wide and 0.2 high: its seat 0.05 above the
+// underside and its wall and cheek square to each other, the wall's normal (into the notch) turned
+// by the angle in plan from the member's axis; the corner at (2, 0.04, 0.05).
+class EckKerven : public KervenAnalyse
+{
+protected:
+    const CMaschinenSaetze* Ecke(double dWandGrad)
+    {
+        CHolz* pSparren =
+            Neues(IDS_KIND_RAFTER, new CSparren, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 0}}, 4, 0.1, 0.2);
+        m_Uebergabe.SetzeAktuellesHolz(pSparren);
+        CMaschinenSaetze& liste = pSparren->NeueMaschinenListe();
+        const double w = dWandGrad * kPi / 180.0;
+        const CPunkt n(std::cos(w), std::sin(w), 0);
+        const CPunkt q(-n.y, n.x, 0);
+        const CPunkt c(2, 0.04, 0.05);
+        const CPunkt oben(0, 0, 0.05);
+        CHolzMultiPlane& k = *m_pEcke;
+        CRefPointer<CESchnittArr> pGruppe(new CESchnittArr(m_pEcke));
+        pGruppe->m_Flaechen.Add(analyse_test::OrientierteFlaeche(
+            k, {c, c - 0.03 * n, c - 0.03 * n + 0.03 * q, c + 0.03 * q}, CPunkt(0, 0, -1)));
+        pGruppe->m_Flaechen.Add(
+            analyse_test::OrientierteFlaeche(k, {c, c + 0.03 * q, c + 0.03 * q - oben, c - oben}, n));
+        pGruppe->m_Flaechen.Add(
+            analyse_test::OrientierteFlaeche(k, {c, c - 0.03 * n, c - 0.03 * n - oben, c - oben}, q));
+        m_bErgebnis = m_Uebergabe.EckKerve(*pGruppe, c);
+        return &liste;
+    }
+
+    CRefPointer<CHolzMultiPlane> m_pEcke{new CHolzMultiPlane};
+    BOOL m_bErgebnis = FALSE;
+};
+} // namespace
+
+TEST_F(EckKerven, AnObliqueCornerIsANotchFromTheUndersideAndASquareOneIsNone)
+{
+    struct Fall
+    {
+        double dWandGrad;
+        int nCode;
+        double dWinkel1Grad;
+        int nLage;
+    };
+    // The seat's direction is the wall's normal reversed; its angle to the member's axis decides
+    // the code (6 beyond 90 degrees, else 8) and its x the position (6 forward, else 5). Square
+    // to the member or along it there is no corner notch.
+    const Fall faelle[] = {{30, 6, 150, CMaschinenBearbeitung::kEnde},
+                           {-30, 6, 150, CMaschinenBearbeitung::kEnde},
+                           {150, 8, 30, CMaschinenBearbeitung::kAnfang},
+                           {0, 0, 0, 0},
+                           {90, 0, 0, 0},
+                           {180, 0, 0, 0}};
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.dWandGrad);
+        GetDataBase()->Clear();
+        m_hoelzer.clear();
+        const CMaschinenSaetze& liste = *Ecke(f.dWandGrad);
+        EXPECT_EQ(m_bErgebnis != FALSE, f.nCode != 0);
+        ASSERT_EQ(liste.size(), f.nCode != 0 ? 1u : 0u);
+        if (f.nCode == 0)
+            continue;
+        const CMaschinenKerve& kerve = AlsKerve(liste, 0);
+        EXPECT_EQ(kerve.m_nCode, f.nCode);
+        EXPECT_EQ(kerve.m_nSeite, CMaschinenBearbeitung::kEnde);
+        EXPECT_EQ(kerve.m_nFlaeche, CMaschinenBearbeitung::kUnten);
+        EXPECT_EQ(kerve.m_nLage, f.nLage);
+        // The seat's corner dropped along its normal onto the underside.
+        EXPECT_NEAR((kerve.m_Position - CPunkt(2, 0.04, 0)).Betrag(), 0.0, 1e-9);
+        EXPECT_NEAR(kerve.m_dTiefe, 0.05, 1e-9);
+        EXPECT_NEAR(kerve.m_dWinkel1, f.dWinkel1Grad * kPi / 180.0, 1e-9);
+        EXPECT_NEAR(kerve.m_dWinkel2, kPi / 2.0, 1e-9) << "the wall square to the seat";
+    }
+}

@@ -380,3 +380,136 @@ TEST_F(EckKerven, AnObliqueCornerIsANotchFromTheUndersideAndASquareOneIsNone)
         EXPECT_NEAR(kerve.m_dWinkel2, kPi / 2.0, 1e-9) << "the wall square to the seat";
     }
 }
+
+TEST(ErsatzKerven, TheSeatLineIsClippedToTheMemberItsMarkerSetOnTheFaceAndTheLineTold)
+{
+    // A member 4 long, 0.1 wide and 0.2 high in the identity frame; the given angle 30 degrees.
+    enum Art
+    {
+        kUnten,
+        kHinten,
+        kVorne
+    };
+    struct Fall
+    {
+        const char* name;
+        Art nArt;
+        CPunkt a, b;
+        int nEnde;
+        // The notch's point, depth and angle, the marker's point; no record when bKeine.
+        CPunkt punkt;
+        double dTiefe;
+        double dWinkelGrad;
+        CPunkt marke;
+        bool bKeine;
+    };
+    const double t = std::tan(kPi / 6.0);
+    const double k2 = 0.001 / 0.099;
+    const double k5 = 0.001 / 0.049;
+    const Fall faelle[] = {
+        {"bottom, already on both sides",
+         kUnten,
+         {1, 0, 0.1},
+         {1.1, 0.1, 0.15},
+         6,
+         {1, 0, 0.1},
+         0.1,
+         30,
+         {1.1 - 0.15 * t, 0.1, 0.15},
+         false},
+        {"bottom, the lower point at the underside",
+         kUnten,
+         {1, 0, 0.001},
+         {1.1, 0.1, 0.1},
+         6,
+         {1 - 0.1 * k2, -0.1 * k2, 0},
+         0.198,
+         45,
+         {1.1 - 0.1 * t, 0.1, 0.1},
+         false},
+        {"back, start end: the marker towards the far end",
+         kHinten,
+         {1, 0.05, 0},
+         {1.2, 0.09, 0.2},
+         5,
+         {1.2, 0.09, 0.2},
+         0.09,
+         30,
+         {1 + 0.05 * t, 0.05, 0},
+         false},
+        {"back, far end: the marker towards the start",
+         kHinten,
+         {1, 0.05, 0},
+         {1.2, 0.09, 0.2},
+         6,
+         {1.2, 0.09, 0.2},
+         0.09,
+         30,
+         {1 - 0.05 * t, 0.05, 0},
+         false},
+        {"front, the inner point at the front face",
+         kVorne,
+         {1, 0.001, 0},
+         {1.2, 0.05, 0.2},
+         6,
+         {1 - 0.2 * k5, 0, -0.2 * k5},
+         0.098,
+         45,
+         {1.2 - 0.05 * t, 0.05, 0.2},
+         false},
+        {"bottom, a line along the sides cannot be clipped",
+         kUnten,
+         {1, 0.05, 0.1},
+         {1.2, 0.05, 0.15},
+         6,
+         {},
+         0,
+         0,
+         {},
+         true},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.name);
+        const CTestOrdner ordner("ersatz");
+        CTestUmgebung umgebung;
+        const CScopedInstall<CUebergabeUmgebung> installiert(&umgebung);
+        CTestUebergabe uebergabe(kFamilieMafell);
+        uebergabe.m_strDatenPfad = ordner.Pfad();
+        const CRefPointer<CHolz> pHolz(new CHolz(0));
+        const CMaschinenSaetze& liste = uebergabe.SetzeHolz(*pHolz, 4, 0.1, 0.2);
+        const double w = kPi / 6.0;
+        if (f.nArt == kUnten)
+            uebergabe.ErsatzkerveUnten(f.a, f.b, w);
+        else if (f.nArt == kHinten)
+            uebergabe.ErsatzkerveHinten(f.a, f.b, w, f.nEnde);
+        else
+            uebergabe.ErsatzkerveVorne(f.a, f.b, w, f.nEnde);
+        uebergabe.SchliesseFehlerDatei();
+        const std::string text = ordner.Lies("Fehler.TXT");
+        if (f.bKeine)
+        {
+            EXPECT_TRUE(liste.empty());
+            EXPECT_EQ(text, "");
+            continue;
+        }
+        ASSERT_EQ(liste.size(), 2u);
+        const CMaschinenKerve& kerve = AlsKerve(liste, 0);
+        const int nFlaeche = f.nArt == kUnten ? 3 : f.nArt == kHinten ? 4 : 2;
+        EXPECT_EQ(kerve.m_nCode, 5);
+        EXPECT_EQ(kerve.m_nSeite, f.nEnde);
+        EXPECT_EQ(kerve.m_nFlaeche, nFlaeche);
+        EXPECT_NEAR((kerve.m_Position - f.punkt).Betrag(), 0.0, 1e-9);
+        EXPECT_NEAR(kerve.m_dTiefe, f.dTiefe, 1e-9);
+        EXPECT_NEAR(kerve.m_dWinkel1, f.dWinkelGrad * kPi / 180.0, 1e-9);
+        EXPECT_EQ(kerve.m_dWinkel2, 0.0);
+        const auto& marker = dynamic_cast<const CMaschinenMarker&>(*liste.at(1));
+        EXPECT_EQ(marker.m_nSeite, nFlaeche);
+        EXPECT_NEAR((marker.m_Position - f.marke).Betrag(), 0.0, 1e-9);
+        const char* zeile = f.nArt == kUnten    ? "ErsatzkerveUnten"
+                            : f.nArt == kHinten ? "ErsatzkerveHinten"
+                                                : "ErsatzkerveVorne";
+        EXPECT_NE(text.find(std::string(zeile) + "\r\n"), std::string::npos);
+        EXPECT_EQ(uebergabe.m_bFehlerZeigen, 0) << "the lines do not ask for the file to be shown";
+    }
+}

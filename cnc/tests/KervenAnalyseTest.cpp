@@ -13,6 +13,7 @@
 #include "model/carriers/TraegerKante.h"
 #include "model/positions/KehlBohle.h"
 #include "model/positions/Pfette.h"
+#include "model/roofmembers/GratSparren.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ModellAttrappen.h"
 #include "model/tests/ProjektSpeicherTest.h"
@@ -200,6 +201,43 @@ TEST_F(KervenAnalyse, WithReplacementNotchesAPurlinEndingInsideGivesAPlainNotchI
     EXPECT_NEAR(marker.m_Position.x, u - s * std::cos(kNeigung) * std::tan(kNeigung), 1e-9);
     EXPECT_NEAR(marker.m_Position.y, 0.1, 1e-9);
     EXPECT_NE(Fehlerdatei().find("ErsatzkerveUnten\r\n"), std::string::npos);
+}
+
+TEST_F(KervenAnalyse, APurlinEndingInAHipRafterIsAHeartNotchAndItsCrossEdgeASecond)
+{
+    // A hip rafter 4 long, 0.1 wide, 0.2 high rising at 30 degrees along (1, 1)/√2 in plan; its
+    // roof plane A holds the level lines along x. A level purlin along x runs in from large x and ends
+    // at P, 0.05 into the hip's width and 0.06 above its underside.
+    const double e = kPi / 6.0;
+    const CPunkt x(std::cos(e) / std::sqrt(2.0), std::cos(e) / std::sqrt(2.0), std::sin(e));
+    const CPunkt y(-1 / std::sqrt(2.0), 1 / std::sqrt(2.0), 0);
+    const Rahmen r{x, y, x.Kreuzprodukt(y), {0, 0, 0}};
+    m_pDach = TraegerRechteck(0, 4, 0, 4, r.o, CPunkt(1, 0, 0), x);
+    CHolz* pGrat = Neues(IDS_KIND_HIP_RAFTER, new CGratSparren, r, 4, 0.1, 0.2, m_pDach);
+    const CPunkt P = r.Bild(2, 0.05, 0.06);
+    Neues(IDS_KIND_PURLIN, new CPfette, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, P - CPunkt(0, 0, 0.12)}, 1.5, 0.12,
+          0.12);
+    const CMaschinenSaetze& liste = Analyse(*pGrat, true);
+
+    // Straight down from P to the underside: s = 0.06 / cos e, the seat at (2 − 0.06·tan e, 0.05, 0)
+    // of the hip's frame. The purlin runs away from P along x, the end's cross edge along y: both
+    // 45 degrees from the hip in plan, towards its front and its back.
+    ASSERT_EQ(liste.size(), 2u);
+    const CPunkt sitz(2 - 0.06 * std::tan(e), 0.05, 0);
+    const int lagen[] = {CMaschinenBearbeitung::kEnde, CMaschinenBearbeitung::kAnfang};
+    for (std::size_t i = 0; i < 2; ++i)
+    {
+        SCOPED_TRACE(i);
+        const CMaschinenKerve& kerve = AlsKerve(liste, i);
+        EXPECT_EQ(kerve.m_nCode, 8);
+        EXPECT_EQ(kerve.m_nSeite, CMaschinenBearbeitung::kEnde);
+        EXPECT_EQ(kerve.m_nFlaeche, CMaschinenBearbeitung::kUnten);
+        EXPECT_NEAR((kerve.m_Position - sitz).Betrag(), 0.0, 1e-9);
+        EXPECT_NEAR(kerve.m_dTiefe, 0.06 / std::cos(e), 1e-9);
+        EXPECT_NEAR(kerve.m_dWinkel1, kPi / 4.0, 1e-9);
+        EXPECT_NEAR(kerve.m_dWinkel2, e, 1e-9);
+        EXPECT_EQ(kerve.m_nLage, lagen[i]);
+    }
 }
 
 namespace

@@ -170,6 +170,12 @@ TEST_F(KervenAnalyse, ASlopingPurlinGetsNoNotchAndIsLeftToTheIntersection)
     ASSERT_EQ(m_Gruppen.GetSize(), 1);
     EXPECT_EQ(m_Gruppen.GetAt(0)->m_pKoerper, m_Uebergabe.m_pArbeitsKoerper);
     EXPECT_NE(m_Uebergabe.m_pArbeitsKoerper, pSparren->GetKoerper());
+
+    // Once its contact is a group, the purlin is not intersected again.
+    Analyse(*pSparren, true);
+    EXPECT_EQ(m_Uebergabe.m_Verschneidungshoelzer.GetSize(), 0);
+    EXPECT_EQ(m_Gruppen.GetSize(), 1);
+    EXPECT_EQ(m_Uebergabe.m_pArbeitsKoerper, pSparren->GetKoerper());
 }
 
 TEST_F(KervenAnalyse, WithReplacementNotchesAPurlinEndingInsideGivesAPlainNotchItsMarkerAndALine)

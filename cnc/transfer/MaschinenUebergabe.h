@@ -228,8 +228,8 @@ public:
     // Whether a decorative end leaves room for a head cut beside it: "DoppelterKopfErlaubt" of
     // LetzteEingabe.ini [Maschine], 1 and written back when missing.
     static BOOL DoppelterKopfErlaubt();
-    // Whether a direction lies along the member's Y or Z axis within 0.01 degree.
-    static BOOL IstQuerRichtung(const CPunkt& richtungImHolz);
+    // Whether a model direction lies along the member's Y or Z axis within 0.01 degree.
+    BOOL IstQuerRichtung(const CPunkt& richtung) const;
 
     // Head cuts (Kopfschnitte.cpp): the plane end faces of the piece become cut records (code 1) at
     // the start (end 5) and at the end (end 6) unless a joint occupies that end; both done flags are
@@ -272,6 +272,14 @@ public:
     {
         return Schwalbe5AchsenUmwandeln(bearbeitung);
     }
+    // An angle of an end face folded up (an angle below a right angle becomes its supplement) or,
+    // with bAb, down (one above it does).
+    static double FalteWinkel(double w, BOOL bAb);
+    // The piece's first face of the kind that has a plane; null when it has none.
+    const CHolzFlaeche* ErsteFlaecheNachArt(int nArt) const;
+    // The plane of the piece's first face of the end kind (5 or 6) in the machine frame; FALSE
+    // without one.
+    BOOL EndEbene(int nEnde, CEbene& ebene) const;
 
     // Markings (Markierungen.cpp). A marker whose receiving member is the current one, an
     // inscription: one marking record (code 30) on the long side its line's middle lies on (within
@@ -414,8 +422,7 @@ public:
     void ErkenneSchnitte(CESchnittListe& schnitte, BOOL bErsterDurchlauf);
     // Breaks each group left into pieces for a second try; shrinks or removes it by what was made.
     void ZerlegeRestSchnitte(CESchnittListe& schnitte);
-    // A group of one face whose plane crosses the member becomes a cut record (code 1); not a piece
-    // of a rest group.
+    // The chain's first step, KopfschnittAusFlaeche (Kopfschnitte.cpp).
     BOOL EinzelSchnittErkennen(CESchnittArr& gruppe);
 
     // What the recognisers share (AnalyseHilfen.cpp). Whether no corner of the working body lies

@@ -1,5 +1,5 @@
-// The conversion pass: the machinings that reach the machine as ready operations, not through the
-// faces they cut into the body, become the current member's records.
+// The direct conversions of the machinings that reach the machine as ready operations: markers,
+// inscriptions, manual planings, joists at walls, circle cut-offs and grooves.
 #include "cnc/records/MaschinenBohrung.h"
 #include "cnc/records/MaschinenLaengs.h"
 #include "cnc/records/MaschinenMarker.h"
@@ -21,52 +21,6 @@
 #include "platform/base/Exceptions.h"
 
 #include <cmath>
-
-void CMaschinenUebergabe::UebertrageBearbeitungen()
-{
-    m_bAnfangUmgewandelt = 0;
-    m_bEndeUmgewandelt = 0;
-    CHolz* pHolz = m_pAktuellesHolz;
-    if (!pHolz)
-        return;
-    for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : pHolz->GetBearbeitungen().GetFolge())
-    {
-        CBaseBearbeitung& bearbeitung = *pBearbeitung;
-        const BOOL bErstes = bearbeitung.IstErstesHolz(pHolz);
-        // A head joint is the first member's: its tenon, dovetail or step joint at one end.
-        if (auto* pKopf = dynamic_cast<CKopfBearbeitung*>(&bearbeitung); pKopf && bErstes)
-        {
-            const int nEnde =
-                pKopf->GetKopfSeite() < 0 ? CMaschinenBearbeitung::kAnfang : CMaschinenBearbeitung::kEnde;
-            BOOL bUmgewandelt = FALSE;
-            if (pKopf->IstSchwalbenArt())
-                bUmgewandelt = SchwalbeUmwandeln(bearbeitung, FALSE);
-            else if (dynamic_cast<CZapfen*>(pKopf))
-                bUmgewandelt = ZapfenUmwandeln(bearbeitung);
-            else if (dynamic_cast<CVersatz*>(pKopf))
-                bUmgewandelt = VersatzUmwandeln(bearbeitung, FALSE);
-            if (bUmgewandelt)
-                (nEnde == CMaschinenBearbeitung::kAnfang ? m_bAnfangUmgewandelt : m_bEndeUmgewandelt) = 1;
-        }
-        else if (auto* pWand = dynamic_cast<CDeckenbalken_an_Wand*>(&bearbeitung))
-            DeckenbalkenUmwandeln(*pWand);
-        else if (auto* pKreis = dynamic_cast<CAbschneiden_an_Kreis*>(&bearbeitung))
-            KreisAbschnittUmwandeln(*pKreis);
-        else if (auto* pNut = dynamic_cast<CNuten_Falzen*>(&bearbeitung))
-            NutUmwandeln(*pNut);
-        // A numbering run compares members by their joints, not by their markings and planings.
-        else if (m_bNummerierungslauf)
-            continue;
-        // A marking belongs to the member it marks, never to the one that rests on it.
-        else if (auto* pMarker = dynamic_cast<const CMarker*>(&bearbeitung); pMarker && !bErstes)
-            MarkerUebernehmen(*pMarker);
-        else if (auto* pBeschriftung = dynamic_cast<const CHolzbeschriftung*>(&bearbeitung))
-            BeschriftungUebernehmen(*pBeschriftung);
-        else if (auto* pHobel = dynamic_cast<const CHobel_Bearbeitung*>(&bearbeitung);
-                 pHobel && !dynamic_cast<const CHobel_AutoBearbeitung*>(pHobel))
-            HobelungUebernehmen(*pHobel);
-    }
-}
 
 namespace
 {

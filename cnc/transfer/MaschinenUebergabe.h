@@ -310,6 +310,8 @@ public:
                            CRefObjectArray<CHolzMultiPlane>& teile);
     // The ground-plan marks (code 31) of the transfer's ground-plan marker on the current piece.
     void HausGrundMarkierungen();
+    // Where three model planes meet, in the machine frame; FALSE when they meet in no one point.
+    BOOL DreiEbenenImHolz(CPunkt& punkt, const CEbene& a, const CEbene& b, const CEbene& c) const;
 
     // Log-wall joints (Blockbohlen.cpp): the log branch of the member-kind dispatch: the pockets of
     // joists at the log's wall and the joints its corners prescribe.

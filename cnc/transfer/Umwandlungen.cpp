@@ -1,101 +1,17 @@
-// The direct conversions of the machinings that reach the machine as ready operations: markers,
-// inscriptions, manual planings, joists at walls, circle cut-offs and grooves.
+// The direct conversions of the machinings that reach the machine as ready operations: manual
+// planings, joists at walls, circle cut-offs and grooves.
 #include "cnc/records/MaschinenBohrung.h"
 #include "cnc/records/MaschinenLaengs.h"
-#include "cnc/records/MaschinenMarker.h"
 #include "cnc/transfer/MaschinenUebergabe.h"
-#include "geometry/Parameter.h"
 #include "model/machining/Abschneiden.h"
 #include "model/machining/BeziehungsBearbeitungen.h"
 #include "model/machining/HobelBearbeitung.h"
-#include "model/machining/Holzbeschriftung.h"
-#include "model/machining/Marker.h"
 #include "model/machining/MaschinenHobelung.h"
 #include "model/machining/NutenFalzen.h"
-#include "model/machining/Schwalbe.h"
-#include "model/machining/TypedBearbeitungsList.h"
-#include "model/machining/Versatz.h"
 #include "model/members/Holz.h"
-#include "model/openings/Auswechslung.h"
-#include "model/openings/AuswechslungsMakro.h"
 #include "platform/base/Exceptions.h"
 
 #include <cmath>
-
-namespace
-{
-// The long side a marking line lies on, from its middle: the first side within 10·eps of it, or 0
-// for a line inside the cross-section.
-int MarkierungsSeite(const CPunkt& mitte, double dBreite, double dHoehe)
-{
-    const double t = 10.0 * GeoEps();
-    if (mitte.y < t)
-        return CMaschinenBearbeitung::kRechts;
-    if (mitte.z < t)
-        return CMaschinenBearbeitung::kUnten;
-    if (dBreite - mitte.y < t)
-        return CMaschinenBearbeitung::kLinks;
-    if (dHoehe - mitte.z < t)
-        return CMaschinenBearbeitung::kOben;
-    return 0;
-}
-
-// A marking record on the line p–q of the member frame, measured back from its end along the
-// member; null when the line lies outside the member's length or on no long side.
-std::unique_ptr<CMaschinenMarker> MarkierungAufLinie(CPunkt p, CPunkt q, const CMaschinenUebergabe& uebergabe)
-{
-    OrdnePunkte(CPunkt(1.0, 0.0, 0.0), p, q);
-    if (q.x < 0.0 || p.x > uebergabe.GetLaenge())
-        return nullptr;
-    const int nSeite = MarkierungsSeite(0.5 * (p + q), uebergabe.GetBreite(), uebergabe.GetHoehe());
-    if (nSeite == 0)
-        return nullptr;
-    auto pSatz = std::make_unique<CMaschinenMarker>();
-    pSatz->m_nSeite = nSeite;
-    pSatz->m_Position = q;
-    pSatz->m_dLaenge = q.x - p.x;
-    return pSatz;
-}
-} // namespace
-
-BOOL CMaschinenUebergabe::MarkerUebernehmen(const CMarker& marker)
-{
-    CPunkt p;
-    CPunkt q;
-    CMaschinenSaetze* pListe = GetMaschinenListe();
-    if (!pListe || !marker.GetMarkerPunkte(p, q))
-        return FALSE;
-    std::unique_ptr<CMaschinenMarker> pSatz = MarkierungAufLinie(InHolzSystem(p), InHolzSystem(q), *this);
-    if (!pSatz)
-        return FALSE;
-    pListe->push_back(std::move(pSatz));
-    return TRUE;
-}
-
-BOOL CMaschinenUebergabe::BeschriftungUebernehmen(const CHolzbeschriftung& beschriftung)
-{
-    const CObjKante* pKante = beschriftung.GetBezugskante();
-    CMaschinenSaetze* pListe = GetMaschinenListe();
-    if (!pListe || !pKante || !pKante->GetAnfangsPunkt() || !pKante->GetEndPunkt())
-        return FALSE;
-    std::unique_ptr<CMaschinenMarker> pSatz = MarkierungAufLinie(InHolzSystem(*pKante->GetAnfangsPunkt()),
-                                                                 InHolzSystem(*pKante->GetEndPunkt()), *this);
-    if (!pSatz)
-        return FALSE;
-    const double dLaenge = beschriftung.m_Markerlaenge.m_Value;
-    if (beschriftung.m_Kopf.m_Value == CMaschinenBearbeitung::kAnfang)
-        pSatz->m_Position.x += dLaenge;
-    pSatz->m_dLaenge = dLaenge;
-    pSatz->m_strText = beschriftung.m_Text.GetString();
-    pSatz->m_nIndex1 = beschriftung.m_Markerwert1.m_Value;
-    pSatz->m_nIndex2 = beschriftung.m_Ausrichtung.m_Value;
-    // The record keeps the value as a whole number.
-    pSatz->m_nWert = static_cast<int>(std::lround(beschriftung.m_Markerwert2.m_Value));
-    pSatz->m_nWert2 = beschriftung.m_Markerwert3.m_Value;
-    pSatz->m_bSchalter = beschriftung.m_Markerschalter.m_Value != 0 ? 1 : 0;
-    pListe->push_back(std::move(pSatz));
-    return TRUE;
-}
 
 void CMaschinenUebergabe::HobelungUebernehmen(const CHobel_Bearbeitung& hobelung)
 {

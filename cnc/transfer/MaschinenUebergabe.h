@@ -338,6 +338,14 @@ public:
     {
         return Schwalbe5AchsenUmwandeln(bearbeitung);
     }
+    // An angle of an end face folded up (an angle below a right angle becomes its supplement) or,
+    // with bAb, down (one above it does).
+    static double FalteWinkel(double w, BOOL bAb);
+    // The piece's first face of the kind that has a plane; null when it has none.
+    const CHolzFlaeche* ErsteFlaecheNachArt(int nArt) const;
+    // The plane of the piece's first face of the end kind (5 or 6) in the machine frame; FALSE
+    // without one.
+    BOOL EndEbene(int nEnde, CEbene& ebene) const;
 
     // Markings (Markierungen.cpp). A marker whose receiving member is the current one, an
     // inscription: one marking record (code 30) on the long side its line's middle lies on (within
@@ -368,6 +376,8 @@ public:
                            CRefObjectArray<CHolzMultiPlane>& teile);
     // The ground-plan marks (code 31) of the transfer's ground-plan marker on the current piece.
     void HausGrundMarkierungen();
+    // Where three model planes meet, in the machine frame; FALSE when they meet in no one point.
+    BOOL DreiEbenenImHolz(CPunkt& punkt, const CEbene& a, const CEbene& b, const CEbene& c) const;
 
     // Log-wall joints (Blockbohlen.cpp): the log branch of the member-kind dispatch: the pockets of
     // joists at the log's wall and the joints its corners prescribe.
@@ -478,8 +488,7 @@ public:
     void ErkenneSchnitte(CESchnittListe& schnitte, BOOL bErsterDurchlauf);
     // Breaks each group left into pieces for a second try; shrinks or removes it by what was made.
     void ZerlegeRestSchnitte(CESchnittListe& schnitte);
-    // A group of one face whose plane crosses the member becomes a cut record (code 1); not a piece
-    // of a rest group.
+    // The chain's first step, KopfschnittAusFlaeche (Kopfschnitte.cpp).
     BOOL EinzelSchnittErkennen(CESchnittArr& gruppe);
 
     // What the recognisers share (AnalyseHilfen.cpp). Whether no corner of the working body lies

@@ -39,17 +39,13 @@ int CMaschinenUebergabe::ErkenneEckKerve(CESchnittArr* pGruppe)
     CObjKanteArray kanten;
     if (!pGruppe || !IstEckKerve(*pGruppe, ecke, kanten))
         return 0;
-    return KerveUmwandeln(*pGruppe, ecke, kanten, FALSE);
+    return EckKerve(*pGruppe, ecke, kanten) ? 1 : 0;
 }
 
-int CMaschinenUebergabe::KerveUmwandeln(CESchnittArr& gruppe, const CPunkt& ecke,
-                                        const CObjKanteArray& kanten, BOOL bFlag)
+BOOL CMaschinenUebergabe::EckKerve(CESchnittArr& gruppe, const CPunkt& ecke, const CObjKanteArray& kanten)
 {
-    // The corner notch's record needs the member's reference edge and the seat selection of the
-    // member pieces' notch analysis, which are not built yet: no record, and the group goes on to
-    // the later recognisers.
-    (void)gruppe, (void)ecke, (void)kanten, (void)bFlag;
-    return 0;
+    (void)gruppe, (void)ecke, (void)kanten;
+    return FALSE;
 }
 
 int CMaschinenUebergabe::EckKerveSeite(const CESchnittArr& gruppe, int& nSeite, const CPunkt& ecke,

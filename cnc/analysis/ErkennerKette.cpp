@@ -308,7 +308,7 @@ void CMaschinenUebergabe::AnalysiereHolz()
     CESchnittListe schnitte;
     SammleSchnitte(schnitte, TRUE);
     SammleSchnitte(schnitte, FALSE);
-    SchnitteNachHolzArt(schnitte);
+    AnalysiereNachHolzart(schnitte);
     ErkenneSchnitte(schnitte, TRUE);
     ErkenneSchnitte(schnitte, FALSE);
     ZerlegeRestSchnitte(schnitte);

@@ -66,7 +66,7 @@ void WeltBox(const CHolzMultiPlane& koerper, CPunkt& minimum, CPunkt& maximum)
 void CMaschinenUebergabe::BlockbohlenVerbindungen()
 {
     CHolz* pBohle = m_pAktuellesHolz;
-    if (!pBohle || !m_pAktuellerKoerper || pBohle->GetBenutzerBezeichnung() != CHolz::kArtBlockbohle)
+    if (!pBohle || !m_pAktuellerKoerper || pBohle->GetBezeichnungsId() != CHolz::kArtBlockbohle)
         return;
     const CWand* pWand = pBohle->GetWand();
     if (!pWand)
@@ -233,7 +233,7 @@ int CMaschinenUebergabe::BeruehrendeBohlen(const CWand& andereWand, UINT nArt, C
     CTypIter<CHolz> hoelzer;
     for (CHolz* pHolz = hoelzer.GetNext(); pHolz; pHolz = hoelzer.GetNext())
     {
-        if (pHolz->GetWand() != &andereWand || pHolz->GetBenutzerBezeichnung() != nArt ||
+        if (pHolz->GetWand() != &andereWand || pHolz->GetBezeichnungsId() != nArt ||
             !pHolz->GetKoerper())
             continue;
         CPunkt minimum;

@@ -65,13 +65,6 @@ double CMaschinenUebergabe::FalteWinkel(double w, BOOL bAb)
     return bAb ? FalteAb(w) : FalteAuf(w);
 }
 
-BOOL CMaschinenUebergabe::IstQuerRichtung(const CPunkt& richtung) const
-{
-    const CPunkt d = RichtungImHolzSystem(richtung);
-    return d.IsParallelWinkel(CPunkt(0.0, 1.0, 0.0, FALSE), 0.01) ||
-           d.IsParallelWinkel(CPunkt(0.0, 0.0, 1.0, FALSE), 0.01);
-}
-
 const CHolzFlaeche* CMaschinenUebergabe::ErsteFlaecheNachArt(int nArt) const
 {
     if (!m_pAktuellerKoerper)

@@ -233,7 +233,7 @@ BOOL CMaschinenUebergabe::ErzeugeZapfenloch(CZapfen& zapfen)
     pSatz->m_dWert2 = zapfen.GetDicke().m_Value;
     pSatz->m_dWert3 = zapfen.GetLaenge().m_Value;
     // A log's mortise in a side face reaches through what its pattern adds to its width.
-    if (m_pAktuellesHolz->GetBenutzerBezeichnung() == CHolz::kArtBlockbohle && (nSeite == 2 || nSeite == 4))
+    if (m_pAktuellesHolz->GetBezeichnungsId() == CHolz::kArtBlockbohle && (nSeite == 2 || nSeite == 4))
         pSatz->m_dWert3 += std::fabs(B - m_dBreite);
     pListe->push_back(std::move(pSatz));
     return TRUE;

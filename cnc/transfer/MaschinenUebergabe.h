@@ -179,22 +179,90 @@ public:
     // One hand-off: of the member alone, or (null) of the selection or the whole project. 1 when
     // the run went through, 0 when it ended early (told to the user).
     BOOL Uebergeben(CHolz* pHolz);
-    // Each member's record list goes with its records.
+    // Each member's record list goes with its records, of the members and of those held back.
     void HoelzerFreigeben();
-    // The members to transfer (MaschinenSammeln.cpp): the one given, else the selection or every
-    // member; whether there is one.
+
+    // ---- Collection of the members to transfer (MaschinenSammeln.cpp) ----
+    // The members of the run: with a member given that one alone, refused and reported when it is
+    // not longer than the machine's smallest length; else every transferable member of the project
+    // with "Alle übergeben" (unless appending), or the members selected on the active sheet (no
+    // length check there). Purlins go to the second array when markings carry their text. Every
+    // member taken gets a new record list, each once. A fresh run (not appending) numbers anew:
+    // every member's piece numbers are reset and the highest number is 0. Whether a member was taken.
     BOOL SammleHoelzer(CHolz* pEinzeln);
-    // The member passes over the members array (MaschinenSammeln.cpp).
-    void HoelzerDurchlaufen();
-    // The highest number a member of the project with a body carries; 0 when none.
+    // Resets the piece numbers of every member of the project, in store order, and marks each
+    // modified; with "Alle übergeben" and no single member it takes every transferable member longer
+    // than the smallest length.
+    void BereiteHoelzerVor(BOOL bEinzeln);
+    // The highest piece number a member of the project with a body carries; 0 when none.
     static int ErmittleHoechsteNummer();
-    // The member's drill bodies in list order, those a later body of the list holds left out: of
-    // kinds 3 and 4 (the drillings the lap records count) with bBlattBohrungen, else of every other
-    // kind (those that become drilling records of their own).
-    static std::vector<CBohrMultiPlane*> GesammelteBohrungen(CHolz& holz, BOOL bBlattBohrungen);
     // Whether the member can go to a machine at all: it has a body, is no round timber and its
     // cross-section is not of material code 2.
     static BOOL IstUebergebbar(const CHolz& holz);
+
+    // ---- The member pass per body piece (HolzDurchlauf.cpp) ----
+    // The member passes (HoelzerDurchlaufen; "HolzDurchlauf" in the first description): each member
+    // of the members array, each of its separate body pieces in order along it, becomes its records
+    // and goes to the writer: NeuesHolz (NeuerHolzDatensatz), the piece's machine frame, the
+    // machining dispatch and head cuts, the markings, the oblique long faces, the cut groups with
+    // the member-kind analysis, the recogniser chain twice and the split of the rest, the drillings
+    // and the planing, SchreibeHolz (HolzAbschliessen); the list is emptied after each piece and
+    // goes after the member. A hip rafter is first recomputed without its automatic notches. An
+    // exception ends the pass: it is written to the error file with its member, the run's failure
+    // is kept for the user (GetDurchlaufFehler) and the answer is FALSE.
+    BOOL HoelzerDurchlaufen();
+    // Whether the current piece fits the machine: longer than the smallest length, width and height
+    // within the machine's limits (bounds included); a piece that does not is reported by its cause.
+    BOOL PruefeAbmessungen();
+    // The machine frame of the current piece (Holztransformation, the member frame field): the
+    // member's axes with the origin at the piece's least corner, moved back along X to a start head
+    // body that reaches beyond the start face.
+    void BerechneHolztransformation();
+    // The member-kind analysis of the cut groups (SchnitteNachHolzArt in the first description):
+    // the notch analyses, the markings of rafters and purlins, the log-wall joints.
+    void AnalysiereNachHolzart(CESchnittListe& gruppen);
+    // Deletes every record of the current member's list; with bLoeschen the list goes too.
+    void LeereMaschinenListe(BOOL bLoeschen);
+    // The text the user is told when the last pass failed; empty after a pass that went through.
+    const CString& GetDurchlaufFehler() const { return m_strDurchlaufFehler; }
+
+    // ---- Drillings, planing records and the turn for the writer (BohrenHobelnDrehen.cpp) ----
+    // The member's drill bodies in list order, those a later body of the list covers left out
+    // (SammleBohrungen; a later body covers one when its start lies on the other's axis and its
+    // diameter is not below the other's less eps, CBohrMultiPlane::Enthaelt, "Deckt"): of kinds 3
+    // and 4 (the drillings the lap records count) with bBlattBohrungen, else of every other kind.
+    static std::vector<CBohrMultiPlane*> GesammelteBohrungen(CHolz& holz, BOOL bBlattBohrungen);
+    // The drilling records of the current member: one for each drilling of the kinds other than 3
+    // and 4 that no later one covers.
+    void ErzeugeBohrungen();
+    // The overhang planing records of the current piece for rafters, edge rafters, purlins and hip
+    // rafters that are no valley boards, when the machine plans the overhang: the planing
+    // calculator's records with the machine's planed sides (CHobeln::GetHobellaenge), never
+    // machinings of the member.
+    void UeberstandHobeln();
+    // Turns the piece's records by the quarter turns that bring the side holding strictly the most
+    // laps of kind 16 (with bMitBlatt11 also of kind 11 square across) or, when more, notches (with
+    // bMitKerven, those without a second angle) to the target side 1 to 4; nothing when no side
+    // holds strictly the most.
+    void DreheNachBearbeitungen(int nSeite, BOOL bMitBlatt11, BOOL bMitKerven);
+
+    // ---- What the run's writers and analyses share (Runden.cpp, AnalyseHilfen.cpp) ----
+    // A value a writer has scaled to its file's integer unit as a 32-bit integer: rounded to a
+    // multiple of 1/n with halves away from zero, then truncated; a value beyond the 32-bit range
+    // (or not a number) saturates to the nearest bound (0) and is reported with the member.
+    int Runden(double v, int n);
+    // The same without the report; bAusserhalb tells whether the value saturated.
+    static int RundeGesaettigt(double v, int n, bool& bAusserhalb);
+    // Whether the direction runs along the current member's Y or Z axis, either sense, within
+    // 0.01 degree; FALSE without a member.
+    BOOL IstQuerRichtung(const CPunkt& richtung) const;
+    // Appends the face's outline points in the member frame, one for each edge in the face's own
+    // sense; the array's size afterwards (EckenImHolzSystem empties the array first).
+    int FlaechenEckpunkte(std::vector<CPunkt>& punkte, const CHolzFlaeche& flaeche) const;
+    // Moves the first face of the source from nStart on that shares an edge with the group's first
+    // face into the group (its source entry becomes null); at most one face per call.
+    static void HaengeNachbarflaecheAn(std::vector<CHolzFlaeche*>& gruppe, std::size_t nStart,
+                                       std::vector<CHolzFlaeche*>& quelle);
 
     // ---- End joints, head cuts, markings and log-wall joints of a member piece ----
     // The machining dispatch of the member pass (KopfVerbindungen.cpp): every machining of the
@@ -228,8 +296,6 @@ public:
     // Whether a decorative end leaves room for a head cut beside it: "DoppelterKopfErlaubt" of
     // LetzteEingabe.ini [Maschine], 1 and written back when missing.
     static BOOL DoppelterKopfErlaubt();
-    // Whether a model direction lies along the member's Y or Z axis within 0.01 degree.
-    BOOL IstQuerRichtung(const CPunkt& richtung) const;
 
     // Head cuts (Kopfschnitte.cpp): the plane end faces of the piece become cut records (code 1) at
     // the start (end 5) and at the end (end 6) unless a joint occupies that end; both done flags are
@@ -410,8 +476,6 @@ public:
     // Whether the face's plane has corners of the current body strictly on both sides: a recess
     // face, not one that bounds the body from outside.
     BOOL SchneidetKoerper(const CHolzFlaeche* pFlaeche) const;
-    // The member-kind treatment of the groups before recognition.
-    void SchnitteNachHolzArt(CESchnittListe& schnitte);
     // Group tests that other recognisers call too. Two faces each of kind 12 or 13; two
     // perpendicular faces of which exactly one is parallel to the member's second or third axis;
     // the largest distance of the face's corners (member frame) from the plane (member frame).
@@ -473,10 +537,17 @@ public:
     // Whether the group is a corner recess of three mutually perpendicular faces at a long side
     // whose corner is open; its meeting point and inner edges into ecke and kanten (EckKerve.cpp).
     BOOL IstEckKerve(CESchnittArr& gruppe, CPunkt& ecke, CObjKanteArray& kanten);
-    // The notch conversion of a three-face corner: 1 when it made the notch's record. The record
-    // needs the member's reference edge and the seat selection of the notch analysis, which are not
-    // built yet: it answers 0 and the group goes on to the later recognisers.
-    int KerveUmwandeln(CESchnittArr& gruppe, const CPunkt& ecke, const CObjKanteArray& kanten, BOOL bFlag);
+    // The notch conversion of a three-face corner (EckKerve.cpp): the notch record (code 6 or 8 on
+    // the bottom) of the corner measured against the member's reference edge; TRUE when it was
+    // appended. No record for a corner whose seat selection fails, on a member without a reference
+    // edge or whose seat angle is a multiple of 90 degrees: the group goes on to the later
+    // recognisers.
+    BOOL EckKerve(CESchnittArr& gruppe, const CPunkt& ecke, const CObjKanteArray& kanten);
+    // The seat selection of a three-face corner: the index of the seat face, of the second face
+    // (negative when none) and the seat's three directions (model coordinates): across the seat,
+    // along its corner edge and into the member towards the bottom; whether a seat was found.
+    BOOL WaehleKervenflaechen(const CESchnittArr& gruppe, const CPunkt& ecke, const CObjKanteArray& kanten,
+                              int& nSitz, int& nZweite, CPunkt& p1, CPunkt& p2, CPunkt& p3) const;
     // The index of the corner group's face that lies square to a member side, or −1; the
     // notch side, the found face's normal reversed, the direction from the corner along that face's
     // first corner edge and their cross product.
@@ -493,6 +564,46 @@ public:
     // The current member's drillings of kinds 3 and 4 whose start lies strictly between the two x
     // of the member frame: their count is added, the diameter is the last one's.
     void ZaehleBohrungenImBereich(double dVon, double dBis, int& nAnzahl, double& dDurchmesser) const;
+
+    // ---- The notch analyses of a member piece ----
+    // They find the members the piece rests on or that cross it and turn each contact into a notch,
+    // lap or replacement-notch record; contacts no record describes go to m_Verschneidungshoelzer,
+    // whose members VerschneideMitHoelzern turns into further cut groups. Both analyses end at the
+    // first exception, keeping the records made; they answer 0 then (the pass reads no answer).
+    //
+    // The rafter analysis (SparrenKerven.cpp): the horizontal bearing members below the piece's
+    // reference edge, each notch measured against that edge; 0 without a reference edge.
+    int SparrenKervenAnalyse(CESchnittListe& gruppen);
+    // The general analysis (PartnerKerven.cpp): every overlapping member handed to KervenZuHolz
+    // with the pitch of the member's carrier plane.
+    int KervenAnalyse(CESchnittListe& gruppen);
+    // The notch (code 5 or 9) or lap (code 16) the partner carries the piece with; valley boards go
+    // to KehlbohlenKerven. Whether a record was made (or the partner counts as handled).
+    BOOL KervenZuHolz(CHolz& partner, double dTraegerNeigung);
+    // The notch of a valley board on the partner, on its back or front face (KehlbohlenKerven.cpp).
+    BOOL KehlbohlenKerven(CHolz& partner);
+    // The notches of the bearing members the current member is lapped with (BlattKerven.cpp), taken
+    // from the lap machining; each pair made is taken out of the list and of the intersection.
+    void KervenAusBearbeitungen(CRefObjectArray<CHolz>& traeger);
+    // The contacts left over intersected with the piece (Verschneidung.cpp): its body is replaced
+    // by the result and each partner's contact faces join the groups.
+    void VerschneideMitHoelzern(CESchnittListe& gruppen);
+    // Two heart notches (code 8) at one seat get the smaller depth.
+    void FasseHerzkervenZusammen();
+    // The replacement notches (ErsatzKerven.cpp) of machines that cut no oblique seat: a plain notch
+    // (code 5) the machine can cut, a marker where the seat line meets the face and a line in the
+    // error file. The bottom one of the two points where the seat line leaves the member (member
+    // frame); the back and front ones of two world points, the record's end given. A line that
+    // cannot be clipped to the member makes nothing.
+    void ErsatzkerveUnten(const CPunkt& a, const CPunkt& b, double dWinkel);
+    void ErsatzkerveHinten(const CPunkt& a, const CPunkt& b, double dWinkel, int nEnde);
+    void ErsatzkerveVorne(const CPunkt& a, const CPunkt& b, double dWinkel, int nEnde);
+    // The bottom one of a line of the member frame, clipped to the two side planes.
+    void ErsatzkerveUntenAnKante(const CPunkt& a, const CPunkt& b, double dWinkel);
+    // The bottom one where a bearing edge ends at p (world) inside the piece; enden and schnitte are
+    // the world end points and side-plane points (member frame) of every bearing member.
+    void ErsatzkerveUntenMehrfach(const CPunkt& p, const std::vector<CPunkt>& enden,
+                                  const std::vector<CPunkt>& schnitte, double dWinkel, CHolz& partner);
 
     // ---- Laps on a side face and along a cross edge (SeitenBlatt.cpp) ----
     // Two perpendicular faces of which one lies along a long side and the other crosses the member:
@@ -652,11 +763,15 @@ public:
     int m_bAlleUebergeben = 0;
     int m_bZusammenfassen = 1;
     int m_nHolzNummer = 0;
+    // The member pass: the index of the current body piece from 1; the failure of the last pass.
+    int m_nKoerperIndex = 0;
+    CString m_strDurchlaufFehler;
     int m_bNummerierungslauf = 0;
     int m_bZangenunterkanteMarkieren = 0;
     int m_bVerdeckteKerven = 0;
     int m_bPfettenbreiteBeiKerven = 0;
     int m_bMarkierungMitText = 0;
+    // Whether the machine cuts replacement notches in place of oblique seats (the notch option).
     int m_nKervenOption = 0;
     int m_nHoechsterLauf = 0;
     int m_bFehlerZeigen = 0;
@@ -680,6 +795,8 @@ public:
     double m_dLaenge = 0.0;
     int m_bSparrenDrehen = 0;
     int m_bAnhaengen = 0;
+    // The members the notch analyses leave to the intersection with the piece.
+    CRefObjectArray<CHolz> m_Verschneidungshoelzer;
     // Where a marking's text stands ("Textplazierung"); −1 where the writer sets none.
     int m_nTextPlatzierung = -1;
 
@@ -690,8 +807,14 @@ protected:
 private:
     // The run after the wait cursor is shown.
     BOOL UebergebeHoelzer(CHolz* pHolz);
-    // The member passes and the writer's records for one array of members.
-    void DurchlaufUndSchreiben();
+    // The member passes and the writer's records for one array of members; FALSE when the pass
+    // failed (nothing is written then).
+    BOOL DurchlaufUndSchreiben();
+    // A member taken into the run: to the purlins held back or the members, each once, with a new
+    // record list.
+    void NimmHolz(CHolz& holz);
+    // The member pass over the current member's body pieces.
+    void StueckeDurchlaufen(CHolz& holz);
     // Opens the error file when it is not open; whether it is.
     BOOL OeffneFehlerDatei();
 

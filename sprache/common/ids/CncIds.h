@@ -20,6 +20,14 @@
 #define IDS_P10_ZEILE_UNGUELTIG 13304
 // The progress of the member passes
 #define IDS_HOELZER_UEBERGEBEN 9069
+// A piece the machine cannot take, by its cause (%s: the member's name)
+#define IDS_HOLZ_ZU_KURZ 8086
+#define IDS_HOLZ_BREITE_AUSSERHALB 13320
+#define IDS_HOLZ_HOEHE_AUSSERHALB 13321
+// A value beyond the machine file's integer range, set to its limit (%s: the value)
+#define IDS_WERT_AUSSERHALB 13322
+// A member pass that failed (%s: the member's name, %s: the cause)
+#define IDS_DURCHLAUF_FEHLER 13323
 
 // The project-number dialog: the number with its label, the append box and the note beside it
 #define IDD_BV_NUMMER 30869

@@ -1,0 +1,7 @@
+// The rafter notch analysis of a member piece.
+#include "cnc/transfer/MaschinenUebergabe.h"
+
+int CMaschinenUebergabe::SparrenKervenAnalyse(CESchnittListe&)
+{
+    return 0;
+}

@@ -183,4 +183,26 @@ TEST_F(Markierungen, TwoInscriptionsInOnePlaceWithOneTextAreBothRecorded)
     for (const CRefPointer<CHolzbeschriftung>& pText : texte)
         pText->EntferneHolz(pHolz);
 }
+
+TEST_F(Markierungen, AMarkWhoseMiddleLiesInsideTheCrossSectionIsNone)
+{
+    // The inscription's edge across the top of a member 0.2 high, 1 from the start: in a frame 0.2
+    // high it lies on the top; in one 0.3 high its middle lies inside the section.
+    const CRefPointer<CHolz> pHolz = HolzMit(HolzPosition(IDS_KIND_RAFTER), Balken(4.0));
+    const CRefPointer<CHolzbeschriftung> pText(new CHolzbeschriftung);
+    pText->AddHolz(*pHolz);
+    pText->m_Seite = Int(CHolzbeschriftung::kOben);
+    pText->m_Kopf = Int(6);
+    pText->m_Abstand = Double(1.0);
+    pText->ModifyKoerper(pHolz);
+    for (const double dHoehe : {0.2, 0.3})
+    {
+        const CMaschinenSaetze& saetze = m_uebergabe.SetzeHolz(*pHolz, 4.0, 0.1, dHoehe);
+        EXPECT_EQ(m_uebergabe.MarkerAusBeschriftung(*pText), dHoehe == 0.2 ? TRUE : FALSE) << dHoehe;
+        ASSERT_EQ(saetze.size(), dHoehe == 0.2 ? 1u : 0u) << dHoehe;
+        for (const auto& pSatz : saetze)
+            EXPECT_EQ(pSatz->m_nSeite, CMaschinenBearbeitung::kOben);
+    }
+    pText->EntferneHolz(pHolz);
+}
 } // namespace markierungen_test

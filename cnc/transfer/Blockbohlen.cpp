@@ -66,7 +66,7 @@ void WeltBox(const CHolzMultiPlane& koerper, CPunkt& minimum, CPunkt& maximum)
 void CMaschinenUebergabe::BlockbohlenVerbindungen()
 {
     CHolz* pBohle = m_pAktuellesHolz;
-    if (!pBohle || !m_pAktuellerKoerper || pBohle->GetBenutzerBezeichnung() != CHolz::kArtBlockbohle)
+    if (!pBohle || !m_pAktuellerKoerper || pBohle->GetBezeichnungsId() != CHolz::kArtBlockbohle)
         return;
     const CWand* pWand = pBohle->GetWand();
     if (!pWand)
@@ -100,7 +100,7 @@ void CMaschinenUebergabe::BlockbohlenVerbindungen()
         const double z1 = bErste ? ecke.dBis1 : ecke.dBis2;
         const double d = pSchichten->GetStaerke(pSchichten->GetErsteNr()).m_Value;
         const CPunkt eckpunkt = InHolzSystem(ecke.Eckpunkt);
-        EckAbgratung(ecke, InHolzSystem(bohleMin), InHolzSystem(bohleMax), a, b);
+        EckAbgratung(InHolzSystem(bohleMin), InHolzSystem(bohleMax), a, b);
         CRefObjectArray<CHolz> bohlen;
         if (weltMin.z > z1 || weltMax.z < z0 ||
             BeruehrendeBohlen(*pAndere, CHolz::kArtBlockbohle, bohlen, *m_pAktuellerKoerper) == 0)
@@ -190,9 +190,8 @@ void CMaschinenUebergabe::KreuzeckVerbindung(const SBlockbohlenEcke& ecke, const
     pListe->push_back(std::move(pSatz));
 }
 
-void CMaschinenUebergabe::EckAbgratung(const SBlockbohlenEcke& ecke, const CPunkt& bohleMin,
-                                       const CPunkt& bohleMax, const CPunkt& musterMin,
-                                       const CPunkt& musterMax)
+void CMaschinenUebergabe::EckAbgratung(const CPunkt& bohleMin, const CPunkt& bohleMax,
+                                       const CPunkt& musterMin, const CPunkt& musterMax)
 {
     CMaschinenSaetze* pListe = GetMaschinenListe();
     const double dGrenze = 10.0 * GeoEps();
@@ -204,7 +203,6 @@ void CMaschinenUebergabe::EckAbgratung(const SBlockbohlenEcke& ecke, const CPunk
     double t2 = 0.0;
     if (pWand)
         CBlockbohlenDaten::Get().GetBohlenStaerken(*pWand, t1, t2);
-    (void)ecke;
     auto pSatz = std::make_unique<CMaschinenAbgratung>(4);
     pSatz->m_Position = bohleMax;
     pSatz->m_Position.z = m_pAktuellesHolz->GetBreite() / 2.0;
@@ -233,7 +231,7 @@ int CMaschinenUebergabe::BeruehrendeBohlen(const CWand& andereWand, UINT nArt, C
     CTypIter<CHolz> hoelzer;
     for (CHolz* pHolz = hoelzer.GetNext(); pHolz; pHolz = hoelzer.GetNext())
     {
-        if (pHolz->GetWand() != &andereWand || pHolz->GetBenutzerBezeichnung() != nArt ||
+        if (pHolz->GetWand() != &andereWand || pHolz->GetBezeichnungsId() != nArt ||
             !pHolz->GetKoerper())
             continue;
         CPunkt minimum;

@@ -194,6 +194,7 @@ BOOL CMaschinenUebergabe::ErzeugeZapfenloch(CZapfen& zapfen)
         return FALSE;
     const CPunkt mitte = 0.5 * (p1 + p2);
     CPunkt d = RichtungImHolzSystem(zapfen.GetZapfenRichtung());
+    constexpr double kRechter = kPi / 2.0;
     std::unique_ptr<CMaschinenZapfen> pSatz;
     if (bSchraeg)
     {
@@ -205,16 +206,16 @@ BOOL CMaschinenUebergabe::ErzeugeZapfenloch(CZapfen& zapfen)
             if (d.y < 0.0)
                 d = -d;
             const double a = d.GetWinkelXY();
-            pSatz->m_dWinkel1 = nSeite == 1 ? (kPi / 2.0) - a : a - (kPi / 2.0);
+            pSatz->m_dWinkel1 = nSeite == 1 ? kRechter - a : a - kRechter;
         }
         else
         {
             if (d.z < 0.0)
                 d = -d;
             double a = d.GetNeigungswinkel();
-            if (!(d.x > GeoEps()) && a < (kPi / 2.0))
+            if (!(d.x > GeoEps()) && a < kRechter)
                 a = kPi - a;
-            pSatz->m_dWinkel1 = nSeite == 2 ? (kPi / 2.0) - a : a - (kPi / 2.0);
+            pSatz->m_dWinkel1 = nSeite == 2 ? kRechter - a : a - kRechter;
         }
     }
     else if (std::fabs(d.x) > 0.5)
@@ -233,7 +234,7 @@ BOOL CMaschinenUebergabe::ErzeugeZapfenloch(CZapfen& zapfen)
     pSatz->m_dWert2 = zapfen.GetDicke().m_Value;
     pSatz->m_dWert3 = zapfen.GetLaenge().m_Value;
     // A log's mortise in a side face reaches through what its pattern adds to its width.
-    if (m_pAktuellesHolz->GetBenutzerBezeichnung() == CHolz::kArtBlockbohle && (nSeite == 2 || nSeite == 4))
+    if (m_pAktuellesHolz->GetBezeichnungsId() == CHolz::kArtBlockbohle && (nSeite == 2 || nSeite == 4))
         pSatz->m_dWert3 += std::fabs(B - m_dBreite);
     pListe->push_back(std::move(pSatz));
     return TRUE;

@@ -156,7 +156,7 @@ void CMaschinenUebergabe::GratsparrenMarkierungen()
     CTypIter<CHolz> hoelzer;
     for (CHolz* pGrat = hoelzer.GetNext(); pGrat; pGrat = hoelzer.GetNext())
     {
-        if (pGrat == m_pAktuellesHolz || pGrat->GetBenutzerBezeichnung() != IDS_KIND_HIP_RAFTER ||
+        if (pGrat == m_pAktuellesHolz || pGrat->GetBezeichnungsId() != IDS_KIND_HIP_RAFTER ||
             !KoerperUeberschneidenSich(pGrat->GetKoerper(), m_pAktuellerKoerper, 0.0))
             continue;
         CPunkt x;
@@ -203,7 +203,7 @@ void CMaschinenUebergabe::SparrenAnalyse()
     CTypIter<CHolz> hoelzer;
     for (CHolz* pZange = hoelzer.GetNext(); pZange; pZange = hoelzer.GetNext())
     {
-        const UINT nArt = pZange->GetBenutzerBezeichnung();
+        const UINT nArt = pZange->GetBezeichnungsId();
         if ((nArt != IDS_KIND_RIDGE_CLEAT && nArt != IDS_KIND_DOUBLE_TIE) || !pZange->GetKoerper() ||
             !KoerperUeberschneidenSich(pZange->GetKoerper(), m_pAktuellerKoerper, 0.005))
             continue;

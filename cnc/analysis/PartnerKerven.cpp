@@ -176,10 +176,10 @@ BOOL CMaschinenUebergabe::KervenZuHolz(CHolz& partner, double dTraegerNeigung)
         }
         const CBasePosition* pPosition = m_pAktuellesHolz->GetPosition();
         const CTraegerFlaeche* pTraeger = pPosition ? pPosition->GetTraegerFlaeche() : nullptr;
-        // Valley boards are notched on their side faces, which is not made yet: the intersection
-        // takes them.
-        if (!pTraeger || m_pAktuellesHolz->IstKehlBohle())
+        if (!pTraeger)
             return FALSE;
+        if (m_pAktuellesHolz->IstKehlBohle())
+            return KehlbohlenKerven(partner);
         const double wp = Auflagewinkel(partner);
         CPunkt xp;
         partner.GetRichtungX(xp);

@@ -10,6 +10,8 @@
 #include "core/ScopedInstall.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/tests/HolzKoerperHilfen.h"
+#include "model/carriers/TraegerKante.h"
+#include "model/positions/KehlBohle.h"
 #include "model/positions/Pfette.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ModellAttrappen.h"
@@ -512,4 +514,81 @@ TEST(ErsatzKerven, TheSeatLineIsClippedToTheMemberItsMarkerSetOnTheFaceAndTheLin
         EXPECT_NE(text.find(std::string(zeile) + "\r\n"), std::string::npos);
         EXPECT_EQ(uebergabe.m_bFehlerZeigen, 0) << "the lines do not ask for the file to be shown";
     }
+}
+
+namespace
+{
+// A valley board 3 long, 0.1 wide and 0.2 high along world x, its valley line along x; a partner
+// 0.08 square rising at 30 degrees and running at 45 degrees in plan from near the board's front
+// far out over its back, its Y axis level or tilted.
+class KehlbohlenKerven : public KervenAnalyse
+{
+protected:
+    class FKehlPosition : public FPosition<CBasePosition>
+    {
+    public:
+        using FPosition<CBasePosition>::FPosition;
+        CTraegerKante* GetTraegerKante() const override { return m_pKehle; }
+        CRefPointer<CTraegerKante> m_pKehle{new CTraegerKante(CPunkt(0, 0, 0), CPunkt(3, 0, 0), 0)};
+    };
+
+    BOOL Kerve(double dKipp)
+    {
+        auto* pPosition = CTestPositionen::Halte(new FKehlPosition(IDS_KIND_HIP_RAFTER));
+        pPosition->m_pMuster = new CKehlBohle;
+        pPosition->SetRahmen({CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1), CPunkt(0, 0, 0)});
+        m_hoelzer.emplace_back(new CHolz(pPosition, TRUE));
+        CHolz* pBohle = m_hoelzer.back();
+        pBohle->SetKoerper(Quader({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 0}}, 3, 0.1, 0.2));
+        m_Uebergabe.SetzeAktuellesHolz(pBohle);
+        m_pListe = &pBohle->NeueMaschinenListe();
+
+        const double b = kPi / 6.0;
+        const CPunkt x(std::cos(b) * std::cos(kPi / 4.0), std::cos(b) * std::sin(kPi / 4.0), std::sin(b));
+        const CPunkt quer(-std::sin(kPi / 4.0), std::cos(kPi / 4.0), 0);
+        const CPunkt y = std::cos(dKipp) * quer + std::sin(dKipp) * x.Kreuzprodukt(quer);
+        const CPunkt z = x.Kreuzprodukt(y);
+        CRefPointer<CHolzMuster> pMuster(new CHolzMuster);
+        pMuster->m_ZusatzAngabe = Int(1);
+        CHolz* pPartner =
+            Neues(IDS_KIND_RAFTER, pMuster, {x, y, z, CPunkt(1.0, 0.05, 0.1) - 0.3 * x - 0.04 * y - 0.04 * z},
+                  2.3, 0.08, 0.08);
+        return m_Uebergabe.KehlbohlenKerven(*pPartner);
+    }
+
+    CMaschinenSaetze* m_pListe = nullptr;
+};
+} // namespace
+
+TEST_F(KehlbohlenKerven, ARafterMeetingTheBoardObliquelyIsANotchInItsFrontFace)
+{
+    ASSERT_TRUE(Kerve(0.0));
+    ASSERT_EQ(m_pListe->size(), 1u);
+    const CMaschinenKerve& kerve = AlsKerve(*m_pListe, 0);
+    // Its edge runs towards the board's front: horizontally (−1, −1, 0)/√2, 135 degrees from the
+    // valley line; against that line's direction once it is taken square to the level normal of the
+    // edge, so code 6. The board's back is no side plane flush with it: the front face.
+    EXPECT_EQ(kerve.m_nCode, 6);
+    EXPECT_EQ(kerve.m_nSeite, CMaschinenBearbeitung::kAnfang);
+    EXPECT_EQ(kerve.m_nFlaeche, CMaschinenBearbeitung::kRechts);
+    EXPECT_NEAR(kerve.m_dWinkel1, kPi / 6.0, 1e-9) << "the rafter's rise";
+    EXPECT_NEAR(kerve.m_dWinkel2, 3.0 * kPi / 4.0, 1e-9);
+    EXPECT_GT(kerve.m_dTiefe, 0.0);
+}
+
+TEST_F(KehlbohlenKerven, ATiltedRafterIsHandledWithoutANotchAndReplacementNotchesGoToTheFrontFace)
+{
+    // Its Y axis turned by 2 degrees about its length: 0.866 · sin 2° = 0.030 of it along the board's
+    // Z axis, above 0.026.
+    EXPECT_TRUE(Kerve(2.0 * kPi / 180.0));
+    EXPECT_TRUE(m_pListe->empty());
+
+    m_Uebergabe.m_nFamilie = kFamilieMafell;
+    m_Uebergabe.m_nKervenOption = 1;
+    ASSERT_TRUE(Kerve(0.0));
+    ASSERT_EQ(m_pListe->size(), 2u);
+    EXPECT_EQ(AlsKerve(*m_pListe, 0).m_nFlaeche, CMaschinenBearbeitung::kRechts);
+    EXPECT_EQ(dynamic_cast<const CMaschinenMarker&>(*m_pListe->at(1)).m_nSeite,
+              CMaschinenBearbeitung::kRechts);
+    EXPECT_NE(Fehlerdatei().find("ErsatzkerveVorne\r\n"), std::string::npos);
 }

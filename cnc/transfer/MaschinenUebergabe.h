@@ -594,12 +594,19 @@ public:
     // The general analysis (PartnerKerven.cpp): every overlapping member handed to KervenZuHolz
     // with the pitch of the member's carrier plane.
     int KervenAnalyse(CESchnittListe& gruppen);
-    // The notch (code 5 or 9) or lap (code 16) the partner carries the piece with; whether a record
-    // was made (or the partner counts as handled, its notch reported as undefined).
+    // The notch (code 5 or 9) or lap (code 16) the partner carries the piece with, a valley board's
+    // from KehlbohlenKerven; whether a record was made (or the partner counts as handled).
     BOOL KervenZuHolz(CHolz& partner, double dTraegerNeigung);
     // The contacts left over intersected with the piece (Verschneidung.cpp): its body is replaced
     // by the result and each partner's contact faces join the groups.
     void VerschneideMitHoelzern(CESchnittListe& gruppen);
+    // The notch of a valley board on the partner (KehlbohlenKerven.cpp): on its back face when the
+    // board's side opposite the valley line is flush with the side plane there, else on its front
+    // face, or the replacement notch; whether the partner counts as handled (also when its seat is
+    // refused without a record). The board's long edge opposite the side face whose normal its Y
+    // axis runs along, turned with the direction; FALSE when there is none.
+    BOOL KehlbohlenKerven(CHolz& partner);
+    BOOL FindeGegenkante(CKante& kante, const CPunkt& richtung) const;
     // Two heart notches (code 8) at one seat get the smaller depth.
     void FasseHerzkervenZusammen();
     // The replacement notches (ErsatzKerven.cpp) of machines that cut no oblique seat: a plain notch

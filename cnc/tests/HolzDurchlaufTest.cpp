@@ -103,7 +103,8 @@ protected:
 
 TEST_F(HolzDurchlauf, EachSeparatePieceGoesToTheWriterWithItsOwnLengthAndRecords)
 {
-    // Two pieces 1.5 and 2.5 long, each planed over its whole length by the member's one planing.
+    // Two pieces 1.5 and 2.5 long, each planed over its whole length by the member's one planing
+    // and cut square at both ends.
     const CRefPointer<CHolz> pHolz =
         Gesammelt(m_uebergabe, IDS_KIND_UNKNOWN,
                   {{CPunkt(0, 0, 0), CPunkt(1.5, 0.1, 0.2)}, {CPunkt(2, 0, 0), CPunkt(4.5, 0.1, 0.2)}});
@@ -113,8 +114,8 @@ TEST_F(HolzDurchlauf, EachSeparatePieceGoesToTheWriterWithItsOwnLengthAndRecords
 
     EXPECT_TRUE(m_uebergabe.HoelzerDurchlaufen());
     const std::vector<std::string> erwartet = {"Kopfzeile", "NeuesHolz 1.50 0.10 0.20 0",
-                                               "SchreibeHolz 1.50 0.10 0.20 1", "NeuesHolz 2.50 0.10 0.20 0",
-                                               "SchreibeHolz 2.50 0.10 0.20 1"};
+                                               "SchreibeHolz 1.50 0.10 0.20 3", "NeuesHolz 2.50 0.10 0.20 0",
+                                               "SchreibeHolz 2.50 0.10 0.20 3"};
     EXPECT_EQ(m_uebergabe.m_Protokoll, erwartet);
     EXPECT_EQ(pHolz->GetMaschinenListe(), nullptr) << "the list goes with its member's turn";
     EXPECT_EQ(m_uebergabe.m_Hoelzer.GetSize(), 0);
@@ -129,7 +130,8 @@ TEST_F(HolzDurchlauf, EachSeparatePieceGoesToTheWriterWithItsOwnLengthAndRecords
     EXPECT_TRUE(nummerierung.HoelzerDurchlaufen());
     EXPECT_EQ(nummerierung.m_Hoelzer.GetSize(), 1);
     ASSERT_NE(pNummeriert->GetMaschinenListe(), nullptr);
-    EXPECT_EQ(pNummeriert->GetMaschinenListe()->size(), 0u) << "a numbering run makes no planing records";
+    EXPECT_EQ(pNummeriert->GetMaschinenListe()->size(), 4u)
+        << "both pieces' head cuts, and no planing records in a numbering run";
     pHobel->EntferneHolz(pHolz);
     pHobel->EntferneHolz(pNummeriert);
 }
@@ -145,19 +147,20 @@ TEST_F(HolzDurchlauf,
         std::vector<std::string> protokoll;
         const char* pszMeldung;
     };
+    // A piece taken gets its two head cuts.
     const Kisten schmal = {{CPunkt(0, 0, 0), CPunkt(2, 0.38, 0.2)}};
     const Fall faelle[] = {
         {"0.8 refused, 0.85 taken",
          kFamilieK1,
          {{CPunkt(0, 0, 0), CPunkt(0.8, 0.1, 0.2)}, {CPunkt(1, 0, 0), CPunkt(1.85, 0.1, 0.2)}},
-         {"NeuesHolz 0.85 0.10 0.20 0", "SchreibeHolz 0.85 0.10 0.20 0"},
+         {"NeuesHolz 0.85 0.10 0.20 0", "SchreibeHolz 0.85 0.10 0.20 2"},
          "Timber S7 is not longer than the machine's smallest timber length!"},
         // The P8 is of the P10's family and shares its limits.
         {"0.38 wide on the P10 family", kFamilieP10, schmal, {}, "The width of timber S7 lies outside"},
         {"0.38 wide on the K1",
          kFamilieK1,
          schmal,
-         {"NeuesHolz 2.00 0.38 0.20 0", "SchreibeHolz 2.00 0.38 0.20 0"},
+         {"NeuesHolz 2.00 0.38 0.20 0", "SchreibeHolz 2.00 0.38 0.20 2"},
          nullptr},
         {"0.004 high on the P10 family",
          kFamilieP10,

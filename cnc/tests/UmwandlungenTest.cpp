@@ -75,15 +75,35 @@ TEST_F(Umwandlungen, TheFirstMembersHeadJointsGoToTheirConversionsWhichMarkTheEn
         const char* pszName;
         std::function<CKopfBearbeitung*()> erzeuge;
         BOOL bAntwort;
-        std::pair<std::string, int> aufruf;
+        std::vector<std::pair<std::string, int>> aufrufe;
         int bAnfang;
         int bEnde;
+        bool bKopfKoerper = true;
+        // The partner's housing of a dovetail or a step joint; a tenon's mortise is no conversion.
+        std::vector<std::pair<std::string, int>> partnerAufrufe = {};
     };
+    // A joint whose conversion makes no record leaves its end to the head cuts; one whose head body
+    // is missing (an inactive joint) is not converted at all.
     const Fall faelle[] = {
-        {"tenon at the end", [] { return new CZapfen(1, false, FALSE); }, TRUE, {"Zapfen", 0}, 0, 1},
-        {"dovetail at the start", [] { return new CSchwalbe(0); }, TRUE, {"Schwalbe", 0}, 1, 0},
-        {"step joint at the end", [] { return new CVersatz(1, FALSE, true); }, TRUE, {"Versatz", 0}, 0, 1},
-        {"tenon not converted", [] { return new CZapfen(0, false, FALSE); }, FALSE, {"Zapfen", 0}, 0, 0},
+        {"tenon at the end", [] { return new CZapfen(1, false, FALSE); }, TRUE, {{"Zapfen", 0}}, 0, 1},
+        {"dovetail at the start",
+         [] { return new CSchwalbe(0); },
+         TRUE,
+         {{"Schwalbe", 0}},
+         1,
+         0,
+         true,
+         {{"Schwalbe", 1}}},
+        {"step joint at the end",
+         [] { return new CVersatz(1, FALSE, true); },
+         TRUE,
+         {{"Versatz", 0}},
+         0,
+         1,
+         true,
+         {{"Versatz", 1}}},
+        {"tenon not converted", [] { return new CZapfen(0, false, FALSE); }, FALSE, {{"Zapfen", 0}}, 0, 0},
+        {"tenon without its head body", [] { return new CZapfen(0, false, FALSE); }, TRUE, {}, 0, 0, false},
     };
     for (const Fall& fall : faelle)
     {
@@ -92,18 +112,26 @@ TEST_F(Umwandlungen, TheFirstMembersHeadJointsGoToTheirConversionsWhichMarkTheEn
         // The member first, then its partner, as a head joint's picks make them.
         pKopf->AddHolz(*pHolz);
         pKopf->CBaseBearbeitung::AddHolz(m_pfette);
+        // The member holds its head body without owning it.
+        const CRefPointer<CHolzMultiPlane> pKopfKoerper(new CHolzMultiPlane);
+        if (fall.bKopfKoerper)
+            pHolz->SetKopfKoerper(pKopf->IstAmEnde(), pKopfKoerper);
         m_uebergabe.m_Aufrufe.clear();
         m_uebergabe.m_bAntwort = fall.bAntwort;
+        // Every piece starts with both ends free.
+        m_uebergabe.ErzeugeKopfschnitte();
 
-        // The partner's joint is the first member's: nothing is converted on it.
+        // The partner receives the joint: its housing, and no end of it is done.
         Aktuell(*m_pfette);
         m_uebergabe.UebertrageBearbeitungen();
-        EXPECT_TRUE(m_uebergabe.m_Aufrufe.empty()) << fall.pszName;
+        EXPECT_EQ(m_uebergabe.m_Aufrufe, fall.bKopfKoerper ? fall.partnerAufrufe : decltype(fall.aufrufe){})
+            << fall.pszName;
+        EXPECT_EQ(m_uebergabe.m_bAnfangUmgewandelt + m_uebergabe.m_bEndeUmgewandelt, 0) << fall.pszName;
+        m_uebergabe.m_Aufrufe.clear();
 
         Aktuell(*pHolz);
         m_uebergabe.UebertrageBearbeitungen();
-        ASSERT_EQ(m_uebergabe.m_Aufrufe.size(), 1u) << fall.pszName;
-        EXPECT_EQ(m_uebergabe.m_Aufrufe[0], fall.aufruf) << fall.pszName;
+        EXPECT_EQ(m_uebergabe.m_Aufrufe, fall.aufrufe) << fall.pszName;
         EXPECT_EQ(m_uebergabe.m_bAnfangUmgewandelt, fall.bAnfang) << fall.pszName;
         EXPECT_EQ(m_uebergabe.m_bEndeUmgewandelt, fall.bEnde) << fall.pszName;
         pKopf->EntferneHolz(pHolz);

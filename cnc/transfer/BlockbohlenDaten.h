@@ -95,7 +95,15 @@ public:
         (void)wand, (void)t1, (void)t2;
         return FALSE;
     }
-    // The pockets the joist at the wall cuts into the log, one by one.
+    // The box of the log's pattern (model coordinates, the log's axes); FALSE when the pattern gives
+    // none, when the log's own box stands for it.
+    virtual BOOL GetMusterBox(const CHolz& bohle, CPunkt& minimum, CPunkt& maximum) const
+    {
+        (void)bohle, (void)minimum, (void)maximum;
+        return FALSE;
+    }
+    // The pockets the joist at the wall cuts into the log, one by one; none when the log and the
+    // joist are no pair the connection joins.
     virtual std::vector<SDeckenbalkenTasche> GetTaschen(const CDeckenbalken_an_Wand& verbindung,
                                                         const CHolz& bohle) const
     {

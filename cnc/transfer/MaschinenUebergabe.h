@@ -345,6 +345,14 @@ public:
     {
         return Schwalbe5AchsenUmwandeln(bearbeitung);
     }
+    // An angle of an end face folded up (an angle below a right angle becomes its supplement) or,
+    // with bAb, down (one above it does).
+    static double FalteWinkel(double w, BOOL bAb);
+    // The piece's first face of the kind that has a plane; null when it has none.
+    const CHolzFlaeche* ErsteFlaecheNachArt(int nArt) const;
+    // The plane of the piece's first face of the end kind (5 or 6) in the machine frame; FALSE
+    // without one.
+    BOOL EndEbene(int nEnde, CEbene& ebene) const;
 
     // Markings (Markierungen.cpp). A marker whose receiving member is the current one, an
     // inscription: one marking record (code 30) on the long side its line's middle lies on (within
@@ -370,28 +378,38 @@ public:
     void PfettenMarkierungen();
     // The crossings of the rafters of every carrier plane with the current member.
     void SparrenPfettenMarkierungen();
+    // The marks of the members laid on the carrier plane, with the current member's front and top
+    // planes; the mark of one rafter that touches the current piece (teile: scratch for its pieces).
     void MarkierungenTraegerFlaeche(const CTraegerFlaeche& flaeche, const CEbene& vorne, const CEbene& oben);
     void SparrenMarkierung(CHolz& sparren, const CEbene& vorne, const CEbene& oben,
                            CRefObjectArray<CHolzMultiPlane>& teile);
     // The ground-plan marks (code 31) of the transfer's ground-plan marker on the current piece.
     void HausGrundMarkierungen();
+    // Where three model planes meet, in the machine frame; FALSE when they meet in no one point.
+    BOOL DreiEbenenImHolz(CPunkt& punkt, const CEbene& a, const CEbene& b, const CEbene& c) const;
 
     // Log-wall joints (Blockbohlen.cpp): the log branch of the member-kind dispatch: the pockets of
     // joists at the log's wall and the joints its corners prescribe.
     void BlockbohlenVerbindungen();
+    // The pocket records (code 43) of the active joists at the wall in the current log.
     void Deckenbalkentaschen(const CWand& wand);
     // The cross corner's record (code 42) at the corner point of the machine frame.
     void KreuzeckVerbindung(const SBlockbohlenEcke& ecke, const CPunkt& eckpunkt, double dStaerke);
-    // A chamfer (code 4) where the log's pattern reaches beyond its own box in height.
-    void EckAbgratung(const SBlockbohlenEcke& ecke, const CPunkt& bohleMin, const CPunkt& bohleMax,
-                      const CPunkt& musterMin, const CPunkt& musterMax);
+    // A chamfer (code 4) where the log's pattern reaches beyond its own box in height; both boxes in
+    // the machine frame.
+    void EckAbgratung(const CPunkt& bohleMin, const CPunkt& bohleMax, const CPunkt& musterMin,
+                      const CPunkt& musterMax);
     // The other wall's logs whose boxes overlap the piece's box (tolerance −0.01); their count.
     int BeruehrendeBohlen(const CWand& andereWand, UINT nArt, CRefObjectArray<CHolz>& bohlen,
                           const CHolzMultiPlane& teil) const;
+    // The dovetail records of a corner dovetail, of a T dovetail at a right-angled and at an oblique
+    // T-corner (a, b: the corners of the log pattern's box in the machine frame).
     void EckSchwalbe(const SBlockbohlenEcke& ecke);
     void TSchwalbe(const SBlockbohlenEcke& ecke, const CPunkt& eckpunkt, const CPunkt& a, const CPunkt& b);
     void TSchwalbeSchraeg(const SBlockbohlenEcke& ecke, const CPunkt& eckpunkt, const CPunkt& a,
                           const CPunkt& b);
+    // The laps (code 45) of an oblique corner on top and bottom, then its seal grooves on the sides;
+    // dWinkel the angle between the walls.
     void EckUeberblattung(const SBlockbohlenEcke& ecke, const CPunkt& eckpunkt, double dStaerke);
     void Dichtungsnuten(const SBlockbohlenEcke& ecke, const CPunkt& eckpunkt, double dStaerke,
                         double dWinkel);
@@ -485,8 +503,7 @@ public:
     void ErkenneSchnitte(CESchnittListe& schnitte, BOOL bErsterDurchlauf);
     // Breaks each group left into pieces for a second try; shrinks or removes it by what was made.
     void ZerlegeRestSchnitte(CESchnittListe& schnitte);
-    // A group of one face whose plane crosses the member becomes a cut record (code 1); not a piece
-    // of a rest group.
+    // The chain's first step, KopfschnittAusFlaeche (Kopfschnitte.cpp).
     BOOL EinzelSchnittErkennen(CESchnittArr& gruppe);
 
     // What the recognisers share (AnalyseHilfen.cpp). Whether no corner of the working body lies

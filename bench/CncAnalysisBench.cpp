@@ -14,6 +14,7 @@
 // The valley, hip and jack-rafter roof of an L-shaped house, every side hipped at 45°: the rafters
 // of its planes, those at the hips and the valley cut short by them as jack rafters, and its hip and
 // valley rafters, beside the building of their bodies (the rafter step and the hip rafters' body).
+#include "BankUebergabe.h"
 #include "BearbeiteteSparren.h"
 #include "DachHoelzer.h"
 
@@ -23,8 +24,8 @@
 
 namespace
 {
+using bank_uebergabe::CBankUebergabe;
 using bearbeitete_sparren::nSparren;
-using dach_hoelzer::CBankUebergabe;
 
 // The body machining of the first state.range(0) rafters: the reference.
 void BM_SparrenKoerperBearbeitung(benchmark::State& state)

@@ -6,6 +6,7 @@
 // The pass runs each member's pieces through the machining dispatch, the head cuts, the markings,
 // the analysis, the drillings and the planing, and empties its record list after each piece; the
 // collection takes every transferable member of the store, resetting its numbers.
+#include "BankUebergabe.h"
 #include "DachHoelzer.h"
 
 #include <benchmark/benchmark.h>
@@ -14,7 +15,7 @@
 
 namespace
 {
-using dach_hoelzer::CBankUebergabe;
+using bank_uebergabe::CBankUebergabe;
 using dach_hoelzer::SDachHoelzer;
 
 std::vector<CPunkt> Plan(std::int64_t nPlan)

@@ -103,8 +103,8 @@ protected:
 
 TEST_F(HolzDurchlauf, EachSeparatePieceGoesToTheWriterWithItsOwnLengthAndRecords)
 {
-    // Two pieces 1.5 and 2.5 long, each planed over its whole length by the member's one planing and
-    // cut square at both ends.
+    // Two pieces 1.5 and 2.5 long, each planed over its whole length by the member's one planing
+    // and cut square at both ends.
     const CRefPointer<CHolz> pHolz =
         Gesammelt(m_uebergabe, IDS_KIND_UNKNOWN,
                   {{CPunkt(0, 0, 0), CPunkt(1.5, 0.1, 0.2)}, {CPunkt(2, 0, 0), CPunkt(4.5, 0.1, 0.2)}});
@@ -131,7 +131,7 @@ TEST_F(HolzDurchlauf, EachSeparatePieceGoesToTheWriterWithItsOwnLengthAndRecords
     EXPECT_EQ(nummerierung.m_Hoelzer.GetSize(), 1);
     ASSERT_NE(pNummeriert->GetMaschinenListe(), nullptr);
     EXPECT_EQ(pNummeriert->GetMaschinenListe()->size(), 4u)
-        << "both pieces' head cuts: a numbering run makes no planing records";
+        << "both pieces' head cuts, and no planing records in a numbering run";
     pHobel->EntferneHolz(pHolz);
     pHobel->EntferneHolz(pNummeriert);
 }
@@ -147,6 +147,7 @@ TEST_F(HolzDurchlauf,
         std::vector<std::string> protokoll;
         const char* pszMeldung;
     };
+    // A piece taken gets its two head cuts.
     const Kisten schmal = {{CPunkt(0, 0, 0), CPunkt(2, 0.38, 0.2)}};
     const Fall faelle[] = {
         {"0.8 refused, 0.85 taken",

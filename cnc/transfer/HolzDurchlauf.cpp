@@ -259,7 +259,8 @@ BOOL CMaschinenUebergabe::HoelzerDurchlaufen()
             if (!pHolz)
                 continue;
             m_nHolzNummer = h;
-            if (dynamic_cast<const CGratSparren*>(pHolz->GetMuster()))
+            const bool bGratSparren = dynamic_cast<const CGratSparren*>(pHolz->GetMuster()) != nullptr;
+            if (bGratSparren)
             {
                 const CKervenAusschalten ohneKerven;
                 pHolz->Aktualisieren(TRUE);
@@ -267,6 +268,9 @@ BOOL CMaschinenUebergabe::HoelzerDurchlaufen()
             CFortschrittsAnzeige::Get().SetText(strFortschritt + " " + pHolz->GetBezeichnung());
             if (pHolz->GetKoerper())
                 StueckeDurchlaufen(*pHolz);
+            // The project keeps its hip rafter as the user's settings build it.
+            if (bGratSparren)
+                pHolz->Aktualisieren(TRUE);
             if (!m_bNummerierungslauf)
                 LeereMaschinenListe(TRUE);
         }

@@ -59,11 +59,6 @@ BOOL CMaschinenUebergabe::SchnittErkennenMaschine(CESchnittArr&)
     return FALSE;
 }
 
-BOOL CMaschinenUebergabe::SchnittErkennen(CESchnittArr&)
-{
-    return FALSE;
-}
-
 BOOL CMaschinenUebergabe::FreienSchnittErkennen(CESchnittArr&)
 {
     return FALSE;

@@ -43,6 +43,9 @@ class CDeckenbalken_an_Wand;
 class CHausGrundMarker;
 class CHobel_Bearbeitung;
 class CHobeln;
+class CKante;
+class CMaschinenKerve;
+class CTraegerFlaeche;
 class CHolz;
 class CHolzbeschriftung;
 class CFlaeche;
@@ -134,11 +137,15 @@ public:
     virtual CMaschinenBearbeitung* SonderSchnittUmwandeln(const CPunkt& bezug, int nSeite,
                                                           const CPunkt& punkt, const CEbene& schnittEbene,
                                                           CObjKante* pKante, CHolzFlaeche* pFlaeche);
-    // The machine's recogniser of the recogniser chain; the general recogniser; a free cut group
-    // made a five-axis record. Each answers whether it made records; the base recognises nothing.
+    // The machine's recogniser of the recogniser chain; a free cut group made a five-axis record.
+    // Each answers whether it made records; the base recognises nothing.
     virtual BOOL SchnittErkennenMaschine(CESchnittArr& gruppe);
-    virtual BOOL SchnittErkennen(CESchnittArr& gruppe);
     virtual BOOL FreienSchnittErkennen(CESchnittArr& gruppe);
+    // The general recogniser, the chain's third step, which every writer keeps (EckKerve.cpp): a
+    // group of five faces around one open corner whose three corner faces a notch seat leaves, the
+    // corner handed to EckKerve. The notch analyses' name for it is the five-face ErkenneKerve;
+    // the two-face ErkenneKerve below is the chain's tenth step.
+    virtual BOOL SchnittErkennen(CESchnittArr& gruppe);
     // Reads the machine's settings; FALSE, told, ends the run. Every writer calls the base first.
     virtual BOOL LeseEinstellungen();
     // Keeps the current member's measures in the writer's record of the member.
@@ -550,12 +557,14 @@ public:
     // appended. No record for a corner whose seat selection fails, on a member without a reference
     // edge or whose seat angle is a multiple of 90 degrees: the group goes on to the later
     // recognisers.
-    BOOL EckKerve(CESchnittArr& gruppe, const CPunkt& ecke, const CObjKanteArray& kanten);
-    // The seat selection of a three-face corner: the index of the seat face, of the second face
-    // (negative when none) and the seat's three directions (model coordinates): across the seat,
-    // along its corner edge and into the member towards the bottom; whether a seat was found.
-    BOOL WaehleKervenflaechen(const CESchnittArr& gruppe, const CPunkt& ecke, const CObjKanteArray& kanten,
-                              int& nSitz, int& nZweite, CPunkt& p1, CPunkt& p2, CPunkt& p3) const;
+    BOOL EckKerve(CESchnittArr& gruppe, const CPunkt& ecke);
+    // The seat selection of a corner group: the index of the seat face (the one lying most across
+    // the member's height), of the second face (of the others the one standing most across its
+    // length; negative when none) and the seat's three directions in model coordinates: the second
+    // face's normal reversed, square to the seat's; the seat's normal × that; the seat's normal.
+    // Whether both faces were found.
+    BOOL WaehleKervenflaechen(const CESchnittArr& gruppe, int& nSitz, int& nZweite, CPunkt& p1, CPunkt& p2,
+                              CPunkt& p3) const;
     // The index of the corner group's face that lies square to a member side, or −1; the
     // notch side, the found face's normal reversed, the direction from the corner along that face's
     // first corner edge and their cross product.
@@ -585,17 +594,19 @@ public:
     // The general analysis (PartnerKerven.cpp): every overlapping member handed to KervenZuHolz
     // with the pitch of the member's carrier plane.
     int KervenAnalyse(CESchnittListe& gruppen);
-    // The notch (code 5 or 9) or lap (code 16) the partner carries the piece with; valley boards go
-    // to KehlbohlenKerven. Whether a record was made (or the partner counts as handled).
+    // The notch (code 5 or 9) or lap (code 16) the partner carries the piece with, a valley board's
+    // from KehlbohlenKerven; whether a record was made (or the partner counts as handled).
     BOOL KervenZuHolz(CHolz& partner, double dTraegerNeigung);
-    // The notch of a valley board on the partner, on its back or front face (KehlbohlenKerven.cpp).
-    BOOL KehlbohlenKerven(CHolz& partner);
-    // The notches of the bearing members the current member is lapped with (BlattKerven.cpp), taken
-    // from the lap machining; each pair made is taken out of the list and of the intersection.
-    void KervenAusBearbeitungen(CRefObjectArray<CHolz>& traeger);
     // The contacts left over intersected with the piece (Verschneidung.cpp): its body is replaced
     // by the result and each partner's contact faces join the groups.
     void VerschneideMitHoelzern(CESchnittListe& gruppen);
+    // The notch of a valley board on the partner (KehlbohlenKerven.cpp): on its back face when the
+    // board's side opposite the valley line is flush with the side plane there, else on its front
+    // face, or the replacement notch; whether the partner counts as handled (also when its seat is
+    // refused without a record). The board's long edge opposite the side face whose normal its Y
+    // axis runs along, turned with the direction; FALSE when there is none.
+    BOOL KehlbohlenKerven(CHolz& partner);
+    BOOL FindeGegenkante(CKante& kante, const CPunkt& richtung) const;
     // Two heart notches (code 8) at one seat get the smaller depth.
     void FasseHerzkervenZusammen();
     // The replacement notches (ErsatzKerven.cpp) of machines that cut no oblique seat: a plain notch
@@ -612,6 +623,31 @@ public:
     // the world end points and side-plane points (member frame) of every bearing member.
     void ErsatzkerveUntenMehrfach(const CPunkt& p, const std::vector<CPunkt>& enden,
                                   const std::vector<CPunkt>& schnitte, double dWinkel, CHolz& partner);
+
+    // What the rafter analysis works with, its sorting of the project's members into bearing
+    // members and those for the intersection, and the notch records of one bearing member: of an
+    // edge ending inside the piece, of one crossing it; the Schmidler machines' seat points.
+    struct SSparrenKerven;
+    void SortiereSparrenTraeger(SSparrenKerven& k);
+    void SparrenKerveAnlegen(const SSparrenKerven& k, CHolz& traeger);
+    void EndendeSparrenKerve(const SSparrenKerven& k, CHolz& traeger, const CKante& kante,
+                             const CPunkt& durchstoss);
+    void KreuzendeSparrenKerve(const SSparrenKerven& k, CHolz& traeger, const CKante& kante,
+                               const std::vector<CPunkt>& punkte);
+    void SchmidlerSitz(CMaschinenKerve& kerve, CPunkt a, CPunkt b, const SSparrenKerven& k,
+                       double alpha) const;
+    // The replacement notch on the bottom (3) or a side face (2, 4) at the end given, its marker and
+    // its error-file line; the back and front ones' common steps.
+    void ErsatzkerveAnlegen(int nFlaeche, int nEnde, const CPunkt& punkt, double dTiefe, double dWinkel,
+                            const CPunkt& marke, const char* pszMeldung);
+    static std::unique_ptr<CMaschinenBearbeitung> ErsatzMarker(int nSeite, const CPunkt& punkt);
+    void ErsatzkerveSeitlich(const CPunkt& a, const CPunkt& b, double dWinkel, int nEnde, BOOL bHinten);
+    // KervenZuHolz's records: the notch of a square partner, the lap of a tilted one, the notch of
+    // a skewed one (PartnerKerven.cpp).
+    struct SPartnerKerve;
+    BOOL KerveAnlegen(const SPartnerKerve& p, double dWinkel1);
+    BOOL BlattAnlegen(const SPartnerKerve& p);
+    BOOL SchraegeKerveAnlegen(const SPartnerKerve& p, double dTraegerNeigung, const CTraegerFlaeche& traeger);
 
     // ---- Laps on a side face and along a cross edge (SeitenBlatt.cpp) ----
     // Two perpendicular faces of which one lies along a long side and the other crosses the member:

@@ -2,6 +2,7 @@
 // they leave in their records, and the decorative end's room for a head cut.
 #include "cnc/records/MaschinenZapfen.h"
 #include "cnc/tests/UebergabeTestHilfen.h"
+#include "geometry/NumberFunctions.h"
 #include "model/machining/Schwalbe.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/machining/Versatz.h"
@@ -11,6 +12,7 @@
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/SettingsTestSupport.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "values/ValueSettings.h"
 #include "values/target/DialogMapper5.h"
 
@@ -275,6 +277,87 @@ TEST_F(KopfVerbindungen, ADecorativeEndLeavesRoomForAHeadCutAsTheLastEntrySays)
         {
             EXPECT_NEAR(satz.m_dWerte[6], 0.02, 1e-12);
         }
+    }
+}
+
+TEST_F(KopfVerbindungen, ATenonStandsAtItsFirstCornerADovetailAtItsSecondTheirStatesOpposite)
+{
+    // Both across the far end along y, their face value even: the tenon's state 2, the dovetail's
+    // side 4; the square end's horizontal angle a quarter turn.
+    const CPunkt anfang(4, 0.03, 0.1);
+    const CPunkt ende(4, 0.09, 0.1);
+    const CRefPointer<CGesetzterKopf<CZapfen>> pZapfen(
+        new CGesetzterKopf<CZapfen>(anfang, ende, CPunkt(0, 1, 0, FALSE), 1, false, FALSE));
+    const CRefPointer<CGesetzterKopf<CSchwalbe>> pSchwalbe(
+        new CGesetzterKopf<CSchwalbe>(anfang, ende, CPunkt(0, 1, 0, FALSE), 1));
+    CMaschinenSaetze& saetze = Aktuell(*m_holz);
+    ASSERT_TRUE(m_uebergabe.KonvertiereZapfen(*pZapfen));
+    ASSERT_TRUE(m_uebergabe.KonvertiereSchwalbe(*pSchwalbe, FALSE));
+    ASSERT_EQ(saetze.size(), 2u);
+    const auto& zapfen = dynamic_cast<const CMaschinenZapfen&>(*saetze[0]);
+    EXPECT_EQ(zapfen.m_nCode, 22) << "across the member";
+    EXPECT_EQ(zapfen.m_nSeite, CMaschinenBearbeitung::kEnde);
+    EXPECT_EQ(zapfen.m_nZapfenSeite, 2);
+    EXPECT_LT(zapfen.m_Position.Abstand(anfang), 1e-12);
+    EXPECT_NEAR(zapfen.m_dLaenge, 0.06, 1e-12);
+    EXPECT_NEAR(zapfen.m_dWinkel1, kPi / 2, 1e-12);
+    const auto& schwalbe = dynamic_cast<const CMaschinenSchwalbe&>(*saetze[1]);
+    EXPECT_EQ(schwalbe.m_nCode, 26);
+    EXPECT_EQ(schwalbe.m_nSchwalbenSeite, 4);
+    EXPECT_LT(schwalbe.m_Position.Abstand(ende), 1e-12);
+    EXPECT_EQ(schwalbe.m_dLaenge, 0.0) << "no keyhole";
+
+    // At the start of a piece without a start face the tenon makes none.
+    for (int i = 1; i <= m_holz->GetKoerper()->GetAnzahlFlaechen(); ++i)
+        if (CHolzFlaeche* pFlaeche = m_holz->GetKoerper()->GetFlaeche(i);
+            pFlaeche->GetFlaechenArt() == CHolzFlaeche::kAnfangsKopf)
+            pFlaeche->SetFlaechenArt(8);
+    const CRefPointer<CGesetzterKopf<CZapfen>> pAmAnfang(new CGesetzterKopf<CZapfen>(
+        CPunkt(0, 0.03, 0.1), CPunkt(0, 0.09, 0.1), CPunkt(0, 1, 0, FALSE), 0, false, FALSE));
+    CMaschinenSaetze& ohne = Aktuell(*m_holz);
+    EXPECT_FALSE(m_uebergabe.KonvertiereZapfen(*pAmAnfang));
+    EXPECT_TRUE(ohne.empty());
+}
+
+TEST_F(KopfVerbindungen, ADovetailOnAnEndObliqueBothWaysIsAFiveAxisDovetailMilledFromBelowOnly)
+{
+    // The far end in the plane x = 4 + 0.3·y + 0.2·z.
+    const CRefPointer<CHolz> pSchraeg =
+        HolzMit(HolzPosition(IDS_KIND_PURLIN), Balken(4.0, CPunkt(), CPunkt(0, 0.3, 0.2)));
+    for (int i = 1; i <= pSchraeg->GetKoerper()->GetAnzahlFlaechen(); ++i)
+        if (CHolzFlaeche* pFlaeche = pSchraeg->GetKoerper()->GetFlaeche(i); pFlaeche->GetNormale()->x > 0.5)
+            pFlaeche->SetFlaechenArt(CHolzFlaeche::kEndKopf);
+    struct Fall
+    {
+        const char* pszName;
+        double z1;
+        double z2;
+        bool bSatz;
+    };
+    // An odd face value: the state by the corners' heights, 3 when the first lies higher.
+    const Fall faelle[] = {{"state 3", 0.15, 0.05, true}, {"state 1", 0.05, 0.15, false}};
+    for (const Fall& fall : faelle)
+    {
+        const CPunkt anfang(4.05, 0.05, fall.z1);
+        const CPunkt ende(4.05, 0.05, fall.z2);
+        const CRefPointer<CGesetzterKopf<CSchwalbe>> pSchwalbe(
+            new CGesetzterKopf<CSchwalbe>(anfang, ende, CPunkt(1, 0, 0, FALSE), 1));
+        pSchwalbe->SetFlaechenArt(1);
+        CMaschinenSaetze& saetze = Aktuell(*pSchraeg);
+        // The ordinary conversion hands a dovetail along the member over to the five-axis one.
+        EXPECT_EQ(m_uebergabe.KonvertiereSchwalbe(*pSchwalbe, FALSE), fall.bSatz ? TRUE : FALSE)
+            << fall.pszName;
+        ASSERT_EQ(saetze.size(), fall.bSatz ? 1u : 0u) << fall.pszName;
+        if (!fall.bSatz)
+            continue;
+        const auto& satz = dynamic_cast<const CMaschinenSchwalbe_5Achser&>(*saetze[0]);
+        EXPECT_EQ(satz.m_nCode, 46);
+        EXPECT_EQ(satz.m_nSeite, CMaschinenBearbeitung::kEnde);
+        EXPECT_EQ(satz.m_nSchwalbenSeite, 3);
+        EXPECT_LT(satz.m_Position.Abstand(m_uebergabe.InHolzSystem(ende)), 1e-9);
+        // Where the dovetail's line meets the bottom.
+        EXPECT_NEAR(satz.m_Position2.z, 0.0, 1e-9);
+        EXPECT_EQ(satz.m_dLaenge, 0.0);
     }
 }
 } // namespace kopfverbindungen_test

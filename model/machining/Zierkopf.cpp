@@ -768,7 +768,9 @@ void CZierkopf_Geschweift::BildeSchnittEbenen(std::vector<CEbene>& ebenen, bool&
                 if (!std::isfinite(a))
                     return;
 
-            bWinkelGross = IsZero(W - kPi / 2);
+            // Seen along the cross direction the chain turns against the other profiles' chains:
+            // the cut keeps the other side.
+            bWinkelGross = true;
             const double sigma = L * 0.07142857142857142;
             const CPunkt q = GetArt() == CHolzFlaeche::kAnfangsKopf ? -1.0 * r.q : r.q;
             CPunkt p1 = r.Punkt(0.001, 0);
@@ -789,10 +791,10 @@ void CZierkopf_Geschweift::BildeSchnittEbenen(std::vector<CEbene>& ebenen, bool&
                 t = r.o - KubikSteigung(c, x) * r.s;
                 t.Normiere();
                 p = b - x * r.o + KubikWert(c, x) * r.s;
-                ebenen.emplace_back(p, q.Kreuzprodukt(t));
+                // Below the curve, into what goes; the last plane runs on as the chain's end.
+                ebenen.emplace_back(p, t.Kreuzprodukt(q));
                 AddKontur(p);
             }
-            ebenen.emplace_back(p, (-1.0 * q).Kreuzprodukt(t));
             const CEbene bezug(r.p0, r.s);
             if (CPunkt treffer; bezug.Durchstosspunkt(p, treffer, &t))
             {

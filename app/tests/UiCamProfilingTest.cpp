@@ -84,12 +84,7 @@ TEST_F(UiCamProfiling, TwoPickedEndsGetConvexProfilesInEveryLanguage)
         EXPECT_TRUE(SaveWindowPicture(pDialog, CString("ui-cam-profiling-") +
                                                    (*pszSprache ? pszSprache : "D") + ".png"));
 
-        CWnd* pOk = pDialog->GetDlgItem(IDOK);
-        ASSERT_NE(pOk, nullptr);
-        pDialog->GotoDlgCtrl(pOk);
-        PumpUntil([&] { return CWnd::GetFocus() == pOk; });
-        pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(pOk->m_hWnd));
-        AfxPumpMessages();
+        cam_schritte::BestaetigeDialog(*pDialog);
         nProfile += 2;
         ASSERT_EQ(Profile().size(), nProfile) << "the first end got its copy";
         ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_ZIER_KONVEX_WAHL))

@@ -188,9 +188,9 @@ void CZierkopf_Base::AddKontur(const CPunkt& bis)
     const int nLetzte = m_Kontur.GetUpperBound();
     if (nLetzte < m_Kontur.m_nBase)
         return;
+    // The last edge's end is in the profile frame already.
     const CObjKante* pLetzte = m_Kontur.GetAt(nLetzte);
     const CPunkt von(*pLetzte->GetEndPunkt());
-    // Already in the profile frame: it goes in as it is.
     const CPunkt ziel(m_KonturRahmen.o.Skalarprodukt(bis - m_KonturRahmen.p0),
                       m_KonturRahmen.s.Skalarprodukt(bis - m_KonturRahmen.p0), 0.0);
     if (!(von == ziel))

@@ -93,7 +93,7 @@ public:
     SProfilRahmen ProfilRahmen(const CBearbeitetesHolz& holz) const;
     // The body faces the last cut made, one per plane that met the body.
     const CRefObjectArray<CFlaeche>& GetFlaechen() const { return m_Flaechen; }
-    // The outline in the profile frame (x inward from the end, y towards S), filled by
+    // The outline in the profile frame (from P0, x along O, y along S), filled by
     // BildeSchnittEbenen with bKontur.
     const CRefObjectArray<CObjKante>& GetKontur() const { return m_Kontur; }
 

@@ -222,8 +222,8 @@ TEST_F(StandardDachHoelzer, TheRecalculationGivesTheHipsTheirRafters)
         erstes_haus::KompletteNeuberechnung(*m_pFrame);
     }
 }
-// The ridge purlin the macros lay hangs its cleat divisions on tie planes of their own, which a
-// complete recalculation does not take for divisions whose plane has gone.
+// The ridge purlin the macros lay hangs its cleat divisions on tie planes made from its roof planes,
+// which a complete recalculation does not take for divisions whose plane has gone.
 TEST_F(StandardDachHoelzer, TheRidgePurlinKeepsItsCleatsThroughEveryRecalculation)
 {
     GetGesamtBerechnung()->SetVollBerechnungAngefordert(TRUE);
@@ -246,7 +246,7 @@ TEST_F(StandardDachHoelzer, TheRidgePurlinKeepsItsCleatsThroughEveryRecalculatio
             EXPECT_TRUE(pTeilung->IsInDataBase());
             const CTraegerFlaeche* pFlaeche = pTeilung->GetTraegerFlaeche();
             ASSERT_NE(pFlaeche, nullptr) << "the cleats' tie plane";
-            EXPECT_EQ(pFlaeche->GetKennungsObjekt(), pTeilung) << "the plane is the division's own";
+            EXPECT_EQ(pFlaeche->GetArt(), CTraegerFlaeche::kArtZangen);
         }
         erstes_haus::KompletteNeuberechnung(*m_pFrame);
     }

@@ -428,9 +428,6 @@ BOOL CZangenTeilung::ErzeugeTraegerFlaeche(CTraegerMultiPlane& koerper)
             koerper.RemoveFlaeche(pAlt);
         return FALSE;
     }
-    // The plane is the division's own: bound to it, a full computation does not take the
-    // division for one whose plane has gone.
-    pNeu->SetKennungsObjekt(this);
     if (pAlt && pAlt != pNeu)
         koerper.RemoveFlaeche(pAlt);
     SetTraegerFlaeche(pNeu);

@@ -13,14 +13,18 @@
 
 #include "core/iter/SimpleIter.h"
 #include "geometry/Parameter.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
+#include "model/computation/ZangenTeilung.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/members/Holz.h"
 #include "model/numbering/Nummern.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/KantenPfette.h"
+#include "model/positions/KantenPosition.h"
 #include "model/positions/Pfette.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/roofmembers/GratSparren.h"
@@ -215,6 +219,35 @@ TEST_F(StandardDachHoelzer, TheRecalculationGivesTheHipsTheirRafters)
         ASSERT_EQ(grate.size(), 4u) << "one member on each hip of the hipped rectangle";
         for (const CHolz* pHolz : grate)
             EXPECT_NEAR(pHolz->GetQuerschnittsBreite(), pMakro->m_Holzmakro_15, 1e-6);
+        erstes_haus::KompletteNeuberechnung(*m_pFrame);
+    }
+}
+// The ridge purlin the macros lay hangs its cleat divisions on tie planes made from its roof planes,
+// which a complete recalculation does not take for divisions whose plane has gone.
+TEST_F(StandardDachHoelzer, TheRidgePurlinKeepsItsCleatsThroughEveryRecalculation)
+{
+    GetGesamtBerechnung()->SetVollBerechnungAngefordert(TRUE);
+    erstes_haus::KompletteNeuberechnung(*m_pFrame);
+    for (int nLauf = 1; nLauf <= 2; ++nLauf)
+    {
+        SCOPED_TRACE(nLauf);
+        std::vector<const CKantenPosition*> pfetten;
+        CTypIter<CKantenPosition> iter;
+        while (const CKantenPosition* pPosition = iter.GetNext())
+            if (dynamic_cast<const CKantenPfette*>(pPosition->GetMuster()))
+                pfetten.push_back(pPosition);
+        ASSERT_EQ(pfetten.size(), 1u) << "one purlin on the hipped rectangle's ridge";
+        const CRefObjectArray<CZangenTeilung>& teilungen = pfetten.front()->GetZangenTeilungen();
+        ASSERT_GT(teilungen.GetSize(), 0) << "the ridge purlin hangs its cleats";
+        for (int i = teilungen.m_nBase; i <= teilungen.GetUpperBound(); ++i)
+        {
+            const CZangenTeilung* pTeilung = teilungen.GetAt(i);
+            ASSERT_NE(pTeilung, nullptr);
+            EXPECT_TRUE(pTeilung->IsInDataBase());
+            const CTraegerFlaeche* pFlaeche = pTeilung->GetTraegerFlaeche();
+            ASSERT_NE(pFlaeche, nullptr) << "the cleats' tie plane";
+            EXPECT_EQ(pFlaeche->GetArt(), CTraegerFlaeche::kArtZangen);
+        }
         erstes_haus::KompletteNeuberechnung(*m_pFrame);
     }
 }

@@ -285,8 +285,23 @@ TEST_F(GesbeBufferTest, ADivisionWhosePlaneLostItsIdentityIsDeletedWhenScannedAn
     auto* pAufWand = Speichern(new FArtTeilung(1199, pWand));
     auto* pOhneFlaeche = Speichern(new FArtTeilung(1199, nullptr));
     auto* pVerwaist = Speichern(new FArtTeilung(1199, &verwaist));
+    // A tie plane has no identity of its own: its division rests on its reference plane's.
+    struct FZangenLage : FArtTeilung
+    {
+        FZangenLage(CTraegerFlaeche* pFlaeche, CTraegerFlaeche* pBezug)
+            : FArtTeilung(1199, pFlaeche), m_pBezug(pBezug)
+        {
+        }
+        CTraegerFlaeche* GetBezugsTraegerFlaeche() const override { return m_pBezug; }
+        CTraegerFlaeche* m_pBezug;
+    };
+    FTraegerFlaeche zangen(CTraegerFlaeche::kArtZangen);
+    FTraegerFlaeche zangenOhneBezug(CTraegerFlaeche::kArtZangen);
+    auto* pZangen = Speichern(new FZangenLage(&zangen, pWand));
+    auto* pZangenVerwaist = Speichern(new FZangenLage(&zangenOhneBezug, &verwaist));
     for (CTeilung* p : {static_cast<CTeilung*>(pAufWand), static_cast<CTeilung*>(pOhneFlaeche),
-                        static_cast<CTeilung*>(pVerwaist)})
+                        static_cast<CTeilung*>(pVerwaist), static_cast<CTeilung*>(pZangen),
+                        static_cast<CTeilung*>(pZangenVerwaist)})
         p->m_nMarkiert = 1;
 
     Feld_Ptr<CTeilung> kandidaten;
@@ -296,11 +311,13 @@ TEST_F(GesbeBufferTest, ADivisionWhosePlaneLostItsIdentityIsDeletedWhenScannedAn
     EXPECT_EQ(meldungen.m_nMeldungen, 0);
 
     const Feld_Ptr<CTeilung>& auswahl = m_Buffer.WaehleTeilungen(nullptr, 1199, TRUE);
-    EXPECT_EQ(auswahl.GetSize(), 2);
+    EXPECT_EQ(auswahl.GetSize(), 3);
     EXPECT_TRUE(auswahl.Contains(pAufWand));
     EXPECT_TRUE(auswahl.Contains(pOhneFlaeche));
+    EXPECT_TRUE(auswahl.Contains(pZangen));
     EXPECT_FALSE(pVerwaist->IsInDataBase());
-    EXPECT_EQ(meldungen.m_nMeldungen, 1) << "the repair is not silent";
+    EXPECT_FALSE(pZangenVerwaist->IsInDataBase()) << "its reference plane lost its identity";
+    EXPECT_EQ(meldungen.m_nMeldungen, 2) << "the repair is not silent";
 }
 
 TEST_F(GesbeBufferTest, OneSetPerIdentityAndAResetKeepsCountsAndMarks)

@@ -28,6 +28,13 @@ BOOL HatKennung(const CTraegerFlaeche* pFlaeche)
     return pFlaeche && pFlaeche->GetKennungsObjekt();
 }
 
+// A tie plane is made anew from its division's reference plane and has no identity of its own:
+// the division stands while that plane has one.
+BOOL RuhtAufBezug(const CTraegerFlaeche& eigene, const CTeilung& teilung)
+{
+    return eigene.GetArt() == CTraegerFlaeche::kArtZangen && HatKennung(teilung.GetBezugsTraegerFlaeche());
+}
+
 const CTraegerFlaeche* TraegerFlaecheVon(const CBasePosition& position)
 {
     return position.GetTraegerFlaeche();
@@ -259,7 +266,7 @@ Feld_Ptr<CTeilung>& CGesbeBuffer::WaehleTeilungen(const Feld_Ptr<CTeilung>* pKan
                      [&](CTeilung& teilung)
                      {
                          const CTraegerFlaeche* pFlaeche = teilung.GetEigeneTraegerFlaeche();
-                         if (!pFlaeche || HatKennung(pFlaeche))
+                         if (!pFlaeche || HatKennung(pFlaeche) || RuhtAufBezug(*pFlaeche, teilung))
                              return TRUE;
                          if (!pKandidaten)
                              verwaist.push_back(&teilung);

@@ -6,7 +6,7 @@
 #include "model/machining/Schwalbe.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/machining/Versatz.h"
-#include "model/machining/ZierkopfAngaben.h"
+#include "model/machining/Zierkopf.h"
 #include "model/members/Holz.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/HolzTestHilfen.h"
@@ -48,7 +48,7 @@ public:
     explicit FZierkopf(int nArt) : CKopfBearbeitung(0), m_nArt(nArt) {}
     int GetZierkopfArt() const override { return m_nArt; }
     int GetZierkopfSeite() const override { return GetKopfSeite(); }
-    int GetFlaechenart() const override { return 1; }
+    int GetLage() const override { return 1; }
     double GetMass(int n) const override { return 0.01 * n; }
 
 private:
@@ -278,6 +278,27 @@ TEST_F(KopfVerbindungen, ADecorativeEndLeavesRoomForAHeadCutAsTheLastEntrySays)
             EXPECT_NEAR(satz.m_dWerte[6], 0.02, 1e-12);
         }
     }
+}
+
+// The decorative end as the member-editing sheet makes it: its cut leaves the kind-22 faces, and
+// its radius, step and foot become the record's values.
+TEST_F(KopfVerbindungen, AConvexEndCutIntoTheMembersStartBecomesItsProfileRecord)
+{
+    const CRefPointer<CZierkopf_Konvex> pKonvex(
+        new CZierkopf_Konvex(*m_holz, CMaschinenBearbeitung::kAnfang, nullptr, {}));
+    CMaschinenSaetze& saetze = Aktuell(*m_holz);
+    m_uebergabe.UebertrageBearbeitungen();
+    pKonvex->EntferneHolz(m_holz);
+    const CMaschinenProfil* pProfil = nullptr;
+    for (const auto& pSatz : saetze)
+        if (const auto* p = dynamic_cast<const CMaschinenProfil*>(pSatz.get()))
+            pProfil = p;
+    ASSERT_NE(pProfil, nullptr) << "the decorative end reached the transfer";
+    EXPECT_EQ(pProfil->m_nCode, 38);
+    EXPECT_EQ(pProfil->m_nSeite, CMaschinenBearbeitung::kAnfang);
+    EXPECT_NEAR(pProfil->m_dWerte[0], pKonvex->m_Radius.m_Value, 1e-12);
+    EXPECT_NEAR(pProfil->m_dWerte[1], pKonvex->m_Stufe.m_Value, 1e-12);
+    EXPECT_NEAR(pProfil->m_dWerte[2], pKonvex->m_Fuss.m_Value, 1e-12);
 }
 
 TEST_F(KopfVerbindungen, ATenonStandsAtItsFirstCornerADovetailAtItsSecondTheirStatesOpposite)

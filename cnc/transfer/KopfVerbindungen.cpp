@@ -254,7 +254,7 @@ BOOL CMaschinenUebergabe::ErzeugeZierkopf(const CZierkopfAngaben& zierkopf)
     pSatz->m_nSeite =
         zierkopf.GetZierkopfSeite() <= 0 ? CMaschinenBearbeitung::kAnfang : CMaschinenBearbeitung::kEnde;
     static constexpr int kSeiteVonFlaeche[] = {3, 2, 1, 4};
-    if (const int nFlaeche = zierkopf.GetFlaechenart(); nFlaeche >= 0 && nFlaeche < 4)
+    if (const int nFlaeche = zierkopf.GetLage(); nFlaeche >= 0 && nFlaeche < 4)
         pSatz->m_nProfilSeite = kSeiteVonFlaeche[nFlaeche];
     const auto uebernimm = [&](const auto& werte)
     {

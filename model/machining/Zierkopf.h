@@ -25,6 +25,7 @@
 #include "geometry/areas/Flaeche.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "model/machining/BaseBearbeitung.h"
+#include "model/machining/ZierkopfAngaben.h"
 #include "values/Double.h"
 #include "values/Int.h"
 #include "values/Winkel.h"
@@ -35,21 +36,12 @@
 
 class CZierkopfMakro;
 
-class CZierkopf_Base : public CBaseBearbeitung
+class CZierkopf_Base : public CBaseBearbeitung, public CZierkopfAngaben
 {
     DECLARE_DYNAMIC(CZierkopf_Base)
 public:
     // The version written; 1 to 3 are read.
     static constexpr WORD kVersion = 3;
-    // The shape types.
-    enum Form : int
-    {
-        kKonkav = 0,
-        kKonvex = 1,
-        kGeschweift = 2,
-        kRundbogen = 3,
-        kGeradeAbschnitte = 4
-    };
     // The face kinds of the cut faces at the start and at the end.
     static constexpr int kFlaecheAmAnfang = 22;
     static constexpr int kFlaecheAmEnde = 23;
@@ -72,21 +64,24 @@ public:
     };
 
     // ---- What the lists, the dialog and the machine transfer read ----
+    // One of the shapes of CZierkopfAngaben.
     int GetFormTyp() const { return m_nFormTyp; }
+    int GetZierkopfArt() const override { return m_nFormTyp; }
+    int GetZierkopfSeite() const override { return GetKopfSeite(); }
     // The end code: 5 the start, 6 the end.
     int GetArt() const { return m_Art.m_Value; }
     // The side value of the dialog, 0 to 3.
     int GetSeitenwert() const { return m_Seite.m_Value; }
     // The effective side: the machining's turn, one more for a member whose pattern lies turned and
     // one more for a log; above 3 it wraps to 0.
-    int GetLage() const;
+    int GetLage() const override;
     // The face kind every cut face gets: 22 at the start, 23 at the end.
     virtual int GetFlaechenart() const;
     // The number of profile values: the three base lengths and the shape's own.
     virtual int GetAnzahlWerte() const { return 3; }
     // Profile value n, from 1: R, T and F, then the shape's own values in their order (angles in
     // radians); 0 outside 1 to GetAnzahlWerte.
-    virtual double GetMass(int n) const;
+    double GetMass(int n) const override;
     // The corner of the chosen end on the reference face; the origin without member or body.
     CPunkt GetProfilPunkt() const;
     // The frame of the member; h 0 without a body.

@@ -1,24 +1,28 @@
 // CZierkopfAngaben: what the machine transfer reads of a decorative end (a profiled member end): its
-// kind, the end it sits at, the face it is cut from and its dimension values. The decorative ends
-// answer it; the transfer makes their profile records from it alone.
+// shape, the end it sits at, the face it is cut from and its dimension values. The decorative ends
+// (CZierkopf_Base, Zierkopf.h) answer it; the transfer makes their profile records from it alone.
 #pragma once
 
 class CZierkopfAngaben
 {
 public:
-    // The kinds.
-    static constexpr int kKonkav = 0;
-    static constexpr int kKonvex = 1;
-    static constexpr int kGeschweift = 2;
-    static constexpr int kRundbogen = 3;
+    // The shapes; the machine has a profile for the first four.
+    enum Form : int
+    {
+        kKonkav = 0,
+        kKonvex = 1,
+        kGeschweift = 2,
+        kRundbogen = 3,
+        kGeradeAbschnitte = 4
+    };
 
     virtual ~CZierkopfAngaben() = default;
-    // kKonkav … kRundbogen; another value is a kind the machine has no profile for.
+    // One of the shapes.
     virtual int GetZierkopfArt() const = 0;
     // −1 at the member's start, +1 at its end.
     virtual int GetZierkopfSeite() const = 0;
     // The face the profile is cut from, 0 to 3.
-    virtual int GetFlaechenart() const = 0;
-    // Dimension value n, 1 to 9; 0 for one the kind has not.
+    virtual int GetLage() const = 0;
+    // Dimension value n, from 1; 0 for one the shape has not.
     virtual double GetMass(int n) const = 0;
 };

@@ -184,7 +184,7 @@ public:
     void SchalteEbene10Aus();
     BOOL IsEbene10Aus() const { return m_bEbene10Aus; }
     void StelleEbene10Wieder();
-    int GetAnsichtsArt() const { return m_pID->m_nArt; }
+    int GetAnsichtsArt() const override { return m_pID->m_nArt; }
     // The area id: the view kind and angles, the storey followed, the model objects its drawing is
     // about.
     CBereichsID& GetBereichsID() const { return *m_pID; }

@@ -160,6 +160,8 @@ public:
     // become its drawing x, drawing y and depth.
     int GetProjektionsArt() const override { return m_nAnsicht; }
     int GetAchsen(CPunkt* pX, CPunkt* pY, CPunkt* pZ) const override;
+    // The drawing's own kind, else the area's id.
+    int GetBereichsArt() const override;
     CBereichsBlatt* GetBereichsBlatt() const { return m_pBlatt; }
 
     // State.
@@ -184,7 +186,7 @@ public:
     void SchalteEbene10Aus();
     BOOL IsEbene10Aus() const { return m_bEbene10Aus; }
     void StelleEbene10Wieder();
-    int GetAnsichtsArt() const override { return m_pID->m_nArt; }
+    int GetAnsichtsArt() const { return m_pID->m_nArt; }
     // The area id: the view kind and angles, the storey followed, the model objects its drawing is
     // about.
     CBereichsID& GetBereichsID() const { return *m_pID; }

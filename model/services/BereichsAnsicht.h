@@ -1,7 +1,7 @@
 // CBereichsAnsicht: what an area identifier asks of a work area to tell whether a view belongs to
-// it: the kind of the area's orthogonal projection and its three view axes; and the kind of view
-// the area shows (its identifier's kind: 2200 the architecture ground plan, 2201 its section, 2202
-// its view), by which a window draws itself. The drawing framework's work area answers it.
+// it: the kind of the area's orthogonal projection and its three view axes; and the area's own
+// kind, by which a model object draws itself differently in a plan or an elevation. The drawing
+// framework's work area answers it.
 #pragma once
 
 #include "platform/base/Types.h"
@@ -17,5 +17,6 @@ public:
     virtual int GetProjektionsArt() const = 0;
     // The three view axes, mapped by the area's view and normalised; 0 when a target is null.
     virtual int GetAchsen(CPunkt* pX, CPunkt* pY, CPunkt* pZ) const = 0;
-    virtual int GetAnsichtsArt() const { return 0; }
+    // The area's id (the architecture sheet's plan 2200, its elevation 2202); 0 for none.
+    virtual int GetBereichsArt() const { return 0; }
 };

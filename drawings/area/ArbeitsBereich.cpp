@@ -455,7 +455,7 @@ double CArbeitsBereich::GetAnsichtWinkel(int n) const
     return winkel.at(static_cast<std::size_t>(n - 1));
 }
 
-int CArbeitsBereich::GetBereichsArt() const
+int CArbeitsBereich::GetAnsichtsKennung() const
 {
     const int nArt = m_pZeichnung ? m_pZeichnung->GetBereichsArt() : 0;
     return nArt ? nArt : GetAnsichtsArt();

@@ -107,6 +107,11 @@ public:
     // The upper trimmer and the right filler take the lower trimmer's and the left filler's
     // cross-section, the right filler distance the left; the assignment, when set, goes to all four.
     void AbgleichMuster();
+    // Computes the window into its plane after the dialog (bAbgleichen: the patterns matched) or a
+    // macro: the obstruction, the change, the body, the openings' recomputation and the automatic
+    // machinings; on a plane without pitch the user is told (IDS_DACHFENSTER_FLACHE_EBENE) and
+    // nothing changes.
+    void BerechneInsDach(BOOL bAbgleichen);
     // With the layer plane and lathing in place, the obstruction computed again and the roof
     // layers told; both forgotten afterwards.
     void AnLattungAusrichten(const CEbene* pEbene, const CDachLattung* pLattung);
@@ -126,9 +131,6 @@ private:
     const CDachLattung* GetLattung() const;
     // The plan corners of the window for the sheet's preview.
     std::vector<CPunkt> GetVorschauEcken() const;
-    // Computes the window into its plane after the dialog or a macro: the obstruction, the change,
-    // the body, the openings' recomputation and the automatic machinings.
-    void BerechneInsDach(BOOL bAbgleichen);
 
     Double m_GemerkterLattenabstand;
     Double m_GemerkteObereHoehe;

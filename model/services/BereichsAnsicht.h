@@ -18,5 +18,5 @@ public:
     // The three view axes, mapped by the area's view and normalised; 0 when a target is null.
     virtual int GetAchsen(CPunkt* pX, CPunkt* pY, CPunkt* pZ) const = 0;
     // The area's id (the architecture sheet's plan 2200, its elevation 2202); 0 for none.
-    virtual int GetBereichsArt() const { return 0; }
+    virtual int GetAnsichtsKennung() const { return 0; }
 };

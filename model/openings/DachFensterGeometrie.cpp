@@ -8,7 +8,9 @@
 #include "geometry/AffineAbbildung.h"
 #include "geometry/Kante.h"
 #include "geometry/NumberFunctions.h"
+#include "geometry/ObjKante.h"
 #include "geometry/Parameter.h"
+#include "geometry/TGeoSet.h"
 #include "geometry/areas/FlaechenKantenVersatz.h"
 #include "geometry/bodybooleans/KoerperOperation.h"
 #include "geometry/solids/KoerperAusdehnung.h"
@@ -240,7 +242,7 @@ CRefPointer<CMultiPlane> CDachFenster::BerechneRahmen()
         oben.push_back(p + erste.d * n);
         unten.push_back(p - 2.0 * erste.d * n);
     }
-    const CRefPointer<CMultiPlane> pLoch(new CMultiPlane);
+    const CRefPointer<CMultiPlane> pLoch(new CMultiPlane(new CTGeoSet<CObjKante>));
     pLoch->CreatePrisma(oben.data(), unten.data(), static_cast<int>(oben.size()), 0);
     CKoerperOperation operation(pKoerper, pLoch);
     CKoerperArray ergebnis(1);
@@ -271,7 +273,7 @@ CRefPointer<CMultiPlane> CDachFenster::BerechneScheibe()
         vorne.Add(new CObjPunkt(p + (erste.d / 2.0 - kScheibeVersatz) * n));
     for (auto it = erste.ecken.rbegin(); it != erste.ecken.rend(); ++it)
         hinten.Add(new CObjPunkt(*it + (erste.d / 2.0 - kScheibeVersatz - kScheibeDicke) * n));
-    const CRefPointer<CMultiPlane> pGlas(new CMultiPlane);
+    const CRefPointer<CMultiPlane> pGlas(new CMultiPlane(new CTGeoSet<CObjKante>));
     pGlas->AddFlaecheAusPunkten(vorne, TRUE);
     pGlas->AddFlaecheAusPunkten(hinten, TRUE);
     const CRefPointer<CScheibe> pScheibe(new CScheibe);

@@ -396,7 +396,7 @@ void CKamin::SammlePlanSymbol(CGraphObjArray& array) const
 BOOL CKamin::BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArray* pArray) const
 {
     const auto* pAnsicht = dynamic_cast<const CBereichsAnsicht*>(pBereich);
-    const int nArt = pAnsicht ? pAnsicht->GetBereichsArt() : 0;
+    const int nArt = pAnsicht ? pAnsicht->GetZeichnungsArt() : 0;
     if (!pArray || (nArt != kArchitekturGrundriss && nArt != kArchitekturAnsicht))
     {
         CAuswechslung::BuildGOArray(pBereich, pArray);

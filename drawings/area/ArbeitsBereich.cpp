@@ -455,9 +455,9 @@ double CArbeitsBereich::GetAnsichtWinkel(int n) const
     return winkel.at(static_cast<std::size_t>(n - 1));
 }
 
-int CArbeitsBereich::GetAnsichtsKennung() const
+int CArbeitsBereich::GetZeichnungsArt() const
 {
-    const int nArt = m_pZeichnung ? m_pZeichnung->GetBereichsArt() : 0;
+    const int nArt = m_pZeichnung ? m_pZeichnung->GetZeichnungsArt() : 0;
     return nArt ? nArt : GetAnsichtsArt();
 }
 

@@ -161,7 +161,7 @@ public:
     int GetProjektionsArt() const override { return m_nAnsicht; }
     int GetAchsen(CPunkt* pX, CPunkt* pY, CPunkt* pZ) const override;
     // The drawing's own kind, else the area's id.
-    int GetAnsichtsKennung() const override;
+    int GetZeichnungsArt() const override;
     CBereichsBlatt* GetBereichsBlatt() const { return m_pBlatt; }
 
     // State.

@@ -1,9 +1,11 @@
 #include "drawings/drawing/ZeichnungsModell.h"
 
+#include "core/iter/SimpleIter.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Gaupe.h"
+#include "model/openings/Kamin.h"
 #include "model/openings/GeschossAbfragen.h"
 #include "model/roof/DachFlaeche.h"
 #include "model/roof/DachKoerper.h"
@@ -55,6 +57,15 @@ CZeichnungsModell::SGaupe AlsZeichnungsGaupe(const CGaupe& gaupe)
     return s;
 }
 } // namespace
+
+std::vector<CGraphObj*> CZeichnungsModell::GetKamine() const
+{
+    std::vector<CGraphObj*> kamine;
+    CTypIter<CKamin> iter;
+    for (CKamin* pKamin = iter.GetNext(); pKamin; pKamin = iter.GetNext())
+        kamine.push_back(pKamin);
+    return kamine;
+}
 
 BOOL CZeichnungsModell::LiegtAuf(const CGraphObj& objekt, const CTraegerFlaeche& flaeche) const
 {

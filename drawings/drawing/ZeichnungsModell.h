@@ -1,8 +1,8 @@
 // CZeichnungsModell: what the drawings' add operations ask of model subsystems that do not yet
-// expose it themselves: the windows, doors and chimneys with their own tests and 3D bodies, the
+// expose it themselves: the windows and doors with their own tests and 3D bodies, the
 // parts of composite objects (plates, trestle members, strap metal parts), the objects a layer set
-// adds, and the underlays of the data exchange; and the dormers with their bodies, which the plain
-// one reads from the model. Each subsystem fills in its answers by installing its own
+// adds, and the underlays of the data exchange; and the chimneys and the dormers with their
+// bodies, which the plain one reads from the model. Each subsystem fills in its answers by installing its own
 // (CScopedInstall); the plain one knows none of the others, so the add operations add nothing for
 // them.
 #pragma once
@@ -62,8 +62,8 @@ public:
 
     // The windows (wall and roof windows) and the doors of the project store, in store order.
     virtual std::vector<SOeffnung> GetOeffnungen() const { return {}; }
-    // The chimneys as objects of the store.
-    virtual std::vector<CGraphObj*> GetKamine() const { return {}; }
+    // The chimneys of the project store, in store order.
+    virtual std::vector<CGraphObj*> GetKamine() const;
     // The own test of a window, door or chimney: whether it lies on the carrier plane; an opening
     // answers whether it lies in the plane, anything else FALSE.
     virtual BOOL LiegtAuf(const CGraphObj& objekt, const CTraegerFlaeche& flaeche) const;

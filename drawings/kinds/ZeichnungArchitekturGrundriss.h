@@ -40,8 +40,8 @@ public:
     CArbeitsZeichnung* Clone() const override;
     BOOL BuildGOArray(const CArbeitsBereich* pBereich) override;
     // The architecture plan: openings and chimneys draw their plan symbols in it.
-    static constexpr int kBereichsArt = 2200;
-    int GetBereichsArt() const override { return kBereichsArt; }
+    static constexpr int kZeichnungsArt = 2200;
+    int GetZeichnungsArt() const override { return kZeichnungsArt; }
     // The side chains of the dimension storey; answers the dimension flag.
     BOOL BuildMassGO(const CArbeitsBereich* pBereich) override;
     BOOL GetTitelID(CString& sTitel) override;

@@ -31,7 +31,7 @@ constexpr SRing kRinge[] = {{0.05, 0.001}, {0.1, 0.002}};
 BOOL CBaseFenster::BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArray* pArray) const
 {
     const auto* pAnsicht = dynamic_cast<const CBereichsAnsicht*>(pBereich);
-    const int nArt = pAnsicht ? pAnsicht->GetAnsichtsKennung() : 0;
+    const int nArt = pAnsicht ? pAnsicht->GetZeichnungsArt() : 0;
     const bool bFlaechen = nArt == kArchitekturSchnitt || nArt == kArchitekturAnsicht ||
                            (nArt == kArchitekturGrundriss && IsDachFenster());
     if (!bFlaechen || !pArray)

@@ -31,6 +31,7 @@ constexpr int kSeiteEingabe = 0;
 constexpr int kSeiteWechsel = 1;
 constexpr int kSeiteFuellholz = 2;
 constexpr int kTypen = 4;
+static_assert(IDS_KAMIN_TYP_DREITEILIG - IDS_KAMIN_TYP_EIN_ZUG == kTypen - 1);
 
 // One input of the dialog: its value, its page, the label without a carrier plane (0: the value's
 // own) and its help topic (0: none of its own).
@@ -227,7 +228,7 @@ void CKamin::ZeigeDialog(BOOL bModal, UINT nCBID, void* uData)
         if (eingabe.nHilfe)
             SetItemNumber(eingabe.nWert, eingabe.nSeite, eingabe.nHilfe);
     }
-    SetItemAuswahl(IDV_KAMIN_TYP, kSeiteEingabe, IDS_KAMIN_TYP_ERSTER, kTypen);
+    SetItemAuswahl(IDV_KAMIN_TYP, kSeiteEingabe, IDS_KAMIN_TYP_EIN_ZUG, kTypen);
     ShowDialog(bModal, nCBID, uData);
     for (int nSeite = 0; nSeite < static_cast<int>(std::size(kSeiten)); ++nSeite)
         SetPageParam(nSeite, kSeiten[nSeite].nHilfe);

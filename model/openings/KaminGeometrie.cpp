@@ -72,14 +72,12 @@ void AddKante(CGraphObjArray& array, const CPunkt& a, const CPunkt& b)
     array.Add(pKante);
 }
 
+// From corner to corner in their order, the last back to the first.
 void AddRechteck(CGraphObjArray& array, std::initializer_list<CPunkt> ecken)
 {
-    const CPunkt* pVorige = std::data(ecken) + ecken.size() - 1;
-    for (const CPunkt& ecke : ecken)
-    {
-        AddKante(array, *pVorige, ecke);
-        pVorige = &ecke;
-    }
+    const CPunkt* p = std::data(ecken);
+    for (std::size_t i = 0; i < ecken.size(); ++i)
+        AddKante(array, p[i], p[(i + 1) % ecken.size()]);
 }
 
 // A circle of the symbol: two arcs on the same centre and radius.
@@ -398,7 +396,7 @@ void CKamin::SammlePlanSymbol(CGraphObjArray& array) const
 BOOL CKamin::BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArray* pArray) const
 {
     const auto* pAnsicht = dynamic_cast<const CBereichsAnsicht*>(pBereich);
-    const int nArt = pAnsicht ? pAnsicht->GetAnsichtsKennung() : 0;
+    const int nArt = pAnsicht ? pAnsicht->GetZeichnungsArt() : 0;
     if (!pArray || (nArt != kArchitekturGrundriss && nArt != kArchitekturAnsicht))
     {
         CAuswechslung::BuildGOArray(pBereich, pArray);

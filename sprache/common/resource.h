@@ -17,6 +17,7 @@
 #include "ids/GratSparrenIds.h"
 #include "ids/GroundPlanIds.h"
 #include "ids/HolzDialogIds.h"
+#include "ids/KaminIds.h"
 #include "ids/KantenPfetteIds.h"
 #include "ids/KehlBohleIds.h"
 #include "ids/ListIds.h"

@@ -30,8 +30,11 @@
 #define IDS_KAMIN_LAGE_Y 3409
 #define IDS_KAMIN_WECHSEL_BREITE 3410
 #define IDS_KAMIN_WECHSEL_STAERKE 3411
-// The four plan symbols' names, from type 0 on
-#define IDS_KAMIN_TYP_ERSTER 63550
+// The four plan symbols' names, in the order of their types from 0
+#define IDS_KAMIN_TYP_EIN_ZUG 63550
+#define IDS_KAMIN_TYP_ZUG_UND_SCHACHT 63551
+#define IDS_KAMIN_TYP_ZWEI_ZUEGE 63552
+#define IDS_KAMIN_TYP_DREITEILIG 63553
 
 // The help contexts of the trimmer's and the filler's inputs and of the three pages
 #define IDH_KAMIN_WECHSEL_BREITE 48001

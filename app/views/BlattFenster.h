@@ -1,10 +1,13 @@
-// CBlattFenster: the window-and-door sheet. The whole building in 3D fills its first area; its menu
-// makes and edits skylight macros and places openings from them on a roof plane. "Position skylight
-// macro" chooses a macro, picks the roof plane and then, point by point, where an opening of the
-// macro's size goes: each pick asks its reference point, distance and upper height in the position
-// dialog and puts the opening on the plane, which is computed again with its trimmers and fillers.
-// The placing goes on until the user cancels the point pick. The window and door macros' commands
-// wait for the wall openings' property sheets.
+// CBlattFenster: the window-and-door sheet. The whole building in 3D fills its first area. Its
+// skylight menu inserts a roof window on a picked roof plane (the window's dialog follows, and the
+// next skylight after each one placed), edits a picked one in its dialog and deletes picked ones,
+// computing their planes' divisions again. Its macro menu makes and edits skylight macros and places
+// roof windows from them: "Position skylight macro" chooses a macro, picks the roof plane and then,
+// point by point, where a window of the macro's size goes: each pick asks its reference point,
+// distance and upper height in the position dialog and computes the roof window into the roof with
+// its trimmers and fillers, until the user cancels the point pick. The window and door macros'
+// commands wait for the wall openings' property sheets. Closing the sheet removes openings left
+// without a size.
 //
 // A command starts afresh (every running pick ended); a pick's end collects what it picked
 // (DTCB_OnEnd) and, once the pick is off the sheet, the command's next step runs (DTCB_OnKill). The
@@ -12,7 +15,7 @@
 // that ended with something picked.
 //
 // While it is open, its areas are the window sheet's through CFensterBlattAuswahl: an opening shows
-// the division positions at its sides there.
+// the division positions at its sides there, and a roof window's dialog reaches the sheet.
 #pragma once
 
 #include "core/RefPointer.h"

@@ -20,6 +20,7 @@
 
 #include "core/RefPointer.h"
 #include "geometry/Punkt2D.h"
+#include "model/openings/Auswechslung.h"
 #include "model/openings/FensterBlattAuswahl.h"
 #include "model/openings/FensterMakro.h"
 #include "sheets/ArbeitsBlatt.h"
@@ -62,6 +63,8 @@ public:
     void Fuehre(const std::function<void()>& schritt) override;
     // Closing removes the openings without a size.
     int DOnDestroy() override;
+    // The opening an ended dialog left to go (a skylight abandoned or without a size); null for none.
+    CAuswechslung* GetTempAuswechslung() const { return m_pTempAuswechslung; }
     // The preview of the roof window being edited, its plan corners.
     const std::vector<CPunkt>& GetVorschau() const { return m_Vorschau; }
 
@@ -112,6 +115,8 @@ private:
     void StarteDachflaechenWahl(UINT nToolId);
     void StarteDachfensterWahl(UINT nToolId, WORD wAnzahl);
     void LoescheGewaehlteFenster();
+    // The pending opening deleted with what it made.
+    void VerwirfTempAuswechslung();
     // Posts the command to the sheet's own window when the repeat flag is set.
     void WiederholeBefehl(UINT nBefehl);
 
@@ -121,6 +126,7 @@ private:
     std::vector<CPtr<CTraegerFlaeche>> m_GewaehlteFlaechen;
     std::vector<CPtr<CDachFenster>> m_GewaehlteFenster;
     std::vector<CPunkt> m_Vorschau;
+    CRefPointer<CAuswechslung> m_pTempAuswechslung;
     CPunkt2D m_Punkt;
     // The position dialog's reference kind (1 left, 2 centre, 3 right) and distance, proposed again
     // at the next pick.

@@ -3,7 +3,7 @@
 // pentagon macro above them), each given its cut range and trimmed in its plane's division as the
 // building computation asks for it: the cut range, the copies of the range and the plane set, the
 // trimmers, fillers and oblique trimmers, every trimmer with its member and every pentagon with its
-// two oblique trimmers. Then eight roof windows, four in each long plane, recomputed as the
+// two oblique trimmers. Then eight roof windows in the front plane, recomputed as the
 // window's OK recomputes them: obstruction, body with frame and pane, cut range and trimming. Beside
 // them the plain member cut of the roof's rafters, the reference; linked with MemberCutBench.cpp, so
 // that member_cut_bench's cut runs in the same process.
@@ -24,6 +24,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -166,8 +167,8 @@ void BM_OeffnungenTrimmen(benchmark::State& state)
 }
 BENCHMARK(BM_OeffnungenTrimmen)->Unit(benchmark::kMillisecond);
 
-// The roof with eight roof windows 0.94 wide and 1.18 long, their upper edges 4.0 and 5.0 above the
-// eaves' level, 2.0 and 5.0 along the eaves, with the allowances and clearances of the worked
+// The roof with eight roof windows 0.94 wide and 1.18 long in its front plane, four with their
+// upper edges 1.5 and four 2.5 above the eaves, with the allowances and clearances of the worked
 // example.
 struct SDachfensterDach : CSparrenDach
 {
@@ -179,28 +180,29 @@ struct SDachfensterDach : CSparrenDach
         {
             CEbene ebene;
             pFlaeche->GetEbene(ebene);
-            if (std::abs(ebene.GetNormale().y) < 0.5)
-                continue; // a hip end
-            for (const double x : {2.0, 5.0})
-                for (const double h : {1.5, 2.5})
-                {
-                    SOeffnung& o = fenster.emplace_back();
-                    auto pFenster = std::make_unique<CDachFenster>();
-                    pFenster->SetTraegerFlaeche(pFlaeche);
-                    pFenster->InitFenster(FALSE);
-                    pFenster->SetzeHolzmasse(0.08, 0.16, 0.08, 0.16, 0.08, 0.16, 0.08, 0.16);
-                    pFenster->GetStoerung()->m_X = Double(x);
-                    pFenster->GetStoerung()->m_Breite = Double(0.94);
-                    pFenster->m_Laenge = Double(1.18);
-                    pFenster->m_ObereHoehe = Double(h);
-                    pFenster->m_ZugabeOben = Double(0.15);
-                    pFenster->m_ZugabeUnten = Double(0.05);
-                    pFenster->m_WechselAbstandOben = Double(0.03);
-                    pFenster->m_WechselAbstandUnten = Double(0.03);
-                    o.oeffnung = std::move(pFenster);
-                    o.pTeilung = pTeilung;
-                    o.set.reset(ErzeugeGesbeFla(pFlaeche, CGesbeFla::kStufeUebernehmen));
-                }
+            if (ebene.GetNormale().y > -0.5)
+                continue; // a hip end or the back plane
+            for (const auto& [h, x] :
+                 {std::pair{1.5, 1.8}, std::pair{1.5, 3.4}, std::pair{1.5, 5.0}, std::pair{1.5, 6.6},
+                  std::pair{2.5, 2.6}, std::pair{2.5, 3.7}, std::pair{2.5, 4.8}, std::pair{2.5, 5.9}})
+            {
+                SOeffnung& o = fenster.emplace_back();
+                auto pFenster = std::make_unique<CDachFenster>();
+                pFenster->SetTraegerFlaeche(pFlaeche);
+                pFenster->InitFenster(FALSE);
+                pFenster->SetzeHolzmasse(0.08, 0.16, 0.08, 0.16, 0.08, 0.16, 0.08, 0.16);
+                pFenster->GetStoerung()->m_X = Double(x);
+                pFenster->GetStoerung()->m_Breite = Double(0.94);
+                pFenster->m_Laenge = Double(1.18);
+                pFenster->m_ObereHoehe = Double(h);
+                pFenster->m_ZugabeOben = Double(0.15);
+                pFenster->m_ZugabeUnten = Double(0.05);
+                pFenster->m_WechselAbstandOben = Double(0.03);
+                pFenster->m_WechselAbstandUnten = Double(0.03);
+                o.oeffnung = std::move(pFenster);
+                o.pTeilung = pTeilung;
+                o.set.reset(ErzeugeGesbeFla(pFlaeche, CGesbeFla::kStufeUebernehmen));
+            }
         }
     }
 };
@@ -224,7 +226,8 @@ void BM_DachfensterNeuBerechnen(benchmark::State& state)
         return state.SkipWithError("not every roof window was trimmed");
     const auto [nHoelzer, nSchraege] = TrimmerHoelzer(dach.fenster);
     if (nHoelzer < 16 || nSchraege != 0)
-        return state.SkipWithError("a roof window's trimmer built no member");
+        return state.SkipWithError(
+            ("a roof window's trimmer built no member: " + std::to_string(nHoelzer)).c_str());
     state.counters["roof windows"] = static_cast<double>(nGetrimmt);
     state.counters["trimmer members"] = static_cast<double>(nHoelzer);
 }

@@ -19,8 +19,6 @@ constexpr UINT kBefehle[] = {
     ID_EDIT_QUANTITIES,
     // the machine settings
     ID_SETTINGS_MACHINE,
-    // the chimney input of the member sheet: chimneys come with the openings
-    ID_EDIT_CHIMNEY,
     // the framework's printer setup and context-help mode (the printer profiles and F1 stand in)
     ID_FILE_PRINT_SETUP,
     ID_CONTEXT_HELP,

@@ -315,7 +315,6 @@ TEST_F(UiMenuReachability, EntriesOfSheetsStillEmptySayTheyAreNotAvailableYetAnd
         UINT nID;
         const char* pszName;
     } faelle[] = {
-        {ID_EDIT_CHIMNEY, "Chimney"},
         {ID_EDIT_LATHS, "Laths and Pantiles"},
         {ID_VIEW_SECTION, "Section"},
         {34111, "Series of Joists"},
@@ -348,7 +347,7 @@ TEST_F(UiMenuReachability, EntriesOfSheetsStillEmptySayTheyAreNotAvailableYetAnd
     // The sheets whose entries open them are not among them.
     const UINT offene[] = {
         ID_VIEW_3D, ID_EDIT_GROUND_NUMERIC, ID_EDIT_GROUND_GRAPHIC, ID_ROOF_DESIGN_CHANGE, ID_EDIT_CAM, 133,
-        33060,      ID_EDIT_MIRROR_GROUND,  ID_EDIT_DORMER};
+        33060,      ID_EDIT_MIRROR_GROUND,  ID_EDIT_DORMER, ID_EDIT_CHIMNEY};
     for (const UINT nID : offene)
         EXPECT_FALSE(IsNochNichtVerfuegbar(nID)) << nID;
 }

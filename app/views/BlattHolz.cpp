@@ -26,6 +26,7 @@
 #include "sheets/tools/WZKnaggenHolzWahl.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/KaminIds.h"
 #include "sprache/common/ids/KantenPfetteIds.h"
 #include "sprache/common/ids/KehlBohleIds.h"
 #include "sprache/common/ids/ViewIds.h"
@@ -53,6 +54,10 @@ ON_COMMAND_EX(ID_FIRSTPFETTEN_ALLE_FIRSTE, &CBlattHolz::OnBefehl)
 ON_COMMAND_EX(ID_FIRSTPFETTEN_GEWAEHLTE_KANTEN, &CBlattHolz::OnBefehl)
 ON_COMMAND_EX(ID_FIRSTPFETTEN_AENDERN, &CBlattHolz::OnBefehl)
 ON_COMMAND(ID_EINZELHOLZ_SCHNITTE, &CBlattHolz::OnAbschnitte)
+ON_COMMAND_EX(ID_KAMIN_NEU, &CBlattHolz::OnKaminBefehl)
+ON_COMMAND_EX(ID_KAMIN_PUNKT, &CBlattHolz::OnKaminBefehl)
+ON_COMMAND_EX(ID_KAMIN_AENDERN, &CBlattHolz::OnKaminBefehl)
+ON_COMMAND_EX(ID_KAMIN_LOESCHEN, &CBlattHolz::OnKaminBefehl)
 END_MESSAGE_MAP()
 
 namespace
@@ -90,6 +95,9 @@ constexpr SHolzBlattBefehl kBefehle[] = {
     {ID_FIRSTPFETTEN_GEWAEHLTE_KANTEN, CBlattHolz::EWahl::kFirstKanten, 0, 0},
     {ID_FIRSTPFETTEN_AENDERN, CBlattHolz::EWahl::kHoelzer, IDS_KIND_PURLIN, 0},
 };
+// The chimney view's commands (BlattHolzKamine.cpp).
+constexpr UINT kKaminBefehle[] = {ID_KAMIN_NEU, ID_KAMIN_PUNKT, ID_KAMIN_AENDERN, ID_KAMIN_LOESCHEN};
+
 // The edges valley boards lie on: valleys, kinks and valleys beside a plane that is no roof plane.
 const std::vector<int> kKehlKantenArten = {CTraegerKante::kFirstFallend, CTraegerKante::kKnick,
                                            CTraegerKante::kFremdFallend};
@@ -165,6 +173,7 @@ void CBlattHolz::SetAnsicht(int nAnsicht)
     if (auto* pRahmen = dynamic_cast<CBlattFrame*>(GetParentFrame()))
         pRahmen->CreateDynaMenu(nAnsicht == kAnsichtGrate     ? IDR_HOLZBLATT_GRAT_MENU
                                 : nAnsicht == kAnsichtPfetten ? IDR_HOLZBLATT_PFETTEN_MENU
+                                : nAnsicht == kAnsichtKamine  ? IDR_HOLZBLATT_KAMIN_MENU
                                                               : m_nMenu);
 }
 
@@ -353,7 +362,7 @@ void CBlattHolz::StarteKantenWahl(UINT nBefehl, const std::vector<int>& arten, B
 void CBlattHolz::DTCB_OnEnd(const CWZBase& tool)
 {
     const UINT nBefehl = tool.GetToolID();
-    if (!FindeBefehl(nBefehl))
+    if (KaminWahlBeendet(tool) || !FindeBefehl(nBefehl))
         return;
     UebernimmAuswahl(tool);
     OeffneDialog(nBefehl);
@@ -374,7 +383,8 @@ void CBlattHolz::UebernimmAuswahl(const CWZBase& tool)
 int CBlattHolz::DTCB_OnCancel(const CWZBase& tool)
 {
     // The user ended the command's input: a dialog cancelled later does not start it again.
-    if (FindeBefehl(tool.GetToolID()))
+    const UINT nBefehl = tool.GetToolID();
+    if (FindeBefehl(nBefehl) || std::ranges::find(kKaminBefehle, nBefehl) != std::end(kKaminBefehle))
         m_bEingabeBeendet = TRUE;
     return CArbeitsBlatt::DTCB_OnCancel(tool);
 }

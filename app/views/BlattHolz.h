@@ -20,6 +20,7 @@
 
 class CArbeitsZeichnung;
 class CHolz;
+class CKamin;
 class CKantenPosition;
 class CTraegerFlaeche;
 class CZangenTeilung;
@@ -55,6 +56,8 @@ public:
     static constexpr int kAnsichtGrate = 4;
     // The view of the purlins, whose menu holds the ridge and edge purlins' commands.
     static constexpr int kAnsichtPfetten = 3;
+    // The view of the chimneys, whose menu holds their commands (BlattHolzKamine.cpp).
+    static constexpr int kAnsichtKamine = 7;
 
     CBlattHolz();
     ~CBlattHolz() override;
@@ -64,6 +67,8 @@ public:
     // The view's menu: the hips' and valleys' or the purlins' in their view, else the sheet's own.
     void SetAnsicht(int nAnsicht) override;
     void DTCB_OnEnd(const CWZBase& tool) override;
+    // The chimney picked for deletion goes when its pick is removed.
+    void DTCB_OnKill(UINT nToolId, int nGrund) override;
     int DTCB_OnCancel(const CWZBase& tool) override;
 
     // ---- what the dialogs read of the sheet
@@ -80,6 +85,9 @@ public:
     void SendeBefehl(UINT nBefehl) override;
     // The user is asked whether the timber on the picked edge goes.
     BOOL BestaetigeHoelzerErsetzen() const override;
+    // In the chimney view the stack's outline as the preview figure.
+    void ZeigeKaminVorschau(const std::vector<CPunkt>& ecken) override;
+    void KaminBeendet(BOOL bVerworfen) override;
 
     // The edge joins the selection, once.
     void AddAuswahlKante(CTraegerKante& kante);
@@ -101,6 +109,8 @@ protected:
     void OnAbschnitte();
     // The dialog of the command on the selection lists.
     virtual void OeffneDialog(UINT nBefehl);
+    // A chimney command: the chimney view, then its pick.
+    BOOL OnKaminBefehl(UINT nBefehl);
     DECLARE_MESSAGE_MAP()
 
     // The picks of the commands, which end in DTCB_OnEnd with the command as the tool's id: roof
@@ -117,6 +127,11 @@ protected:
     void UebernimmAuswahl(const CWZBase& tool);
 
 private:
+    // The chimneys offered by their bodies' faces, one to pick.
+    void StarteKaminWahl(UINT nBefehl);
+    // The end of a chimney command's pick: the new or picked chimney's dialog, or the picked one
+    // kept for its deletion; FALSE for another tool.
+    BOOL KaminWahlBeendet(const CWZBase& tool);
     void OeffneSparrenDialog(UINT nBefehl);
     void OeffneKnaggenDialog(UINT nBefehl);
     // A single rafter's, a fixed rafter's, the oblique jack rafter's or the double tie's dialog of
@@ -144,6 +159,7 @@ private:
     CPtr<CTeilung> m_pAktuelleTeilung;
     CRefPointer<CZangenTeilung> m_pNeueZangenTeilung;
     CPtr<CKantenPosition> m_pNeueKantenPosition;
+    CPtr<CKamin> m_pKaminWahl;
     // Set until a command's pick starts, and again when the user ends it.
     BOOL m_bEingabeBeendet = TRUE;
     CScopedInstall<CHolzBlattAuswahl> m_AuswahlInstall{this};

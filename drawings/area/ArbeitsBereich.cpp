@@ -455,6 +455,12 @@ double CArbeitsBereich::GetAnsichtWinkel(int n) const
     return winkel.at(static_cast<std::size_t>(n - 1));
 }
 
+int CArbeitsBereich::GetZeichnungsArt() const
+{
+    const int nArt = m_pZeichnung ? m_pZeichnung->GetZeichnungsArt() : 0;
+    return nArt ? nArt : GetAnsichtsArt();
+}
+
 int CArbeitsBereich::GetAchsen(CPunkt* pX, CPunkt* pY, CPunkt* pZ) const
 {
     if (!pX || !pY || !pZ)

@@ -160,6 +160,8 @@ public:
     // become its drawing x, drawing y and depth.
     int GetProjektionsArt() const override { return m_nAnsicht; }
     int GetAchsen(CPunkt* pX, CPunkt* pY, CPunkt* pZ) const override;
+    // The drawing's own kind, else the area's id.
+    int GetZeichnungsArt() const override;
     CBereichsBlatt* GetBereichsBlatt() const { return m_pBlatt; }
 
     // State.

@@ -90,6 +90,10 @@ public:
     virtual BOOL BuildGOEigen(const CArbeitsBereich* pBereich);
     virtual BOOL BuildGOArray(const CArbeitsBereich* pBereich);
     virtual BOOL BuildMassGO(const CArbeitsBereich* pBereich);
+    // The kind a drawing gives the areas that show it, by which model objects draw themselves in
+    // a plan or an elevation of their own (CBereichsAnsicht::GetZeichnungsArt); 0 leaves the area's
+    // id to answer.
+    virtual int GetZeichnungsArt() const { return 0; }
     // Writes the drawing's lines into the legend, emptying it first when asked; a drawing without
     // legend lines answers 0.
     virtual BOOL FillLegende(CZeichnungLegende* /*pLegende*/, BOOL /*bLeeren*/) { return 0; }

@@ -1,8 +1,8 @@
 // CZeichnungsModell: what the drawings' add operations ask of model subsystems that do not yet
-// expose it themselves: the windows, doors and chimneys with their own tests and 3D bodies, the
+// expose it themselves: the windows and doors with their own tests and 3D bodies, the
 // parts of composite objects (plates, trestle members, strap metal parts), the objects a layer set
-// adds, and the underlays of the data exchange; and the dormers with their bodies, which the plain
-// one reads from the model. Each subsystem fills in its answers by installing its own
+// adds, and the underlays of the data exchange; and the chimneys and the dormers with their
+// bodies, which the plain one reads from the model. Each subsystem fills in its answers by installing its own
 // (CScopedInstall); the plain one knows none of the others, so the add operations add nothing for
 // them.
 #pragma once
@@ -60,10 +60,11 @@ public:
 
     virtual ~CZeichnungsModell() = default;
 
-    // The windows (wall and roof windows) and the doors of the project store, in store order.
-    virtual std::vector<SOeffnung> GetOeffnungen() const { return {}; }
-    // The chimneys as objects of the store.
-    virtual std::vector<CGraphObj*> GetKamine() const { return {}; }
+    // The windows (wall and roof windows) and the doors of the project store, in store order; the
+    // plain one reads the roof windows from the model.
+    virtual std::vector<SOeffnung> GetOeffnungen() const;
+    // The chimneys of the project store, in store order.
+    virtual std::vector<CGraphObj*> GetKamine() const;
     // The own test of a window, door or chimney: whether it lies on the carrier plane; an opening
     // answers whether it lies in the plane, anything else FALSE.
     virtual BOOL LiegtAuf(const CGraphObj& objekt, const CTraegerFlaeche& flaeche) const;
@@ -75,7 +76,8 @@ public:
         return FALSE;
     }
     // The 3D bodies of an opening: up to three of a window, two of a door.
-    virtual std::vector<CMultiPlane*> GetOeffnungsKoerper(const CGraphObj& /*oeffnung*/) const { return {}; }
+    // The plain one gives a roof window's frame and pane.
+    virtual std::vector<CMultiPlane*> GetOeffnungsKoerper(const CGraphObj& oeffnung) const;
     // The dormers of every roof plane of every ground plan of the roof-ground storey, in the
     // storey's order of dormers (GetAlleGaupen).
     virtual std::vector<SGaupe> GetGaupen() const;

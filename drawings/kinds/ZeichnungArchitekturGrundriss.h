@@ -39,6 +39,9 @@ public:
     // in the storey bar at this moment.
     CArbeitsZeichnung* Clone() const override;
     BOOL BuildGOArray(const CArbeitsBereich* pBereich) override;
+    // The architecture plan: openings and chimneys draw their plan symbols in it.
+    static constexpr int kZeichnungsArt = 2200;
+    int GetZeichnungsArt() const override { return kZeichnungsArt; }
     // The side chains of the dimension storey; answers the dimension flag.
     BOOL BuildMassGO(const CArbeitsBereich* pBereich) override;
     BOOL GetTitelID(CString& sTitel) override;

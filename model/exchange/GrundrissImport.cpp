@@ -179,19 +179,22 @@ void GrundrissImport::GrundrissImportieren(CGeschoss& geschoss, const CCE_Bv& ge
             pHausGrund->BerechneDach();
         }
     }
-    std::vector<CKamin> kamine;
+    // The chimneys stand on no carrier plane yet: the planes they pass are found when computed.
+    std::vector<CKamin*> kamine;
     for (const auto& pKaminSatz : gebaeude.m_Kamine)
     {
         const CCE_Kamin& satz = *pKaminSatz;
-        Double breite, hoehe;
-        breite.Uebernehmen(ImportWert(satz.m_Breite));
-        hoehe.Uebernehmen(ImportWert(satz.m_Hoehe));
-        CKamin& kamin = kamine.emplace_back(
-            CPunkt(satz.m_dX + satz.m_VersatzX.m_dWert, satz.m_dY + satz.m_VersatzY.m_dWert, satz.m_dZ),
-            breite, hoehe);
-        kamin.m_Winkel.Uebernehmen(ImportWert(satz.m_Winkel));
+        CKamin::SWerte werte;
+        werte.dX = satz.m_dX + satz.m_VersatzX.m_dWert;
+        werte.dY = satz.m_dY + satz.m_VersatzY.m_dWert;
+        werte.dZ = satz.m_dZ;
+        werte.dBreite = satz.m_Breite.m_dWert;
+        werte.dHoehe = satz.m_Hoehe.m_dWert;
+        auto* pKamin = new CKamin(nullptr, TRUE, werte);
+        pKamin->GetStoerung()->m_Winkel.Uebernehmen(ImportWert(satz.m_Winkel));
+        kamine.push_back(pKamin);
     }
-    CGesamtBerechnungsDienste::Get().KamineUebernehmen(kamine);
+    CGesamtBerechnungsDienste::Get().BerechneKamine(kamine);
     CGrundrissUmgebung::Get().GeschossInLeisteEintragen(geschoss);
     if (geschoss.IsDachgrund())
     {

@@ -7,7 +7,10 @@
 #pragma once
 
 #include "core/ScopedInstall.h"
+#include "geometry/Punkt.h"
 #include "platform/base/Types.h"
+
+#include <vector>
 
 class CDialogTarget;
 class CRefObject;
@@ -52,6 +55,11 @@ public:
     virtual void Aktualisieren() {}
     // The command is posted to the sheet's window, so that its input mode starts again.
     virtual void SendeBefehl(UINT nBefehl) { (void)nBefehl; }
+    // A chimney's dialog changed a value: the sheet's chimney view shows the stack's outline.
+    virtual void ZeigeKaminVorschau(const std::vector<CPunkt>& ecken) { (void)ecken; }
+    // A chimney's dialog ended: the sheet drops its roof-plane selection (with bVerworfen its pick
+    // lists too) and shows the model again.
+    virtual void KaminBeendet(BOOL bVerworfen) { (void)bVerworfen; }
     // Whether the timber already on the one picked edge goes for the new timber: the sheet asks
     // the user; plainly it goes.
     virtual BOOL BestaetigeHoelzerErsetzen() const { return TRUE; }

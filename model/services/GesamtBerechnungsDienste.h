@@ -1,6 +1,6 @@
 // What the building model tells the building computation and asks of it: walls and other objects
 // made, changed or going, storeys going or needing their floor carriers again, whether the
-// computation is switched on, chimneys made by an import, the marks an edit leaves for the next
+// computation is switched on, chimneys made or confirmed, the marks an edit leaves for the next
 // run, members waiting for their machinings, steps that went wrong, notes told once per run, and
 // running the computation.
 // The building computation installs its own when the program loads it; without it nobody
@@ -62,8 +62,9 @@ public:
     // The computation run for the members alone: without the roof geometry, with the standard and
     // the layer members, then its queued members worked off.
     virtual void BerechneHoelzer() {}
-    // Chimneys made together (by an import) join the computation.
-    virtual void KamineUebernehmen(const std::vector<CKamin>& kamine) { (void)kamine; }
+    // Chimneys made together (by an import) or one just confirmed: the chimney step computes them
+    // and the planes they trim, then the queued members get their machinings.
+    virtual void BerechneKamine(const std::vector<CKamin*>& kamine) { (void)kamine; }
     // The whole building computation with its default switches, then its queued members worked off.
     virtual void Berechnen() {}
     // A step that went wrong without stopping its caller (planes that could not be cut, a division

@@ -24,6 +24,7 @@
 #include "platform/tests/Throws.h"
 #include "platform/tests/fuzz/FuzzCorpus.h"
 #include "sprache/common/ids/GroundPlanIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
 
@@ -286,10 +287,13 @@ TEST(Messdatei, KeptFuzzCorpus)
 class CAufzeichnendeBerechnung : public CGesamtBerechnungsDienste
 {
 public:
-    void KamineUebernehmen(const std::vector<CKamin>& kamine) override { m_Kamine = kamine; }
+    void BerechneKamine(const std::vector<CKamin*>& kamine) override
+    {
+        m_Kamine.assign(kamine.begin(), kamine.end());
+    }
     void Berechnen() override { ++m_nBerechnungen; }
 
-    std::vector<CKamin> m_Kamine;
+    std::vector<CRefPointer<CKamin>> m_Kamine;
     int m_nBerechnungen = 0;
 
 private:
@@ -315,6 +319,13 @@ TEST_F(MessdateiImport, SidesRoofValuesInnerWallsAndChimneysAreBuilt)
     CCE_Aw& ersterSatz = *gebaeude.m_HausGruende.front()->m_Seiten.front();
     ersterSatz.m_Pfetten[2].m_Breite = Wert(0.12);
     ersterSatz.m_Werte8[5] = Wert(0.05);
+    auto pZweiterKamin = std::make_unique<CCE_Kamin>();
+    pZweiterKamin->m_Breite = Wert(0.4);
+    pZweiterKamin->m_Hoehe = Wert(0.3);
+    pZweiterKamin->m_dX = 6.0;
+    pZweiterKamin->m_dY = 4.0;
+    pZweiterKamin->m_Winkel = Wert(-0.2);
+    gebaeude.m_Kamine.push_back(std::move(pZweiterKamin));
     GrundrissImport::GrundrissImportieren(*m_pGeschoss, gebaeude);
 
     ASSERT_EQ(m_pGeschoss->GetAnzahlHausGruende(), 1);
@@ -366,13 +377,26 @@ TEST_F(MessdateiImport, SidesRoofValuesInnerWallsAndChimneysAreBuilt)
     EXPECT_TRUE(kette[2]->IstFortsetzung());
     EXPECT_NEAR(kette[2]->GetEndPunkt().y, 2.0, 1e-6);
 
-    ASSERT_EQ(m_Berechnung.m_Kamine.size(), 1u);
-    const CKamin& kamin = m_Berechnung.m_Kamine[0];
-    EXPECT_NEAR(kamin.m_Lage.x, 3.25, 1e-12);
-    EXPECT_NEAR(kamin.m_Lage.y, 1.0, 1e-12);
-    EXPECT_NEAR(kamin.m_Lage.z, 4.0, 1e-12);
-    EXPECT_DOUBLE_EQ(kamin.m_Breite, 0.5);
-    EXPECT_DOUBLE_EQ(kamin.m_Winkel, 0.1);
+    // Both chimneys are in the store, on no plane until computed, with their sizes and angles.
+    const struct
+    {
+        double x, y, z, dBreite, dTiefe, dWinkel;
+    } kamine[] = {{3.25, 1.0, 4.0, 0.5, 0.6, 0.1}, {6.0, 4.0, 0.0, 0.4, 0.3, -0.2}};
+    ASSERT_EQ(m_Berechnung.m_Kamine.size(), std::size(kamine));
+    for (std::size_t i = 0; i < std::size(kamine); ++i)
+    {
+        const CKamin& kamin = *m_Berechnung.m_Kamine[i];
+        const CStoerung& stoerung = *kamin.GetStoerung();
+        EXPECT_TRUE(kamin.IsInDataBase()) << i;
+        EXPECT_EQ(kamin.GetTraegerFlaeche(), nullptr) << i;
+        EXPECT_NEAR(stoerung.m_X.m_Value, kamine[i].x, 1e-12) << i;
+        EXPECT_NEAR(stoerung.m_Y.m_Value, kamine[i].y, 1e-12) << i;
+        EXPECT_NEAR(stoerung.m_Z.m_Value, kamine[i].z, 1e-12) << i;
+        EXPECT_DOUBLE_EQ(stoerung.GetBreite(), kamine[i].dBreite) << i;
+        EXPECT_DOUBLE_EQ(stoerung.GetHoehe(), kamine[i].dTiefe) << i;
+        EXPECT_DOUBLE_EQ(stoerung.m_Winkel.m_Value, kamine[i].dWinkel) << i;
+        EXPECT_EQ(kamin.GetWechselUnten()->GetNameID(), static_cast<UINT>(IDS_KIND_CHIMNEY_TRIMMER)) << i;
+    }
     EXPECT_EQ(m_Berechnung.m_nBerechnungen, 1);
     EXPECT_EQ(m_Umgebung.m_Eingetragen, std::vector<const CGeschoss*>{m_pGeschoss});
 }
@@ -381,7 +405,7 @@ TEST_F(MessdateiImport, AFileWithoutChimneysHandsOverNone)
 {
     CCE_Bv gebaeude = Beispiel();
     gebaeude.m_Kamine.clear();
-    m_Berechnung.m_Kamine.emplace_back(CPunkt(), Double(1.0), Double(1.0));
+    m_Berechnung.m_Kamine.emplace_back(new CKamin(CPunkt(), FALSE));
     GrundrissImport::GrundrissImportieren(*m_pGeschoss, gebaeude);
     EXPECT_TRUE(m_Berechnung.m_Kamine.empty());
 }

@@ -8,6 +8,7 @@
 #include "model/computation/object/Berechnungsabfragen.h"
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/openings/Auswechslung.h"
+#include "model/openings/Kamin.h"
 #include "model/positions/KantenPosition.h"
 #include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
@@ -50,6 +51,15 @@ void CGesamtBerechnung::BerechneKamine(const Feld_Ptr<CAuswechslung>& kamine)
                 pKamin->LiegtInFlaeche(pFlaeche))
                 pTeilung = FindeTeilungZuKennung(pFlaeche);
         AddEinmal(teilungen, pTeilung);
+        // The planes a moved chimney has left are trimmed again without it.
+        if (auto* pEchterKamin = dynamic_cast<CKamin*>(pKamin))
+        {
+            pEchterKamin->EntferneFremdePositionen();
+            CRefObjectArray<CTraegerFlaeche> verlassen;
+            pEchterKamin->GibAlteTraegerFlaechen(verlassen);
+            for (int f = verlassen.m_nBase; f <= verlassen.GetUpperBound(); ++f)
+                AddEinmal(teilungen, FindeTeilungZuKennung(verlassen.GetAt(f)));
+        }
         m_LuegenBalken.Schritt();
     }
     m_LuegenBalken.Ende();

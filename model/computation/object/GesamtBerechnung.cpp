@@ -29,6 +29,7 @@
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Gaupe.h"
+#include "model/openings/Kamin.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/Knagge.h"
 #include "model/rooflayers/SchichtDachKette.h"
@@ -126,6 +127,17 @@ public:
     {
         if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
             pBerechnung->Berechnen(FALSE, TRUE, TRUE);
+    }
+    void BerechneKamine(const std::vector<CKamin*>& kamine) override
+    {
+        CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
+        if (!pBerechnung || kamine.empty())
+            return;
+        Feld_Ptr<CAuswechslung> liste;
+        for (CKamin* pKamin : kamine)
+            liste.Add(pKamin);
+        pBerechnung->BerechneKamine(liste);
+        pBerechnung->AutomatischeBearbeitungen();
     }
     void VermerkeFehler(LPCTSTR pszWas) const override { VermerkeBerechnungsFehler(pszWas); }
     void VermerkeLaufHinweis(UINT nTextId, const CString& zeile) const override

@@ -3,6 +3,7 @@
 #include "core/ProgramExceptions.h"
 #include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
+#include "geometry/solids/HolzMultiPlane.h"
 #include "model/crosssections/Querschnitt.h"
 #include "model/machining/BearbeitetesHolz.h"
 #include "model/machining/TypedBearbeitungsList.h"

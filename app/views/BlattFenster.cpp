@@ -1,6 +1,9 @@
 #include "app/views/BlattFenster.h"
 
 #include "app/shell/BlattFrame.h"
+#include "core/FeldPtr.h"
+#include "core/GraphObjArray.h"
+#include "core/iter/SimpleIter.h"
 #include "dialogs/openings/AuswechslungsPositionDialog.h"
 #include "dialogs/openings/FensterMakroDialog.h"
 #include "dialogs/openings/FensterMakroWahl.h"
@@ -10,11 +13,14 @@
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/ZangenDienste.h"
+#include "model/computation/object/AuswechslungsPruefung.h"
+#include "model/computation/object/Berechnungsabfragen.h"
 #include "model/computation/object/GesamtBerechnung.h"
-#include "model/openings/Auswechslung.h"
+#include "model/openings/DachFenster.h"
 #include "model/openings/FensterMakro.h"
 #include "model/openings/Stoerung.h"
 #include "model/services/AenderungsVermerk.h"
+#include "model/services/LoeschDienste.h"
 #include "model/settings/GlobalSettings.h"
 #include "model/settings/SettingFunctions.h"
 #include "platform/ui/Messages.h"
@@ -22,6 +28,7 @@
 #include "sheets/tools/WZAuswahl.h"
 #include "shell/start/ProgramFolders.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/DachFensterIds.h"
 #include "sprache/common/ids/OpeningIds.h"
 #include "sprache/common/ids/ViewIds.h"
 #include "sprache/common/ids/WindowSheetIds.h"
@@ -38,6 +45,9 @@ ON_COMMAND(ID_DACHFENSTERMAKRO_NEU, &CBlattFenster::OnDachfensterMakroNeu)
 ON_COMMAND(ID_DACHFENSTERMAKRO_BEARBEITEN, &CBlattFenster::OnDachfensterMakroBearbeiten)
 ON_COMMAND(ID_DACHFENSTERMAKRO_POSITIONIEREN, &CBlattFenster::OnDachfensterMakroPositionieren)
 ON_COMMAND(ID_DACHFENSTERMAKRO_PUNKT, &CBlattFenster::OnDachfensterMakroPunkt)
+ON_COMMAND(ID_DACHFENSTER_NEU, &CBlattFenster::OnDachfensterNeu)
+ON_COMMAND(ID_DACHFENSTER_BEARBEITEN, &CBlattFenster::OnDachfensterBearbeiten)
+ON_COMMAND(ID_DACHFENSTER_LOESCHEN, &CBlattFenster::OnDachfensterLoeschen)
 END_MESSAGE_MAP()
 
 namespace
@@ -59,41 +69,6 @@ constexpr int kFangFrei = 1;
 // The kinds of roof planes a skylight goes on, in the order the pick offers them.
 constexpr int kDachfensterArten[] = {CTraegerFlaeche::kArtDachArt3, CTraegerFlaeche::kArtDach,
                                      CTraegerFlaeche::kArtAufschiebling, CTraegerFlaeche::kArtFolgeflaeche};
-
-// The obstruction's height measured along the slope.
-constexpr int kHoeheAufDerSchraege = 0;
-
-// The roof windows' default values an opening takes over beside the sizes of its trimmers and
-// fillers, by the items that edit them and their places in the record.
-constexpr std::pair<UINT, int> kDachfensterWerte[] = {{IDV_WECHSEL_ABSTAND_UNTEN, 2},
-                                                      {IDV_WECHSEL_ABSTAND_OBEN, 6},
-                                                      {IDV_FUELLHOLZ_WAHL, 9},
-                                                      {IDV_FUELLHOLZ_ABSTAND_LINKS, 12}};
-constexpr int kWechselBreite = 4, kWechselStaerke = 5, kFuellholzBreite = 10, kFuellholzStaerke = 11,
-              kFuellholzAbstand = 12;
-
-// A roof window's trimmers take both their sizes from the upper trimmer's fields, its fillers from
-// the fillers'.
-void UebernimmDachfensterWerte(CAuswechslung& oeffnung, const CAuswechslungsWerte& werte)
-{
-    oeffnung.SetzeHolzmasse(werte.GetWert(kWechselBreite), werte.GetWert(kWechselStaerke),
-                            werte.GetWert(kWechselBreite), werte.GetWert(kWechselStaerke),
-                            werte.GetWert(kFuellholzBreite), werte.GetWert(kFuellholzStaerke),
-                            werte.GetWert(kFuellholzBreite), werte.GetWert(kFuellholzStaerke));
-    oeffnung.SetFuellholzAbstandRechts(werte.GetWert(kFuellholzAbstand));
-    oeffnung.CreateValueMap();
-    if (const CValueMap* pWerte = oeffnung.GetValueMap())
-        for (const auto& [nId, nFeld] : kDachfensterWerte)
-            if (const int i = pWerte->FindId(static_cast<int>(nId)); i >= 0)
-            {
-                CBasisWert* pWert = pWerte->GetValue(i);
-                if (auto* pLaenge = dynamic_cast<Double*>(pWert))
-                    *pLaenge = Double(werte.GetWert(nFeld));
-                else if (auto* pZahl = dynamic_cast<Int*>(pWert))
-                    *pZahl = Int(static_cast<int>(werte.GetWert(nFeld)));
-            }
-    oeffnung.DeleteValueMap();
-}
 
 bool HatWandflaechen()
 {
@@ -232,22 +207,91 @@ void CBlattFenster::OnDachfensterMakroPositionieren()
         m_bWiederholen = FALSE;
         ResetAuswahl();
         m_pFlaeche = nullptr;
-        if (!WaehleDachfensterMakro())
-            return;
-        SetAnsicht(kAnsichtGebaeude);
-        CArbeitsBereich* pBereich = GetBereich(kBereichGebaeude);
-        pBereich->SetLayerFlag(kDachflaechenLayer, kWahlLayerBits);
-        const WORD prompt = ID_WECHSEL_DACHFLAECHE;
-        const WORD cursor = IDC_AUSWAHL_FLAECHE;
-        CRefPointer<CWZFlaechenAuswahl<CTraegerFlaeche>> pWahl(new CWZFlaechenAuswahl<CTraegerFlaeche>(
-            ID_DACHFENSTERMAKRO_POSITIONIEREN, this, pBereich, this, 1, 1, &prompt, &cursor, 1, 2, TRUE));
-        for (CTraegerFlaeche* pFlaeche : DachfensterFlaechen())
-            pWahl->AddFlaecheMitStift(pFlaeche, pFlaeche, kWahlStift, FALSE, FALSE);
-        pWahl->Start();
+        if (WaehleDachfensterMakro())
+            StarteDachflaechenWahl(ID_DACHFENSTERMAKRO_POSITIONIEREN);
     }
     catch (...)
     {
         MeldeBefehlsFehler("Fehler in CBlattFenster::OnDachfensterMakroPositionieren");
+    }
+}
+
+void CBlattFenster::StarteDachflaechenWahl(UINT nToolId)
+{
+    SetAnsicht(kAnsichtGebaeude);
+    CArbeitsBereich* pBereich = GetBereich(kBereichGebaeude);
+    pBereich->SetLayerFlag(kDachflaechenLayer, kWahlLayerBits);
+    const WORD prompt = ID_WECHSEL_DACHFLAECHE;
+    const WORD cursor = IDC_AUSWAHL_FLAECHE;
+    CRefPointer<CWZFlaechenAuswahl<CTraegerFlaeche>> pWahl(new CWZFlaechenAuswahl<CTraegerFlaeche>(
+        nToolId, this, pBereich, this, 1, 1, &prompt, &cursor, 1, 2, TRUE));
+    for (CTraegerFlaeche* pFlaeche : DachfensterFlaechen())
+        pWahl->AddFlaecheMitStift(pFlaeche, pFlaeche, kWahlStift, FALSE, FALSE);
+    pWahl->Start();
+}
+
+void CBlattFenster::StarteDachfensterWahl(UINT nToolId, WORD wAnzahl)
+{
+    SetAnsicht(kAnsichtGebaeude);
+    CArbeitsBereich* pBereich = GetBereich(kBereichGebaeude);
+    const WORD prompt = nToolId;
+    const WORD cursor = IDC_AUSWAHL_FLAECHE;
+    CRefPointer<CWZGraphObjAuswahl<CGraphObj>> pWahl(
+        new CWZGraphObjAuswahl<CGraphObj>(nToolId, this, pBereich, this, 1, wAnzahl, &prompt, &cursor, 1, 0));
+    CTypIter<CDachFenster> iter(FALSE);
+    for (CDachFenster* pFenster = iter.GetNext(); pFenster; pFenster = iter.GetNext())
+    {
+        CGraphObjArray objekte;
+        pFenster->BuildGOArray(pBereich, &objekte);
+        for (int i = objekte.m_nBase; i <= objekte.GetUpperBound(); ++i)
+            if (CGraphObj* pObjekt = objekte.GetAt(i))
+                pWahl->AddObjekt(pObjekt, pFenster, FALSE, FALSE);
+    }
+    pWahl->Start();
+}
+
+void CBlattFenster::OnDachfensterNeu()
+{
+    try
+    {
+        m_bWiederholen = FALSE;
+        ResetAuswahl();
+        m_pFlaeche = nullptr;
+        StarteDachflaechenWahl(ID_DACHFENSTER_NEU);
+    }
+    catch (...)
+    {
+        MeldeBefehlsFehler("Fehler in CBlattFenster::OnDachfensterNeu");
+    }
+}
+
+void CBlattFenster::OnDachfensterBearbeiten()
+{
+    try
+    {
+        m_bWiederholen = FALSE;
+        ResetAuswahl();
+        m_pFlaeche = nullptr;
+        StarteDachfensterWahl(ID_DACHFENSTER_BEARBEITEN, 1);
+    }
+    catch (...)
+    {
+        MeldeBefehlsFehler("Fehler in CBlattFenster::OnDachfensterBearbeiten");
+    }
+}
+
+void CBlattFenster::OnDachfensterLoeschen()
+{
+    try
+    {
+        m_bWiederholen = FALSE;
+        ResetAuswahl();
+        m_pFlaeche = nullptr;
+        StarteDachfensterWahl(ID_DACHFENSTER_LOESCHEN, 0);
+    }
+    catch (...)
+    {
+        MeldeBefehlsFehler("Fehler in CBlattFenster::OnDachfensterLoeschen");
     }
 }
 
@@ -282,11 +326,20 @@ void CBlattFenster::DTCB_OnEnd(const CWZBase& tool)
             m_bWiederholen = FALSE;
         break;
     case ID_DACHFENSTERMAKRO_POSITIONIEREN:
+    case ID_DACHFENSTER_NEU:
         m_GewaehlteFlaechen.clear();
         if (auto* pWahl = dynamic_cast<const CWZFlaechenAuswahl<CTraegerFlaeche>*>(&tool))
             for (CTraegerFlaeche* pFlaeche :
                  const_cast<CWZFlaechenAuswahl<CTraegerFlaeche>*>(pWahl)->GetAuswahlObjekte())
                 m_GewaehlteFlaechen.emplace_back(pFlaeche);
+        break;
+    case ID_DACHFENSTER_BEARBEITEN:
+    case ID_DACHFENSTER_LOESCHEN:
+        m_GewaehlteFenster.clear();
+        if (auto* pWahl = dynamic_cast<const CWZGraphObjAuswahl<CGraphObj>*>(&tool))
+            for (CGraphObj* pObjekt : const_cast<CWZGraphObjAuswahl<CGraphObj>*>(pWahl)->GetAuswahlObjekte())
+                if (auto* pFenster = dynamic_cast<CDachFenster*>(pObjekt))
+                    m_GewaehlteFenster.emplace_back(pFenster);
         break;
     default:
         break;
@@ -314,6 +367,26 @@ void CBlattFenster::DTCB_OnKill(UINT nToolId, int /*nErgebnis*/)
                 m_pFlaeche = static_cast<CTraegerFlaeche*>(m_GewaehlteFlaechen.front());
                 WiederholeBefehl(ID_DACHFENSTERMAKRO_PUNKT);
             }
+            break;
+        case ID_DACHFENSTER_NEU:
+            if (!m_GewaehlteFlaechen.empty() && m_GewaehlteFlaechen.front())
+            {
+                m_pFlaeche = static_cast<CTraegerFlaeche*>(m_GewaehlteFlaechen.front());
+                const CRefPointer<CDachFenster> pFenster(new CDachFenster(m_pFlaeche));
+                pFenster->DoDialog(FALSE, ID_DACHFENSTER_NEU);
+            }
+            break;
+        case ID_DACHFENSTER_BEARBEITEN:
+            if (!m_GewaehlteFenster.empty() && m_GewaehlteFenster.front())
+            {
+                CDachFenster& fenster = *m_GewaehlteFenster.front();
+                m_pFlaeche = fenster.GetTraegerFlaeche();
+                fenster.DoDialog(FALSE, ID_DACHFENSTER_BEARBEITEN);
+            }
+            AlleAnsichtenNeu();
+            break;
+        case ID_DACHFENSTER_LOESCHEN:
+            LoescheGewaehlteFenster();
             break;
         case ID_DACHFENSTERMAKRO_PUNKT:
             if (double dPosition = 0.0; FrageMakroPosition(dPosition))
@@ -385,28 +458,80 @@ bool CBlattFenster::FrageMakroPosition(double& dPosition)
 
 void CBlattFenster::SetzeFensterAusMakro(double dPosition)
 {
-    const CFensterMakro& makro = *m_pFensterMakro;
-    CTraegerFlaeche& flaeche = *m_pFlaeche;
-    // The hole's lower edge lies the macro's length down the slope from its upper edge, which
-    // stands the macro's height above the storey; its plan distance up the slope from the plane's
-    // reference point follows from that height.
-    const double dLaenge = makro.m_Laenge.m_Value;
-    const double dNeigung = flaeche.GetNeigung();
-    const double z = CZangenDienste::Get().GetAktivesGeschossHoehe() + makro.m_Hoehe.m_Value -
-                     dLaenge * std::sin(dNeigung);
-    const double dTangens = std::tan(dNeigung);
-    const double y = std::fabs(dTangens) > GeoEps() ? (z - flaeche.GetBezugspunkt().z) / dTangens : 0.0;
-
-    const CRefPointer<CAuswechslung> pOeffnung(new CAuswechslung(&flaeche, TRUE));
-    pOeffnung->GetStoerung()->SetMasse(CPunkt(dPosition, y, z), makro.m_Breite.m_Value, dLaenge,
-                                       kHoeheAufDerSchraege, &flaeche);
-    CAuswechslungsWerte werte;
-    if (const CGlobalSettings* pEinstellungen = GetGlobalSettings())
-        pEinstellungen->GetDachfenstermakro(werte);
-    UebernimmDachfensterWerte(*pOeffnung, werte);
-
-    if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
-        pBerechnung->SetBerechnen(CTeilung::FindeTeilung(&flaeche), 1);
-    BerechneProjekt();
+    const CRefPointer<CDachFenster> pFenster =
+        CDachFenster::ErzeugeAusMakro(dPosition, *m_pFensterMakro, m_pFlaeche);
+    pFenster->BerechneInsDach(FALSE);
     VermerkeAenderung(SAenderungsVermerk::kHoelzer);
+}
+
+void CBlattFenster::LoescheGewaehlteFenster()
+{
+    Feld_Ptr<CTeilung> teilungen;
+    for (auto it = m_GewaehlteFenster.rbegin(); it != m_GewaehlteFenster.rend(); ++it)
+        if (CDachFenster* pFenster = *it)
+        {
+            if (CTeilung* pTeilung = FindeTeilungZuKennung(pFenster->GetTraegerFlaeche()))
+                teilungen.Add(pTeilung);
+            const CRefPointer<CDachFenster> pHalter(pFenster);
+            CLoeschDienste::Get().LoescheAuswechslung(pFenster);
+        }
+    m_GewaehlteFenster.clear();
+    if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+        pBerechnung->BerechneTeilungen(&teilungen, 0, 0);
+    VermerkeAenderung(SAenderungsVermerk::kHoelzer);
+    AlleAnsichtenNeu();
+    WiederholeBefehl(ID_DACHFENSTER_LOESCHEN);
+}
+
+// ---- what a roof window's dialog tells the sheet
+
+BOOL CBlattFenster::IstOffen() const
+{
+    return GetSafeHwnd() != nullptr;
+}
+
+void CBlattFenster::ZeigeVorschau(const std::vector<CPunkt>& ecken)
+{
+    m_Vorschau = ecken;
+}
+
+void CBlattFenster::EntferneOeffnung(CAuswechslung& oeffnung)
+{
+    const CRefPointer<CAuswechslung> pHalter(&oeffnung);
+    CLoeschDienste::Get().LoescheAuswechslung(&oeffnung);
+    VermerkeAenderung(SAenderungsVermerk::kHoelzer);
+    AlleAnsichtenNeu();
+}
+
+void CBlattFenster::DialogBeendet(UINT nCBID, CAuswechslung& oeffnung, BOOL bGueltig)
+{
+    (void)oeffnung;
+    if (bGueltig)
+        VermerkeAenderung(SAenderungsVermerk::kHoelzer);
+    AlleAnsichtenNeu();
+    // A skylight placed goes on to the next one.
+    if (nCBID == ID_DACHFENSTER_NEU && bGueltig)
+    {
+        m_bWiederholen = TRUE;
+        WiederholeBefehl(ID_DACHFENSTER_NEU);
+    }
+}
+
+void CBlattFenster::Fuehre(const std::function<void()>& schritt)
+{
+    try
+    {
+        schritt();
+    }
+    catch (...)
+    {
+        MeldeBefehlsFehler("Fehler in CDachFenster::EndData");
+    }
+}
+
+int CBlattFenster::DOnDestroy()
+{
+    // Openings left without a size go as the sheet closes.
+    PruefeAuswechslungen();
+    return CArbeitsBlatt::DOnDestroy();
 }

@@ -24,6 +24,7 @@
 #include <vector>
 
 class CArbeitsZeichnung;
+class CDachFenster;
 class CTraegerFlaeche;
 
 class CBlattFenster : public CArbeitsBlatt, public CFensterBlattAuswahl
@@ -48,6 +49,18 @@ public:
     int DTCB_OnCancel(const CWZBase& tool) override;
     // Whether the area is one of this sheet's.
     BOOL IstFensterBereich(const CZeichenBereich* pBereich) const override;
+    // A roof window's dialog: the sheet is open while it has a window; the preview is kept; an
+    // opening removed goes with what it made; a skylight placed goes on to the next; a failure of
+    // the dialog's OK is told by the command.
+    BOOL IstOffen() const override;
+    void ZeigeVorschau(const std::vector<CPunkt>& ecken) override;
+    void EntferneOeffnung(CAuswechslung& oeffnung) override;
+    void DialogBeendet(UINT nCBID, CAuswechslung& oeffnung, BOOL bGueltig) override;
+    void Fuehre(const std::function<void()>& schritt) override;
+    // Closing removes the openings without a size.
+    int DOnDestroy() override;
+    // The preview of the roof window being edited, its plan corners.
+    const std::vector<CPunkt>& GetVorschau() const { return m_Vorschau; }
 
     // The roof planes the skylight pick offers: of the kinds 3, 1, 11 and 2 in this order, no
     // dormer's front or side plane among them.
@@ -71,6 +84,11 @@ protected:
     void OnDachfensterMakroPositionieren();
     // Starts the point pick of the next skylight's position again, the repeat flag kept.
     void OnDachfensterMakroPunkt();
+    // A skylight on a picked roof plane with its dialog; the dialog of a picked skylight; the
+    // picked skylights deleted and their planes' divisions computed again.
+    void OnDachfensterNeu();
+    void OnDachfensterBearbeiten();
+    void OnDachfensterLoeschen();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -85,8 +103,12 @@ private:
     // sheet's reference kind and distance taken over on OK, the opening's start along the plane
     // into dPosition. False on Cancel or without a macro or plane.
     bool FrageMakroPosition(double& dPosition);
-    // The opening of the macro at the start along the plane, computed into the building.
+    // The roof window of the macro at the start along the plane, computed into the building.
     void SetzeFensterAusMakro(double dPosition);
+    // The pick of a roof plane the skylights go on, and of skylights (wAnzahl 0: any number).
+    void StarteDachflaechenWahl(UINT nToolId);
+    void StarteDachfensterWahl(UINT nToolId, WORD wAnzahl);
+    void LoescheGewaehlteFenster();
     // Posts the command to the sheet's own window when the repeat flag is set.
     void WiederholeBefehl(UINT nBefehl);
 
@@ -94,6 +116,8 @@ private:
     CRefPointer<CFensterMakro> m_pFensterMakro;
     CPtr<CTraegerFlaeche> m_pFlaeche;
     std::vector<CPtr<CTraegerFlaeche>> m_GewaehlteFlaechen;
+    std::vector<CPtr<CDachFenster>> m_GewaehlteFenster;
+    std::vector<CPunkt> m_Vorschau;
     CPunkt2D m_Punkt;
     // The position dialog's reference kind (1 left, 2 centre, 3 right) and distance, proposed again
     // at the next pick.

@@ -5,6 +5,7 @@
 #include "core/iter/SimpleIter.h"
 #include "geometry/Ebene.h"
 #include "geometry/areas/Flaeche.h"
+#include "geometry/areas/FlaechenKantenVersatz.h"
 #include "geometry/curves/Kurve.h"
 #include "model/floors/BodenSchichten.h"
 
@@ -91,11 +92,7 @@ CGeschoss* CZimmer::GetGeschoss() const
 
 std::vector<CPunkt> BereichsEcken(const CFlaeche& bereich)
 {
-    std::vector<CPunkt> ecken;
-    if (const CKurve* pKurve = bereich.GetAussenKurve())
-        for (int k = 1; k <= pKurve->GetAnzahlKanten(); ++k)
-            ecken.push_back(*pKurve->GetKante(k)->GetAnfangsPunkt());
-    return ecken;
+    return AussenkurvenEcken(bereich);
 }
 
 double FormAbstand(const CFlaeche& bereich, const std::vector<CPunkt>& polygon)

@@ -368,6 +368,26 @@ CKennungsObject* CAuswechslung::GetTraegerObjekt() const
     return m_pTraegerFlaeche ? m_pTraegerFlaeche->GetKennungsObjekt() : nullptr;
 }
 
+CRahmen* CAuswechslung::GetRahmen() const
+{
+    return m_pRahmen;
+}
+
+CScheibe* CAuswechslung::GetScheibe() const
+{
+    return m_pScheibe;
+}
+
+void CAuswechslung::SetRahmen(CRahmen* pRahmen)
+{
+    m_pRahmen = pRahmen;
+}
+
+void CAuswechslung::SetScheibe(CScheibe* pScheibe)
+{
+    m_pScheibe = pScheibe;
+}
+
 CAuswechslungsMakro* CAuswechslung::GetMakro() const
 {
     return m_pMakro;

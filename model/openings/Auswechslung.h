@@ -354,6 +354,11 @@ public:
     virtual void Ausrichten(const CEbene& ebene, CPfannenLage* pLage) { (void)ebene, (void)pLage; }
 
 protected:
+    // The frame and the pane of a window, each with the solid the window built for it.
+    CRahmen* GetRahmen() const;
+    CScheibe* GetScheibe() const;
+    void SetRahmen(CRahmen* pRahmen);
+    void SetScheibe(CScheibe* pScheibe);
     // The kinds of the four trimming patterns.
     void SetzeHolzArten(short nWechsel, short nFuellholz);
     // Turns the source into an opening of the subclass: the body and plane shared, the own-plane

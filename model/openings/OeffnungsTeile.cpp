@@ -1,6 +1,18 @@
 #include "model/openings/OeffnungsTeile.h"
 
-IMPLEMENT_SERIAL(CRahmen, CDialogTarget, VERSIONABLE_SCHEMA | 1)
-IMPLEMENT_SERIAL(CLeibung, CDialogTarget, VERSIONABLE_SCHEMA | 1)
-IMPLEMENT_SERIAL(CScheibe, CDialogTarget, VERSIONABLE_SCHEMA | 1)
-IMPLEMENT_SERIAL(CTuerFlaeche, CDialogTarget, VERSIONABLE_SCHEMA | 1)
+#include "core/GraphObjArray.h"
+
+IMPLEMENT_DYNAMIC(COeffnungsTeil, CDialogTarget)
+IMPLEMENT_SERIAL(CRahmen, COeffnungsTeil, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CLeibung, COeffnungsTeil, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CScheibe, COeffnungsTeil, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CTuerFlaeche, COeffnungsTeil, VERSIONABLE_SCHEMA | 1)
+
+BOOL COeffnungsTeil::BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArray* pArray) const
+{
+    (void)pBereich;
+    if (!pArray || !m_pKoerper)
+        return FALSE;
+    pArray->Add(m_pKoerper);
+    return TRUE;
+}

@@ -51,6 +51,10 @@ class CKettenDienste : public CSchichtDachDienste
 {
 public:
     void TraegerKennungenGeaendert() const override { SetzeSchichtDaecherZurueck(); }
+    void AuswechslungGeaendert(CAuswechslung* pOeffnung, int nModus) const override
+    {
+        MeldeOeffnungGeaendert(pOeffnung, nModus);
+    }
 };
 
 CKettenDienste s_kettenDienste;

@@ -4,6 +4,8 @@
 #include "platform/base/Profile.h"
 #include "values/numbers/ProfileFormat.h"
 
+IMPLEMENT_SERIAL(CAuswechslungsWerte, CObject, VERSIONABLE_SCHEMA | 1)
+
 namespace
 {
 constexpr WORD kAuswechslungsWerteVersion = 1;
@@ -15,6 +17,13 @@ CAuswechslungsWerte::CAuswechslungsWerte()
 {
     m_Werte[9] = 1;
     m_Werte[14] = 1;
+}
+
+CAuswechslungsWerte& CAuswechslungsWerte::operator=(const CAuswechslungsWerte& other)
+{
+    if (this != &other)
+        m_Werte = other.m_Werte;
+    return *this;
 }
 
 void CAuswechslungsWerte::SetWert(int nIndex, double dValue)

@@ -8,6 +8,7 @@
 #include "ids/CommandIds.h"
 #include "ids/ComputationIds.h"
 #include "ids/ConstructionIds.h"
+#include "ids/DachFensterIds.h"
 #include "ids/DialogIds.h"
 #include "ids/DrawingIds.h"
 #include "ids/FileDialogIds.h"

@@ -14,6 +14,7 @@
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/AuswechslungsMultiPlane.h"
+#include "model/openings/BaseFenster.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/OpeningIds.h"
@@ -68,6 +69,8 @@ void CBerechnungsPhasen::SammleOeffnungsPositionen(CAuswechslung& oeffnung,
 
 void CBerechnungsPhasen::RepariereOeffnungenNachLaden()
 {
+    // The windows of older projects become roof windows.
+    KonvertiereFenster();
     CTypIter<CAuswechslung> iter(FALSE);
     for (CAuswechslung* pOeffnung = iter.GetNext(); pOeffnung; pOeffnung = iter.GetNext())
     {

@@ -4,8 +4,10 @@
 // in its plane's division as the building computation asks for it: the cut range, the copies of the
 // range and the plane set, the trimmers, fillers and oblique trimmers, every trimmer with its member
 // and every pentagon with its two oblique trimmers; and the chimneys' penetration answers of every
-// roof plane. Beside it the plain member cut of the roof's rafters, the reference; linked with
-// MemberCutBench.cpp, so that member_cut_bench's cut runs in the same process.
+// roof plane. Then eight roof windows, four in each long plane, recomputed as the window's OK
+// recomputes them: obstruction, body with frame and pane, cut range and trimming. Beside them the
+// plain member cut of the roof's rafters, the reference; linked with MemberCutBench.cpp, so that
+// member_cut_bench's cut runs in the same process.
 #include "BenchSprache.h"
 #include "HausPlaene.h"
 #include "SparrenTeilungen.h"
@@ -14,6 +16,7 @@
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/AuswechslungsMakro.h"
+#include "model/openings/DachFenster.h"
 #include "model/openings/FormArten.h"
 #include "model/openings/Kamin.h"
 #include "model/openings/Stoerung.h"
@@ -200,6 +203,70 @@ void BM_KaminDurchdringungen(benchmark::State& state)
     state.counters["hole area"] = dFlaeche;
 }
 BENCHMARK(BM_KaminDurchdringungen)->Unit(benchmark::kMillisecond);
+
+// The roof with eight roof windows 0.94 wide and 1.18 long, their upper edges 4.0 and 5.0 above the
+// eaves' level, 2.0 and 5.0 along the eaves, with the allowances and clearances of the worked
+// example.
+struct SDachfensterDach : CSparrenDach
+{
+    std::vector<SOeffnung> fenster;
+
+    SDachfensterDach() : CSparrenDach(haus_plaene::Rechteck())
+    {
+        for (const auto& [pFlaeche, pTeilung] : teilungen)
+        {
+            CEbene ebene;
+            pFlaeche->GetEbene(ebene);
+            if (std::abs(ebene.GetNormale().y) < 0.5)
+                continue; // a hip end
+            for (const double x : {2.0, 5.0})
+                for (const double h : {1.5, 2.5})
+                {
+                    SOeffnung& o = fenster.emplace_back();
+                    auto pFenster = std::make_unique<CDachFenster>();
+                    pFenster->SetTraegerFlaeche(pFlaeche);
+                    pFenster->InitFenster(FALSE);
+                    pFenster->SetzeHolzmasse(0.08, 0.16, 0.08, 0.16, 0.08, 0.16, 0.08, 0.16);
+                    pFenster->GetStoerung()->m_X = Double(x);
+                    pFenster->GetStoerung()->m_Breite = Double(0.94);
+                    pFenster->m_Laenge = Double(1.18);
+                    pFenster->m_ObereHoehe = Double(h);
+                    pFenster->m_ZugabeOben = Double(0.15);
+                    pFenster->m_ZugabeUnten = Double(0.05);
+                    pFenster->m_WechselAbstandOben = Double(0.03);
+                    pFenster->m_WechselAbstandUnten = Double(0.03);
+                    o.oeffnung = std::move(pFenster);
+                    o.pTeilung = pTeilung;
+                    o.set.reset(ErzeugeGesbeFla(pFlaeche, CGesbeFla::kStufeUebernehmen));
+                }
+        }
+    }
+};
+
+void BM_DachfensterNeuBerechnen(benchmark::State& state)
+{
+    SDachfensterDach dach;
+    int nGetrimmt = 0;
+    for (auto _ : state)
+    {
+        for (SOeffnung& o : dach.fenster)
+        {
+            auto& fenster = static_cast<CDachFenster&>(*o.oeffnung);
+            fenster.BerechneStoerung();
+            fenster.BerechneKoerper();
+            fenster.BaueTeile();
+        }
+        benchmark::DoNotOptimize(nGetrimmt = Trimme(dach.fenster));
+    }
+    if (nGetrimmt != 8 || dach.fenster.size() != 8)
+        return state.SkipWithError("not every roof window was trimmed");
+    const auto [nHoelzer, nSchraege] = TrimmerHoelzer(dach.fenster);
+    if (nHoelzer < 16 || nSchraege != 0)
+        return state.SkipWithError("a roof window's trimmer built no member");
+    state.counters["roof windows"] = static_cast<double>(nGetrimmt);
+    state.counters["trimmer members"] = static_cast<double>(nHoelzer);
+}
+BENCHMARK(BM_DachfensterNeuBerechnen)->Unit(benchmark::kMillisecond);
 
 // The plain member cut of the same roof's rafters from their contour.
 void BM_SparrenSchnitt(benchmark::State& state)

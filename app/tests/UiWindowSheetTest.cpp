@@ -7,29 +7,33 @@
 // of the sheet and the position dialog in three languages (ui-window-sheet-*,
 // ui-window-position-*).
 #include "app/shell/MakroDateiDienste.h"
-#include "app/shell/TamrolDoc.h"
 #include "app/shell/TamrolDialogFrame.h"
+#include "app/shell/TamrolDoc.h"
 #include "app/shell/TamrolZeichnungsUmgebung.h"
 #include "app/tests/BerechnetesDachRechteck.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ModalCloser.h"
 #include "app/views/Blaetter.h"
 #include "core/iter/SimpleIter.h"
+#include "dialogs/generated/GenericDialog.h"
 #include "dialogs/openings/AuswechslungsPositionDialog.h"
 #include "dialogs/openings/FensterMakroDialog.h"
 #include "dialogs/openings/FensterMakroWahl.h"
 #include "dialogs/preview/VorschauDialog.h"
 #include "dialogs/tests/DialogPictures.h"
 #include "dialogs/tests/DialogTestSupport.h"
+#include "drawings/drawing/ZeichnungsModell.h"
 #include "drawings/kinds/Zeichnung3D.h"
+#include "geometry/solids/HolzMultiPlane.h"
 #include "graphics/pens/PenTable.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/ZangenDienste.h"
 #include "model/members/Holz.h"
-#include "geometry/solids/HolzMultiPlane.h"
 #include "model/openings/Auswechslung.h"
+#include "model/openings/DachFenster.h"
 #include "model/openings/FensterBlattAuswahl.h"
 #include "model/openings/FensterMakro.h"
+#include "model/openings/OeffnungsTeile.h"
 #include "model/openings/Stoerung.h"
 #include "platform/base/Path.h"
 #include "platform/tests/LanguageLibrary.h"
@@ -37,6 +41,7 @@
 #include "sheets/tools/WZAuswahl.h"
 #include "shell/start/ProgramFolders.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/DachFensterIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "sprache/common/ids/ShellIds.h"
 #include "sprache/common/ids/WindowSheetIds.h"
@@ -420,6 +425,80 @@ TEST_F(UiWindowSheet, EachPointPickedOnThePlanePlacesAnOpeningOfTheMacrosSizeUnt
     EXPECT_EQ(Oeffnungen().size(), 1u);
 }
 
+// Skylights > Insert skylight: the roof plane clicked, the window's dialog with its three pages;
+// width 0.94 and length 1.18, OK: a roof window with its slab, frame and pane on the plane, and the
+// next insert begins. Without a size OK removes the window again.
+TEST_F(UiWindowSheet, InsertSkylightPlacesARoofWindowOfTheEnteredSizeWithItsFrameAndPane)
+{
+    CTraegerFlaeche* pFlaeche = GroessteDachflaeche();
+    ASSERT_NE(pFlaeche, nullptr);
+    CArray<CPunkt*> ecken;
+    pFlaeche->GetPunkte(ecken);
+    CPunkt mitte;
+    for (int i = 0; i < ecken.GetSize(); ++i)
+    {
+        mitte = mitte + (1.0 / ecken.GetSize()) * *ecken[i];
+        delete ecken[i];
+    }
+    double dUnten = 0.0;
+    double dOben = 0.0;
+    ASSERT_TRUE(pFlaeche->GetHoehenbereich(dUnten, dOben));
+    const auto einfuegen = [&](double dBreite, double dLaenge) -> CDachFenster*
+    {
+        Befehl(ID_DACHFENSTER_NEU);
+        EXPECT_EQ(WerkzeugId(), static_cast<UINT>(ID_DACHFENSTER_NEU));
+        erstes_haus::Klicke(*m_pFenster, mitte);
+        CDachFenster* pFenster = nullptr;
+        CTypIter<CDachFenster> iter;
+        for (CDachFenster* p = iter.GetNext(); p; p = iter.GetNext())
+            if (p->GetDialog())
+                pFenster = p;
+        if (!pFenster)
+            return nullptr;
+        auto* pDialog = dynamic_cast<CGenericDialog*>(pFenster->GetDialog());
+        EXPECT_NE(pDialog, nullptr) << "its dialog is open";
+        if (!pDialog)
+            return nullptr;
+        EXPECT_NE(pDialog->GetFeld(IDV_DACHFENSTER_BREITE), nullptr);
+        pFenster->GetStoerung()->m_Breite = Double(dBreite);
+        pFenster->GetStoerung()->m_Breite.m_Status = CBasisWert::kEntered;
+        pFenster->m_Laenge = Double(dLaenge);
+        pFenster->m_Laenge.m_Status = CBasisWert::kEntered;
+        pFenster->m_ObereHoehe = Double(dUnten + 2.0 - CZangenDienste::Get().GetAktivesGeschossHoehe());
+        pFenster->m_ObereHoehe.m_Status = CBasisWert::kEntered;
+        pDialog->ReRead();
+        pDialog->GetDlgItem(IDOK)->SetFocus();
+        pDialog->SendMessage(WM_COMMAND, IDOK);
+        AfxPumpMessages();
+        return pFenster;
+    };
+    const CPtr<CDachFenster> pFenster = einfuegen(0.94, 1.18);
+    ASSERT_NE(pFenster, nullptr);
+    EXPECT_EQ(pFenster->GetTraegerFlaeche(), pFlaeche);
+    EXPECT_NEAR(pFenster->GetStoerung()->GetBreite(), 0.94, 1e-9);
+    ASSERT_NE(pFenster->GetKoerper(), nullptr);
+    const auto* pRahmen =
+        dynamic_cast<const COeffnungsTeil*>(pFenster->GetTeil(CAuswechslung::Teil::kRahmen));
+    const auto* pScheibe =
+        dynamic_cast<const COeffnungsTeil*>(pFenster->GetTeil(CAuswechslung::Teil::kScheibeOderFluegel));
+    EXPECT_TRUE(pRahmen && pRahmen->GetKoerper()) << "the frame";
+    EXPECT_TRUE(pScheibe && pScheibe->GetKoerper()) << "the pane";
+    EXPECT_EQ(CZeichnungsModell::Get().GetOeffnungsKoerper(*pFenster).size(), 2u) << "shown in 3D";
+    EXPECT_EQ(WerkzeugId(), static_cast<UINT>(ID_DACHFENSTER_NEU)) << "the next insert begins";
+
+    // A window of no width is left to go: it goes as the next command begins.
+    const CPtr<CDachFenster> pOhne = einfuegen(0.0, 1.18);
+    ASSERT_NE(pOhne, nullptr);
+    EXPECT_EQ(m_pFenster->GetTempAuswechslung(), pOhne);
+    m_pFenster->SendMessage(WM_KEYDOWN, VK_ESCAPE);
+    AfxPumpMessages();
+    Befehl(ID_DACHFENSTER_BEARBEITEN);
+    EXPECT_EQ(pOhne, nullptr);
+    EXPECT_EQ(Oeffnungen().size(), 1u);
+    m_pFenster->SendMessage(WM_KEYDOWN, VK_ESCAPE);
+    AfxPumpMessages();
+}
+
 // The house with the timber macros run, its roof planes carrying rafters.
 class UiWindowSheetOfATimberedHouse : public UiWindowSheet
 {
@@ -480,7 +559,8 @@ protected:
     }
 };
 
-TEST_F(UiWindowSheetOfATimberedHouse, ASkylightCutsTheRaftersItCrossesBetweenTwoTrimmersAndTwoFillersAndReopensSo)
+TEST_F(UiWindowSheetOfATimberedHouse,
+       ASkylightCutsTheRaftersItCrossesBetweenTwoTrimmersWithRaftersAtItsSidesAndReopensSo)
 {
     const std::map<UINT, int> vorher = ArtenZaehlen();
     ASSERT_GT(vorher.count(IDS_KIND_RAFTER), 0u) << "the macros gave the house rafters";
@@ -500,9 +580,10 @@ TEST_F(UiWindowSheetOfATimberedHouse, ASkylightCutsTheRaftersItCrossesBetweenTwo
         const auto it = arten.find(nArt);
         return it == arten.end() ? 0 : it->second;
     };
-    // A roof opening's trimmers are of the kind the chimneys' are.
-    EXPECT_EQ(anzahl(nachher, IDS_KIND_CHIMNEY_TRIMMER), 2) << Arten(nachher);
-    EXPECT_EQ(anzahl(nachher, IDS_KIND_WINDOW_FILLING), 2) << Arten(nachher);
+    // A roof window's trimmers are window trimmers; the roof windows' defaults ask for a rafter at
+    // each side of the hole, which leaves its fillers no room.
+    EXPECT_EQ(anzahl(nachher, IDS_KIND_WINDOW_TRIMMER), 2) << Arten(nachher);
+    EXPECT_EQ(anzahl(nachher, IDS_KIND_WINDOW_FILLING), 0) << Arten(nachher);
     // A rafter crossing the hole is cut into a piece above it and one below.
     EXPECT_GT(anzahl(nachher, IDS_KIND_RAFTER), anzahl(vorher, IDS_KIND_RAFTER)) << Arten(nachher);
     CArray<CPunkt*, CPunkt*> kontur;

@@ -168,6 +168,7 @@ void CBlattFenster::ResetAuswahl()
     KillAlleWerkzeuge();
     m_bWiederholen = bWiederholen;
     m_GewaehlteFlaechen.clear();
+    VerwirfTempAuswechslung();
 }
 
 void CBlattFenster::OnDachfensterMakroNeu()
@@ -497,8 +498,19 @@ void CBlattFenster::ZeigeVorschau(const std::vector<CPunkt>& ecken)
 
 void CBlattFenster::EntferneOeffnung(CAuswechslung& oeffnung)
 {
-    const CRefPointer<CAuswechslung> pHalter(&oeffnung);
-    CLoeschDienste::Get().LoescheAuswechslung(&oeffnung);
+    // The opening's dialog is still ending on it: it goes at the next command or as the sheet
+    // closes.
+    VerwirfTempAuswechslung();
+    m_pTempAuswechslung = &oeffnung;
+}
+
+void CBlattFenster::VerwirfTempAuswechslung()
+{
+    const CRefPointer<CAuswechslung> pOeffnung = m_pTempAuswechslung;
+    m_pTempAuswechslung = nullptr;
+    if (!pOeffnung || !pOeffnung->IsInDataBase())
+        return;
+    CLoeschDienste::Get().LoescheAuswechslung(pOeffnung);
     VermerkeAenderung(SAenderungsVermerk::kHoelzer);
     AlleAnsichtenNeu();
 }
@@ -532,6 +544,7 @@ void CBlattFenster::Fuehre(const std::function<void()>& schritt)
 int CBlattFenster::DOnDestroy()
 {
     // Openings left without a size go as the sheet closes.
+    VerwirfTempAuswechslung();
     PruefeAuswechslungen();
     return CArbeitsBlatt::DOnDestroy();
 }

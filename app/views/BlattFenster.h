@@ -1,10 +1,13 @@
-// CBlattFenster: the window-and-door sheet. The whole building in 3D fills its first area; its menu
-// makes and edits skylight macros and places openings from them on a roof plane. "Position skylight
-// macro" chooses a macro, picks the roof plane and then, point by point, where an opening of the
-// macro's size goes: each pick asks its reference point, distance and upper height in the position
-// dialog and puts the opening on the plane, which is computed again with its trimmers and fillers.
-// The placing goes on until the user cancels the point pick. The window and door macros' commands
-// wait for the wall openings' property sheets.
+// CBlattFenster: the window-and-door sheet. The whole building in 3D fills its first area. Its
+// skylight menu inserts a roof window on a picked roof plane (the window's dialog follows, and the
+// next skylight after each one placed), edits a picked one in its dialog and deletes picked ones,
+// computing their planes' divisions again. Its macro menu makes and edits skylight macros and places
+// roof windows from them: "Position skylight macro" chooses a macro, picks the roof plane and then,
+// point by point, where a window of the macro's size goes: each pick asks its reference point,
+// distance and upper height in the position dialog and computes the roof window into the roof with
+// its trimmers and fillers, until the user cancels the point pick. The window and door macros'
+// commands wait for the wall openings' property sheets. Closing the sheet removes openings left
+// without a size.
 //
 // A command starts afresh (every running pick ended); a pick's end collects what it picked
 // (DTCB_OnEnd) and, once the pick is off the sheet, the command's next step runs (DTCB_OnKill). The
@@ -12,11 +15,12 @@
 // that ended with something picked.
 //
 // While it is open, its areas are the window sheet's through CFensterBlattAuswahl: an opening shows
-// the division positions at its sides there.
+// the division positions at its sides there, and a roof window's dialog reaches the sheet.
 #pragma once
 
 #include "core/RefPointer.h"
 #include "geometry/Punkt2D.h"
+#include "model/openings/Auswechslung.h"
 #include "model/openings/FensterBlattAuswahl.h"
 #include "model/openings/FensterMakro.h"
 #include "sheets/ArbeitsBlatt.h"
@@ -59,6 +63,8 @@ public:
     void Fuehre(const std::function<void()>& schritt) override;
     // Closing removes the openings without a size.
     int DOnDestroy() override;
+    // The opening an ended dialog left to go (a skylight abandoned or without a size); null for none.
+    CAuswechslung* GetTempAuswechslung() const { return m_pTempAuswechslung; }
     // The preview of the roof window being edited, its plan corners.
     const std::vector<CPunkt>& GetVorschau() const { return m_Vorschau; }
 
@@ -109,6 +115,8 @@ private:
     void StarteDachflaechenWahl(UINT nToolId);
     void StarteDachfensterWahl(UINT nToolId, WORD wAnzahl);
     void LoescheGewaehlteFenster();
+    // The pending opening deleted with what it made.
+    void VerwirfTempAuswechslung();
     // Posts the command to the sheet's own window when the repeat flag is set.
     void WiederholeBefehl(UINT nBefehl);
 
@@ -118,6 +126,7 @@ private:
     std::vector<CPtr<CTraegerFlaeche>> m_GewaehlteFlaechen;
     std::vector<CPtr<CDachFenster>> m_GewaehlteFenster;
     std::vector<CPunkt> m_Vorschau;
+    CRefPointer<CAuswechslung> m_pTempAuswechslung;
     CPunkt2D m_Punkt;
     // The position dialog's reference kind (1 left, 2 centre, 3 right) and distance, proposed again
     // at the next pick.

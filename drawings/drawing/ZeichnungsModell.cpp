@@ -4,9 +4,11 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/openings/Auswechslung.h"
+#include "model/openings/DachFenster.h"
 #include "model/openings/Gaupe.h"
-#include "model/openings/Kamin.h"
 #include "model/openings/GeschossAbfragen.h"
+#include "model/openings/Kamin.h"
+#include "model/openings/OeffnungsTeile.h"
 #include "model/roof/DachFlaeche.h"
 #include "model/roof/DachKoerper.h"
 #include "model/roof/DachflaechenDialogTyp.h"
@@ -65,6 +67,27 @@ std::vector<CGraphObj*> CZeichnungsModell::GetKamine() const
     for (CKamin* pKamin = iter.GetNext(); pKamin; pKamin = iter.GetNext())
         kamine.push_back(pKamin);
     return kamine;
+}
+
+std::vector<CZeichnungsModell::SOeffnung> CZeichnungsModell::GetOeffnungen() const
+{
+    std::vector<SOeffnung> oeffnungen;
+    CTypIter<CDachFenster> iter;
+    for (CDachFenster* pFenster = iter.GetNext(); pFenster; pFenster = iter.GetNext())
+        oeffnungen.push_back({pFenster, EOeffnung::DachFenster});
+    return oeffnungen;
+}
+
+std::vector<CMultiPlane*> CZeichnungsModell::GetOeffnungsKoerper(const CGraphObj& oeffnung) const
+{
+    std::vector<CMultiPlane*> koerper;
+    if (const auto* pFenster = dynamic_cast<const CDachFenster*>(&oeffnung))
+        for (const CAuswechslung::Teil teil :
+             {CAuswechslung::Teil::kRahmen, CAuswechslung::Teil::kScheibeOderFluegel})
+            if (const auto* pTeil = dynamic_cast<const COeffnungsTeil*>(pFenster->GetTeil(teil));
+                pTeil && pTeil->GetKoerper())
+                koerper.push_back(pTeil->GetKoerper());
+    return koerper;
 }
 
 BOOL CZeichnungsModell::LiegtAuf(const CGraphObj& objekt, const CTraegerFlaeche& flaeche) const

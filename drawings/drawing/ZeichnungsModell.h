@@ -60,8 +60,9 @@ public:
 
     virtual ~CZeichnungsModell() = default;
 
-    // The windows (wall and roof windows) and the doors of the project store, in store order.
-    virtual std::vector<SOeffnung> GetOeffnungen() const { return {}; }
+    // The windows (wall and roof windows) and the doors of the project store, in store order; the
+    // plain one reads the roof windows from the model.
+    virtual std::vector<SOeffnung> GetOeffnungen() const;
     // The chimneys of the project store, in store order.
     virtual std::vector<CGraphObj*> GetKamine() const;
     // The own test of a window, door or chimney: whether it lies on the carrier plane; an opening
@@ -75,7 +76,8 @@ public:
         return FALSE;
     }
     // The 3D bodies of an opening: up to three of a window, two of a door.
-    virtual std::vector<CMultiPlane*> GetOeffnungsKoerper(const CGraphObj& /*oeffnung*/) const { return {}; }
+    // The plain one gives a roof window's frame and pane.
+    virtual std::vector<CMultiPlane*> GetOeffnungsKoerper(const CGraphObj& oeffnung) const;
     // The dormers of every roof plane of every ground plan of the roof-ground storey, in the
     // storey's order of dormers (GetAlleGaupen).
     virtual std::vector<SGaupe> GetGaupen() const;

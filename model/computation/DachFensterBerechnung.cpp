@@ -40,7 +40,10 @@ void CDachFenster::VersetzeHolzEnden(CPunkt& start, CPunkt& ende, const CTeilung
 void CDachFenster::BerechneWechsel()
 {
     if (BerechneStoerung())
+    {
         BerechneKoerper();
+        BaueTeile();
+    }
 }
 
 void CDachFenster::BerechneInsDach(BOOL bAbgleichen)
@@ -54,6 +57,7 @@ void CDachFenster::BerechneInsDach(BOOL bAbgleichen)
     if (bAbgleichen)
         AbgleichMuster();
     BerechneKoerper();
+    BaueTeile();
     CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
     if (!pBerechnung)
         return;

@@ -11,6 +11,7 @@
 #include "model/openings/FensterMakro.h"
 #include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/DachFensterIds.h"
+#include "sprache/common/ids/KaminIds.h"
 #include "values/ValueArchive.h"
 #include "values/numbers/UnitText.h"
 #include "values/numbers/Units.h"
@@ -75,7 +76,7 @@ void CBaseFenster::RegisterWerte()
     CAuswechslung::RegisterWerte();
     const std::pair<UINT, CBasisWert*> werte[] = {
         {IDV_FENSTER_LAENGE, &m_Laenge},
-        {IDV_FENSTER_ZUORDNUNG, &m_Zuordnung},
+        {IDV_KAMIN_MUSTERWERT, &m_Zuordnung},
     };
     AddWerte(werte);
 }

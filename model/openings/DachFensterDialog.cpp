@@ -10,6 +10,7 @@
 #include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/DachFensterIds.h"
 #include "sprache/common/ids/DialogIds.h"
+#include "sprache/common/ids/KaminIds.h"
 #include "sprache/common/ids/OpeningIds.h"
 
 #include <cmath>
@@ -37,7 +38,7 @@ constexpr SFensterEingabe kSeiteFutterEingaben[] = {
     {IDS_QUERSCHNITT_DATENSATZ, IDS_QUERSCHNITT_DATENSATZ},
     {IDV_WECHSEL_BREITE, IDS_WECHSEL_BREITE_TEXT},
     {IDV_WECHSEL_STAERKE, IDS_WECHSEL_STAERKE_TEXT},
-    {IDV_FENSTER_ZUORDNUNG, IDS_FENSTER_ZUORDNUNG_TEXT},
+    {IDV_KAMIN_MUSTERWERT, IDV_KAMIN_MUSTERWERT},
     {IDV_WECHSEL_ABSTAND_OBEN, IDS_WECHSEL_ABSTAND_OBEN_TEXT},
     {IDV_WECHSEL_ABSTAND_UNTEN, IDS_WECHSEL_ABSTAND_UNTEN_TEXT},
     {IDV_DACHFENSTER_ZUGABE_OBEN, IDS_DACHFENSTER_ZUGABE_OBEN_TEXT},

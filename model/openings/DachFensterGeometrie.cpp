@@ -287,6 +287,9 @@ void CDachFenster::BaueTeile()
 {
     if (!GetKoerper())
         BerechneKoerper();
+    // A slab of no size has no ring and no pane.
+    SetRahmen(nullptr);
+    SetScheibe(nullptr);
     BerechneRahmen();
     BerechneScheibe();
 }

@@ -3,10 +3,10 @@
 // the window-and-door sheet.
 #pragma once
 
-// The window base's values: the window's length (along the slope of a roof window) and the member
-// assignment its trimming patterns take over.
+// The window base's values: the window's length (along the slope of a roof window); the member
+// assignment its trimming patterns take over is the chimney's item of the same meaning,
+// IDV_KAMIN_MUSTERWERT (KaminIds.h), labelled by the string of its number.
 #define IDV_FENSTER_LAENGE 40187
-#define IDV_FENSTER_ZUORDNUNG 40296
 // The roof window's values: its position along the eaves, the height of its upper edge, its width,
 // the distance of its lower edge from the batten below (aligned to the lathing while unentered),
 // the allowances above and below it.
@@ -31,7 +31,6 @@
 #define IDS_DACHFENSTER_BREITE_TEXT 40188
 #define IDS_DACHFENSTER_LATTENABSTAND_TEXT 40189
 #define IDS_SEITENHOLZ_WAHL_TEXT 40190
-#define IDS_FENSTER_ZUORDNUNG_TEXT 40296
 #define IDS_DACHFENSTER_ZUGABE_OBEN_TEXT 40445
 #define IDS_DACHFENSTER_ZUGABE_UNTEN_TEXT 40446
 #define IDS_WECHSEL_ABSTAND_OBEN_TEXT 40200

@@ -13,6 +13,8 @@
 #define IDS_DIMENSION_AENDERN 2202
 #define IDS_DIMENSIONEN_GEAENDERT 17006
 #define ID_HOLZ_DIMENSION_AENDERN 34350
+// The text a joist at a wall gives its joist while it is switched off; it cuts no pocket then
+#define IDS_BEARB_DECKENBALKEN_INAKTIV 32827
 // The question before a member's head joints are replaced
 #define IDS_KOPFANSCHLUESSE_ERSETZEN 13371
 // The numbering of the lap-jointed purlins that stopped part-way

@@ -67,7 +67,7 @@ TEST_F(UiKaminDialog, ItsPagesLabelsAndHelpTopicsWithAndWithoutACarrierPlane)
                   {IDV_KAMIN_HOEHE, 0, IDV_KAMIN_HOEHE},
                   {IDV_KAMIN_WINKEL, 0, IDV_KAMIN_WINKEL},
                   {IDV_KAMIN_ABSTAND, 1, IDV_KAMIN_ABSTAND},
-                  {IDV_FENSTER_ZUORDNUNG, 1, IDS_FENSTER_ZUORDNUNG_TEXT},
+                  {IDV_KAMIN_MUSTERWERT, 1, IDV_KAMIN_MUSTERWERT},
                   {IDV_WECHSEL_BREITE, 1, IDS_KAMIN_WECHSEL_BREITE},
                   {IDV_WECHSEL_STAERKE, 1, IDS_KAMIN_WECHSEL_STAERKE},
                   {IDV_FUELLHOLZ_BREITE, 2, IDS_FUELLHOLZ_BREITE_TEXT},

@@ -52,7 +52,7 @@ constexpr SEingabe kEingaben[] = {
     {IDV_KAMIN_WINKEL, kSeiteEingabe, 0, 0},
     {IDS_QUERSCHNITT_DATENSATZ, kSeiteWechsel, 0, 0},
     {IDV_KAMIN_ABSTAND, kSeiteWechsel, 0, 0},
-    {IDV_FENSTER_ZUORDNUNG, kSeiteWechsel, 0, 0},
+    {IDV_KAMIN_MUSTERWERT, kSeiteWechsel, 0, 0},
     {IDV_WECHSEL_BREITE, kSeiteWechsel, 0, IDH_KAMIN_WECHSEL_BREITE},
     {IDV_WECHSEL_STAERKE, kSeiteWechsel, 0, IDH_KAMIN_WECHSEL_STAERKE},
     {IDV_FUELLHOLZ_BREITE, kSeiteFuellholz, 0, IDH_KAMIN_FUELLHOLZ_BREITE},
@@ -178,7 +178,7 @@ void CKamin::RegisterWerte()
         {IDV_KAMIN_X, &stoerung.m_X},           {IDV_KAMIN_Y, &stoerung.m_Y},
         {IDV_KAMIN_BREITE, &stoerung.m_Breite}, {IDV_KAMIN_TIEFE, &stoerung.m_Hoehe},
         {IDV_KAMIN_WINKEL, &stoerung.m_Winkel}, {IDV_KAMIN_SEITENHOLZ, &m_SeitenholzWahl},
-        {IDV_KAMIN_ABSTAND, &m_Kaminabstand},   {IDV_FENSTER_ZUORDNUNG, &m_Musterwert},
+        {IDV_KAMIN_ABSTAND, &m_Kaminabstand},   {IDV_KAMIN_MUSTERWERT, &m_Musterwert},
         {IDV_KAMIN_HOEHE, &m_Kaminhoehe},       {IDV_KAMIN_TYP, &m_KaminTyp},
     };
     AddWerte(werte);

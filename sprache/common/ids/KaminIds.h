@@ -1,20 +1,19 @@
 // The ids of the chimney, its dialog and its commands on the roof-timber sheet.
 #pragma once
 
-#include "DachFensterIds.h"
 #include "OpeningIds.h"
 
 // Its values (value items, not strings: their labels are the strings of the same numbers): the
 // obstruction's x and y, its width and its extent across (the width in y), its angle, the side-stud
-// choice; the clearance between the stack and the trimming, the top height and the plan symbol's
-// type (0 to 3). The member assignment its four trimming patterns take is the windows'
-// (IDV_FENSTER_ZUORDNUNG).
+// choice; the clearance between the stack and the trimming, the member assignment its four trimming
+// patterns take (a window's too), the top height and the plan symbol's type (0 to 3)
 #define IDV_KAMIN_X 40191
 #define IDV_KAMIN_Y 40192
 #define IDV_KAMIN_BREITE 40193
 #define IDV_KAMIN_TIEFE 40194
 #define IDV_KAMIN_ABSTAND 40195
 #define IDV_KAMIN_SEITENHOLZ 40196
+#define IDV_KAMIN_MUSTERWERT 40296
 #define IDV_KAMIN_HOEHE 40454
 #define IDV_KAMIN_WINKEL 40528
 #define IDV_KAMIN_TYP 40529

@@ -1,12 +1,13 @@
-// The openings' trimming on the 10 m × 8 m hipped rectangle's rafter divisions: twelve openings in
-// the two long roof planes, six each (four 1.2 × 1.0 rectangles low down, two pentagons of the
-// pentagon macro above them), each given its cut range and trimmed in its plane's division as the
-// building computation asks for it: the cut range, the copies of the range and the plane set, the
-// trimmers, fillers and oblique trimmers, every trimmer with its member and every pentagon with its
-// two oblique trimmers. Then eight roof windows in the front plane, recomputed as the
-// window's OK recomputes them: obstruction, body with frame and pane, cut range and trimming. Beside
-// them the plain member cut of the roof's rafters, the reference; linked with MemberCutBench.cpp, so
-// that member_cut_bench's cut runs in the same process.
+// The openings' trimming on the 10 m × 8 m hipped rectangle's rafter divisions: fourteen openings in
+// the two long roof planes, seven each (four 1.2 × 1.0 rectangles low down, two pentagons of the
+// pentagon macro above them, a 0.5 × 0.5 chimney beside those), each given its cut range and trimmed
+// in its plane's division as the building computation asks for it: the cut range, the copies of the
+// range and the plane set, the trimmers, fillers and oblique trimmers, every trimmer with its member
+// and every pentagon with its two oblique trimmers; and the chimneys' penetration answers of every
+// roof plane. Then eight roof windows in the front plane, recomputed as the window's OK recomputes
+// them: obstruction, body with frame and pane, cut range and trimming. Beside them the plain member
+// cut of the roof's rafters, the reference; linked with MemberCutBench.cpp, so that
+// member_cut_bench's cut runs in the same process.
 #include "BenchSprache.h"
 #include "HausPlaene.h"
 #include "SparrenTeilungen.h"
@@ -17,6 +18,7 @@
 #include "model/openings/AuswechslungsMakro.h"
 #include "model/openings/DachFenster.h"
 #include "model/openings/FormArten.h"
+#include "model/openings/Kamin.h"
 #include "model/openings/Stoerung.h"
 
 #include <benchmark/benchmark.h>
@@ -56,8 +58,9 @@ struct SOeffnung
     std::unique_ptr<CGesbeFla> set;
 };
 
-// The roof with its twelve openings: holes 1.2 wide along the eaves and 1.0 up the slope in plan,
-// their lower corners at these points of the front plane's plan, mirrored for the back plane.
+// The roof with its fourteen openings: holes 1.2 wide along the eaves and 1.0 up the slope in plan,
+// their lower corners at these points of the front plane's plan, mirrored for the back plane, and a
+// chimney in each plane.
 struct SOeffnungsDach : CSparrenDach
 {
     std::vector<SOeffnung> oeffnungen;
@@ -85,19 +88,29 @@ struct SOeffnungsDach : CSparrenDach
             {
                 SOeffnung& o = oeffnungen.emplace_back();
                 o.oeffnung = std::make_unique<CAuswechslung>(pFlaeche, FALSE);
-                o.oeffnung->SetzeHolzmasse(0.12, 0.06, 0.14, 0.06, 0.10, 0.06, 0.08, 0.06);
-                const double y = bVorne ? loch.y : 8.0 - loch.y - 1.0;
-                CPunkt lokal(loch.x, y, bVorne ? y : 8.0 - y);
-                TransformiereZwischenObjektenBezug(lokal, nullptr, pFlaeche);
-                CStoerung& stoerung = *o.oeffnung->GetStoerung();
-                stoerung.SetMasse(lokal, 1.2, 1.0, 1, pFlaeche);
-                stoerung.m_Winkel.SetRadians(-pFlaeche->GetBezugsRichtung());
+                Lege(o, pFlaeche, pTeilung, loch.x, bVorne ? loch.y : 8.0 - loch.y - 1.0, bVorne, 1.2, 1.0);
                 if (loch.bFuenfeck)
                     o.oeffnung->SetMakro(pFuenfeck);
-                o.pTeilung = pTeilung;
-                o.set.reset(ErzeugeGesbeFla(pFlaeche, CGesbeFla::kStufeUebernehmen));
             }
+            SOeffnung& kamin = oeffnungen.emplace_back();
+            kamin.oeffnung = std::make_unique<CKamin>(pFlaeche, FALSE);
+            Lege(kamin, pFlaeche, pTeilung, 7.0, bVorne ? 2.4 : 8.0 - 2.4 - 0.5, bVorne, 0.5, 0.5);
+            SetzeGesetzt(static_cast<CKamin&>(*kamin.oeffnung).m_Kaminabstand, 0.04);
         }
+    }
+
+    // The opening's hole w × h at (x, y) in plan, on the plane and its division.
+    static void Lege(SOeffnung& o, CTraegerFlaeche* pFlaeche, CTeilung* pTeilung, double x, double y, bool bVorne,
+                     double w, double h)
+    {
+        o.oeffnung->SetzeHolzmasse(0.12, 0.06, 0.14, 0.06, 0.10, 0.06, 0.08, 0.06);
+        CPunkt lokal(x, y, bVorne ? y : 8.0 - y);
+        TransformiereZwischenObjektenBezug(lokal, nullptr, pFlaeche);
+        CStoerung& stoerung = *o.oeffnung->GetStoerung();
+        stoerung.SetMasse(lokal, w, h, 1, pFlaeche);
+        stoerung.m_Winkel.SetRadians(-pFlaeche->GetBezugsRichtung());
+        o.pTeilung = pTeilung;
+        o.set.reset(ErzeugeGesbeFla(pFlaeche, CGesbeFla::kStufeUebernehmen));
     }
 };
 
@@ -156,16 +169,41 @@ void BM_OeffnungenTrimmen(benchmark::State& state)
     int nGetrimmt = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(nGetrimmt = Trimme(dach.oeffnungen));
-    if (nGetrimmt != static_cast<int>(dach.oeffnungen.size()) || dach.oeffnungen.size() != 12)
+    if (nGetrimmt != static_cast<int>(dach.oeffnungen.size()) || dach.oeffnungen.size() != 14)
         return state.SkipWithError("not every opening was trimmed");
     // Every opening's two trimmers lie on rafters they end at; each pentagon adds two oblique ones.
     const auto [nHoelzer, nSchraege] = TrimmerHoelzer(dach.oeffnungen);
-    if (nHoelzer < 24 || nSchraege != 8)
+    if (nHoelzer < 28 || nSchraege != 8)
         return state.SkipWithError("a trimmer built no member or a pentagon no oblique trimmer");
     state.counters["openings"] = static_cast<double>(nGetrimmt);
     state.counters["trimmer members"] = static_cast<double>(nHoelzer);
 }
 BENCHMARK(BM_OeffnungenTrimmen)->Unit(benchmark::kMillisecond);
+
+// Each chimney's penetration of every roof plane: the hole's area, its flashing and cladding.
+void BM_KaminDurchdringungen(benchmark::State& state)
+{
+    SOeffnungsDach dach;
+    double dFlaeche = 0.0;
+    for (auto _ : state)
+    {
+        dFlaeche = 0.0;
+        for (SOeffnung& o : dach.oeffnungen)
+            if (auto* pKamin = dynamic_cast<CKamin*>(o.oeffnung.get()))
+                for (const auto& [pFlaeche, pTeilung] : dach.teilungen)
+                {
+                    CKamin::SDurchdringung ebene;
+                    pKamin->GetDachdurchdringung(ebene, *pFlaeche);
+                    dFlaeche += ebene.dFlaeche;
+                }
+        benchmark::DoNotOptimize(dFlaeche);
+    }
+    // Each 0.5 × 0.5 stack meets its own plane alone, sloped at the roof's pitch.
+    if (!(dFlaeche > 2 * 0.25))
+        return state.SkipWithError("a chimney penetrates no roof plane");
+    state.counters["hole area"] = dFlaeche;
+}
+BENCHMARK(BM_KaminDurchdringungen)->Unit(benchmark::kMillisecond);
 
 // The roof with eight roof windows 0.94 wide and 1.18 long in its front plane, four with their
 // upper edges 1.5 and four 2.5 above the eaves, with the allowances and clearances of the worked

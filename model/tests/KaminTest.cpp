@@ -10,9 +10,13 @@
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/Teilung.h"
 #include "model/openings/AuswechslungsMultiPlane.h"
+#include "model/positions/HolzBlattAuswahl.h"
+#include "model/services/GesamtBerechnungsDienste.h"
+#include "model/services/LoeschDienste.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/TeilungTestHilfen.h"
 #include "model/tests/TraegerTestHilfen.h"
+#include "sprache/common/ids/KaminIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +24,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -441,6 +446,90 @@ TEST(KaminKoerper, TheStackRisesFromItsFootToTheTopWithBothDiagonalsOnTopAndAnEm
     const CRefPointer<CKamin> pLeer = Kamin(0.0, 2.0, 0.0, 0.4);
     pLeer->BerechneKoerper();
     EXPECT_EQ(pLeer->GetKoerper(), nullptr);
+}
+
+namespace
+{
+// The roof-timber sheet, the computation and the removal as the chimney's dialog meets them.
+struct FKaminUmgebung : CHolzBlattAuswahl, CGesamtBerechnungsDienste, CLoeschDienste
+{
+    BOOL IstOffen() const override { return TRUE; }
+    BOOL IstEingabeBeendet() const override { return m_bBeendet; }
+    void ZeigeKaminVorschau(const std::vector<CPunkt>& ecken) override { m_Vorschau = ecken; }
+    void KaminBeendet(BOOL bVerworfen) override { m_Beendet.push_back(bVerworfen); }
+    void SendeBefehl(UINT nBefehl) override { m_Gesendet.push_back(nBefehl); }
+    void BerechneKamine(const std::vector<CKamin*>& kamine) override { m_Berechnet = kamine; }
+    void LoescheAuswechslung(CAuswechslung* pOeffnung) override { m_Geloescht.push_back(pOeffnung); }
+
+    BOOL m_bBeendet = FALSE;
+    std::vector<CPunkt> m_Vorschau;
+    std::vector<BOOL> m_Beendet;
+    std::vector<UINT> m_Gesendet;
+    std::vector<CKamin*> m_Berechnet;
+    std::vector<CAuswechslung*> m_Geloescht;
+    CScopedInstall<CHolzBlattAuswahl> m_Blatt{this};
+    CScopedInstall<CGesamtBerechnungsDienste> m_Berechnung{this};
+    CScopedInstall<CLoeschDienste> m_Loeschen{this};
+};
+} // namespace
+
+TEST(KaminDialog, ThePreviewFollowsTheValuesAndOkMovesThemIntoThePatternsAndTheObstruction)
+{
+    FKaminUmgebung umgebung;
+    const CRefPointer<CKamin> pKamin(new CKamin(CPunkt(3.0, 2.0, 0.0), FALSE));
+    // A stack without a size yet is previewed one metre square at the picked point.
+    int nErgebnis = -1;
+    EXPECT_FALSE(pKamin->OnUpdateDataItemEx(IDV_KAMIN_BREITE, 0, 0, nErgebnis));
+    EXPECT_EQ(nErgebnis, 0);
+    ASSERT_EQ(umgebung.m_Vorschau.size(), 4u);
+    EXPECT_TRUE(Nahe(umgebung.m_Vorschau[0], CPunkt(3.0, 2.0, 0.0)));
+    EXPECT_TRUE(Nahe(umgebung.m_Vorschau[2], CPunkt(4.0, 3.0, 0.0)));
+
+    CStoerung& stoerung = *pKamin->GetStoerung();
+    stoerung.m_X = Double(0.25);
+    stoerung.m_Breite = Double(0.5);
+    stoerung.m_Hoehe = Double(0.4);
+    pKamin->OnUpdateDataItemEx(IDV_KAMIN_BREITE, 0, 0, nErgebnis);
+    EXPECT_TRUE(Nahe(umgebung.m_Vorschau[2], CPunkt(3.75, 2.4, 0.0)));
+
+    pKamin->SetzeHolzmasse(0.08, 0.16, 0.0, 0.0, 0.06, 0.12, 0.0, 0.0);
+    pKamin->m_FuellholzAbstandLinks = Double(0.02);
+    SetzeGesetzt(pKamin->m_Musterwert, 4);
+    EXPECT_EQ(pKamin->EndData(ID_KAMIN_NEU, nullptr), 0);
+    EXPECT_DOUBLE_EQ(pKamin->GetWechselOben()->GetBreiteMass(), 0.08);
+    EXPECT_DOUBLE_EQ(pKamin->GetWechselOben()->GetStaerkeMass(), 0.16);
+    EXPECT_DOUBLE_EQ(pKamin->GetFuellholzRechts()->GetStaerkeMass(), 0.12);
+    EXPECT_DOUBLE_EQ(pKamin->m_FuellholzAbstandRechts.m_Value, 0.02);
+    for (const CAuswechslungsHolz* pMuster : std::initializer_list<const CAuswechslungsHolz*>{
+             pKamin->GetWechselUnten(), pKamin->GetWechselOben(), pKamin->GetFuellholzLinks(),
+             pKamin->GetFuellholzRechts()})
+        EXPECT_EQ(pMuster->GetZusatzTyp().m_Value, 4);
+    // The point moved into the obstruction, the offset back to nothing.
+    EXPECT_DOUBLE_EQ(stoerung.m_X.m_Value, 3.25);
+    EXPECT_DOUBLE_EQ(stoerung.m_Y.m_Value, 2.0);
+    EXPECT_TRUE(Nahe(pKamin->m_Verschiebung, CPunkt(0.0, 0.0, 0.0)));
+    EXPECT_EQ(umgebung.m_Berechnet, std::vector<CKamin*>{pKamin});
+    EXPECT_EQ(umgebung.m_Beendet, std::vector<BOOL>{FALSE});
+    EXPECT_TRUE(umgebung.m_Geloescht.empty());
+}
+
+TEST(KaminDialog, AbandoningANewChimneyDeletesItAndAnEditedOneStaysAsItWas)
+{
+    FKaminUmgebung umgebung;
+    const CRefPointer<CKamin> pNeu(new CKamin(CPunkt(1.0, 1.0, 0.0), FALSE));
+    EXPECT_TRUE(pNeu->DOnRollBack(ID_KAMIN_NEU, nullptr));
+    EXPECT_EQ(umgebung.m_Geloescht, std::vector<CAuswechslung*>{pNeu});
+    EXPECT_EQ(umgebung.m_Gesendet, std::vector<UINT>{ID_KAMIN_NEU}) << "the sheet's input goes on";
+
+    umgebung.m_bBeendet = TRUE;
+    const CRefPointer<CKamin> pAlt = Kamin(1.0, 1.0, 0.5, 0.5);
+    pAlt->m_FuellholzAbstandLinks = Double(0.02);
+    SetzeGesetzt(pAlt->m_Kaminabstand, 0.05);
+    EXPECT_TRUE(pAlt->DOnRollBack(ID_KAMIN_AENDERN, nullptr));
+    EXPECT_EQ(umgebung.m_Geloescht.size(), 1u);
+    EXPECT_EQ(umgebung.m_Gesendet.size(), 1u) << "an ended input is not started again";
+    EXPECT_DOUBLE_EQ(pAlt->m_FuellholzAbstandLinks.m_Value, 0.02);
+    EXPECT_EQ(umgebung.m_Beendet, (std::vector<BOOL>{TRUE, TRUE}));
 }
 
 namespace

@@ -5,8 +5,8 @@
 
 // Its values (value items, not strings: their labels are the strings of the same numbers): the
 // obstruction's x and y, its width and its extent across (the width in y), its angle, the side-stud
-// choice; the clearance between the stack and the trimming, the value handed to the four trimming
-// patterns, the top height and the plan symbol's type (0 to 3)
+// choice; the clearance between the stack and the trimming, the member assignment its four trimming
+// patterns take (a window's too), the top height and the plan symbol's type (0 to 3)
 #define IDV_KAMIN_X 40191
 #define IDV_KAMIN_Y 40192
 #define IDV_KAMIN_BREITE 40193

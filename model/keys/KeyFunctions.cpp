@@ -6,6 +6,7 @@
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
+#include "model/computation/ZangenTeilung.h"
 #include "model/floors/BodenPlatten.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/machining/Rispenband.h"

@@ -15,6 +15,7 @@
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/openings/AuswechslungsMakro.h"
 #include "model/services/LoeschDienste.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/MemberIds.h"
 #include "sprache/common/ids/SheetIds.h"
 #include "values/ValueArchive.h"

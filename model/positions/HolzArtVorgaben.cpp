@@ -1,5 +1,6 @@
 #include "model/positions/HolzArtVorgaben.h"
 
+#include "sprache/common/ids/GraphicsIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>

@@ -8,6 +8,7 @@
 #include "model/groundplan/GrundrissGrenzen.h"
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
+#include "model/layers/Schichten.h"
 #include "model/positions/HolzMuster.h"
 #include "sprache/common/ids/RoofIds.h"
 #include "values/numbers/NumberText.h"

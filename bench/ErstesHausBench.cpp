@@ -1,13 +1,16 @@
 // The first house's rows: built from the empty project, recomputed by Ctrl+Q, a side turned into a
-// gable and back, and the document's close; the counters give each phase's milliseconds per
-// iteration (the storeys, the geometry with the roof's intersection and its members, the walls, the
-// ceilings, the automatic machinings and the close with the carrier body's final step).
+// gable and back, a free timber beside it edited, and the document's close; the counters give each
+// phase's milliseconds per iteration (the storeys, the geometry with the roof's intersection and its
+// members, the walls, the ceilings, the automatic machinings and the close with the carrier body's
+// final step).
 #include "ErstesHaus.h"
 
 #include "model/positions/BasePosition.h"
+#include "model/positions/FreiesHolz.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 
 namespace
@@ -82,6 +85,44 @@ void BM_ErstesHausGiebel(benchmark::State& state)
     haus.Zaehle(state);
 }
 BENCHMARK(BM_ErstesHausGiebel)->ArgName("L")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A free timber beside the computed house, its length changed in its dialog: its member built
+// again and the run the sheet starts after it; beside BM_ErstesHausNeuberechnen, the whole house
+// computed anew. The aim is under 100 ms.
+void BM_FreiesHolzAendern(benchmark::State& state)
+{
+    const SHausplan plan = Plan(state);
+    CErstesHaus haus;
+    haus.Bauen(plan);
+    CRefPointer<CFreiesHolz> pHolz(new CFreiesHolz(TRUE));
+    pHolz->SetQuerschnitt(0.1, 0.2);
+    pHolz->SetPunkt(CPunkt(14.0, 1.0, 0.0));
+    pHolz->BerechneWinkel(CPunkt(0, 1, 0, FALSE, FALSE), CPunkt(-1, 0, 0, FALSE, FALSE));
+    const CRefPointer<CFlaechenPosition> pPosition(new CFlaechenPosition(pHolz, nullptr, 1));
+    pPosition->AddToDataBase(FALSE);
+    haus.m_Uhr.m_Zeiten = {};
+    haus.m_Uhr.m_nLaeufe = 0;
+    bool bLang = false;
+    for (auto _ : state)
+    {
+        bLang = !bLang;
+        pHolz->m_Laenge.m_Value = bLang ? 3.5 : 3.0;
+        pHolz->m_Laenge.m_Status = CBasisWert::kSet;
+        CTraegerArray flaechen;
+        pPosition->Berechnen(flaechen);
+        GetGesamtBerechnung()->Berechnen(FALSE, TRUE, TRUE);
+        haus.m_Uhr.Abschliessen();
+    }
+    const CHolz* pGebaut = pPosition->GetHolzNr(0);
+    if (!pGebaut || !pGebaut->GetKoerper())
+        return state.SkipWithError("the free timber has no body");
+    if (std::fabs(pGebaut->GetLaenge() - pHolz->m_Laenge.m_Value) > 1e-6)
+        return state.SkipWithError("the member did not take the edited length");
+    if (const std::string strFehler = haus.Fehler(plan); !strFehler.empty())
+        return state.SkipWithError(strFehler.c_str());
+    haus.Zaehle(state);
+}
+BENCHMARK(BM_FreiesHolzAendern)->ArgName("L")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The close of the computed house (File > New, Open, close, program end): the switch-off's cascade
 // takes the roof's divisions and positions out of the store, then the store closes.

@@ -1,7 +1,8 @@
 // The free-timber sheet in the running program: Edit > Roof timber... > "User defined timber" opens
 // it over the computed house; "New user defined" takes two clicked points, opens the free timber's
 // dialog, and after OK the edge shift places the timber across its axis where it is clicked; the
-// "3D-timber" turns and moves act on a clicked free timber; "Delete" takes the clicked ones out.
+// "3D-timber" turns and moves act on a clicked free timber; "Delete" takes the clicked ones out; the
+// one left is saved with the project and opened again.
 #include "app/tests/CamSchritte.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
@@ -15,12 +16,15 @@
 #include "model/positions/BasePosition.h"
 #include "model/positions/FreiesHolz.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "platform/tests/ScratchFolder.h"
 #include "sheets/tools/WZKanteVerschieben.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/SheetIds.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -142,6 +146,8 @@ protected:
     }
 
     CBlattFreiesHolz* m_pBlatt = nullptr;
+    ScratchFolder m_Folder;
+    ScriptedUser m_User;
 };
 
 TEST_F(UiFreeTimberSheet, TimbersBetweenTwoPointsArePlacedTurnedMovedAndDeleted)
@@ -222,7 +228,7 @@ TEST_F(UiFreeTimberSheet, TimbersBetweenTwoPointsArePlacedTurnedMovedAndDeleted)
     EXPECT_TRUE(Mitte(*pHolz) == vorVerbinden);
     EXPECT_EQ(WerkzeugId(), 0u) << "the pick ended";
 
-    // "Delete" takes the clicked timber out of the project; the standing one stays.
+    // "Delete" takes the clicked timber with its pattern out of the project; the standing one stays.
     Menu(ID_FREIHOLZ_LOESCHEN);
     ASSERT_EQ(WerkzeugId(), static_cast<UINT>(ID_FREIHOLZ_LOESCHEN));
     erstes_haus::Klicke(*m_pBlatt, Mitte(*pHolz));
@@ -230,6 +236,39 @@ TEST_F(UiFreeTimberSheet, TimbersBetweenTwoPointsArePlacedTurnedMovedAndDeleted)
     const std::vector<CFlaechenPosition*> uebrig = FreieHoelzer();
     ASSERT_EQ(uebrig.size(), 1u);
     EXPECT_EQ(uebrig.front(), pZweite);
+    int nMuster = 0;
+    for (CTypIter<CFreiesHolz> muster; muster.GetNext();)
+        ++nMuster;
+    EXPECT_EQ(nMuster, 1) << "the deleted timber's pattern went with it";
     erstes_haus::NeuesBild(*m_pBlatt, "ui-free-timber-deleted.bmp");
+
+    // File > Save As, File > New, File > Open: the standing timber comes back with its points, its
+    // frame and its body.
+    const auto& stehend = dynamic_cast<const CFreiesHolz&>(*pZweite->GetMuster());
+    const CPunkt anfang = stehend.m_Anfangspunkt, ende = stehend.m_Endpunkt;
+    const std::array<CPunkt, 4> rahmen = pZweite->GetRahmen();
+    const CPunkt mitte = Mitte(*pZweite->GetHolzNr(0));
+    const double dVolumen = Volumen(*pZweite->GetHolzNr(0)->GetKoerper());
+    const CString datei = m_Folder / "FreiesHolz.tam";
+    m_User.Choose(datei, 1);
+    Menu(ID_FILE_SAVE_AS);
+    ASSERT_TRUE(std::filesystem::exists(std::string(datei))) << "saved";
+    Menu(ID_FILE_NEW);
+    m_User.Choose(datei, 0);
+    Menu(ID_FILE_OPEN);
+    const std::vector<CFlaechenPosition*> geladen = FreieHoelzer();
+    EXPECT_TRUE(m_User.m_Messages.empty()) << "opened as saved, nothing repaired";
+    ASSERT_EQ(geladen.size(), 1u) << "the saved project holds its free timber";
+    const auto& wieder = dynamic_cast<const CFreiesHolz&>(*geladen.front()->GetMuster());
+    EXPECT_TRUE(wieder.m_Anfangspunkt == anfang);
+    EXPECT_TRUE(wieder.m_Endpunkt == ende);
+    for (size_t i = 0; i < rahmen.size(); ++i)
+        EXPECT_TRUE(geladen.front()->GetRahmen()[i] == rahmen[i]) << "frame " << i;
+    CHolz* pWieder = geladen.front()->GetHolzNr(0);
+    ASSERT_NE(pWieder, nullptr);
+    ASSERT_NE(pWieder->GetKoerper(), nullptr) << "its member has its body again";
+    EXPECT_NEAR(Volumen(*pWieder->GetKoerper()), dVolumen, 1e-9);
+    EXPECT_NEAR(Mitte(*pWieder).Abstand(mitte), 0.0, 1e-9);
+    EXPECT_TRUE(m_User.m_Answers.empty()) << "every file dialog was shown";
 }
 } // namespace ui_free_timber_sheet_test

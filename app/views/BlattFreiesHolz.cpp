@@ -329,10 +329,18 @@ void CBlattFreiesHolz::Positioniere(const CPunkt& punkt)
     StartePunktWahl(ID_FREIHOLZ_ERSTER_PUNKT);
 }
 
+void CBlattFreiesHolz::LoescheFreiesHolz(CFlaechenPosition& position)
+{
+    const CRefPointer<CHolzMuster> pMuster(position.GetMuster());
+    LoeschePosition(&position);
+    if (pMuster && pMuster->IsInDataBase())
+        pMuster->RemoveFromDataBase();
+}
+
 void CBlattFreiesHolz::PositionierenAbgebrochen()
 {
     if (m_pPosition && m_pPosition->IsInDataBase())
-        LoeschePosition(m_pPosition);
+        LoescheFreiesHolz(*m_pPosition);
     m_pPosition = nullptr;
     m_pFreiesHolz = nullptr;
     Aktualisieren();

@@ -56,6 +56,8 @@ public:
 
     // The surface position of a free timber's member, or null.
     static CFlaechenPosition* FreiesHolzPositionVon(const CHolz& holz);
+    // The free timber's position with its members and its pattern, which is its own.
+    static void LoescheFreiesHolz(CFlaechenPosition& position);
 
 protected:
     BOOL OnFreiesHolzBefehl(UINT nId);

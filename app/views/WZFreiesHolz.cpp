@@ -8,7 +8,6 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
-#include "model/removal/Loeschen.h"
 #include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzAuswahl.h"
 #include "sprache/common/ids/SheetIds.h"
@@ -175,7 +174,7 @@ void CWZfreiHolzWahlDelete::TCB_OnEnd(const CWZBase&)
                 EntferneObjekt(pHolz);
             for (const CRefPointer<CFlaechenPosition>& pPosition : positionen)
                 if (pPosition->IsInDataBase())
-                    LoeschePosition(pPosition);
+                    CBlattFreiesHolz::LoescheFreiesHolz(*pPosition);
         }
         else if (!hoelzer.empty())
             if (CFlaechenPosition* pPosition = CBlattFreiesHolz::FreiesHolzPositionVon(*hoelzer.front()))

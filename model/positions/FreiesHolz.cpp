@@ -193,10 +193,10 @@ BOOL CFreiesHolz::GetKontur1(CTraegerArray& konturFlaechen, CBasePosition& posit
                              const CTraegerArray& /*flaechen*/) const
 {
     CRefPointer<CTraegerFlaeche> pFlaeche;
-    if (m_MitTraegerFlaeche.m_Value != 0)
-        pFlaeche = position.GetTraegerFlaeche();
-    else
+    if (HatEigeneTraegerFlaeche())
         ErzeugeEigeneTraegerFlaeche(pFlaeche);
+    else
+        pFlaeche = position.GetTraegerFlaeche();
     if (pFlaeche)
         konturFlaechen.Add(pFlaeche);
     return TRUE;

@@ -84,6 +84,9 @@ public:
     // is mapped; the two points and the plane coordinates stay.
     void Transformiere(const CAffineAbbildung& abbildung) override;
 
+    // Placed freely, its members rest on a face of their own rather than on the position's carrier
+    // plane, so the position needs none.
+    bool HatEigeneTraegerFlaeche() const { return m_MitTraegerFlaeche.m_Value == 0; }
     // The rectangle P0, P0 + L·X, P0 + L·X + w·Y, P0 + w·Y of the frame, facing against Z; left
     // as it is when the width or the length is not above the tolerance.
     virtual void ErzeugeEigeneTraegerFlaeche(CRefPointer<CTraegerFlaeche>& pErgebnis) const;

@@ -11,6 +11,7 @@
 #include "model/machining/Marker.h"
 #include "model/machining/Zapfen.h"
 #include "model/openings/Auswechslung.h"
+#include "model/positions/FreiesHolz.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
 #include "model/positions/Schwelle.h"
@@ -104,15 +105,23 @@ TEST_F(Initialisieren, PositionsThatLostWhatTheyRestOnAreDeletedAndTheRepairIsTo
     pOhneFlaeche->m_pMuster = new FMuster(1199);
     CRefPointer<CTeilung> pWeg(new CTeilung(new FMuster(1203), pFlaeche, 0.8, 0, FALSE));
     auto* pOhneTeilung = Speichern(new FTeilungsPosition(pWeg, 1.0));
+    // A free timber rests on a face of its own and needs no plane; one placed on a plane does.
+    auto* pFreiesHolz = Speichern(new FPosition<CFlaechenPosition>(1183));
+    pFreiesHolz->m_pMuster = new CFreiesHolz(FALSE);
+    auto* pFreiesHolzOhneEbene = Speichern(new FPosition<CFlaechenPosition>(1183));
+    auto* pAufEbene = new CFreiesHolz(FALSE);
+    pAufEbene->m_MitTraegerFlaeche.m_Value = 1;
+    pFreiesHolzOhneEbene->m_pMuster = pAufEbene;
 
     m_pBerechnung->Initialisieren();
     EXPECT_TRUE(pGut->IsInDataBase());
+    EXPECT_TRUE(pFreiesHolz->IsInDataBase());
     for (const CDialogTarget* pObjekt :
          {static_cast<CDialogTarget*>(pOhneMuster), static_cast<CDialogTarget*>(pOhneFlaeche),
-          static_cast<CDialogTarget*>(pOhneTeilung)})
+          static_cast<CDialogTarget*>(pOhneTeilung), static_cast<CDialogTarget*>(pFreiesHolzOhneEbene)})
         EXPECT_FALSE(pObjekt->IsInDataBase());
     const CLoadRepairs& reparaturen = GetDataBase()->GetLoadRepairs();
-    EXPECT_EQ(reparaturen.GetRemoved(IDS_REPARIERT_POSITIONEN), 3);
+    EXPECT_EQ(reparaturen.GetRemoved(IDS_REPARIERT_POSITIONEN), 4);
     EXPECT_EQ(reparaturen.GetRemoved(IDS_REPARIERT_HOELZER), 0) << "none of them had members";
     EXPECT_TRUE(m_Zeile.m_Meldungen.empty()) << "a repair, not a step that failed";
 }

@@ -72,29 +72,7 @@ namespace ListenHtml
 {
 CString Maskiere(const CString& text)
 {
-    CString html;
-    for (int i = 0; i < text.GetLength(); ++i)
-    {
-        const char c = text[i];
-        switch (c)
-        {
-        case '&':
-            html += "&amp;";
-            break;
-        case '<':
-            html += "&lt;";
-            break;
-        case '>':
-            html += "&gt;";
-            break;
-        case '"':
-            html += "&quot;";
-            break;
-        default:
-            html += c;
-            break;
-        }
-    }
+    CString html = HtmlMaskiert(text);
     ToHtmlEntities(html);
     // The page names no character set: what the letter entities leave above 127 (°, ², €, ×)
     // becomes the numeric reference of its byte, which HTML reads as Windows-1252.

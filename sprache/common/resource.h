@@ -19,6 +19,7 @@
 #include "ids/KantenPfetteIds.h"
 #include "ids/KehlBohleIds.h"
 #include "ids/ListIds.h"
+#include "ids/MassenIds.h"
 #include "ids/MemberIds.h"
 #include "ids/MemberKindIds.h"
 #include "ids/MessageIds.h"

@@ -1,33 +1,12 @@
 #include "timberlist/exchange/HtmlSeite.h"
 
 #include "timberlist/columns/Spalten.h"
+#include "values/text/HtmlEntities.h"
 
 #include <vector>
 
 namespace
 {
-void HtmlMaskiert(std::string& seite, const CString& strText)
-{
-    for (int i = 0; i < strText.GetLength(); ++i)
-        switch (const char c = strText[i])
-        {
-        case '&':
-            seite += "&amp;";
-            break;
-        case '<':
-            seite += "&lt;";
-            break;
-        case '>':
-            seite += "&gt;";
-            break;
-        case '"':
-            seite += "&quot;";
-            break;
-        default:
-            seite += c;
-        }
-}
-
 const char* HtmlZellAnfang(int nAusrichtung)
 {
     switch (nAusrichtung)
@@ -69,7 +48,7 @@ std::string HtmlText(const CQvSpalten& spalten, int nZeilen, const std::function
         for (const SSichtbar& spalte : sichtbar)
         {
             seite += spalte.pszAnfang;
-            HtmlMaskiert(seite, zellText(nZeile, spalte.nGitterSpalte));
+            seite += static_cast<LPCTSTR>(HtmlMaskiert(zellText(nZeile, spalte.nGitterSpalte)));
             seite += "</TD>";
         }
         seite += "</TR>\n";

@@ -337,6 +337,19 @@ void ValueListText(CString& out, UINT nLabelId, double dValue, int nKind, int nD
         out = label + "\t" + number + "\t" + unit + "\t";
 }
 
+CString WertAlsText(double dValue, int nKind)
+{
+    const int format = GetEingabeformat();
+    const bool length = nKind == kUnitLength;
+    CString text;
+    FormatDecimal(text, dValue * (length ? LengthFactor(format) : AreaVolumeFactor(format, nKind)),
+                  length                 ? LengthDecimals()
+                  : nKind == kUnitVolume ? VolumeDecimals()
+                                         : AreaDecimals());
+    text.Replace(',', GetDecimalSeparator());
+    return text;
+}
+
 CString NumberMask(int nKind)
 {
     return nKind == kUnitLength ? CString(" **.***") : CString(" *.****");

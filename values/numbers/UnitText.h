@@ -35,6 +35,11 @@ CString GetEingabeEinheitText();
 // kind id of UnitTextId; 0 decimals means the kind's configured decimals.
 void ValueListText(CString& out, UINT nLabelId, double dValue, int nKind, int nDecimals);
 
+// A quantity as its lists show it: a length (kind 1), area (2) or volume (3) in metres converted to
+// the input format's unit, decimal also in feet, with the kind's decimals and the locale's decimal
+// separator, without a unit name.
+CString WertAlsText(double dValue, int nKind);
+
 // The column mask of the quantity lists.
 CString NumberMask(int nKind);
 // The text preceded by up to ten blanks so that its point (or its end) stands at nBefore.

@@ -35,3 +35,28 @@ void ToHtmlEntities(CString& text)
     }
     text = result;
 }
+
+CString HtmlMaskiert(const CString& text)
+{
+    CString html;
+    for (int i = 0; i < text.GetLength(); ++i)
+        switch (const char c = text[i])
+        {
+        case '&':
+            html += "&amp;";
+            break;
+        case '<':
+            html += "&lt;";
+            break;
+        case '>':
+            html += "&gt;";
+            break;
+        case '"':
+            html += "&quot;";
+            break;
+        default:
+            html += c;
+            break;
+        }
+    return html;
+}

@@ -26,6 +26,7 @@
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/FreiesHolz.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
 #include "model/positions/Schwelle.h"
@@ -72,7 +73,7 @@ void JedesObjekt(const CRefObjectArray<Klasse>& objekte, ProObjekt&& pro)
 }
 
 // Whether the position has lost what it rests on: its division, its wall's ground plan, its
-// carrier plane or its pattern.
+// carrier plane (unless its free timber rests on a face of its own) or its pattern.
 BOOL IstVerwaist(const CBasePosition& position)
 {
     if (const auto* pTeilungsPosition = dynamic_cast<const CTeilungsPosition*>(&position))
@@ -84,7 +85,8 @@ BOOL IstVerwaist(const CBasePosition& position)
     const CTraegerFlaeche* pFlaeche = position.GetTraegerFlaeche();
     if (const CWand* pWand = pFlaeche ? pFlaeche->GetWand() : nullptr; pWand && !pWand->GetHausGrund())
         return TRUE;
-    return !pFlaeche || !position.GetMuster();
+    const auto* pFreiesHolz = dynamic_cast<const CFreiesHolz*>(position.GetMuster());
+    return !position.GetMuster() || (!pFlaeche && !(pFreiesHolz && pFreiesHolz->HatEigeneTraegerFlaeche()));
 }
 // Older files measured a wall's objects from the reference point of their carrier plane; the
 // signed distance of that point from the plane square to the wall through its start corner.

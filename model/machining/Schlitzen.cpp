@@ -36,7 +36,7 @@ constexpr int kEnde = 6;
 
 CSchlitzen::CSchlitzen(std::vector<Kopf> koepfe) : m_Koepfe(std::move(koepfe))
 {
-    // Held by the store while its dialog is open; the dialog's end takes it out again.
+    // Held by the store while its dialog is open; the sheet takes it out once the dialog closed.
     AddToDataBase(FALSE);
     DoDialog(FALSE, 0, nullptr);
 }
@@ -153,8 +153,6 @@ int CSchlitzen::EndData(UINT, void*)
 {
     if (!MeldeUngueltigenWert(PruefeWerte()))
         return 1;
-    // Held while it leaves the store.
-    const CRefPointer<CSchlitzen> halter(this);
     // Dropped: a dialog handler; the heads slotted so far keep their slots, the dialog closes.
     SwallowExceptions(
         [&]
@@ -162,23 +160,29 @@ int CSchlitzen::EndData(UINT, void*)
             for (const auto& [pHolz, nKopf] : m_Koepfe)
                 if (pHolz)
                     ErzeugeSchlitz(*pHolz, nKopf);
-            CBearbeitungsUmgebung::Get().SchliesseBearbeitungAb({ID_HE_SCHLITZ}, ID_HE_SCHLITZ);
+            SchliesseDialogAb(ID_HE_SCHLITZ);
         },
         "Fehler in CSchlitzen::EndData(UINT /*nCBID*/ , void* /*uData*/)");
     m_Koepfe.clear();
-    RemoveFromDataBase();
     return 0;
 }
 
 BOOL CSchlitzen::DOnRollBack(UINT, void*)
 {
-    const CRefPointer<CSchlitzen> halter(this);
     // Dropped: the cancel must close the dialog whatever its clean-up meets.
-    SwallowExceptions([] { CBearbeitungsUmgebung::Get().SchliesseBearbeitungAb({ID_HE_SCHLITZ}, 0); },
-                      "Fehler in CSchlitzen::DOnRollBack");
+    SwallowExceptions([this] { SchliesseDialogAb(0); }, "Fehler in CSchlitzen::DOnRollBack");
     m_Koepfe.clear();
-    RemoveFromDataBase();
     return FALSE;
+}
+
+void CSchlitzen::SchliesseDialogAb(UINT nNeustart)
+{
+    // The dialog object has no member: the sheet takes it out of the store once its dialog has
+    // closed, which still reads it as it closes.
+    CBearbeitungsUmgebung& umgebung = CBearbeitungsUmgebung::Get();
+    umgebung.SchliesseBearbeitungAb({ID_HE_SCHLITZ}, ID_HOLZEDIT_VERWAISTE_LOESCHEN);
+    if (nNeustart)
+        umgebung.SchliesseBearbeitungAb({}, nNeustart);
 }
 
 // ---- texts and the picked body

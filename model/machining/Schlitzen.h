@@ -39,8 +39,9 @@ public:
 
     // For reading: the end head, every value unset.
     CSchlitzen() = default;
-    // The dialog of the slots for the picked heads: no member; it enters the store while its dialog
-    // is open, which it opens at once.
+    // The dialog of the slots for the picked heads: no member; it enters the store, which keeps it
+    // while its dialog is open, and opens the dialog at once. When the dialog ends the sheet deletes
+    // it with the other machinings without members.
     explicit CSchlitzen(std::vector<Kopf> koepfe);
     // The slot at the member's head (5 or 6); it replaces an older slot at that head. With
     // bInDatenbank it enters the store.
@@ -53,7 +54,7 @@ public:
     // for every picked head with the dialog's values (and its connection drilling when the
     // drilling's rows and columns are set), each member recomputed, the command started again.
     int EndData(UINT nCBID, void* uData) override;
-    // Cancel: nothing is made; the dialog object leaves the store.
+    // Cancel: nothing is made.
     BOOL DOnRollBack(UINT nCBID, void* uData) override;
     // Side, width and depth on one page titled "Slot".
     void DoDialog(BOOL bModal, UINT nCBID, void* uData) override;
@@ -105,6 +106,9 @@ protected:
     Int m_Kopf{6};
 
 private:
+    // The dialog's end on the sheet: its picks let go, the dialog object taken out once the dialog
+    // closed, the command started again unless 0.
+    void SchliesseDialogAb(UINT nNeustart);
     // The slot for one picked head with the dialog's values, and its drilling.
     void ErzeugeSchlitz(CBearbeitetesHolz& holz, int nKopf) const;
 

@@ -138,7 +138,7 @@ TEST_F(Schlitzen, OneDialogGivesEveryPickedHeadItsSlotAndADrillingOnlyWithRowsAn
             SetzeGesetzt(pDialog->m_BohrSpalten, 2);
         }
         EXPECT_EQ(pDialog->EndData(0, nullptr), 0);
-        EXPECT_FALSE(pDialog->IsInDataBase()) << "the dialog object leaves the store";
+        EXPECT_EQ(pDialog->GetHolzAnzahl(), 0) << "the dialog object holds no member, the sheet deletes it";
 
         std::vector<CSchlitzen*> alle = Schlitze(*m_pHolz);
         const std::vector<CSchlitzen*> zweite = Schlitze(*pZweites);

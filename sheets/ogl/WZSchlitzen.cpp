@@ -24,7 +24,8 @@ constexpr LPCTSTR kWo = "Fehler in CWZ_Schlitzen_HolzWahl";
 
 CWZ_Schlitzen_HolzWahl::CWZ_Schlitzen_HolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich)
     // Each click adds a head to the pick; Enter ends it.
-    : CWZHolzeditSchritt(kWo, nToolId, pBlatt, pBereich, this, CWZGOAuswahlBase::kKeinEinzelStart, 0, nullptr,
+    : CWZHolzeditSchritt(kWo, nToolId, pBlatt, pBereich, this,
+                         CWZGOAuswahlBase::kKeinEinzelStart | CWZGOAuswahlBase::kMehrfach, 0, nullptr,
                          nullptr, 0, BearbeitungsWahlOptionen())
 {
     BildeKandidaten();

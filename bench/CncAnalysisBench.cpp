@@ -1,7 +1,8 @@
 // The machine transfer's analysis of the members of two roofs, each member made current with a new
 // record list, its bevels, cut groups and recogniser chain, the rest groups broken up, and its
-// drilling records, as a transfer's member pass runs them; beside the same members' body building
-// in the same run. The aim is under 2 ms a member and under 100 ms for a roof.
+// drilling records, as the member pass analyses a piece (CncPassBench.cpp times the whole pass);
+// beside the same members' body building in the same run. The aim is under 2 ms a member and under
+// 100 ms for a roof.
 //
 // The machining bench's 60 rafters, each with its bird's mouth at the foot (the eaves cut-off, which
 // would take it away, is left out) and the drill bodies of two holes square through it, beside
@@ -13,11 +14,9 @@
 // The valley, hip and jack-rafter roof of an L-shaped house, every side hipped at 45°: the rafters
 // of its planes, those at the hips and the valley cut short by them as jack rafters, and its hip and
 // valley rafters, beside the building of their bodies (the rafter step and the hip rafters' body).
+#include "BankUebergabe.h"
 #include "BearbeiteteSparren.h"
-#include "GratDach.h"
-#include "SparrenTeilungen.h"
-
-#include "cnc/transfer/MaschinenUebergabe.h"
+#include "DachHoelzer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,27 +24,8 @@
 
 namespace
 {
+using bank_uebergabe::CBankUebergabe;
 using bearbeitete_sparren::nSparren;
-
-// A writer that writes nothing; its error file goes to the bench's own folder.
-class CBankUebergabe : public CMaschinenUebergabe
-{
-public:
-    explicit CBankUebergabe(const CString& ordner)
-    {
-        m_nFamilie = kFamilieK1;
-        m_strDatenPfad = ordner;
-    }
-
-    BOOL BearbeitungMoeglich(int) override { return TRUE; }
-    BOOL DateienOeffnen() override { return TRUE; }
-    BOOL ZielpfadPruefen() override { return TRUE; }
-    void HolzlaufBeginnen() override {}
-    void Schreiben() override {}
-    BOOL Abschliessen() override { return TRUE; }
-    void NeuerHolzDatensatz() override {}
-    void HolzAbschliessen() override {}
-};
 
 // The body machining of the first state.range(0) rafters: the reference.
 void BM_SparrenKoerperBearbeitung(benchmark::State& state)
@@ -78,16 +58,15 @@ void BM_SparrenMaschinenAnalyse(benchmark::State& state)
             state.SkipWithError("a rafter got no body or not its two holes");
             return;
         }
-        uebergabe.m_Hoelzer.Add(dach.sparren[i]);
     }
     std::size_t nSaetze = 0;
     for (auto _ : state)
-    {
         for (std::size_t i = 0; i < nAnzahl; ++i)
-            dach.sparren[i]->NeueMaschinenListe();
-        uebergabe.HoelzerDurchlaufen();
-        nSaetze = dach.sparren[0]->GetMaschinenListe()->size();
-    }
+        {
+            const std::size_t n = uebergabe.Analysiere(*dach.sparren[i]);
+            if (i == 0)
+                nSaetze = n;
+        }
     uebergabe.SchliesseFehlerDatei();
     state.counters["records"] = static_cast<double>(nSaetze);
     state.counters["error_lines"] = uebergabe.GetFehlerAnzahl() / static_cast<double>(state.iterations());
@@ -102,29 +81,9 @@ std::vector<CPunkt> LHaus()
 }
 
 // The L's roof members.
-struct SLDach
+struct SLDach : dach_hoelzer::SDachHoelzer
 {
-    sparren_teilungen::CSparrenDach sparren{LHaus()};
-    grat_dach::SDach grate{LHaus()};
-
-    // The members given their bodies (a rafter position in a corner of a plane may make none); false
-    // when a hip or valley rafter got none.
-    bool BaueKoerper(CHolzAusmittlung& ausmittlung) const
-    {
-        GliedSchritte(sparren.sparren, ausmittlung);
-        return grate.BaueKoerper(ausmittlung);
-    }
-    // The members with a body.
-    std::vector<CHolz*> Hoelzer() const
-    {
-        std::vector<CHolz*> hoelzer;
-        for (const auto& pGlied : sparren.sparren)
-            if (pGlied->holz->GetKoerper())
-                hoelzer.push_back(pGlied->holz);
-        for (const auto& pGrat : grate.grate)
-            hoelzer.push_back(pGrat->holz);
-        return hoelzer;
-    }
+    SLDach() : SDachHoelzer(LHaus()) {}
 };
 
 // The reference: the bodies of the L's members.
@@ -150,17 +109,12 @@ void BM_LDachMaschinenAnalyse(benchmark::State& state)
         return state.SkipWithError("a member got no body");
     CBankUebergabe uebergabe(CString(Host().Path("").c_str()));
     const std::vector<CHolz*> hoelzer = dach.Hoelzer();
-    for (CHolz* pHolz : hoelzer)
-        uebergabe.m_Hoelzer.Add(pHolz);
     std::size_t nSaetze = 0;
     for (auto _ : state)
     {
-        for (CHolz* pHolz : hoelzer)
-            pHolz->NeueMaschinenListe();
-        uebergabe.HoelzerDurchlaufen();
         nSaetze = 0;
-        for (const CHolz* pHolz : hoelzer)
-            nSaetze += pHolz->GetMaschinenListe()->size();
+        for (CHolz* pHolz : hoelzer)
+            nSaetze += uebergabe.Analysiere(*pHolz);
     }
     uebergabe.SchliesseFehlerDatei();
     state.counters["members"] = static_cast<double>(hoelzer.size());

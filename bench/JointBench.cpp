@@ -2,7 +2,8 @@
 // cut in the same run: each rafter cut from its carrier plane with its bird's mouth (the reference),
 // then the same cut followed by a straight halved joint at the middle of the rafter, 0.4 long, with
 // two bolts through the lap, by a trim of its upper head to a plumb plane 0.3 beyond it, or by the
-// cut of that head at a plumb plane 0.5 inside it (pushed out, then cut back). The lengthwise
+// cut of that head at a plumb plane 0.5 inside it (pushed out, then cut back), or by a convex
+// decorative end at its eaves head. The lengthwise
 // half-lap's live preview recomputes two members in line up the plane, both lapped with two bolts,
 // beside the same two members given their plain bodies.
 #include "BenchSpeicher.h"
@@ -15,6 +16,7 @@
 #include "model/machining/SchnittBearbeitung.h"
 #include "model/machining/StossBearbeitung.h"
 #include "model/machining/Trimmen.h"
+#include "model/machining/Zierkopf.h"
 #include "model/members/HolzAusmittlung.h"
 
 #include <benchmark/benchmark.h>
@@ -111,6 +113,26 @@ void BM_SparrenMitSchnittAnEbene(benchmark::State& state)
     Schneide(state, dach, [&](CHolz& holz, std::size_t i) { return schnitte[i]->ModifyKoerper(&holz); });
 }
 BENCHMARK(BM_SparrenMitSchnittAnEbene)->Arg(1)->Arg(nSparren)->Unit(benchmark::kMicrosecond);
+
+// ---- The decorative end: a convex profile at the eaves end of every rafter, its default values;
+// one rafter's run is the preview the profile's dialog shows after each entry.
+
+void BM_SparrenMitZierkopf(benchmark::State& state)
+{
+    SGeschnittenesDach dach;
+    std::vector<CRefPointer<CZierkopf_Konvex>> profile;
+    CHolzAusmittlung ausmittlung;
+    ausmittlung.Ausmitteln(*dach.sparren.front(), dach.traeger.front());
+    profile.emplace_back(
+        new CZierkopf_Konvex(*dach.sparren.front(), CHolzFlaeche::kAnfangsKopf, nullptr, {}));
+    for (std::size_t i = 1; i < dach.sparren.size(); ++i)
+        profile.emplace_back(
+            new CZierkopf_Konvex(*dach.sparren[i], CHolzFlaeche::kAnfangsKopf, profile.front(), {}));
+    Schneide(state, dach,
+             [&](CHolz& holz, std::size_t i)
+             { return profile[i]->ModifyKoerper(&holz) && profile[i]->GetFlaechen().GetSize() > 0; });
+}
+BENCHMARK(BM_SparrenMitZierkopf)->Arg(1)->Arg(nSparren)->Unit(benchmark::kMicrosecond);
 
 // ---- The lengthwise half-lap
 

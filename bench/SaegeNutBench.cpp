@@ -2,9 +2,8 @@
 // rafter's bird's mouth sawn along its fold by a writer that gives every groove its values, per
 // member, as the chain's saw does with a face no recogniser names; beside the rafters' body
 // machining in the same run (CncAnalysisBench.cpp).
+#include "BankUebergabe.h"
 #include "BearbeiteteSparren.h"
-
-#include "cnc/transfer/MaschinenUebergabe.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,19 +14,11 @@ namespace
 using bearbeitete_sparren::nSparren;
 
 // A writer that writes nothing and gives every groove 0.05 deep.
-class CSaegeBankUebergabe : public CMaschinenUebergabe
+class CSaegeBankUebergabe : public bank_uebergabe::CBankUebergabe
 {
 public:
-    CSaegeBankUebergabe() { m_nFamilie = kFamilieK1; }
+    CSaegeBankUebergabe() : CBankUebergabe(CString()) {}
 
-    BOOL BearbeitungMoeglich(int) override { return TRUE; }
-    BOOL DateienOeffnen() override { return TRUE; }
-    BOOL ZielpfadPruefen() override { return TRUE; }
-    void HolzlaufBeginnen() override {}
-    void Schreiben() override {}
-    BOOL Abschliessen() override { return TRUE; }
-    void NeuerHolzDatensatz() override {}
-    void HolzAbschliessen() override {}
     BOOL SaegeNutWerte(int&, BYTE&, double& dTiefe, double&, CPunkt& p1, CPunkt& p2) override
     {
         dTiefe = 0.05;

@@ -47,7 +47,7 @@ std::vector<CHolz*> CProgrammUebergabeUmgebung::GetAusgewaehlteHoelzer() const
                 [&]
                 {
                     const CGraphObj* pObjekt = pObjekte->GetAt(j);
-                    CHolz* pHolz = pObjekt ? dynamic_cast<CHolz*>(pObjekt->GetRootObjekt()) : nullptr;
+                    CHolz* pHolz = pObjekt ? HolzDerAuswahl(*pObjekt) : nullptr;
                     if (pHolz && std::find(hoelzer.begin(), hoelzer.end(), pHolz) == hoelzer.end())
                         hoelzer.push_back(pHolz);
                 },

@@ -6,6 +6,7 @@
 #include "app/shell/DlgErsteHilfe.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/MakroDateiDienste.h"
+#include "dialogs/members/ZierkopfMakroWahl.h"
 #include "app/shell/ProgrammBerechnungsPhasen.h"
 #include "app/shell/ProgrammTraegerFlaechenDienste.h"
 #include "app/shell/TamrolDialogFrame.h"
@@ -62,6 +63,9 @@ struct CTamrolApp::CInstalledMakroDienste
 
     CTamrolMakroDienste dienste;
     CScopedInstall<CMakroDienste> install{&dienste};
+    // The decorative ends' Load and Save reach their folder and chooser.
+    CZierkopfMakroDialoge zierkopfMakros;
+    CScopedInstall<CZierkopfMakroWahl> zierkopfInstall{&zierkopfMakros};
 };
 
 struct CTamrolApp::CInstalledDialoge

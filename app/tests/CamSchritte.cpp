@@ -4,6 +4,7 @@
 #include "app/tests/ErstesHausSchritte.h"
 #include "app/views/ProjektModell.h"
 #include "core/iter/SimpleIter.h"
+#include "dialogs/generated/GenericDialog.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "model/carriers/TraegerMultiPlane.h"
@@ -14,8 +15,9 @@
 #include "model/positions/Balken.h"
 #include "model/positions/BasePosition.h"
 #include "model/tests/TraegerTestHilfen.h"
-#include "sheets/ogl/BlattHolzedit.h"
+#include "platform/ui/tests/UiTestSupport.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sheets/ogl/BlattHolzedit.h"
 #include "sheets/tools/WZBase.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +93,16 @@ bool ZeigtHintergrund(CBlattHolzedit& blatt, const CPunkt& p, const char* pszBil
     const erstes_haus::Bildschirmbild bild = erstes_haus::NeuesBild(blatt, pszBild);
     return erstes_haus::FarbenBei(bild, *blatt.GetBereich(0), p, pszBild) ==
            std::set<COLORREF>{RGB(255, 255, 255)};
+}
+
+void BestaetigeDialog(CGenericDialog& dialog)
+{
+    CWnd* pOk = dialog.GetDlgItem(IDOK);
+    ASSERT_NE(pOk, nullptr);
+    dialog.GotoDlgCtrl(pOk);
+    PumpUntil([&] { return CWnd::GetFocus() == pOk; });
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(pOk->m_hWnd));
+    AfxPumpMessages();
 }
 
 ::testing::AssertionResult LaeuftSchritt(const CArbeitsBlatt& blatt, UINT nToolId)

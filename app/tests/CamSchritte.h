@@ -10,6 +10,7 @@
 
 class CArbeitsBlatt;
 class CBlattHolzedit;
+class CGenericDialog;
 class CHolz;
 class CPunkt;
 
@@ -35,6 +36,9 @@ CHolz* HolzAb(double x);
 // Whether the sheet's new picture (written as the file) shows only the background around the model
 // point.
 bool ZeigtHintergrund(CBlattHolzedit& blatt, const CPunkt& p, const char* pszBild);
+// Presses OK of the open generated dialog as the user does: the button focused, then clicked, its
+// messages worked off.
+void BestaetigeDialog(CGenericDialog& dialog);
 // Whether the sheet runs the pick step of the tool id (its prompt); a failure names the step it runs.
 ::testing::AssertionResult LaeuftSchritt(const CArbeitsBlatt& blatt, UINT nToolId);
 } // namespace cam_schritte

@@ -45,12 +45,7 @@ protected:
         auto* pDialog = dynamic_cast<CGenericDialog*>(ziel.GetDialog());
         ASSERT_NE(pDialog, nullptr) << "its dialog is open";
         ziel.Refresh();
-        CWnd* pOk = pDialog->GetDlgItem(IDOK);
-        ASSERT_NE(pOk, nullptr);
-        pDialog->GotoDlgCtrl(pOk);
-        PumpUntil([&] { return CWnd::GetFocus() == pOk; });
-        pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(pOk->m_hWnd));
-        AfxPumpMessages();
+        cam_schritte::BestaetigeDialog(*pDialog);
     }
     static Double Eingegeben(double d)
     {

@@ -53,23 +53,18 @@ void CMaschinenUebergabe::ErkenneAbgratungen()
     std::vector<CHolzFlaeche*> flaechen;
     if (!SammleAbgratFlaechen(flaechen))
         return;
-    std::vector<bool> benutzt(flaechen.size(), false);
+    // Each face with the first later one that touches it, a face taken leaving the source.
     for (std::size_t i = 0; i < flaechen.size(); ++i)
     {
-        if (benutzt[i])
+        if (!flaechen[i])
             continue;
-        benutzt[i] = true;
-        std::size_t nPartner = i;
-        for (std::size_t j = i + 1; j < flaechen.size() && nPartner == i; ++j)
-            if (!benutzt[j] && GemeinsameKante(*flaechen[i], *flaechen[j]))
-                nPartner = j;
-        if (nPartner == i)
-            AbgratungEineFlaeche(flaechen[i], FALSE, 0, 0.0, FALSE);
+        std::vector<CHolzFlaeche*> gruppe{flaechen[i]};
+        flaechen[i] = nullptr;
+        HaengeNachbarflaecheAn(gruppe, i + 1, flaechen);
+        if (gruppe.size() == 1)
+            AbgratungEineFlaeche(gruppe[0], FALSE, 0, 0.0, FALSE);
         else
-        {
-            benutzt[nPartner] = true;
-            AbgratungZweiFlaechen(flaechen[i], flaechen[nPartner], FALSE, 0, 0.0);
-        }
+            AbgratungZweiFlaechen(gruppe[0], gruppe[1], FALSE, 0, 0.0);
     }
 }
 

@@ -32,16 +32,48 @@ CPunkt CMaschinenUebergabe::RichtungImHolzSystem(CPunkt richtung) const
     return InHolzSystem(richtung);
 }
 
-int CMaschinenUebergabe::EckenImHolzSystem(std::vector<CPunkt>& ecken, const CHolzFlaeche& flaeche) const
+int CMaschinenUebergabe::FlaechenEckpunkte(std::vector<CPunkt>& punkte, const CHolzFlaeche& flaeche) const
 {
-    ecken.clear();
+    // Each curve's outline in its own sense: an edge the curve runs along reversed starts at its end.
     for (int k = 1; k <= flaeche.GetAnzahlKurven(); ++k)
         if (const CKurve* pKurve = flaeche.GetKurve(k))
             for (int i = 1; i <= pKurve->GetAnzahlKanten(); ++i)
                 if (const CObjKante* pKante = pKurve->GetKante(i, TRUE))
                     if (const CObjPunkt* pAnfang = pKante->GetAnfangsPunkt(pKurve))
-                        ecken.push_back(InHolzSystem(*pAnfang));
-    return static_cast<int>(ecken.size());
+                        punkte.push_back(InHolzSystem(*pAnfang));
+    return static_cast<int>(punkte.size());
+}
+
+int CMaschinenUebergabe::EckenImHolzSystem(std::vector<CPunkt>& ecken, const CHolzFlaeche& flaeche) const
+{
+    ecken.clear();
+    return FlaechenEckpunkte(ecken, flaeche);
+}
+
+void CMaschinenUebergabe::HaengeNachbarflaecheAn(std::vector<CHolzFlaeche*>& gruppe, std::size_t nStart,
+                                                 std::vector<CHolzFlaeche*>& quelle)
+{
+    if (gruppe.empty() || !gruppe.front())
+        return;
+    for (std::size_t j = nStart; j < quelle.size(); ++j)
+        if (quelle[j] && GemeinsameKante(*gruppe.front(), *quelle[j]))
+        {
+            gruppe.push_back(quelle[j]);
+            quelle[j] = nullptr;
+            return;
+        }
+}
+
+BOOL CMaschinenUebergabe::IstQuerRichtung(const CPunkt& richtung) const
+{
+    if (!m_pAktuellesHolz)
+        return FALSE;
+    constexpr double kToleranzGrad = 0.01;
+    CPunkt y;
+    CPunkt z;
+    m_pAktuellesHolz->GetRichtungY(y);
+    m_pAktuellesHolz->GetRichtungZ(z);
+    return richtung.IsParallelWinkel(y, kToleranzGrad) || richtung.IsParallelWinkel(z, kToleranzGrad);
 }
 
 void CMaschinenUebergabe::EbeneImHolzSystem(CEbene& out, const CEbene& ebene) const
@@ -63,13 +95,12 @@ void CMaschinenUebergabe::TiefsterHoechsterPunkt(CPunkt& tief, CPunkt& hoch,
     if (punkte.empty())
         return;
     tief = hoch = punkte.front();
+    // Ties keep the earlier point.
     for (const CPunkt& p : punkte)
-    {
         if (p.z < tief.z)
             tief = p;
-        if (p.z > hoch.z)
+        else if (p.z > hoch.z)
             hoch = p;
-    }
     tief.x = 0.0;
     hoch.x = 0.0;
 }

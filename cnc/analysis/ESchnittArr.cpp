@@ -4,6 +4,7 @@
 #include "cnc/transfer/MaschinenUebergabe.h"
 #include "geometry/GeoFunktionen.h"
 #include "geometry/Parameter.h"
+#include "model/members/Holz.h"
 
 #include <algorithm>
 
@@ -392,4 +393,82 @@ CRefPointer<CESchnittArr> CESchnittArr::KervenStueck(int nIndex) const
     pStueck->m_Flaechen.Add(pKopie);
     pStueck->m_Flaechen.Add(pPartner);
     return pStueck;
+}
+
+void CESchnittArr::ErweitereUmNachbarn()
+{
+    const int nAnzahl = GetAnzahl();
+    for (int i = 0; i < nAnzahl; ++i)
+    {
+        const CHolzFlaeche* pFlaeche = GetFlaeche(i);
+        for (int n = 1; n <= pFlaeche->GetAnzahlKanten(); ++n)
+            if (const CObjKante* pKante = pFlaeche->GetKante(n, TRUE))
+                NimmFlaeche(*this, AlsHolzFlaeche(pKante->GetNachbarFlaeche(pFlaeche, TRUE)));
+    }
+}
+
+BOOL CESchnittListe::BeruehrtHolz(const CHolz& holz) const
+{
+    const CHolzMultiPlane* pKoerper = holz.GetKoerper();
+    if (!pKoerper)
+        return FALSE;
+    for (int g = m_nBase; g <= GetUpperBound(); ++g)
+        for (int i = 0; i < GetAt(g)->GetAnzahl(); ++i)
+        {
+            const CHolzFlaeche& flaeche = *GetAt(g)->GetFlaeche(i);
+            if (!flaeche.GetEbene() || flaeche.GetAnzahlKanten() == 0)
+                continue;
+            const CPunkt& ecke = *flaeche.GetKante(1, TRUE)->GetAnfangsPunkt();
+            for (int k = 1; k <= pKoerper->GetAnzahlFlaechen(); ++k)
+            {
+                const CFlaeche& andere = *pKoerper->GetFlaeche(k);
+                if (andere.GetEbene() && flaeche.GetEbene()->IsIdentisch(*andere.GetEbene()) &&
+                    andere.IsInnen(ecke) != 0)
+                    return TRUE;
+            }
+        }
+    return FALSE;
+}
+
+void CESchnittListe::EntferneDoppelte()
+{
+    const auto gleich = [](const CESchnittArr& a, const CESchnittArr& b)
+    {
+        if (a.GetAnzahl() != b.GetAnzahl())
+            return false;
+        for (int i = 0; i < a.GetAnzahl(); ++i)
+            if (!b.Enthaelt(a.GetFlaeche(i)))
+                return false;
+        return true;
+    };
+    for (int i = GetUpperBound(); i > m_nBase; --i)
+        for (int j = m_nBase; j < i; ++j)
+            if (gleich(*GetAt(i), *GetAt(j)))
+            {
+                RemoveAt(i);
+                break;
+            }
+}
+
+CObjKanteArray CESchnittArr::KantenAnPunkt(const CPunkt& punkt) const
+{
+    CObjKanteArray anPunkt(0);
+    const CObjKanteArray innen = Innenkanten();
+    for (int i = 0; i < innen.GetSize(); ++i)
+        if (HatEndpunkt(*innen.GetAt(i), punkt))
+            anPunkt.Add(innen.GetAt(i));
+    return anPunkt;
+}
+
+std::vector<CHolzFlaeche*> CESchnittArr::FlaechenAnKanten(const CObjKanteArray& kanten)
+{
+    std::vector<CHolzFlaeche*> flaechen;
+    for (int i = kanten.m_nBase; i <= kanten.GetUpperBound(); ++i)
+    {
+        const auto [pVor, pZurueck] = FlaechenAn(*kanten.GetAt(i));
+        for (CHolzFlaeche* pFlaeche : {pVor, pZurueck})
+            if (pFlaeche && std::find(flaechen.begin(), flaechen.end(), pFlaeche) == flaechen.end())
+                flaechen.push_back(pFlaeche);
+    }
+    return flaechen;
 }

@@ -46,6 +46,9 @@ public:
     CObjKanteArray RechtwinkligeKanten() const;
     // The points in which two or more inner edges meet, each once.
     std::vector<CPunkt> Knotenpunkte() const;
+    // The inner edges that end in the point; the faces along the edges, each once.
+    CObjKanteArray KantenAnPunkt(const CPunkt& punkt) const;
+    static std::vector<CHolzFlaeche*> FlaechenAnKanten(const CObjKanteArray& kanten);
     // The edges of the array whose two end points both are points of the list, in array order.
     static CObjKanteArray KantenZwischenPunkten(const CObjKanteArray& kanten,
                                                 const std::vector<CPunkt>& punkte);
@@ -69,6 +72,9 @@ public:
     // face that closes it square along the group's first inner edge, so that the two meet in one
     // inner edge. Null when the face has no inner edge or the faces cannot be built.
     CRefPointer<CESchnittArr> KervenStueck(int nIndex) const;
+
+    // Adds the faces of the body that share an edge with a face of the group.
+    void ErweitereUmNachbarn();
 
     // The group's faces become the faces adjoining its inner edges other than the removed ones.
     void EntferneKanten(const CObjKante& kante);
@@ -133,4 +139,10 @@ class CESchnittListe : public CRefObjectArray<CESchnittArr>
 {
 public:
     CESchnittListe() : CRefObjectArray<CESchnittArr>(0) {}
+
+    // Whether a face of some group lies in the plane of a face of the member's body with a corner
+    // inside it or on its rim: the contact with that member is a group already.
+    BOOL BeruehrtHolz(const CHolz& holz) const;
+    // Removes every group that holds the same faces as an earlier one.
+    void EntferneDoppelte();
 };

@@ -1,12 +1,18 @@
-// The corner notch of three mutually perpendicular faces (a housing cut into an edge of the member)
-// and the eaves-boarding face.
+// The corner notch of three mutually perpendicular faces (a housing cut into an edge of the member),
+// the five-face group around such a corner, and the eaves-boarding face. The corner notch is
+// measured against the member's reference edge: the seat's depth down to the underside along the
+// seat's normal, the seat's angle in plan against the member.
+#include "cnc/records/MaschinenKerve.h"
 #include "cnc/transfer/MaschinenUebergabe.h"
 #include "core/ProgramExceptions.h"
 #include "geometry/GeoFunktionen.h"
+#include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
+#include "model/members/Holz.h"
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 
 namespace
 {
@@ -39,17 +45,117 @@ int CMaschinenUebergabe::ErkenneEckKerve(CESchnittArr* pGruppe)
     CObjKanteArray kanten;
     if (!pGruppe || !IstEckKerve(*pGruppe, ecke, kanten))
         return 0;
-    return KerveUmwandeln(*pGruppe, ecke, kanten, FALSE);
+    return EckKerve(*pGruppe, ecke) ? 1 : 0;
 }
 
-int CMaschinenUebergabe::KerveUmwandeln(CESchnittArr& gruppe, const CPunkt& ecke,
-                                        const CObjKanteArray& kanten, BOOL bFlag)
+BOOL CMaschinenUebergabe::SchnittErkennen(CESchnittArr& gruppe)
 {
-    // The corner notch's record needs the member's reference edge and the seat selection of the
-    // member pieces' notch analysis, which are not built yet: no record, and the group goes on to
-    // the later recognisers.
-    (void)gruppe, (void)ecke, (void)kanten, (void)bFlag;
-    return 0;
+    // Five faces around one corner, at least four of their folds square: the three faces at the
+    // corner less those along the other square folds must leave exactly one, the seat's wall.
+    const std::vector<CPunkt> ecken = gruppe.Knotenpunkte();
+    if (gruppe.GetAnzahl() != 5 || ecken.size() != 1)
+        return FALSE;
+    CObjKanteArray rechtwinklig = gruppe.RechtwinkligeKanten();
+    if (rechtwinklig.GetSize() < 4)
+        return FALSE;
+    const CPunkt& ecke = ecken.front();
+    const CObjKanteArray anEcke = gruppe.KantenAnPunkt(ecke);
+    if (anEcke.GetSize() != 3)
+        return FALSE;
+    for (int i = anEcke.m_nBase; i <= anEcke.GetUpperBound(); ++i)
+        if (const int n = rechtwinklig.Find(anEcke.GetAt(i)); n >= 0)
+            rechtwinklig.RemoveAt(n);
+    std::vector<CHolzFlaeche*> flaechen = CESchnittArr::FlaechenAnKanten(anEcke);
+    for (CHolzFlaeche* pAndere : CESchnittArr::FlaechenAnKanten(rechtwinklig))
+        std::erase(flaechen, pAndere);
+    if (flaechen.size() != 1)
+        return FALSE;
+    const CRefPointer<CESchnittArr> pEcke = gruppe.StueckAusPunkt(ecke);
+    return EckKerve(*pEcke, ecke);
+}
+
+BOOL CMaschinenUebergabe::WaehleKervenflaechen(const CESchnittArr& gruppe, int& nSitz, int& nZweite,
+                                               CPunkt& p1, CPunkt& p2, CPunkt& p3) const
+{
+    nSitz = nZweite = -1;
+    if (!m_pAktuellesHolz || gruppe.GetAnzahl() < 2)
+        return FALSE;
+    CPunkt x;
+    CPunkt z;
+    m_pAktuellesHolz->GetRichtungX(x);
+    m_pAktuellesHolz->GetRichtungZ(z);
+    // The seat: the face lying most across the member's height; the second: of the others the one
+    // standing most across its length.
+    double dSitz = -1.0;
+    double dZweite = -1.0;
+    for (int i = 0; i < gruppe.GetAnzahl(); ++i)
+        if (const double d = std::fabs(gruppe.GetFlaeche(i)->GetNormale()->Skalarprodukt(z)); d > dSitz)
+        {
+            dSitz = d;
+            nSitz = i;
+        }
+    for (int i = 0; i < gruppe.GetAnzahl(); ++i)
+        if (const double d = std::fabs(gruppe.GetFlaeche(i)->GetNormale()->Skalarprodukt(x));
+            i != nSitz && d > dZweite)
+        {
+            dZweite = d;
+            nZweite = i;
+        }
+    if (nSitz < 0 || nZweite < 0)
+        return FALSE;
+    p3 = *gruppe.GetFlaeche(nSitz)->GetNormale();
+    p1 = SenkrechtAnteil(-*gruppe.GetFlaeche(nZweite)->GetNormale(), p3);
+    p2 = p3.Kreuzprodukt(p1);
+    for (CPunkt* p : {&p1, &p2, &p3})
+        p->SetPosition(FALSE);
+    return TRUE;
+}
+
+BOOL CMaschinenUebergabe::EckKerve(CESchnittArr& gruppe, const CPunkt& ecke)
+{
+    CMaschinenSaetze* pListe = GetMaschinenListe();
+    int a = -1;
+    int b = -1;
+    CPunkt P1;
+    CPunkt P2;
+    CPunkt P3;
+    if (!pListe || !WaehleKervenflaechen(gruppe, a, b, P1, P2, P3))
+        return FALSE;
+    CEbene Eb;
+    CEbene Ea;
+    EbeneImHolzSystem(Eb, *gruppe.GetFlaeche(b)->GetEbene());
+    EbeneImHolzSystem(Ea, *gruppe.GetFlaeche(a)->GetEbene());
+    CPunkt x;
+    m_pAktuellesHolz->GetRichtungX(x);
+    const CPunkt R = SenkrechtAnteil(x, P3);
+    const double w2 = Eb.GetNormale().GetWinkel(Ea.GetNormale());
+    CKante bezug;
+    if (!m_pAktuellesHolz->GetBezugskante(bezug))
+        return FALSE;
+    CPunkt z;
+    m_pAktuellesHolz->GetRichtungZ(z);
+    z.SetPosition(FALSE);
+    z.Normiere();
+    const CEbene unterseite(z, z.Skalarprodukt(*bezug.GetAnfangsPunkt()));
+    CPunkt S;
+    if (!unterseite.Durchstosspunkt(ecke, S, &P3))
+        return FALSE;
+    const double w = std::acos(std::clamp(R.Skalarprodukt(P1), -1.0, 1.0));
+    // A seat square or parallel to the member is no corner notch.
+    for (const double v : {w, w - kPi, w + kPi, w - kPi / 2.0, w + kPi / 2.0})
+        if (IsZero(v))
+            return FALSE;
+    auto pKerve = std::make_unique<CMaschinenKerve>(w > kPi / 2.0 ? 6 : 8);
+    pKerve->m_dTiefe = (ecke - S).Betrag();
+    pKerve->m_Position = InHolzSystem(S);
+    pKerve->m_dWinkel1 = w;
+    pKerve->m_dWinkel2 = w2;
+    pKerve->m_nLage = RichtungImHolzSystem(-P1).x >= GeoEps() ? CMaschinenBearbeitung::kEnde
+                                                              : CMaschinenBearbeitung::kAnfang;
+    pKerve->m_nSeite = CMaschinenBearbeitung::kEnde;
+    pKerve->m_nFlaeche = CMaschinenBearbeitung::kUnten;
+    pListe->push_back(std::move(pKerve));
+    return TRUE;
 }
 
 int CMaschinenUebergabe::EckKerveSeite(const CESchnittArr& gruppe, int& nSeite, const CPunkt& ecke,

@@ -85,39 +85,7 @@ bool HatFreieErsteKante(const CESchnittArr& gruppe, const CObjKanteArray& kanten
     return gruppe.GetAnzahl() == 2 && kanten.GetSize() > 0 &&
            CESchnittArr::IstFreieKante(kanten.GetAt(0), pKoerper);
 }
-} // namespace
 
-BOOL CMaschinenUebergabe::EinzelSchnittErkennen(CESchnittArr& gruppe)
-{
-    // A piece is one face of a larger recess: cutting its whole plane would cut the member.
-    if (gruppe.GetAnzahl() != 1 || gruppe.IstStueck())
-        return FALSE;
-    const CHolzFlaeche* pFlaeche = gruppe.GetFlaeche(0);
-    if (!pFlaeche->GetEbene() || !pFlaeche->GetEbene()->IsValid())
-        return FALSE;
-    CEbene ebene;
-    EbeneImHolzSystem(ebene, *pFlaeche->GetEbene());
-    const CPunkt& n = ebene.GetNormale();
-    // A plane nearly along the member crosses it nowhere near the member.
-    if (std::fabs(n.x) < 0.002)
-        return FALSE;
-    CMaschinenSaetze* pListe = GetMaschinenListe();
-    if (!pListe)
-        return FALSE;
-    // The cut by where its plane meets the member's edge y = z = 0 and by its outward normal as
-    // azimuth and elevation, each a quarter turn on; at the end it faces.
-    auto pSatz = std::make_unique<CMaschinenBearbeitung>(1);
-    pSatz->m_nSeite = pSatz->m_nBezugsEnde =
-        n.x < 0.0 ? CMaschinenBearbeitung::kAnfang : CMaschinenBearbeitung::kEnde;
-    pSatz->m_Position = CPunkt(ebene.GetD() / n.x, 0.0, 0.0);
-    pSatz->m_dWinkel1 = NormalizeAngle(CPunkt::AzimutVon(n.x, n.y) + kPi / 2.0);
-    pSatz->m_dWinkel2 = NormalizeAngle(CPunkt::ElevationVon(n.x, n.y, n.z) + kPi / 2.0);
-    pListe->push_back(std::move(pSatz));
-    return TRUE;
-}
-
-namespace
-{
 // The chain's steps in their order; whether one took the group.
 class CErkennerKette
 {
@@ -340,7 +308,7 @@ void CMaschinenUebergabe::AnalysiereHolz()
     CESchnittListe schnitte;
     SammleSchnitte(schnitte, TRUE);
     SammleSchnitte(schnitte, FALSE);
-    SchnitteNachHolzArt(schnitte);
+    AnalysiereNachHolzart(schnitte);
     ErkenneSchnitte(schnitte, TRUE);
     ErkenneSchnitte(schnitte, FALSE);
     ZerlegeRestSchnitte(schnitte);

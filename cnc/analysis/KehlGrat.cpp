@@ -175,7 +175,7 @@ BOOL CMaschinenUebergabe::ErkenneGratschleifkerve(CESchnittArr* pGruppe)
         SetzeGesetzt(werte[2], b);
         SetzeGesetzt(werte[3], X.x);
         auto pKerve = std::make_unique<CGratschleifkerve>(s, 0, A1, A2, L, 0.0, werte);
-        pKerve->m_dWert2 = B;
+        pKerve->m_dVerdeckteTiefe = B;
         CMaschinenSaetze* pListe = GetMaschinenListe();
         if (!pListe)
             return FALSE;

@@ -103,8 +103,8 @@ BOOL CMaschinenUebergabe::KerveAusWurzel(const CPunkt& n0, const CPunkt& n1, CPu
         pKerve->m_Position = a;
         pKerve->m_dWinkel1 = std::asin(std::min(1.0, std::fabs(n.x)));
         pKerve->m_dWinkel2 = 0.0;
-        pKerve->m_dWert1 = K;
-        pKerve->m_nKervenSeite = b;
+        pKerve->m_dTiefe = K;
+        pKerve->m_nFlaeche = b;
         pListe->push_back(std::move(pKerve));
         return TRUE;
     }
@@ -150,12 +150,12 @@ BOOL CMaschinenUebergabe::KerveAusWurzel(const CPunkt& n0, const CPunkt& n1, CPu
         auto pKerve = std::make_unique<CMaschinenKerve>(7);
         pKerve->m_nSeite = bVRecht ? CMaschinenBearbeitung::kAnfang : CMaschinenBearbeitung::kEnde;
         pKerve->m_Position = schnitt;
-        pKerve->m_nZweitesEnde =
+        pKerve->m_nLage =
             h > std::numbers::pi / 2.0 ? CMaschinenBearbeitung::kAnfang : CMaschinenBearbeitung::kEnde;
         pKerve->m_dWinkel1 = h > std::numbers::pi / 2.0 ? std::numbers::pi - h : h;
         pKerve->m_dWinkel2 = B;
-        pKerve->m_dWert1 = (schnitt - e).Betrag();
-        pKerve->m_nKervenSeite = b;
+        pKerve->m_dTiefe = (schnitt - e).Betrag();
+        pKerve->m_nFlaeche = b;
         pListe->push_back(std::move(pKerve));
         return TRUE;
     }
@@ -171,8 +171,8 @@ BOOL CMaschinenUebergabe::KerveAusWurzel(const CPunkt& n0, const CPunkt& n1, CPu
     pKerve->m_Position = a - C * Q;
     pKerve->m_dWinkel1 = BegrenzterAcos(SenkrechtAnteil(x, Q).Skalarprodukt(SenkrechtAnteil(d, Q)));
     pKerve->m_dWinkel2 = std::numbers::pi / 2.0 - BegrenzterAcos(-Q.x);
-    pKerve->m_dWert1 = C;
-    pKerve->m_nKervenSeite = b;
+    pKerve->m_dTiefe = C;
+    pKerve->m_nFlaeche = b;
     pListe->push_back(std::move(pKerve));
     return TRUE;
 }

@@ -11,15 +11,20 @@ class CMaschinenKerve : public CMaschinenBearbeitung
 public:
     explicit CMaschinenKerve(int nCode) : CMaschinenBearbeitung(nCode) {}
 
-    double m_dWert1 = 0.0;
-    // The open side of the notch, 1 to 4.
-    int m_nKervenSeite = 0;
-    // The second end code (5 or 6) of code 7.
-    int m_nZweitesEnde = 0;
-    double m_dWert2 = 0.0;
-    int m_nWert1 = 0;
-    double m_dWert3 = 0.0;
-    int m_nWert2 = 0;
+    // The notch's depth.
+    double m_dTiefe = 0.0;
+    // The face the notch is cut into, 1 to 4 (1 top, 2 front, 3 bottom, 4 back).
+    int m_nFlaeche = 0;
+    // Which way the notch opens along the member (5 or 6); the second end code of code 7.
+    int m_nLage = 0;
+    // The depth and kind of a hidden notch.
+    double m_dVerdeckteTiefe = 0.0;
+    int m_nVerdeckteArt = 0;
+    // The width the notch's seat bears on (the bearing member's width).
+    double m_dAuflagebreite = 0.0;
+    // Set for a heart notch no other bearing member ends at.
+    int m_bEinzelKerve = 0;
+    // The seat's corner points of the machines that take them; the world end point of a heart notch.
     CPunkt m_Punkt3;
     CPunkt m_Punkt4;
     CPunkt m_Punkt5;
@@ -37,11 +42,11 @@ public:
         : CMaschinenKerve(kCode)
     {
         m_nSeite = nSeite;
-        m_nKervenSeite = nKervenSeite;
+        m_nFlaeche = nKervenSeite;
         m_dWinkel2 = dWinkel2;
         m_dWinkel1 = dWinkel1;
-        m_dWert1 = dWert1;
-        m_dWert3 = dWert3;
+        m_dTiefe = dWert1;
+        m_dAuflagebreite = dWert3;
         for (int i = 0; i < 4; ++i)
             m_Werte[i] = werte[i];
     }

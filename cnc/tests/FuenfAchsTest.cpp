@@ -163,17 +163,17 @@ TEST_F(FuenfAchsKopf, ATenonAtTheFarSquareEndIsPlacedByItsEndFaceAndWhereItsCent
     EXPECT_NEAR(pSatz->m_Wert7.m_Value, 0.06, 1e-12) << "Q below side 2";
 }
 
-TEST_F(FuenfAchsKopf, ADovetailForNoParticularEndIsAFiveAxisRecordOneForAnEndTheOrdinaryConversion)
+TEST_F(FuenfAchsKopf, TheFiveAxisDovetailConversionMakesAFiveAxisRecordTheOrdinaryOneNone)
 {
     const CRefPointer<CStehenderKopf<CSchwalbe>> pSchwalbe(new CStehenderKopf<CSchwalbe>);
     pSchwalbe->SetKonus(0.3);
-    // For one end: the writer's ordinary conversion, which makes no five-axis record.
-    m_uebergabe.SchwalbeUmwandeln(*pSchwalbe, CMaschinenBearbeitung::kEnde);
+    // The ordinary conversion on a square end face makes no five-axis record.
+    m_uebergabe.SchwalbeUmwandeln(*pSchwalbe, FALSE);
     for (const auto& pSatz : Saetze())
         EXPECT_NE(pSatz->m_nCode, 46);
 
     m_pfette->NeueMaschinenListe();
-    ASSERT_TRUE(m_uebergabe.SchwalbeUmwandeln(*pSchwalbe, 0));
+    ASSERT_TRUE(m_uebergabe.Schwalbe5AchsenUmwandeln(*pSchwalbe));
     ASSERT_EQ(Saetze().size(), 1u);
     const auto* pSatz = dynamic_cast<const CMaschinenSchwalbe_5Achser*>(Saetze()[0].get());
     ASSERT_TRUE(pSatz);

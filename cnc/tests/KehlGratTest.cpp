@@ -135,13 +135,13 @@ TEST_F(KehlGrat, AGrooveWhoseFloorSlopesAlongTheMemberIsAHipGrindingNotch)
     const auto& kerve = dynamic_cast<const CGratschleifkerve&>(*saetze[0]);
     EXPECT_EQ(kerve.m_nCode, 7);
     EXPECT_EQ(kerve.m_nSeite, 1) << "the floor faces the top";
-    EXPECT_EQ(kerve.m_nKervenSeite, 0);
+    EXPECT_EQ(kerve.m_nFlaeche, 0);
     // The deep edge is the floor's at the wall x 2.1; the floor's trace in side 4 falls along the
     // member by atan(0.1), square to the deep edge.
     EXPECT_NEAR(kerve.m_dWinkel1, kPi / 2, 1e-9);
     EXPECT_NEAR(kerve.m_dWinkel2, std::atan(0.1), 1e-9);
-    EXPECT_NEAR(kerve.m_dWert1, 0.12, 1e-9) << "from the deep edge down the wall to the bottom";
-    EXPECT_NEAR(kerve.m_dWert2, std::hypot(0.2, 0.02), 1e-9) << "between the walls' floor edges";
+    EXPECT_NEAR(kerve.m_dTiefe, 0.12, 1e-9) << "from the deep edge down the wall to the bottom";
+    EXPECT_NEAR(kerve.m_dVerdeckteTiefe, std::hypot(0.2, 0.02), 1e-9) << "between the walls' floor edges";
     EXPECT_NEAR(kerve.m_Werte[0], H, 1e-9);
     EXPECT_NEAR(kerve.m_Werte[1], W / 2, 1e-9) << "below side 2";
     EXPECT_NEAR(kerve.m_Werte[2], W - W / 2, 1e-9) << "below side 4";

@@ -76,11 +76,11 @@ TEST_F(Kerven, ALevelRootSquareAcrossIsAPlainNotchMeasuredFromTheSideItOpensTo)
     const CMaschinenKerve& kerve = Kerve(0);
     EXPECT_EQ(kerve.m_nCode, 5);
     EXPECT_EQ(kerve.m_nSeite, 6);
-    EXPECT_EQ(kerve.m_nKervenSeite, 3);
+    EXPECT_EQ(kerve.m_nFlaeche, 3);
     // The face turned to the start leans 0.6 : 0.8 out of the plumb.
     EXPECT_NEAR(kerve.m_dWinkel1, std::asin(0.6), 1e-9);
     EXPECT_EQ(kerve.m_dWinkel2, 0.0);
-    EXPECT_NEAR(kerve.m_dWert1, kHoehe - 0.18, 1e-9);
+    EXPECT_NEAR(kerve.m_dTiefe, kHoehe - 0.18, 1e-9);
     EXPECT_NEAR(kerve.m_Position.x, 1.0, 1e-9);
     EXPECT_NEAR(kerve.m_Position.z, 0.18, 1e-9);
 }
@@ -104,12 +104,12 @@ TEST_F(Kerven, ALevelRootTurnedInPlanIsAnObliqueNotchWhichTheP10AndSchmidlerMach
     const double q = std::sqrt(0.7696);
     EXPECT_EQ(kerve.m_nCode, 9);
     EXPECT_EQ(kerve.m_nSeite, 6);
-    EXPECT_EQ(kerve.m_nKervenSeite, 3);
+    EXPECT_EQ(kerve.m_nFlaeche, 3);
     // The root and the member's axis, each made square to Q, meet at acos(−0.48).
     EXPECT_NEAR(kerve.m_dWinkel1, std::acos(-0.48), 1e-9);
     EXPECT_NEAR(kerve.m_dWinkel2, std::asin(0.6 / q), 1e-9);
     // C = K / (Q · U) = 0.06 / (0.64 / q); the position a − C·Q reaches the top.
-    EXPECT_NEAR(kerve.m_dWert1, 0.06 * q / 0.64, 1e-9);
+    EXPECT_NEAR(kerve.m_dTiefe, 0.06 * q / 0.64, 1e-9);
     EXPECT_NEAR(kerve.m_Position.x, 1.075 + 0.06 * 0.6 / 0.64, 1e-9);
     EXPECT_NEAR(kerve.m_Position.y, 0.1, 1e-9);
     EXPECT_NEAR(kerve.m_Position.z, kHoehe, 1e-9);
@@ -130,8 +130,8 @@ TEST_F(Kerven, TwoShallowNotchesSideBySideAreRecognisedHalfByHalf)
     for (std::size_t i = 0; i < 2; ++i)
     {
         EXPECT_EQ(Kerve(i).m_nCode, 5);
-        EXPECT_EQ(Kerve(i).m_nKervenSeite, 3);
-        EXPECT_NEAR(Kerve(i).m_dWert1, kHoehe - 0.05, 1e-9);
+        EXPECT_EQ(Kerve(i).m_nFlaeche, 3);
+        EXPECT_NEAR(Kerve(i).m_dTiefe, kHoehe - 0.05, 1e-9);
         EXPECT_NEAR(Kerve(i).m_Position.x, 1.5, 1e-9);
         winkel.push_back(Kerve(i).m_dWinkel1);
     }
@@ -197,13 +197,13 @@ TEST_F(Kerven, ASlopedRootWithAFaceSquareAcrossIsMeasuredToTheOppositeSide)
     const CMaschinenKerve& kerve = Kerve(0);
     EXPECT_EQ(kerve.m_nCode, 7);
     EXPECT_EQ(kerve.m_nSeite, 5) << "measured from the square face";
-    EXPECT_EQ(kerve.m_nKervenSeite, 3);
+    EXPECT_EQ(kerve.m_nFlaeche, 3);
     // d · T = −0.6: past a right angle, so from the start end at π − acos(−0.6).
-    EXPECT_EQ(kerve.m_nZweitesEnde, 5);
+    EXPECT_EQ(kerve.m_nLage, 5);
     EXPECT_NEAR(kerve.m_dWinkel1, std::acos(0.6), 1e-9);
     EXPECT_NEAR(kerve.m_dWinkel2, std::acos(0.8), 1e-9);
     // The line from e along Q meets the top z = 0.24 at e − 0.13·Q.
-    EXPECT_NEAR(kerve.m_dWert1, 0.13, 1e-9);
+    EXPECT_NEAR(kerve.m_dTiefe, 0.13, 1e-9);
     EXPECT_NEAR((kerve.m_Position - CPunkt(0.97, 0.08, 0.24)).Betrag(), 0.0, 1e-9);
 }
 

@@ -94,18 +94,18 @@ TEST_F(MaschinenSaetze, AQuarterTurnMovesPositionsAndSidesAndSwapsTheSection)
 {
     auto& satz = static_cast<CMaschinenKerve&>(*m_Liste.emplace_back(new CMaschinenKerve(5)));
     satz.m_Position = CPunkt(2.0, 0.03, 0.05);
-    satz.m_nKervenSeite = 2;
+    satz.m_nFlaeche = 2;
     satz.m_nSeite = 5;
     EXPECT_EQ(m_Uebergabe.HolzWenden(3, FALSE), 77) << "an odd turn answers HolzWerteSpeichern";
     EXPECT_NEAR(satz.m_Position.x, 2.0, 1e-12);
     EXPECT_NEAR(satz.m_Position.y, 0.05, 1e-12);
     EXPECT_NEAR(satz.m_Position.z, 0.07, 1e-12);
-    EXPECT_EQ(satz.m_nKervenSeite, 1);
+    EXPECT_EQ(satz.m_nFlaeche, 1);
     EXPECT_EQ(satz.m_nSeite, 5);
     EXPECT_DOUBLE_EQ(m_Uebergabe.GetBreite(), 0.20);
     EXPECT_DOUBLE_EQ(m_Uebergabe.GetHoehe(), 0.10);
     EXPECT_EQ(m_Uebergabe.HolzWenden(2, FALSE), 2);
-    EXPECT_EQ(satz.m_nKervenSeite, 3);
+    EXPECT_EQ(satz.m_nFlaeche, 3);
 }
 
 TEST_F(MaschinenSaetze, AnEndFlipMeasuresFromTheOtherEnd)

@@ -32,8 +32,14 @@ class CUmwandelndeUebergabe : public CTestUebergabe
 {
 public:
     BOOL ZapfenUmwandeln(CBaseBearbeitung&) override { return Notiere("Zapfen", 0); }
-    BOOL SchwalbeUmwandeln(CBaseBearbeitung&, int nEnde) override { return Notiere("Schwalbe", nEnde); }
-    BOOL VersatzUmwandeln(CBaseBearbeitung&, int nEnde) override { return Notiere("Versatz", nEnde); }
+    BOOL SchwalbeUmwandeln(CBaseBearbeitung&, BOOL bEmpfangend) override
+    {
+        return Notiere("Schwalbe", bEmpfangend);
+    }
+    BOOL VersatzUmwandeln(CBaseBearbeitung&, BOOL bEmpfangend) override
+    {
+        return Notiere("Versatz", bEmpfangend);
+    }
 
     std::vector<std::pair<std::string, int>> m_Aufrufe;
     BOOL m_bAntwort = TRUE;
@@ -69,15 +75,35 @@ TEST_F(Umwandlungen, TheFirstMembersHeadJointsGoToTheirConversionsWhichMarkTheEn
         const char* pszName;
         std::function<CKopfBearbeitung*()> erzeuge;
         BOOL bAntwort;
-        std::pair<std::string, int> aufruf;
+        std::vector<std::pair<std::string, int>> aufrufe;
         int bAnfang;
         int bEnde;
+        bool bKopfKoerper = true;
+        // The partner's housing of a dovetail or a step joint; a tenon's mortise is no conversion.
+        std::vector<std::pair<std::string, int>> partnerAufrufe = {};
     };
+    // A joint whose conversion makes no record leaves its end to the head cuts; one whose head body
+    // is missing (an inactive joint) is not converted at all.
     const Fall faelle[] = {
-        {"tenon at the end", [] { return new CZapfen(1, false, FALSE); }, TRUE, {"Zapfen", 0}, 0, 1},
-        {"dovetail at the start", [] { return new CSchwalbe(0); }, TRUE, {"Schwalbe", 5}, 1, 0},
-        {"step joint at the end", [] { return new CVersatz(1, FALSE, true); }, TRUE, {"Versatz", 6}, 0, 1},
-        {"tenon not converted", [] { return new CZapfen(0, false, FALSE); }, FALSE, {"Zapfen", 0}, 0, 0},
+        {"tenon at the end", [] { return new CZapfen(1, false, FALSE); }, TRUE, {{"Zapfen", 0}}, 0, 1},
+        {"dovetail at the start",
+         [] { return new CSchwalbe(0); },
+         TRUE,
+         {{"Schwalbe", 0}},
+         1,
+         0,
+         true,
+         {{"Schwalbe", 1}}},
+        {"step joint at the end",
+         [] { return new CVersatz(1, FALSE, true); },
+         TRUE,
+         {{"Versatz", 0}},
+         0,
+         1,
+         true,
+         {{"Versatz", 1}}},
+        {"tenon not converted", [] { return new CZapfen(0, false, FALSE); }, FALSE, {{"Zapfen", 0}}, 0, 0},
+        {"tenon without its head body", [] { return new CZapfen(0, false, FALSE); }, TRUE, {}, 0, 0, false},
     };
     for (const Fall& fall : faelle)
     {
@@ -86,18 +112,26 @@ TEST_F(Umwandlungen, TheFirstMembersHeadJointsGoToTheirConversionsWhichMarkTheEn
         // The member first, then its partner, as a head joint's picks make them.
         pKopf->AddHolz(*pHolz);
         pKopf->CBaseBearbeitung::AddHolz(m_pfette);
+        // The member holds its head body without owning it.
+        const CRefPointer<CHolzMultiPlane> pKopfKoerper(new CHolzMultiPlane);
+        if (fall.bKopfKoerper)
+            pHolz->SetKopfKoerper(pKopf->IstAmEnde(), pKopfKoerper);
         m_uebergabe.m_Aufrufe.clear();
         m_uebergabe.m_bAntwort = fall.bAntwort;
+        // Every piece starts with both ends free.
+        m_uebergabe.ErzeugeKopfschnitte();
 
-        // The partner's joint is the first member's: nothing is converted on it.
+        // The partner receives the joint: its housing, and no end of it is done.
         Aktuell(*m_pfette);
-        m_uebergabe.BearbeitungenUmwandeln();
-        EXPECT_TRUE(m_uebergabe.m_Aufrufe.empty()) << fall.pszName;
+        m_uebergabe.UebertrageBearbeitungen();
+        EXPECT_EQ(m_uebergabe.m_Aufrufe, fall.bKopfKoerper ? fall.partnerAufrufe : decltype(fall.aufrufe){})
+            << fall.pszName;
+        EXPECT_EQ(m_uebergabe.m_bAnfangUmgewandelt + m_uebergabe.m_bEndeUmgewandelt, 0) << fall.pszName;
+        m_uebergabe.m_Aufrufe.clear();
 
         Aktuell(*pHolz);
-        m_uebergabe.BearbeitungenUmwandeln();
-        ASSERT_EQ(m_uebergabe.m_Aufrufe.size(), 1u) << fall.pszName;
-        EXPECT_EQ(m_uebergabe.m_Aufrufe[0], fall.aufruf) << fall.pszName;
+        m_uebergabe.UebertrageBearbeitungen();
+        EXPECT_EQ(m_uebergabe.m_Aufrufe, fall.aufrufe) << fall.pszName;
         EXPECT_EQ(m_uebergabe.m_bAnfangUmgewandelt, fall.bAnfang) << fall.pszName;
         EXPECT_EQ(m_uebergabe.m_bEndeUmgewandelt, fall.bEnde) << fall.pszName;
         pKopf->EntferneHolz(pHolz);
@@ -137,7 +171,7 @@ TEST_F(Umwandlungen, AManualPlaningBecomesTheRecordOfItsStretchFromItsHeadOrOfTh
         pHobel->m_Laenge = Double(0.8);
         pHobel->AddHolz(*m_pfette);
         CMaschinenSaetze& saetze = Aktuell(*m_pfette);
-        m_uebergabe.BearbeitungenUmwandeln();
+        m_uebergabe.UebertrageBearbeitungen();
         ASSERT_EQ(saetze.size(), 1u) << fall.pszSeiten;
         const auto* pSatz = dynamic_cast<const CHobelBearbeitung*>(saetze[0].get());
         ASSERT_TRUE(pSatz);
@@ -156,10 +190,10 @@ TEST_F(Umwandlungen, AManualPlaningBecomesTheRecordOfItsStretchFromItsHeadOrOfTh
     pHobel->AddHolz(*m_pfette);
     m_uebergabe.m_bNummerierungslauf = 1;
     CMaschinenSaetze& saetze = Aktuell(*m_pfette);
-    m_uebergabe.BearbeitungenUmwandeln();
+    m_uebergabe.UebertrageBearbeitungen();
     EXPECT_TRUE(saetze.empty());
     m_uebergabe.m_bNummerierungslauf = 0;
-    m_uebergabe.BearbeitungenUmwandeln();
+    m_uebergabe.UebertrageBearbeitungen();
     EXPECT_EQ(saetze.size(), 1u);
 }
 
@@ -174,11 +208,11 @@ TEST_F(Umwandlungen, AMarkingIsRecordedOnTheMarkedMemberAlongItsSideLine)
     ASSERT_TRUE(pMarker->GetMarkerPunkte(p, q));
 
     CMaschinenSaetze& aufSparren = Aktuell(*pSparren);
-    m_uebergabe.BearbeitungenUmwandeln();
+    m_uebergabe.UebertrageBearbeitungen();
     EXPECT_TRUE(aufSparren.empty()) << "the rafter is the marking's first member";
 
     CMaschinenSaetze& saetze = Aktuell(*m_pfette);
-    m_uebergabe.BearbeitungenUmwandeln();
+    m_uebergabe.UebertrageBearbeitungen();
     ASSERT_EQ(saetze.size(), 1u);
     const auto* pSatz = dynamic_cast<const CMaschinenMarker*>(saetze[0].get());
     ASSERT_TRUE(pSatz);
@@ -218,7 +252,7 @@ TEST_F(Umwandlungen, AnInscriptionIsRecordedWithItsTextAndValuesUnlessItLiesOffT
         pText->m_Markerlaenge = Double(0.25);
         pText->ModifyKoerper(pHolz);
         CMaschinenSaetze& saetze = Aktuell(*pHolz);
-        m_uebergabe.BearbeitungenUmwandeln();
+        m_uebergabe.UebertrageBearbeitungen();
         pText->EntferneHolz(pHolz);
         ASSERT_EQ(saetze.size(), fall.bSatz ? 1u : 0u) << fall.nKopf << " " << fall.dAbstand;
         if (!fall.bSatz)

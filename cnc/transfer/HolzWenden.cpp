@@ -179,7 +179,7 @@ int CMaschinenUebergabe::HolzWenden(int k, BOOL bUmkehren)
             case 9:
             case 10:
                 position();
-                WendeSeite(satz, static_cast<CMaschinenKerve&>(satz).m_nKervenSeite, k, bUmkehren);
+                WendeSeite(satz, static_cast<CMaschinenKerve&>(satz).m_nFlaeche, k, bUmkehren);
                 WendeEnde(satz, bUmkehren);
                 break;
             case 11:

@@ -59,27 +59,7 @@ BOOL CMaschinenUebergabe::SchnittErkennenMaschine(CESchnittArr&)
     return FALSE;
 }
 
-BOOL CMaschinenUebergabe::SchnittErkennen(CESchnittArr&)
-{
-    return FALSE;
-}
-
 BOOL CMaschinenUebergabe::FreienSchnittErkennen(CESchnittArr&)
-{
-    return FALSE;
-}
-
-BOOL CMaschinenUebergabe::ZapfenUmwandeln(CBaseBearbeitung&)
-{
-    return FALSE;
-}
-
-BOOL CMaschinenUebergabe::SchwalbeUmwandeln(CBaseBearbeitung&, int)
-{
-    return FALSE;
-}
-
-BOOL CMaschinenUebergabe::VersatzUmwandeln(CBaseBearbeitung&, int)
 {
     return FALSE;
 }
@@ -270,19 +250,33 @@ BOOL CMaschinenUebergabe::UebergebeHoelzer(CHolz* pHolz)
         m_Hoelzer.Copy(m_ZweiteHoelzer);
         m_ZweiteHoelzer.RemoveAll();
     }
+    BOOL bDurchgelaufen = TRUE;
     {
         // The wait cursor while the members pass, not over the questions and messages around them.
         const CCursor warten(IDC_WAIT, TRUE);
-        DurchlaufUndSchreiben();
-        if (m_ZweiteHoelzer.GetSize() > 0)
+        bDurchgelaufen = DurchlaufUndSchreiben();
+        if (bDurchgelaufen && m_ZweiteHoelzer.GetSize() > 0)
         {
             m_Hoelzer.Copy(m_ZweiteHoelzer);
             m_ZweiteHoelzer.RemoveAll();
-            DurchlaufUndSchreiben();
+            bDurchgelaufen = DurchlaufUndSchreiben();
         }
     }
     SchliesseFehlerDatei();
     SchliesseKonvertDatei();
+    if (!bDurchgelaufen)
+    {
+        // A pass that failed writes no machine file; the user learns where it stopped and why.
+        HoelzerFreigeben();
+        m_Hoelzer.RemoveAll();
+        m_ZweiteHoelzer.RemoveAll();
+        if (!m_bNummerierungslauf)
+        {
+            TamrolMessageBoxEx(m_strDurchlaufFehler, m_strTitel, MB_OK | MB_ICONSTOP, 0);
+            OeffneImTextEditor(GetTextEditor(), AfxResolvePath(m_strFehlerDatei));
+        }
+        return FALSE;
+    }
     if (m_bNummerierungslauf)
         return TRUE;
     // A writer that cannot finish has told the user why no machine file was written.
@@ -293,24 +287,24 @@ BOOL CMaschinenUebergabe::UebergebeHoelzer(CHolz* pHolz)
     return bFertig;
 }
 
-void CMaschinenUebergabe::DurchlaufUndSchreiben()
+BOOL CMaschinenUebergabe::DurchlaufUndSchreiben()
 {
-    HoelzerDurchlaufen();
+    // The pass empties the members array as it goes, except in a numbering run, which leaves the
+    // records on the members for its caller to read, and after a failure.
+    if (!HoelzerDurchlaufen())
+        return FALSE;
     Schreiben();
-    // A numbering run leaves the records on the members for its caller to read.
-    if (m_bNummerierungslauf)
-        return;
-    HoelzerFreigeben();
-    m_Hoelzer.RemoveAll();
+    return TRUE;
 }
 
 void CMaschinenUebergabe::HoelzerFreigeben()
 {
-    for (int i = m_Hoelzer.m_nBase; i <= m_Hoelzer.GetUpperBound(); ++i)
-        if (CHolz* pHolz = m_Hoelzer.GetAt(i))
-        {
-            m_pAktuellesHolz = pHolz;
-            pHolz->LoescheMaschinenListe();
-        }
+    for (const CRefObjectArray<CHolz>* pHoelzer : {&m_Hoelzer, &m_ZweiteHoelzer})
+        for (int i = pHoelzer->m_nBase; i <= pHoelzer->GetUpperBound(); ++i)
+            if (CHolz* pHolz = pHoelzer->GetAt(i))
+            {
+                m_pAktuellesHolz = pHolz;
+                LeereMaschinenListe(TRUE);
+            }
     m_pAktuellesHolz = nullptr;
 }

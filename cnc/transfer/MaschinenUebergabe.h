@@ -36,15 +36,20 @@
 #include <vector>
 
 class CAbschneiden_an_Kreis;
+class CBalkenschuh;
 class CBaseBearbeitung;
 class CBohrMultiPlane;
 class CDeckenbalken_an_Wand;
 class CHausGrundMarker;
 class CHobel_Bearbeitung;
 class CHobeln;
+class CKante;
+class CMaschinenKerve;
+class CTraegerFlaeche;
 class CHolz;
 class CHolzbeschriftung;
 class CFlaeche;
+class CGehrungsSchwalbeAngaben;
 class CHolzFlaeche;
 class CHolzMultiPlane;
 class CMaschinenBearbeitung;
@@ -52,9 +57,15 @@ class CMaschinenEinstellung;
 class CMaschinenFuenfAchser;
 class CMaschinenSaegeNut;
 class CMarker;
+class CMaschinenMarker;
 class CNuten_Falzen;
 class CObjKante;
 class CStdioFile;
+class CTraegerFlaeche;
+class CWand;
+class CZapfen;
+class CZierkopfAngaben;
+struct SBlockbohlenEcke;
 
 // The machine families.
 enum EMaschinenFamilie
@@ -126,16 +137,15 @@ public:
     virtual CMaschinenBearbeitung* SonderSchnittUmwandeln(const CPunkt& bezug, int nSeite,
                                                           const CPunkt& punkt, const CEbene& schnittEbene,
                                                           CObjKante* pKante, CHolzFlaeche* pFlaeche);
-    // The machine's recogniser of the recogniser chain; the general recogniser; a free cut group
-    // made a five-axis record. Each answers whether it made records; the base recognises nothing.
+    // The machine's recogniser of the recogniser chain; a free cut group made a five-axis record.
+    // Each answers whether it made records; the base recognises nothing.
     virtual BOOL SchnittErkennenMaschine(CESchnittArr& gruppe);
-    virtual BOOL SchnittErkennen(CESchnittArr& gruppe);
     virtual BOOL FreienSchnittErkennen(CESchnittArr& gruppe);
-    // The conversions of a tenon, of a dovetail-like head machining and of a step joint at one end
-    // into their records; whether a record was made. The base converts nothing.
-    virtual BOOL ZapfenUmwandeln(CBaseBearbeitung& bearbeitung);
-    virtual BOOL SchwalbeUmwandeln(CBaseBearbeitung& bearbeitung, int nEnde);
-    virtual BOOL VersatzUmwandeln(CBaseBearbeitung& bearbeitung, int nEnde);
+    // The general recogniser, the chain's third step, which every writer keeps (EckKerve.cpp): a
+    // group of five faces around one open corner whose three corner faces a notch seat leaves, the
+    // corner handed to EckKerve. The notch analyses' name for it is the five-face ErkenneKerve;
+    // the two-face ErkenneKerve below is the chain's tenth step.
+    virtual BOOL SchnittErkennen(CESchnittArr& gruppe);
     // Reads the machine's settings; FALSE, told, ends the run. Every writer calls the base first.
     virtual BOOL LeseEinstellungen();
     // Keeps the current member's measures in the writer's record of the member.
@@ -176,35 +186,234 @@ public:
     // One hand-off: of the member alone, or (null) of the selection or the whole project. 1 when
     // the run went through, 0 when it ended early (told to the user).
     BOOL Uebergeben(CHolz* pHolz);
-    // Each member's record list goes with its records.
+    // Each member's record list goes with its records, of the members and of those held back.
     void HoelzerFreigeben();
-    // The members to transfer (MaschinenSammeln.cpp): the one given, else the selection or every
-    // member; whether there is one.
+
+    // ---- Collection of the members to transfer (MaschinenSammeln.cpp) ----
+    // The members of the run: with a member given that one alone, refused and reported when it is
+    // not longer than the machine's smallest length; else every transferable member of the project
+    // with "Alle übergeben" (unless appending), or the members selected on the active sheet (no
+    // length check there). Purlins go to the second array when markings carry their text. Every
+    // member taken gets a new record list, each once. A fresh run (not appending) numbers anew:
+    // every member's piece numbers are reset and the highest number is 0. Whether a member was taken.
     BOOL SammleHoelzer(CHolz* pEinzeln);
-    // The member passes over the members array (MaschinenSammeln.cpp).
-    void HoelzerDurchlaufen();
-    // The highest number a member of the project with a body carries; 0 when none.
+    // Resets the piece numbers of every member of the project, in store order, and marks each
+    // modified; with "Alle übergeben" and no single member it takes every transferable member longer
+    // than the smallest length.
+    void BereiteHoelzerVor(BOOL bEinzeln);
+    // The highest piece number a member of the project with a body carries; 0 when none.
     static int ErmittleHoechsteNummer();
-    // The member's drill bodies in list order, those a later body of the list holds left out: of
-    // kinds 3 and 4 (the drillings the lap records count) with bBlattBohrungen, else of every other
-    // kind (those that become drilling records of their own).
-    static std::vector<CBohrMultiPlane*> GesammelteBohrungen(CHolz& holz, BOOL bBlattBohrungen);
     // Whether the member can go to a machine at all: it has a body, is no round timber and its
     // cross-section is not of material code 2.
     static BOOL IstUebergebbar(const CHolz& holz);
 
-    // ---- The conversion pass (Umwandlungen.cpp) ----
-    // Every machining of the current member that reaches the machine as a ready operation rather
-    // than through the faces it cuts becomes its records: the head joints at the member's ends
-    // (a conversion that makes a record marks its end as converted), the markings on the member,
-    // its inscriptions and its manual planings. A numbering run makes no marking, inscription or
-    // planing records.
-    void BearbeitungenUmwandeln();
-    // A marking on the current member, an inscription: one marking record (code 30) on the long
-    // side its line lies on, unless the line lies outside the member's length; whether one was
-    // made.
+    // ---- The member pass per body piece (HolzDurchlauf.cpp) ----
+    // The member passes (HoelzerDurchlaufen; "HolzDurchlauf" in the first description): each member
+    // of the members array, each of its separate body pieces in order along it, becomes its records
+    // and goes to the writer: NeuesHolz (NeuerHolzDatensatz), the piece's machine frame, the
+    // machining dispatch and head cuts, the markings, the oblique long faces, the cut groups with
+    // the member-kind analysis, the recogniser chain twice and the split of the rest, the drillings
+    // and the planing, SchreibeHolz (HolzAbschliessen); the list is emptied after each piece and
+    // goes after the member. A hip rafter is first recomputed without its automatic notches. An
+    // exception ends the pass: it is written to the error file with its member, the run's failure
+    // is kept for the user (GetDurchlaufFehler) and the answer is FALSE.
+    BOOL HoelzerDurchlaufen();
+    // Whether the current piece fits the machine: longer than the smallest length, width and height
+    // within the machine's limits (bounds included); a piece that does not is reported by its cause.
+    BOOL PruefeAbmessungen();
+    // The machine frame of the current piece (Holztransformation, the member frame field): the
+    // member's axes with the origin at the piece's least corner, moved back along X to a start head
+    // body that reaches beyond the start face.
+    void BerechneHolztransformation();
+    // The member-kind analysis of the cut groups (SchnitteNachHolzArt in the first description):
+    // the notch analyses, the markings of rafters and purlins, the log-wall joints.
+    void AnalysiereNachHolzart(CESchnittListe& gruppen);
+    // Deletes every record of the current member's list; with bLoeschen the list goes too.
+    void LeereMaschinenListe(BOOL bLoeschen);
+    // The text the user is told when the last pass failed; empty after a pass that went through.
+    const CString& GetDurchlaufFehler() const { return m_strDurchlaufFehler; }
+
+    // ---- Drillings, planing records and the turn for the writer (BohrenHobelnDrehen.cpp) ----
+    // The member's drill bodies in list order, those a later body of the list covers left out
+    // (SammleBohrungen; a later body covers one when its start lies on the other's axis and its
+    // diameter is not below the other's less eps, CBohrMultiPlane::Enthaelt, "Deckt"): of kinds 3
+    // and 4 (the drillings the lap records count) with bBlattBohrungen, else of every other kind.
+    static std::vector<CBohrMultiPlane*> GesammelteBohrungen(CHolz& holz, BOOL bBlattBohrungen);
+    // The drilling records of the current member: one for each drilling of the kinds other than 3
+    // and 4 that no later one covers.
+    void ErzeugeBohrungen();
+    // The overhang planing records of the current piece for rafters, edge rafters, purlins and hip
+    // rafters that are no valley boards, when the machine plans the overhang: the planing
+    // calculator's records with the machine's planed sides (CHobeln::GetHobellaenge), never
+    // machinings of the member.
+    void UeberstandHobeln();
+    // Turns the piece's records by the quarter turns that bring the side holding strictly the most
+    // laps of kind 16 (with bMitBlatt11 also of kind 11 square across) or, when more, notches (with
+    // bMitKerven, those without a second angle) to the target side 1 to 4; nothing when no side
+    // holds strictly the most.
+    void DreheNachBearbeitungen(int nSeite, BOOL bMitBlatt11, BOOL bMitKerven);
+
+    // ---- What the run's writers and analyses share (Runden.cpp, AnalyseHilfen.cpp) ----
+    // A value a writer has scaled to its file's integer unit as a 32-bit integer: rounded to a
+    // multiple of 1/n with halves away from zero, then truncated; a value beyond the 32-bit range
+    // (or not a number) saturates to the nearest bound (0) and is reported with the member.
+    int Runden(double v, int n);
+    // The same without the report; bAusserhalb tells whether the value saturated.
+    static int RundeGesaettigt(double v, int n, bool& bAusserhalb);
+    // Whether the direction runs along the current member's Y or Z axis, either sense, within
+    // 0.01 degree; FALSE without a member.
+    BOOL IstQuerRichtung(const CPunkt& richtung) const;
+    // Appends the face's outline points in the member frame, one for each edge in the face's own
+    // sense; the array's size afterwards (EckenImHolzSystem empties the array first).
+    int FlaechenEckpunkte(std::vector<CPunkt>& punkte, const CHolzFlaeche& flaeche) const;
+    // Moves the first face of the source from nStart on that shares an edge with the group's first
+    // face into the group (its source entry becomes null); at most one face per call.
+    static void HaengeNachbarflaecheAn(std::vector<CHolzFlaeche*>& gruppe, std::size_t nStart,
+                                       std::vector<CHolzFlaeche*>& quelle);
+
+    // ---- End joints, head cuts, markings and log-wall joints of a member piece ----
+    // The machining dispatch of the member pass (KopfVerbindungen.cpp): every machining of the
+    // current member that reaches the machine as a ready operation becomes its records, in list
+    // order: the joints at the piece's ends (tenon, dovetail, step joint, decorative end, mitre
+    // dovetail), the mortises and housings they cut into the receiving member, markers,
+    // inscriptions, manual planings, concealed hangers' pockets, grooves, circle cut-offs and joists
+    // at walls. An end a joint occupies is marked done (m_bAnfangUmgewandelt, m_bEndeUmgewandelt:
+    // KopfAnfangErledigt and KopfEndeErledigt), which keeps the head cuts off it. A numbering run
+    // makes no marker, inscription or planing records.
+    void UebertrageBearbeitungen();
+    // The mortise a tenon cuts into the receiving member: code 23 along the member, 24 across it
+    // or oblique; whether a record was made.
+    BOOL ErzeugeZapfenloch(CZapfen& zapfen);
+    // The dovetail of a mitre corner joint of kind 3, on the joint's member or (bEmpfangend) its
+    // housing in the other; whether a record was made.
+    BOOL ErzeugeGehrungsSchwalbe(const CGehrungsSchwalbeAngaben& verbindung, BOOL bEmpfangend);
+    // The profile record (codes 37 to 40) of a decorative end; whether one was made.
+    BOOL ErzeugeZierkopf(const CZierkopfAngaben& zierkopf);
+    // The common builder of dovetail records: code 25 (26 with bParallel) on the joint's own member,
+    // on the receiving member 27, or at a corner (bEcke) 28 (29 with bParallel); the last value is
+    // the sixth of the dovetail defaults. Appended.
+    void ErzeugeSchwalbe(const CPunkt& position, BOOL bParallel, int nSeite, double dWinkel1, double dWinkel2,
+                         const double (&werte)[5], int nEnde, BOOL bEmpfangend, BOOL bEcke);
+    // The pocket a concealed hanger (form type 2020) cuts into its carrier, as the pocket
+    // conversion's planes; whether a record was made.
+    BOOL ErzeugeBalkenschuhTasche(const CBalkenschuh& balkenschuh);
+    // A pocket bounded by up to six planes (null ones left out); the base makes none and answers
+    // FALSE, a writer that mills pockets makes its record.
+    virtual BOOL KonvertiereTasche(const CEbene* const (&ebenen)[6]);
+    // Whether a decorative end leaves room for a head cut beside it: "DoppelterKopfErlaubt" of
+    // LetzteEingabe.ini [Maschine], 1 and written back when missing.
+    static BOOL DoppelterKopfErlaubt();
+
+    // Head cuts (Kopfschnitte.cpp): the plane end faces of the piece become cut records (code 1) at
+    // the start (end 5) and at the end (end 6) unless a joint occupies that end; both done flags are
+    // 0 afterwards.
+    void ErzeugeKopfschnitte();
+    // Whether no corner of the piece lies more than 5·eps before the plane (IstRandEbene).
+    BOOL IstAussenEbene(const CEbene& ebene) const { return IstRandEbene(ebene); }
+    // The model plane in the piece's machine frame (EbeneImHolzSystem); answers out.
+    CEbene& EbeneInHolzsystem(CEbene& out, const CEbene& ebene) const
+    {
+        EbeneImHolzSystem(out, ebene);
+        return out;
+    }
+    // A group of one face bounding the piece whose plane crosses the member: its cut record (code 1,
+    // end 6 when the normal looks along the member, else 5); 1 when made, else 0. The recogniser
+    // chain's first step (EinzelSchnittErkennen).
+    int KopfschnittAusFlaeche(CESchnittArr& gruppe) { return EinzelSchnittErkennen(gruppe) ? 1 : 0; }
+
+    // The base conversions (Grundumwandlungen.cpp), each known by two names: KonvertiereZapfen =
+    // ZapfenUmwandeln, KonvertiereSchwalbe = SchwalbeUmwandeln, KonvertiereVersatz =
+    // VersatzUmwandeln, KonvertiereSchwalbe5Achsen = Schwalbe5AchsenUmwandeln. A tenon on its own
+    // member's end: code 21 (22 across); a dovetail on its own member (25, 26 across) or its housing
+    // in the receiving member (27), on an end face oblique both ways the five-axis dovetail; a step
+    // joint (35) or its seat in the receiving member (36); the five-axis dovetail (46) in state 3
+    // only. Whether a record was made; a joint that cannot be placed makes none and reports nothing.
+    virtual BOOL ZapfenUmwandeln(CBaseBearbeitung& bearbeitung);
+    virtual BOOL SchwalbeUmwandeln(CBaseBearbeitung& bearbeitung, BOOL bEmpfangend);
+    virtual BOOL VersatzUmwandeln(CBaseBearbeitung& bearbeitung, BOOL bEmpfangend);
+    virtual BOOL Schwalbe5AchsenUmwandeln(CBaseBearbeitung& bearbeitung);
+    BOOL KonvertiereZapfen(CBaseBearbeitung& bearbeitung) { return ZapfenUmwandeln(bearbeitung); }
+    BOOL KonvertiereSchwalbe(CBaseBearbeitung& bearbeitung, BOOL bEmpfangend)
+    {
+        return SchwalbeUmwandeln(bearbeitung, bEmpfangend);
+    }
+    BOOL KonvertiereVersatz(CBaseBearbeitung& bearbeitung, BOOL bEmpfangend)
+    {
+        return VersatzUmwandeln(bearbeitung, bEmpfangend);
+    }
+    BOOL KonvertiereSchwalbe5Achsen(CBaseBearbeitung& bearbeitung)
+    {
+        return Schwalbe5AchsenUmwandeln(bearbeitung);
+    }
+    // An angle of an end face folded up (an angle below a right angle becomes its supplement) or,
+    // with bAb, down (one above it does).
+    static double FalteWinkel(double w, BOOL bAb);
+    // The piece's first face of the kind that has a plane; null when it has none.
+    const CHolzFlaeche* ErsteFlaecheNachArt(int nArt) const;
+    // The plane of the piece's first face of the end kind (5 or 6) in the machine frame; FALSE
+    // without one.
+    BOOL EndEbene(int nEnde, CEbene& ebene) const;
+
+    // Markings (Markierungen.cpp). A marker whose receiving member is the current one, an
+    // inscription: one marking record (code 30) on the long side its line's middle lies on (within
+    // 10·eps), appended without a test for doubles; whether one was made (MarkerAusMarkierung,
+    // MarkerAusBeschriftung).
     BOOL MarkerUebernehmen(const CMarker& marker);
     BOOL BeschriftungUebernehmen(const CHolzbeschriftung& beschriftung);
+    BOOL MarkerAusMarkierung(const CMarker& marker) { return MarkerUebernehmen(marker); }
+    BOOL MarkerAusBeschriftung(const CHolzbeschriftung& beschriftung)
+    {
+        return BeschriftungUebernehmen(beschriftung);
+    }
+    // Appends the record unless an equal marking is in the list already, when it goes.
+    void FuegeMarkerHinzu(std::unique_ptr<CMaschinenMarker> pMarker);
+    // Equal sides, x, lengths and degrees within 0.001, equal texts.
+    static BOOL GleicheMarker(const CMaschinenMarker& a, const CMaschinenMarker& b);
+    // The marks where hip rafters cross the current member's top (0.004 long, side 1).
+    void GratsparrenMarkierungen();
+    // The rafter branch of the member-kind dispatch: the collar-tie and ridge-cleat marks on the
+    // underside (with "Zangenunterkante markieren"). The rafter's notch analysis runs before it.
+    void SparrenAnalyse();
+    // The purlin branch: the rafters' crossings, the ground-plan marks, the hip rafters' marks.
+    void PfettenMarkierungen();
+    // The crossings of the rafters of every carrier plane with the current member.
+    void SparrenPfettenMarkierungen();
+    // The marks of the members laid on the carrier plane, with the current member's front and top
+    // planes; the mark of one rafter that touches the current piece (teile: scratch for its pieces).
+    void MarkierungenTraegerFlaeche(const CTraegerFlaeche& flaeche, const CEbene& vorne, const CEbene& oben);
+    void SparrenMarkierung(CHolz& sparren, const CEbene& vorne, const CEbene& oben,
+                           CRefObjectArray<CHolzMultiPlane>& teile);
+    // The ground-plan marks (code 31) of the transfer's ground-plan marker on the current piece.
+    void HausGrundMarkierungen();
+    // Where three model planes meet, in the machine frame; FALSE when they meet in no one point.
+    BOOL DreiEbenenImHolz(CPunkt& punkt, const CEbene& a, const CEbene& b, const CEbene& c) const;
+
+    // Log-wall joints (Blockbohlen.cpp): the log branch of the member-kind dispatch: the pockets of
+    // joists at the log's wall and the joints its corners prescribe.
+    void BlockbohlenVerbindungen();
+    // The pocket records (code 43) of the active joists at the wall in the current log.
+    void Deckenbalkentaschen(const CWand& wand);
+    // The cross corner's record (code 42) at the corner point of the machine frame.
+    void KreuzeckVerbindung(const SBlockbohlenEcke& ecke, const CPunkt& eckpunkt, double dStaerke);
+    // A chamfer (code 4) where the log's pattern reaches beyond its own box in height; both boxes in
+    // the machine frame.
+    void EckAbgratung(const CPunkt& bohleMin, const CPunkt& bohleMax, const CPunkt& musterMin,
+                      const CPunkt& musterMax);
+    // The other wall's logs whose boxes overlap the piece's box (tolerance −0.01); their count.
+    int BeruehrendeBohlen(const CWand& andereWand, UINT nArt, CRefObjectArray<CHolz>& bohlen,
+                          const CHolzMultiPlane& teil) const;
+    // The dovetail records of a corner dovetail, of a T dovetail at a right-angled and at an oblique
+    // T-corner (a, b: the corners of the log pattern's box in the machine frame).
+    void EckSchwalbe(const SBlockbohlenEcke& ecke);
+    void TSchwalbe(const SBlockbohlenEcke& ecke, const CPunkt& eckpunkt, const CPunkt& a, const CPunkt& b);
+    void TSchwalbeSchraeg(const SBlockbohlenEcke& ecke, const CPunkt& eckpunkt, const CPunkt& a,
+                          const CPunkt& b);
+    // The laps (code 45) of an oblique corner on top and bottom, then its seal grooves on the sides;
+    // dWinkel the angle between the walls.
+    void EckUeberblattung(const SBlockbohlenEcke& ecke, const CPunkt& eckpunkt, double dStaerke);
+    void Dichtungsnuten(const SBlockbohlenEcke& ecke, const CPunkt& eckpunkt, double dStaerke,
+                        double dWinkel);
+
     // A planing placed by hand: the record of its stretch (or of the whole member) and its sides.
     void HobelungUebernehmen(const CHobel_Bearbeitung& hobelung);
     // A joist at a wall: the end rebate (code 44) at the end it lies at, placed at the body's box
@@ -282,8 +491,6 @@ public:
     // Whether the face's plane has corners of the current body strictly on both sides: a recess
     // face, not one that bounds the body from outside.
     BOOL SchneidetKoerper(const CHolzFlaeche* pFlaeche) const;
-    // The member-kind treatment of the groups before recognition.
-    void SchnitteNachHolzArt(CESchnittListe& schnitte);
     // Group tests that other recognisers call too. Two faces each of kind 12 or 13; two
     // perpendicular faces of which exactly one is parallel to the member's second or third axis;
     // the largest distance of the face's corners (member frame) from the plane (member frame).
@@ -296,8 +503,7 @@ public:
     void ErkenneSchnitte(CESchnittListe& schnitte, BOOL bErsterDurchlauf);
     // Breaks each group left into pieces for a second try; shrinks or removes it by what was made.
     void ZerlegeRestSchnitte(CESchnittListe& schnitte);
-    // A group of one face whose plane crosses the member becomes a cut record (code 1); not a piece
-    // of a rest group.
+    // The chain's first step, KopfschnittAusFlaeche (Kopfschnitte.cpp).
     BOOL EinzelSchnittErkennen(CESchnittArr& gruppe);
 
     // What the recognisers share (AnalyseHilfen.cpp). Whether no corner of the working body lies
@@ -346,10 +552,19 @@ public:
     // Whether the group is a corner recess of three mutually perpendicular faces at a long side
     // whose corner is open; its meeting point and inner edges into ecke and kanten (EckKerve.cpp).
     BOOL IstEckKerve(CESchnittArr& gruppe, CPunkt& ecke, CObjKanteArray& kanten);
-    // The notch conversion of a three-face corner: 1 when it made the notch's record. The record
-    // needs the member's reference edge and the seat selection of the notch analysis, which are not
-    // built yet: it answers 0 and the group goes on to the later recognisers.
-    int KerveUmwandeln(CESchnittArr& gruppe, const CPunkt& ecke, const CObjKanteArray& kanten, BOOL bFlag);
+    // The notch conversion of a three-face corner (EckKerve.cpp): the notch record (code 6 or 8 on
+    // the bottom) of the corner measured against the member's reference edge; TRUE when it was
+    // appended. No record for a corner whose seat selection fails, on a member without a reference
+    // edge or whose seat angle is a multiple of 90 degrees: the group goes on to the later
+    // recognisers.
+    BOOL EckKerve(CESchnittArr& gruppe, const CPunkt& ecke);
+    // The seat selection of a corner group: the index of the seat face (the one lying most across
+    // the member's height), of the second face (of the others the one standing most across its
+    // length; negative when none) and the seat's three directions in model coordinates: the second
+    // face's normal reversed, square to the seat's; the seat's normal × that; the seat's normal.
+    // Whether both faces were found.
+    BOOL WaehleKervenflaechen(const CESchnittArr& gruppe, int& nSitz, int& nZweite, CPunkt& p1, CPunkt& p2,
+                              CPunkt& p3) const;
     // The index of the corner group's face that lies square to a member side, or −1; the
     // notch side, the found face's normal reversed, the direction from the corner along that face's
     // first corner edge and their cross product.
@@ -366,6 +581,73 @@ public:
     // The current member's drillings of kinds 3 and 4 whose start lies strictly between the two x
     // of the member frame: their count is added, the diameter is the last one's.
     void ZaehleBohrungenImBereich(double dVon, double dBis, int& nAnzahl, double& dDurchmesser) const;
+
+    // ---- The notch analyses of a member piece ----
+    // They find the members the piece rests on or that cross it and turn each contact into a notch,
+    // lap or replacement-notch record; contacts no record describes go to m_Verschneidungshoelzer,
+    // whose members VerschneideMitHoelzern turns into further cut groups. Both analyses end at the
+    // first exception, keeping the records made; they answer 0 then (the pass reads no answer).
+    //
+    // The rafter analysis (SparrenKerven.cpp): the horizontal bearing members below the piece's
+    // reference edge, each notch measured against that edge; 0 without a reference edge.
+    int SparrenKervenAnalyse(CESchnittListe& gruppen);
+    // The general analysis (PartnerKerven.cpp): every overlapping member handed to KervenZuHolz
+    // with the pitch of the member's carrier plane.
+    int KervenAnalyse(CESchnittListe& gruppen);
+    // The notch (code 5 or 9) or lap (code 16) the partner carries the piece with, a valley board's
+    // from KehlbohlenKerven; whether a record was made (or the partner counts as handled).
+    BOOL KervenZuHolz(CHolz& partner, double dTraegerNeigung);
+    // The contacts left over intersected with the piece (Verschneidung.cpp): its body is replaced
+    // by the result and each partner's contact faces join the groups.
+    void VerschneideMitHoelzern(CESchnittListe& gruppen);
+    // The notch of a valley board on the partner (KehlbohlenKerven.cpp): on its back face when the
+    // board's side opposite the valley line is flush with the side plane there, else on its front
+    // face, or the replacement notch; whether the partner counts as handled (also when its seat is
+    // refused without a record). The board's long edge opposite the side face whose normal its Y
+    // axis runs along, turned with the direction; FALSE when there is none.
+    BOOL KehlbohlenKerven(CHolz& partner);
+    BOOL FindeGegenkante(CKante& kante, const CPunkt& richtung) const;
+    // Two heart notches (code 8) at one seat get the smaller depth.
+    void FasseHerzkervenZusammen();
+    // The replacement notches (ErsatzKerven.cpp) of machines that cut no oblique seat: a plain notch
+    // (code 5) the machine can cut, a marker where the seat line meets the face and a line in the
+    // error file. The bottom one of the two points where the seat line leaves the member (member
+    // frame); the back and front ones of two world points, the record's end given. A line that
+    // cannot be clipped to the member makes nothing.
+    void ErsatzkerveUnten(const CPunkt& a, const CPunkt& b, double dWinkel);
+    void ErsatzkerveHinten(const CPunkt& a, const CPunkt& b, double dWinkel, int nEnde);
+    void ErsatzkerveVorne(const CPunkt& a, const CPunkt& b, double dWinkel, int nEnde);
+    // The bottom one of a line of the member frame, clipped to the two side planes.
+    void ErsatzkerveUntenAnKante(const CPunkt& a, const CPunkt& b, double dWinkel);
+    // The bottom one where a bearing edge ends at p (world) inside the piece; enden and schnitte are
+    // the world end points and side-plane points (member frame) of every bearing member.
+    void ErsatzkerveUntenMehrfach(const CPunkt& p, const std::vector<CPunkt>& enden,
+                                  const std::vector<CPunkt>& schnitte, double dWinkel, CHolz& partner);
+
+    // What the rafter analysis works with, its sorting of the project's members into bearing
+    // members and those for the intersection, and the notch records of one bearing member: of an
+    // edge ending inside the piece, of one crossing it; the Schmidler machines' seat points.
+    struct SSparrenKerven;
+    void SortiereSparrenTraeger(SSparrenKerven& k);
+    void SparrenKerveAnlegen(const SSparrenKerven& k, CHolz& traeger);
+    void EndendeSparrenKerve(const SSparrenKerven& k, CHolz& traeger, const CKante& kante,
+                             const CPunkt& durchstoss);
+    void KreuzendeSparrenKerve(const SSparrenKerven& k, CHolz& traeger, const CKante& kante,
+                               const std::vector<CPunkt>& punkte);
+    void SchmidlerSitz(CMaschinenKerve& kerve, CPunkt a, CPunkt b, const SSparrenKerven& k,
+                       double alpha) const;
+    // The replacement notch on the bottom (3) or a side face (2, 4) at the end given, its marker and
+    // its error-file line; the back and front ones' common steps.
+    void ErsatzkerveAnlegen(int nFlaeche, int nEnde, const CPunkt& punkt, double dTiefe, double dWinkel,
+                            const CPunkt& marke, const char* pszMeldung);
+    static std::unique_ptr<CMaschinenBearbeitung> ErsatzMarker(int nSeite, const CPunkt& punkt);
+    void ErsatzkerveSeitlich(const CPunkt& a, const CPunkt& b, double dWinkel, int nEnde, BOOL bHinten);
+    // KervenZuHolz's records: the notch of a square partner, the lap of a tilted one, the notch of
+    // a skewed one (PartnerKerven.cpp).
+    struct SPartnerKerve;
+    BOOL KerveAnlegen(const SPartnerKerve& p, double dWinkel1);
+    BOOL BlattAnlegen(const SPartnerKerve& p);
+    BOOL SchraegeKerveAnlegen(const SPartnerKerve& p, double dTraegerNeigung, const CTraegerFlaeche& traeger);
 
     // ---- Laps on a side face and along a cross edge (SeitenBlatt.cpp) ----
     // Two perpendicular faces of which one lies along a long side and the other crosses the member:
@@ -525,11 +807,15 @@ public:
     int m_bAlleUebergeben = 0;
     int m_bZusammenfassen = 1;
     int m_nHolzNummer = 0;
+    // The member pass: the index of the current body piece from 1; the failure of the last pass.
+    int m_nKoerperIndex = 0;
+    CString m_strDurchlaufFehler;
     int m_bNummerierungslauf = 0;
     int m_bZangenunterkanteMarkieren = 0;
     int m_bVerdeckteKerven = 0;
     int m_bPfettenbreiteBeiKerven = 0;
     int m_bMarkierungMitText = 0;
+    // Whether the machine cuts replacement notches in place of oblique seats (the notch option).
     int m_nKervenOption = 0;
     int m_nHoechsterLauf = 0;
     int m_bFehlerZeigen = 0;
@@ -553,6 +839,10 @@ public:
     double m_dLaenge = 0.0;
     int m_bSparrenDrehen = 0;
     int m_bAnhaengen = 0;
+    // The members the notch analyses leave to the intersection with the piece.
+    CRefObjectArray<CHolz> m_Verschneidungshoelzer;
+    // Where a marking's text stands ("Textplazierung"); −1 where the writer sets none.
+    int m_nTextPlatzierung = -1;
 
 protected:
     // The keys every machine family shares, read from its settings.
@@ -561,8 +851,14 @@ protected:
 private:
     // The run after the wait cursor is shown.
     BOOL UebergebeHoelzer(CHolz* pHolz);
-    // The member passes and the writer's records for one array of members.
-    void DurchlaufUndSchreiben();
+    // The member passes and the writer's records for one array of members; FALSE when the pass
+    // failed (nothing is written then).
+    BOOL DurchlaufUndSchreiben();
+    // A member taken into the run: to the purlins held back or the members, each once, with a new
+    // record list.
+    void NimmHolz(CHolz& holz);
+    // The member pass over the current member's body pieces.
+    void StueckeDurchlaufen(CHolz& holz);
     // Opens the error file when it is not open; whether it is.
     BOOL OeffneFehlerDatei();
 

@@ -9,7 +9,13 @@
 
 #include <vector>
 
+class CGraphObj;
 class CHolz;
+
+// The member a selected graphic object stands for: the member itself or the one that owns it, for
+// an edge of the hidden-line view the member its face came from; null for anything else. Throws
+// when an owner cannot be followed.
+CHolz* HolzDerAuswahl(const CGraphObj& objekt);
 
 class CUebergabeUmgebung : public CInstallierbar<CUebergabeUmgebung>
 {

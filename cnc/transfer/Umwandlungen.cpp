@@ -1,147 +1,17 @@
-// The conversion pass: the machinings that reach the machine as ready operations, not through the
-// faces they cut into the body, become the current member's records.
+// The direct conversions of the machinings that reach the machine as ready operations: manual
+// planings, joists at walls, circle cut-offs and grooves.
 #include "cnc/records/MaschinenBohrung.h"
 #include "cnc/records/MaschinenLaengs.h"
-#include "cnc/records/MaschinenMarker.h"
 #include "cnc/transfer/MaschinenUebergabe.h"
-#include "geometry/Parameter.h"
 #include "model/machining/Abschneiden.h"
 #include "model/machining/BeziehungsBearbeitungen.h"
 #include "model/machining/HobelBearbeitung.h"
-#include "model/machining/Holzbeschriftung.h"
-#include "model/machining/Marker.h"
 #include "model/machining/MaschinenHobelung.h"
 #include "model/machining/NutenFalzen.h"
-#include "model/machining/Schwalbe.h"
-#include "model/machining/TypedBearbeitungsList.h"
-#include "model/machining/Versatz.h"
 #include "model/members/Holz.h"
-#include "model/openings/Auswechslung.h"
-#include "model/openings/AuswechslungsMakro.h"
 #include "platform/base/Exceptions.h"
 
 #include <cmath>
-
-void CMaschinenUebergabe::BearbeitungenUmwandeln()
-{
-    m_bAnfangUmgewandelt = 0;
-    m_bEndeUmgewandelt = 0;
-    CHolz* pHolz = m_pAktuellesHolz;
-    if (!pHolz)
-        return;
-    for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : pHolz->GetBearbeitungen().GetFolge())
-    {
-        CBaseBearbeitung& bearbeitung = *pBearbeitung;
-        const BOOL bErstes = bearbeitung.IstErstesHolz(pHolz);
-        // A head joint is the first member's: its tenon, dovetail or step joint at one end.
-        if (auto* pKopf = dynamic_cast<CKopfBearbeitung*>(&bearbeitung); pKopf && bErstes)
-        {
-            const int nEnde =
-                pKopf->GetKopfSeite() < 0 ? CMaschinenBearbeitung::kAnfang : CMaschinenBearbeitung::kEnde;
-            BOOL bUmgewandelt = FALSE;
-            if (pKopf->IstSchwalbenArt())
-                bUmgewandelt = SchwalbeUmwandeln(bearbeitung, nEnde);
-            else if (dynamic_cast<CZapfen*>(pKopf))
-                bUmgewandelt = ZapfenUmwandeln(bearbeitung);
-            else if (dynamic_cast<CVersatz*>(pKopf))
-                bUmgewandelt = VersatzUmwandeln(bearbeitung, nEnde);
-            if (bUmgewandelt)
-                (nEnde == CMaschinenBearbeitung::kAnfang ? m_bAnfangUmgewandelt : m_bEndeUmgewandelt) = 1;
-        }
-        else if (auto* pWand = dynamic_cast<CDeckenbalken_an_Wand*>(&bearbeitung))
-            DeckenbalkenUmwandeln(*pWand);
-        else if (auto* pKreis = dynamic_cast<CAbschneiden_an_Kreis*>(&bearbeitung))
-            KreisAbschnittUmwandeln(*pKreis);
-        else if (auto* pNut = dynamic_cast<CNuten_Falzen*>(&bearbeitung))
-            NutUmwandeln(*pNut);
-        // A numbering run compares members by their joints, not by their markings and planings.
-        else if (m_bNummerierungslauf)
-            continue;
-        // A marking belongs to the member it marks, never to the one that rests on it.
-        else if (auto* pMarker = dynamic_cast<const CMarker*>(&bearbeitung); pMarker && !bErstes)
-            MarkerUebernehmen(*pMarker);
-        else if (auto* pBeschriftung = dynamic_cast<const CHolzbeschriftung*>(&bearbeitung))
-            BeschriftungUebernehmen(*pBeschriftung);
-        else if (auto* pHobel = dynamic_cast<const CHobel_Bearbeitung*>(&bearbeitung);
-                 pHobel && !dynamic_cast<const CHobel_AutoBearbeitung*>(pHobel))
-            HobelungUebernehmen(*pHobel);
-    }
-}
-
-namespace
-{
-// The long side a marking line lies on, from its middle: the first side within 10·eps of it, or 0
-// for a line inside the cross-section.
-int MarkierungsSeite(const CPunkt& mitte, double dBreite, double dHoehe)
-{
-    const double t = 10.0 * GeoEps();
-    if (mitte.y < t)
-        return CMaschinenBearbeitung::kRechts;
-    if (mitte.z < t)
-        return CMaschinenBearbeitung::kUnten;
-    if (dBreite - mitte.y < t)
-        return CMaschinenBearbeitung::kLinks;
-    if (dHoehe - mitte.z < t)
-        return CMaschinenBearbeitung::kOben;
-    return 0;
-}
-
-// A marking record on the line p–q of the member frame, measured back from its end along the
-// member; null when the line lies outside the member's length or on no long side.
-std::unique_ptr<CMaschinenMarker> MarkierungAufLinie(CPunkt p, CPunkt q, const CMaschinenUebergabe& uebergabe)
-{
-    OrdnePunkte(CPunkt(1.0, 0.0, 0.0), p, q);
-    if (q.x < 0.0 || p.x > uebergabe.GetLaenge())
-        return nullptr;
-    const int nSeite = MarkierungsSeite(0.5 * (p + q), uebergabe.GetBreite(), uebergabe.GetHoehe());
-    if (nSeite == 0)
-        return nullptr;
-    auto pSatz = std::make_unique<CMaschinenMarker>();
-    pSatz->m_nSeite = nSeite;
-    pSatz->m_Position = q;
-    pSatz->m_dLaenge = q.x - p.x;
-    return pSatz;
-}
-} // namespace
-
-BOOL CMaschinenUebergabe::MarkerUebernehmen(const CMarker& marker)
-{
-    CPunkt p;
-    CPunkt q;
-    CMaschinenSaetze* pListe = GetMaschinenListe();
-    if (!pListe || !marker.GetMarkerPunkte(p, q))
-        return FALSE;
-    std::unique_ptr<CMaschinenMarker> pSatz = MarkierungAufLinie(InHolzSystem(p), InHolzSystem(q), *this);
-    if (!pSatz)
-        return FALSE;
-    pListe->push_back(std::move(pSatz));
-    return TRUE;
-}
-
-BOOL CMaschinenUebergabe::BeschriftungUebernehmen(const CHolzbeschriftung& beschriftung)
-{
-    const CObjKante* pKante = beschriftung.GetBezugskante();
-    CMaschinenSaetze* pListe = GetMaschinenListe();
-    if (!pListe || !pKante || !pKante->GetAnfangsPunkt() || !pKante->GetEndPunkt())
-        return FALSE;
-    std::unique_ptr<CMaschinenMarker> pSatz = MarkierungAufLinie(InHolzSystem(*pKante->GetAnfangsPunkt()),
-                                                                 InHolzSystem(*pKante->GetEndPunkt()), *this);
-    if (!pSatz)
-        return FALSE;
-    const double dLaenge = beschriftung.m_Markerlaenge.m_Value;
-    if (beschriftung.m_Kopf.m_Value == CMaschinenBearbeitung::kAnfang)
-        pSatz->m_Position.x += dLaenge;
-    pSatz->m_dLaenge = dLaenge;
-    pSatz->m_strText = beschriftung.m_Text.GetString();
-    pSatz->m_nIndex1 = beschriftung.m_Markerwert1.m_Value;
-    pSatz->m_nIndex2 = beschriftung.m_Ausrichtung.m_Value;
-    // The record keeps the value as a whole number.
-    pSatz->m_nWert = static_cast<int>(std::lround(beschriftung.m_Markerwert2.m_Value));
-    pSatz->m_nWert2 = beschriftung.m_Markerwert3.m_Value;
-    pSatz->m_bSchalter = beschriftung.m_Markerschalter.m_Value != 0 ? 1 : 0;
-    pListe->push_back(std::move(pSatz));
-    return TRUE;
-}
 
 void CMaschinenUebergabe::HobelungUebernehmen(const CHobel_Bearbeitung& hobelung)
 {

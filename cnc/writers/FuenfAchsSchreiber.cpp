@@ -262,10 +262,8 @@ BOOL CHundegger_K2_5Achser_Uebergabe::ZapfenUmwandeln(CBaseBearbeitung& bearbeit
     return TRUE;
 }
 
-BOOL CHundegger_K2_5Achser_Uebergabe::SchwalbeUmwandeln(CBaseBearbeitung& bearbeitung, int nEnde)
+BOOL CHundegger_K2_5Achser_Uebergabe::Schwalbe5AchsenUmwandeln(CBaseBearbeitung& bearbeitung)
 {
-    if (nEnde != 0)
-        return CHundegger_K2_Uebergabe::SchwalbeUmwandeln(bearbeitung, nEnde);
     auto* pSchwalbe = dynamic_cast<CSchwalbe*>(&bearbeitung);
     CMaschinenSaetze* pListe = GetMaschinenListe();
     SKopfLage lage;

@@ -68,12 +68,12 @@ public:
 
     // The five-axis head saws at any angle (FuenfAchsSchreiber.cpp). A two-face group with one
     // inner edge, a three-face group of a floor between two facing walls: a free five-axis cut
-    // (code 52). A tenon: its five-axis record (21). A dovetail asked for no particular end
-    // (nEnde 0): its five-axis record (46); asked for one end, the ordinary conversion.
+    // (code 52). A tenon: its five-axis record (21). A dovetail on an end face oblique both ways:
+    // its five-axis record (46) in every state.
     BOOL SchnittErkennenMaschine(CESchnittArr& gruppe) override;
     BOOL FreienSchnittErkennen(CESchnittArr& gruppe) override;
     BOOL ZapfenUmwandeln(CBaseBearbeitung& bearbeitung) override;
-    BOOL SchwalbeUmwandeln(CBaseBearbeitung& bearbeitung, int nEnde) override;
+    BOOL Schwalbe5AchsenUmwandeln(CBaseBearbeitung& bearbeitung) override;
 };
 
 class CSpeedcut_Uebergabe : public CHundegger_K2_Uebergabe

@@ -9,11 +9,6 @@
 #include <iterator>
 #include <set>
 
-namespace
-{
-constexpr int kMarkerFlag = 1;
-} // namespace
-
 CHausGrundMarker::CHausGrundMarker() : CHausGrundMarker(GetDachgrundGeschoss()) {}
 
 CHausGrundMarker::CHausGrundMarker(const CGeschoss* pGeschoss)
@@ -67,7 +62,7 @@ bool CHausGrundMarker::SchneideMitWand(const Linie& holz, const Linie& wand, dou
     return true;
 }
 
-void CHausGrundMarker::MarkiereWaende(const CPunkt& anfang, const CPunkt& ende, CMaschinenMarkerListe& marker)
+std::vector<double> CHausGrundMarker::WandAbstaende(const CPunkt& anfang, const CPunkt& ende) const
 {
     const double dLaenge = (ende - anfang).Betrag();
     const Linie messKante(anfang, ende);
@@ -87,6 +82,5 @@ void CHausGrundMarker::MarkiereWaende(const CPunkt& anfang, const CPunkt& ende, 
         if (SchneideMitWand(messKante, wand, t) && !istVorhanden(t))
             teilungen.insert(t);
     }
-    for (auto it = teilungen.rbegin(); it != teilungen.rend(); ++it)
-        marker.push_back({kWandMarker, kMarkerFlag, *it});
+    return std::vector<double>(teilungen.rbegin(), teilungen.rend());
 }

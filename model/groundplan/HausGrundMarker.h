@@ -10,30 +10,18 @@
 
 class CGeschoss;
 
-// A machine marker on a member: its kind, its flag and its position along the member. The machine
-// transfer keeps a member's markers; until it does, the caller hands the list in.
-struct SMaschinenMarker
-{
-    int nArt = 0;
-    int nFlag = 0;
-    double dPosition = 0.0;
-};
-using CMaschinenMarkerListe = std::vector<SMaschinenMarker>;
-
 class CHausGrundMarker
 {
 public:
-    static constexpr int kWandMarker = 31;
-
     // The walls of the roof-ground storey of the current project.
     CHausGrundMarker();
     // The walls of the given storey; none without one.
     explicit CHausGrundMarker(const CGeschoss* pGeschoss);
 
-    // Appends a marker of kind 31 and flag 1 for every distinct distance strictly inside the member
-    // at which a wall line crosses it in plan, the largest distance first. The member is given by its
-    // measuring edge from anfang to ende (CHolz::GetMessKante).
-    void MarkiereWaende(const CPunkt& anfang, const CPunkt& ende, CMaschinenMarkerListe& marker);
+    // Every distinct distance strictly inside the member at which a wall line crosses it in plan,
+    // the largest first; the transfer marks the member there. The member is given by its measuring
+    // edge from anfang to ende (CHolz::GetMessKante).
+    std::vector<double> WandAbstaende(const CPunkt& anfang, const CPunkt& ende) const;
 
 private:
     using Linie = std::pair<CPunkt, CPunkt>;

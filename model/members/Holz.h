@@ -506,6 +506,14 @@ public:
     void GetKopfZapfen(CZapfen*& pAnfang, CZapfen*& pEnde) const;
     // Whether the member's pattern makes it carry notched members.
     BOOL IstKervenTraeger() const;
+    // The reference edge the notches of rafters, hip and verge rafters are measured from: the first
+    // edge of the first bottom face (kinds 3 and 12) whose direction in the face's outline is the
+    // member's X axis, as a segment from its start to its end; FALSE for other patterns and without
+    // a body.
+    BOOL GetBezugskante(CKante& kante) const;
+    // Whether every face of the body but the end and connection kinds (10, 14 to 17, 22, 23) stands
+    // square to an axis of the member within 0.09 degrees and lies on the body's bounding box.
+    BOOL IstQuaderfoermig() const;
     // Whether the member is a hip rafter (not a valley beam) on an edge between two planes of kind
     // 11, which the other hip rafters notch as well.
     BOOL MitGratsparrenKerven() const;

@@ -8,13 +8,16 @@
 #include "model/members/Holz.h"
 #include "model/members/HolzOperation.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
+#include "model/roofmembers/GratSparren.h"
 #include "model/settings/AllgemeineEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace
 {
@@ -25,6 +28,13 @@ constexpr std::array<UINT, 7> kGekerbteArten = {
     IDS_KIND_RAFTER,         IDS_KIND_DOUBLE_TIE_FILLING, IDS_KIND_FILLING};
 // A supporting part counts only where it reaches into the body by more than this.
 constexpr double kUeberlappung = -0.001;
+// The reference edge runs along the member within this angle; a box member's faces stand square to
+// its axes within the other and lie on its box within the distance.
+constexpr double kAchsenGrad = 0.01;
+constexpr double kQuaderGrad = 0.09;
+constexpr double kQuaderAbstand = 1e-4;
+// The eaves-boarding notch's seat, a bottom face too.
+constexpr int kTraufFlaeche = 12;
 
 BOOL WirdGekerbt(UINT nArt)
 {
@@ -142,4 +152,74 @@ void CHolz::KervenBerechnung()
     {
         DropCaughtException("CHolz::KervenBerechnung:Ärger bei der Kervenberechnung!\n");
     }
+}
+
+BOOL CHolz::GetBezugskante(CKante& kante) const
+{
+    const CHolzMuster* pMuster = GetMuster();
+    const CHolzMultiPlane* pKoerper = GetKoerper();
+    if (!pKoerper || !(KindCast<const CSparren>(pMuster) || KindCast<const CGratSparren>(pMuster) ||
+                       KindCast<const CFlugSparren>(pMuster)))
+        return FALSE;
+    CPunkt x;
+    GetRichtungX(x);
+    for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
+    {
+        const CHolzFlaeche* pFlaeche = pKoerper->GetFlaeche(i);
+        if (pFlaeche->GetFlaechenArt() != CHolzFlaeche::kUnten && pFlaeche->GetFlaechenArt() != kTraufFlaeche)
+            continue;
+        // Only the first bottom face carries the reference edge, read in its outline's direction.
+        const CKurve* pKurve = pFlaeche->GetKurve(1);
+        for (int k = 1; pKurve && k <= pKurve->GetAnzahlKanten(); ++k)
+        {
+            const CObjKante* pKante = pKurve->GetKante(k, TRUE);
+            if (!pKante || !pKante->IsStrecke())
+                continue;
+            CPunkt richtung;
+            pKante->GetRichtung(richtung, pKurve);
+            if (richtung.Skalarprodukt(x) > 0.0 && richtung.IsParallelWinkel(x, kAchsenGrad))
+            {
+                kante = CKante(*pKante->GetAnfangsPunkt(pKurve), *pKante->GetEndPunkt(pKurve));
+                return TRUE;
+            }
+        }
+        return FALSE;
+    }
+    return FALSE;
+}
+
+BOOL CHolz::IstQuaderfoermig() const
+{
+    const CHolzMultiPlane* pKoerper = GetKoerper();
+    if (!pKoerper)
+        return FALSE;
+    CPunkt achsen[3];
+    GetRichtungen(achsen[0], achsen[1], achsen[2]);
+    double dMin[3];
+    double dMax[3];
+    for (int a = 0; a < 3; ++a)
+        if (!GetKoerperAusdehnung(*pKoerper, achsen[a], dMin[a], dMax[a]))
+            return FALSE;
+    for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
+    {
+        const CHolzFlaeche* pFlaeche = pKoerper->GetFlaeche(i);
+        const int nArt = pFlaeche->GetFlaechenArt();
+        if (nArt == 10 || (nArt >= 14 && nArt <= 17) || nArt == 22 || nArt == 23)
+            continue;
+        const CEbene* pEbene = pFlaeche->GetEbene();
+        if (!pEbene || !pEbene->IsValid())
+            return FALSE;
+        bool bAufBox = false;
+        for (int a = 0; a < 3 && !bAufBox; ++a)
+        {
+            if (!pEbene->GetNormale().IsParallelWinkel(achsen[a], kQuaderGrad))
+                continue;
+            const CPunkt& p = *pFlaeche->GetKante(1, FALSE)->GetAnfangsPunkt();
+            const double d = p.Skalarprodukt(achsen[a]);
+            bAufBox = std::fabs(d - dMin[a]) < kQuaderAbstand || std::fabs(d - dMax[a]) < kQuaderAbstand;
+        }
+        if (!bAufBox)
+            return FALSE;
+    }
+    return TRUE;
 }

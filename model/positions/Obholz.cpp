@@ -2,7 +2,10 @@
 
 #include "core/SerialLog.h"
 #include "core/VersionWord.h"
+#include "geometry/NumberFunctions.h"
 #include "values/ValueArchive.h"
+
+#include <cmath>
 
 IMPLEMENT_SERIAL(CObholz, Double, 1)
 
@@ -23,4 +26,14 @@ CArchive& operator>>(CArchive& ar, CObholz& wert)
     if (IsAlteProjektVersion())
         return ar >> static_cast<Double&>(wert);
     return ReadValueObject(ar, wert);
+}
+
+BOOL CObholz::BerechneKerve(double o, double w, double& dTiefe, double& dVersatz)
+{
+    const double c = std::cos(w);
+    if (IsZero(c) || IsZero(std::sin(w)))
+        return FALSE;
+    dTiefe = o / c;
+    dVersatz = o * std::tan(w);
+    return TRUE;
 }

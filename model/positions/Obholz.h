@@ -17,6 +17,11 @@ public:
         return *this;
     }
 
+    // The notch of a member whose timber above is o on a carrier plane of the pitch w: its depth
+    // o / cos w and its shift along the plane o · tan w; FALSE, both untouched, at a pitch of 0 or 90
+    // degrees, where the notch has no seat.
+    static BOOL BerechneKerve(double o, double w, double& dTiefe, double& dVersatz);
+
     // The length's part, then version word 1.
     void Serialize(CArchive& ar) override;
 };

@@ -35,16 +35,7 @@ protected:
         CPunkt ende;
         EXPECT_TRUE(balken.GetMessKante(anfang, ende));
         EXPECT_NEAR((ende - anfang).Betrag(), 5.0, 1e-9);
-        CMaschinenMarkerListe liste;
-        CHausGrundMarker(m_pGeschoss).MarkiereWaende(anfang, ende, liste);
-        std::vector<double> abstaende;
-        for (const SMaschinenMarker& marker : liste)
-        {
-            EXPECT_EQ(marker.nArt, 31);
-            EXPECT_EQ(marker.nFlag, 1);
-            abstaende.push_back(marker.dPosition);
-        }
-        return abstaende;
+        return CHausGrundMarker(m_pGeschoss).WandAbstaende(anfang, ende);
     }
     static void ErwarteAbstaende(const std::vector<double>& ist, const std::vector<double>& soll)
     {

@@ -4,12 +4,13 @@ home folder, driven by keys and clicks. The README's first house gets its roof a
 Roof timber... > "Holzmakros ausführen" > "Ja"); the machine settings (MASCH.INI, Windows-1252 as the
 machine programs write it) name an output folder of the test. With "Alle übergeben" off and nothing
 selected the transfer finds no timber and says so; with it on, Hundegger K1 / K2 asks for the program
-number, says that no machine file was written yet and leaves no conversion file behind; the error
-file in the output folder names the four hip rafters, whose tops' folds only the saw cuts along an
-edge take and the K1 writer gives no saw grooves yet, each with its line "Nicht behandelte endliche
-Schnitte", and, since those lines ask for it, the
-transfer opens it in the user's editor (a script of the test, named in TAMROL.INI). Screenshots are
-left in the working folder (send-to-machine-*.png).
+number, says that no machine file was written yet and leaves no conversion file behind; every member
+passes piece by piece (the hip rafters recomputed without the automatic notches, whose records the
+transfer's own notch analysis makes), so the error file in the output folder says "Keine Fehler" and
+the user's editor (a script of the test, named in TAMROL.INI) is not asked to show it. Hundegger P8 /
+P10 with a largest machining width of 0.05 m refuses every piece: the error file names each member
+with the cause, its width, and the piece is not transferred. Screenshots are left in the working
+folder (send-to-machine-*.png).
 
 The points of the menus are those of the German menus on a 1600x1200 screen.
 
@@ -19,7 +20,7 @@ import glob
 import os
 
 import first_house as fh
-from desktop import WINDOW_TIMEOUT, fail, run, wait_until
+from desktop import fail, run
 
 PICTURES = os.getcwd()
 ROOF_TIMBER = (fh.EDIT, (123, 82))
@@ -28,6 +29,7 @@ MACRO_QUESTION = "^Holzmakros ausführen$"
 YES = (867, 660)
 SEND_TO_MACHINE = (97, 207)
 HUNDEGGER_K1 = (375, 257)
+HUNDEGGER_P10 = (375, 357)
 NUMBER_DIALOG = "^An Maschine senden$"
 TRANSFER_BOX = "^Hundegger-Übergabe$"
 SAVE_QUESTION = "^Tamrol$"
@@ -65,7 +67,9 @@ def house_with_timber(display):
 def machine_settings(session, output, transfer_all):
     inits = os.path.join(session.home, ".config", "Tamrol", "INITS")
     with open(os.path.join(inits, "MASCH.INI"), "w", encoding="cp1252") as f:
-        f.write("[Einstellungen K1]\nDatenPfad EKP Programm=%s\\\nAlle übergeben=%d\n" % (output, transfer_all))
+        for machine in ("K1", "P10"):
+            f.write("[Einstellungen %s]\nDatenPfad EKP Programm=%s\\\nAlle übergeben=%d\n" % (machine, output, transfer_all))
+        f.write("Maximale Bearbeitungsbreite=0,05\n")
 
 
 def editor_script(session):
@@ -86,14 +90,14 @@ def editor_script(session):
     return os.path.join(session.home, "editor-opened")
 
 
-def send_to_k1(display):
+def send_to(display, machine):
     display.run("xdotool", "mousemove", *(str(v) for v in fh.FILE), "click", "1")
     display.settle()
     display.run("xdotool", "mousemove", *(str(v) for v in SEND_TO_MACHINE), "click", "1")
     display.key("Right")
     display.settle()
     shot(display, "menu")
-    display.run("xdotool", "mousemove", *(str(v) for v in HUNDEGGER_K1), "click", "1")
+    display.run("xdotool", "mousemove", *(str(v) for v in machine), "click", "1")
     display.wait_window(NUMBER_DIALOG)
     display.settle()
     shot(display, "number")
@@ -118,28 +122,34 @@ def main(session):
     output = os.path.join(session.home, "maschine")
     os.mkdir(output)
     machine_settings(session, output, 0)
-    send_to_k1(display)
+    send_to(display, HUNDEGGER_K1)
     told(display, "no-timber")
     if os.listdir(output):
         fail("a transfer without timber left files in the output folder: %s" % os.listdir(output))
     machine_settings(session, output, 1)
     opened = editor_script(session)
-    send_to_k1(display)
+    send_to(display, HUNDEGGER_K1)
     told(display, "not-written-yet")
     if os.listdir(output) != ["Fehler.TXT"]:
         fail("the output folder holds %s instead of the error file alone" % os.listdir(output))
     error_file = os.path.join(output, "Fehler.TXT")
     with open(error_file, "rb") as f:
         lines = f.read().decode("cp1252").split("\r\n")
-    members = lines[1:-1:2]
-    if (lines[0] != "Bauvorhaben: unbenannt1" or lines[-1] != "" or len(members) != 4
-            or any(not m.startswith("Gratsparren ") for m in members)
-            or any(line != "Nicht behandelte endliche Schnitte" for line in lines[2::2])):
-        fail("the error file does not name the four hip rafters with their cut groups: %r" % lines)
-    wait_until(lambda: os.path.exists(opened), WINDOW_TIMEOUT, "the error file was not opened in the editor")
-    with open(opened) as f:
-        if f.read().split() != [error_file]:
-            fail("the editor was not asked to open the error file once")
+    if lines != ["Bauvorhaben: unbenannt1", "Keine Fehler"]:
+        fail("the error file reports what the transfer should have taken: %r" % lines)
+    display.settle()
+    if os.path.exists(opened):
+        fail("the editor was asked to show an error file without errors")
+    send_to(display, HUNDEGGER_P10)
+    told(display, "p10-refused")
+    with open(error_file, "rb") as f:
+        lines = f.read().decode("cp1252").split("\r\n")
+    headings, causes, refusals = lines[1:-1:3], lines[2::3], lines[3::3]
+    if (lines[0] != "Bauvorhaben: unbenannt1" or lines[-1] != "" or len(headings) < 40
+            or any(not c.startswith("Die Breite von Holz ") or not c.endswith(" liegt außerhalb der Grenzen der Maschine!")
+                   or h.split()[-1] not in c for h, c in zip(headings, causes))
+            or any(r != "Holz wird nicht übergeben." for r in refusals)):
+        fail("the error file does not name every member refused by its width: %r" % lines)
     if glob.glob(os.path.join(session.home, ".cache", "Tamrol", "KONVERT*")):
         fail("the conversion file was left behind")
     if not session.alive():
@@ -149,8 +159,8 @@ def main(session):
     display.wait_window(SAVE_QUESTION)
     display.run("xdotool", "mousemove", *(str(v) for v in NO), "click", "1")
     session.wait_end()
-    return ("File > Send to machine: no timber told, the error file written and shown, the machine file told "
-            "as not written yet, no conversion file left")
+    return ("File > Send to machine: no timber told, every member passed without errors, the machine file "
+            "told as not written yet, no conversion file left; on the P10 every piece too wide refused by name")
 
 
 if __name__ == "__main__":

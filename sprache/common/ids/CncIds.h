@@ -18,8 +18,22 @@
 // A machining line of the P8/P10 data file left out (%03d: the member number, %d: the code, %d: the
 // variant)
 #define IDS_P10_ZEILE_UNGUELTIG 13304
+// The notch analysis of a member broken off, its notches incomplete; a bearing member left without
+// its replacement notch, its edge running along the member's side; a notch left out, its depth or
+// seat undefined at the carrier plane's pitch
+#define IDS_KERVEN_ABGEBROCHEN 13341
+#define IDS_ERSATZKERVE_OHNE_SEITE 13342
+#define IDS_KERVE_UNBESTIMMT 13343
 // The progress of the member passes
 #define IDS_HOELZER_UEBERGEBEN 9069
+// A piece the machine cannot take, by its cause (%s: the member's name)
+#define IDS_HOLZ_ZU_KURZ 8086
+#define IDS_HOLZ_BREITE_AUSSERHALB 13320
+#define IDS_HOLZ_HOEHE_AUSSERHALB 13321
+// A value beyond the machine file's integer range, set to its limit (%s: the value)
+#define IDS_WERT_AUSSERHALB 13322
+// A member pass that failed (%s: the member's name, %s: the cause)
+#define IDS_DURCHLAUF_FEHLER 13323
 
 // The project-number dialog: the number with its label, the append box and the note beside it
 #define IDD_BV_NUMMER 30869

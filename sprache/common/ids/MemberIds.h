@@ -13,6 +13,8 @@
 #define IDS_DIMENSION_AENDERN 2202
 #define IDS_DIMENSIONEN_GEAENDERT 17006
 #define ID_HOLZ_DIMENSION_AENDERN 34350
+// The text a joist at a wall gives its joist while it is switched off; it cuts no pocket then
+#define IDS_BEARB_DECKENBALKEN_INAKTIV 32827
 // The question before a member's head joints are replaced
 #define IDS_KOPFANSCHLUESSE_ERSETZEN 13371
 // The numbering of the lap-jointed purlins that stopped part-way
@@ -306,3 +308,40 @@
 #define IDS_SCHLITZ_LAENGE 40573
 #define IDS_SCHLITZ_BREITE 40574
 #define IDS_SCHLITZ_TIEFE 40575
+
+// The decorative member ends: their texts on the member (concave, convex, curved, arch, straight
+// sections) and dialog titles; the values of the concave and convex profiles (radius, step, foot),
+// of the curved one (end angle, heights at the end, of the low and the high point and at the
+// curve's end, curve length), of the arch (chord, rise, middle's distance from the end) and of the
+// straight sections (first depth and angle, second depth and angle); the side of the member; the
+// macro chooser's caption, the macro save's title and its failure
+#define IDS_BEARB_ZIERKOPF_KONKAV 17041
+#define IDS_BEARB_ZIERKOPF_KONVEX 17042
+#define IDS_BEARB_ZIERKOPF_GESCHWEIFT 17043
+#define IDS_BEARB_ZIERKOPF_RUNDBOGEN 17044
+#define IDS_BEARB_ZIERKOPF_GERADE 17045
+#define IDS_ZIERKOPF_KONKAV_TITEL 2530
+#define IDS_ZIERKOPF_KONVEX_TITEL 2531
+#define IDS_ZIERKOPF_GESCHWEIFT_TITEL 2532
+#define IDS_ZIERKOPF_RUNDBOGEN_TITEL 2533
+#define IDS_ZIERKOPF_GERADE_TITEL 2208
+#define IDS_ZIERKOPF_RADIUS 40465
+#define IDS_ZIERKOPF_STUFE 40466
+#define IDS_ZIERKOPF_FUSS 40467
+#define IDS_ZIERKOPF_WINKEL 40468
+#define IDS_ZIERKOPF_HOEHE_ENDE 40469
+#define IDS_ZIERKOPF_HOEHE_TIEF 40470
+#define IDS_ZIERKOPF_HOEHE_HOCH 40471
+#define IDS_ZIERKOPF_HOEHE_KURVENENDE 40472
+#define IDS_ZIERKOPF_KURVENLAENGE 40473
+#define IDS_ZIERKOPF_SEHNE 40474
+#define IDS_ZIERKOPF_STICH 40475
+#define IDS_ZIERKOPF_BOGENMITTE 40476
+#define IDS_ZIERKOPF_TIEFE1 40501
+#define IDS_ZIERKOPF_WINKEL1 40502
+#define IDS_ZIERKOPF_TIEFE2 40503
+#define IDS_ZIERKOPF_WINKEL2 40504
+#define IDS_ZIERKOPF_SEITE 40664
+#define IDS_ZIERKOPF_MAKRO_LADEN 2170
+#define IDS_ZIERKOPF_MAKRO_SPEICHERN 2171
+#define IDS_ZIERKOPF_MAKRO_NICHT_GESPEICHERT 2172

@@ -1,5 +1,5 @@
 // The automatic machinings of the member kinds that the building computation gives every queued
-// member: trimmer joints, ridge laps, hip and verge cuts, tie joints, sill corner joints and bracket
+// member: ridge laps, hip and verge cuts, tie joints, sill corner joints and bracket
 // drillings (the automatic planing is the computation's own). Each applies itself to the member (or renews
 // what it applied before); the machining subsystems that build them install their own. Until then none is
 // applied.
@@ -14,8 +14,6 @@ class CAutoBearbeitungsDienste : public CInstallierbar<CAutoBearbeitungsDienste>
 {
 public:
     virtual ~CAutoBearbeitungsDienste() = default;
-    // The trimmer joints of the trimmers the member carries renewed, or removed when it carries none.
-    virtual void ErneuereWechselZapfen(CHolz& holz) { (void)holz; }
     // The ridge lap of a rafter.
     virtual void SparrenBearbeitung(CHolz& holz) { (void)holz; }
     // The tie joints: of a tie or ridge cleat with its tie division, or of a purlin (no division)

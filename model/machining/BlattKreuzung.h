@@ -15,6 +15,11 @@ namespace blatt_kreuzung
 // The corners of the member's body, in the body's order; empty without a body.
 std::vector<CPunkt> KoerperPunkte(const CBearbeitetesHolz& holz);
 
+// The range both members' bodies share across the plane; false when they share none by more than
+// the tolerance.
+bool GemeinsamerBereich(const CBearbeitetesHolz& a, const CBearbeitetesHolz& b, const CEbene& ebene,
+                        double& dLo, double& dHi);
+
 // The point where the line through p along u meets the line through q along v, both in the plane
 // with normal n; false for parallel lines.
 bool Geradenschnitt(const CPunkt& p, const CPunkt& u, const CPunkt& q, const CPunkt& v, const CPunkt& n,

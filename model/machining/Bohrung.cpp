@@ -5,7 +5,7 @@
 #include "core/VersionWord.h"
 #include "model/machining/BearbeitetesHolz.h"
 #include "model/machining/BearbeitungsUmgebung.h"
-#include "model/machining/ZangenBohrungsDienste.h"
+#include "model/machining/ZangenBohrung.h"
 #include "model/services/AenderungsVermerk.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "model/services/LoeschDienste.h"
@@ -434,8 +434,12 @@ BOOL CBohrung::OnHolzMessage(int nNachricht, CBearbeitetesHolz* pHolz)
 {
     if (nNachricht == kHolzEntfernt)
     {
-        if (m_Art.m_Value == 1 && CZangenBohrungsDienste::Get().LoescheBesitzerVon(*this))
+        if (CBaseZangenBohrung* pBolzen =
+                m_Art.m_Value == 1 ? CBaseZangenBohrung::FindeBesitzer(*this) : nullptr)
+        {
+            CLoeschDienste::Get().LoescheBearbeitung(pBolzen);
             return TRUE;
+        }
         if (pHolz && pHolz == GetErstesHolz())
         {
             CLoeschDienste::Get().LoescheBearbeitung(this);

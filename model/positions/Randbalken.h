@@ -67,10 +67,16 @@ public:
     // that is not the outer curve of its area. FALSE without a carrier edge.
     static BOOL LiegtAnAussparung(const CBasePosition& position);
 
+    // The joint the joists that end against the edge joist get into it, as a trimmer's
+    // (CWechsel::GetWechselVerbindung). Not stored: no input sets it yet.
+    Int GetWechselVerbindung() const { return m_WechselVerbindung; }
+    void SetWechselVerbindung(int nArt) { SetzeGesetzt(m_WechselVerbindung, nArt); }
+
     // Input 40377: the edge joist's additional type.
     Int m_RandbalkenTyp;
 
 private:
+    Int m_WechselVerbindung;
     // The end cuts around an opening of tf; the edge from a to b along d as tf runs it.
     void SchneideEndenAnAussparung(CTraegerArray& konturFlaechen, CBasePosition& position,
                                    const CTraegerFlaeche& tf, const CTraegerKante& kante, const CPunkt& a,

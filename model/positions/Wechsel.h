@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/positions/FlaechenHolz.h"
+#include "values/Int.h"
 
 // What both kinds share: the kind, the answer of WerkstoffPruefen and the stored form.
 class CAuswechslungsHolz : public CFlaechenHolz
@@ -72,10 +73,18 @@ public:
                          const CBasePosition& position) override;
     // The edges along the trimmer lose their heads: its members are cut only across it.
     void ModifyKontur(CTraegerArray& konturFlaechen, CBasePosition& position) override;
+    // The joint the members it interrupts get into it (0 none, 1 marker, 2 tenon, 3 dovetail, 4
+    // connection comb, 7 tenon with recesses, 8 tenon with peg and recesses, 9 tenon with peg). Not
+    // stored: the opening that owns the pattern sets it.
+    Int GetWechselVerbindung() const { return m_WechselVerbindung; }
+    void SetWechselVerbindung(int nArt) { SetzeGesetzt(m_WechselVerbindung, nArt); }
 
 protected:
     UINT GetBreitenId() const override;
     UINT GetStaerkenId() const override;
+
+private:
+    Int m_WechselVerbindung;
 };
 DECLARE_RUNTIME_CLASS_OF(CWechsel)
 

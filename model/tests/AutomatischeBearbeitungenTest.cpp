@@ -33,7 +33,6 @@ struct FDienste : CAutoBearbeitungsDienste
         m_aufrufe.push_back(std::string(pszName) + ":" + holz.GetBezeichnung().GetString());
         m_bearbeitet.push_back(&holz);
     }
-    void ErneuereWechselZapfen(CHolz& holz) override { Rufe("Wechsel", holz); }
     void SparrenBearbeitung(CHolz& holz) override
     {
         Rufe("Sparren", holz);
@@ -133,7 +132,7 @@ protected:
 
 using namespace automatische_bearbeitungen_test;
 
-TEST_F(AutomatischeBearbeitungen, EachKindGetsItsTrimmerJointsItsOwnMachiningAndItsPlaning)
+TEST_F(AutomatischeBearbeitungen, EachKindGetsItsOwnMachiningAndItsPlaning)
 {
     struct Fall
     {
@@ -142,11 +141,11 @@ TEST_F(AutomatischeBearbeitungen, EachKindGetsItsTrimmerJointsItsOwnMachiningAnd
         bool bKehlBohle;
         std::vector<std::string> aufrufe;
     } const faelle[] = {
-        {1203, false, false, {"Wechsel", "Sparren"}},
-        {1199, false, false, {"Wechsel"}},
-        {1172, false, false, {"Wechsel"}},
-        {1206, true, false, {"Wechsel", "Zangen(Teilung)"}},
-        {1206, false, false, {"Wechsel"}}, // a double tie outside a tie division: trimmer joints only
+        {1203, false, false, {"Sparren"}},
+        {1199, false, false, {}},
+        {1172, false, false, {}},
+        {1206, true, false, {"Zangen(Teilung)"}},
+        {1206, false, false, {}}, // a double tie outside a tie division
         {34302, true, false, {"Zangen(Teilung)"}},
         {34302, false, false, {}},
         {40006, false, false, {"Zangen"}},
@@ -280,7 +279,7 @@ TEST_F(AutomatischeBearbeitungen, AMemberQueuedDuringThePassIsRecomputedWithoutI
     Eingereiht(1203, "a");
 
     m_pBerechnung->AutomatischeBearbeitungen();
-    EXPECT_EQ(m_dienste.m_aufrufe, (std::vector<std::string>{"Wechsel:a", "Sparren:a"}));
+    EXPECT_EQ(m_dienste.m_aufrufe, (std::vector<std::string>{"Sparren:a"}));
     EXPECT_TRUE(pNachzuegler->IsModified()) << "recomputed with the others left in the queue";
     EXPECT_TRUE(m_pBerechnung->GetHolzListe().IsEmpty());
 }

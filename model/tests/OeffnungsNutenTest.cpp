@@ -5,10 +5,11 @@
 
 #include "model/groundplan/Wand.h"
 #include "model/machining/NutenFalzen.h"
-#include "model/machining/OeffnungsNuten.h"
+#include "model/machining/Schlitzen.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/openings/AuswechslungsMakro.h"
 #include "model/openings/Stoerung.h"
+#include "model/services/LoeschDienste.h"
 #include "model/tests/ArchivFassungen.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
@@ -248,9 +249,11 @@ TEST_F(OeffnungsNuten, ALogIsSlottedAtAnEndThatMeetsTheOpeningAndGroovedWhereIts
         ASSERT_EQ(schlitze.size(), fall.nSchlitz ? 1u : 0u) << "a second run replaces the slot";
         if (fall.nSchlitz)
         {
-            EXPECT_EQ(schlitze.front()->GetSeite(), fall.nSchlitz);
+            EXPECT_EQ(schlitze.front()->GetHolzKopf(), fall.nSchlitz);
             EXPECT_EQ(schlitze.front()->GetOeffnung(), m_pOeffnung);
-            EXPECT_EQ(schlitze.front()->GetModus(), 1);
+            EXPECT_DOUBLE_EQ(schlitze.front()->GetBreite().m_Value,
+                             m_pOeffnung->m_pMakro->m_NutBreite.m_Value);
+            EXPECT_DOUBLE_EQ(schlitze.front()->GetTiefe().m_Value, m_pOeffnung->m_pMakro->m_NutTiefe.m_Value);
         }
         const auto nuten = Nuten(*pBohle);
         ASSERT_EQ(nuten.size(), fall.nutSeiten.size());
@@ -294,20 +297,40 @@ TEST_F(OeffnungsNuten, GroovesAndSlotsReadBackAndRefuseEveryTruncation)
     ErwartePunkt(pNutGelesen->GetAnfangsPunkt(), CPunkt(0.99, 0, 0.8));
     ErwartePunkt(pNutGelesen->GetEndPunkt(), CPunkt(2.21, 0, 0.8));
     archiv_fassung::JederAbschnittScheitert<CNuten_Falzen_Auswechslung>(nutSatz);
+}
 
-    // The slot refers to its opening, which the project store keeps and writes; here one whose
-    // opening went.
-    CRefPointer<CSchlitzen_Blockbohle> pSchlitz;
+TEST_F(OeffnungsNuten, ALogSlotReadOrConvertedFromTheOlderRecordMakesWayForTheComputationsNewOne)
+{
+    // The log's end 0.005 before the opening's first side.
+    CHolz* pBohle = Bohle(m_pEbene, CPunkt(0, 0, 1.0), CPunkt(0.995, 0.12, 1.2));
+    CGesamtBerechnung::BlockbohlenOeffnungen(*pBohle);
+    ASSERT_EQ(Schlitze(*pBohle).size(), 1u);
+    const archiv_test::Bytes satz = archiv_test::Store(Schlitze(*pBohle).front());
+    archiv_fassung::JederAbschnittScheitert<CSchlitzen_Blockbohle>(satz);
+    // The older record: after the machining base its version word 1, the end (32 bits), a mode and
+    // the opening.
+    const archiv_test::Bytes alt = archiv_fassung::AlteFassung<CSchlitzen_Blockbohle, CBaseBearbeitung>(
+        1,
+        [](CArchive& ar)
+        {
+            ar << static_cast<int32_t>(kSeiteEnde) << static_cast<int32_t>(1);
+            ar.WriteObject(nullptr);
+        });
+    archiv_fassung::JederAbschnittScheitert<CSchlitzen_Blockbohle>(alt);
+    for (const archiv_test::Bytes* pSatz : {&satz, &alt})
     {
-        const CRefPointer<CBalkenWechsel> pWechsel(new CBalkenWechsel);
-        pSchlitz = new CSchlitzen_Blockbohle(*pBohle, *pWechsel, kSeiteEnde, 1);
+        CLoeschDienste::Get().LoescheBearbeitung(Schlitze(*pBohle).front(), TRUE);
+        const CRefPointer<CSchlitzen_Blockbohle> pGelesen = archiv_test::Load<CSchlitzen_Blockbohle>(*pSatz);
+        ASSERT_NE(pGelesen, nullptr);
+        EXPECT_EQ(pGelesen->GetHolzKopf(), kSeiteEnde);
+        EXPECT_EQ(pGelesen->GetOeffnung(), nullptr);
+        pGelesen->AddToDataBase(FALSE);
+        pGelesen->AddHolz(*pBohle);
+        EXPECT_FALSE(pGelesen->ModifyKoerper(pBohle));
+        EXPECT_FALSE(pGelesen->IsInDataBase()) << "without its opening it deletes itself";
+        EXPECT_TRUE(Schlitze(*pBohle).empty());
+        CGesamtBerechnung::BlockbohlenOeffnungen(*pBohle);
+        ASSERT_EQ(Schlitze(*pBohle).size(), 1u);
+        EXPECT_EQ(Schlitze(*pBohle).front()->GetOeffnung(), m_pOeffnung);
     }
-    ASSERT_EQ(pSchlitz->GetOeffnung(), nullptr);
-    const archiv_test::Bytes schlitzSatz = archiv_test::Store(pSchlitz);
-    const CRefPointer<CSchlitzen_Blockbohle> pSchlitzGelesen =
-        archiv_test::Load<CSchlitzen_Blockbohle>(schlitzSatz);
-    ASSERT_NE(pSchlitzGelesen, nullptr);
-    EXPECT_EQ(pSchlitzGelesen->GetSeite(), kSeiteEnde);
-    EXPECT_EQ(pSchlitzGelesen->GetModus(), 1);
-    archiv_fassung::JederAbschnittScheitert<CSchlitzen_Blockbohle>(schlitzSatz);
 }

@@ -253,7 +253,7 @@ TEST_F(HolzeditSheet, EachMachiningCommandMakesItsToolWithTheToolIdThatPicksTheV
     // Commands of one tool class differ only by the tool id; 36164 runs with id 0 and the prompt of
     // ids without a text.
     for (const Fall& fall :
-         {Fall{34377, 34381, "Please select timber with mortise "}, Fall{36164, 0, "Please select timber"}})
+         {Fall{33648, 657, "Please select 1st timber"}, Fall{36164, 0, "Please select timber"}})
     {
         Holzedit().KillAlleWerkzeuge();
         ASSERT_TRUE(Holzedit().Befehl(fall.nBefehl));

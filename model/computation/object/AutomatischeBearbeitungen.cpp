@@ -112,18 +112,18 @@ void CGesamtBerechnung::BearbeiteHolz(CHolz& holz)
     switch (nArt)
     {
     case IDS_KIND_RAFTER:
-        dienste.ErneuereWechselZapfen(holz);
+        AktualisiereWechselVerbindungen(holz);
         dienste.SparrenBearbeitung(holz);
         break;
     case IDS_KIND_STUD:
-        dienste.ErneuereWechselZapfen(holz);
+        AktualisiereWechselVerbindungen(holz);
         StielOeffnungsNuten(holz);
         break;
     case IDS_KIND_JOIST:
-        dienste.ErneuereWechselZapfen(holz);
+        AktualisiereWechselVerbindungen(holz);
         break;
     case IDS_KIND_DOUBLE_TIE:
-        dienste.ErneuereWechselZapfen(holz);
+        AktualisiereWechselVerbindungen(holz);
         zangen();
         break;
     case IDS_KIND_RIDGE_CLEAT:

@@ -208,6 +208,11 @@ public:
     // side, a groove in the top face of the log the opening's bottom line crosses and in the bottom
     // face of the one its top line crosses, each where the opening's switch asks for it.
     static void BlockbohlenOeffnungen(CHolz& bohle);
+    // A rafter, stud, joist or double tie whose head lies in trimmers with a joint kind gets the
+    // joint each asks for, unless it has a head joint with that trimmer already, and is queued; one
+    // that abuts no such trimmer loses its automatic trimmer tenons and dovetails
+    // (WechselVerbindungen.cpp).
+    void AktualisiereWechselVerbindungen(CHolz& holz);
 
     // ---- dependency marking (Abhaengigkeiten.cpp)
     // What an edit, a creation (reason 1), a change (2) or a deletion (3) makes stale is marked,

@@ -8,7 +8,7 @@
 #include "model/computation/driver/Abarbeitung.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/machining/NutenFalzen.h"
-#include "model/machining/OeffnungsNuten.h"
+#include "model/machining/Schlitzen.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/AuswechslungsMakro.h"
@@ -166,7 +166,7 @@ void CGesamtBerechnung::BlockbohlenOeffnungen(CHolz& bohle)
         if (bAInnen && bBInnen && dAbstand <= kSchlitzAbstand && nSchalter != 0)
         {
             const CRefPointer<CSchlitzen_Blockbohle> pSchlitz(
-                new CSchlitzen_Blockbohle(bohle, *pOeffnung, bAnfang ? kSeiteAnfang : kSeiteEnde, 1));
+                new CSchlitzen_Blockbohle(bohle, *pOeffnung, bAnfang ? kSeiteAnfang : kSeiteEnde, TRUE));
             continue;
         }
         const double dUnten = std::min(a.z, b.z);

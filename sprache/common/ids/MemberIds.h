@@ -286,6 +286,28 @@
 #define IDS_SCHWALBE_KONUS 40412
 #define IDS_SCHWALBE_LAENGE 40530
 #define IDS_SCHWALBE_MASS 40583
+// The trimmer joints' list texts: the tenon on the trimmed member and its hole in the trimmer, the
+// tenon with a peg, the dovetail and its hole
+#define IDS_BEARB_WECHSELZAPFEN 17034
+#define IDS_BEARB_WECHSELZAPFENLOCH 17035
+#define IDS_BEARB_WECHSELZAPFEN_BOHRUNG 17036
+#define IDS_BEARB_WECHSELSCHWALBE 17037
+#define IDS_BEARB_WECHSELSCHWALBENLOCH 17038
+// The bolts of double ties through a purlin and through a rafter
+#define IDS_BEARB_ZANGE_PFETTE_BOHRUNG 17039
+#define IDS_BEARB_ZANGE_SPARREN_BOHRUNG 17040
+// The bridle joint's list texts: the fork on the first member, the tenon on the second
+#define IDS_BEARB_SCHERZAPFEN_SCHLITZ 17028
+#define IDS_BEARB_SCHERZAPFEN_ZAPFEN 17029
+// The slot: its title and list text, the two heads it names, its side, unused third length, width
+// and depth
+#define IDS_SCHLITZ 32072
+#define IDS_HOLZ_ANFANG 2590
+#define IDS_HOLZ_ENDE 2591
+#define IDS_SCHLITZ_SEITE 40572
+#define IDS_SCHLITZ_LAENGE 40573
+#define IDS_SCHLITZ_BREITE 40574
+#define IDS_SCHLITZ_TIEFE 40575
 
 // The decorative member ends: their texts on the member (concave, convex, curved, arch, straight
 // sections) and dialog titles; the values of the concave and convex profiles (radius, step, foot),

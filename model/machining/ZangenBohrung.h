@@ -8,9 +8,7 @@
 
 #include "core/RefPointer.h"
 #include "model/machining/BaseBearbeitung.h"
-
-class CBohrung;
-class CBohrungsVerbindung;
+#include "model/machining/BohrungsVerbindung.h"
 
 class CBaseZangenBohrung : public CBaseBearbeitung
 {

@@ -137,11 +137,12 @@ int KonvertiereFenster()
     CTypIter<CFenster> iter(FALSE);
     for (CFenster* pAlt = iter.GetNext(); pAlt; pAlt = iter.GetNext())
         alte.emplace_back(pAlt);
-    int nKonvertiert = 0;
+    int nGescheitert = 0;
     for (CRefPointer<CFenster>& pAlt : alte)
-        if (pAlt && pAlt->IsDachFenster() && ErzeugeDachFensterAusAltFenster(pAlt))
-            ++nKonvertiert;
-    return nKonvertiert;
+        if (pAlt && pAlt->IsDachFenster() && !pAlt->IstKonvertiert() &&
+            !ErzeugeDachFensterAusAltFenster(pAlt))
+            ++nGescheitert;
+    return nGescheitert;
 }
 
 CDachFenster* ErzeugeDachFensterAusAltFenster(CRefPointer<CFenster>& alt)

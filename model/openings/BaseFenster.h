@@ -96,8 +96,8 @@ private:
 };
 DECLARE_RUNTIME_CLASS_OF(CFenster)
 
-// Every old window of the store made a window of its kind and deleted; how many were converted.
-// A wall window stays an old window until the wall windows exist.
+// Every old roof window of the store made a roof window and deleted; how many could not be made
+// (they stay old windows). A wall window stays an old window until the wall windows exist.
 int KonvertiereFenster();
 // The roof window made of the old window the holder holds, which is then deleted and the holder
 // emptied; null for an old window already converted or when making the roof window failed.

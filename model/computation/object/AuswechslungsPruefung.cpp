@@ -69,8 +69,10 @@ void CBerechnungsPhasen::SammleOeffnungsPositionen(CAuswechslung& oeffnung,
 
 void CBerechnungsPhasen::RepariereOeffnungenNachLaden()
 {
-    // The windows of older projects become roof windows.
-    KonvertiereFenster();
+    // The windows of older projects become roof windows; one that cannot be made is told with the
+    // opening's other failures and stays as it was.
+    if (KonvertiereFenster() > 0)
+        VermerkeBerechnungsFehler("KonvertiereFenster");
     CTypIter<CAuswechslung> iter(FALSE);
     for (CAuswechslung* pOeffnung = iter.GetNext(); pOeffnung; pOeffnung = iter.GetNext())
     {

@@ -65,6 +65,14 @@ CHolz* DachHolz(const CPunkt& a, const CPunkt& b, const CPunkt& x)
     return pHolz->GetKoerper() ? pHolz : nullptr;
 }
 
+bool ParalleleHoelzer(CHolz*& pErster, CHolz*& pZweiter)
+{
+    const CPunkt x(1, 0, 0);
+    pErster = DachHolz(CPunkt(12, 0, 0), CPunkt(14.5, 0.1, 0), x);
+    pZweiter = DachHolz(CPunkt(12, 1, 0), CPunkt(14.5, 1.1, 0), x);
+    return pErster && pZweiter;
+}
+
 bool KreuzendeHoelzer(CHolz*& pLaengs, CHolz*& pQuer)
 {
     pLaengs = DachHolz(CPunkt(12, 0, 0), CPunkt(16, 0.1, 0), CPunkt(1, 0, 0));

@@ -2,11 +2,13 @@
 // computed roof, as a project made elsewhere holds them.
 #pragma once
 
+#include "core/iter/SimpleIter.h"
 #include "platform/base/Types.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 class CArbeitsBlatt;
 class CBlattHolzedit;
@@ -25,6 +27,10 @@ bool BerechnetesDach();
 // its position, as the program keeps every position it stores, and the position holds the member;
 // null, with a test failure, when it has no body.
 CHolz* DachHolz(const CPunkt& a, const CPunkt& b, const CPunkt& x);
+// Two such members side by side beside the house at the height 0, along x from x 12 to 14.5, the
+// first at y 0, the second at y 1: their far heads are the ends the sheet's picks take. False, with
+// a test failure, when one has no body.
+bool ParalleleHoelzer(CHolz*& pErster, CHolz*& pZweiter);
 // Two such members beside the house at the height 0: one along x from x 12 to 16, and one along y
 // across it from x 14.5 to 14.6 and y -1 to 1. False, with a test failure, when one has no body.
 bool KreuzendeHoelzer(CHolz*& pLaengs, CHolz*& pQuer);
@@ -39,6 +45,15 @@ bool ZeigtHintergrund(CBlattHolzedit& blatt, const CPunkt& p, const char* pszBil
 // Presses OK of the open generated dialog as the user does: the button focused, then clicked, its
 // messages worked off.
 void BestaetigeDialog(CGenericDialog& dialog);
+// The objects of the kind that the store holds, in store order.
+template <class T> std::vector<T*> Alle()
+{
+    std::vector<T*> alle;
+    CTypIter<T> iter(TRUE);
+    for (T* p = iter.GetNext(); p; p = iter.GetNext())
+        alle.push_back(p);
+    return alle;
+}
 // Whether the sheet runs the pick step of the tool id (its prompt); a failure names the step it runs.
 ::testing::AssertionResult LaeuftSchritt(const CArbeitsBlatt& blatt, UINT nToolId);
 } // namespace cam_schritte

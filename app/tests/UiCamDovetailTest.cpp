@@ -8,7 +8,6 @@
 #include "app/tests/CamSchritte.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
-#include "core/iter/SimpleIter.h"
 #include "dialogs/generated/GenericDialog.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "geometry/tests/KoerperTestHilfen.h"
@@ -31,14 +30,6 @@ namespace cam_dovetail_test
 class UiCamDovetail : public erstes_haus::ErstesHausTest
 {
 protected:
-    template <class T> static std::vector<T*> Alle()
-    {
-        std::vector<T*> alle;
-        CTypIter<T> iter(TRUE);
-        for (T* p = iter.GetNext(); p; p = iter.GetNext())
-            alle.push_back(p);
-        return alle;
-    }
     // Confirms the open dialog of the machining as the user does.
     void Bestaetige(CDialogTarget& ziel)
     {
@@ -61,9 +52,10 @@ TEST_F(UiCamDovetail, TwoJoistsGetDovetailsAndTheBeamTheirHoles)
 {
     Menu(ID_FILE_NEW);
     ASSERT_TRUE(cam_schritte::BerechnetesDach());
-    const CPunkt x(1, 0, 0), y(0, 1, 0);
-    CHolz* pErster = cam_schritte::DachHolz(CPunkt(12, 0, 0), CPunkt(14.5, 0.1, 0), x);
-    CHolz* pZweiter = cam_schritte::DachHolz(CPunkt(12, 1, 0), CPunkt(14.5, 1.1, 0), x);
+    const CPunkt y(0, 1, 0);
+    CHolz* pErster = nullptr;
+    CHolz* pZweiter = nullptr;
+    ASSERT_TRUE(cam_schritte::ParalleleHoelzer(pErster, pZweiter));
     CHolz* pTraeger = cam_schritte::DachHolz(CPunkt(14.5, -1, 0), CPunkt(14.7, 2, 0), y);
     ASSERT_TRUE(pErster && pZweiter && pTraeger);
     const double dTraeger = Volumen(*pTraeger->GetKoerper());
@@ -80,7 +72,7 @@ TEST_F(UiCamDovetail, TwoJoistsGetDovetailsAndTheBeamTheirHoles)
     erstes_haus::Klicke(*pBlatt, CPunkt(13, 1.05, 0));
     erstes_haus::Taste(*pBlatt, VK_RETURN);
 
-    const std::vector<CSchwalbe*> gemacht = Alle<CSchwalbe>();
+    const std::vector<CSchwalbe*> gemacht = cam_schritte::Alle<CSchwalbe>();
     ASSERT_EQ(gemacht.size(), 1u) << "the picks made one dovetail; the copy comes with the OK";
     CSchwalbe& schwalbe = *gemacht.front();
     schwalbe.SetDicke(0.05);
@@ -94,7 +86,7 @@ TEST_F(UiCamDovetail, TwoJoistsGetDovetailsAndTheBeamTheirHoles)
         ASSERT_NE(pHolz->GetKopfKoerper(TRUE), nullptr) << "a dovetail at the joist's end";
         dPins += Volumen(*pHolz->GetKopfKoerper(TRUE));
     }
-    EXPECT_EQ(Alle<CSchwalbe>().size(), 2u);
+    EXPECT_EQ(cam_schritte::Alle<CSchwalbe>().size(), 2u);
     EXPECT_NEAR(dTraeger - Volumen(*pTraeger->GetKoerperMitKopfloechern()), dPins, 1e-9)
         << "the beam shows both holes";
     ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_SCHWALBE_WAHL)) << "the command started again";
@@ -122,7 +114,7 @@ TEST_F(UiCamDovetail, AJoistGetsAGrooveAlongItsTopFace)
     ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_NUT_PUNKT));
     erstes_haus::Klicke(*pBlatt, CPunkt(14.5, 0.1, 0));
 
-    const std::vector<CNuten_Falzen*> nuten = Alle<CNuten_Falzen>();
+    const std::vector<CNuten_Falzen*> nuten = cam_schritte::Alle<CNuten_Falzen>();
     ASSERT_EQ(nuten.size(), 1u) << "the point made the groove";
     CNuten_Falzen& nut = *nuten.front();
     EXPECT_EQ(nut.GetMaschinenSeite(), 1) << "the top face";

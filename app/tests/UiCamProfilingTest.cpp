@@ -51,10 +51,9 @@ TEST_F(UiCamProfiling, TwoPickedEndsGetConvexProfilesInEveryLanguage)
 {
     Menu(ID_FILE_NEW);
     ASSERT_TRUE(cam_schritte::BerechnetesDach());
-    const CPunkt x(1, 0, 0);
-    CHolz* pErster = cam_schritte::DachHolz(CPunkt(12, 0, 0), CPunkt(14.5, 0.1, 0), x);
-    CHolz* pZweiter = cam_schritte::DachHolz(CPunkt(12, 1, 0), CPunkt(14.5, 1.1, 0), x);
-    ASSERT_TRUE(pErster && pZweiter);
+    CHolz* pErster = nullptr;
+    CHolz* pZweiter = nullptr;
+    ASSERT_TRUE(cam_schritte::ParalleleHoelzer(pErster, pZweiter));
     const double dVorher = Volumen(*pErster->GetKoerper());
 
     Menu(ID_EDIT_CAM);

@@ -7,7 +7,6 @@
 #include "app/tests/CamSchritte.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
-#include "core/iter/SimpleIter.h"
 #include "dialogs/generated/GenericDialog.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "geometry/tests/KoerperTestHilfen.h"
@@ -26,15 +25,6 @@ namespace cam_slot_test
 class UiCamSlot : public erstes_haus::ErstesHausTest
 {
 protected:
-    template <class T> static std::vector<T*> Alle()
-    {
-        std::vector<T*> alle;
-        CTypIter<T> iter(TRUE);
-        for (T* p = iter.GetNext(); p; p = iter.GetNext())
-            alle.push_back(p);
-        return alle;
-    }
-
     CInstalledTamrolDialogFrame m_DialogFrame;
 };
 
@@ -42,10 +32,9 @@ TEST_F(UiCamSlot, TwoPickedHeadsGetOneSlotEachFromOneDialog)
 {
     Menu(ID_FILE_NEW);
     ASSERT_TRUE(cam_schritte::BerechnetesDach());
-    const CPunkt x(1, 0, 0);
-    CHolz* pErster = cam_schritte::DachHolz(CPunkt(12, 0, 0), CPunkt(14.5, 0.1, 0), x);
-    CHolz* pZweiter = cam_schritte::DachHolz(CPunkt(12, 1, 0), CPunkt(14.5, 1.1, 0), x);
-    ASSERT_TRUE(pErster && pZweiter);
+    CHolz* pErster = nullptr;
+    CHolz* pZweiter = nullptr;
+    ASSERT_TRUE(cam_schritte::ParalleleHoelzer(pErster, pZweiter));
     const double dVorher = Volumen(*pErster->GetKoerper());
 
     Menu(ID_EDIT_CAM);
@@ -57,7 +46,7 @@ TEST_F(UiCamSlot, TwoPickedHeadsGetOneSlotEachFromOneDialog)
     erstes_haus::Klicke(*pBlatt, CPunkt(14.4, 1.05, 0));
     erstes_haus::Taste(*pBlatt, VK_RETURN);
 
-    const std::vector<CSchlitzen*> offen = Alle<CSchlitzen>();
+    const std::vector<CSchlitzen*> offen = cam_schritte::Alle<CSchlitzen>();
     ASSERT_EQ(offen.size(), 1u) << "the picks opened one dialog";
     CSchlitzen& dialog = *offen.front();
     auto* pDialog = dynamic_cast<CGenericDialog*>(dialog.GetDialog());
@@ -73,7 +62,7 @@ TEST_F(UiCamSlot, TwoPickedHeadsGetOneSlotEachFromOneDialog)
     pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(pOk->m_hWnd));
     AfxPumpMessages();
 
-    const std::vector<CSchlitzen*> schlitze = Alle<CSchlitzen>();
+    const std::vector<CSchlitzen*> schlitze = cam_schritte::Alle<CSchlitzen>();
     ASSERT_EQ(schlitze.size(), 2u) << "one slot a head, the dialog's object gone";
     for (CHolz* pHolz : {pErster, pZweiter})
         EXPECT_NEAR(dVorher - Volumen(*pHolz->GetKoerper()), 0.12 * 0.04 * 0.1, 1e-9) << "a slot at its end";
@@ -101,7 +90,7 @@ TEST_F(UiCamSlot, ShearCornerForksTheFirstHeadAndTenonsTheSecond)
     ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_SCHERZAPFEN_ZAPFEN));
     erstes_haus::Klicke(*pBlatt, CPunkt(14.45, 0.3, 0));
 
-    const std::vector<CScherzapfen*> verbindungen = Alle<CScherzapfen>();
+    const std::vector<CScherzapfen*> verbindungen = cam_schritte::Alle<CScherzapfen>();
     ASSERT_EQ(verbindungen.size(), 1u);
     EXPECT_EQ(verbindungen.front()->GetErstesHolz(), pGabel);
     EXPECT_EQ(verbindungen.front()->GetZweitesHolz(), pZapfen);

@@ -49,9 +49,10 @@ TEST_F(UiCamTenon, TwoJoistsGetPinsAndTheBeamTheirMortises)
 {
     Menu(ID_FILE_NEW);
     ASSERT_TRUE(cam_schritte::BerechnetesDach());
-    const CPunkt x(1, 0, 0), y(0, 1, 0);
-    CHolz* pErster = cam_schritte::DachHolz(CPunkt(12, 0, 0), CPunkt(14.5, 0.1, 0), x);
-    CHolz* pZweiter = cam_schritte::DachHolz(CPunkt(12, 1, 0), CPunkt(14.5, 1.1, 0), x);
+    const CPunkt y(0, 1, 0);
+    CHolz* pErster = nullptr;
+    CHolz* pZweiter = nullptr;
+    ASSERT_TRUE(cam_schritte::ParalleleHoelzer(pErster, pZweiter));
     CHolz* pTraeger = cam_schritte::DachHolz(CPunkt(14.5, -1, 0), CPunkt(14.7, 2, 0), y);
     const double dTraeger = Volumen(*pTraeger->GetKoerper());
 

@@ -10,8 +10,6 @@
 #include "model/members/Holz.h"
 #include "model/positions/HolzBlattAuswahl.h"
 #include "model/positions/KantenPfette.h"
-#include "model/positions/KantenPositionsVerzeichnis.h"
-#include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/KantenPfetteIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/target/DialogUmgebung.h"
@@ -88,19 +86,7 @@ int CKantenPosition::KantenPfettenBefehl(UINT nBefehl)
             CTraegerKante* pKante = blatt.GetAuswahlKante(i);
             if (!pKante)
                 continue;
-            for (CKantenPosition* pAlt : CKantenPositionsVerzeichnis::AufKante(*pKante))
-            {
-                if (pAlt == this || pAlt->GetNameID() != IDS_KIND_PURLIN)
-                    continue;
-                if (bFragen && pAlt->GetHolzAnzahl() > 0)
-                {
-                    if (nAntwort == 0)
-                        nAntwort = blatt.BestaetigeHoelzerErsetzen() ? 1 : 2;
-                    if (nAntwort != 1)
-                        continue;
-                }
-                CLoeschDienste::Get().LoeschePosition(pAlt);
-            }
+            ErsetzeAndereAufKante(*pKante, IDS_KIND_PURLIN, bFragen, nAntwort);
             if (bErste)
             {
                 // The edited position serves the first edge.

@@ -9,9 +9,7 @@
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/members/Holz.h"
 #include "model/positions/HolzBlattAuswahl.h"
-#include "model/positions/KantenPositionsVerzeichnis.h"
 #include "model/positions/KehlBohle.h"
-#include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/KehlBohleIds.h"
 #include "values/target/DialogUmgebung.h"
 #include "values/text/LanguageStrings.h"
@@ -70,19 +68,7 @@ int CKantenPosition::KehlBohlenBefehl(UINT nBefehl)
             CTraegerKante* pKante = blatt.GetAuswahlKante(i);
             if (!pKante)
                 continue;
-            for (CKantenPosition* pAlt : CKantenPositionsVerzeichnis::AufKante(*pKante))
-            {
-                if (pAlt == this || pAlt->GetNameID() != IDS_KIND_HIP_RAFTER)
-                    continue;
-                if (bFragen && pAlt->GetHolzAnzahl() > 0)
-                {
-                    if (nAntwort == 0)
-                        nAntwort = blatt.BestaetigeHoelzerErsetzen() ? 1 : 2;
-                    if (nAntwort != 1)
-                        continue;
-                }
-                CLoeschDienste::Get().LoeschePosition(pAlt);
-            }
+            ErsetzeAndereAufKante(*pKante, IDS_KIND_HIP_RAFTER, bFragen, nAntwort);
             if (i == 0 && GetTraegerKante() == pKante)
             {
                 positionen.Add(this);

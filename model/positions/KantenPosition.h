@@ -152,6 +152,11 @@ public:
 private:
     // Whether Aktualisieren deletes the position outright.
     BOOL IstZuLoeschen(DWORD dwFlags) const;
+    // The edge commands' replacing (model/computation/KantenPositionErsetzen.cpp): the other
+    // positions of the member kind nArtId on the edge deleted; with bFragen one that holds members
+    // only once the user agreed, asked once over all edges (nAntwort 0 not asked yet, 1 replace,
+    // 2 keep).
+    void ErsetzeAndereAufKante(const CTraegerKante& kante, UINT nArtId, bool bFragen, int& nAntwort) const;
 
     CRefPointer<CTraegerKante> m_pKante;
     CRefPointer<CObjPunkt> m_pAnfang;

@@ -119,6 +119,11 @@ public:
     CHolzMultiPlane* GetKoerperAusListe(int i) const { return m_koerperListe.GetAt(i); }
     int AddKoerperZuListe(CHolzMultiPlane* pKoerper);
     void LeereKoerperListe() { m_koerperListe.RemoveAll(); }
+    void EntferneKoerperAusListe(const CHolzMultiPlane* pKoerper)
+    {
+        if (const int i = m_koerperListe.Find(pKoerper); i >= m_koerperListe.m_nBase)
+            m_koerperListe.RemoveAt(i);
+    }
     int GetKoerperListenAnzahl() const { return m_koerperListe.GetSize(); }
     Feld_Ptr_1<CObjKante>& GetMarkerKanten() { return m_markerKanten; }
     void AddMarkierung(CObjKante* pKante) override;

@@ -183,6 +183,23 @@ TEST_F(KervenAnalyse, ASlopingPurlinGetsNoNotchAndIsLeftToTheIntersection)
     EXPECT_EQ(m_Uebergabe.m_pArbeitsKoerper, pSparren->GetKoerper());
 }
 
+TEST_F(KervenAnalyse, AMemberWithBodyPiecesIsIntersectedByItsFirstPieceWhichThenLeavesIt)
+{
+    // The sloping purlin of the case above stands for itself by a first piece that misses the
+    // rafter: no contact comes of it, and its pieces are gone after the intersection.
+    CHolz* pSparren = Sparren();
+    CHolz* pPfette = Pfette(-0.5, 0.6, 5.0 * kPi / 180.0);
+    const Rahmen abseits{{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {3.5, -0.5, 0}};
+    pPfette->AddKoerperZuListe(Quader(abseits, 1.1, 0.12, 0.12));
+    pPfette->AddKoerperZuListe(pPfette->GetKoerper());
+    const CMaschinenSaetze& liste = Analyse(*pSparren, true);
+
+    EXPECT_TRUE(liste.empty());
+    ASSERT_EQ(m_Uebergabe.m_Verschneidungshoelzer.GetSize(), 1);
+    EXPECT_EQ(m_Gruppen.GetSize(), 0);
+    EXPECT_EQ(pPfette->GetKoerperListenAnzahl(), 0);
+}
+
 TEST_F(KervenAnalyse, WithReplacementNotchesAPurlinEndingInsideGivesAPlainNotchItsMarkerAndALine)
 {
     m_Uebergabe.m_nFamilie = kFamilieMafell;

@@ -1,9 +1,10 @@
 // The notches of bearing members that are lapped with each other where they carry the piece (two
-// purlins joined under a rafter): the machine seat comes from the lap, not from the members'
-// edges, which the lap has cut. The seat lies straight below the lap's joint corner (the highest of
-// the four where the two members' sides meet) on the piece's underside; each lapped member gives
-// one notch, its angle that of the member's direction towards its lap end against the piece's
-// direction in plan, so that the two members of a square splice give two heart notches at one seat.
+// purlins joined under a rafter, on the K1 and P10 families): the machine seat comes from the lap,
+// not from the members' edges, which the lap has cut. The seat lies straight below the lap's joint
+// corner (the highest of the four where the two members' sides meet) on the piece's underside; each
+// lapped member gives one notch, its angle that of the member's direction towards its lap end
+// against the piece's direction in plan, so that two purlins corner-lapped under a hip rafter give
+// two heart notches at one seat.
 //
 // A joint corner outside the piece's width gives no notch: one member's body, copied, has the
 // corner cut off by a block of 1, 2 and 3 m from its three faces there, and that copy stands for

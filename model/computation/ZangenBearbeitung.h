@@ -30,7 +30,9 @@ public:
     // The tie pass of the division's tie, or of every member of every position of the division
     // (positions in list order, pieces 1..n) when the tie is null.
     CZangenBearbeitung(CZangenTeilung& teilung, CHolz* pZange);
-    // The purlin pass; nothing for a member whose kind is not "Purlin".
+    // The purlin pass; nothing for a member whose kind is not "Purlin". Its tie-purlin bolts go and
+    // are made anew with the divisions found before they went, so that the ties of a division whose
+    // band the purlin left lose their cogs too.
     explicit CZangenBearbeitung(CHolz& pfette);
 
     // The band of the division: its top and bottom height.

@@ -259,6 +259,11 @@ TEST_F(ZangenBearbeitung, TheCrossingOfTwoMembersAndTheBoltsPoint)
     EXPECT_NEAR(punkt.x, 2.08, 1e-9);
     EXPECT_NEAR(punkt.y, 0.03, 1e-9);
     EXPECT_EQ(nQuer, 0) << "the tie's width lies in the crossing plane";
+    // A purlin rolled about its axis: its width leaves the plane.
+    const CPunkt x(0, 1, 0), z(0.6, 0, 0.8);
+    static_cast<CBasePosition*>(m_pPfette->GetPosition())->SetRahmen({x, z.Kreuzprodukt(x), z, CPunkt()});
+    ASSERT_TRUE(BolzenPunkt(*m_pPfette, *m_pZange, punkt, nQuer));
+    EXPECT_EQ(nQuer, 1);
     EXPECT_FALSE(KreuzungsPunkte(*m_pZange, *m_pSparrenLinks, ebene, p, q, x1, x2)) << "parallel members";
 }
 } // namespace zangen_bearbeitung_test

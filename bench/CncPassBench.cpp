@@ -58,6 +58,29 @@ void Zaehle(benchmark::State& state, std::size_t nHoelzer)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(nHoelzer));
 }
 
+// The member pass over the members, each collected with a new record list, as often as the bench
+// asks; the pieces and records of the last run are counted.
+void Durchlaufe(benchmark::State& state, const std::vector<CHolz*>& hoelzer)
+{
+    CBankUebergabe uebergabe(CString(Host().Path("").c_str()));
+    uebergabe.m_bMarkierungMitText = 1;
+    for (auto _ : state)
+    {
+        for (CHolz* pHolz : hoelzer)
+        {
+            uebergabe.m_Hoelzer.Add(pHolz);
+            pHolz->NeueMaschinenListe();
+        }
+        uebergabe.m_nStuecke = uebergabe.m_nSaetze = 0;
+        if (!uebergabe.HoelzerDurchlaufen())
+            return state.SkipWithError("the pass failed");
+    }
+    uebergabe.SchliesseFehlerDatei();
+    state.counters["pieces"] = static_cast<double>(uebergabe.m_nStuecke);
+    state.counters["records"] = static_cast<double>(uebergabe.m_nSaetze);
+    Zaehle(state, hoelzer.size());
+}
+
 // The reference: the analysis alone of every member.
 void BM_DachAnalyse(benchmark::State& state)
 {
@@ -80,24 +103,7 @@ void BM_DachDurchlauf(benchmark::State& state)
     const std::unique_ptr<SDachHoelzer> pDach = GebautesDach(state);
     if (!pDach)
         return;
-    CBankUebergabe uebergabe(CString(Host().Path("").c_str()));
-    uebergabe.m_bMarkierungMitText = 1;
-    const std::vector<CHolz*> hoelzer = pDach->Hoelzer();
-    for (auto _ : state)
-    {
-        for (CHolz* pHolz : hoelzer)
-        {
-            uebergabe.m_Hoelzer.Add(pHolz);
-            pHolz->NeueMaschinenListe();
-        }
-        uebergabe.m_nStuecke = uebergabe.m_nSaetze = 0;
-        if (!uebergabe.HoelzerDurchlaufen())
-            return state.SkipWithError("the pass failed");
-    }
-    uebergabe.SchliesseFehlerDatei();
-    state.counters["pieces"] = static_cast<double>(uebergabe.m_nStuecke);
-    state.counters["records"] = static_cast<double>(uebergabe.m_nSaetze);
-    Zaehle(state, hoelzer.size());
+    Durchlaufe(state, pDach->Hoelzer());
 }
 BENCHMARK(BM_DachDurchlauf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -243,23 +249,7 @@ void BM_GepfettetesDachDurchlauf(benchmark::State& state)
     SGepfettetesDach dach(state);
     if (!dach.pDach)
         return;
-    CBankUebergabe uebergabe(CString(Host().Path("").c_str()));
-    uebergabe.m_bMarkierungMitText = 1;
-    for (auto _ : state)
-    {
-        for (CHolz* pHolz : dach.hoelzer)
-        {
-            uebergabe.m_Hoelzer.Add(pHolz);
-            pHolz->NeueMaschinenListe();
-        }
-        uebergabe.m_nStuecke = uebergabe.m_nSaetze = 0;
-        if (!uebergabe.HoelzerDurchlaufen())
-            return state.SkipWithError("the pass failed");
-    }
-    uebergabe.SchliesseFehlerDatei();
-    state.counters["pieces"] = static_cast<double>(uebergabe.m_nStuecke);
-    state.counters["records"] = static_cast<double>(uebergabe.m_nSaetze);
-    Zaehle(state, dach.hoelzer.size());
+    Durchlaufe(state, dach.hoelzer);
 }
 BENCHMARK(BM_GepfettetesDachDurchlauf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -4,7 +4,7 @@
 // in its plane's division as the building computation asks for it: the cut range, the copies of the
 // range and the plane set, the trimmers, fillers and oblique trimmers, every trimmer with its member
 // and every pentagon with its two oblique trimmers; and the chimneys' penetration answers of every
-// roof plane. Then eight roof windows in the front plane, recomputed as the window's OK recomputes
+// roof plane. Then eight roof windows in the two long planes, recomputed as the window's OK recomputes
 // them: obstruction, body with frame and pane, cut range and trimming. Beside them the plain member
 // cut of the roof's rafters, the reference; linked with MemberCutBench.cpp, so that
 // member_cut_bench's cut runs in the same process.
@@ -23,7 +23,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -205,9 +207,11 @@ void BM_KaminDurchdringungen(benchmark::State& state)
 }
 BENCHMARK(BM_KaminDurchdringungen)->Unit(benchmark::kMillisecond);
 
-// The roof with eight roof windows 0.94 wide and 1.18 long in its front plane, four with their
-// upper edges 1.5 and four 2.5 above the eaves, with the allowances and clearances of the worked
-// example.
+// The roof with eight roof windows 0.94 wide and 1.18 long, four in each long plane, two with their
+// upper edges 1.5 and two 2.5 above the eaves, with the allowances and clearances of the worked
+// example. A window's position along the eaves is measured in its plane's plan frame, whose origin
+// (the plan's, dropped onto the plane) and direction the back plane has turned half round: there
+// the positions start at the frame's least coordinate on the plane.
 struct SDachfensterDach : CSparrenDach
 {
     std::vector<SOeffnung> fenster;
@@ -218,18 +222,19 @@ struct SDachfensterDach : CSparrenDach
         {
             CEbene ebene;
             pFlaeche->GetEbene(ebene);
-            if (ebene.GetNormale().y > -0.5)
-                continue; // a hip end or the back plane
-            for (const auto& [h, x] :
-                 {std::pair{1.5, 1.8}, std::pair{1.5, 3.4}, std::pair{1.5, 5.0}, std::pair{1.5, 6.6},
-                  std::pair{2.5, 2.6}, std::pair{2.5, 3.7}, std::pair{2.5, 4.8}, std::pair{2.5, 5.9}})
+            const CPunkt& n = ebene.GetNormale();
+            if (std::abs(n.y) < 0.5)
+                continue; // a hip end
+            const bool bVorne = n.y < 0;
+            const double dAnfang = KleinsteLaengsKoordinate(*pFlaeche);
+            for (const auto& [h, x] : bVorne ? kVorne : kHinten)
             {
                 SOeffnung& o = fenster.emplace_back();
                 auto pFenster = std::make_unique<CDachFenster>();
                 pFenster->SetTraegerFlaeche(pFlaeche);
                 pFenster->InitFenster(FALSE);
                 pFenster->SetzeHolzmasse(0.08, 0.16, 0.08, 0.16, 0.08, 0.16, 0.08, 0.16);
-                pFenster->GetStoerung()->m_X = Double(x);
+                pFenster->GetStoerung()->m_X = Double(dAnfang + x);
                 pFenster->GetStoerung()->m_Breite = Double(0.94);
                 pFenster->m_Laenge = Double(1.18);
                 pFenster->m_ObereHoehe = Double(h);
@@ -242,6 +247,26 @@ struct SDachfensterDach : CSparrenDach
                 o.set.reset(ErzeugeGesbeFla(pFlaeche, CGesbeFla::kStufeUebernehmen));
             }
         }
+    }
+
+    // Upper height and position along the eaves of the windows of each plane.
+    static constexpr std::pair<double, double> kVorne[] = {{1.5, 1.8}, {1.5, 5.0}, {2.5, 2.6}, {2.5, 4.8}};
+    static constexpr std::pair<double, double> kHinten[] = {{1.5, 3.4}, {1.5, 6.6}, {2.5, 3.7}, {2.5, 5.9}};
+
+    // Where the plane begins along its reference direction in its plan frame.
+    static double KleinsteLaengsKoordinate(const CTraegerFlaeche& flaeche)
+    {
+        CArray<CPunkt*> ecken;
+        flaeche.GetPunkte(ecken);
+        double dAnfang = std::numeric_limits<double>::max();
+        for (int i = 0; i < ecken.GetSize(); ++i)
+        {
+            CPunkt lokal = *ecken[i];
+            TransformiereZwischenObjektenBezug(lokal, nullptr, &flaeche);
+            dAnfang = std::min(dAnfang, lokal.x);
+            delete ecken[i];
+        }
+        return dAnfang;
     }
 };
 

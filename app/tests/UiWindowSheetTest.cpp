@@ -531,6 +531,9 @@ TEST_F(UiWindowSheet, TheSkylightDialogsPlanPreviewIsDrawnOnTheSheetUntilTheDial
     double dOben = 0.0;
     ASSERT_TRUE(pFlaeche->GetHoehenbereich(dUnten, dOben));
     tippe(IDV_DACHFENSTER_POSITION, 4.0);
+    // Without an upper height the quadrangle lies below the eaves, where nothing else is drawn.
+    const std::vector<CPunkt> zuerst = m_pFenster->GetVorschau();
+    ASSERT_EQ(zuerst.size(), 4u);
     tippe(IDV_DACHFENSTER_OBERE_HOEHE, dUnten + 2.0 - CZangenDienste::Get().GetAktivesGeschossHoehe());
     tippe(IDV_DACHFENSTER_BREITE, 0.94);
     const std::vector<CPunkt> vorschau = m_pFenster->GetVorschau();
@@ -548,6 +551,11 @@ TEST_F(UiWindowSheet, TheSkylightDialogsPlanPreviewIsDrawnOnTheSheetUntilTheDial
                         .count(RGB(0, 0, 0)) > 0)
             << "side " << i << " drawn black";
     }
+    EXPECT_EQ(
+        erstes_haus::FarbenBei(bild, bereich, 0.5 * (zuerst[1] + zuerst[2]), "ui-window-skylight-preview.bmp")
+            .count(RGB(0, 0, 0)),
+        0u)
+        << "the quadrangle the height moved is gone";
 
     pDialog->SendMessage(WM_COMMAND, IDCANCEL);
     AfxPumpMessages();

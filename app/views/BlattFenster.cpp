@@ -497,9 +497,9 @@ void CBlattFenster::ZeigeVorschau(const std::vector<CPunkt>& ecken)
     if (ecken == m_Vorschau)
         return;
     m_Vorschau = ecken;
-    // The view is painted anew with the quadrangle on top, or without it.
+    // The view is painted anew on a cleared background, the quadrangle on top or gone.
     if (GetSafeHwnd())
-        Invalidate(FALSE);
+        Invalidate(TRUE);
 }
 
 int CBlattFenster::DOnZeichnen(CDC* pDC)

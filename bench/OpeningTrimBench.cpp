@@ -5,7 +5,8 @@
 // range and the plane set, the trimmers, fillers and oblique trimmers, every trimmer with its member
 // and every pentagon with its two oblique trimmers; and the chimneys' penetration answers of every
 // roof plane. Then eight roof windows in the two long planes, recomputed as the window's OK recomputes
-// them: obstruction, body with frame and pane, cut range and trimming. Beside them the plain member
+// them: obstruction, body with frame and pane, cut range and trimming; and one window's OK with its
+// plane's division computed anew. Beside them the plain member
 // cut of the roof's rafters, the reference; linked with MemberCutBench.cpp, so that
 // member_cut_bench's cut runs in the same process.
 #include "BenchSprache.h"
@@ -28,6 +29,7 @@
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -118,7 +120,7 @@ struct SOeffnungsDach : CSparrenDach
 
 // Every opening's cut range and trimming in its division, as the building computation runs them;
 // how many got trimmers.
-int Trimme(std::vector<SOeffnung>& oeffnungen)
+int Trimme(std::span<SOeffnung> oeffnungen)
 {
     int nGetrimmt = 0;
     for (SOeffnung& o : oeffnungen)
@@ -147,7 +149,7 @@ int Trimme(std::vector<SOeffnung>& oeffnungen)
 }
 
 // The members the trimmers of every opening built, and the oblique trimmers of all of them.
-std::pair<int, int> TrimmerHoelzer(std::vector<SOeffnung>& oeffnungen)
+std::pair<int, int> TrimmerHoelzer(std::span<SOeffnung> oeffnungen)
 {
     int nHoelzer = 0;
     int nSchraege = 0;
@@ -295,6 +297,50 @@ void BM_DachfensterNeuBerechnen(benchmark::State& state)
     state.counters["trimmer members"] = static_cast<double>(nHoelzer);
 }
 BENCHMARK(BM_DachfensterNeuBerechnen)->Unit(benchmark::kMillisecond);
+
+// One roof window's OK, as its dialog's confirm recomputes it: the window's obstruction, body, frame
+// and pane, then its plane's division anew, the plane's rafters stepped from their pattern and every
+// roof window of the plane trimmed in it again.
+void BM_DachfensterBestaetigen(benchmark::State& state)
+{
+    SDachfensterDach dach;
+    CTraegerFlaeche* pFlaeche = dach.fenster.front().oeffnung->GetTraegerFlaeche();
+    // The windows of a plane follow each other.
+    const auto ende =
+        std::find_if(dach.fenster.begin(), dach.fenster.end(),
+                     [&](const SOeffnung& o) { return o.oeffnung->GetTraegerFlaeche() != pFlaeche; });
+    const std::span<SOeffnung> ebene(dach.fenster.data(),
+                                     static_cast<std::size_t>(ende - dach.fenster.begin()));
+    std::vector<SGlied*> sparren;
+    for (const auto& s : dach.sparren)
+        if (s->flaechen.Enthaelt(pFlaeche))
+            sparren.push_back(s.get());
+    // The plane's other windows were confirmed before.
+    for (SOeffnung& o : ebene)
+    {
+        auto& frueher = static_cast<CDachFenster&>(*o.oeffnung);
+        frueher.BerechneStoerung();
+        frueher.BerechneKoerper();
+        frueher.BaueTeile();
+    }
+    auto& fenster = static_cast<CDachFenster&>(*ebene.front().oeffnung);
+    CHolzAusmittlung ausmittlung;
+    int nGetrimmt = 0;
+    int nSparren = 0;
+    for (auto _ : state)
+    {
+        fenster.BerechneStoerung();
+        fenster.BerechneKoerper();
+        fenster.BaueTeile();
+        nSparren = GliedSchritte(sparren, ausmittlung);
+        benchmark::DoNotOptimize(nGetrimmt = Trimme(ebene));
+    }
+    if (nGetrimmt != static_cast<int>(ebene.size()) || nSparren == 0)
+        return state.SkipWithError("the plane's rafters or roof windows were not computed again");
+    state.counters["plane rafters"] = static_cast<double>(nSparren);
+    state.counters["plane roof windows"] = static_cast<double>(nGetrimmt);
+}
+BENCHMARK(BM_DachfensterBestaetigen)->Unit(benchmark::kMillisecond);
 
 // The plain member cut of the same roof's rafters from their contour.
 void BM_SparrenSchnitt(benchmark::State& state)

@@ -6,9 +6,8 @@
 // and every pentagon with its two oblique trimmers; and the chimneys' penetration answers of every
 // roof plane. Then eight roof windows in the two long planes, recomputed as the window's OK recomputes
 // them: obstruction, body with frame and pane, cut range and trimming; and one window's OK with its
-// plane's division computed anew. Beside them the plain member
-// cut of the roof's rafters, the reference; linked with MemberCutBench.cpp, so that
-// member_cut_bench's cut runs in the same process.
+// plane's division computed anew. Beside them the plain member cut of the roof's rafters, the
+// reference; linked with MemberCutBench.cpp, so that member_cut_bench's cut runs in the same process.
 #include "BenchSprache.h"
 #include "HausPlaene.h"
 #include "SparrenTeilungen.h"

@@ -103,8 +103,8 @@ struct SOeffnungsDach : CSparrenDach
     }
 
     // The opening's hole w × h at (x, y) in plan, on the plane and its division.
-    static void Lege(SOeffnung& o, CTraegerFlaeche* pFlaeche, CTeilung* pTeilung, double x, double y, bool bVorne,
-                     double w, double h)
+    static void Lege(SOeffnung& o, CTraegerFlaeche* pFlaeche, CTeilung* pTeilung, double x, double y,
+                     bool bVorne, double w, double h)
     {
         o.oeffnung->SetzeHolzmasse(0.12, 0.06, 0.14, 0.06, 0.10, 0.06, 0.08, 0.06);
         CPunkt lokal(x, y, bVorne ? y : 8.0 - y);

@@ -40,8 +40,8 @@ void CBlattHolz::OnBeisparrenEinfuegen()
 void CBlattHolz::StarteBeisparrenKantenwahl()
 {
     m_pAktuelleTeilung = CTeilung::FindeTeilung(dynamic_cast<CTraegerFlaeche*>(GetAuswahlHolz(0)));
-    const CRefPointer<CWZBase> pWahl(
-        new CWZ_Beisparren_Kantenwahl(ID_BEISPARREN_UNTERE_KANTE, this, GetBereich(0), nullptr, TRUE));
+    m_bEingabeBeendet =
+        !CWZ_Beisparren_Kantenwahl::Starte(ID_BEISPARREN_UNTERE_KANTE, this, GetBereich(0), nullptr, FALSE);
 }
 
 BOOL CBlattHolz::BeisparrenWahlBeendet(const CWZBase& tool)

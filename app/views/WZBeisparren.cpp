@@ -51,23 +51,32 @@ CPunkt Blickrichtung(const CArbeitsBereich* pBereich)
 // ---- the bounding edges
 
 CWZ_Beisparren_Kantenwahl::CWZ_Beisparren_Kantenwahl(UINT nToolId, CBlattHolz* pBlatt,
-                                                     CArbeitsBereich* pBereich, CObjKante* pVorherige,
-                                                     BOOL bStarten)
+                                                     CArbeitsBereich* pBereich, CObjKante* pVorherige)
     : CWZKantenAuswahl<CKante>(nToolId, pBlatt, pBereich, this, 0, kEineKante, nullptr, nullptr, 0,
                                CWZBase::kOption2),
-      m_pHolzBlatt(pBlatt)
+      m_pHolzBlatt(pBlatt), m_pKante(pVorherige)
+{
+    m_wOptionen |= CWZBase::kOption20;
+    BerechneKandidaten();
+}
+
+bool CWZ_Beisparren_Kantenwahl::Starte(UINT nToolId, CBlattHolz* pBlatt, CArbeitsBereich* pBereich,
+                                       CObjKante* pVorherige, BOOL bAktuellBehalten)
 {
     try
     {
-        m_pKante = pVorherige;
-        m_wOptionen |= CWZBase::kOption20;
-        BerechneKandidaten();
-        if (Start(bStarten))
-            SetStatusText(nToolId);
+        // Held while it starts: a pick without candidates does not, and goes.
+        const CRefPointer<CWZ_Beisparren_Kantenwahl> pWahl(
+            new CWZ_Beisparren_Kantenwahl(nToolId, pBlatt, pBereich, pVorherige));
+        if (!pWahl->Start(bAktuellBehalten))
+            return false;
+        pWahl->SetStatusText(nToolId);
+        return true;
     }
     catch (...)
     {
         MeldeBefehlsFehler("CWZ_Beisparren_Kantenwahl");
+        return false;
     }
 }
 
@@ -80,6 +89,12 @@ bool CWZ_Beisparren_Kantenwahl::LaeuftLaengsTraufe(const CKante& kante, double d
 }
 
 void CWZ_Beisparren_Kantenwahl::BerechneKandidaten()
+{
+    LadeKandidaten();
+    m_pHolzBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisMittelpunkt, nullptr);
+}
+
+void CWZ_Beisparren_Kantenwahl::LadeKandidaten()
 {
     RemoveAllObjekte();
     const auto* pFlaeche = dynamic_cast<const CTraegerFlaeche*>(m_pHolzBlatt->GetAuswahlHolz(0));
@@ -99,7 +114,6 @@ void CWZ_Beisparren_Kantenwahl::BerechneKandidaten()
         }
         SetzeKanten(pKanten, TRUE);
     }
-    m_pHolzBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisMittelpunkt, nullptr);
 }
 
 void CWZ_Beisparren_Kantenwahl::TCB_OnEnd(const CWZBase&)
@@ -113,8 +127,7 @@ void CWZ_Beisparren_Kantenwahl::TCB_OnEnd(const CWZBase&)
         m_pHolzBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
         if (GetToolID() == ID_BEISPARREN_UNTERE_KANTE)
         {
-            const CRefPointer<CWZBase> pObere(new CWZ_Beisparren_Kantenwahl(
-                ID_BEISPARREN_OBERE_KANTE, m_pHolzBlatt, GetBereich(), pKante, TRUE));
+            Starte(ID_BEISPARREN_OBERE_KANTE, m_pHolzBlatt, GetBereich(), pKante, TRUE);
             return;
         }
         if (GetToolID() != ID_BEISPARREN_OBERE_KANTE || !pKante || !m_pKante)
@@ -126,8 +139,8 @@ void CWZ_Beisparren_Kantenwahl::TCB_OnEnd(const CWZBase&)
             CWZ_Beisparren_Kantenverschieben::Fuehrungskante(*m_pKante, *pKante, Blickrichtung(GetBereich()));
         if (!pFuehrung)
             ThrowNullPointer();
-        const CRefPointer<CWZBase> pVerschieben(new CWZ_Beisparren_Kantenverschieben(
-            ID_BEISPARREN_POSITION, m_pHolzBlatt, GetBereich(), pKanten, pFuehrung, TRUE));
+        CWZ_Beisparren_Kantenverschieben::Starte(ID_BEISPARREN_POSITION, m_pHolzBlatt, GetBereich(), pKanten,
+                                                 pFuehrung, TRUE);
     }
     catch (...)
     {
@@ -175,25 +188,33 @@ bool CWZ_Beisparren_Kantenverschieben::PositionsWert(const CPunkt& punkt, const 
 CWZ_Beisparren_Kantenverschieben::CWZ_Beisparren_Kantenverschieben(UINT nToolId, CBlattHolz* pBlatt,
                                                                    CArbeitsBereich* pBereich,
                                                                    CRefObjectArray<CObjKante>* pKanten,
-                                                                   CObjKante* pFuehrung, BOOL bStarten)
+                                                                   CObjKante* pFuehrung)
     : CWZKanteVerschieben(nToolId, pBlatt, pBereich, this, pFuehrung ? pFuehrung->GetRichtung() : CPunkt()),
-      m_pHolzBlatt(pBlatt)
+      m_pHolzBlatt(pBlatt), m_pKanten(pKanten), m_pFuehrung(pFuehrung), m_pEndpunkt(new CObjPunkt)
 {
     if (!pFuehrung)
         ThrowNullPointer();
+    m_Fuehrungsrichtung = Richtung(pFuehrung->GetRichtung());
+    m_wOptionen |= CWZBase::kOption20;
+}
+
+bool CWZ_Beisparren_Kantenverschieben::Starte(UINT nToolId, CBlattHolz* pBlatt, CArbeitsBereich* pBereich,
+                                              CRefObjectArray<CObjKante>* pKanten, CObjKante* pFuehrung,
+                                              BOOL bAktuellBehalten)
+{
     try
     {
-        m_pFuehrung = pFuehrung;
-        m_pKanten = pKanten;
-        m_pEndpunkt = new CObjPunkt;
-        m_Fuehrungsrichtung = Richtung(pFuehrung->GetRichtung());
-        m_wOptionen |= CWZBase::kOption20;
-        if (Start(bStarten))
-            SetStatusText(nToolId);
+        const CRefPointer<CWZ_Beisparren_Kantenverschieben> pVerschieben(
+            new CWZ_Beisparren_Kantenverschieben(nToolId, pBlatt, pBereich, pKanten, pFuehrung));
+        if (!pVerschieben->Start(bAktuellBehalten))
+            return false;
+        pVerschieben->SetStatusText(nToolId);
+        return true;
     }
     catch (...)
     {
         MeldeBefehlsFehler("Fehlerin:CWZKanteVerschieben(_uiToolID ,_pBlatt ,_pBereich , this ,_pktKante)");
+        return false;
     }
 }
 

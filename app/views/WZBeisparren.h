@@ -20,14 +20,18 @@ class CBlattHolz;
 class CWZ_Beisparren_Kantenwahl : public CWZKantenAuswahl<CKante>, public CWZCallback
 {
 public:
-    // After the lower edge the previous edge is that edge; with bStarten the tool starts.
+    // After the lower edge the previous edge is that edge; the candidates are computed.
     CWZ_Beisparren_Kantenwahl(UINT nToolId, CBlattHolz* pBlatt, CArbeitsBereich* pBereich,
-                              CObjKante* pVorherige, BOOL bStarten);
+                              CObjKante* pVorherige);
+    // A new pick started on the sheet with its prompt (the start flag Start's); whether it runs. A
+    // failure is told to the user.
+    static bool Starte(UINT nToolId, CBlattHolz* pBlatt, CArbeitsBereich* pBereich, CObjKante* pVorherige,
+                       BOOL bAktuellBehalten);
     // The edges of the area's drawing whose plan direction is that of the eaves of the sheet's
     // selected roof plane, either way; none without a selected plane, or in an area that offers no
-    // edges.
+    // edges. The sheet is shown again with them; a sheet's rebuild offers them anew without that.
     void BerechneKandidaten();
-    void ReloadObjekte() override { BerechneKandidaten(); }
+    void ReloadObjekte() override { LadeKandidaten(); }
     // The lower edge goes on to the upper one's pick, the upper one to the shift of the place.
     void TCB_OnEnd(const CWZBase& tool) override;
 
@@ -36,6 +40,8 @@ public:
     static bool LaeuftLaengsTraufe(const CKante& kante, double dTraufRichtung);
 
 private:
+    void LadeKandidaten();
+
     CBlattHolz* m_pHolzBlatt;
     CRefPointer<CObjKante> m_pKante;
 };
@@ -46,8 +52,10 @@ public:
     // The guide edge's direction is the shift's line; a missing guide edge raises the null-pointer
     // failure.
     CWZ_Beisparren_Kantenverschieben(UINT nToolId, CBlattHolz* pBlatt, CArbeitsBereich* pBereich,
-                                     CRefObjectArray<CObjKante>* pKanten, CObjKante* pFuehrung,
-                                     BOOL bStarten);
+                                     CRefObjectArray<CObjKante>* pKanten, CObjKante* pFuehrung);
+    // A new shift started on the sheet with its prompt; whether it runs. A failure is told.
+    static bool Starte(UINT nToolId, CBlattHolz* pBlatt, CArbeitsBereich* pBereich,
+                       CRefObjectArray<CObjKante>* pKanten, CObjKante* pFuehrung, BOOL bAktuellBehalten);
     // The shim rafter at the place of the shifted line, its dialog open.
     void TCB_OnEnd(const CWZBase& tool) override;
 

@@ -97,7 +97,7 @@ void CBeisparren::SetBeisparrenPosition(CBeisparrenTeilungsPosition* pPosition)
     m_pBeisparrenPosition = pPosition;
 }
 
-void CBeisparren::KoerperNachbearbeiten(CBasePosition& /*position*/, CHolz& holz)
+void CBeisparren::KoerperNachbearbeiten(CBasePosition& position, CHolz& holz)
 {
     const CRefObjectArray<CObjKante>* pKanten =
         m_pBeisparrenPosition ? m_pBeisparrenPosition->GetBegrenzungskanten() : nullptr;
@@ -109,7 +109,8 @@ void CBeisparren::KoerperNachbearbeiten(CBasePosition& /*position*/, CHolz& holz
             pBearbeitung->IstUserBearbeitung() == kEigenerSchnitt)
             alte.push_back(pBearbeitung);
 
-    const CTraegerFlaeche* pTraeger = holz.GetTraegerFlaeche();
+    // The member's carrier plane, the one its position answers.
+    const CTraegerFlaeche* pTraeger = position.GetTraegerFlaeche();
     const CObjKante* pUnten = pKanten->GetSize() >= 1 ? pKanten->GetAt(pKanten->m_nBase) : nullptr;
     const CObjKante* pOben = pKanten->GetSize() >= 2 ? pKanten->GetAt(pKanten->m_nBase + 1) : nullptr;
     if (pTraeger && pUnten && pOben)

@@ -172,10 +172,12 @@ TEST_F(UiShimRafter, CancellingDeletesANewOneAndKeepsAnExistingValidOne)
 {
     // The dialog's Cancel of a new shim rafter: the sheet deletes it when the posted command comes.
     const CRefPointer<CBeisparrenTeilungsPosition> pNeu = Beisparren();
+    const CRefPointer<CBeisparren> pNeuesMuster(pNeu->GetBeisparren());
     pNeu->DOnRollBack(0, nullptr);
     EXPECT_TRUE(IstNochDa(pNeu)) << "until the sheet hears of it";
     AfxPumpMessages();
     EXPECT_FALSE(IstNochDa(pNeu)) << "a new shim rafter goes with its cancelled dialog";
+    EXPECT_FALSE(pNeuesMuster->IsInDataBase()) << "and its own pattern with it";
 
     // Confirmed, it is no longer new; edited again and cancelled, it stays as it was.
     const CRefPointer<CBeisparrenTeilungsPosition> pBestehend = Beisparren();

@@ -63,6 +63,12 @@ void CBlattHolz::OnBeisparrenVerwerfen()
             !pMuster || !pMuster->IstQuerschnittGueltig())
             ungueltige.emplace_back(pPosition);
     for (const CRefPointer<CBeisparrenTeilungsPosition>& pPosition : ungueltige)
+    {
+        // The shim rafter's pattern is its own: it goes with it.
+        const CRefPointer<CBeisparren> pMuster(pPosition->GetBeisparren());
         CLoeschDienste::Get().LoeschePosition(pPosition);
+        if (pMuster && pMuster->IsInDataBase())
+            pMuster->RemoveFromDataBase();
+    }
     Aktualisieren();
 }

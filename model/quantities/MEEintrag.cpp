@@ -35,6 +35,12 @@ void CMEEintragArray::AddLaengeVolumen(double laenge, double breite, double hoeh
         pZeile->m_Menge[CMEEintrag::kVolumen] += volumen;
         return;
     }
+    AddLaengeVolumenEinzeln(laenge, breite, hoehe, text);
+}
+
+void CMEEintragArray::AddLaengeVolumenEinzeln(double laenge, double breite, double hoehe, const CString& text)
+{
+    const double volumen = laenge * breite * hoehe;
     CMEEintrag& zeile = Neu(text);
     zeile.m_Abmessung[0] = laenge;
     zeile.m_Abmessung[1] = breite;

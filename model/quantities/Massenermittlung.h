@@ -163,6 +163,8 @@ private:
     // Appends the entry to the catalogue, made from its text id; answers it.
     CMEXEintrag& Katalog(std::unique_ptr<CMEXEintrag> eintrag, unsigned textId, int bereich, int variante,
                          int aufteilung);
+    // A text entry of the line, key "0:", appended.
+    CMEXEintrag& NeuerEintrag(const CString& zeile);
     // One progress step of the compute pass.
     void Schritt();
     // The planed length of the member's body or piece by the planing calculator (0 without one).

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/quantities/MEXListe.h"
+#include "model/quantities/MengenQuellen.h"
 
 // The construction layer's area: massive layers with m_Variante 7, the others otherwise; for
 // traditional dormer walls (m_Bereich 6) the walls of the dormers without framing, windows above
@@ -72,14 +73,6 @@ class CMEXSchwellenverankerung : public CMEXEintrag
 public:
     using CMEXEintrag::CMEXEintrag;
     void Berechne() override;
-};
-
-// The accessories laid along external walls, measured by their bodies.
-enum class WandZubehoer
-{
-    Zinkabkantung,
-    Lueftungsprofil,
-    Sockeltrogprofil,
 };
 
 // The summed length of one accessory kind along its carrier plane (zinc flashing: its sloped faces

@@ -6,7 +6,7 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/layers/Schichten.h"
-#include "model/quantities/HolzStuecke.h"
+#include "model/quantities/MassenHoelzer.h"
 #include "model/quantities/Massenermittlung.h"
 #include "model/quantities/MengenQuellen.h"
 #include "model/roof/DachflaechenDialogTyp.h"

@@ -6,7 +6,7 @@
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/layers/Schichten.h"
-#include "model/quantities/HolzStuecke.h"
+#include "model/quantities/MassenHoelzer.h"
 #include "model/quantities/Massenermittlung.h"
 #include "model/quantities/MengenQuellen.h"
 
@@ -77,11 +77,13 @@ void CMEXDeckenhoelzer::Berechne()
         FuerHoelzer(CMassenermittlung::QueryBalkenlage() && QueryKeinStahl(),
                     [this](const CHolz& holz)
                     {
-                        for (const SHolzStueck& stueck : HolzStuecke(holz))
-                        {
-                            m_Menge[CMEEintrag::kLaenge] += stueck.dLaenge;
-                            m_Menge[CMEEintrag::kVolumen] += stueck.Volumen();
-                        }
+                        FuerStuecke(holz,
+                                    [&](const SHolzStueck& stueck)
+                                    {
+                                        m_Menge[CMEEintrag::kLaenge] += stueck.dLaenge;
+                                        m_Menge[CMEEintrag::kVolumen] +=
+                                            stueck.dLaenge * stueck.dBreite * stueck.dHoehe;
+                                    });
                     });
     m_bBerechnet = true;
 }

@@ -3,7 +3,7 @@
 #include "model/machining/KopfBearbeitung.h"
 #include "model/openings/Gaupe.h"
 #include "model/openings/GeschossAbfragen.h"
-#include "model/quantities/HolzStuecke.h"
+#include "model/quantities/MassenHoelzer.h"
 #include "model/quantities/Massenermittlung.h"
 #include "model/trusses/StrebenBock.h"
 #include "sprache/common/ids/MassenKatalogIds.h"
@@ -79,12 +79,13 @@ void CMEXSchifter::Berechne()
                 {
                     if (!IstHolzArt(holz, {IDS_KIND_RAFTER}) || holz.GetSchiftArt() == 0)
                         return;
-                    for (const SHolzStueck& stueck : HolzStuecke(holz))
-                    {
-                        if (m_Einheit >= CMEEintrag::kLaenge && m_Einheit <= CMEEintrag::kVolumen)
-                            m_Menge[m_Einheit] += stueck.dLaenge;
-                        ++m_Anzahl;
-                    }
+                    FuerStuecke(holz,
+                                [&](const SHolzStueck& stueck)
+                                {
+                                    if (m_Einheit >= CMEEintrag::kLaenge && m_Einheit <= CMEEintrag::kVolumen)
+                                        m_Menge[m_Einheit] += stueck.dLaenge;
+                                    ++m_Anzahl;
+                                });
                 });
     m_bBerechnet = true;
 }
@@ -96,8 +97,8 @@ void CMEXGratKehlsparren::Berechne()
                 [this](const CHolz& holz)
                 {
                     if (IstHolzArt(holz, {IDS_KIND_EDGE_RAFTER, IDS_KIND_HIP_RAFTER}))
-                        for (const SHolzStueck& stueck : HolzStuecke(holz))
-                            m_Menge[CMEEintrag::kLaenge] += stueck.dLaenge;
+                        FuerStuecke(holz, [&](const SHolzStueck& stueck)
+                                    { m_Menge[CMEEintrag::kLaenge] += stueck.dLaenge; });
                 });
     m_bBerechnet = true;
 }
@@ -184,11 +185,13 @@ void CMEXGaupe::Berechne()
                         return;
                     for (const auto& [pGaupe, nArt] : gezaehlte)
                         if (holz.IstInGaupe(pGaupe))
-                            for (const SHolzStueck& stueck : HolzStuecke(holz))
-                            {
-                                m_Arten[nArt].m_Menge[CMEEintrag::kLaenge] += stueck.dLaenge;
-                                m_Arten[nArt].m_Menge[CMEEintrag::kVolumen] += stueck.Volumen();
-                            }
+                            FuerStuecke(holz,
+                                        [&](const SHolzStueck& stueck)
+                                        {
+                                            m_Arten[nArt].m_Menge[CMEEintrag::kLaenge] += stueck.dLaenge;
+                                            m_Arten[nArt].m_Menge[CMEEintrag::kVolumen] +=
+                                                stueck.dLaenge * stueck.dBreite * stueck.dHoehe;
+                                        });
                 });
     for (const CMEEintrag& art : m_Arten)
     {

@@ -34,10 +34,10 @@ void CMEEintragArray::AddLaengeVolumen(double laenge, double breite, double hoeh
         pZeile->m_Menge[CMEEintrag::kVolumen] += laenge * breite * hoehe;
         return;
     }
-    AddEinzeln(laenge, breite, hoehe, text);
+    AddLaengeVolumenEinzeln(laenge, breite, hoehe, text);
 }
 
-void CMEEintragArray::AddEinzeln(double laenge, double breite, double hoehe, const CString& text)
+void CMEEintragArray::AddLaengeVolumenEinzeln(double laenge, double breite, double hoehe, const CString& text)
 {
     const double volumen = laenge * breite * hoehe;
     CMEEintrag& zeile = Neu(text);

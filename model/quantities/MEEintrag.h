@@ -41,8 +41,8 @@ public:
 
     // A piece of that length and section: one more on the key's line, its length and volume added.
     void AddLaengeVolumen(double laenge, double breite, double hoehe, const CString& text);
-    // A piece on a line of its own, whatever lines hold its key.
-    void AddEinzeln(double laenge, double breite, double hoehe, const CString& text);
+    // The same piece as a line of its own, whatever lines share its key.
+    void AddLaengeVolumenEinzeln(double laenge, double breite, double hoehe, const CString& text);
     // An area added to the key's line; a new line counts 1, a found one keeps its count.
     void AddFlaeche(double flaeche, const CString& text);
     // One more piece on the key's line.

@@ -24,6 +24,7 @@
 
 class CDachflaechenInfo;
 class CHolz;
+class CHolzMultiPlane;
 class CMEXEintrag;
 class CTraegerFlaeche;
 
@@ -143,7 +144,7 @@ public:
     const CMEEintragArray& GetRispenbaender() const { return m_Rispenbaender; }
     // The roof-plane information and the planing calculator while a computation runs, else null.
     const CDachflaechenInfo* GetDachflaechenInfo() const { return m_pDachflaechenInfo.get(); }
-    CHobeln* GetHobeln() const { return m_pHobeln; }
+    CHobeln* GetHobeln() const;
     // The boarded roof areas of the roof-plane information.
     const CRefObjectArray<CFlaeche>& GetDachflaechen() const { return m_Dachflaechen; }
     // The entries in catalogue order, then titles, headings and free texts; owned.
@@ -162,10 +163,12 @@ private:
     // Appends the entry to the catalogue, made from its text id; answers it.
     CMEXEintrag& Katalog(std::unique_ptr<CMEXEintrag> eintrag, unsigned textId, int bereich, int variante,
                          int aufteilung);
+    // A text entry of the line, key "0:", appended.
+    CMEXEintrag& NeuerEintrag(const CString& zeile);
     // One progress step of the compute pass.
     void Schritt();
-    // The planed length of a member's pieces by the planing calculator (0 without one).
-    double Hobellaenge(const CHolz& holz);
+    // The planed length of the member's body or piece by the planing calculator (0 without one).
+    double Hobellaenge(const CHolz& holz, CHolzMultiPlane& koerper);
 
     SMassenSummen m_Summen;
     CMEEintragArray m_Rispenbaender;

@@ -2,7 +2,7 @@
 
 #include "model/layers/Balkenverbinder.h"
 #include "model/machining/Balkenschuh.h"
-#include "model/quantities/HolzStuecke.h"
+#include "model/quantities/MassenHoelzer.h"
 #include "model/quantities/Massenermittlung.h"
 #include "model/quantities/MengenQuellen.h"
 #include "sprache/common/ids/MassenIds.h"
@@ -104,9 +104,11 @@ void CMEXStahlstab::Berechne()
     FuerHoelzer(CMassenermittlung::QueryWerkstoff2(),
                 [this](const CHolz& holz)
                 {
-                    for (const SHolzStueck& stueck : HolzStuecke(holz))
-                        m_Zeilen.AddEinzeln(stueck.dLaenge, stueck.dBreite, stueck.dHoehe,
-                                            holz.GetMaterialText());
+                    FuerStuecke(holz,
+                                [&](const SHolzStueck& stueck) {
+                                    m_Zeilen.AddLaengeVolumenEinzeln(stueck.dLaenge, stueck.dBreite,
+                                                                     stueck.dHoehe, holz.GetMaterialText());
+                                });
                 });
     m_bBerechnet = true;
 }

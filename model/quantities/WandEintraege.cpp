@@ -12,7 +12,7 @@
 #include "model/openings/BaseFenster.h"
 #include "model/openings/Gaupe.h"
 #include "model/openings/GeschossAbfragen.h"
-#include "model/quantities/HolzStuecke.h"
+#include "model/quantities/MassenHoelzer.h"
 #include "model/quantities/Massenermittlung.h"
 #include "model/quantities/WandAuswahl.h"
 #include "model/settings/GlobalSettings.h"
@@ -205,10 +205,9 @@ void CMEXSchwellenkranz::Berechne()
         CRefObjectArray<CWand> waende(1);
         SammleWaende(m_Bereich, true, waende);
         FuerSchwellen(waende,
-                      [this](const CHolz& holz)
-                      {
-                          for (const SHolzStueck& stueck : HolzStuecke(holz))
-                              m_Menge[CMEEintrag::kLaenge] += stueck.dLaenge;
+                      [this](const CHolz& holz) {
+                          FuerStuecke(holz, [&](const SHolzStueck& stueck)
+                                      { m_Menge[CMEEintrag::kLaenge] += stueck.dLaenge; });
                       });
     }
     m_bBerechnet = true;

@@ -94,9 +94,9 @@ bool LiegtInWand(const CAuswechslung& oeffnung)
     return pFlaeche && pFlaeche->GetArt() == kWandFlaeche;
 }
 
-// "%ld * %ld" of width and height in centimetres, each rounded to hundredths of a centimetre and
-// then cut to whole centimetres.
-CString GroessenSchluessel(double dBreite, double dHoehe)
+} // namespace
+
+CString FensterSchluessel(double dBreite, double dHoehe)
 {
     const auto zentimeter = [](double dMeter)
     { return static_cast<long>(std::round(dMeter * 100.0 * 100.0) / 100.0); };
@@ -104,7 +104,6 @@ CString GroessenSchluessel(double dBreite, double dHoehe)
     schluessel.Format("%ld * %ld", zentimeter(dBreite), zentimeter(dHoehe));
     return schluessel;
 }
-} // namespace
 
 void CMEXKonstruktion::Berechne()
 {
@@ -339,7 +338,7 @@ void CMEXFenster::Berechne()
             continue;
         const double dBreite = pFenster->GetStoerung()->GetBreite();
         const double dHoehe = pFenster->GetStoerung()->GetHoehe();
-        m_Zeilen.AddLaengeVolumen(0.0, dBreite, dHoehe, GroessenSchluessel(dBreite, dHoehe));
+        m_Zeilen.AddLaengeVolumen(0.0, dBreite, dHoehe, FensterSchluessel(dBreite, dHoehe));
     }
     m_bBerechnet = true;
 }
@@ -354,7 +353,7 @@ void CMEXTueren::Berechne()
         for (const CMengenQuellen::STuer& tuer : CMengenQuellen::Get().GetTueren())
             if (tuer.pOeffnung && OeffnungInWaenden(*tuer.pOeffnung, waende))
                 m_Zeilen.AddLaengeVolumen(0.0, tuer.dBreite, tuer.dHoehe,
-                                          GroessenSchluessel(tuer.dBreite, tuer.dHoehe));
+                                          FensterSchluessel(tuer.dBreite, tuer.dHoehe));
     }
     m_bBerechnet = true;
 }

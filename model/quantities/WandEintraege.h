@@ -114,6 +114,10 @@ public:
     void Berechne() override;
 };
 
+// The key of a window or door of that width and height: "%ld * %ld" of both in centimetres, each
+// rounded to hundredths of a centimetre and then cut to whole centimetres (0.99999 m gives 100).
+CString FensterSchluessel(double dBreite, double dHoehe);
+
 // The doors of the selected walls by size, keyed as the windows are.
 class CMEXTueren : public CMEXListe
 {

@@ -31,6 +31,13 @@ bool GanzeMasse(const CHolz& holz, double& dLaenge)
     return holz.GetKoerper() && holz.GetAbmessungen(CHolz::kNurKoerper, dLaenge, dBreite, dHoehe);
 }
 
+// The take-off's settings; without a settings record, none: anchors 2 a plate, one every rafter.
+CMassenEinstellungen Einstellungen()
+{
+    const CMassenEinstellungen* pEinstellungen = GetEinstellungen<CMassenEinstellungen>();
+    return pEinstellungen ? *pEinstellungen : CMassenEinstellungen();
+}
+
 bool IstWandpfette(const CHolz& holz)
 {
     return holz.GetBenutzerBezeichnung() == IDS_PFETTE_WANDPFETTE;
@@ -97,7 +104,7 @@ int CMassenermittlung::PfettenankerFuerSparren(int sparren, int sparrenProAnker)
 void CMassenermittlung::ZaehleBetonanker(int& anzahl)
 {
     anzahl = 0;
-    const double dAbstand = GetEinstellungen<CMassenEinstellungen>()->m_ME_Betonanker;
+    const double dAbstand = Einstellungen().m_ME_Betonanker;
     FuerHoelzer(CQueryExpressionPTR(),
                 [&](const CHolz& holz)
                 {
@@ -112,7 +119,7 @@ void CMassenermittlung::ZaehlePfettenanker(int& gesetzt, int& geschaetzt)
     gesetzt = CTypIter<CSparrenpfettenanker>().Count();
     if (gesetzt != 0)
         return;
-    const int nSparrenProAnker = GetEinstellungen<CMassenEinstellungen>()->m_ME_SparrenproAnker;
+    const int nSparrenProAnker = Einstellungen().m_ME_SparrenproAnker;
     std::vector<const CHolz*> sparren;
     FuerHoelzer(CQueryExpressionPTR(),
                 [&](const CHolz& holz)

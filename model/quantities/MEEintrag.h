@@ -3,6 +3,7 @@
 
 #include "platform/base/String.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,8 @@ public:
     const CMEEintrag& operator[](int i) const { return *m_Zeilen[static_cast<size_t>(i)]; }
     // The lines ordered by key, byte-wise ascending.
     void SortiereNachText();
+    // The lines ordered by the key each gives, byte-wise ascending.
+    void SortiereNach(const std::function<CString(const CMEEintrag&)>& schluessel);
 
 private:
     CMEEintrag* Finde(const CString& text);

@@ -7,6 +7,10 @@
 #include "geometry/solids/HolzMultiPlane.h"
 #include "model/members/Holz.h"
 
+#include <initializer_list>
+
+class CMEEintragArray;
+
 // A piece of a member's body with its length, width and height in the member frame.
 struct SHolzStueck
 {
@@ -41,3 +45,10 @@ template <class F> void FuerStuecke(const CHolz& holz, F&& f)
             f(SHolzStueck{*pTeil, dLaenge, dBreite, dHoehe});
     }
 }
+
+// Every piece of the member on the key's line: one more, its length and volume added.
+void AddStuecke(CMEEintragArray& zeilen, const CHolz& holz, const CString& schluessel);
+// Whether the member's kind (the language-text id of its kind name) is one of arten.
+bool IstHolzArt(const CHolz& holz, std::initializer_list<UINT> arten);
+// Members whose cross-section is not of material code 2 (steel).
+CQueryExpressionPTR QueryKeinStahl();

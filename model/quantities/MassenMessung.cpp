@@ -14,11 +14,6 @@
 
 namespace
 {
-bool IstArt(const CHolz& holz, std::initializer_list<UINT> arten)
-{
-    return std::find(arten.begin(), arten.end(), holz.GetBezeichnungsId()) != arten.end();
-}
-
 // The kinds whose planed length counts: purlins, rafters, edge and hip rafters.
 constexpr std::initializer_list<UINT> kGehobelteArten = {IDS_KIND_PURLIN, IDS_KIND_RAFTER,
                                                          IDS_KIND_EDGE_RAFTER, IDS_KIND_HIP_RAFTER};
@@ -56,8 +51,8 @@ void CMassenermittlung::MesseHolz(double& volumen, double& laenge)
                 [&](const CHolz& holz)
                 {
                     // Lathing, boarding, battens and counter-battens are priced by their area.
-                    if (IstArt(holz, {IDS_KIND_WALL_LATHING, IDS_KIND_BOARDING, IDS_KIND_BATTEN,
-                                      IDS_KIND_COUNTER_BATTEN}))
+                    if (IstHolzArt(holz, {IDS_KIND_WALL_LATHING, IDS_KIND_BOARDING, IDS_KIND_BATTEN,
+                                          IDS_KIND_COUNTER_BATTEN}))
                         return;
                     FuerStuecke(holz,
                                 [&](const SHolzStueck& stueck)
@@ -75,7 +70,7 @@ void CMassenermittlung::MesseSchifter(int& anzahl, double& laenge)
     FuerHoelzer(!QueryWerkstoff2(),
                 [&](const CHolz& holz)
                 {
-                    if (!IstArt(holz, {IDS_KIND_RAFTER}) || holz.GetSchiftArt() == 0)
+                    if (!IstHolzArt(holz, {IDS_KIND_RAFTER}) || holz.GetSchiftArt() == 0)
                         return;
                     FuerStuecke(holz,
                                 [&](const SHolzStueck& stueck)
@@ -92,7 +87,7 @@ void CMassenermittlung::MesseGratsparren(double& laenge)
     FuerHoelzer(!QueryWerkstoff2(),
                 [&](const CHolz& holz)
                 {
-                    if (IstArt(holz, {IDS_KIND_EDGE_RAFTER, IDS_KIND_HIP_RAFTER}))
+                    if (IstHolzArt(holz, {IDS_KIND_EDGE_RAFTER, IDS_KIND_HIP_RAFTER}))
                         FuerStuecke(holz, [&](const SHolzStueck& stueck) { laenge += stueck.dLaenge; });
                 });
 }
@@ -154,7 +149,7 @@ void CMassenermittlung::MesseStellbretter(int& anzahl, double& laenge)
     FuerHoelzer(!QueryWerkstoff2(),
                 [&](const CHolz& holz)
                 {
-                    if (!IstArt(holz, {IDS_KIND_SETTING_BOARD}) || !holz.GetKoerper())
+                    if (!IstHolzArt(holz, {IDS_KIND_SETTING_BOARD}) || !holz.GetKoerper())
                         return;
                     ++anzahl;
                     laenge += holz.GetLaenge();
@@ -182,7 +177,7 @@ void CMassenermittlung::MesseHobeln(double& laenge)
     FuerHoelzer(!QueryWerkstoff2(),
                 [&](const CHolz& holz)
                 {
-                    if (IstArt(holz, kGehobelteArten))
+                    if (IstHolzArt(holz, kGehobelteArten))
                         FuerStuecke(holz, [&](const SHolzStueck& stueck)
                                     { laenge += Hobellaenge(holz, stueck.koerper); });
                 });

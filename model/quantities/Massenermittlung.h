@@ -15,6 +15,7 @@
 #include "core/RefPointer.h"
 #include "core/query/QueryExpression.h"
 #include "geometry/areas/Flaeche.h"
+#include "model/members/Hobeln.h"
 #include "model/quantities/MEXUmgebung.h"
 #include "model/quantities/MassenSummen.h"
 
@@ -22,7 +23,6 @@
 #include <vector>
 
 class CDachflaechenInfo;
-class CHobeln;
 class CHolz;
 class CHolzMultiPlane;
 class CMEXEintrag;

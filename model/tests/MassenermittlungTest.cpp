@@ -2,13 +2,16 @@
 // the compute pass with its progress, and the measures and counts on small stored projects.
 #include "model/quantities/Massenermittlung.h"
 #include "geometry/tests/MultiPlaneTestHilfen.h"
+#include "model/machining/BohrungsVerbindung.h"
 #include "model/machining/Rispenband.h"
 #include "model/machining/Verbinder.h"
+#include "model/machining/ZangenBohrung.h"
 #include "model/quantities/MEXEintrag.h"
 #include "model/services/FortschrittsAnzeige.h"
 #include "model/settings/GlobalSettings.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/HolzTestHilfen.h"
+#include "model/tests/KopfBearbeitungTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/SettingsTestSupport.h"
 #include "model/tests/TraegerTestHilfen.h"
@@ -22,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace massenermittlung_test
@@ -513,6 +517,42 @@ TEST_F(Massenermittlung, TheProgramsTakeOffIsMadeOnceWithItsCatalogueAndGoesAtEx
     EXPECT_EQ(erste.GetEintraege().size(), 218u);
     LoescheMassenermittlung();
     LoescheMassenermittlung();
+}
+
+// Double ties bolted to purlins: one bolt each, its length the span of its holes through both.
+class MassenBolzen : public kopf_test::KopfBearbeitungTest
+{
+protected:
+    CHolz* Zange(const CPunkt& a, const CPunkt& b)
+    {
+        CHolz* pZange = Holz(a, b);
+        static_cast<FPosition<CBasePosition>*>(pZange->GetPosition())->m_nNameID = IDS_KIND_DOUBLE_TIE;
+        return pZange;
+    }
+};
+
+TEST_F(MassenBolzen, EachBoltedTieGivesOneBoltOfItsHolesSpanSortedByLength)
+{
+    // Ties 0.2 high at z 2.0; purlins along y whose tops rise 0.14 into them: spans 0.3, 0.3, 0.26.
+    CHolz* pZange = Zange(CPunkt(0, 0, 2.0), CPunkt(8, 0.06, 2.2));
+    CHolz* pAndere = Zange(CPunkt(0, 4, 2.0), CPunkt(8, 4.06, 2.2));
+    std::vector<CRefPointer<CZangenPfetteBohrung>> bolzen;
+    for (const auto& [pTie, dX, dUnten] :
+         {std::tuple{pZange, 2.0, 1.9}, std::tuple{pZange, 5.0, 1.9}, std::tuple{pAndere, 2.0, 1.94}})
+    {
+        CHolz* pPfette = Holz(CPunkt(dX, -3, dUnten), CPunkt(dX + 0.16, 7, 2.14), CPunkt(0, 1, 0));
+        bolzen.emplace_back(new CZangenPfetteBohrung(*pTie, *pPfette));
+        // The purlin's machining step drills its part of the holes.
+        bolzen.back()->GetVerbindung()->ModifyKoerper(pPfette);
+    }
+    CMassenermittlung massen;
+    CBolzenSaetze saetze;
+    massen.SammleBolzen(saetze);
+    ASSERT_EQ(saetze.size(), 2u);
+    EXPECT_NEAR(saetze[0].dLaenge, 0.26, 1e-9);
+    EXPECT_EQ(saetze[0].nAnzahl, 1);
+    EXPECT_NEAR(saetze[1].dLaenge, 0.3, 1e-9);
+    EXPECT_EQ(saetze[1].nAnzahl, 2);
 }
 } // namespace
 } // namespace massenermittlung_test

@@ -7,7 +7,8 @@
 //
 // Measuring walks the members of the object store. "Timber" leaves out round timber and members of
 // material code 2; a member's pieces are the parts of its body (CHolz::GetKoerperGeometrie), each
-// with its length L, width B and height H (CHolz::GetMasse); a member without a body counts nothing.
+// with its length L, width B and height H (CHolz::GetAbmessungen); a member without a body counts
+// nothing.
 // Every measuring operation clears its results first.
 #pragma once
 
@@ -52,7 +53,8 @@ public:
     void ErzeugeKatalog();
     // The numbered titles (one more than there are groups) and a heading per group but the texts'.
     void ErzeugeUeberschriften();
-    // A free text of the text group: the line of text 18501, a blank and the text, key "0:".
+    // A free text of the text group: the heading line (IDS_MEX_UEBERSCHRIFT), a blank and the text,
+    // key "0:".
     CMEXEintrag& NeuerText(const CString& text);
 
     // ---- User texts (mexText.dat) ----

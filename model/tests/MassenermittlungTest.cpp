@@ -519,6 +519,42 @@ TEST_F(Massenermittlung, TheProgramsTakeOffIsMadeOnceWithItsCatalogueAndGoesAtEx
     LoescheMassenermittlung();
 }
 
+// A division position of rafters on the plane, its frame along the world axes.
+class FSparrenPosition : public FArtPosition
+{
+public:
+    FSparrenPosition(CTeilung* pTeilung, CTraegerFlaeche* pTraeger)
+        : FArtPosition(IDS_KIND_RAFTER, new CSparren, pTeilung, pTraeger)
+    {
+        SetRahmen({CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1), CPunkt(0, 0, 0)});
+    }
+    void GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFlaeche*& pZweite) const override
+    {
+        pErste = m_pTraeger;
+        pZweite = nullptr;
+    }
+};
+
+TEST_F(Massenermittlung, RafterHeadsCountEveryRafterADivisionPositionLaidAtItsLowerEnd)
+{
+    const CRefPointer<CTraegerFlaeche> pDach = TraegerRechteck(0, 4, 0, 6);
+    const CRefPointer<CTeilung> pTeilung(new CTeilung(FALSE));
+    const CRefPointer<FSparrenPosition> pPosition(new FSparrenPosition(pTeilung, pDach));
+    pPosition->AddToDataBase(FALSE);
+    // Two rafters start beyond the plane's edge at x = 0, one inside it; each ends beyond x = 4.
+    for (const double x0 : {-0.5, -0.3, 0.5})
+    {
+        CRefPointer<CHolz> pHolz(new CHolz(pPosition, TRUE));
+        pHolz->SetKoerper(HolzKisten({{CPunkt(x0, 1 + x0, 0), CPunkt(4.5, 1.1 + x0, 0.2)}}));
+        pPosition->AddHolz(pHolz);
+        m_Hoelzer.push_back(pHolz);
+    }
+    CMassenermittlung massen;
+    int nKoepfe = -1;
+    massen.ZaehleSparrenkoepfe(nKoepfe);
+    EXPECT_EQ(nKoepfe, 2);
+}
+
 // Double ties bolted to purlins: one bolt each, its length the span of its holes through both.
 class MassenBolzen : public kopf_test::KopfBearbeitungTest
 {

@@ -294,7 +294,7 @@ void CMEXZugverankerung::Berechne()
 void CMEXAWProfil::Berechne()
 {
     LoescheMenge();
-    for (const CMengenQuellen::SWandProfil& profil : CMengenQuellen::Get().GetWandProfile(m_Art))
+    for (const CMengenQuellen::SWandProfil& profil : CMengenQuellen::Get().GetWandProfile(m_Wert))
     {
         if (!profil.pKoerper)
             continue;
@@ -304,7 +304,7 @@ void CMEXAWProfil::Berechne()
         {
             const CFlaeche* pFlaeche = profil.pKoerper->GetFlaeche(i);
             const CPunkt* pNormale = pFlaeche ? pFlaeche->GetNormale() : nullptr;
-            if (!pFlaeche || (m_Art == WandZubehoer::Zinkabkantung && (!pNormale || pNormale->z == 0.0)))
+            if (!pFlaeche || (m_Wert == WandZubehoer::Zinkabkantung && (!pNormale || pNormale->z == 0.0)))
                 continue;
             const CHuellQuader quader(*pFlaeche, rahmen);
             m_Menge[CMEEintrag::kLaenge] += quader.Maximum.x - quader.Minimum.x;

@@ -21,6 +21,8 @@ public:
     static constexpr int kEinheitText = 6;
     // The splits a list entry breaks its quantity down by (m_Aufteilung).
     static constexpr int kNachQuerschnitt = 11;
+    static constexpr int kNachMaterial = 12;
+    static constexpr int kNachGeschoss = 13;
     static constexpr int kNachBreite = 14;
 
     // The take-off that holds the entry; it outlives the entry.

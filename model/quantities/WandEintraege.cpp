@@ -23,8 +23,6 @@
 
 namespace
 {
-// The carrier-plane kind of walls.
-constexpr int kWandFlaeche = 5;
 // Opening corners closer than this are one tie-rod place.
 constexpr double kZugankerAbstand = 0.1;
 
@@ -91,7 +89,7 @@ template <class F> void FuerSchwellen(const CRefObjectArray<CWand>& waende, F f)
 bool LiegtInWand(const CAuswechslung& oeffnung)
 {
     const CTraegerFlaeche* pFlaeche = oeffnung.GetTraegerFlaeche();
-    return pFlaeche && pFlaeche->GetArt() == kWandFlaeche;
+    return pFlaeche && pFlaeche->GetArt() == CTraegerFlaeche::kArtWand;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "model/layers/Schichten.h"
 #include "model/machining/KopfBearbeitung.h"
 #include "model/members/Holz.h"
+#include "model/openings/DachFenster.h"
 #include "model/quantities/DachEintraege.h"
 #include "model/quantities/DeckenEintraege.h"
 #include "model/quantities/HolzEintraege.h"
@@ -431,5 +432,27 @@ TEST_F(MengenArtenImHaus, RoofSkinEntriesReadTheRoofPlaneInformationAndCountTheH
     EXPECT_EQ(kappen->m_Anzahl, 0);
     EXPECT_EQ(walm->m_Anzahl, 2);
     m_Massen.BeendeHilfsobjekte();
+}
+TEST_F(MengenArtenImHaus, RoofWindowsFallOnOneLinePerSizeInWholeCentimetres)
+{
+    const CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
+    ASSERT_TRUE(pKoerper && pKoerper->GetAnzahlFlaechen() > 0);
+    CTraegerFlaeche* pDach = pKoerper->GetFlaeche(1);
+    ASSERT_TRUE(pDach->IsDachflaeche());
+    for (const auto& [dBreite, dHoehe] : {std::pair{0.99999, 2.1}, std::pair{1.0, 2.1}, std::pair{0.78, 1.4}})
+    {
+        CRefPointer<CDachFenster> pFenster(new CDachFenster(pDach));
+        pFenster->GetStoerung()->m_Breite = Double(dBreite);
+        pFenster->GetStoerung()->m_Hoehe = Double(dHoehe);
+        if (!pFenster->IsInDataBase())
+            pFenster->AddToDataBase(FALSE);
+    }
+    auto dachfenster = Eintrag<CMEXFenster>(m_Massen, IDS_MEX_DACH_DACHFENSTER, 0, 1);
+    auto wandfenster = Eintrag<CMEXFenster>(m_Massen, IDS_MEX_HRB_AW_FENSTER, 1, 2);
+    dachfenster->Berechne();
+    wandfenster->Berechne();
+    dachfenster->SortiereZeilen();
+    EXPECT_EQ(Zeilen(*dachfenster), (std::vector<std::string>{"100 * 210 x2", "78 * 140 x1"}));
+    EXPECT_EQ(wandfenster->m_Zeilen.GetSize(), 0) << "no walls are selected in the house";
 }
 } // namespace mengen_arten_test

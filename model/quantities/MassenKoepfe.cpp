@@ -83,14 +83,20 @@ int CMassenermittlung::ZaehleKoepfe(CHolz& holz, int beideEnden)
 void CMassenermittlung::ZaehleSparrenkoepfe(int& anzahl)
 {
     anzahl = 0;
+    // A division position holds the row of rafters it laid; each counts once, its pieces with it.
     CTypIter<CTeilungsPosition> positionen;
     for (const CTeilungsPosition* pPosition = positionen.GetNext(); pPosition;
          pPosition = positionen.GetNext())
     {
-        CHolz* pHolz = pPosition->GetHolzAnzahl() > 0 ? pPosition->GetHolzNr(1) : nullptr;
-        // Bit 0 of the jack kind marks a jack rafter, whose head the hip hides.
-        if (pHolz && pHolz->IstSparren() && (pHolz->GetSchiftArt() & 1) == 0 && pHolz->GetKoerper())
-            anzahl += ZaehleKoepfe(*pHolz, 0);
+        CRefObjectArray<CHolz> hoelzer(1);
+        pPosition->AddHoelzerZu(hoelzer);
+        for (int i = hoelzer.m_nBase; i <= hoelzer.GetUpperBound(); ++i)
+        {
+            CHolz* pHolz = hoelzer.GetAt(i);
+            // Bit 0 of the jack kind marks a jack rafter, whose head the hip hides.
+            if (pHolz && pHolz->IstSparren() && (pHolz->GetSchiftArt() & 1) == 0 && pHolz->GetKoerper())
+                anzahl += ZaehleKoepfe(*pHolz, 0);
+        }
     }
 }
 

@@ -66,70 +66,72 @@ template <class F> void FuerKantenPaare(const CTraegerFlaeche& flaeche, F f)
 
 void CMEXDachflaechenEintrag::Berechne()
 {
-    LoescheMenge();
-    const CMassenermittlung* pMassen = m_Umgebung.GetMassenermittlung();
-    if (const CDachflaechenInfo* pInfo = pMassen ? pMassen->GetDachflaechenInfo() : nullptr)
-        switch (m_Wert)
+    MisstDurchMassenermittlung(
+        [this](const CMassenermittlung& massen)
         {
-        case DachflaechenWert::Bruttoflaeche:
-            m_Menge[CMEEintrag::kFlaeche] = pInfo->GetBruttoflaeche();
-            break;
-        case DachflaechenWert::Traufe:
-            m_Menge[CMEEintrag::kLaenge] = pInfo->GetTraufe();
-            break;
-        case DachflaechenWert::Ortgang:
-            m_Menge[CMEEintrag::kLaenge] = pInfo->GetOrtgang();
-            break;
-        case DachflaechenWert::First:
-            m_Menge[CMEEintrag::kLaenge] = pInfo->GetFirst();
-            break;
-        case DachflaechenWert::Firstkante:
-            m_Menge[CMEEintrag::kLaenge] = pInfo->GetFirstkante();
-            break;
-        case DachflaechenWert::Grat:
-            m_Menge[CMEEintrag::kLaenge] = pInfo->GetGrat();
-            break;
-        case DachflaechenWert::Kehle:
-            m_Menge[CMEEintrag::kLaenge] = pInfo->GetKehle();
-            break;
-        }
-    m_bBerechnet = true;
+            const CDachflaechenInfo* pInfo = massen.GetDachflaechenInfo();
+            if (!pInfo)
+                return;
+            switch (m_Wert)
+            {
+            case DachflaechenWert::Bruttoflaeche:
+                m_Menge[CMEEintrag::kFlaeche] = pInfo->GetBruttoflaeche();
+                break;
+            case DachflaechenWert::Traufe:
+                m_Menge[CMEEintrag::kLaenge] = pInfo->GetTraufe();
+                break;
+            case DachflaechenWert::Ortgang:
+                m_Menge[CMEEintrag::kLaenge] = pInfo->GetOrtgang();
+                break;
+            case DachflaechenWert::First:
+                m_Menge[CMEEintrag::kLaenge] = pInfo->GetFirst();
+                break;
+            case DachflaechenWert::Firstkante:
+                m_Menge[CMEEintrag::kLaenge] = pInfo->GetFirstkante();
+                break;
+            case DachflaechenWert::Grat:
+                m_Menge[CMEEintrag::kLaenge] = pInfo->GetGrat();
+                break;
+            case DachflaechenWert::Kehle:
+                m_Menge[CMEEintrag::kLaenge] = pInfo->GetKehle();
+                break;
+            }
+        });
 }
 
 void CMEXTraufschalung::Berechne()
 {
-    LoescheMenge();
-    if (CMassenermittlung* pMassen = m_Umgebung.GetMassenermittlung())
-        pMassen->MesseDachflaeche(m_Menge[CMEEintrag::kFlaeche]);
-    m_bBerechnet = true;
+    MisstDurchMassenermittlung([this](CMassenermittlung& massen)
+                               { massen.MesseDachflaeche(m_Menge[CMEEintrag::kFlaeche]); });
 }
 
 void CMEXTraufschalungWaagrecht::Berechne()
 {
-    LoescheMenge();
-    if (const CMassenermittlung* pMassen = m_Umgebung.GetMassenermittlung())
-        m_Menge[CMEEintrag::kFlaeche] = Flaechensumme(pMassen->GetDachflaechen(), [](const CFlaeche& flaeche)
-                                                      { return std::cos(flaeche.GetNeigungswinkel()); });
-    m_bBerechnet = true;
+    MisstDurchMassenermittlung(
+        [this](const CMassenermittlung& massen)
+        {
+            m_Menge[CMEEintrag::kFlaeche] =
+                Flaechensumme(massen.GetDachflaechen(),
+                              [](const CFlaeche& flaeche) { return std::cos(flaeche.GetNeigungswinkel()); });
+        });
 }
 
 void CMEXRauheSchalung::Berechne()
 {
-    LoescheMenge();
-    const CMassenermittlung* pMassen = m_Umgebung.GetMassenermittlung();
-    if (const CDachflaechenInfo* pInfo = pMassen ? pMassen->GetDachflaechenInfo() : nullptr)
-        // Boarding that covers more than the roof area leaves no rough boarding, not a negative one.
-        m_Menge[CMEEintrag::kFlaeche] =
-            std::max(0.0, pInfo->GetDachflaeche() - Flaechensumme(pMassen->GetDachflaechen()));
-    m_bBerechnet = true;
+    MisstDurchMassenermittlung(
+        [this](const CMassenermittlung& massen)
+        {
+            // Boarding that covers more than the roof area leaves no rough boarding, not a negative one.
+            if (const CDachflaechenInfo* pInfo = massen.GetDachflaechenInfo())
+                m_Menge[CMEEintrag::kFlaeche] =
+                    std::max(0.0, pInfo->GetDachflaeche() - Flaechensumme(massen.GetDachflaechen()));
+        });
 }
 
 void CMEXStellbretter::Berechne()
 {
-    LoescheMenge();
-    if (CMassenermittlung* pMassen = m_Umgebung.GetMassenermittlung())
-        pMassen->MesseStellbretter(m_Anzahl, m_Menge[CMEEintrag::kLaenge]);
-    m_bBerechnet = true;
+    MisstDurchMassenermittlung([this](CMassenermittlung& massen)
+                               { massen.MesseStellbretter(m_Anzahl, m_Menge[CMEEintrag::kLaenge]); });
 }
 
 void CMEXDacheindeckungPfannen::Berechne()

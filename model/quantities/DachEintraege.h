@@ -103,21 +103,16 @@ enum class PfannenWert
 
 // An entry whose quantity is one value of the pantile layer's result: a count of tiles, or the
 // length of the laths.
-class CMEXPfannenEintrag : public CMEXEintrag
+class CMEXPfannenEintrag : public CMEXNachWert<PfannenWert>
 {
 public:
-    CMEXPfannenEintrag(CMEXUmgebung& umgebung, PfannenWert wert) : CMEXEintrag(umgebung), m_Wert(wert) {}
     void Berechne() override;
 
-private:
-    PfannenWert m_Wert;
+protected:
+    using CMEXNachWert::CMEXNachWert;
 };
 
-template <PfannenWert W> class CMEXPfannenWert : public CMEXPfannenEintrag
-{
-public:
-    explicit CMEXPfannenWert(CMEXUmgebung& umgebung) : CMEXPfannenEintrag(umgebung, W) {}
-};
+template <PfannenWert W> using CMEXPfannenWert = CMEXArt<CMEXPfannenEintrag, W>;
 
 using CMEXFirstziegel = CMEXPfannenWert<PfannenWert::Firstziegel>;
 using CMEXGratziegel = CMEXPfannenWert<PfannenWert::Gratziegel>;

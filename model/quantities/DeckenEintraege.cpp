@@ -12,9 +12,6 @@
 
 namespace
 {
-// The carrier-plane kind of joist layers.
-constexpr int kBalkenlage = 6;
-
 // The insulation layers of every layer set, by material.
 template <class T> void AddDaemmung(CMEEintragArray& zeilen, const CRefObjectArray<T>& saetze)
 {
@@ -36,9 +33,9 @@ void CMEXDecke::Berechne()
         for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
         {
             const CTraegerFlaeche* pFlaeche = pKoerper->GetFlaeche(i);
-            if (!pFlaeche || pFlaeche->GetArt() != kBalkenlage)
+            if (!pFlaeche || pFlaeche->GetArt() != CTraegerFlaeche::kArtBalkenlage)
                 continue;
-            const CGeschoss* pGeschoss = m_Aufteilung == 13 ? pFlaeche->GetGeschoss() : nullptr;
+            const CGeschoss* pGeschoss = m_Aufteilung == kNachGeschoss ? pFlaeche->GetGeschoss() : nullptr;
             m_Zeilen.AddFlaeche(pFlaeche->GetNettoInhalt(), pGeschoss ? pGeschoss->GetName() : CString());
         }
     m_bBerechnet = true;

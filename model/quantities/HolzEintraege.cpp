@@ -105,40 +105,33 @@ void CMEXGratKehlsparren::Berechne()
 
 void CMEXGratKehlsparrenkoepfe::Berechne()
 {
-    LoescheMenge();
-    if (CMassenermittlung* pMassen = m_Umgebung.GetMassenermittlung())
-        FuerHoelzer(QueryKeinStahl(),
-                    [this, pMassen](CHolz& holz)
-                    {
-                        if (IstHolzArt(holz, {IDS_KIND_HIP_RAFTER}) &&
-                            holz.GetBenutzerBezeichnung() != IDS_KIND_VALLEY_BEAM && holz.GetKoerper())
-                            m_Anzahl += pMassen->ZaehleKoepfe(holz, 0);
-                    });
-    m_bBerechnet = true;
+    MisstDurchMassenermittlung(
+        [this](CMassenermittlung& massen)
+        {
+            FuerHoelzer(QueryKeinStahl(),
+                        [this, &massen](CHolz& holz)
+                        {
+                            if (IstHolzArt(holz, {IDS_KIND_HIP_RAFTER}) &&
+                                holz.GetBenutzerBezeichnung() != IDS_KIND_VALLEY_BEAM && holz.GetKoerper())
+                                m_Anzahl += massen.ZaehleKoepfe(holz, 0);
+                        });
+        });
 }
 
 void CMEXSparrenkoepfe::Berechne()
 {
-    LoescheMenge();
-    if (CMassenermittlung* pMassen = m_Umgebung.GetMassenermittlung())
-        pMassen->ZaehleSparrenkoepfe(m_Anzahl);
-    m_bBerechnet = true;
+    MisstDurchMassenermittlung([this](CMassenermittlung& massen) { massen.ZaehleSparrenkoepfe(m_Anzahl); });
 }
 
 void CMEXPfettenkoepfe::Berechne()
 {
-    LoescheMenge();
-    if (CMassenermittlung* pMassen = m_Umgebung.GetMassenermittlung())
-        pMassen->ZaehlePfettenkoepfe(m_Anzahl);
-    m_bBerechnet = true;
+    MisstDurchMassenermittlung([this](CMassenermittlung& massen) { massen.ZaehlePfettenkoepfe(m_Anzahl); });
 }
 
 void CMEXHobeln::Berechne()
 {
-    LoescheMenge();
-    if (CMassenermittlung* pMassen = m_Umgebung.GetMassenermittlung())
-        pMassen->MesseHobeln(m_Menge[CMEEintrag::kLaenge]);
-    m_bBerechnet = true;
+    MisstDurchMassenermittlung([this](CMassenermittlung& massen)
+                               { massen.MesseHobeln(m_Menge[CMEEintrag::kLaenge]); });
 }
 
 void CMEXZapfen::Berechne()

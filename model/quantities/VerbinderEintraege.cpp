@@ -40,18 +40,13 @@ bool IstDeckenHolz(const CBearbeitetesHolz* pHolz)
 
 void CMEXBetonanker::Berechne()
 {
-    LoescheMenge();
-    if (CMassenermittlung* pMassen = m_Umgebung.GetMassenermittlung())
-        pMassen->ZaehleBetonanker(m_Anzahl);
-    m_bBerechnet = true;
+    MisstDurchMassenermittlung([this](CMassenermittlung& massen) { massen.ZaehleBetonanker(m_Anzahl); });
 }
 
 void CMEXSparrennaegel::Berechne()
 {
-    LoescheMenge();
-    if (CMassenermittlung* pMassen = m_Umgebung.GetMassenermittlung())
-        pMassen->ZaehleSparrennaegel(m_Anzahl, m_Bereich);
-    m_bBerechnet = true;
+    MisstDurchMassenermittlung([this](CMassenermittlung& massen)
+                               { massen.ZaehleSparrennaegel(m_Anzahl, m_Bereich); });
 }
 
 void CMEXGruppierteListe::AddTabZeile(const CStringArray& einheiten, CStringArray& zeilen)

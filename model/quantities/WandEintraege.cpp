@@ -23,8 +23,6 @@
 
 namespace
 {
-// The carrier-plane kind of walls.
-constexpr int kWandFlaeche = 5;
 // Opening corners closer than this are one tie-rod place.
 constexpr double kZugankerAbstand = 0.1;
 
@@ -91,7 +89,7 @@ template <class F> void FuerSchwellen(const CRefObjectArray<CWand>& waende, F f)
 bool LiegtInWand(const CAuswechslung& oeffnung)
 {
     const CTraegerFlaeche* pFlaeche = oeffnung.GetTraegerFlaeche();
-    return pFlaeche && pFlaeche->GetArt() == kWandFlaeche;
+    return pFlaeche && pFlaeche->GetArt() == CTraegerFlaeche::kArtWand;
 }
 
 } // namespace
@@ -294,7 +292,7 @@ void CMEXZugverankerung::Berechne()
 void CMEXAWProfil::Berechne()
 {
     LoescheMenge();
-    for (const CMengenQuellen::SWandProfil& profil : CMengenQuellen::Get().GetWandProfile(m_Art))
+    for (const CMengenQuellen::SWandProfil& profil : CMengenQuellen::Get().GetWandProfile(m_Wert))
     {
         if (!profil.pKoerper)
             continue;
@@ -304,7 +302,7 @@ void CMEXAWProfil::Berechne()
         {
             const CFlaeche* pFlaeche = profil.pKoerper->GetFlaeche(i);
             const CPunkt* pNormale = pFlaeche ? pFlaeche->GetNormale() : nullptr;
-            if (!pFlaeche || (m_Art == WandZubehoer::Zinkabkantung && (!pNormale || pNormale->z == 0.0)))
+            if (!pFlaeche || (m_Wert == WandZubehoer::Zinkabkantung && (!pNormale || pNormale->z == 0.0)))
                 continue;
             const CHuellQuader quader(*pFlaeche, rahmen);
             m_Menge[CMEEintrag::kLaenge] += quader.Maximum.x - quader.Minimum.x;

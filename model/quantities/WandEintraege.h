@@ -77,25 +77,18 @@ public:
 
 // The summed length of one accessory kind along its carrier plane (zinc flashing: its sloped faces
 // only).
-class CMEXAWProfil : public CMEXEintrag
+class CMEXAWProfil : public CMEXNachWert<WandZubehoer>
 {
 public:
-    CMEXAWProfil(CMEXUmgebung& umgebung, WandZubehoer art) : CMEXEintrag(umgebung), m_Art(art) {}
     void Berechne() override;
 
-private:
-    WandZubehoer m_Art;
+protected:
+    using CMEXNachWert::CMEXNachWert;
 };
 
-template <WandZubehoer A> class CMEXAWProfilArt : public CMEXAWProfil
-{
-public:
-    explicit CMEXAWProfilArt(CMEXUmgebung& umgebung) : CMEXAWProfil(umgebung, A) {}
-};
-
-using CMEXAWZinkabkantung = CMEXAWProfilArt<WandZubehoer::Zinkabkantung>;
-using CMEXAWLueftungsprofil = CMEXAWProfilArt<WandZubehoer::Lueftungsprofil>;
-using CMEXAWSockeltrogprofil = CMEXAWProfilArt<WandZubehoer::Sockeltrogprofil>;
+using CMEXAWZinkabkantung = CMEXArt<CMEXAWProfil, WandZubehoer::Zinkabkantung>;
+using CMEXAWLueftungsprofil = CMEXArt<CMEXAWProfil, WandZubehoer::Lueftungsprofil>;
+using CMEXAWSockeltrogprofil = CMEXArt<CMEXAWProfil, WandZubehoer::Sockeltrogprofil>;
 
 // The fresh-air vents of the project.
 class CMEXAWZuluftventil : public CMEXEintrag

@@ -4,9 +4,15 @@
 #include "core/iter/SimpleIter.h"
 #include "core/store/DataBase.h"
 #include "core/store/DataBaseException.h"
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerMultiPlane.h"
+#include "model/floors/BodenSchichten.h"
 #include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/layers/Schichten.h"
 #include "model/machining/KopfBearbeitung.h"
 #include "model/members/Holz.h"
+#include "model/openings/DachFenster.h"
 #include "model/quantities/DachEintraege.h"
 #include "model/quantities/DeckenEintraege.h"
 #include "model/quantities/HolzEintraege.h"
@@ -15,6 +21,7 @@
 #include "model/quantities/VerbinderEintraege.h"
 #include "model/quantities/WandAuswahl.h"
 #include "model/quantities/WandEintraege.h"
+#include "model/rooflayers/DachflaechenInfo.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/GeoeffnetesHaus.h"
 #include "model/tests/GrundrissTestHilfen.h"
@@ -356,5 +363,96 @@ TEST_F(MengenArtenImHaus, DormersCeilingsAndWallsOfTheHouse)
         EXPECT_TRUE(zuganker->IsNullmenge());
         EXPECT_TRUE(loecher->IsNullmenge());
     }
+}
+// An insulation layer of a material and area.
+class FDaemmSchicht : public CSchicht
+{
+public:
+    FDaemmSchicht(const char* pszMaterial, double dFlaeche) : CSchicht(0.1), m_dFlaeche(dFlaeche)
+    {
+        m_pDatensatz = new Datensatz_Schicht;
+        m_pDatensatz->m_Name = CString(pszMaterial);
+    }
+    BOOL IsDaemmschicht() const override { return TRUE; }
+    double GetDaemmFlaeche() const override { return m_dFlaeche; }
+
+private:
+    double m_dFlaeche;
+};
+
+TEST_F(MengenArtenImHaus, FloorInsulationReadsTheBuildUpsAndTheSubConstructionsByMaterial)
+{
+    CRefObjectArray<CGeschoss> geschosse(1);
+    GetBauvorhaben()->GetGeschosse(geschosse, TRUE);
+    ASSERT_GE(geschosse.GetSize(), 2);
+    CBodenschichten& boden = *geschosse.GetAt(1)->GetBodenschichten();
+    auto* pAufbau = new CBodenaufbauschichten;
+    pAufbau->Add(new FDaemmSchicht("Mineral wool", 10.0));
+    boden.m_Bodenaufbauten.Add(pAufbau);
+    auto* pUnterbau = new CUnterbauschichten;
+    pUnterbau->Add(new FDaemmSchicht("Wood fibre", 2.0));
+    pUnterbau->Add(new FDaemmSchicht("Mineral wool", 4.0));
+    boden.m_Unterbauten.Add(pUnterbau);
+
+    auto daemmung = Eintrag<CMEXBodenDaemmung>(m_Massen, IDS_MEX_DECKE_DAEMMUNG, 5);
+    daemmung->Berechne();
+    ASSERT_EQ(Zeilen(*daemmung), (std::vector<std::string>{"Mineral wool x1", "Wood fibre x1"}));
+    EXPECT_DOUBLE_EQ(daemmung->m_Zeilen[0].m_Menge[CMEEintrag::kFlaeche], 14.0) << "both groups' layers";
+    EXPECT_DOUBLE_EQ(daemmung->m_Zeilen[1].m_Menge[CMEEintrag::kFlaeche], 2.0);
+}
+
+TEST_F(MengenArtenImHaus, RoofSkinEntriesReadTheRoofPlaneInformationAndCountTheHipEndPieces)
+{
+    // The roof's computation tells each edge its kind (ridge, hip, verge, eaves).
+    GetTraegerMultiPlane()->OrientiereDachflaechen();
+    m_Massen.ErzeugeHilfsobjekte();
+    const CDachflaechenInfo* pInfo = m_Massen.GetDachflaechenInfo();
+    ASSERT_TRUE(pInfo);
+    auto first = Eintrag<CMEXFirst>(m_Massen, IDS_MEX_EINDECKUNG_FIRST, -1);
+    auto traufe = Eintrag<CMEXTraufbohle>(m_Massen, IDS_MEX_DACH_TRAUFBOHLE, -1);
+    auto rauh = Eintrag<CMEXRauheSchalung>(m_Massen, IDS_MEX_DACH_RAUHE_SCHALUNG, -1);
+    auto kappen = Eintrag<CMEXFirstabschlusskappen>(m_Massen, IDS_MEX_EINDECKUNG_FIRSTKAPPEN, -1);
+    auto walm = Eintrag<CMEXWalmabschlusskappen>(m_Massen, IDS_MEX_EINDECKUNG_WALMKAPPEN, -1);
+    for (CMEXEintrag* pEintrag :
+         {static_cast<CMEXEintrag*>(first.get()), static_cast<CMEXEintrag*>(traufe.get()),
+          static_cast<CMEXEintrag*>(rauh.get()), static_cast<CMEXEintrag*>(kappen.get()),
+          static_cast<CMEXEintrag*>(walm.get())})
+        pEintrag->Berechne();
+    EXPECT_DOUBLE_EQ(first->m_Menge[CMEEintrag::kLaenge], pInfo->GetFirst());
+    EXPECT_DOUBLE_EQ(traufe->m_Menge[CMEEintrag::kLaenge], pInfo->GetTraufe());
+    EXPECT_GT(traufe->m_Menge[CMEEintrag::kLaenge], 0.0);
+    double dBeplankt = 0.0;
+    const CRefObjectArray<CFlaeche>& beplankt = m_Massen.GetDachflaechen();
+    for (int i = beplankt.m_nBase; i <= beplankt.GetUpperBound(); ++i)
+        dBeplankt += beplankt.GetAt(i)->BerechneInhalt();
+    EXPECT_NEAR(rauh->m_Menge[CMEEintrag::kFlaeche], std::max(0.0, pInfo->GetDachflaeche() - dBeplankt),
+                1e-9);
+    EXPECT_GE(rauh->m_Menge[CMEEintrag::kFlaeche], 0.0);
+    // A hipped roof: no verge for a ridge to end at, a hip end piece at each end of the ridge.
+    EXPECT_EQ(kappen->m_Anzahl, 0);
+    EXPECT_EQ(walm->m_Anzahl, 2);
+    m_Massen.BeendeHilfsobjekte();
+}
+TEST_F(MengenArtenImHaus, RoofWindowsFallOnOneLinePerSizeInWholeCentimetres)
+{
+    const CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
+    ASSERT_TRUE(pKoerper && pKoerper->GetAnzahlFlaechen() > 0);
+    CTraegerFlaeche* pDach = pKoerper->GetFlaeche(1);
+    ASSERT_TRUE(pDach->IsDachflaeche());
+    for (const auto& [dBreite, dHoehe] : {std::pair{0.99999, 2.1}, std::pair{1.0, 2.1}, std::pair{0.78, 1.4}})
+    {
+        CRefPointer<CDachFenster> pFenster(new CDachFenster(pDach));
+        pFenster->GetStoerung()->m_Breite = Double(dBreite);
+        pFenster->GetStoerung()->m_Hoehe = Double(dHoehe);
+        if (!pFenster->IsInDataBase())
+            pFenster->AddToDataBase(FALSE);
+    }
+    auto dachfenster = Eintrag<CMEXFenster>(m_Massen, IDS_MEX_DACH_DACHFENSTER, 0, 1);
+    auto wandfenster = Eintrag<CMEXFenster>(m_Massen, IDS_MEX_HRB_AW_FENSTER, 1, 2);
+    dachfenster->Berechne();
+    wandfenster->Berechne();
+    dachfenster->SortiereZeilen();
+    EXPECT_EQ(Zeilen(*dachfenster), (std::vector<std::string>{"100 * 210 x2", "78 * 140 x1"}));
+    EXPECT_EQ(wandfenster->m_Zeilen.GetSize(), 0) << "no walls are selected in the house";
 }
 } // namespace mengen_arten_test

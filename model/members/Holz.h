@@ -409,6 +409,9 @@ public:
     CString GetMaterialText2() const;
     CString GetMaterialText1() const;
     CString GetMaterialText() const;
+    // The grade key of the quantity lists: the material text above, or "-" alone without a position,
+    // pattern or cross-section record.
+    CString GetGKSK() const;
     // The planed lengths of all the member's planings together, the automatic ones among them.
     double GetHobelSumme() const;
     // One new transfer record per connected part of the body along the member: its name cut to 8

@@ -98,6 +98,15 @@ CString CHolz::GetMaterialText() const
     return strZweiter.IsEmpty() ? GetMaterialText1() : GetMaterialText1() + "/" + strZweiter;
 }
 
+CString CHolz::GetGKSK() const
+{
+    const CHolzMuster* pMuster = GetPosition() ? GetMuster() : nullptr;
+    const Dimension* pDimension = pMuster ? pMuster->GetDimension() : nullptr;
+    if (!pDimension || !pDimension->Querschnitt)
+        return kKeinMaterial;
+    return GetMaterialText();
+}
+
 BOOL CHolz::IstWerkstoff2() const
 {
     const CHolzMuster* pMuster = GetMuster();

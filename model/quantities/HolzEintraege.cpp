@@ -49,7 +49,7 @@ void CMEXBauholzGKSK::Berechne()
                 {
                     if (NimmtHolz(holz))
                         AddStuecke(m_Zeilen, holz,
-                                   m_Aufteilung == kNachQuerschnitt ? holz.GetMaterialText() : CString());
+                                   m_Aufteilung == kNachQuerschnitt ? holz.GetGKSK() : CString());
                 });
     m_bBerechnet = true;
 }

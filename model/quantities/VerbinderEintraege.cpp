@@ -102,7 +102,7 @@ void CMEXStahlstab::Berechne()
                     FuerStuecke(holz,
                                 [&](const SHolzStueck& stueck) {
                                     m_Zeilen.AddLaengeVolumenEinzeln(stueck.dLaenge, stueck.dBreite,
-                                                                     stueck.dHoehe, holz.GetMaterialText());
+                                                                     stueck.dHoehe, holz.GetGKSK());
                                 });
                 });
     m_bBerechnet = true;

@@ -188,7 +188,7 @@ void CMEXHRBHolz::Berechne()
                     {
                         if (HolzInWaenden(holz, waende))
                             AddStuecke(m_Zeilen, holz,
-                                       m_Aufteilung == kNachQuerschnitt ? holz.GetMaterialText() : CString());
+                                       m_Aufteilung == kNachQuerschnitt ? holz.GetGKSK() : CString());
                     });
     }
     m_bBerechnet = true;

@@ -134,6 +134,7 @@ TEST(HolzListe, MaterialTextsComeFromTheCrossSectionRecord)
         EXPECT_EQ(holz->GetMaterialText1(), CString(fall.pszText1));
         EXPECT_EQ(holz->GetMaterialText2(), CString(fall.pszKat2));
         EXPECT_EQ(holz->GetMaterialText(), CString(fall.pszText));
+        EXPECT_EQ(holz->GetGKSK(), CString(fall.pszText));
         std::vector<std::unique_ptr<CTransferHolz>> saetze;
         holz->ErzeugeTransferHoelzer(saetze, Hobeln());
         ASSERT_EQ(saetze.size(), 1u);
@@ -149,6 +150,9 @@ TEST(HolzListe, MaterialTextsComeFromTheCrossSectionRecord)
     leer->GetDimension()->Querschnitt = nullptr;
     const auto ohneDatensatz = HolzMit(HolzPosition(1203, leer), nullptr);
     EXPECT_TRUE(Throws<CNullPointerException>([&] { ohneDatensatz->GetMaterialText2(); }));
+    // The quantity lists' grade key is "-" alone in all three cases.
+    for (const CRefPointer<CHolz>* pHolz : {&ohne, &ohneMuster, &ohneDatensatz})
+        EXPECT_EQ((*pHolz)->GetGKSK(), CString("-"));
     // Material code 2 is read from the record.
     EXPECT_FALSE(HolzMit(HolzPosition(1203, MusterMitMaterial("", "", "", 1)), nullptr)->IstWerkstoff2());
     EXPECT_TRUE(HolzMit(HolzPosition(1203, MusterMitMaterial("", "", "", 1, 2)), nullptr)->IstWerkstoff2());

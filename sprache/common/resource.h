@@ -21,6 +21,7 @@
 #include "ids/KantenPfetteIds.h"
 #include "ids/KehlBohleIds.h"
 #include "ids/ListIds.h"
+#include "ids/MassenAusgabeIds.h"
 #include "ids/MassenIds.h"
 #include "ids/MemberIds.h"
 #include "ids/MemberKindIds.h"

@@ -91,6 +91,8 @@ public:
     CString m_Kennung;
 
 protected:
+    // Count, dimensions and quantities of the entry's own quantity back to 0.
+    void LoescheMenge();
     // The unit's name, empty for an index outside the array.
     static CString EinheitName(const CStringArray& einheiten, int einheit);
     // The shown text of the entry's lines: empty when "N" hides it.

@@ -23,6 +23,7 @@
 #include "ids/ListIds.h"
 #include "ids/MassenAusgabeIds.h"
 #include "ids/MassenIds.h"
+#include "ids/MassenKatalogIds.h"
 #include "ids/MemberIds.h"
 #include "ids/MemberKindIds.h"
 #include "ids/MessageIds.h"

@@ -1,5 +1,6 @@
 #include "model/quantities/MEXAngebot.h"
 
+#include "model/quantities/HWSDatei.h"
 #include "model/quantities/MEXEintrag.h"
 #include "model/quantities/MEXUmgebung.h"
 #include "values/text/HtmlEntities.h"
@@ -132,7 +133,7 @@ CStringArray CMEXAngebot::HWSSaetze(const CStringArray& einheiten, CMEXUmgebung&
                                     bool ohneNullmengen) const
 {
     CStringArray saetze;
-    saetze.Add("01;;;;;;;;");
+    saetze.Add(kHWSKopfsatz);
     int titel = GetHoechsteTitelNr();
     umgebung.m_nHWSZaehler = 2;
     umgebung.m_HWSMarker = suchmaske ? "?" : "";

@@ -68,3 +68,15 @@ void SchreibeMEXDatei(const CString& datei, const std::string& bytes)
     neu.MarkComplete();
     neu.Commit();
 }
+
+void SchreibeMEXTextDatei(const CString& datei, const CString& text)
+{
+    std::string bytes;
+    for (int i = 0; i < text.GetLength(); ++i)
+    {
+        if (text[i] == '\n')
+            bytes += '\r';
+        bytes += text[i];
+    }
+    SchreibeMEXDatei(datei, bytes);
+}

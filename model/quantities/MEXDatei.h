@@ -46,3 +46,6 @@ std::string LeseMEXDatei(const CString& datei);
 // The bytes as the whole file, an existing one replaced only once they are written; a
 // CFileException when it cannot be written.
 void SchreibeMEXDatei(const CString& datei, const std::string& bytes);
+// A text file of the outputs (the text list, the HTML page, the HWS file): each line feed written
+// as carriage return and line feed, as the programs that read them expect; written as above.
+void SchreibeMEXTextDatei(const CString& datei, const CString& text);

@@ -10,6 +10,11 @@ CMassenermittlung::CMassenermittlung() = default;
 
 CMassenermittlung::~CMassenermittlung() = default;
 
+CHobeln* CMassenermittlung::GetHobeln() const
+{
+    return m_pHobeln;
+}
+
 void CMassenermittlung::ErzeugeEintraege(const CString&) {}
 void CMassenermittlung::ErzeugeKatalog() {}
 void CMassenermittlung::ErzeugeUeberschriften() {}

@@ -143,7 +143,7 @@ public:
     const CMEEintragArray& GetRispenbaender() const { return m_Rispenbaender; }
     // The roof-plane information and the planing calculator while a computation runs, else null.
     const CDachflaechenInfo* GetDachflaechenInfo() const { return m_pDachflaechenInfo.get(); }
-    CHobeln* GetHobeln() const { return m_pHobeln; }
+    CHobeln* GetHobeln() const;
     // The boarded roof areas of the roof-plane information.
     const CRefObjectArray<CFlaeche>& GetDachflaechen() const { return m_Dachflaechen; }
     // The entries in catalogue order, then titles, headings and free texts; owned.
@@ -154,6 +154,13 @@ public:
     const std::vector<int>& GetStahlstaebe() const { return m_Stahlstaebe; }
     // The unit names by unit index, set by the dialog for the entries' lines.
     CStringArray& GetEinheiten() { return m_Einheiten; }
+
+    // ---- The fixed quantity list of the totals (FesteMengenliste.h) ----
+    // Its lines appended to zeilen, in HWS form while m_HWSModus is 1.
+    void SchreibeListe(CStringArray& zeilen) const;
+    // The HWS file of the fixed list: the header record, then the list's records from 02 on. A
+    // CFileException, with the file and its cause, when it cannot be written.
+    void SchreibeHWS(const CString& dateiname);
 
     // Set by the HWS export before the fixed list is produced.
     int m_HWSModus = 0;

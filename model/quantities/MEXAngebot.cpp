@@ -123,7 +123,7 @@ CString CMEXAngebot::HtmlSeite(const CStringArray& einheiten, bool ohneNullmenge
         {
             pEintrag->FormatHTML(einheiten);
             CString zeile = pEintrag->m_Zeile;
-            ToHtmlEntities(zeile);
+            ToHtmlAscii(zeile);
             seite += zeile + "\n";
         }
     return seite + "</TABLE>\n</CENTER>\n</BODY>\n</HTML>\n";

@@ -39,7 +39,7 @@ public:
 
     CStringArray TextZeilen(const CStringArray& einheiten, CMEXUmgebung& umgebung, bool ohneNullmengen) const;
     // The page, lines joined by line feeds; texts escaped for the markup, then the letters beyond
-    // ASCII as entities.
+    // ASCII as entities and every other byte beyond it as a reference: the page is ASCII.
     CString HtmlSeite(const CStringArray& einheiten, bool ohneNullmengen) const;
     // The records from the header on: a title and sub-title made up when the offer does not begin
     // with a text, a title followed by a text written as a pair, each position else with the title

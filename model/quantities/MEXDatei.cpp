@@ -3,6 +3,8 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
 #include "platform/base/ReplacementFile.h"
+#include "sprache/common/ids/MassenAusgabeIds.h"
+#include "values/text/LanguageStrings.h"
 
 void CMEXDateiSchreiber::Zahl(long nWert)
 {
@@ -79,4 +81,13 @@ void SchreibeMEXTextDatei(const CString& datei, const CString& text)
         bytes += text[i];
     }
     SchreibeMEXDatei(datei, bytes);
+}
+
+CString DateiNichtGeschrieben(const CString& datei, const CException& fehler)
+{
+    char grund[512] = "";
+    fehler.GetErrorMessage(grund, sizeof grund);
+    CString text;
+    text.Format(LoadLanguageString(IDS_MEX_DATEI_NICHT_GESCHRIEBEN), static_cast<LPCTSTR>(datei), grund);
+    return text;
 }

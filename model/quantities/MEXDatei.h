@@ -8,6 +8,8 @@
 
 #include <string>
 
+class CException;
+
 class CMEXDateiSchreiber
 {
 public:
@@ -49,3 +51,5 @@ void SchreibeMEXDatei(const CString& datei, const std::string& bytes);
 // A text file of the outputs (the text list, the HTML page, the HWS file): each line feed written
 // as carriage return and line feed, as the programs that read them expect; written as above.
 void SchreibeMEXTextDatei(const CString& datei, const CString& text);
+// The user's message of a take-off's file that could not be written: its path and the cause.
+CString DateiNichtGeschrieben(const CString& datei, const CException& fehler);

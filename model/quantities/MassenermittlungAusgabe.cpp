@@ -8,7 +8,10 @@
 
 void CMassenermittlung::SchreibeListe(CStringArray& zeilen) const
 {
-    SchreibeFesteMengenliste(m_Summen, m_Rispenbaender, *GetEinstellungen<CMassenEinstellungen>(),
+    // Without the program's settings, the options' first choices.
+    const CMassenEinstellungen ohneEinstellungen;
+    const CMassenEinstellungen* pOptionen = GetEinstellungen<CMassenEinstellungen>();
+    SchreibeFesteMengenliste(m_Summen, m_Rispenbaender, pOptionen ? *pOptionen : ohneEinstellungen,
                              m_HWSModus == 1, GetEingabeformat(), zeilen);
 }
 

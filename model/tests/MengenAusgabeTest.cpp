@@ -70,7 +70,7 @@ protected:
     CStringArray Einheiten() const
     {
         CStringArray einheiten;
-        for (const char* name : {"Units", "rn.m", "m²", "m³", "", "", ""})
+        for (const char* name : {"Units", "rn.m", "m\xB2", "m\xB3", "", "", ""})
             einheiten.Add(name);
         return einheiten;
     }

@@ -59,6 +59,8 @@
 #define IDS_MEX_TEXT_NEU 13192
 #define IDS_MEX_TEXT_AENDERN 13197
 #define IDS_MEX_HWS_FILTER 270
+// The text output's file type
+#define IDS_FILTER_TEXT 292
 // The main frame's HWS export: its file dialog's title and file type
 #define IDS_HWS_EXPORT_TITEL 13253
 #define IDS_HWS_EXPORT_FILTER 13254

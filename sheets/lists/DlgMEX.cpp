@@ -377,7 +377,9 @@ BOOL CDlgMEX::LadeLayout(const CString& pfad)
     catch (CException* pFehler)
     {
         pFehler->Delete();
-        ShowLanguageErrorEx(IDS_MEX_LAYOUT_UNGUELTIG, pfad);
+        CString text;
+        text.Format(LoadLanguageString(IDS_MEX_LAYOUT_UNGUELTIG), static_cast<LPCTSTR>(pfad));
+        TamrolMessageBox(text, MB_OK | MB_ICONEXCLAMATION, 0);
         FuelleListen();
         return FALSE;
     }

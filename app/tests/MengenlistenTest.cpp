@@ -23,7 +23,8 @@ TEST_F(MengenlistenBlatt, TheQuantityListShowsTheFixedListOfTheComputedHouse)
     frisch.Berechne();
     CStringArray erwartet;
     frisch.SchreibeListe(erwartet);
-    ASSERT_GT(erwartet.GetSize(), 20);
+    // Its twenty items: the house without timber has no bolts, straps or dormers of their own lines.
+    ASSERT_EQ(erwartet.GetSize(), 20);
     ASSERT_EQ(pListe->GetZeilen().GetSize(), erwartet.GetSize());
     for (int i = 0; i < erwartet.GetSize(); ++i)
         EXPECT_STREQ(pListe->GetZeilen()[i], erwartet[i]) << i;

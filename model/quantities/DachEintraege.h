@@ -9,7 +9,6 @@
 // The share of the roof-plane information an entry reads (the values of its information page).
 enum class DachflaechenWert
 {
-    Dachflaeche,   // the roof-plane area, openings above the deduction limit deducted
     Bruttoflaeche, // the area inside the planes' outer boundaries, no opening deducted
     Traufe,        // the horizontal eaves length and the ascending eaves length
     Ortgang,       // the verge length

@@ -3,46 +3,67 @@
 #include "model/quantities/MEXDatei.h"
 #include "model/quantities/MEXEintrag.h"
 #include "platform/base/Exceptions.h"
+#include "values/text/TamrolFile.h"
+
+#include <algorithm>
 
 namespace
 {
 constexpr const char* kKennung = "meeFile";
-constexpr long kVersion = 1;
+constexpr LONG kVersion = 1;
+// A position takes at least its flag and the lengths of its two texts.
+constexpr LONGLONG kKleinstePosition = 12;
 } // namespace
 
-bool SchreibeMEELayout(const std::vector<const CMEXEintrag*>& positionen, std::string& bytes)
+bool SchreibeMEELayout(const CString& datei, const std::vector<const CMEXEintrag*>& positionen)
 {
-    CMEXDateiSchreiber schreiber;
-    schreiber.Text(kKennung);
-    schreiber.Zahl(kVersion);
-    schreiber.Zahl(static_cast<long>(positionen.size()));
-    for (const CMEXEintrag* pPosition : positionen)
-    {
-        schreiber.Zahl(pPosition->IsText() ? 0 : 1);
-        if (!schreiber.Text(pPosition->m_Kennung) || !schreiber.Text(pPosition->m_Text))
-            return false;
-    }
-    bytes = schreiber.GetBytes();
+    if (std::any_of(positionen.begin(), positionen.end(),
+                    [](const CMEXEintrag* p)
+                    {
+                        return p->m_Kennung.GetLength() > CTamrolFile::kMaxText ||
+                               p->m_Text.GetLength() > CTamrolFile::kMaxText;
+                    }))
+        return false;
+    SchreibeMEXDatei(datei,
+                     [&](const CString& pfad)
+                     {
+                         CTamrolFile file;
+                         CFileException fehler;
+                         if (!file.Open(pfad, CFile::modeWrite, &fehler))
+                             AfxThrowFileException(fehler.m_cause, fehler.m_lOsError, datei);
+                         file.WriteText(kKennung);
+                         file.WriteNumber(kVersion);
+                         file.WriteNumber(static_cast<LONG>(positionen.size()));
+                         for (const CMEXEintrag* pPosition : positionen)
+                         {
+                             file.WriteNumber(pPosition->IsText() ? 0 : 1);
+                             file.WriteText(pPosition->m_Kennung);
+                             file.WriteText(pPosition->m_Text);
+                         }
+                         file.Close();
+                     });
     return true;
 }
 
-std::vector<SMEEPosition> LeseMEELayout(const std::string& bytes, const CString& datei)
+std::vector<SMEEPosition> LeseMEELayout(const CString& datei)
 {
-    CMEXDateiLeser leser(bytes, datei);
-    if (leser.Text() != kKennung)
+    CTamrolFile file;
+    CFileException fehler;
+    if (!file.Open(datei, CFile::modeRead, &fehler))
+        AfxThrowFileException(fehler.m_cause, fehler.m_lOsError, datei);
+    if (file.ReadText() != kKennung)
         AfxThrowFileException(CFileException::invalidFile, -1, datei);
-    leser.Zahl(); // the version; every one reads alike
-    const long nAnzahl = leser.Zahl();
-    // Each position takes at least three numbers: a count beyond that is damage.
-    if (nAnzahl < 0 || static_cast<unsigned long>(nAnzahl) > bytes.size() / 12)
+    file.ReadNumber(); // the version; every one reads alike
+    const LONG nAnzahl = file.ReadNumber();
+    if (nAnzahl < 0 || nAnzahl * kKleinstePosition > file.GetLength() - file.GetPosition())
         AfxThrowFileException(CFileException::invalidFile, -1, datei);
     std::vector<SMEEPosition> positionen;
-    for (long i = 0; i < nAnzahl; ++i)
+    for (LONG i = 0; i < nAnzahl; ++i)
     {
         SMEEPosition position;
-        position.bMenge = leser.Zahl() != 0;
-        position.kennung = leser.Text();
-        position.text = leser.Text();
+        position.bMenge = file.ReadNumber() != 0;
+        position.kennung = file.ReadText();
+        position.text = file.ReadText();
         positionen.push_back(position);
     }
     return positionen;

@@ -27,9 +27,6 @@ public:
     // The HWS line counter's value for the next line; counts on by one.
     int NaechsteHWSZeile() { return m_nHWSZaehler++; }
 
-    // The take-off whose measuring operations the entry kinds use; set by the take-off that owns
-    // this, null while entries stand alone.
-    CMassenermittlung* m_pMassenermittlung = nullptr;
     int m_nTextBreite = kBreiteListe;
     // Two ruler lines follow each text entry's text line (a developer's switch).
     bool m_bSpaltenLineal = false;

@@ -2,158 +2,159 @@
 
 #include "model/members/Hobeln.h"
 #include "model/quantities/MEXEintrag.h"
+#include "model/quantities/MassenDienste.h"
 #include "model/rooflayers/DachflaechenInfo.h"
+#include "model/services/FortschrittsAnzeige.h"
+
+namespace
+{
+CMassenermittlung* g_pMassenermittlung = nullptr;
+
+// Ends a computation's progress and its auxiliary objects however it ends.
+class CBerechnungsKlammer
+{
+public:
+    explicit CBerechnungsKlammer(CMassenermittlung& massen) : m_Massen(massen) {}
+    ~CBerechnungsKlammer()
+    {
+        CFortschrittsAnzeige::Get().EndProgress();
+        m_Massen.BeendeHilfsobjekte();
+    }
+    CBerechnungsKlammer(const CBerechnungsKlammer&) = delete;
+    CBerechnungsKlammer& operator=(const CBerechnungsKlammer&) = delete;
+
+private:
+    CMassenermittlung& m_Massen;
+};
+} // namespace
 
 const char* const CMassenermittlung::kFortschrittsText = "Massenermittlung";
 
 CMassenermittlung::CMassenermittlung() = default;
 
-CMassenermittlung::~CMassenermittlung() = default;
+CMassenermittlung::~CMassenermittlung()
+{
+    BeendeHilfsobjekte();
+}
+
+void CMassenermittlung::ErzeugeEintraege(const CString& textDatei)
+{
+    ErzeugeKatalog();
+    ErzeugeUeberschriften();
+    if (!textDatei.IsEmpty())
+        LeseTexte(textDatei);
+}
+
+void CMassenermittlung::ErzeugeHilfsobjekte()
+{
+    m_pHobeln = new CHobeln;
+    m_Dachflaechen.RemoveAll();
+    m_pDachflaechenInfo = std::make_unique<CDachflaechenInfo>(m_Dachflaechen);
+    m_Ueberstandsflaechen.RemoveAll();
+    m_UeberstandsTraeger.clear();
+    CDachflaechenInfo ueberstaende(m_Ueberstandsflaechen, m_UeberstandsTraeger);
+}
+
+void CMassenermittlung::BeendeHilfsobjekte()
+{
+    m_pHobeln = nullptr;
+    m_pDachflaechenInfo.reset();
+}
 
 CHobeln* CMassenermittlung::GetHobeln() const
 {
     return m_pHobeln;
 }
 
-void CMassenermittlung::ErzeugeEintraege(const CString&) {}
-void CMassenermittlung::ErzeugeKatalog() {}
-void CMassenermittlung::ErzeugeUeberschriften() {}
-CMEXEintrag& CMassenermittlung::NeuerText(const CString&)
+void CMassenermittlung::Schritt()
 {
-    m_Eintraege.push_back(std::make_unique<CMEXText>(*this));
-    return *m_Eintraege.back();
+    CFortschrittsAnzeige::Get().SetProgress(m_Schritt);
+    ++m_Schritt;
 }
-void CMassenermittlung::LeseTexte(const CString&) {}
-void CMassenermittlung::SchreibeTexte(const CString&) const {}
-CString CMassenermittlung::TextSatz(const CMEXEintrag&)
+
+void CMassenermittlung::Berechne()
 {
-    return CString();
+    CFortschrittsAnzeige& anzeige = CFortschrittsAnzeige::Get();
+    m_Schritt = 0;
+    anzeige.StartProgress(0, kSchritte);
+    anzeige.SetText(kFortschrittsText);
+    const CBerechnungsKlammer klammer(*this);
+    Schritt();
+    Schritt();
+    ErzeugeHilfsobjekte();
+    Schritt();
+
+    SMassenSummen& s = m_Summen;
+    MesseHolz(s.m_HolzVolumen, s.m_HolzLaenge);
+    Schritt();
+    MesseSchifter(s.m_SchifterAnzahl, s.m_SchifterLaenge);
+    Schritt();
+    MesseGratsparren(s.m_GratLaenge);
+    Schritt();
+    MesseGaupen(s.m_GaupenAnzahl, s.m_GaupenLaenge, s.m_GaupenVolumen);
+    Schritt();
+    MesseFachwerk(s.m_FachwerkLaenge);
+    Schritt();
+    ZaehleSparrenkoepfe(s.m_Sparrenkoepfe);
+    Schritt();
+    ZaehleGratsparrenkoepfe(s.m_Gratsparrenkoepfe);
+    Schritt();
+    MesseHobeln(s.m_HobelLaenge);
+    Schritt();
+    ZaehlePfettenkoepfe(s.m_Pfettenkoepfe);
+    Schritt();
+    MesseDachflaeche(s.m_Dachflaeche);
+    Schritt();
+    s.m_Traufschalung = m_pDachflaechenInfo ? m_pDachflaechenInfo->GetTraufe() : 0.0;
+    Schritt();
+    SammleBolzen(s.m_Bolzen);
+    Schritt();
+    ZaehleBetonanker(s.m_Betonanker);
+    Schritt();
+    SammleRispenbaender(m_Rispenbaender, 0);
+    Schritt();
+    ZaehlePfettenanker(s.m_Pfettenanker, s.m_PfettenankerGeschaetzt);
+    Schritt();
+    MesseStellbretter(s.m_StellbrettAnzahl, s.m_StellbrettLaenge);
+    Schritt();
+    ZaehleSparrennaegel(s.m_Sparrennaegel, 1);
+    Schritt();
+    ZaehleBalkenschuhe(s.m_Balkenschuhe);
+    Schritt();
 }
-bool CMassenermittlung::PasstInTextDatei(const CString& satz)
+
+void CMassenermittlung::BerechneEintraege(int anzahl)
 {
-    return satz.GetLength() <= 255;
-}
-void CMassenermittlung::Berechne() {}
-void CMassenermittlung::BerechneEintraege(int) {}
-void CMassenermittlung::ErzeugeHilfsobjekte() {}
-void CMassenermittlung::BeendeHilfsobjekte() {}
-void CMassenermittlung::MesseHolz(double& volumen, double& laenge)
-{
-    volumen = laenge = 0.0;
-}
-void CMassenermittlung::MesseSchifter(int& anzahl, double& laenge)
-{
-    anzahl = 0, laenge = 0.0;
-}
-void CMassenermittlung::MesseGratsparren(double& laenge)
-{
-    laenge = 0.0;
-}
-void CMassenermittlung::MesseFachwerk(double& laenge)
-{
-    laenge = 0.0;
-}
-void CMassenermittlung::MesseGaupen(int[SMassenSummen::kGaupenArten], double[SMassenSummen::kGaupenArten],
-                                    double[SMassenSummen::kGaupenArten])
-{
-}
-void CMassenermittlung::MesseStellbretter(int& anzahl, double& laenge)
-{
-    anzahl = 0, laenge = 0.0;
-}
-void CMassenermittlung::MesseDachflaeche(double& flaeche)
-{
-    flaeche = 0.0;
-}
-void CMassenermittlung::MesseHobeln(double& laenge)
-{
-    laenge = 0.0;
-}
-void CMassenermittlung::ZaehleBetonanker(int& anzahl)
-{
-    anzahl = 0;
-}
-void CMassenermittlung::ZaehlePfettenanker(int& gesetzt, int& geschaetzt)
-{
-    gesetzt = geschaetzt = 0;
-}
-void CMassenermittlung::ZaehleSparrenkoepfe(int& anzahl)
-{
-    anzahl = 0;
-}
-void CMassenermittlung::ZaehleGratsparrenkoepfe(int& anzahl)
-{
-    anzahl = 0;
-}
-void CMassenermittlung::ZaehlePfettenkoepfe(int& anzahl)
-{
-    anzahl = 0;
-}
-int CMassenermittlung::ZaehleKoepfe(CHolz&, int)
-{
-    return 0;
-}
-void CMassenermittlung::ZaehleSparrennaegel(int& anzahl, int)
-{
-    anzahl = 0;
-}
-void CMassenermittlung::ZaehleBalkenschuhe(int[SMassenSummen::kBalkenschuhTypen]) {}
-void CMassenermittlung::SammleBolzen(CBolzenSaetze& bolzen)
-{
-    bolzen.clear();
-}
-void CMassenermittlung::SammleRispenbaender(CMEEintragArray& zeilen, int)
-{
-    zeilen.LoescheAlle();
-}
-int CMassenermittlung::BetonankerFuerLaenge(double, double)
-{
-    return 2;
-}
-int CMassenermittlung::PfettenankerFuerSparren(int, int)
-{
-    return 1;
-}
-void CMassenermittlung::AddBolzen(CBolzenSaetze&, double) {}
-void CMassenermittlung::SortiereBolzen(CBolzenSaetze&) {}
-CString CMassenermittlung::RispenbandSchluessel(double, double)
-{
-    return CString();
-}
-CQueryExpressionPTR CMassenermittlung::QueryWand()
-{
-    return CQueryExpressionPTR();
-}
-CQueryExpressionPTR CMassenermittlung::QueryBalkenlage()
-{
-    return CQueryExpressionPTR();
-}
-CQueryExpressionPTR CMassenermittlung::QueryRundholz()
-{
-    return CQueryExpressionPTR();
-}
-CQueryExpressionPTR CMassenermittlung::QueryWerkstoff2()
-{
-    return CQueryExpressionPTR();
-}
-CQueryExpressionPTR CMassenermittlung::QueryBauholz()
-{
-    return CQueryExpressionPTR();
-}
-CMEXEintrag& CMassenermittlung::Katalog(std::unique_ptr<CMEXEintrag> eintrag, unsigned, int, int, int)
-{
-    m_Eintraege.push_back(std::move(eintrag));
-    return *m_Eintraege.back();
-}
-void CMassenermittlung::Schritt() {}
-double CMassenermittlung::Hobellaenge(const CHolz&)
-{
-    return 0.0;
+    ErzeugeHilfsobjekte();
+    CFortschrittsAnzeige& anzeige = CFortschrittsAnzeige::Get();
+    anzeige.StartProgress(0, anzahl);
+    anzeige.SetText(kFortschrittsText);
+    const CBerechnungsKlammer klammer(*this);
+    int nSchritt = 0;
+    for (const std::unique_ptr<CMEXEintrag>& pEintrag : m_Eintraege)
+    {
+        if (pEintrag->m_Nr == 0 || pEintrag->m_bBerechnet)
+            continue;
+        anzeige.SetText(CString(kFortschrittsText) + " " + pEintrag->GetAnzeigetext(true));
+        anzeige.SetProgress(++nSchritt);
+        pEintrag->Berechne();
+    }
 }
 
 CMassenermittlung& GetMassenermittlung()
 {
-    static CMassenermittlung s_massen;
-    return s_massen;
+    if (!g_pMassenermittlung)
+    {
+        // Stored before the catalogue is built: a failure to read the user's texts leaves the
+        // catalogue whole, and the next call finds it.
+        g_pMassenermittlung = new CMassenermittlung;
+        g_pMassenermittlung->ErzeugeEintraege(CMassenDienste::Get().GetTextDatei());
+    }
+    return *g_pMassenermittlung;
 }
-void LoescheMassenermittlung() {}
+
+void LoescheMassenermittlung()
+{
+    delete g_pMassenermittlung;
+    g_pMassenermittlung = nullptr;
+}

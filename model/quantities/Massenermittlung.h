@@ -15,6 +15,7 @@
 #include "core/RefPointer.h"
 #include "core/query/QueryExpression.h"
 #include "geometry/areas/Flaeche.h"
+#include "model/members/Hobeln.h"
 #include "model/quantities/MEXUmgebung.h"
 #include "model/quantities/MassenSummen.h"
 
@@ -22,8 +23,8 @@
 #include <vector>
 
 class CDachflaechenInfo;
-class CHobeln;
 class CHolz;
+class CHolzMultiPlane;
 class CMEXEintrag;
 class CTraegerFlaeche;
 
@@ -169,10 +170,12 @@ private:
     // Appends the entry to the catalogue, made from its text id; answers it.
     CMEXEintrag& Katalog(std::unique_ptr<CMEXEintrag> eintrag, unsigned textId, int bereich, int variante,
                          int aufteilung);
+    // A text entry of the line, key "0:", appended.
+    CMEXEintrag& NeuerEintrag(const CString& zeile);
     // One progress step of the compute pass.
     void Schritt();
-    // The planed length of a member's pieces by the planing calculator (0 without one).
-    double Hobellaenge(const CHolz& holz);
+    // The planed length of the member's body or piece by the planing calculator (0 without one).
+    double Hobellaenge(const CHolz& holz, CHolzMultiPlane& koerper);
 
     SMassenSummen m_Summen;
     CMEEintragArray m_Rispenbaender;

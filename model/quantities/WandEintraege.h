@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/quantities/MEXListe.h"
+#include "model/quantities/MengenQuellen.h"
 
 // The construction layer's area: massive layers with m_Variante 7, the others otherwise; for
 // traditional dormer walls (m_Bereich 6) the walls of the dormers without framing, windows above
@@ -74,14 +75,6 @@ public:
     void Berechne() override;
 };
 
-// The accessories laid along external walls, measured by their bodies.
-enum class WandZubehoer
-{
-    Zinkabkantung,
-    Lueftungsprofil,
-    Sockeltrogprofil,
-};
-
 // The summed length of one accessory kind along its carrier plane (zinc flashing: its sloped faces
 // only).
 class CMEXAWProfil : public CMEXEintrag
@@ -120,6 +113,10 @@ public:
     using CMEXListe::CMEXListe;
     void Berechne() override;
 };
+
+// The key of a window or door of that width and height: "%ld * %ld" of both in centimetres, each
+// rounded to hundredths of a centimetre and then cut to whole centimetres (0.99999 m gives 100).
+CString FensterSchluessel(double dBreite, double dHoehe);
 
 // The doors of the selected walls by size, keyed as the windows are.
 class CMEXTueren : public CMEXListe

@@ -19,7 +19,7 @@ public:
     // The roof planes' boarding areas appended to flaechen, and the lengths measured (mode 0).
     explicit CDachflaechenInfo(CRefObjectArray<CFlaeche>& flaechen);
     // The roof overhang areas appended to flaechen and the carrier plane of each, at the same index,
-    // to traeger (mode 1).
+    // to traeger (mode 1); it measures nothing.
     CDachflaechenInfo(CRefObjectArray<CFlaeche>& flaechen, std::vector<CTraegerFlaeche*>& traeger);
 
     // The summed area of the roof planes (m²).

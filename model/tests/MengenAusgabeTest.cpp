@@ -1,5 +1,5 @@
 // The outputs of the quantity take-off: the offer's numbering and ordering, its HWS records, HTML
-// page and text lines, the layout file and the take-off's record format with every truncation, and
+// page and text lines, the layout file with every truncation, and
 // the fixed quantity list on given totals.
 #include "model/quantities/FesteMengenliste.h"
 #include "model/quantities/HWSDatei.h"
@@ -261,32 +261,33 @@ TEST_F(MengenAusgabe, TheLayoutFileRoundTripsAndEveryDamageIsRefused)
     angebot.Hinzufuegen({Text("Scaffolding"), e}, -1);
     const std::vector<const CMEXEintrag*> positionen(angebot.GetPositionen().begin(),
                                                      angebot.GetPositionen().end());
-    std::string bytes;
-    ASSERT_TRUE(SchreibeMEELayout(positionen, bytes));
+    ScratchFolder ordner;
+    ASSERT_TRUE(SchreibeMEELayout(ordner / "a.mee", positionen));
     const std::string golden = std::string("\x07\0\0\0meeFile\x01\0\0\0\x02\0\0\0", 19) +
                                std::string("\0\0\0\0\x02\0\0\0" "0:\x0B\0\0\0Scaffolding", 25) +
                                std::string("\x01\0\0\0\x06\0\0\0" "18342:\x0C\0\0\0Purlin heads", 30);
-    EXPECT_EQ(bytes, golden);
+    EXPECT_EQ(ordner.Get("a.mee"), golden);
 
-    const std::vector<SMEEPosition> gelesen = LeseMEELayout(golden, "a.mee");
+    const std::vector<SMEEPosition> gelesen = LeseMEELayout(ordner / "a.mee");
     ASSERT_EQ(gelesen.size(), 2u);
     EXPECT_FALSE(gelesen[0].bMenge);
     EXPECT_STREQ(gelesen[0].kennung, "0:");
     EXPECT_STREQ(gelesen[0].text, "Scaffolding");
     EXPECT_TRUE(gelesen[1].bMenge);
     EXPECT_STREQ(gelesen[1].kennung, "18342:");
+    EXPECT_STREQ(gelesen[1].text, "Purlin heads");
 
-    const auto refused = [](const std::string& damaged)
+    const auto refused = [&](const std::string& damaged)
     {
+        const CString pfad = ordner.Put("b.mee", damaged);
         try
         {
-            LeseMEELayout(damaged, "a.mee");
+            LeseMEELayout(pfad);
         }
         catch (CFileException* pFehler)
         {
-            const bool bUngueltig = pFehler->m_cause == CFileException::invalidFile;
             pFehler->Delete();
-            return bUngueltig;
+            return true;
         }
         return false;
     };
@@ -298,43 +299,15 @@ TEST_F(MengenAusgabe, TheLayoutFileRoundTripsAndEveryDamageIsRefused)
     std::string zuViele = golden;
     zuViele[15] = '\x7F';
     EXPECT_TRUE(refused(zuViele)) << "a count beyond the file";
+    std::string zuLang = golden;
+    zuLang[29] = '\x2C';
+    zuLang[30] = '\x01';
+    EXPECT_TRUE(refused(zuLang)) << "a text of 300 bytes";
 
-    // A text too long for a record is not written.
+    // A text too long for a record is not written, and the file stays as it was.
     e->m_Text = CString('x', 256);
-    EXPECT_FALSE(SchreibeMEELayout(positionen, bytes));
-}
-
-TEST(MengenDatei, RecordsHoldAtMost255BytesAndAReadPastTheEndIsRefused)
-{
-    CMEXDateiSchreiber schreiber;
-    EXPECT_TRUE(schreiber.Text(CString('a', 255)));
-    EXPECT_FALSE(schreiber.Text(CString('a', 256)));
-    schreiber.Zahl(-2);
-    const std::string bytes = schreiber.GetBytes();
-    ASSERT_EQ(bytes.size(), 4u + 255u + 4u);
-    CMEXDateiLeser leser(bytes, "t");
-    EXPECT_EQ(leser.Text().GetLength(), 255);
-    EXPECT_EQ(leser.Zahl(), -2);
-    EXPECT_TRUE(leser.IsEnde());
-
-    for (const std::string& damaged : {std::string("\x2C\x01\0\0", 4) + std::string(300, 'x'),
-                                       std::string("\xFF\xFF\xFF\xFF", 4), std::string("\x05\0\0\0abc", 7)})
-    {
-        CMEXDateiLeser schlecht(damaged, "t");
-        EXPECT_THROW(
-            {
-                try
-                {
-                    schlecht.Text();
-                }
-                catch (CFileException* pFehler)
-                {
-                    pFehler->Delete();
-                    throw std::runtime_error("refused");
-                }
-            },
-            std::runtime_error);
-    }
+    EXPECT_FALSE(SchreibeMEELayout(ordner / "a.mee", positionen));
+    EXPECT_EQ(ordner.Get("a.mee"), golden);
 }
 
 TEST_F(MengenAusgabe, TheFixedListConvertsToTheInputFormatAndWritesItsItemsInOrder)

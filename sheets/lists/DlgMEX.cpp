@@ -340,22 +340,17 @@ BOOL CDlgMEX::SpeichereLayout(const CString& pfad)
 {
     const std::vector<const CMEXEintrag*> positionen(m_Angebot.GetPositionen().begin(),
                                                      m_Angebot.GetPositionen().end());
-    std::string bytes;
-    if (!SchreibeMEELayout(positionen, bytes))
-    {
-        TamrolMessageBoxId(IDS_MEX_TEXT_ZU_LANG, MB_OK | MB_ICONEXCLAMATION, 0);
-        return FALSE;
-    }
     try
     {
-        SchreibeMEXDatei(pfad, bytes);
+        if (SchreibeMEELayout(pfad, positionen))
+            return TRUE;
+        TamrolMessageBoxId(IDS_MEX_TEXT_ZU_LANG, MB_OK | MB_ICONEXCLAMATION, 0);
     }
     catch (CException* pFehler)
     {
         MeldeDateiFehler(pfad, pFehler);
-        return FALSE;
     }
-    return TRUE;
+    return FALSE;
 }
 
 void CDlgMEX::OnLaden()
@@ -372,7 +367,7 @@ BOOL CDlgMEX::LadeLayout(const CString& pfad)
     std::vector<SMEEPosition> positionen;
     try
     {
-        positionen = LeseMEELayout(LeseMEXDatei(pfad), pfad);
+        positionen = LeseMEELayout(pfad);
     }
     catch (CException* pFehler)
     {

@@ -68,14 +68,13 @@ void CDlgMEXAngebot::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
     CString text;
     if (nItem < GetCount())
         GetText(nItem, text);
-    CDC* pDC = GetDC();
-    if (!pDC)
+    // Measured on a context of the kind the entries are drawn on, in the list's font.
+    CDC dc;
+    if (!dc.CreateCompatibleDC(nullptr))
         return;
-    CFont* pAlt = GetFont() ? pDC->SelectObject(GetFont()) : nullptr;
-    const int nZeilenHoehe = pDC->GetTextExtent("X").cy;
-    if (pAlt)
-        pDC->SelectObject(pAlt);
-    ReleaseDC(pDC);
+    if (GetFont())
+        dc.SelectObject(GetFont());
+    const int nZeilenHoehe = dc.GetTextExtent("X").cy;
     lpMeasureItemStruct->itemHeight = static_cast<UINT>(EintragsHoehe(nZeilenHoehe, text));
 }
 

@@ -5,8 +5,9 @@ opens with the catalogue's groups as tabs and an empty offer whose outputs are d
 entry of the roof's tab is added, computed by the sum button, written as an HWS file (the header, the
 made-up title and sub-title, then the position with its quantity, every record of nine fields ended
 by CR LF) and saved as a layout, whose bytes begin with its record "meeFile", the version 1 and one
-position. View > Lists > Massenermittlung then shows the fixed quantity list. Screenshots are left in
-the working folder (quantities-*.png).
+position. View > Lists > Massenermittlung then shows the fixed quantity list, and View > Lists > Stahl
+und Verbindungsmittel the steel-part list of both groups chosen. Screenshots are left in the working
+folder (quantities-*.png).
 
 The points are those of the German menus and dialog on a 1600x1200 screen.
 
@@ -21,6 +22,8 @@ from desktop import WINDOW_TIMEOUT, fail, run, wait_until
 PICTURES = os.getcwd()
 QUANTITIES = (fh.EDIT, (140, 283))
 QUANTITY_LIST = (fh.VIEW, (240, 181), (480, 306))
+STEEL_LIST = (fh.VIEW, (240, 181), (480, 281))
+STEEL_CHOICE = "^Stahl-/Verbindungsmittelliste$"
 DIALOG = "^Massenermittlung$"
 SAVE_DIALOG = "^(Speichern unter|Layout speichern)$"
 # The dialog's controls as it stands centred on the screen.
@@ -94,13 +97,22 @@ def main(session):
     display.menu(*QUANTITY_LIST)
     display.settle(120)
     shot(display, "list")
+    # The steel-part list asks for its groups: both ticked.
+    display.menu(*STEEL_LIST)
+    display.wait_window(STEEL_CHOICE)
+    display.settle()
+    shot(display, "steel-choice")
+    display.key("space", "Tab", "space", "Return")
+    display.wait_gone(STEEL_CHOICE)
+    display.settle(120)
+    shot(display, "steel-list")
     # The house was never saved: the program asks, and No leaves it unsaved.
     display.key("alt+F4")
     display.wait_window(sm.SAVE_QUESTION)
     display.run("xdotool", "mousemove", *(str(v) for v in sm.NO), "click", "1")
     session.wait_end()
     return ("the quantity dialog: an entry of the roof added, computed, written as an HWS file and saved as a "
-            "layout; the quantity list shown")
+            "layout; the quantity and steel-part lists shown")
 
 
 if __name__ == "__main__":

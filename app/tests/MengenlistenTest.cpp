@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-
 class MengenlistenBlatt : public TamrolDachRechteckTest
 {
 };

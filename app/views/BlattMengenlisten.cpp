@@ -1,8 +1,8 @@
 #include "app/views/BlattMengenlisten.h"
 
 #include "dialogs/lists/DlgStahlliste.h"
-#include "model/quantities/MEXEintrag.h"
 #include "model/quantities/MEXEinheiten.h"
+#include "model/quantities/MEXEintrag.h"
 #include "model/quantities/Massenermittlung.h"
 
 IMPLEMENT_DYNCREATE(CBlattStahlListe, CBlattListenBase)

@@ -18,7 +18,8 @@ public:
     // The unit names of the list by unit index: as the dialog's, but a blank for texts.
     static CStringArray Einheiten();
     // The lines of the entries of the chosen groups, steel members first.
-    static void BaueZeilen(CMassenermittlung& massen, bool bStahlstaebe, bool bVerbinder, CStringArray& zeilen);
+    static void BaueZeilen(CMassenermittlung& massen, bool bStahlstaebe, bool bVerbinder,
+                           CStringArray& zeilen);
 
 protected:
     void ErzeugeListe() override;

@@ -3,8 +3,8 @@
 #include "dialogs/general/DialogFrame.h"
 #include "platform/ui/FileDialog.h"
 
-bool WaehleDatei(CWnd* pParent, bool bSpeichern, const char* pEndung, CString filter, UINT nTitel, int nPfadArt,
-                 CString& strPfad)
+bool WaehleDatei(CWnd* pParent, bool bSpeichern, const char* pEndung, CString filter, UINT nTitel,
+                 int nPfadArt, CString& strPfad)
 {
     // The language texts give a filter either as "description\n*.ext" or already with bars.
     if (filter.Replace('\n', '|') > 0)

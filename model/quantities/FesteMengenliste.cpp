@@ -1,8 +1,8 @@
 #include "model/quantities/FesteMengenliste.h"
 
+#include "geometry/NumberFunctions.h"
 #include "model/quantities/MEEintrag.h"
 #include "model/quantities/MassenSummen.h"
-#include "geometry/NumberFunctions.h"
 #include "model/settings/MassenEinstellungen.h"
 #include "sprache/common/ids/ListIds.h"
 #include "sprache/common/ids/MassenAusgabeIds.h"
@@ -63,8 +63,7 @@ CString ErsetzeUmwandlungen(const CString& vorlage, const std::vector<double>& w
             text.Replace('.', ',');
         }
         else
-            text.Format(umwandlung.Left(umwandlung.GetLength() - 1) + "ld",
-                        static_cast<long>(werte[nWert]));
+            text.Format(umwandlung.Left(umwandlung.GetLength() - 1) + "ld", static_cast<long>(werte[nWert]));
         ++nWert;
         ergebnis += text;
         i = j;
@@ -130,11 +129,12 @@ void CFesteMengenliste::Bolzen(int nAnzahl, double dLaenge)
 
 void CFesteMengenliste::Rispenband(double dLaenge, double dBreite, double dDicke)
 {
-    Zeile(IDS_ML_RISPENBAND, Zahl(dLaenge, CMEEintrag::kLaenge), EinheitId(m_nEingabeformat, CMEEintrag::kLaenge),
-          {Millimeter(dBreite), Millimeter(dDicke)});
+    Zeile(IDS_ML_RISPENBAND, Zahl(dLaenge, CMEEintrag::kLaenge),
+          EinheitId(m_nEingabeformat, CMEEintrag::kLaenge), {Millimeter(dBreite), Millimeter(dDicke)});
 }
 
-void CFesteMengenliste::Zeile(UINT nId, const CString& zahl, UINT nEinheitId, const std::vector<double>& werte)
+void CFesteMengenliste::Zeile(UINT nId, const CString& zahl, UINT nEinheitId,
+                              const std::vector<double>& werte)
 {
     const CString einheit = LoadLanguageString(nEinheitId);
     if (!m_bHWS)
@@ -146,7 +146,8 @@ void CFesteMengenliste::Zeile(UINT nId, const CString& zahl, UINT nEinheitId, co
     nummer.TrimLeft(' ');
     CString satz;
     satz.Format("%02d", static_cast<int>(m_Zeilen.GetSize()) + 1);
-    m_Zeilen.Add(satz + ";" + ErsetzeUmwandlungen(GetHWSTeil(nId), werte) + "?;" + nummer + ";" + einheit + ";;;");
+    m_Zeilen.Add(satz + ";" + ErsetzeUmwandlungen(GetHWSTeil(nId), werte) + "?;" + nummer + ";" + einheit +
+                 ";;;");
 }
 
 void SchreibeFesteMengenliste(const SMassenSummen& summen, const CMEEintragArray& rispenbaender,

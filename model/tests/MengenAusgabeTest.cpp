@@ -233,8 +233,9 @@ sys.stdout.buffer.write((leser.attrs['cellpadding'] + ' ' + leser.attrs['cellspa
 )";
     CString ausgabe;
     DWORD dwEnde = 1;
-    ASSERT_EQ(AfxReadProgramOutput({"/usr/bin/python3", "-c", kLeser, ordner / "angebot.htm"}, ausgabe, &dwEnde),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        AfxReadProgramOutput({"/usr/bin/python3", "-c", kLeser, ordner / "angebot.htm"}, ausgabe, &dwEnde),
+        ERROR_SUCCESS);
     EXPECT_EQ(dwEnde, 0u) << ausgabe;
     // The cells as the parser reads them back: the text as typed.
     EXPECT_STREQ(ausgabe, "5 10\n|Scaffolding|1|K\xC3\xB6pfe <b>&\"|7|Units\n");
@@ -264,8 +265,12 @@ TEST_F(MengenAusgabe, TheLayoutFileRoundTripsAndEveryDamageIsRefused)
     ScratchFolder ordner;
     ASSERT_TRUE(SchreibeMEELayout(ordner / "a.mee", positionen));
     const std::string golden = std::string("\x07\0\0\0meeFile\x01\0\0\0\x02\0\0\0", 19) +
-                               std::string("\0\0\0\0\x02\0\0\0" "0:\x0B\0\0\0Scaffolding", 25) +
-                               std::string("\x01\0\0\0\x06\0\0\0" "18342:\x0C\0\0\0Purlin heads", 30);
+                               std::string("\0\0\0\0\x02\0\0\0"
+                                           "0:\x0B\0\0\0Scaffolding",
+                                           25) +
+                               std::string("\x01\0\0\0\x06\0\0\0"
+                                           "18342:\x0C\0\0\0Purlin heads",
+                                           30);
     EXPECT_EQ(ordner.Get("a.mee"), golden);
 
     const std::vector<SMEEPosition> gelesen = LeseMEELayout(ordner / "a.mee");
@@ -366,8 +371,8 @@ TEST_F(MengenAusgabe, TheFixedListConvertsToTheInputFormatAndWritesItsItemsInOrd
     saetze.Add(kHWSKopfsatz);
     SchreibeFesteMengenliste(summen, baender, optionen, true, 0, saetze);
     const Double volumen(1.5);
-    EXPECT_STREQ(saetze[1], "02;01;L;Timber?;" + DoubleToText(1.5, volumen.GetNachkommastellenVolumen()) + ";" +
-                                LoadLanguageString(IDS_UNIT_CUBIC_METRE) + ";;;");
+    EXPECT_STREQ(saetze[1], "02;01;L;Timber?;" + DoubleToText(1.5, volumen.GetNachkommastellenVolumen()) +
+                                ";" + LoadLanguageString(IDS_UNIT_CUBIC_METRE) + ";;;");
     for (int i = 1; i < saetze.GetSize(); ++i)
         EXPECT_EQ(Semikolons(saetze[i]), 8) << saetze[i];
 }

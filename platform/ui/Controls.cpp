@@ -782,8 +782,9 @@ protected:
     {
         if (m_bVariabel)
         {
-            const UINT height = MeasureOwnerItem(m_pBox, ODT_LISTBOX, item, GetClientSize().x,
-                                                 item < m_data.size() ? reinterpret_cast<DWORD_PTR>(m_data[item]) : 0);
+            const UINT height =
+                MeasureOwnerItem(m_pBox, ODT_LISTBOX, item, GetClientSize().x,
+                                 item < m_data.size() ? reinterpret_cast<DWORD_PTR>(m_data[item]) : 0);
             return height ? static_cast<wxCoord>(height) : GetCharHeight() + 2;
         }
         if (!m_itemHeight)
@@ -983,7 +984,8 @@ int CListBox::SelectString(int nStartAfter, LPCTSTR lpszItem)
 int CListBox::GetSel(int nIndex) const
 {
     if (const OwnerDrawnList* pOwnerDrawn = OwnerDrawn(this))
-        return ValidIndex(this, nIndex) ? (pOwnerDrawn->IsSelected(static_cast<size_t>(nIndex)) ? 1 : 0) : LB_ERR;
+        return ValidIndex(this, nIndex) ? (pOwnerDrawn->IsSelected(static_cast<size_t>(nIndex)) ? 1 : 0)
+                                        : LB_ERR;
     auto* pList = dynamic_cast<wxListBox*>(TamWxWindow(this));
     if (!pList || !ValidIndex(this, nIndex))
         return LB_ERR;
@@ -1021,7 +1023,8 @@ int CListBox::SetSel(int nIndex, BOOL bSelect)
 int CListBox::GetSelCount() const
 {
     if (const OwnerDrawnList* pOwnerDrawn = OwnerDrawn(this))
-        return pOwnerDrawn->HasMultipleSelection() ? static_cast<int>(pOwnerDrawn->GetSelectedCount()) : LB_ERR;
+        return pOwnerDrawn->HasMultipleSelection() ? static_cast<int>(pOwnerDrawn->GetSelectedCount())
+                                                   : LB_ERR;
     auto* pList = dynamic_cast<wxListBox*>(TamWxWindow(this));
     if (!pList || !pList->HasMultipleSelection())
         return LB_ERR;

@@ -329,9 +329,8 @@ void CDlgMEX::MeldeDateiFehler(const CString& pfad, CException* pFehler)
 void CDlgMEX::OnSpeichern()
 {
     CString pfad;
-    if (!m_Angebot.IsLeer() &&
-        WaehleDatei(this, true, "mee", LoadLanguageString(IDS_MEX_LAYOUT_FILTER), IDS_MEX_LAYOUT_SPEICHERN,
-                    kDatenOrdner, pfad))
+    if (!m_Angebot.IsLeer() && WaehleDatei(this, true, "mee", LoadLanguageString(IDS_MEX_LAYOUT_FILTER),
+                                           IDS_MEX_LAYOUT_SPEICHERN, kDatenOrdner, pfad))
         SpeichereLayout(pfad);
 }
 
@@ -421,8 +420,8 @@ BOOL CDlgMEX::SchreibeHWS(const CString& pfad)
 {
     try
     {
-        SchreibeHWSDatei(pfad, m_Angebot.HWSSaetze(m_Massen.GetEinheiten(), m_Massen, m_bSuchmaske,
-                                                    m_bOhneNullmengen));
+        SchreibeHWSDatei(
+            pfad, m_Angebot.HWSSaetze(m_Massen.GetEinheiten(), m_Massen, m_bSuchmaske, m_bOhneNullmengen));
     }
     catch (CException* pFehler)
     {
@@ -449,8 +448,8 @@ BOOL CDlgMEX::SchreibeTextdatei(const CString& pfad)
 {
     try
     {
-        SchreibeMEXTextDatei(pfad, Verbunden(m_Angebot.TextZeilen(m_Massen.GetEinheiten(), m_Massen,
-                                                                   m_bOhneNullmengen)));
+        SchreibeMEXTextDatei(
+            pfad, Verbunden(m_Angebot.TextZeilen(m_Massen.GetEinheiten(), m_Massen, m_bOhneNullmengen)));
     }
     catch (CException* pFehler)
     {
@@ -579,7 +578,8 @@ void CDlgMEX::OnTextAendern()
 
 void CDlgMEX::OnTextZuruecksetzen()
 {
-    for (const CListBox* pListe : {static_cast<const CListBox*>(&m_Verfuegbar), static_cast<const CListBox*>(&m_AngebotListe)})
+    for (const CListBox* pListe :
+         {static_cast<const CListBox*>(&m_Verfuegbar), static_cast<const CListBox*>(&m_AngebotListe)})
         for (CMEXEintrag* pEintrag : Gewaehlte(*pListe))
             pEintrag->m_Benutzertext.Empty();
     SchreibeTexte();

@@ -86,9 +86,10 @@ TEST_F(UiDlgMEX, AnEmptyOfferDisablesItsOutputsAndAddedEntriesStandBeforeTheSele
 
     ScratchFolder ordner;
     ASSERT_TRUE(dialog.SchreibeHWS(ordner / "angebot.mas"));
-    EXPECT_EQ(ordner.Get("angebot.mas"), "01;;;;;;;;\r\n02;;T;Titel 01;;;;;\r\n03;;T;ohne Bezeichnung;;;;;\r\n"
-                                         "04;01;L;Purlin heads;2;Units;;;\r\n05;02;L;Eaves;2;Units;;;\r\n"
-                                         "06;03;L;Ridge;2;Units;;;\r\n07;04;L;Rafter heads;2;Units;;;\r\n");
+    EXPECT_EQ(ordner.Get("angebot.mas"),
+              "01;;;;;;;;\r\n02;;T;Titel 01;;;;;\r\n03;;T;ohne Bezeichnung;;;;;\r\n"
+              "04;01;L;Purlin heads;2;Units;;;\r\n05;02;L;Eaves;2;Units;;;\r\n"
+              "06;03;L;Ridge;2;Units;;;\r\n07;04;L;Rafter heads;2;Units;;;\r\n");
 
     // The layout brings the same positions back; a damaged one is told and leaves the offer empty.
     ASSERT_TRUE(dialog.SpeichereLayout(ordner / "angebot.mee"));

@@ -9,6 +9,7 @@
 #include "model/quantities/MEXEintrag.h"
 #include "model/quantities/MEXUmgebung.h"
 #include "model/quantities/MassenSummen.h"
+#include "model/quantities/Massenermittlung.h"
 #include "model/settings/MassenEinstellungen.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Process.h"
@@ -375,5 +376,23 @@ TEST_F(MengenAusgabe, TheFixedListConvertsToTheInputFormatAndWritesItsItemsInOrd
                                 ";" + LoadLanguageString(IDS_UNIT_CUBIC_METRE) + ";;;");
     for (int i = 1; i < saetze.GetSize(); ++i)
         EXPECT_EQ(Semikolons(saetze[i]), 8) << saetze[i];
+
+    // The take-off's HWS file: header and list, CR LF; a file that cannot be written is told, with
+    // its path, never answered as written.
+    ScratchFolder ordner;
+    CMassenermittlung massen;
+    massen.SchreibeHWS(ordner / "liste.mas");
+    EXPECT_EQ(ordner.Get("liste.mas").substr(0, 15), "01;;;;;;;;\r\n02;");
+    const CString unerreichbar = ordner / "fehlt/liste.mas";
+    try
+    {
+        massen.SchreibeHWS(unerreichbar);
+        ADD_FAILURE() << "a file in a missing folder answered as written";
+    }
+    catch (CFileException* pFehler)
+    {
+        EXPECT_NE(DateiNichtGeschrieben(unerreichbar, *pFehler).Find(unerreichbar), -1);
+        pFehler->Delete();
+    }
 }
 } // namespace mengen_ausgabe_test

@@ -1,14 +1,22 @@
 // The quantity take-off's two list sheets in the program: the quantity list shows the fixed list of a
 // take-off computed when it opens, in its three columns; the steel-part list lists only the groups
-// ticked, an entry without quantity giving no line, in the units of the dialog.
+// ticked, an entry without quantity giving no line, in the units of the dialog; File > Export > HWS
+// writes the fixed list of a take-off of its own, and tells a file it cannot write.
 #include "app/tests/BerechnetesDachRechteck.h"
+#include "app/tests/DocumentTestSupport.h"
 #include "app/views/BlattMengenlisten.h"
 
+#include "model/quantities/HWSDatei.h"
 #include "model/quantities/MEXEintrag.h"
 #include "model/quantities/Massenermittlung.h"
+#include "platform/tests/ScratchFolder.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/MassenAusgabeIds.h"
+#include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 class MengenlistenBlatt : public TamrolDachRechteckTest
 {
@@ -46,4 +54,33 @@ TEST_F(MengenlistenBlatt, TheSteelListListsTheTickedGroupsEntriesWithAQuantity)
     const CStringArray einheiten = CBlattStahlListe::Einheiten();
     EXPECT_STREQ(einheiten[CMEXEintrag::kEinheitText], " ");
     EXPECT_EQ(einheiten.GetSize(), 7);
+}
+
+TEST_F(MengenlistenBlatt, FileExportHWSWritesTheFixedListAndTellsAFileItCannotWrite)
+{
+    ScratchFolder ordner;
+    ScriptedUser benutzer;
+    benutzer.Choose(ordner / "haus.mas");
+    m_pFrame->SendMessage(WM_COMMAND, ID_EXPORT_HWS);
+    ASSERT_EQ(benutzer.m_Requests.size(), 1u);
+    EXPECT_STREQ(benutzer.m_Requests[0].strTitle, LoadLanguageString(IDS_HWS_EXPORT_TITEL));
+    CMassenermittlung frisch;
+    frisch.Berechne();
+    frisch.m_HWSModus = 1;
+    // The list numbers its records on from the header's.
+    CStringArray saetze;
+    saetze.Add(kHWSKopfsatz);
+    frisch.SchreibeListe(saetze);
+    std::string erwartet;
+    for (int i = 0; i < saetze.GetSize(); ++i)
+        erwartet += std::string(static_cast<LPCTSTR>(saetze[i])) + "\r\n";
+    ASSERT_EQ(erwartet.substr(0, 19), "01;;;;;;;;\r\n02;01;L");
+    EXPECT_EQ(ordner.Get("haus.mas"), erwartet);
+    EXPECT_TRUE(benutzer.m_Messages.empty());
+
+    // A folder that is not there: told with the file, nothing written.
+    benutzer.Choose(ordner / "fehlt/haus.mas");
+    m_pFrame->SendMessage(WM_COMMAND, ID_EXPORT_HWS);
+    ASSERT_EQ(benutzer.m_Messages.size(), 1u);
+    EXPECT_NE(benutzer.m_Messages[0].strText.Find("haus.mas"), -1) << benutzer.m_Messages[0].strText;
 }

@@ -3,6 +3,7 @@
 // subsystem.
 #pragma once
 
+#include "ids/BeisparrenIds.h"
 #include "ids/BraceIds.h"
 #include "ids/CncIds.h"
 #include "ids/CommandIds.h"

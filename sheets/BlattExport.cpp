@@ -5,7 +5,7 @@
 #include "sheets/ArbeitsBlatt.h"
 
 #include "dialogs/exchange/DlgGrafikExport.h"
-#include "dialogs/general/DialogFrame.h"
+#include "dialogs/general/DateiWahl.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "geometry/ObjKante.h"
@@ -15,7 +15,6 @@
 #include "graphics/pictures/Palette.h"
 #include "graphics/pictures/Pic.h"
 #include "model/exchange/DxfSchreiber.h"
-#include "platform/ui/FileDialog.h"
 #include "sprache/common/ids/FileDialogIds.h"
 #include "sprache/common/ids/SheetIds.h"
 
@@ -43,23 +42,7 @@ constexpr int kGrafikPfad = 12;
 bool CArbeitsBlatt::WaehleDatei(bool bSpeichern, const char* pEndung, CString filter, UINT nTitel,
                                 int nPfadArt, CString& strPfad)
 {
-    // The language texts give a filter either as "description\n*.ext" or already with bars.
-    if (filter.Replace('\n', '|') > 0)
-        filter += "||";
-    CString titel;
-    if (nTitel)
-        titel.LoadString(nTitel);
-    const DWORD dwFlags = OFN_HIDEREADONLY | (bSpeichern ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
-    CFileDialog dialog(bSpeichern ? FALSE : TRUE, pEndung, nullptr, dwFlags, filter, this);
-    const CString ordner = nPfadArt >= 0 ? CDialogFrame::Get().GetPfad(nPfadArt, FALSE) : CString();
-    if (!ordner.IsEmpty())
-        dialog.m_ofn.lpstrInitialDir = ordner;
-    if (nTitel)
-        dialog.m_ofn.lpstrTitle = titel;
-    if (dialog.DoModal() != IDOK)
-        return false;
-    strPfad = dialog.GetPathName();
-    return true;
+    return ::WaehleDatei(this, bSpeichern, pEndung, filter, nTitel, nPfadArt, strPfad);
 }
 
 bool CArbeitsBlatt::FrageGrafikExport(int& nTyp, int& nTiefe, int& nBreite, int& nHoehe, int& nQualitaet)

@@ -14,9 +14,8 @@ namespace
 {
 // By the subsystem each one waits for.
 constexpr UINT kBefehle[] = {
-    // the lists: living areas, quantities
+    // the living-area list
     ID_VIEW_LIST_LIVING_AREA,
-    ID_EDIT_QUANTITIES,
     // the machine settings
     ID_SETTINGS_MACHINE,
     // the framework's printer setup and context-help mode (the printer profiles and F1 stand in)

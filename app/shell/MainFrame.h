@@ -237,6 +237,9 @@ private:
     void OnSettingsArchitecture();
     // View > Lists > Timber Framing: the timber-frame material list's sheet.
     void OnTimberFrameList();
+    // Edit > Computation of Quantities and File > Export > HWS (MainFrameMassen.cpp).
+    void OnMassenermittlung();
+    void OnExportHWS();
     void OnNeuesGeschoss();
     void OnUpdateNeuesGeschoss(CCmdUI* pCmdUI);
     void OnGeschossBearbeiten();

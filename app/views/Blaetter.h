@@ -8,6 +8,7 @@
 #include "app/views/BlattGaupen.h"
 #include "app/views/BlattGrundeingabe.h"
 #include "app/views/BlattGrundeingabeListe.h"
+#include "app/views/BlattMengenlisten.h"
 #include "app/views/BlattHolz.h"
 #include "app/views/BlattSparrenListe.h"
 #include "app/views/BlattWechsel.h"
@@ -128,7 +129,6 @@ TAM_SHEET_KIND(CBlattHRB, CArbeitsBlatt)
 
 TAM_SHEET_KIND(CBlattDachflaechenListe, CBlattListenBase)
 TAM_SHEET_KIND(CBlattDachliste, CBlattListenBase)
-TAM_SHEET_KIND(CBlattStahlListe, CBlattListenBase)
 TAM_SHEET_KIND(CBlattBalkenlagenListe, CBlattListenBase)
 TAM_SHEET_KIND(CLattenGesamtListe, CBlattListenBase)
 TAM_SHEET_KIND(CLattenEinzelListe, CBlattListenBase)
@@ -136,6 +136,5 @@ TAM_SHEET_KIND(CBlattLastliste, CBlattListenBase)
 TAM_SHEET_KIND(CWindlastListe, CBlattListenBase)
 TAM_SHEET_KIND(CBlattWandHoelzerListe, CBlattListenBase)
 TAM_SHEET_KIND(CBlattWandFlaechenListe, CBlattListenBase)
-TAM_SHEET_KIND(CBlattMassenermittlung, CBlattListenBase)
 
 #undef TAM_SHEET_KIND

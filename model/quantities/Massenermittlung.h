@@ -158,6 +158,13 @@ public:
     // The unit names by unit index, set by the dialog for the entries' lines.
     CStringArray& GetEinheiten() { return m_Einheiten; }
 
+    // ---- The fixed quantity list of the totals (FesteMengenliste.h) ----
+    // Its lines appended to zeilen, in HWS form while m_HWSModus is 1.
+    void SchreibeListe(CStringArray& zeilen) const;
+    // The HWS file of the fixed list: the header record, then the list's records from 02 on. A
+    // CFileException, with the file and its cause, when it cannot be written.
+    void SchreibeHWS(const CString& dateiname);
+
     // Set by the HWS export before the fixed list is produced.
     int m_HWSModus = 0;
 

@@ -717,8 +717,8 @@ namespace
 class OwnerDrawnList : public wxVListBox, public wxItemContainer
 {
 public:
-    OwnerDrawnList(CListBox* pBox, wxWindow* pHost, const wxPoint& pos, const wxSize& size)
-        : wxVListBox(pHost, wxID_ANY, pos, size), m_pBox(pBox)
+    OwnerDrawnList(CListBox* pBox, wxWindow* pHost, const wxPoint& pos, const wxSize& size, long style)
+        : wxVListBox(pHost, wxID_ANY, pos, size, style), m_pBox(pBox)
     {
         // The box takes the focus itself even with controls laid over its entries, and hands it on
         // on its own (WM_SETFOCUS), where the toolkit would pass it to the last focused control.
@@ -742,9 +742,27 @@ public:
         m_texts[n] = s;
         RefreshRow(n);
     }
-    int GetSelection() const override { return wxVListBox::GetSelection(); }
-    void SetSelection(int n) override { wxVListBox::SetSelection(n); }
+    // A box of several selected entries answers the first of them, and chooses one alone.
+    int GetSelection() const override
+    {
+        if (!HasMultipleSelection())
+            return wxVListBox::GetSelection();
+        unsigned long cookie = 0;
+        return GetFirstSelected(cookie);
+    }
+    void SetSelection(int n) override
+    {
+        if (!HasMultipleSelection())
+            wxVListBox::SetSelection(n);
+        else
+        {
+            DeselectAll();
+            if (n != wxNOT_FOUND)
+                wxVListBox::Select(static_cast<size_t>(n));
+        }
+    }
     wxCoord EntryHeight() const { return OnMeasureItem(0); }
+    void SetVariabel() { m_bVariabel = true; }
 
 protected:
     // The entries draw their own background, selected or not.
@@ -752,14 +770,23 @@ protected:
 
     void OnDrawItem(wxDC& dc, const wxRect& rect, size_t item) const override
     {
-        const UINT state = IsSelected(item) ? ODS_SELECTED | (HasFocus() ? ODS_FOCUS : 0) : 0;
+        // In a box of several selected entries the focus is the current entry's, selected or not.
+        const bool bFokus = HasFocus() && (HasMultipleSelection() ? IsCurrent(item) : IsSelected(item));
+        const UINT state = (IsSelected(item) ? ODS_SELECTED : 0) | (bFokus ? ODS_FOCUS : 0);
         DrawOwnerItem(m_pBox, ODT_LISTBOX, dc, rect, static_cast<int>(item), state,
                       item < m_data.size() ? reinterpret_cast<DWORD_PTR>(m_data[item]) : 0);
     }
 
-    // A box of fixed height asks once, for entry 0.
-    wxCoord OnMeasureItem(size_t) const override
+    // A box of fixed height asks once, for entry 0; one of variable height for every entry.
+    wxCoord OnMeasureItem(size_t item) const override
     {
+        if (m_bVariabel)
+        {
+            const UINT height =
+                MeasureOwnerItem(m_pBox, ODT_LISTBOX, item, GetClientSize().x,
+                                 item < m_data.size() ? reinterpret_cast<DWORD_PTR>(m_data[item]) : 0);
+            return height ? static_cast<wxCoord>(height) : GetCharHeight() + 2;
+        }
         if (!m_itemHeight)
         {
             const UINT height = MeasureOwnerItem(m_pBox, ODT_LISTBOX, 0, GetClientSize().x,
@@ -800,6 +827,9 @@ private:
     void Resize()
     {
         SetItemCount(m_texts.size());
+        // Entries of variable height are measured anew.
+        if (m_bVariabel)
+            RefreshAll();
         Refresh();
     }
 
@@ -807,7 +837,14 @@ private:
     std::vector<wxString> m_texts;
     std::vector<void*> m_data;
     mutable wxCoord m_itemHeight = 0;
+    bool m_bVariabel = false;
 };
+
+// The owner-drawn list of the box, or null for a box of the toolkit's own list.
+OwnerDrawnList* OwnerDrawn(const CWnd* pBox)
+{
+    return dynamic_cast<OwnerDrawnList*>(TamWxWindow(pBox));
+}
 } // namespace
 
 BOOL CListBox::CreatePeer(CREATESTRUCT& cs)
@@ -815,9 +852,12 @@ BOOL CListBox::CreatePeer(CREATESTRUCT& cs)
     wxWindow* pHost = TamWxChildHost(cs.pParent);
     if (!pHost)
         return FALSE;
-    if (cs.style & LBS_OWNERDRAWFIXED)
+    if (cs.style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE))
     {
-        auto* pOwnerDrawn = new OwnerDrawnList(this, pHost, TamPeerPosition(cs), TamPeerSize(cs));
+        const long nAuswahl = cs.style & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL) ? wxLB_MULTIPLE : 0;
+        auto* pOwnerDrawn = new OwnerDrawnList(this, pHost, TamPeerPosition(cs), TamPeerSize(cs), nAuswahl);
+        if (cs.style & LBS_OWNERDRAWVARIABLE)
+            pOwnerDrawn->SetVariabel();
         if (cs.style & LBS_NOTIFY)
         {
             pOwnerDrawn->Bind(wxEVT_LISTBOX,
@@ -943,6 +983,9 @@ int CListBox::SelectString(int nStartAfter, LPCTSTR lpszItem)
 
 int CListBox::GetSel(int nIndex) const
 {
+    if (const OwnerDrawnList* pOwnerDrawn = OwnerDrawn(this))
+        return ValidIndex(this, nIndex) ? (pOwnerDrawn->IsSelected(static_cast<size_t>(nIndex)) ? 1 : 0)
+                                        : LB_ERR;
     auto* pList = dynamic_cast<wxListBox*>(TamWxWindow(this));
     if (!pList || !ValidIndex(this, nIndex))
         return LB_ERR;
@@ -951,6 +994,16 @@ int CListBox::GetSel(int nIndex) const
 
 int CListBox::SetSel(int nIndex, BOOL bSelect)
 {
+    if (OwnerDrawnList* pOwnerDrawn = OwnerDrawn(this))
+    {
+        if (!pOwnerDrawn->HasMultipleSelection() || (nIndex != -1 && !ValidIndex(this, nIndex)))
+            return LB_ERR;
+        if (nIndex == -1)
+            bSelect ? pOwnerDrawn->SelectAll() : pOwnerDrawn->DeselectAll();
+        else
+            pOwnerDrawn->wxVListBox::Select(static_cast<size_t>(nIndex), bSelect != FALSE);
+        return 0;
+    }
     auto* pList = dynamic_cast<wxListBox*>(TamWxWindow(this));
     if (!pList || !pList->HasMultipleSelection())
         return LB_ERR;
@@ -969,6 +1022,9 @@ int CListBox::SetSel(int nIndex, BOOL bSelect)
 
 int CListBox::GetSelCount() const
 {
+    if (const OwnerDrawnList* pOwnerDrawn = OwnerDrawn(this))
+        return pOwnerDrawn->HasMultipleSelection() ? static_cast<int>(pOwnerDrawn->GetSelectedCount())
+                                                   : LB_ERR;
     auto* pList = dynamic_cast<wxListBox*>(TamWxWindow(this));
     if (!pList || !pList->HasMultipleSelection())
         return LB_ERR;
@@ -978,6 +1034,17 @@ int CListBox::GetSelCount() const
 
 int CListBox::GetSelItems(int nMaxItems, int* rgIndex) const
 {
+    if (const OwnerDrawnList* pOwnerDrawn = OwnerDrawn(this))
+    {
+        if (!pOwnerDrawn->HasMultipleSelection())
+            return LB_ERR;
+        int nCount = 0;
+        unsigned long cookie = 0;
+        for (int n = pOwnerDrawn->GetFirstSelected(cookie); n != wxNOT_FOUND && nCount < nMaxItems;
+             n = pOwnerDrawn->GetNextSelected(cookie))
+            rgIndex[nCount++] = n;
+        return nCount;
+    }
     auto* pList = dynamic_cast<wxListBox*>(TamWxWindow(this));
     if (!pList || !pList->HasMultipleSelection())
         return LB_ERR;

@@ -15,8 +15,6 @@ constexpr DWORD ES_NUMBER = 0x2000;
 constexpr DWORD ES_PASSWORD = 0x0020;
 constexpr DWORD CBS_TYPEMASK = 0x0003;
 constexpr DWORD CBS_HASSTRINGS = 0x0200;
-constexpr DWORD LBS_HASSTRINGS = 0x0040;
-constexpr DWORD LBS_EXTENDEDSEL = 0x0800;
 constexpr DWORD SS_TYPEMASK = 0x001F;
 
 // Button states.
@@ -141,8 +139,9 @@ public:
     int GetSelCount() const;
     int GetSelItems(int nMaxItems, int* rgIndex) const;
 
-    // Owner-drawn boxes (LBS_OWNERDRAWFIXED, single selection): the height of the entries,
-    // measured once, and their drawing, when the parent leaves them to the box.
+    // Owner-drawn boxes (LBS_OWNERDRAWFIXED, or LBS_OWNERDRAWVARIABLE with a height per entry,
+    // each with single, multiple or extended selection): the height of the entries, measured once
+    // or per entry, and their drawing, when the parent leaves them to the box.
     virtual void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
     // Of an owner-drawn box: the first entry shown and an entry's rectangle in the box's client
     // area, where controls laid over the entries go; LB_ERR for other boxes or no such entry.

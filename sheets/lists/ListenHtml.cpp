@@ -73,20 +73,8 @@ namespace ListenHtml
 CString Maskiere(const CString& text)
 {
     CString html = HtmlMaskiert(text);
-    ToHtmlEntities(html);
-    // The page names no character set: what the letter entities leave above 127 (°, ², €, ×)
-    // becomes the numeric reference of its byte, which HTML reads as Windows-1252.
-    CString ascii;
-    for (int i = 0; i < html.GetLength(); ++i)
-        if (const auto byte = static_cast<unsigned char>(html[i]); byte > 127)
-        {
-            CString referenz;
-            referenz.Format("&#%u;", static_cast<unsigned>(byte));
-            ascii += referenz;
-        }
-        else
-            ascii += html[i];
-    return ascii;
+    ToHtmlAscii(html);
+    return html;
 }
 
 CString Zeile(const CString& strFormat, const CString& zeile)

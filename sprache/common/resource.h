@@ -22,6 +22,7 @@
 #include "ids/KantenPfetteIds.h"
 #include "ids/KehlBohleIds.h"
 #include "ids/ListIds.h"
+#include "ids/MassenAusgabeIds.h"
 #include "ids/MassenIds.h"
 #include "ids/MassenKatalogIds.h"
 #include "ids/MemberIds.h"

@@ -36,6 +36,22 @@ void ToHtmlEntities(CString& text)
     text = result;
 }
 
+void ToHtmlAscii(CString& text)
+{
+    ToHtmlEntities(text);
+    CString ascii;
+    for (int i = 0; i < text.GetLength(); ++i)
+        if (const auto byte = static_cast<unsigned char>(text[i]); byte > 127)
+        {
+            CString referenz;
+            referenz.Format("&#%u;", static_cast<unsigned>(byte));
+            ascii += referenz;
+        }
+        else
+            ascii += text[i];
+    text = ascii;
+}
+
 CString HtmlMaskiert(const CString& text)
 {
     CString html;

@@ -5,5 +5,8 @@
 #include "platform/base/String.h"
 
 void ToHtmlEntities(CString& text);
+// The letters as above, and every other byte beyond ASCII (°, ², €, ×) as the numeric reference of
+// its byte, which a page that names no character set reads as Windows-1252: the text is ASCII.
+void ToHtmlAscii(CString& text);
 // The text with & < > " as the entities that keep them text inside a page's markup.
 CString HtmlMaskiert(const CString& text);

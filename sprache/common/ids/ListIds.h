@@ -85,10 +85,10 @@
 #define IDS_HRBLISTE_SCHALUNG 6015
 // What stops a list: an unsaved project, a file that cannot be written, a storey without wall
 // heights, a print that did not start
-#define IDS_HRBLISTE_ERST_SPEICHERN 13197
+#define IDS_HRBLISTE_ERST_SPEICHERN 17343
 #define IDS_HRBLISTE_NICHT_GESCHRIEBEN 13198
 #define IDS_HRBLISTE_KEINE_WANDHOEHEN 13199
-#define IDS_HRBLISTE_NICHT_GEDRUCKT 13189
+#define IDS_HRBLISTE_NICHT_GEDRUCKT 17344
 
 // The quantity settings page: its title, edits, radio pairs, row labels and group boxes
 #define IDS_MASSEN_TITEL 13050

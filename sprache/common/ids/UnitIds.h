@@ -27,8 +27,12 @@
 #define IDS_UNIT_CUBIC_MILLIMETRE 2612
 #define IDS_UNIT_CUBIC_FOOT 2614
 #define IDS_UNIT_POUND_PER_SQUARE_FOOT 7110
+// Running centimetres, millimetres and feet: the quantities' lengths in the other input formats
+#define IDS_UNIT_RUNNING_CENTIMETRE 7115
+#define IDS_UNIT_RUNNING_MILLIMETRE 7116
+#define IDS_UNIT_RUNNING_FOOT 7117
 
-// The unit of the input format in feet and inches; the language libraries have no text of it yet
+// The unit of the input format in feet and inches, and the fixed quantity list's length in feet
 #define IDS_UNIT_INPUT_FEET_INCHES 2617
 
 // The units after the fields of the multi-value edit dialog: metres, centimetres, millimetres

@@ -1,6 +1,6 @@
 // The automatic machinings of the member kinds that the building computation gives every queued
-// member: ridge laps, hip and verge cuts, tie joints, sill corner joints and bracket
-// drillings (the automatic planing is the computation's own). Each applies itself to the member (or renews
+// member: ridge laps, hip and verge cuts, sill corner joints and bracket drillings (the automatic
+// planing and the tie joints are the computation's own). Each applies itself to the member (or renews
 // what it applied before); the machining subsystems that build them install their own. Until then none is
 // applied.
 #pragma once
@@ -8,7 +8,6 @@
 #include "core/ScopedInstall.h"
 
 class CHolz;
-class CZangenTeilung;
 
 class CAutoBearbeitungsDienste : public CInstallierbar<CAutoBearbeitungsDienste>
 {
@@ -16,9 +15,6 @@ public:
     virtual ~CAutoBearbeitungsDienste() = default;
     // The ridge lap of a rafter.
     virtual void SparrenBearbeitung(CHolz& holz) { (void)holz; }
-    // The tie joints: of a tie or ridge cleat with its tie division, or of a purlin (no division)
-    // crossed by ties.
-    virtual void ZangenBearbeitung(CZangenTeilung* pTeilung, CHolz& holz) { (void)pTeilung, (void)holz; }
     // The corner joints of a sill.
     virtual void SchwellenStoesse(CHolz& holz) { (void)holz; }
     // The eaves-boarding notch and the ridge gap of a hip or valley rafter (CGratBearbeitung).

@@ -83,7 +83,7 @@ BOOL CBaseZangenBohrung::GetText(CString& text, const CBearbeitetesHolz*) const
     return FALSE;
 }
 
-void CBaseZangenBohrung::KillAlteBearbeitung(CBearbeitetesHolz* pZange, CBearbeitetesHolz* pAnderes)
+void CBaseZangenBohrung::LoescheBolzen(CBearbeitetesHolz* pZange, CBearbeitetesHolz* pAnderes)
 {
     if (!pZange)
         return;

@@ -32,7 +32,11 @@ public:
 
     // Deletes the first bolt in the tie's list that names the other member; an entry that fails is
     // reported and the walk goes on with the next.
-    void KillAlteBearbeitung(CBearbeitetesHolz* pZange, CBearbeitetesHolz* pAnderes) override;
+    void KillAlteBearbeitung(CBearbeitetesHolz* pZange, CBearbeitetesHolz* pAnderes) override
+    {
+        LoescheBolzen(pZange, pAnderes);
+    }
+    static void LoescheBolzen(CBearbeitetesHolz* pZange, CBearbeitetesHolz* pAnderes);
     // The connection does the cutting.
     BOOL ModifyKoerper(CBearbeitetesHolz* pHolz) override;
     BOOL IstHolzHolz() const override { return TRUE; }

@@ -32,8 +32,14 @@ public:
     // those in the storey (any storey when null). A kind that is not a query key appends nothing.
     void SammleHoelzer(CRefObjectArray<CHolz>& ziel, UINT nArt, const CKennungsObject* pKennung,
                        const CGeschoss* pGeschoss) const;
+    // The purlins and the rafters with a body, in store order.
+    const std::vector<CHolz*>& GetPfetten() const { return m_listen[kListePfetten]; }
+    const std::vector<CHolz*>& GetSparren() const { return m_listen[kListeSparren]; }
 
 private:
+    static constexpr int kListePfetten = 0;
+    static constexpr int kListeSparren = 2;
+
     // The list of a member, -1 when it is not collected.
     static int ListeVon(const CHolz& holz);
 

@@ -42,10 +42,6 @@ struct FDienste : CAutoBearbeitungsDienste
             if (name == holz.GetBezeichnung().GetString())
                 m_machinings.emplace_back(new CBaseBearbeitung)->AddHolz(&holz);
     }
-    void ZangenBearbeitung(CZangenTeilung* pTeilung, CHolz& holz) override
-    {
-        Rufe(pTeilung ? "Zangen(Teilung)" : "Zangen", holz);
-    }
     void SchwellenStoesse(CHolz& holz) override { Rufe("Schwelle", holz); }
     void GratBearbeitung(CHolz& holz) override { Rufe("Grat", holz); }
     void FlugSparrenBearbeitung(CHolz& holz) override { Rufe("Flugsparren", holz); }
@@ -144,11 +140,12 @@ TEST_F(AutomatischeBearbeitungen, EachKindGetsItsOwnMachiningAndItsPlaning)
         {1203, false, false, {"Sparren"}},
         {1199, false, false, {}},
         {1172, false, false, {}},
-        {1206, true, false, {"Zangen(Teilung)"}},
+        // The tie passes are the computation's own, with nothing to ask of the services.
+        {1206, true, false, {}},
         {1206, false, false, {}}, // a double tie outside a tie division
-        {34302, true, false, {"Zangen(Teilung)"}},
+        {34302, true, false, {}},
         {34302, false, false, {}},
-        {40006, false, false, {"Zangen"}},
+        {40006, false, false, {}},
         {2622, false, false, {}},
         {1202, false, false, {"Schwelle"}},
         {1188, false, false, {"Grat"}},

@@ -3,6 +3,7 @@
 // changed are recomputed.
 #include "model/computation/object/GesamtBerechnung.h"
 
+#include "model/computation/ZangenBearbeitung.h"
 #include "model/computation/ZangenTeilung.h"
 #include "model/machining/AutoBearbeitungsDienste.h"
 #include "model/members/GratBearbeitung.h"
@@ -107,7 +108,7 @@ void CGesamtBerechnung::BearbeiteHolz(CHolz& holz)
     const auto zangen = [&]
     {
         if (auto* pZangen = KindCast<CZangenTeilung>(holz.GetTeilung()))
-            dienste.ZangenBearbeitung(pZangen, holz);
+            CZangenBearbeitung(*pZangen, &holz);
     };
     switch (nArt)
     {
@@ -130,7 +131,7 @@ void CGesamtBerechnung::BearbeiteHolz(CHolz& holz)
         zangen();
         break;
     case IDS_KIND_PURLIN:
-        dienste.ZangenBearbeitung(nullptr, holz);
+        CZangenBearbeitung{holz};
         break;
     case kBlockbohle:
         BlockbohlenOeffnungen(holz);

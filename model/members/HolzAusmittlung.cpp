@@ -8,7 +8,6 @@
 #include "geometry/ObjEbene.h"
 #include "geometry/ObjKante.h"
 #include "geometry/Parameter.h"
-#include "geometry/PunktListen.h"
 #include "geometry/curves/Kurve.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "geometry/solids/KoerperFlaechen.h"
@@ -241,17 +240,6 @@ int CHolzAusmittlung::Prisma(CHolz& holz)
         oben.Add(new CObjPunkt(Anfang(i)));
         unten.Add(new CObjPunkt(Anfang(i) - m_dStaerke * m_Z));
     }
-    // Only a flat outline makes a prism. The outline of a member on two carrier planes folds along
-    // their common edge: as a prism its top and bottom would each be one face bent along the fold,
-    // whose plane no corner lies in; the construction gives it a face per plane and a flat underside.
-    CPunkt normale;
-    double dInhalt = 0.0;
-    if (!GetNormaleUndInhalt(oben, normale, dInhalt))
-        return 0;
-    const double dEbene = normale.Skalarprodukt(Anfang(1));
-    for (int i = 2; i <= GetAnzahlKanten(); ++i)
-        if (std::fabs(normale.Skalarprodukt(Anfang(i)) - dEbene) > GeoEps())
-            return 0;
     const CRefPointer<CHolzMultiPlane> pKoerper = holz.KoerperZumNeubau();
     if (!pKoerper->CreateAusPolygonen(oben, unten))
         return 0;

@@ -250,11 +250,7 @@ void CGesamtBerechnung::BerechneZangenPositionen(Feld_Ptr<CTeilung>* pListe)
     {
         if (!IstNochDa(pPosition))
             continue;
-        // The cleats need the purlin's frame; the mark stays for the ridge-purlin step, which builds
-        // the purlin's member.
-        const auto nMarkiert = pPosition->m_nMarkiert;
         pPosition->BerechneRahmen();
-        pPosition->m_nMarkiert = nMarkiert;
         if (auto* pPfette = dynamic_cast<CKantenPfette*>(pPosition->GetMuster()))
             pPfette->ErzeugeFirstzangen(*pPosition);
         const CRefObjectArray<CZangenTeilung>& abhaengige = pPosition->GetZangenTeilungen();

@@ -50,7 +50,7 @@ inline void VerteileGlieder(CTeilung& teilung, CTraegerFlaeche& flaeche, Glieder
 // The step per member as the position and the member core run it: the frame from the pattern, the
 // standard contour on the plane, the pattern's contour changes, the member cut and the pattern's
 // finishing of the body.
-inline int GliedSchritte(const Glieder& glieder, CHolzAusmittlung& ausmittlung)
+template <class Liste> int GliedSchritte(const Liste& glieder, CHolzAusmittlung& ausmittlung)
 {
     int nKoerper = 0;
     for (const auto& s : glieder)

@@ -5,21 +5,14 @@
 // shipped settings with "Start timber macro" ticked) and 500 members more: collected from the
 // store, a record made of each body piece and the transfer file written, beside the same members'
 // body pieces (GetKoerperGeometrie); the aim is at most 1.5 times the reference and under 100 ms.
-#include "ErstesHaus.h"
+#include "HausMitHoelzern.h"
 
-#include "core/iter/SimpleIter.h"
-#include "geometry/AffineAbbildung.h"
-#include "geometry/Matrix.h"
 #include "graphics/pens/FontTable.h"
-#include "model/positions/BasePosition.h"
-#include "model/settings/GlobalSettings.h"
-#include "model/settings/SettingFunctions.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
 #include "sheets/companions/HolzlistenUebergabe.h"
 #include "sheets/lists/BlattListenBase.h"
 #include "sprache/common/ids/GraphicsIds.h"
-#include "sprache/common/ids/MemberKindIds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -138,44 +131,8 @@ BENCHMARK(BM_ReferenceTextObjects)->Unit(benchmark::kMillisecond);
 
 namespace
 {
-constexpr int kZusatzHoelzer = 500;
-
-// The first house computed with its roof timber, and 500 members 4 m long more in the store, each
-// of the position of the house's first rafter.
-class CUebergabeHaus
-{
-public:
-    CUebergabeHaus()
-    {
-        m_Einstellungen.ReadProfile();
-        m_Einstellungen.m_Holzmakroaktiv = 1;
-        m_Haus.Bauen(erstes_haus_bench::Rechteck());
-        CBasePosition* pPosition = nullptr;
-        for (CTypIter<CHolz> iter; const CHolz* pHolz = iter.GetNext();)
-            if (pHolz->GetBezeichnungsId() == IDS_KIND_RAFTER && pHolz->GetPosition())
-            {
-                pPosition = pHolz->GetPosition();
-                break;
-            }
-        for (int i = 0; pPosition && i < kZusatzHoelzer; ++i)
-        {
-            CRefPointer<CHolz> pHolz(new CHolz(pPosition, TRUE));
-            CRefPointer<CHolzMultiPlane> pKoerper(new CHolzMultiPlane);
-            const CPunkt verschiebung(0, 0.2 * i, 0);
-            const CAffineAbbildung abbildung(CMatrix(), &verschiebung);
-            pKoerper->CreateQuader(4.0, 0.1, 0.2, &abbildung);
-            pHolz->SetKoerper(pKoerper);
-            m_Zusatz.push_back(pHolz);
-        }
-    }
-    std::string Fehler() const { return m_Haus.Fehler(erstes_haus_bench::Rechteck()); }
-
-private:
-    CGlobalSettings m_Einstellungen;
-    CScopedInstall<CGlobalSettings, InstallGlobalSettings> m_Installiert{&m_Einstellungen};
-    erstes_haus_bench::CErstesHaus m_Haus;
-    std::vector<CRefPointer<CHolz>> m_Zusatz;
-};
+using haus_mit_hoelzern::CHausMitHoelzern;
+using haus_mit_hoelzern::kZusatzHoelzer;
 
 CString UebergabeDatei()
 {
@@ -185,7 +142,7 @@ CString UebergabeDatei()
 
 static void BM_HolzlistenUebergabe(benchmark::State& state)
 {
-    CUebergabeHaus haus;
+    CHausMitHoelzern haus;
     const CBauvorhaben* pProjekt = CGrundrissUmgebung::Get().GetBauvorhaben();
     if (!pProjekt)
         return state.SkipWithError("no project");
@@ -226,7 +183,7 @@ BENCHMARK(BM_HolzlistenUebergabe)->Unit(benchmark::kMillisecond);
 // The reference: the body pieces of the same members.
 static void BM_HoelzerKoerperGeometrie(benchmark::State& state)
 {
-    CUebergabeHaus haus;
+    CHausMitHoelzern haus;
     CHolzlistenUebergabe uebergabe(false);
     uebergabe.SammleAlleHoelzer();
     int nTeile = 0;

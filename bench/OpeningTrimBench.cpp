@@ -4,10 +4,10 @@
 // in its plane's division as the building computation asks for it: the cut range, the copies of the
 // range and the plane set, the trimmers, fillers and oblique trimmers, every trimmer with its member
 // and every pentagon with its two oblique trimmers; and the chimneys' penetration answers of every
-// roof plane. Then eight roof windows in the front plane, recomputed as the window's OK recomputes
-// them: obstruction, body with frame and pane, cut range and trimming. Beside them the plain member
-// cut of the roof's rafters, the reference; linked with MemberCutBench.cpp, so that
-// member_cut_bench's cut runs in the same process.
+// roof plane. Then eight roof windows in the two long planes, recomputed as the window's OK recomputes
+// them: obstruction, body with frame and pane, cut range and trimming; and one window's OK with its
+// plane's division computed anew. Beside them the plain member cut of the roof's rafters, the
+// reference; linked with MemberCutBench.cpp, so that member_cut_bench's cut runs in the same process.
 #include "BenchSprache.h"
 #include "HausPlaene.h"
 #include "SparrenTeilungen.h"
@@ -23,9 +23,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -100,8 +103,8 @@ struct SOeffnungsDach : CSparrenDach
     }
 
     // The opening's hole w × h at (x, y) in plan, on the plane and its division.
-    static void Lege(SOeffnung& o, CTraegerFlaeche* pFlaeche, CTeilung* pTeilung, double x, double y, bool bVorne,
-                     double w, double h)
+    static void Lege(SOeffnung& o, CTraegerFlaeche* pFlaeche, CTeilung* pTeilung, double x, double y,
+                     bool bVorne, double w, double h)
     {
         o.oeffnung->SetzeHolzmasse(0.12, 0.06, 0.14, 0.06, 0.10, 0.06, 0.08, 0.06);
         CPunkt lokal(x, y, bVorne ? y : 8.0 - y);
@@ -116,7 +119,7 @@ struct SOeffnungsDach : CSparrenDach
 
 // Every opening's cut range and trimming in its division, as the building computation runs them;
 // how many got trimmers.
-int Trimme(std::vector<SOeffnung>& oeffnungen)
+int Trimme(std::span<SOeffnung> oeffnungen)
 {
     int nGetrimmt = 0;
     for (SOeffnung& o : oeffnungen)
@@ -145,7 +148,7 @@ int Trimme(std::vector<SOeffnung>& oeffnungen)
 }
 
 // The members the trimmers of every opening built, and the oblique trimmers of all of them.
-std::pair<int, int> TrimmerHoelzer(std::vector<SOeffnung>& oeffnungen)
+std::pair<int, int> TrimmerHoelzer(std::span<SOeffnung> oeffnungen)
 {
     int nHoelzer = 0;
     int nSchraege = 0;
@@ -205,9 +208,11 @@ void BM_KaminDurchdringungen(benchmark::State& state)
 }
 BENCHMARK(BM_KaminDurchdringungen)->Unit(benchmark::kMillisecond);
 
-// The roof with eight roof windows 0.94 wide and 1.18 long in its front plane, four with their
-// upper edges 1.5 and four 2.5 above the eaves, with the allowances and clearances of the worked
-// example.
+// The roof with eight roof windows 0.94 wide and 1.18 long, four in each long plane, two with their
+// upper edges 1.5 and two 2.5 above the eaves, with the allowances and clearances of the worked
+// example. A window's position along the eaves is measured in its plane's plan frame, whose origin
+// (the plan's, dropped onto the plane) and direction the back plane has turned half round: there
+// the positions start at the frame's least coordinate on the plane.
 struct SDachfensterDach : CSparrenDach
 {
     std::vector<SOeffnung> fenster;
@@ -218,18 +223,19 @@ struct SDachfensterDach : CSparrenDach
         {
             CEbene ebene;
             pFlaeche->GetEbene(ebene);
-            if (ebene.GetNormale().y > -0.5)
-                continue; // a hip end or the back plane
-            for (const auto& [h, x] :
-                 {std::pair{1.5, 1.8}, std::pair{1.5, 3.4}, std::pair{1.5, 5.0}, std::pair{1.5, 6.6},
-                  std::pair{2.5, 2.6}, std::pair{2.5, 3.7}, std::pair{2.5, 4.8}, std::pair{2.5, 5.9}})
+            const CPunkt& n = ebene.GetNormale();
+            if (std::abs(n.y) < 0.5)
+                continue; // a hip end
+            const bool bVorne = n.y < 0;
+            const double dAnfang = KleinsteLaengsKoordinate(*pFlaeche);
+            for (const auto& [h, x] : bVorne ? kVorne : kHinten)
             {
                 SOeffnung& o = fenster.emplace_back();
                 auto pFenster = std::make_unique<CDachFenster>();
                 pFenster->SetTraegerFlaeche(pFlaeche);
                 pFenster->InitFenster(FALSE);
                 pFenster->SetzeHolzmasse(0.08, 0.16, 0.08, 0.16, 0.08, 0.16, 0.08, 0.16);
-                pFenster->GetStoerung()->m_X = Double(x);
+                pFenster->GetStoerung()->m_X = Double(dAnfang + x);
                 pFenster->GetStoerung()->m_Breite = Double(0.94);
                 pFenster->m_Laenge = Double(1.18);
                 pFenster->m_ObereHoehe = Double(h);
@@ -242,6 +248,26 @@ struct SDachfensterDach : CSparrenDach
                 o.set.reset(ErzeugeGesbeFla(pFlaeche, CGesbeFla::kStufeUebernehmen));
             }
         }
+    }
+
+    // Upper height and position along the eaves of the windows of each plane.
+    static constexpr std::pair<double, double> kVorne[] = {{1.5, 1.8}, {1.5, 5.0}, {2.5, 2.6}, {2.5, 4.8}};
+    static constexpr std::pair<double, double> kHinten[] = {{1.5, 3.4}, {1.5, 6.6}, {2.5, 3.7}, {2.5, 5.9}};
+
+    // Where the plane begins along its reference direction in its plan frame.
+    static double KleinsteLaengsKoordinate(const CTraegerFlaeche& flaeche)
+    {
+        CArray<CPunkt*> ecken;
+        flaeche.GetPunkte(ecken);
+        double dAnfang = std::numeric_limits<double>::max();
+        for (int i = 0; i < ecken.GetSize(); ++i)
+        {
+            CPunkt lokal = *ecken[i];
+            TransformiereZwischenObjektenBezug(lokal, nullptr, &flaeche);
+            dAnfang = std::min(dAnfang, lokal.x);
+            delete ecken[i];
+        }
+        return dAnfang;
     }
 };
 
@@ -270,6 +296,50 @@ void BM_DachfensterNeuBerechnen(benchmark::State& state)
     state.counters["trimmer members"] = static_cast<double>(nHoelzer);
 }
 BENCHMARK(BM_DachfensterNeuBerechnen)->Unit(benchmark::kMillisecond);
+
+// One roof window's OK, as its dialog's confirm recomputes it: the window's obstruction, body, frame
+// and pane, then its plane's division anew, the plane's rafters stepped from their pattern and every
+// roof window of the plane trimmed in it again.
+void BM_DachfensterBestaetigen(benchmark::State& state)
+{
+    SDachfensterDach dach;
+    CTraegerFlaeche* pFlaeche = dach.fenster.front().oeffnung->GetTraegerFlaeche();
+    // The windows of a plane follow each other.
+    const auto ende =
+        std::find_if(dach.fenster.begin(), dach.fenster.end(),
+                     [&](const SOeffnung& o) { return o.oeffnung->GetTraegerFlaeche() != pFlaeche; });
+    const std::span<SOeffnung> ebene(dach.fenster.data(),
+                                     static_cast<std::size_t>(ende - dach.fenster.begin()));
+    std::vector<SGlied*> sparren;
+    for (const auto& s : dach.sparren)
+        if (s->flaechen.Enthaelt(pFlaeche))
+            sparren.push_back(s.get());
+    // The plane's other windows were confirmed before.
+    for (SOeffnung& o : ebene)
+    {
+        auto& frueher = static_cast<CDachFenster&>(*o.oeffnung);
+        frueher.BerechneStoerung();
+        frueher.BerechneKoerper();
+        frueher.BaueTeile();
+    }
+    auto& fenster = static_cast<CDachFenster&>(*ebene.front().oeffnung);
+    CHolzAusmittlung ausmittlung;
+    int nGetrimmt = 0;
+    int nSparren = 0;
+    for (auto _ : state)
+    {
+        fenster.BerechneStoerung();
+        fenster.BerechneKoerper();
+        fenster.BaueTeile();
+        nSparren = GliedSchritte(sparren, ausmittlung);
+        benchmark::DoNotOptimize(nGetrimmt = Trimme(ebene));
+    }
+    if (nGetrimmt != static_cast<int>(ebene.size()) || nSparren == 0)
+        return state.SkipWithError("the plane's rafters or roof windows were not computed again");
+    state.counters["plane rafters"] = static_cast<double>(nSparren);
+    state.counters["plane roof windows"] = static_cast<double>(nGetrimmt);
+}
+BENCHMARK(BM_DachfensterBestaetigen)->Unit(benchmark::kMillisecond);
 
 // The plain member cut of the same roof's rafters from their contour.
 void BM_SparrenSchnitt(benchmark::State& state)

@@ -6,17 +6,19 @@
 #include "app/shell/DlgErsteHilfe.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/MakroDateiDienste.h"
-#include "dialogs/members/ZierkopfMakroWahl.h"
 #include "app/shell/ProgrammBerechnungsPhasen.h"
 #include "app/shell/ProgrammTraegerFlaechenDienste.h"
 #include "app/shell/TamrolDialogFrame.h"
 #include "app/shell/TamrolDoc.h"
+#include "app/shell/TamrolMassenDienste.h"
 #include "app/shell/TamrolZeichnungsUmgebung.h"
 #include "core/ScopedInstall.h"
 #include "dialogs/general/MessageBoxes.h"
+#include "dialogs/members/ZierkopfMakroWahl.h"
 #include "drawings/drawing/GLAusgabe.h"
 #include "drawings/hidden/HideRechner.h"
 #include "model/computation/object/GesamtBerechnung.h"
+#include "model/quantities/Massenermittlung.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/settings/SettingsValueSource.h"
 #include "platform/base/Exceptions.h"
@@ -80,6 +82,9 @@ struct CTamrolApp::CInstalledDialoge
     // 3D drawings compile their display lists with OpenGL.
     COpenGLAusgabe openGL;
     CScopedInstall<CGLAusgabe> openGLInstall{&openGL};
+    // The quantity take-off finds the user's texts.
+    CTamrolMassenDienste massen;
+    CScopedInstall<CMassenDienste> massenInstall{&massen};
 };
 
 CTamrolApp::CTamrolApp() : CKormoApp(kMainProgramName), m_strBuildStamp(CString(__DATE__) + " - " + __TIME__)
@@ -266,6 +271,7 @@ int CTamrolApp::ExitInstance()
         FreeDataTables();
     }
     LoescheGesamtBerechnung();
+    LoescheMassenermittlung();
     m_pTraegerFlaechenDienste.reset();
     m_pBerechnungsPhasen.reset();
     m_pInstalledDialoge.reset();

@@ -12,9 +12,11 @@
 #include "app/shell/TamrolZeichnungsUmgebung.h"
 #include "app/tests/BerechnetesDachRechteck.h"
 #include "app/tests/DocumentTestSupport.h"
+#include "app/tests/ErstesHausSchritte.h"
 #include "app/tests/ModalCloser.h"
 #include "app/views/Blaetter.h"
 #include "core/iter/SimpleIter.h"
+#include "dialogs/generated/EingabeFeld.h"
 #include "dialogs/generated/GenericDialog.h"
 #include "dialogs/openings/AuswechslungsPositionDialog.h"
 #include "dialogs/openings/FensterMakroDialog.h"
@@ -200,10 +202,8 @@ protected:
                                  [](const CTraegerFlaeche* a, const CTraegerFlaeche* b)
                                  { return a->GetNettoInhalt() < b->GetNettoInhalt(); });
     }
-    // "Position skylight macro" with a 0.94 x 1.18 macro: the plane clicked at the middle of its
-    // corners, then that point confirmed with the centre as the reference and the upper height
-    // that puts the window's lower edge 0.3 above the eaves. The point pick goes on.
-    void SetzeMakroInMitte(CTraegerFlaeche& flaeche)
+    // The middle of the plane's corners.
+    static CPunkt EckenMitte(const CTraegerFlaeche& flaeche)
     {
         CArray<CPunkt*> ecken;
         flaeche.GetPunkte(ecken);
@@ -213,6 +213,28 @@ protected:
             mitte = mitte + (1.0 / ecken.GetSize()) * *ecken[i];
             delete ecken[i];
         }
+        return mitte;
+    }
+    // Skylights > Insert skylight and a click at the point of a roof plane: the new roof window
+    // whose dialog is open; null without one.
+    CDachFenster* FensterMitDialog(const CPunkt& punkt)
+    {
+        Befehl(ID_DACHFENSTER_NEU);
+        EXPECT_EQ(WerkzeugId(), static_cast<UINT>(ID_DACHFENSTER_NEU));
+        erstes_haus::Klicke(*m_pFenster, punkt);
+        CTypIter<CDachFenster> iter;
+        for (CDachFenster* p = iter.GetNext(); p; p = iter.GetNext())
+            if (dynamic_cast<CGenericDialog*>(p->GetDialog()))
+                return p;
+        ADD_FAILURE() << "no skylight's dialog is open";
+        return nullptr;
+    }
+    // "Position skylight macro" with a 0.94 x 1.18 macro: the plane clicked at the middle of its
+    // corners, then that point confirmed with the centre as the reference and the upper height
+    // that puts the window's lower edge 0.3 above the eaves. The point pick goes on.
+    void SetzeMakroInMitte(CTraegerFlaeche& flaeche)
+    {
+        const CPunkt mitte = EckenMitte(flaeche);
         double dUnten = 0.0;
         double dOben = 0.0;
         ASSERT_TRUE(flaeche.GetHoehenbereich(dUnten, dOben));
@@ -432,33 +454,16 @@ TEST_F(UiWindowSheet, InsertSkylightPlacesARoofWindowOfTheEnteredSizeWithItsFram
 {
     CTraegerFlaeche* pFlaeche = GroessteDachflaeche();
     ASSERT_NE(pFlaeche, nullptr);
-    CArray<CPunkt*> ecken;
-    pFlaeche->GetPunkte(ecken);
-    CPunkt mitte;
-    for (int i = 0; i < ecken.GetSize(); ++i)
-    {
-        mitte = mitte + (1.0 / ecken.GetSize()) * *ecken[i];
-        delete ecken[i];
-    }
+    const CPunkt mitte = EckenMitte(*pFlaeche);
     double dUnten = 0.0;
     double dOben = 0.0;
     ASSERT_TRUE(pFlaeche->GetHoehenbereich(dUnten, dOben));
     const auto einfuegen = [&](double dBreite, double dLaenge) -> CDachFenster*
     {
-        Befehl(ID_DACHFENSTER_NEU);
-        EXPECT_EQ(WerkzeugId(), static_cast<UINT>(ID_DACHFENSTER_NEU));
-        erstes_haus::Klicke(*m_pFenster, mitte);
-        CDachFenster* pFenster = nullptr;
-        CTypIter<CDachFenster> iter;
-        for (CDachFenster* p = iter.GetNext(); p; p = iter.GetNext())
-            if (p->GetDialog())
-                pFenster = p;
+        CDachFenster* pFenster = FensterMitDialog(mitte);
         if (!pFenster)
             return nullptr;
-        auto* pDialog = dynamic_cast<CGenericDialog*>(pFenster->GetDialog());
-        EXPECT_NE(pDialog, nullptr) << "its dialog is open";
-        if (!pDialog)
-            return nullptr;
+        auto* pDialog = static_cast<CGenericDialog*>(pFenster->GetDialog());
         EXPECT_NE(pDialog->GetFeld(IDV_DACHFENSTER_BREITE), nullptr);
         pFenster->GetStoerung()->m_Breite = Double(dBreite);
         pFenster->GetStoerung()->m_Breite.m_Status = CBasisWert::kEntered;
@@ -495,6 +500,66 @@ TEST_F(UiWindowSheet, InsertSkylightPlacesARoofWindowOfTheEnteredSizeWithItsFram
     Befehl(ID_DACHFENSTER_BEARBEITEN);
     EXPECT_EQ(pOhne, nullptr);
     EXPECT_EQ(Oeffnungen().size(), 1u);
+    m_pFenster->SendMessage(WM_KEYDOWN, VK_ESCAPE);
+    AfxPumpMessages();
+}
+
+// While the skylight's dialog is open the sheet draws the window's plan outline on the building: a
+// width typed and left shows the quadrangle, 1.0 long until a length is given; Cancel takes it
+// away with the window just placed.
+TEST_F(UiWindowSheet, TheSkylightDialogsPlanPreviewIsDrawnOnTheSheetUntilTheDialogEnds)
+{
+    CTraegerFlaeche* pFlaeche = GroessteDachflaeche();
+    ASSERT_NE(pFlaeche, nullptr);
+    CDachFenster* pFenster = FensterMitDialog(EckenMitte(*pFlaeche));
+    ASSERT_NE(pFenster, nullptr);
+    auto* pDialog = static_cast<CGenericDialog*>(pFenster->GetDialog());
+    EXPECT_TRUE(m_pFenster->GetVorschau().empty()) << "nothing shown before a value changes";
+    // Typed and left, where the dialog takes an entry; the leaving is told to the field itself.
+    const auto tippe = [&](UINT nWert, double dWert)
+    {
+        CEingabeFeld* pFeld = pDialog->GetFeld(nWert);
+        ASSERT_TRUE(pFeld && pFeld->GetEditWindow()) << nWert;
+        CString text;
+        text.Format("%.12g", dWert);
+        pFeld->GetEditWindow()->SetWindowText(text);
+        pFeld->GetEditWindow()->SendMessage(WM_KILLFOCUS,
+                                            reinterpret_cast<WPARAM>(pDialog->GetDlgItem(IDOK)->m_hWnd));
+        AfxPumpMessages();
+    };
+    double dUnten = 0.0;
+    double dOben = 0.0;
+    ASSERT_TRUE(pFlaeche->GetHoehenbereich(dUnten, dOben));
+    tippe(IDV_DACHFENSTER_POSITION, 4.0);
+    // Without an upper height the quadrangle lies below the eaves, where nothing else is drawn.
+    const std::vector<CPunkt> zuerst = m_pFenster->GetVorschau();
+    ASSERT_EQ(zuerst.size(), 4u);
+    tippe(IDV_DACHFENSTER_OBERE_HOEHE, dUnten + 2.0 - CZangenDienste::Get().GetAktivesGeschossHoehe());
+    tippe(IDV_DACHFENSTER_BREITE, 0.94);
+    const std::vector<CPunkt> vorschau = m_pFenster->GetVorschau();
+    ASSERT_EQ(vorschau.size(), 4u);
+    EXPECT_NEAR(vorschau[0].Abstand(vorschau[3]), 0.94, 1e-9) << "the width along the eaves";
+    EXPECT_NEAR(vorschau[0].Abstand(vorschau[1]), std::cos(pFlaeche->GetNeigung()), 1e-9)
+        << "a length of 1.0 in plan";
+    const CArbeitsBereich& bereich = *m_pFenster->GetBereich(CBlattFenster::kBereichGebaeude);
+    const erstes_haus::Bildschirmbild bild =
+        erstes_haus::NeuesBild(*m_pFenster, "ui-window-skylight-preview.bmp");
+    for (std::size_t i = 0; i < vorschau.size(); ++i)
+    {
+        const CPunkt seitenMitte = 0.5 * (vorschau[i] + vorschau[(i + 1) % vorschau.size()]);
+        EXPECT_TRUE(erstes_haus::FarbenBei(bild, bereich, seitenMitte, "ui-window-skylight-preview.bmp")
+                        .count(RGB(0, 0, 0)) > 0)
+            << "side " << i << " drawn black";
+    }
+    EXPECT_EQ(
+        erstes_haus::FarbenBei(bild, bereich, 0.5 * (zuerst[1] + zuerst[2]), "ui-window-skylight-preview.bmp")
+            .count(RGB(0, 0, 0)),
+        0u)
+        << "the quadrangle the height moved is gone";
+
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+    AfxPumpMessages();
+    EXPECT_TRUE(m_pFenster->GetVorschau().empty()) << "the preview goes with the dialog";
     m_pFenster->SendMessage(WM_KEYDOWN, VK_ESCAPE);
     AfxPumpMessages();
 }

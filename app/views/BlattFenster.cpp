@@ -9,6 +9,7 @@
 #include "dialogs/openings/FensterMakroWahl.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/kinds/Zeichnung3D.h"
+#include "geometry/Vorschau.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/Teilung.h"
@@ -493,7 +494,23 @@ BOOL CBlattFenster::IstOffen() const
 
 void CBlattFenster::ZeigeVorschau(const std::vector<CPunkt>& ecken)
 {
+    if (ecken == m_Vorschau)
+        return;
     m_Vorschau = ecken;
+    // The view is painted anew on a cleared background, the quadrangle on top or gone.
+    if (GetSafeHwnd())
+        Invalidate(TRUE);
+}
+
+int CBlattFenster::DOnZeichnen(CDC* pDC)
+{
+    CArbeitsBereich* pBereich = GetAktiverBereich();
+    if (!pBereich || m_Vorschau.empty() || (pDC && pDC->IsPrinting()))
+        return 0;
+    for (std::size_t i = 0; i < m_Vorschau.size(); ++i)
+        pBereich->ZeichneLinie(m_Vorschau[i], m_Vorschau[(i + 1) % m_Vorschau.size()], pDC,
+                               CZeichenBereich::kKeinStift, FALSE, kVorschauSchwarz);
+    return 0;
 }
 
 void CBlattFenster::EntferneOeffnung(CAuswechslung& oeffnung)

@@ -15,7 +15,9 @@
 // that ended with something picked.
 //
 // While it is open, its areas are the window sheet's through CFensterBlattAuswahl: an opening shows
-// the division positions at its sides there, and a roof window's dialog reaches the sheet.
+// the division positions at its sides there, and a roof window's dialog reaches the sheet, whose
+// plan outline the sheet draws as a black quadrangle on top of the active area while the dialog is
+// open.
 #pragma once
 
 #include "core/RefPointer.h"
@@ -58,6 +60,8 @@ public:
     // the dialog's OK is told by the command.
     BOOL IstOffen() const override;
     void ZeigeVorschau(const std::vector<CPunkt>& ecken) override;
+    // The preview quadrangle on top of the active area, black, never printed.
+    int DOnZeichnen(CDC* pDC) override;
     void EntferneOeffnung(CAuswechslung& oeffnung) override;
     void DialogBeendet(UINT nCBID, CAuswechslung& oeffnung, BOOL bGueltig) override;
     void Fuehre(const std::function<void()>& schritt) override;

@@ -6,6 +6,7 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/carriers/TraegerMultiPlane.h"
+#include "model/computation/BeisparrenTeilungsPosition.h"
 #include "model/computation/KnaggenTeilung.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
@@ -24,12 +25,14 @@
 #include "sheets/ogl/HolzAuswahl.h"
 #include "sheets/tools/WZAuswahl.h"
 #include "sheets/tools/WZKnaggenHolzWahl.h"
+#include "sprache/common/ids/BeisparrenIds.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/GratSparrenIds.h"
 #include "sprache/common/ids/KaminIds.h"
 #include "sprache/common/ids/KantenPfetteIds.h"
 #include "sprache/common/ids/KehlBohleIds.h"
+#include "sprache/common/ids/SheetIds.h"
 #include "sprache/common/ids/ViewIds.h"
 
 #include <algorithm>
@@ -62,6 +65,8 @@ ON_COMMAND_EX(ID_KAMIN_NEU, &CBlattHolz::OnKaminBefehl)
 ON_COMMAND_EX(ID_KAMIN_PUNKT, &CBlattHolz::OnKaminBefehl)
 ON_COMMAND_EX(ID_KAMIN_AENDERN, &CBlattHolz::OnKaminBefehl)
 ON_COMMAND_EX(ID_KAMIN_LOESCHEN, &CBlattHolz::OnKaminBefehl)
+ON_COMMAND(ID_BEISPARREN_EINFUEGEN, &CBlattHolz::OnBeisparrenEinfuegen)
+ON_COMMAND(ID_HOLZEDIT_VERWAISTE_LOESCHEN, &CBlattHolz::OnBeisparrenVerwerfen)
 END_MESSAGE_MAP()
 
 namespace
@@ -246,6 +251,12 @@ void CBlattHolz::SendeBefehl(UINT nBefehl)
     PostMessage(WM_COMMAND, nBefehl, reinterpret_cast<LPARAM>(GetSafeHwnd()));
 }
 
+void CBlattHolz::EntferneSelektionen()
+{
+    RemoveSelektion(0);
+    OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
+}
+
 BOOL CBlattHolz::BestaetigeHoelzerErsetzen() const
 {
     return TamrolMessageBoxId(IDS_VORHANDENE_HOELZER_LOESCHEN, MB_YESNO | MB_ICONQUESTION, 0) == IDYES;
@@ -328,13 +339,14 @@ BOOL CBlattHolz::OnBefehl(UINT nBefehl)
     return TRUE;
 }
 
-void CBlattHolz::StarteDachflaechenWahl(UINT nBefehl, WORD wAnzahl, const std::vector<WORD>& prompts)
+void CBlattHolz::StarteDachflaechenWahl(UINT nBefehl, WORD wAnzahl, const std::vector<WORD>& prompts,
+                                        const std::vector<CTraegerFlaeche*>& flaechen)
 {
     const std::vector<WORD> cursor(prompts.size(), IDC_AUSWAHL_FLAECHE);
     CRefPointer<CWZFlaechenAuswahl<CTraegerFlaeche>> pWahl(new CWZFlaechenAuswahl<CTraegerFlaeche>(
         nBefehl, this, GetBereich(0), this, 1, wAnzahl, prompts.data(), cursor.data(),
         static_cast<int>(prompts.size()), 2, TRUE));
-    for (CTraegerFlaeche* pFlaeche : Dachflaechen())
+    for (CTraegerFlaeche* pFlaeche : flaechen)
         pWahl->AddFlaecheMitStift(pFlaeche, pFlaeche, kWahlStift, FALSE, FALSE);
     m_bEingabeBeendet = !pWahl->Start();
     Aktualisieren();
@@ -376,7 +388,7 @@ void CBlattHolz::StarteKantenWahl(UINT nBefehl, const std::vector<int>& arten, B
 void CBlattHolz::DTCB_OnEnd(const CWZBase& tool)
 {
     const UINT nBefehl = tool.GetToolID();
-    if (KaminWahlBeendet(tool) || !FindeBefehl(nBefehl))
+    if (KaminWahlBeendet(tool) || BeisparrenWahlBeendet(tool) || !FindeBefehl(nBefehl))
         return;
     UebernimmAuswahl(tool);
     OeffneDialog(nBefehl);
@@ -547,7 +559,10 @@ void CBlattHolz::OeffnePositionsDialog(UINT nBefehl)
     switch (nBefehl)
     {
     case ID_EINZELSPARREN_AENDERN:
-        pPosition->ZeigeEinzelDialog(nBefehl, nullptr);
+        if (auto* pBeisparren = dynamic_cast<CBeisparrenTeilungsPosition*>(pPosition))
+            pBeisparren->ZeigeDialog(0, nullptr, nullptr);
+        else
+            pPosition->ZeigeEinzelDialog(nBefehl, nullptr);
         break;
     case ID_FESTSPARREN_AENDERN:
         // Only a rafter fixed by its point is a fixed rafter.

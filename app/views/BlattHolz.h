@@ -86,6 +86,7 @@ public:
     CTraegerFlaeche* GetAktuelleTraegerFlaeche() const override;
     void Aktualisieren() override;
     void SendeBefehl(UINT nBefehl) override;
+    void EntferneSelektionen() override;
     // The user is asked whether the timber on the picked edge goes.
     BOOL BestaetigeHoelzerErsetzen() const override;
     // In the chimney view the stack's outline as the preview figure.
@@ -114,13 +115,20 @@ protected:
     virtual void OeffneDialog(UINT nBefehl);
     // A chimney command: the chimney view, then its pick.
     BOOL OnKaminBefehl(UINT nBefehl);
+    // A shim rafter between two bounding edges of the selected rafter plane; without one the plane
+    // is picked first (BlattHolzBeisparren.cpp).
+    void OnBeisparrenEinfuegen();
+    // Every shim rafter whose cross-section is not valid goes: the end of a shim rafter's dialog
+    // that is not to stay posts it.
+    void OnBeisparrenVerwerfen();
     DECLARE_MESSAGE_MAP()
 
     // The picks of the commands, which end in DTCB_OnEnd with the command as the tool's id: roof
-    // planes, as many as the count allows (0: any); members with a body on the top view that pass
-    // the filter, one prompt for each pick when prompts are given. Without such a member the user
-    // is told that there is nothing to pick.
-    void StarteDachflaechenWahl(UINT nBefehl, WORD wAnzahl, const std::vector<WORD>& prompts = {});
+    // planes (of the given ones, else all), as many as the count allows (0: any); members with a body on the
+    // top view that pass the filter, one prompt for each pick when prompts are given. Without such a member
+    // the user is told that there is nothing to pick.
+    void StarteDachflaechenWahl(UINT nBefehl, WORD wAnzahl, const std::vector<WORD>& prompts = {},
+                                const std::vector<CTraegerFlaeche*>& flaechen = Dachflaechen());
     void StarteHolzWahl(UINT nBefehl, const std::function<bool(const CHolz&)>& filter, WORD wAnzahl,
                         const std::vector<WORD>& prompts = {});
     // The carrier edges of the building's planes of the kinds, each once; with bAlle all of them
@@ -135,6 +143,10 @@ private:
     // The end of a chimney command's pick: the new or picked chimney's dialog, or the picked one
     // kept for its deletion; FALSE for another tool.
     BOOL KaminWahlBeendet(const CWZBase& tool);
+    // The shim rafter's edge pick on the selected rafter plane, whose division becomes the current
+    // one; FALSE for another tool.
+    void StarteBeisparrenKantenwahl();
+    BOOL BeisparrenWahlBeendet(const CWZBase& tool);
     void OeffneSparrenDialog(UINT nBefehl);
     void OeffneKnaggenDialog(UINT nBefehl);
     // A single rafter's, a fixed rafter's, the oblique jack rafter's or the double tie's dialog of

@@ -6,8 +6,9 @@
 // bottom: square and level in plan it is the plain notch (code 5), moved along the member by the
 // pitch; otherwise an oblique seat (6 or 7). One that ends inside the piece (one pierce point) gives
 // a notch of code 6 or 8 by the way it runs, and a heart notch (8) its cross edge a second one.
-// Machines with replacement notches get those in place of oblique seats; what no record describes
-// goes to the intersection with the piece.
+// Machines with replacement notches get those in place of oblique seats; bearing members lapped
+// with each other at the piece take their notches from the lap (BlattKerven.cpp); what no record
+// describes goes to the intersection with the piece.
 #include "cnc/analysis/KervenHilfen.h"
 #include "cnc/records/MaschinenKerve.h"
 #include "cnc/transfer/MaschinenUebergabe.h"
@@ -68,26 +69,21 @@ int CMaschinenUebergabe::SparrenKervenAnalyse(CESchnittListe& gruppen)
     if (!m_pAktuellesHolz || !m_pAktuellerKoerper)
         return 0;
     SSparrenKerven k;
-    if (!m_pAktuellesHolz->GetBezugskante(k.bezug))
-        return 0;
     try
     {
-        k.flaechen = kerven::SammleSeitenflaechen(*m_pAktuellerKoerper);
-        CPunkt y;
-        CPunkt z;
-        m_pAktuellesHolz->GetRichtungY(y);
-        m_pAktuellesHolz->GetRichtungZ(z);
-        const CPunkt anfang = *k.bezug.GetAnfangsPunkt();
         // The underside's normal points out of the bottom, so that what lies in the piece lies
         // below it.
-        k.unterseite = kerven::EbeneDurch(-z, anfang);
-        k.seite = kerven::EbeneDurch(y, anfang);
+        if (!BezugsEbenen(k.bezug, k.unterseite, k.seite))
+            return 0;
+        k.flaechen = kerven::SammleSeitenflaechen(*m_pAktuellerKoerper);
         k.dNeigung = k.bezug.GetNeigungswinkel();
         const double az = k.bezug.GetWinkelXY();
         k.grundriss = kerven::AlsRichtung(CPunkt(std::cos(az), std::sin(az), 0.0));
         SortiereSparrenTraeger(k);
+        KervenAusBearbeitungen(k.traeger);
         if (m_Verschneidungshoelzer.GetSize() > 0)
             VerschneideMitHoelzern(gruppen);
+        VerwerfeEckkopien();
         for (int i = k.traeger.m_nBase; i <= k.traeger.GetUpperBound(); ++i)
             if (CHolz* pTraeger = k.traeger.GetAt(i))
                 SparrenKerveAnlegen(k, *pTraeger);
@@ -97,6 +93,7 @@ int CMaschinenUebergabe::SparrenKervenAnalyse(CESchnittListe& gruppen)
     catch (...)
     {
         DropCaughtException("CMaschinenUebergabe::SparrenKervenAnalyse");
+        VerwerfeEckkopien();
         SchreibeFehler(LoadLanguageString(IDS_KERVEN_ABGEBROCHEN), TRUE);
         return 0;
     }
@@ -119,10 +116,17 @@ void CMaschinenUebergabe::SortiereSparrenTraeger(SSparrenKerven& k)
             continue;
         }
         kerven::BehalteDurchstossendeKanten(kanten, k.flaechen);
-        // A member lapped with the piece rests in the lap; its notch comes from the lap machining.
+        // A member whose edges the lap with another member has cut at the piece rests in that lap
+        // when its joint corner lies within the piece's width; its notch comes from the lap.
         if (kanten.empty())
         {
-            offen();
+            CBaseBearbeitung* pBlatt = nullptr;
+            CPunkt ecke;
+            if (pHolz->GetVerbindungsPartner(*m_pAktuellesHolz, pBlatt) && VerbindungsEcke(*pBlatt, ecke) &&
+                LiegtImStueck(k.seite, ecke))
+                k.traeger.Add(pHolz);
+            else
+                offen();
             continue;
         }
         kerven::BehalteNaechsteKante(kanten, k.bezug);

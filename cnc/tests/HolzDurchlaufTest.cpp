@@ -1,6 +1,7 @@
-// The member pass piece by piece through a writer that records what it is handed, the collection of
-// the members of a run, the records of drillings and the turn by laps or notches, and the helpers the
-// writers and analyses share.
+// The member pass piece by piece through a writer that records what it is handed, a hip rafter's
+// recompute for it without the automatic notches, the collection of the members of a run, the
+// records of drillings and the turn by laps or notches, and the helpers the writers and analyses
+// share.
 #include "cnc/records/MaschinenBlatt.h"
 #include "cnc/records/MaschinenBohrung.h"
 #include "cnc/records/MaschinenKerve.h"
@@ -12,8 +13,12 @@
 #include "model/machining/HobelBearbeitung.h"
 #include "model/machining/MaschinenHobelung.h"
 #include "model/positions/Pfosten.h"
+#include "model/roofmembers/GratSparren.h"
+#include "model/services/GesamtBerechnungsDienste.h"
+#include "model/settings/AllgemeineEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/HolzTestHilfen.h"
+#include "model/tests/ModellAttrappen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/SettingsTestSupport.h"
 #include "platform/base/Exceptions.h"
@@ -243,6 +248,63 @@ TEST_F(HolzDurchlauf, AFailureInThePassIsReportedWithItsMemberAndTheRunWritesNot
     EXPECT_EQ(lauf.m_Hoelzer.GetSize(), 0);
     for (int i = m_uebergabe.m_Hoelzer.m_nBase; i <= m_uebergabe.m_Hoelzer.GetUpperBound(); ++i)
         m_uebergabe.m_Hoelzer.GetAt(i)->LoescheMaschinenListe();
+}
+
+// The building computation switched on as the program runs it, its failures counted.
+class FBerechnungAn : public CGesamtBerechnungsDienste
+{
+public:
+    BOOL IsAktiv() const override { return TRUE; }
+    void VermerkeFehler(LPCTSTR) const override { ++m_nFehler; }
+    mutable int m_nFehler = 0;
+};
+
+// A machining that notes the automatic-notch setting whenever its member's body is computed, and
+// can make that computation fail.
+class FKervenZeuge : public CBaseBearbeitung
+{
+public:
+    BOOL VorKoerper(CBearbeitetesHolz*, CTraegerArray&) override
+    {
+        m_Kerven.push_back(GetEinstellungen<CAllgemeineEinstellungen>()->m_KERVEN);
+        if (m_bScheitert)
+            AfxThrowFileException(CFileException::diskFull);
+        return FALSE;
+    }
+    std::vector<int> m_Kerven;
+    bool m_bScheitert = false;
+};
+
+TEST_F(HolzDurchlauf, AHipRafterIsRecomputedWithoutAutomaticNotchesAndTheSettingComesBackEvenAfterAFailure)
+{
+    CAllgemeineEinstellungen* pEinstellungen = GetEinstellungen<CAllgemeineEinstellungen>();
+    ASSERT_NE(pEinstellungen, nullptr);
+    for (const bool bScheitert : {false, true})
+    {
+        SCOPED_TRACE(bScheitert);
+        pEinstellungen->m_KERVEN = 1;
+        FBerechnungAn berechnung;
+        const CScopedInstall<CGesamtBerechnungsDienste> an(&berechnung);
+        CAufzeichnendeUebergabe uebergabe;
+        const CRefPointer<CHolzMuster> pGrat(new CGratSparren);
+        const CRefPointer<FPosition<CBasePosition>> pPosition = HolzPosition(IDS_KIND_UNKNOWN, pGrat);
+        const CRefPointer<CHolz> pHolz =
+            HolzMit(pPosition, HolzKisten({{CPunkt(0, 0, 0), CPunkt(3, 0.1, 0.2)}}));
+        pPosition->AddHolz(pHolz);
+        const CRefPointer<FKervenZeuge> pZeuge(new FKervenZeuge);
+        pZeuge->m_bScheitert = bScheitert;
+        pZeuge->AddHolz(*pHolz);
+        uebergabe.m_Hoelzer.Add(pHolz);
+        pHolz->NeueMaschinenListe();
+
+        EXPECT_TRUE(uebergabe.HoelzerDurchlaufen());
+        // Computed for the transfer without them, then again as the user's settings build it.
+        EXPECT_EQ(pZeuge->m_Kerven, (std::vector<int>{0, 1}));
+        EXPECT_EQ(pEinstellungen->m_KERVEN, 1);
+        EXPECT_EQ(berechnung.m_nFehler, bScheitert ? 2 : 0) << "each failed recompute is told";
+        pZeuge->EntferneHolz(pHolz);
+        pPosition->LoescheAlleHoelzer();
+    }
 }
 
 // The collection of a run from the project store: two rafters long enough, one too short and a

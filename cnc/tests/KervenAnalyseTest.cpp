@@ -1,6 +1,7 @@
 // The notch analyses of a member piece on box members in the project store: a rafter on purlins
-// (the rafter analysis) and a filling timber on partners (the general analysis), each expected
-// record worked by hand from the boxes.
+// (the rafter analysis), among them purlins lapped with each other under it, a filling timber on
+// partners (the general analysis) and the corner notches of the intersection's groups, each
+// expected record worked by hand from the boxes.
 #include "cnc/analysis/KervenHilfen.h"
 #include "cnc/records/MaschinenBlatt.h"
 #include "cnc/records/MaschinenKerve.h"
@@ -11,6 +12,7 @@
 #include "geometry/NumberFunctions.h"
 #include "geometry/tests/HolzKoerperHilfen.h"
 #include "model/carriers/TraegerKante.h"
+#include "model/machining/Blatten.h"
 #include "model/positions/KehlBohle.h"
 #include "model/positions/Pfette.h"
 #include "model/roofmembers/GratSparren.h"
@@ -22,7 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 namespace
 {
@@ -176,6 +181,23 @@ TEST_F(KervenAnalyse, ASlopingPurlinGetsNoNotchAndIsLeftToTheIntersection)
     EXPECT_EQ(m_Uebergabe.m_Verschneidungshoelzer.GetSize(), 0);
     EXPECT_EQ(m_Gruppen.GetSize(), 1);
     EXPECT_EQ(m_Uebergabe.m_pArbeitsKoerper, pSparren->GetKoerper());
+}
+
+TEST_F(KervenAnalyse, AMemberWithBodyPiecesIsIntersectedByItsFirstPieceWhichThenLeavesIt)
+{
+    // The sloping purlin of the case above stands for itself by a first piece that misses the
+    // rafter: no contact comes of it, and its pieces are gone after the intersection.
+    CHolz* pSparren = Sparren();
+    CHolz* pPfette = Pfette(-0.5, 0.6, 5.0 * kPi / 180.0);
+    const Rahmen abseits{{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {3.5, -0.5, 0}};
+    pPfette->AddKoerperZuListe(Quader(abseits, 1.1, 0.12, 0.12));
+    pPfette->AddKoerperZuListe(pPfette->GetKoerper());
+    const CMaschinenSaetze& liste = Analyse(*pSparren, true);
+
+    EXPECT_TRUE(liste.empty());
+    ASSERT_EQ(m_Uebergabe.m_Verschneidungshoelzer.GetSize(), 1);
+    EXPECT_EQ(m_Gruppen.GetSize(), 0);
+    EXPECT_EQ(pPfette->GetKoerperListenAnzahl(), 0);
 }
 
 TEST_F(KervenAnalyse, WithReplacementNotchesAPurlinEndingInsideGivesAPlainNotchItsMarkerAndALine)
@@ -424,6 +446,346 @@ TEST_F(EckKerven, AnObliqueCornerIsANotchFromTheUndersideAndASquareOneIsNone)
         EXPECT_NEAR(kerve.m_dTiefe, 0.05, 1e-9);
         EXPECT_NEAR(kerve.m_dWinkel1, f.dWinkel1Grad * kPi / 180.0, 1e-9);
         EXPECT_NEAR(kerve.m_dWinkel2, kPi / 2.0, 1e-9) << "the wall square to the seat";
+    }
+}
+
+TEST_F(EckKerven, AFiveFaceGroupAroundOneCornerIsTheCornersNotchThroughTheGeneralRecogniser)
+{
+    // A recess with the corner of the 30-degree case, every face looking out of the timber: its
+    // seat and wall each with one more face folding into the recess along a part of a free rim, so
+    // that only the corner is a meeting point of inner edges. The two further faces stand square to
+    // their neighbours, or lean off square; or the wall's further face starts at the seat's corner
+    // of the wall, a second meeting point.
+    struct Fall
+    {
+        const char* pszWas;
+        double dNeigung;
+        bool bZweiteEcke;
+        bool bKerve;
+    };
+    const Fall faelle[] = {{"square further faces", 0.0, false, true},
+                           {"only the corner's three folds square", 0.5, false, false},
+                           {"a second meeting point", 0.0, true, false}};
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.pszWas);
+        GetDataBase()->Clear();
+        m_hoelzer.clear();
+        CHolz* pSparren =
+            Neues(IDS_KIND_RAFTER, new CSparren, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 0}}, 4, 0.1, 0.2);
+        m_Uebergabe.SetzeAktuellesHolz(pSparren);
+        const CMaschinenSaetze& liste = pSparren->NeueMaschinenListe();
+        const double w = 30.0 * kPi / 180.0;
+        const CPunkt n(std::cos(w), std::sin(w), 0);
+        const CPunkt q(-n.y, n.x, 0);
+        const CPunkt c(2, 0.04, 0.05);
+        const CPunkt oben(0, 0, 0.05);
+        const CPunkt unten(0, 0, -1);
+        const CRefPointer<CHolzMultiPlane> pKoerper(new CHolzMultiPlane);
+        CHolzMultiPlane& k = *pKoerper;
+        // The further faces' edges bend the seat's and the wall's rims, so that no corner of theirs
+        // lies on a straight run.
+        const CPunkt s1 = c - 0.03 * n + 0.01 * q;
+        const CPunkt s2 = c - 0.04 * n + 0.03 * q;
+        const CPunkt w1 = c + 0.03 * q - oben;
+        const CPunkt w2 = c + 0.01 * q - 0.8 * oben;
+        CRefPointer<CESchnittArr> pGruppe(new CESchnittArr(pKoerper));
+        const auto flaeche = [&](Ecken ecken, const CPunkt& aussen)
+        { pGruppe->m_Flaechen.Add(analyse_test::OrientierteFlaeche(k, std::move(ecken), aussen)); };
+        flaeche({c, c - 0.03 * n, s1, s2, c + 0.03 * q}, unten);
+        flaeche(f.bZweiteEcke ? Ecken{c, c + 0.03 * q, w1, c - oben}
+                              : Ecken{c, c + 0.03 * q, w1, w2, c - oben},
+                -n);
+        flaeche({c, c - 0.03 * n, c - 0.03 * n - oben, c - oben}, q);
+        const CPunkt aufD = oben + f.dNeigung * 0.05 * n;
+        flaeche({s1, s2, s2 - aufD, s1 - aufD}, n);
+        const CPunkt e1 = f.bZweiteEcke ? c + 0.03 * q : w1;
+        const CPunkt e2 = f.bZweiteEcke ? w1 : w2;
+        const CPunkt querE = -0.02 * n + f.dNeigung * 0.02 * CPunkt(0, 0, 1);
+        flaeche({e1, e2, e2 + querE, e1 + querE}, f.bZweiteEcke ? -q : -unten);
+        // Each further face meets its neighbour in a fold into the recess, an inner edge.
+        ASSERT_EQ(pGruppe->Innenkanten().GetSize(), 5);
+
+        EXPECT_EQ(m_Uebergabe.SchnittErkennen(*pGruppe) != FALSE, f.bKerve);
+        ASSERT_EQ(liste.size(), f.bKerve ? 1u : 0u);
+        if (!f.bKerve)
+            continue;
+        // The wall looks out of the timber into the recess, so the seat runs along its inward
+        // normal, 30 degrees from the member's axis: a heart notch opening to the start.
+        const CMaschinenKerve& kerve = AlsKerve(liste, 0);
+        EXPECT_EQ(kerve.m_nCode, 8);
+        EXPECT_EQ(kerve.m_nLage, CMaschinenBearbeitung::kAnfang);
+        EXPECT_NEAR((kerve.m_Position - CPunkt(2, 0.04, 0)).Betrag(), 0.0, 1e-9);
+        EXPECT_NEAR(kerve.m_dTiefe, 0.05, 1e-9);
+        EXPECT_NEAR(kerve.m_dWinkel1, 30.0 * kPi / 180.0, 1e-9);
+    }
+}
+
+namespace
+{
+// Level purlins lapped with each other under the rafter: one across it along y with its downhill
+// side at x = x0, one along x starting there; both 0.12 high, their tops flush 0.05 above the
+// rafter's underside at x0, so that the lap's joint corner is (x0, y0, top) of the second.
+class BlattKerven : public KervenAnalyse
+{
+protected:
+    static double Oberkante(double x0) { return x0 * std::tan(kNeigung) + kTiefe; }
+
+    CHolz* QuerPfette(double x0, double von, double bis)
+    {
+        const Rahmen r{{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {x0 + 0.12, von, Oberkante(x0) - 0.12}};
+        return Neues(IDS_KIND_PURLIN, new CPfette, r, bis - von, 0.12, 0.12);
+    }
+    CHolz* LaengsPfette(double x0, double l, double y0, double b)
+    {
+        const Rahmen r{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {x0, y0, Oberkante(x0) - 0.12}};
+        return Neues(IDS_KIND_PURLIN, new CPfette, r, l, b, 0.12);
+    }
+    // The lap of the two at the ends given (5 the start, 6 the end), held by the fixture.
+    template <class T = CBlatten> T* Blatt(CHolz& a, CHolz& b, int nEndeA, int nEndeB)
+    {
+        m_Blaetter.emplace_back(new T(a, b, nEndeA, nEndeB, 0));
+        return static_cast<T*>(m_Blaetter.back().operator CBlatten*());
+    }
+    // The rafter current, with an empty record list.
+    const CMaschinenSaetze& Aktuell(CHolz& sparren)
+    {
+        m_Uebergabe.SetzeAktuellesHolz(&sparren);
+        return sparren.NeueMaschinenListe();
+    }
+    static CRefObjectArray<CHolz> Liste(std::initializer_list<CHolz*> hoelzer)
+    {
+        CRefObjectArray<CHolz> liste(1);
+        for (CHolz* pHolz : hoelzer)
+            liste.Add(pHolz);
+        return liste;
+    }
+    static std::vector<CHolz*> Inhalt(const CRefObjectArray<CHolz>& liste)
+    {
+        std::vector<CHolz*> inhalt;
+        for (int i = liste.m_nBase; i <= liste.GetUpperBound(); ++i)
+            inhalt.push_back(liste.GetAt(i));
+        return inhalt;
+    }
+
+    std::vector<CRefPointer<CBlatten>> m_Blaetter;
+};
+
+// A lap whose member named has no direction towards its lap end.
+class FBlattOhneRichtung : public CBlatten
+{
+public:
+    FBlattOhneRichtung(CHolz& a, CHolz& b, int nEndeA, int nEndeB, int nEck)
+        : CBlatten(a, b, nEndeA, nEndeB, nEck)
+    {
+    }
+    CRefPointer<CObjPunkt> GetVerbindungsPunkt(const CBearbeitetesHolz& holz) const override
+    {
+        return &holz == m_pOhne ? nullptr : CBlatten::GetVerbindungsPunkt(holz);
+    }
+    const CBearbeitetesHolz* m_pOhne = nullptr;
+};
+} // namespace
+
+TEST_F(BlattKerven, TwoPurlinsLappedUnderTheRafterGiveTheirNotchesFromTheLapOnTheK1AndP10Only)
+{
+    // The joint corner (2, 0.02, top) lies within the rafter's width: straight below it the seat
+    // at 2 / cos a along the rafter, 0.05 deep. The cross purlin runs square to the rafter in plan
+    // (90 degrees: a heart notch); the other along it towards its lap end at its start (0
+    // degrees, 8) or at its end (180 degrees, 6).
+    struct Fall
+    {
+        const char* pszWas;
+        int nFamilie;
+        int bPfettenbreite;
+        int nEndeLaengs;
+        int nCodeLaengs;
+        double dBreiteQuer;
+        double dBreiteLaengs;
+    };
+    const Fall faelle[] = {
+        {"K1, the lap at the start", kFamilieK1, 0, 5, 8, 0.0, 0.0},
+        {"K1 with the purlin's width", kFamilieK1, 1, 6, 6, 0.12, 0.06},
+        {"P10", kFamilieP10, 0, 6, 6, 0.12, 0.06},
+        {"Mafell", kFamilieMafell, 0, 6, 0, 0.0, 0.0},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.pszWas);
+        m_Uebergabe.m_nFamilie = f.nFamilie;
+        m_Uebergabe.m_bPfettenbreiteBeiKerven = f.bPfettenbreite;
+        CHolz* pSparren = Sparren();
+        CHolz* pQuer = QuerPfette(2.0, -0.5, 0.6);
+        CHolz* pLaengs = LaengsPfette(2.0, 1.0, 0.02, 0.06);
+        CHolz* pAnderes = Pfette(-0.5, 0.6);
+        Blatt(*pQuer, *pLaengs, 6, f.nEndeLaengs);
+        const CMaschinenSaetze& liste = Aktuell(*pSparren);
+        CRefObjectArray<CHolz> traeger = Liste({pQuer, pLaengs, pAnderes});
+        m_Uebergabe.m_Verschneidungshoelzer.RemoveAll();
+        m_Uebergabe.m_Verschneidungshoelzer.Add(pLaengs);
+
+        m_Uebergabe.KervenAusBearbeitungen(traeger);
+        if (f.nCodeLaengs == 0)
+        {
+            EXPECT_TRUE(liste.empty());
+            EXPECT_EQ(traeger.GetSize(), 3) << "the bearing members unchanged";
+            EXPECT_EQ(m_Uebergabe.m_Verschneidungshoelzer.GetSize(), 1);
+            continue;
+        }
+        ASSERT_EQ(liste.size(), 2u);
+        EXPECT_EQ(Inhalt(traeger), std::vector<CHolz*>{pAnderes}) << "the pair leaves the bearing members";
+        EXPECT_EQ(m_Uebergabe.m_Verschneidungshoelzer.GetSize(), 0) << "and the intersection";
+        const struct
+        {
+            int nCode;
+            double dWinkel1;
+            int nLage;
+            double dBreite;
+        } erwartet[] = {
+            {8, kPi / 2.0, CMaschinenBearbeitung::kEnde, f.dBreiteQuer},
+            {f.nCodeLaengs, f.nCodeLaengs == 8 ? 0.0 : kPi, CMaschinenBearbeitung::kAnfang, f.dBreiteLaengs}};
+        for (std::size_t i = 0; i < 2; ++i)
+        {
+            SCOPED_TRACE(i);
+            const CMaschinenKerve& kerve = AlsKerve(liste, i);
+            EXPECT_EQ(kerve.m_nCode, erwartet[i].nCode);
+            EXPECT_EQ(kerve.m_nSeite, CMaschinenBearbeitung::kEnde);
+            EXPECT_EQ(kerve.m_nFlaeche, CMaschinenBearbeitung::kUnten);
+            EXPECT_EQ(kerve.m_nLage, erwartet[i].nLage);
+            EXPECT_NEAR((kerve.m_Position - CPunkt(2 / std::cos(kNeigung), 0.02, 0)).Betrag(), 0.0, 1e-9);
+            EXPECT_NEAR(kerve.m_dTiefe, kTiefe, 1e-9);
+            EXPECT_NEAR(kerve.m_dWinkel1, erwartet[i].dWinkel1, 1e-9);
+            EXPECT_NEAR(kerve.m_dWinkel2, kNeigung, 1e-9);
+            EXPECT_NEAR(kerve.m_dAuflagebreite, erwartet[i].dBreite, 1e-9);
+        }
+    }
+}
+
+TEST_F(BlattKerven, AJointBesideTheRafterCutsACopyOfOneMemberAndTheWalkGoesOnAtTheNextPosition)
+{
+    // The pair at x = 2 crosses at the rafter's front side, its joint corner beside the rafter
+    // (y = −0.08): the member along x has its corner there, the cross purlin none, so a copy of the
+    // first is cut. A second pair at x = 1 meets within the
+    // rafter.
+    CHolz* pSparren = Sparren();
+    CHolz* pQuer = QuerPfette(2.0, -0.5, 0.6);
+    CHolz* pLaengs = LaengsPfette(2.0, 3.5, -0.08, 0.06);
+    CHolz* pQuer2 = QuerPfette(1.0, -0.5, 0.6);
+    CHolz* pLaengs2 = LaengsPfette(1.0, 0.8, 0.02, 0.06);
+    Blatt(*pQuer, *pLaengs, 6, 5);
+    Blatt(*pQuer2, *pLaengs2, 6, 5);
+
+    // The member that moves up into the position of the pair is passed over; the one after it is
+    // treated, and its pair's notches restart the walk.
+    const struct
+    {
+        std::vector<CHolz*> traeger;
+        std::size_t nKerven;
+        std::vector<CHolz*> bleiben;
+    } faelle[] = {{{pQuer, pLaengs, pQuer2}, 0, {pQuer2}}, {{pQuer, pLaengs, pQuer2, pLaengs2}, 2, {}}};
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.traeger.size());
+        const CMaschinenSaetze& liste = Aktuell(*pSparren);
+        CRefObjectArray<CHolz> traeger(1);
+        for (CHolz* pHolz : fall.traeger)
+            traeger.Add(pHolz);
+        m_Uebergabe.m_Verschneidungshoelzer.RemoveAll();
+        m_Uebergabe.m_Verschneidungshoelzer.Add(pQuer);
+
+        m_Uebergabe.KervenAusBearbeitungen(traeger);
+        EXPECT_EQ(Inhalt(traeger), fall.bleiben);
+        ASSERT_EQ(liste.size(), fall.nKerven);
+        if (fall.nKerven)
+        {
+            EXPECT_EQ(AlsKerve(liste, 0).m_nCode, 8) << "the member along x, at its start";
+            EXPECT_NEAR(AlsKerve(liste, 0).m_Position.y, 0.02, 1e-9);
+        }
+        EXPECT_EQ(m_Uebergabe.m_Verschneidungshoelzer.GetSize(), 0) << "the member left whole leaves it";
+        EXPECT_EQ(pQuer->GetKoerperListenAnzahl(), 0);
+        ASSERT_EQ(pLaengs->GetKoerperListenAnzahl(), 1);
+        // The block of 1, 2 and 3 from the corner's faces takes at least the first metre of it.
+        const CHolzMultiPlane* pKopie = pLaengs->GetKoerperAusListe(1);
+        CHolzMultiPlane& kopie = const_cast<CHolzMultiPlane&>(*pKopie);
+        EXPECT_GE(kopie.GetAusdehnungX().m_anfang, 3.0 - 1e-9);
+        EXPECT_NEAR(kopie.GetAusdehnungX().m_ende, 5.5, 1e-9);
+        EXPECT_NE(pKopie, pLaengs->GetKoerper());
+
+        // The copy stands for the member in this piece's intersection only.
+        m_Uebergabe.VerwerfeEckkopien();
+        EXPECT_EQ(pLaengs->GetKoerperListenAnzahl(), 0);
+    }
+}
+
+TEST_F(BlattKerven, ASecondNotchThatCannotBeMadeKeepsTheFirstAndThePairInBothLists)
+{
+    CHolz* pSparren = Sparren();
+    CHolz* pQuer = QuerPfette(2.0, -0.5, 0.6);
+    CHolz* pLaengs = LaengsPfette(2.0, 1.0, 0.02, 0.06);
+    Blatt<FBlattOhneRichtung>(*pQuer, *pLaengs, 6, 5)->m_pOhne = pLaengs;
+    const CMaschinenSaetze& liste = Aktuell(*pSparren);
+    CRefObjectArray<CHolz> traeger = Liste({pQuer, pLaengs});
+    m_Uebergabe.m_Verschneidungshoelzer.RemoveAll();
+    m_Uebergabe.m_Verschneidungshoelzer.Add(pQuer);
+    m_Uebergabe.m_Verschneidungshoelzer.Add(pLaengs);
+
+    m_Uebergabe.KervenAusBearbeitungen(traeger);
+    ASSERT_EQ(liste.size(), 1u) << "the cross purlin's; the other's second turn fails at its own";
+    EXPECT_NEAR(AlsKerve(liste, 0).m_dWinkel1, kPi / 2.0, 1e-9);
+    EXPECT_EQ(Inhalt(traeger), (std::vector<CHolz*>{pQuer, pLaengs}));
+    EXPECT_EQ(Inhalt(m_Uebergabe.m_Verschneidungshoelzer), (std::vector<CHolz*>{pQuer, pLaengs}));
+}
+
+TEST_F(BlattKerven, ACornerAboveAnUprightUndersideMakesNoNotchAndIsTold)
+{
+    // A rafter standing on its side: its Z axis horizontal, so the vertical through the joint corner
+    // runs along its underside.
+    CHolz* pSparren =
+        Neues(IDS_KIND_RAFTER, new CSparren, {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}, {0, 0.1, 0}}, 4, 0.2, 0.1);
+    CHolz* pQuer = QuerPfette(2.0, -0.5, 0.6);
+    CHolz* pLaengs = LaengsPfette(2.0, 1.0, 0.02, 0.06);
+    CBlatten* pBlatt = Blatt(*pQuer, *pLaengs, 6, 5);
+    const CMaschinenSaetze& liste = Aktuell(*pSparren);
+
+    EXPECT_FALSE(m_Uebergabe.KerveAusBearbeitung(pQuer, pBlatt));
+    EXPECT_TRUE(liste.empty());
+    EXPECT_NE(
+        Fehlerdatei().find("Notch not transferred: its depth or seat is undefined at this roof pitch.\r\n"),
+        std::string::npos);
+}
+
+TEST_F(BlattKerven, TheRafterAnalysisTakesLappedPurlinsWhoseEdgesMissItAsBearingAndNotchesThemFromTheLap)
+{
+    // A stub of the cross purlin within the rafter's width, its edges reaching no face of the
+    // rafter, lapped with a purlin along it: neither has an edge the analysis can measure.
+    for (const int nFamilie : {kFamilieK1, kFamilieMafell})
+    {
+        SCOPED_TRACE(nFamilie);
+        GetDataBase()->Clear();
+        m_hoelzer.clear();
+        m_Uebergabe.m_nFamilie = nFamilie;
+        CHolz* pSparren = Sparren();
+        CHolz* pQuer = QuerPfette(2.0, 0.03, 0.07);
+        CHolz* pLaengs = LaengsPfette(2.0, 1.0, 0.02, 0.06);
+        Blatt(*pQuer, *pLaengs, 6, 5);
+        const CMaschinenSaetze& liste = Analyse(*pSparren, true);
+
+        EXPECT_EQ(m_Uebergabe.m_Verschneidungshoelzer.GetSize(), 0) << "both rest in the lap";
+        EXPECT_EQ(m_Gruppen.GetSize(), 0);
+        if (nFamilie != kFamilieK1)
+        {
+            EXPECT_TRUE(liste.empty()) << "nor are they measured by their edges";
+            continue;
+        }
+        // One notch of each, in the order the store holds them: the cross purlin's square to the
+        // rafter, the other's along it.
+        ASSERT_EQ(liste.size(), 2u);
+        const double a = AlsKerve(liste, 0).m_dWinkel1;
+        const double b = AlsKerve(liste, 1).m_dWinkel1;
+        EXPECT_NEAR(std::min(a, b), 0.0, 1e-9);
+        EXPECT_NEAR(std::max(a, b), kPi / 2.0, 1e-9);
+        for (std::size_t i = 0; i < 2; ++i)
+            EXPECT_NEAR(AlsKerve(liste, i).m_dTiefe, kTiefe, 1e-9);
     }
 }
 

@@ -33,6 +33,7 @@
 #include "values/Winkel.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CAbschneiden_an_Kreis;
@@ -598,8 +599,26 @@ public:
     // from KehlbohlenKerven; whether a record was made (or the partner counts as handled).
     BOOL KervenZuHolz(CHolz& partner, double dTraegerNeigung);
     // The contacts left over intersected with the piece (Verschneidung.cpp): its body is replaced
-    // by the result and each partner's contact faces join the groups.
+    // by the result and each partner's contact faces join the groups. A partner with body pieces
+    // stands by its first one, and its pieces are emptied afterwards.
     void VerschneideMitHoelzern(CESchnittListe& gruppen);
+    // The notches from lap machinings (BlattKerven.cpp), on the K1 and P10 families only: every
+    // bearing member lapped with another member at the piece (CHolz::GetVerbindungsPartner) has
+    // the pair's notches made from the lap, when they are, both leave the bearing members and the
+    // intersection, and the walk starts again from the first.
+    void KervenAusBearbeitungen(CRefObjectArray<CHolz>& traeger);
+    // The pair's two notches when the lap's joint corner lies within the piece's width; true when
+    // both were made. Otherwise a copy of one member's body with that corner cut off is added to
+    // its body pieces, for the intersection, and the pair leaves the bearing members; false.
+    bool KervenAusVerbindung(CHolz* pHolz, CHolz* pPartner, CBaseBearbeitung* pBlatt,
+                             CRefObjectArray<CHolz>& traeger, CRefObjectArray<CHolz>& verschneiden);
+    // One notch record (code 6 or 8) for the member from the lap: its seat straight below the
+    // joint corner on the piece's underside, its angle the member's direction towards its lap end
+    // against the piece's in plan; true when it was appended. A corner whose vertical misses the
+    // underside makes no record, and the error file says so.
+    bool KerveAusBearbeitung(CHolz* pHolz, CBaseBearbeitung* pBlatt);
+    // The trimmed copies the intersection has not taken leave their members' pieces.
+    void VerwerfeEckkopien();
     // The notch of a valley board on the partner (KehlbohlenKerven.cpp): on its back face when the
     // board's side opposite the valley line is flush with the side plane there, else on its front
     // face, or the replacement notch; whether the partner counts as handled (also when its seat is
@@ -624,6 +643,13 @@ public:
     void ErsatzkerveUntenMehrfach(const CPunkt& p, const std::vector<CPunkt>& enden,
                                   const std::vector<CPunkt>& schnitte, double dWinkel, CHolz& partner);
 
+    // The current member's reference edge with the planes through its start: the underside, its
+    // normal out of the bottom, and the side square to the member's Y; false without the edge.
+    bool BezugsEbenen(CKante& bezug, CEbene& unterseite, CEbene& seite) const;
+    // A lap's joint corner farthest along the current member's Z; false when it has none.
+    bool VerbindungsEcke(const CBaseBearbeitung& blatt, CPunkt& ecke) const;
+    // Whether the point lies within the piece's extent across the side plane, bounds included.
+    bool LiegtImStueck(const CEbene& seite, const CPunkt& p) const;
     // What the rafter analysis works with, its sorting of the project's members into bearing
     // members and those for the intersection, and the notch records of one bearing member: of an
     // edge ending inside the piece, of one crossing it; the Schmidler machines' seat points.
@@ -841,6 +867,9 @@ public:
     int m_bAnhaengen = 0;
     // The members the notch analyses leave to the intersection with the piece.
     CRefObjectArray<CHolz> m_Verschneidungshoelzer;
+    // The trimmed body copies the lap notches gave members, each with its member: they stand for
+    // the body in this piece's intersection only, and leave the members' pieces after it.
+    std::vector<std::pair<CPtr<CHolz>, CRefPointer<CHolzMultiPlane>>> m_Eckkopien;
     // Where a marking's text stands ("Textplazierung"); −1 where the writer sets none.
     int m_nTextPlatzierung = -1;
 

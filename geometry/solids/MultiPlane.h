@@ -154,8 +154,17 @@ public:
     // The faces on either side of those edges, each once; none for a null point.
     CRefObjectArray<CFlaeche>& GetFlaechenAnPunktObjekt(const CObjPunkt* pPunkt,
                                                         CRefObjectArray<CFlaeche>& flaechen) const;
-    // The same for the set's vertex equal to the point; none when the set has no such vertex.
+    // The same for the set's vertex equal to the point; none when the set has no such vertex. The
+    // machine transfer's name for it: the faces at a corner, GetFlaechenAmEckpunkt.
     CRefObjectArray<CFlaeche>& GetFlaechenAnPunkt(const CPunkt& p, CRefObjectArray<CFlaeche>& flaechen) const;
+
+    // ---- The corner cut (bodybooleans/EckeAbschneiden.cpp) ----
+    // The body less the corner block at the point: the block reaches the lengths into the body from
+    // the three faces (CreateEckBlock). The body takes the result's faces; it stays as it was, and
+    // the answer is FALSE, when the block cannot be built, misses the body, takes all of it, or the
+    // operation fails.
+    BOOL SchneideEckeAb(const CPunkt& ecke, const CFlaeche* pF1, const CFlaeche* pF2, const CFlaeche* pF3,
+                        double d1, double d2, double d3);
 
     // ---- Plane sections (MultiPlaneEbenenSchnitt.cpp) ----
     // Runs the prepared cut on this body and appends its result bodies.

@@ -287,3 +287,49 @@ TEST(KoerperOperation, DasErgebnisIstVonDerArtDesReferenzkoerpers)
     EXPECT_EQ(out.GetAt(1)->GetRuntimeClass(), a->GetRuntimeClass());
 }
 } // namespace
+
+TEST(KoerperOperation, ACornerCutTakesTheBlockFromTheThreeFacesAtTheCornerOrLeavesTheBodyWhole)
+{
+    // The cube [0, 2]³ cut at its corner (2, 2, 2), the block reaching the lengths into it from the
+    // faces x = 2, y = 2 and z = 2 in this order.
+    struct Fall
+    {
+        const char* pszWas;
+        double d1, d2, d3;
+        bool bFehlt;
+        bool bGeschnitten;
+        double dVolumen;
+    };
+    const Fall faelle[] = {
+        {"a small corner block", 0.5, 0.5, 0.5, false, true, 8.0 - 0.125},
+        // The transfer's lengths: 1 deep from the first face, through the rest of the cube.
+        {"the lengths 1, 2 and 3", 1.0, 2.0, 3.0, false, true, 4.0},
+        {"a block taking the whole body", 3.0, 3.0, 3.0, false, false, 8.0},
+        {"a face missing", 0.5, 0.5, 0.5, true, false, 8.0},
+        {"a flat block", 0.5, 0.0, 0.5, false, false, 8.0},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszWas);
+        Koerper wuerfel = Quader(s_werkstueck);
+        const CPunkt ecke(2, 2, 2);
+        CRefObjectArray<CFlaeche> flaechen(1);
+        wuerfel->GetFlaechenAnPunkt(ecke, flaechen);
+        ASSERT_EQ(flaechen.GetSize(), 3);
+        const CFlaeche* seiten[3] = {};
+        const CPunkt normalen[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+        for (int i = 1; i <= 3; ++i)
+            for (int a = 0; a < 3; ++a)
+                if (flaechen.GetAt(i)->GetNormale()->Skalarprodukt(normalen[a]) > 0.5)
+                    seiten[a] = flaechen.GetAt(i);
+        EXPECT_EQ(wuerfel->SchneideEckeAb(ecke, seiten[0], fall.bFehlt ? nullptr : seiten[1], seiten[2],
+                                          fall.d1, fall.d2, fall.d3),
+                  fall.bGeschnitten ? TRUE : FALSE);
+        EXPECT_NEAR(Volumen(*wuerfel), fall.dVolumen, 1e-9);
+        EXPECT_FALSE(wuerfel->HatOffeneKante());
+    }
+    // A point that is no corner of the body has no faces there.
+    Koerper wuerfel = Quader(s_werkstueck);
+    CRefObjectArray<CFlaeche> keine(1);
+    EXPECT_EQ(wuerfel->GetFlaechenAnPunkt(CPunkt(1, 2, 2), keine).GetSize(), 0);
+}

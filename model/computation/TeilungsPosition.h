@@ -5,12 +5,14 @@
 // and how its members are named, made and kept up to date.
 #pragma once
 
+#include "core/FeldPtr.h"
 #include "model/computation/TeilungsPunkt.h"
 #include "model/positions/BasePosition.h"
 #include "values/Double.h"
 #include "values/Int.h"
 
 class CGaupe;
+class CGesamtBerechnung;
 class CKnaggenTeilung;
 class CPfette;
 class CPfettenAuflager;
@@ -53,6 +55,8 @@ public:
     int OnUpdateDataItem(UINT nValueId, int nArgument) override;
 
     // ----- Names and kinds
+    // The numeric code of the division positions.
+    int GetTyp() const override { return 3; }
     // The ridge cleat, the round rafters on a curved dormer's side (only with members), else the
     // pattern's name; 1209 without a pattern.
     UINT GetNameID() const override;
@@ -162,6 +166,10 @@ public:
     // The oblique jack rafter's angle goes to every rafter selected on the sheet, each with a copy
     // of its pattern; they and this position are computed again and the input goes on. 0.
     int SchifterUebernehmen(UINT nCBID);
+    // The positions computed again with the machinings of their members; a failure the computation
+    // names by a language text is shown, the values entered stay.
+    static void BerechneMitBearbeitungen(CGesamtBerechnung& berechnung,
+                                         const Feld_Ptr<CBasePosition>& positionen);
 
     // ----- Row of the division grid (TeilungsPositionZeile.cpp)
     // The grid's columns.

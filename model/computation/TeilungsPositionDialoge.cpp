@@ -132,23 +132,6 @@ CTeilungsPosition* TeilungsPositionVon(CRefObject* pObjekt)
     return pPosition ? pPosition->AlsTeilungsPosition() : nullptr;
 }
 
-// The positions computed again with the machinings of their members; a failure the computation
-// names by a language text is shown, the values entered stay.
-void BerechneMitBearbeitungen(CGesamtBerechnung& berechnung, const Feld_Ptr<CBasePosition>& positionen)
-{
-    try
-    {
-        berechnung.BerechneTeilungsPositionen(positionen);
-        berechnung.AutomatischeBearbeitungen();
-    }
-    catch (CLanguageTextException* e)
-    {
-        const UINT nText = e->m_nTextId;
-        e->Delete();
-        CDialogUmgebung::Get().ShowErrorText(nText, nullptr);
-    }
-}
-
 // The boards beside a rafter go back beside it: half the sum of both widths before (kind 1) or
 // after (kind 2) the rafter's value.
 void RichteAnSparrenAus(CTeilungsPosition& zange)
@@ -318,6 +301,22 @@ int CTeilungsPunkt::ZeigeDialog(UINT nCBID, void* uData)
 
 // ----- OK
 
+void CTeilungsPosition::BerechneMitBearbeitungen(CGesamtBerechnung& berechnung,
+                                                 const Feld_Ptr<CBasePosition>& positionen)
+{
+    try
+    {
+        berechnung.BerechneTeilungsPositionen(positionen);
+        berechnung.AutomatischeBearbeitungen();
+    }
+    catch (CLanguageTextException* e)
+    {
+        const UINT nText = e->m_nTextId;
+        e->Delete();
+        CDialogUmgebung::Get().ShowErrorText(nText, nullptr);
+    }
+}
+
 int CTeilungsPosition::EndData(UINT nCBID, void* /*uData*/)
 {
     if (CHolzMuster* pMuster = GetMuster())
@@ -421,7 +420,7 @@ int CTeilungsPunkt::EndData(UINT nCBID, void* /*uData*/)
         pPosition->SetPosition(pPosition->GetPosition());
         Feld_Ptr<CBasePosition> positionen;
         positionen.Add(pPosition);
-        BerechneMitBearbeitungen(*pBerechnung, positionen);
+        CTeilungsPosition::BerechneMitBearbeitungen(*pBerechnung, positionen);
     }
     CHolzBlattAuswahl::Get().Aktualisieren();
     return 0;

@@ -79,7 +79,8 @@ public:
         (void)pHolz;
         return false;
     }
-    // A point the joint computes for the member (laps and corner joints); null in the base.
+    // A point the joint computes for the member (laps and corner joints); null in the base. The
+    // machine transfer reads a lap's as the member's direction towards its lap end (GetHolzrichtung).
     virtual CRefPointer<CObjPunkt> GetVerbindungsPunkt(const CBearbeitetesHolz& holz) const
     {
         (void)holz;
@@ -88,7 +89,7 @@ public:
     // Of the four corners where the highest bounding corner's level meets the vertical planes along
     // the hard member's and the soft member's bounding corners, the one farthest along the direction
     // (ties: the earlier of (A,C), (A,D), (B,C), (B,D)); null without two members or when the planes
-    // do not meet.
+    // do not meet. The machine transfer's joint corner of a lap (GetVerbindungspunkt).
     virtual CRefPointer<CObjPunkt> GetBezugsPunkt(const CPunkt& richtung) const;
     // Takes the machining out of the machining list of every member alive; its own list stays.
     virtual void RemoveHolz();

@@ -2,6 +2,7 @@
 // that the member keys and the numbering read of it; the connector subsystem fills it in.
 #pragma once
 
+#include "geometry/Punkt.h"
 #include "model/machining/BaseBearbeitung.h"
 
 class CBlechMultiPlane;
@@ -16,6 +17,12 @@ public:
     virtual CTraegerFlaeche* GetTraegerFlaeche() const { return nullptr; }
     // The strap's sheet-metal body, which carries its name; null while it has none.
     virtual CBlechMultiPlane* GetBlechKoerper() const { return nullptr; }
+    // The strap's start and end point; false while it has none.
+    virtual BOOL GetStrecke(CPunkt& anfang, CPunkt& ende) const
+    {
+        (void)anfang, (void)ende;
+        return FALSE;
+    }
     // Follows the plane it lies on after the roof was computed again.
     virtual void Aktualisieren() {}
 };

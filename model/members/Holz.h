@@ -113,10 +113,17 @@ public:
     {
         m_pKopfKoerper[bEnde ? 1 : 0] = pKoerper;
     }
-    // Further bodies its pattern stores; element i (1-based) and the new count.
+    // Further bodies its pattern stores; element i (1-based) and the new count. The machine
+    // transfer's body pieces (GetKoerperStueck, FuegeKoerperStueckHinzu): a trimmed copy it adds
+    // here stands, as the first of them, for the body in the intersection with a piece.
     CHolzMultiPlane* GetKoerperAusListe(int i) const { return m_koerperListe.GetAt(i); }
     int AddKoerperZuListe(CHolzMultiPlane* pKoerper);
     void LeereKoerperListe() { m_koerperListe.RemoveAll(); }
+    void EntferneKoerperAusListe(const CHolzMultiPlane* pKoerper)
+    {
+        if (const int i = m_koerperListe.Find(pKoerper); i >= m_koerperListe.m_nBase)
+            m_koerperListe.RemoveAt(i);
+    }
     int GetKoerperListenAnzahl() const { return m_koerperListe.GetSize(); }
     Feld_Ptr_1<CObjKante>& GetMarkerKanten() { return m_markerKanten; }
     void AddMarkierung(CObjKante* pKante) override;
@@ -382,6 +389,10 @@ public:
     // The other member of its first joining machining that concerns the given member (handed out),
     // when both members' bodies reach the same top within 0.001 in their own frames; else null.
     CHolz* GetBuendigerPartner(const CHolz& holz, CBaseBearbeitung*& pBearbeitung) const;
+    // The other member of its first lap whose crossing lies at the third member (the lap's
+    // UeberlapptHolz), the lap handed out; null without one, or when the two lapped members' tops
+    // are not flush within 0.001 (the lap is handed out all the same).
+    CHolz* GetVerbindungsPartner(const CHolz& dritter, CBaseBearbeitung*& pBearbeitung) const;
     // Whether one of its position's two carrier planes belongs to the dormer, or to any dormer when
     // none is given.
     BOOL IstInGaupe(const CGaupe* pGaupe) const;

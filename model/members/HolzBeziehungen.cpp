@@ -1,6 +1,6 @@
 // What a member is to other members, and the bodies derived from its own: the body with what its
-// partners cut into it, the ridge-slit body, the expected contacts of the clash check, the flush lap
-// partner and the dormer membership.
+// partners cut into it, the ridge-slit body, the expected contacts of the clash check, the flush
+// partners of a joint and of a lap at a third member, and the dormer membership.
 #include "core/SwallowExceptions.h"
 #include "core/iter/SimpleIter.h"
 #include "geometry/bodybooleans/KoerperOperation.h"
@@ -296,25 +296,49 @@ BOOL CHolz::IstErwarteterKontakt(const CHolz& anderes) const
     return FALSE;
 }
 
-CHolz* CHolz::GetBuendigerPartner(const CHolz& holz, CBaseBearbeitung*& pBearbeitung) const
+namespace
+{
+// The other member of the member's first machining that passes the test, handed out with it, when
+// both members' tops lie flush; else null.
+template <class Test>
+CHolz* BuendigerPartnerDurch(const CHolz& holz, CBaseBearbeitung*& pBearbeitung, Test&& test)
 {
     pBearbeitung = nullptr;
-    CHolz* pPartner = nullptr;
-    for (CBaseBearbeitung* pKandidat : Bearbeitungen(*this))
-    {
-        if (const auto* pBlatt = dynamic_cast<const CBlatten*>(pKandidat); pBlatt && !pBlatt->IstEckblatt())
-            continue;
-        if ((IstBolzenVerbindung(*pKandidat) || IstVerbindung(*pKandidat)) && pKandidat->EnthaeltHolz(&holz))
+    for (CBaseBearbeitung* pKandidat : Bearbeitungen(holz))
+        if (test(*pKandidat))
         {
             pBearbeitung = pKandidat;
-            pPartner = KindCast<CHolz>(pKandidat->GetErstesHolz() == this ? pKandidat->GetZweitesHolz()
-                                                                          : pKandidat->GetErstesHolz());
-            break;
+            CHolz* pPartner =
+                KindCast<CHolz>(pKandidat->GetErstesHolz() == &holz ? pKandidat->GetZweitesHolz()
+                                                                    : pKandidat->GetErstesHolz());
+            return pPartner && std::fabs(Oberkante(holz) - Oberkante(*pPartner)) <= kBuendig ? pPartner
+                                                                                             : nullptr;
         }
-    }
-    if (!pPartner || std::fabs(Oberkante(*this) - Oberkante(*pPartner)) > kBuendig)
-        return nullptr;
-    return pPartner;
+    return nullptr;
+}
+} // namespace
+
+CHolz* CHolz::GetBuendigerPartner(const CHolz& holz, CBaseBearbeitung*& pBearbeitung) const
+{
+    return BuendigerPartnerDurch(*this, pBearbeitung,
+                                 [&holz](const CBaseBearbeitung& kandidat)
+                                 {
+                                     if (const auto* pBlatt = dynamic_cast<const CBlatten*>(&kandidat);
+                                         pBlatt && !pBlatt->IstEckblatt())
+                                         return false;
+                                     return (IstBolzenVerbindung(kandidat) || IstVerbindung(kandidat)) &&
+                                            kandidat.EnthaeltHolz(&holz);
+                                 });
+}
+
+CHolz* CHolz::GetVerbindungsPartner(const CHolz& dritter, CBaseBearbeitung*& pBearbeitung) const
+{
+    return BuendigerPartnerDurch(*this, pBearbeitung,
+                                 [&dritter](const CBaseBearbeitung& kandidat)
+                                 {
+                                     const auto* pBlatt = dynamic_cast<const CBlatten*>(&kandidat);
+                                     return pBlatt && pBlatt->UeberlapptHolz(&dritter);
+                                 });
 }
 
 BOOL CHolz::HatTraegerFlaeche(const std::function<bool(const CTraegerFlaeche&)>& test) const

@@ -55,6 +55,8 @@ public:
     virtual void Aktualisieren() {}
     // The command is posted to the sheet's window, so that its input mode starts again.
     virtual void SendeBefehl(UINT nBefehl) { (void)nBefehl; }
+    // The sheet drops every selection set, their marks with them, and shows the model again.
+    virtual void EntferneSelektionen() {}
     // A chimney's dialog changed a value: the sheet's chimney view shows the stack's outline.
     virtual void ZeigeKaminVorschau(const std::vector<CPunkt>& ecken) { (void)ecken; }
     // A chimney's dialog ended: the sheet drops its roof-plane selection (with bVerworfen its pick

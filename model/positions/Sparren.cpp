@@ -88,7 +88,8 @@ void CSparren::CreateValueMap()
 {
     CDialogTarget::CreateValueMap();
     CHolzMuster::RegisterWerte();
-    RegisterWerte();
+    // The rafter's own values, also for a kind that registers others of its own after them.
+    CSparren::RegisterWerte();
 }
 
 void CSparren::RegisterWerte()

@@ -27,14 +27,19 @@ CMEEintrag& CMEEintragArray::Neu(const CString& text)
 
 void CMEEintragArray::AddLaengeVolumen(double laenge, double breite, double hoehe, const CString& text)
 {
-    const double volumen = laenge * breite * hoehe;
     if (CMEEintrag* pZeile = Finde(text))
     {
         ++pZeile->m_Anzahl;
         pZeile->m_Menge[CMEEintrag::kLaenge] += laenge;
-        pZeile->m_Menge[CMEEintrag::kVolumen] += volumen;
+        pZeile->m_Menge[CMEEintrag::kVolumen] += laenge * breite * hoehe;
         return;
     }
+    AddLaengeVolumenEinzeln(laenge, breite, hoehe, text);
+}
+
+void CMEEintragArray::AddLaengeVolumenEinzeln(double laenge, double breite, double hoehe, const CString& text)
+{
+    const double volumen = laenge * breite * hoehe;
     CMEEintrag& zeile = Neu(text);
     zeile.m_Abmessung[0] = laenge;
     zeile.m_Abmessung[1] = breite;
@@ -66,9 +71,14 @@ void CMEEintragArray::LoescheAlle()
 
 void CMEEintragArray::SortiereNachText()
 {
+    SortiereNach([](const CMEEintrag& zeile) { return zeile.m_Text; });
+}
+
+void CMEEintragArray::SortiereNach(const std::function<CString(const CMEEintrag&)>& schluessel)
+{
     // An exchange sort: each position from the first takes every later line with a smaller key.
     for (size_t i = 0; i < m_Zeilen.size(); ++i)
         for (size_t j = i + 1; j < m_Zeilen.size(); ++j)
-            if (std::strcmp(m_Zeilen[j]->m_Text, m_Zeilen[i]->m_Text) < 0)
+            if (std::strcmp(schluessel(*m_Zeilen[j]), schluessel(*m_Zeilen[i])) < 0)
                 std::swap(m_Zeilen[i], m_Zeilen[j]);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/base/String.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
 
     // A piece of that length and section: one more on the key's line, its length and volume added.
     void AddLaengeVolumen(double laenge, double breite, double hoehe, const CString& text);
+    // The same piece as a line of its own, whatever lines share its key.
+    void AddLaengeVolumenEinzeln(double laenge, double breite, double hoehe, const CString& text);
     // An area added to the key's line; a new line counts 1, a found one keeps its count.
     void AddFlaeche(double flaeche, const CString& text);
     // One more piece on the key's line.
@@ -50,6 +53,8 @@ public:
     const CMEEintrag& operator[](int i) const { return *m_Zeilen[static_cast<size_t>(i)]; }
     // The lines ordered by key, byte-wise ascending.
     void SortiereNachText();
+    // The lines ordered by the key each gives, byte-wise ascending.
+    void SortiereNach(const std::function<CString(const CMEEintrag&)>& schluessel);
 
 private:
     CMEEintrag* Finde(const CString& text);

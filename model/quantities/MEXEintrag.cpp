@@ -101,6 +101,15 @@ void CMEXEintrag::Berechne()
     m_bBerechnet = true;
 }
 
+void CMEXEintrag::LoescheMenge()
+{
+    m_Anzahl = 0;
+    for (double& abmessung : m_Abmessung)
+        abmessung = 0.0;
+    for (double& menge : m_Menge)
+        menge = 0.0;
+}
+
 bool CMEXEintrag::IsNullmenge() const
 {
     if (!m_bBerechnet)

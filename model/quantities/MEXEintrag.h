@@ -10,9 +10,10 @@
 #pragma once
 
 #include "model/quantities/MEEintrag.h"
+#include "model/quantities/MEXUmgebung.h"
 #include "platform/base/StringArray.h"
 
-class CMEXUmgebung;
+class CMassenermittlung;
 
 class CMEXEintrag
 {
@@ -20,6 +21,8 @@ public:
     static constexpr int kEinheitText = 6;
     // The splits a list entry breaks its quantity down by (m_Aufteilung).
     static constexpr int kNachQuerschnitt = 11;
+    static constexpr int kNachMaterial = 12;
+    static constexpr int kNachGeschoss = 13;
     static constexpr int kNachBreite = 14;
 
     // The take-off that holds the entry; it outlives the entry.
@@ -91,6 +94,17 @@ public:
     CString m_Kennung;
 
 protected:
+    // Count, dimensions and quantities of the entry's own quantity back to 0.
+    void LoescheMenge();
+    // Clears the quantity, lets the take-off holding the entry measure it (nothing when the entry
+    // stands in none) and marks the entry computed.
+    template <class F> void MisstDurchMassenermittlung(F messe)
+    {
+        LoescheMenge();
+        if (CMassenermittlung* pMassen = m_Umgebung.GetMassenermittlung())
+            messe(*pMassen);
+        m_bBerechnet = true;
+    }
     // The unit's name, empty for an index outside the array.
     static CString EinheitName(const CStringArray& einheiten, int einheit);
     // The shown text of the entry's lines: empty when "N" hides it.
@@ -105,6 +119,22 @@ protected:
                      const CStringArray& einheiten) const;
 
     CMEXUmgebung& m_Umgebung;
+};
+
+// A family of entry kinds that differ in one value only (which roof-plane length, which tile count):
+// the family measures by its value, each kind is the family with the value fixed (CMEXArt).
+template <class Wert> class CMEXNachWert : public CMEXEintrag
+{
+protected:
+    CMEXNachWert(CMEXUmgebung& umgebung, Wert wert) : CMEXEintrag(umgebung), m_Wert(wert) {}
+
+    Wert m_Wert;
+};
+
+template <class Familie, auto W> class CMEXArt : public Familie
+{
+public:
+    explicit CMEXArt(CMEXUmgebung& umgebung) : Familie(umgebung, W) {}
 };
 
 // Headings, numbered titles and free texts: no quantity, the group word of text 18500, unit TX and

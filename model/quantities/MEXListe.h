@@ -44,6 +44,9 @@ public:
 
     using CMEXEintrag::CMEXEintrag;
 
+    // Counts the dormers of the roof-ground storey by kind and measures the timber of each kind;
+    // the entry's own quantity is the sum over the kinds.
+    void Berechne() override;
     void FormatHTML(const CStringArray& einheiten) override;
     void FormatText(const CStringArray& einheiten, int vollstaendig) override;
     void FormatHWS(const CStringArray& einheiten, int& titel) override;

@@ -6,9 +6,13 @@
 
 #include "platform/base/StringArray.h"
 
+class CMassenermittlung;
+
 class CMEXUmgebung
 {
 public:
+    virtual ~CMEXUmgebung() = default;
+
     // The text column width while the dialog fills its list, and while it writes the text file.
     static constexpr int kBreiteListe = 54;
     static constexpr int kBreiteDatei = 65;
@@ -17,6 +21,8 @@ public:
     // order in which they first appear.
     void RegistriereGruppe(const CString& gruppe);
     const CStringArray& GetGruppen() const { return m_Gruppen; }
+    // The take-off whose measuring operations the entry kinds call; null outside one.
+    virtual CMassenermittlung* GetMassenermittlung() { return nullptr; }
 
     // The HWS line counter's value for the next line; counts on by one.
     int NaechsteHWSZeile() { return m_nHWSZaehler++; }

@@ -1,6 +1,6 @@
 // What a member is to other members: the expected contacts of the clash check, the flush partner of
-// a joint, the dormer membership, head cut-offs and automatic planings, and the bodies derived from
-// its own (the body with its partners' cuts, the ridge-slit body).
+// a joint and of a lap at a third member, the dormer membership, head cut-offs and automatic planings, and
+// the bodies derived from its own (the body with its partners' cuts, the ridge-slit body).
 #include "model/computation/BeisparrenTeilungsPosition.h"
 #include "model/groundplan/Wand.h"
 #include "model/machining/BeziehungsBearbeitungen.h"
@@ -144,6 +144,43 @@ TEST_F(HolzBeziehungen, FlushPartnerReachesTheSameTop)
     CBaseBearbeitung* pBearbeitung = nullptr;
     EXPECT_EQ(Holz(IDS_KIND_PURLIN)->GetBuendigerPartner(*Holz(IDS_KIND_PURLIN), pBearbeitung), nullptr);
     EXPECT_EQ(pBearbeitung, nullptr);
+}
+
+TEST_F(HolzBeziehungen, TheLapPartnerAtAThirdMemberIsTheOtherLappedMemberWhenTheirTopsAreFlush)
+{
+    // Member a along x and b along y lapped where they cross at x = 2, y = 0; member c lies across
+    // that crossing, the far member away from it.
+    const struct
+    {
+        double dPartnerHoehe;
+        bool bBuendig;
+    } faelle[] = {{0.2, true}, {0.2005, true}, {0.202, false}};
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.dPartnerHoehe);
+        const CRefPointer<CHolz> a = HolzEntlang(CPunkt(0, 0, 0), CPunkt(2.3, 0.1, 0.2), CPunkt(1, 0, 0));
+        const CRefPointer<CHolz> b =
+            HolzEntlang(CPunkt(2.0, -0.2, 0), CPunkt(2.1, 3, fall.dPartnerHoehe), CPunkt(0, 1, 0));
+        const CRefPointer<CHolz> c =
+            HolzEntlang(CPunkt(1.5, -0.1, 0.2), CPunkt(3.5, 0.1, 0.4), CPunkt(1, 0, 0));
+        const CRefPointer<CHolz> fern = HolzEntlang(CPunkt(0, 5, 0), CPunkt(4, 5.1, 0.2), CPunkt(1, 0, 0));
+        auto* pBlatt = new CBlatten(*a, *b, 6, 5, 1);
+        m_Bearbeitungen.Add(pBlatt);
+        CBaseBearbeitung* pBearbeitung = nullptr;
+        EXPECT_EQ(a->GetVerbindungsPartner(*c, pBearbeitung),
+                  fall.bBuendig ? static_cast<CHolz*>(b) : nullptr);
+        EXPECT_EQ(pBearbeitung, pBlatt) << "the lap is handed out";
+        EXPECT_EQ(b->GetVerbindungsPartner(*c, pBearbeitung),
+                  fall.bBuendig ? static_cast<CHolz*>(a) : nullptr);
+        EXPECT_EQ(a->GetVerbindungsPartner(*fern, pBearbeitung), nullptr) << "the crossing lies not at it";
+        EXPECT_EQ(pBearbeitung, nullptr);
+    }
+    // Another joint of the two is no lap.
+    const CRefPointer<CHolz> a = HolzEntlang(CPunkt(0, 0, 0), CPunkt(2.3, 0.1, 0.2), CPunkt(1, 0, 0));
+    const CRefPointer<CHolz> b = HolzEntlang(CPunkt(2.0, -0.2, 0), CPunkt(2.1, 3, 0.2), CPunkt(0, 1, 0));
+    Verbinde<CDeckenbalken_an_Wand>(*a, *b);
+    CBaseBearbeitung* pBearbeitung = nullptr;
+    EXPECT_EQ(a->GetVerbindungsPartner(*b, pBearbeitung), nullptr);
 }
 
 TEST_F(HolzBeziehungen, MembersOfADormerLieOnItsPlanes)

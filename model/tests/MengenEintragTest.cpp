@@ -2,6 +2,7 @@
 // plain, list, text and dormer entries.
 #include "model/quantities/MEXListe.h"
 #include "model/quantities/MEXUmgebung.h"
+#include "model/tests/MengenZahlen.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "values/ValueSettings.h"
 #include "values/numbers/NumberText.h"
@@ -12,19 +13,6 @@ namespace mengen_eintrag_test
 {
 namespace
 {
-// Metres with three decimals and a decimal point: the quantity texts of the examples.
-class PunktMitDreiStellen : public CValueSettings
-{
-public:
-    PunktMitDreiStellen() { SetLocaleSeparators(',', '.'); }
-    ~PunktMitDreiStellen() override { SetLocaleSeparators('.', ','); }
-    int GetEingabeformat() const override { return 0; }
-    int GetZahlNachkomma() const override { return 3; }
-
-private:
-    CScopedInstall<const CValueSettings> m_Install{this};
-};
-
 class MengenEintrag : public ::testing::Test
 {
 protected:

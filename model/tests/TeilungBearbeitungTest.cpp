@@ -144,7 +144,6 @@ TEST_F(TeilungBearbeitungTest, RemovingUnlinksFromTheRightListAndDeletesNothing)
     m_pTeilung->SichernPosition(pGesichert);
     const CRefPointer<CBeisparrenTeilungsPosition> pBeisparren(
         new CBeisparrenTeilungsPosition(1.0, m_pTeilung, TRUE));
-    m_pTeilung->AddZusatzPosition(pBeisparren);
     const CRefPointer<CTeilungsPosition> pFremd(new CTeilungsPosition(3.0, m_pTeilung, TRUE));
 
     EXPECT_EQ(m_pTeilung->EntfernePosition(pBeisparren), pBeisparren);
@@ -204,7 +203,6 @@ TEST_F(TeilungBearbeitungTest, PositionsAndFreeStretchesByPlace)
     // rafter at 1.2.
     const CRefPointer<CBeisparrenTeilungsPosition> pBeisparren(
         new CBeisparrenTeilungsPosition(1.2, m_pTeilung, TRUE));
-    m_pTeilung->AddZusatzPosition(pBeisparren);
     for (BOOL bWechsel : {FALSE, TRUE})
     {
         const CRefPointer<FOeffnung> pOeffnung(new FOeffnung(bWechsel));

@@ -3,6 +3,7 @@
 // subsystem.
 #pragma once
 
+#include "ids/BeisparrenIds.h"
 #include "ids/BraceIds.h"
 #include "ids/CncIds.h"
 #include "ids/CommandIds.h"
@@ -22,6 +23,7 @@
 #include "ids/KehlBohleIds.h"
 #include "ids/ListIds.h"
 #include "ids/MassenIds.h"
+#include "ids/MassenKatalogIds.h"
 #include "ids/MemberIds.h"
 #include "ids/MemberKindIds.h"
 #include "ids/MessageIds.h"

@@ -3,7 +3,8 @@
 folder, driven by keys and clicks. The README's first house gets its roof; Edit > Ground plan >
 Chimney shows the roof-timber sheet's chimney view, whose menu's "Neuen Kamin eingeben" picks the
 front roof plane and opens the chimney's dialog "Kamineingabe". A 0.5 m by 0.5 m stack at 4 m, 1 m in
-the plane, confirmed, is drawn on the sheet in the chimney's pen; the architecture plan (the
+the plane (a width that is no number refused with a box first, a mistyped digit taken back by
+Backspace), confirmed, is drawn on the sheet in the chimney's pen; the architecture plan (the
 navigation bar's "Architektur") shows its plan symbol: its outline with a flue and a shaft.
 Screenshots are left in the working folder (chimney-*.png).
 
@@ -71,9 +72,17 @@ def chimney(display):
     shot(display, "dialog")
     if pen_pixels(display, CHIMNEY_PEN):
         fail("a chimney is drawn before the dialog's OK")
-    for point, text in zip(FIELDS, ("4", "1", "0,5", "0,5")):
+    # A width that is no number: the box, then the dialog again.
+    click(display, FIELDS[2], repeat=3)
+    display.type("abc")
+    display.key("Tab")
+    fh.refused(display, DIALOG, "chimney-width")
+    for point, text in zip(FIELDS, ("4", "1", "0,55", "0,5")):
         click(display, point, repeat=3)
         display.type(text)
+        # Backspace takes back the mistyped digit.
+        if text == "0,55":
+            display.key("BackSpace")
         display.key("Tab")
     shot(display, "values")
     click(display, OK)

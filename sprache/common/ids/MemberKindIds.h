@@ -20,9 +20,10 @@
 #define IDS_KIND_BRACKET 2499
 #define IDS_KIND_USER 1183
 #define IDS_KIND_LOG 2622
-// Rafters (the round-log rafters stand above): oblique jack rafters, valley rafters, hip or valley
-// rafters
+// Rafters (the round-log rafters stand above): oblique jack rafters, shim rafters, valley rafters,
+// hip or valley rafters
 #define IDS_KIND_OBLIQUE_JACK_RAFTER 1956
+#define IDS_KIND_SHIM_RAFTER 2493
 #define IDS_KIND_VALLEY_RAFTER 1193
 #define IDS_KIND_HIP_VALLEY_RAFTER 1320
 // Purlins and what holds them: purlins, ridge purlins, hip purlins, lap-jointed purlins, cleats,

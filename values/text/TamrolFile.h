@@ -13,9 +13,8 @@ public:
     static constexpr int kMaxText = 255;
 
     explicit CTamrolFile(BOOL bTextMode = FALSE) : m_bTextMode(bTextMode) {}
-    // Opens the file (binary); an existing file is made writable first when asked. A failed open
-    // is not reported here: the file stays closed.
-    CTamrolFile(LPCTSTR lpszPath, UINT nOpenFlags, BOOL bClearReadOnly, BOOL bTextMode = FALSE);
+    // Opens the file (binary). A failed open is not reported here: the file stays closed.
+    CTamrolFile(LPCTSTR lpszPath, UINT nOpenFlags, BOOL bTextMode = FALSE);
 
     BOOL Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError = nullptr) override;
 

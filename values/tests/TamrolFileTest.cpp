@@ -1,4 +1,4 @@
-#include "app/start/TamrolFile.h"
+#include "values/text/TamrolFile.h"
 
 #include "platform/base/Exceptions.h"
 #include "platform/tests/ScratchFolder.h"
@@ -14,7 +14,7 @@ std::string Written(BOOL bTextMode, const std::function<void(CTamrolFile&)>& wri
 {
     ScratchFolder scratch;
     {
-        CTamrolFile file(scratch / "out.dat", CFile::modeCreate | CFile::modeWrite, FALSE, bTextMode);
+        CTamrolFile file(scratch / "out.dat", CFile::modeCreate | CFile::modeWrite, bTextMode);
         EXPECT_TRUE(file.IsOpen());
         write(file);
     }
@@ -38,11 +38,11 @@ TEST(TamrolFile, ReadsBackWhatItWroteAndRefusesDamagedLengths)
 {
     ScratchFolder scratch;
     {
-        CTamrolFile file(scratch / "t.dat", CFile::modeCreate | CFile::modeWrite, FALSE);
+        CTamrolFile file(scratch / "t.dat", CFile::modeCreate | CFile::modeWrite);
         file.WriteNumber(70000);
         file.WriteText("Sparren");
     }
-    CTamrolFile in(scratch / "t.dat", CFile::modeRead, FALSE);
+    CTamrolFile in(scratch / "t.dat", CFile::modeRead);
     EXPECT_EQ(in.ReadNumber(), 70000);
     EXPECT_EQ(in.ReadText(), CString("Sparren"));
 
@@ -50,7 +50,7 @@ TEST(TamrolFile, ReadsBackWhatItWroteAndRefusesDamagedLengths)
                                        std::string("\x05\0\0\0ab", 6), std::string("\x05\0", 2)})
     {
         const CString path = scratch.Put("d.dat", damaged);
-        CTamrolFile file(path, CFile::modeRead, FALSE);
+        CTamrolFile file(path, CFile::modeRead);
         try
         {
             file.ReadText();
@@ -65,7 +65,7 @@ TEST(TamrolFile, ReadsBackWhatItWroteAndRefusesDamagedLengths)
 
 TEST(TamrolFile, AFileThatCannotBeOpenedStaysClosed)
 {
-    CTamrolFile file("/nirgends/da.dat", CFile::modeRead, TRUE);
+    CTamrolFile file("/nirgends/da.dat", CFile::modeRead);
     EXPECT_FALSE(file.IsOpen());
 }
 } // namespace

@@ -1,17 +1,13 @@
-#include "app/start/TamrolFile.h"
+#include "values/text/TamrolFile.h"
 
 #include "platform/base/Exceptions.h"
-#include "shell/start/FileHelpers.h"
 
 #include <array>
 
 IMPLEMENT_DYNAMIC(CTamrolFile, CStdioFile)
 
-CTamrolFile::CTamrolFile(LPCTSTR lpszPath, UINT nOpenFlags, BOOL bClearReadOnly, BOOL bTextMode)
-    : m_bTextMode(bTextMode)
+CTamrolFile::CTamrolFile(LPCTSTR lpszPath, UINT nOpenFlags, BOOL bTextMode) : m_bTextMode(bTextMode)
 {
-    if (bClearReadOnly)
-        ClearReadOnly(lpszPath);
     Open(lpszPath, nOpenFlags);
 }
 

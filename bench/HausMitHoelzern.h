@@ -1,0 +1,57 @@
+// The first house computed with its roof timber (the 10 m × 8 m hipped roof of the shipped
+// settings with "Start timber macro" ticked), and 500 members 4 m long more in the store, each of
+// the position of the house's first rafter: the members the lists and the take-off read.
+#pragma once
+
+#include "ErstesHaus.h"
+
+#include "core/iter/SimpleIter.h"
+#include "geometry/AffineAbbildung.h"
+#include "geometry/Matrix.h"
+#include "model/positions/BasePosition.h"
+#include "model/settings/GlobalSettings.h"
+#include "model/settings/SettingFunctions.h"
+#include "sprache/common/ids/MemberKindIds.h"
+
+#include <string>
+#include <vector>
+
+namespace haus_mit_hoelzern
+{
+constexpr int kZusatzHoelzer = 500;
+
+class CHausMitHoelzern
+{
+public:
+    CHausMitHoelzern()
+    {
+        m_Einstellungen.ReadProfile();
+        m_Einstellungen.m_Holzmakroaktiv = 1;
+        m_Haus.Bauen(erstes_haus_bench::Rechteck());
+        CBasePosition* pPosition = nullptr;
+        for (CTypIter<CHolz> iter; const CHolz* pHolz = iter.GetNext();)
+            if (pHolz->GetBezeichnungsId() == IDS_KIND_RAFTER && pHolz->GetPosition())
+            {
+                pPosition = pHolz->GetPosition();
+                break;
+            }
+        for (int i = 0; pPosition && i < kZusatzHoelzer; ++i)
+        {
+            CRefPointer<CHolz> pHolz(new CHolz(pPosition, TRUE));
+            CRefPointer<CHolzMultiPlane> pKoerper(new CHolzMultiPlane);
+            const CPunkt verschiebung(0, 0.2 * i, 0);
+            const CAffineAbbildung abbildung(CMatrix(), &verschiebung);
+            pKoerper->CreateQuader(4.0, 0.1, 0.2, &abbildung);
+            pHolz->SetKoerper(pKoerper);
+            m_Zusatz.push_back(pHolz);
+        }
+    }
+    std::string Fehler() const { return m_Haus.Fehler(erstes_haus_bench::Rechteck()); }
+
+private:
+    CGlobalSettings m_Einstellungen;
+    CScopedInstall<CGlobalSettings, InstallGlobalSettings> m_Installiert{&m_Einstellungen};
+    erstes_haus_bench::CErstesHaus m_Haus;
+    std::vector<CRefPointer<CHolz>> m_Zusatz;
+};
+} // namespace haus_mit_hoelzern

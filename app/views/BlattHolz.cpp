@@ -28,6 +28,7 @@
 #include "sprache/common/ids/BeisparrenIds.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/GratSparrenIds.h"
 #include "sprache/common/ids/KaminIds.h"
 #include "sprache/common/ids/KantenPfetteIds.h"
 #include "sprache/common/ids/KehlBohleIds.h"
@@ -53,6 +54,9 @@ ON_COMMAND_EX(ID_ZANGEN_AENDERN, &CBlattHolz::OnBefehl)
 ON_COMMAND_EX(ID_KEHLBOHLEN_GANZES_DACH, &CBlattHolz::OnBefehl)
 ON_COMMAND_EX(ID_KEHLBOHLEN_GEWAEHLTE_KANTEN, &CBlattHolz::OnBefehl)
 ON_COMMAND_EX(ID_GRAT_KEHL_HOELZER_AENDERN, &CBlattHolz::OnBefehl)
+ON_COMMAND_EX(ID_GRAT_GANZES_DACH, &CBlattHolz::OnBefehl)
+ON_COMMAND_EX(ID_GRAT_GEWAEHLTE_KANTEN, &CBlattHolz::OnBefehl)
+ON_COMMAND_EX(ID_GRAT_TRAUFSCHNITT, &CBlattHolz::OnBefehl)
 ON_COMMAND_EX(ID_FIRSTPFETTEN_ALLE_FIRSTE, &CBlattHolz::OnBefehl)
 ON_COMMAND_EX(ID_FIRSTPFETTEN_GEWAEHLTE_KANTEN, &CBlattHolz::OnBefehl)
 ON_COMMAND_EX(ID_FIRSTPFETTEN_AENDERN, &CBlattHolz::OnBefehl)
@@ -96,6 +100,9 @@ constexpr SHolzBlattBefehl kBefehle[] = {
     {ID_KEHLBOHLEN_GANZES_DACH, CBlattHolz::EWahl::kKehlKantenAlle, 0, 0},
     {ID_KEHLBOHLEN_GEWAEHLTE_KANTEN, CBlattHolz::EWahl::kKehlKanten, 0, 0},
     {ID_GRAT_KEHL_HOELZER_AENDERN, CBlattHolz::EWahl::kHoelzer, IDS_KIND_HIP_RAFTER, 0},
+    {ID_GRAT_GANZES_DACH, CBlattHolz::EWahl::kGratKantenAlle, 0, 0},
+    {ID_GRAT_GEWAEHLTE_KANTEN, CBlattHolz::EWahl::kGratKanten, 0, 0},
+    {ID_GRAT_TRAUFSCHNITT, CBlattHolz::EWahl::kHoelzer, IDS_KIND_HIP_RAFTER, 0},
     {ID_FIRSTPFETTEN_ALLE_FIRSTE, CBlattHolz::EWahl::kFirstKantenAlle, 0, 0},
     {ID_FIRSTPFETTEN_GEWAEHLTE_KANTEN, CBlattHolz::EWahl::kFirstKanten, 0, 0},
     {ID_FIRSTPFETTEN_AENDERN, CBlattHolz::EWahl::kHoelzer, IDS_KIND_PURLIN, 0},
@@ -106,6 +113,9 @@ constexpr UINT kKaminBefehle[] = {ID_KAMIN_NEU, ID_KAMIN_PUNKT, ID_KAMIN_AENDERN
 // The edges valley boards lie on: valleys, kinks and valleys beside a plane that is no roof plane.
 const std::vector<int> kKehlKantenArten = {CTraegerKante::kFirstFallend, CTraegerKante::kKnick,
                                            CTraegerKante::kFremdFallend};
+
+// The edges hip and valley rafters lie on: the inclined edges between roof planes.
+const std::vector<int> kGratKantenArten = {CTraegerKante::kFirstSteigend, CTraegerKante::kFirstFallend};
 
 // The edges purlins lie on: the ridges, the edges two planes share.
 const std::vector<int> kFirstKantenArten = {CTraegerKante::kNachbar};
@@ -315,6 +325,10 @@ BOOL CBlattHolz::OnBefehl(UINT nBefehl)
         case EWahl::kFirstKanten:
             StarteKantenWahl(nBefehl, kFirstKantenArten, pBefehl->eWahl == EWahl::kFirstKantenAlle);
             break;
+        case EWahl::kGratKantenAlle:
+        case EWahl::kGratKanten:
+            StarteKantenWahl(nBefehl, kGratKantenArten, pBefehl->eWahl == EWahl::kGratKantenAlle);
+            break;
         }
     }
     catch (...)
@@ -427,7 +441,12 @@ void CBlattHolz::OeffneDialog(UINT nBefehl)
         OeffneKehlBohlenDialog(nBefehl);
         break;
     case ID_GRAT_KEHL_HOELZER_AENDERN:
+    case ID_GRAT_TRAUFSCHNITT:
         OeffneGratKehlDialog(nBefehl);
+        break;
+    case ID_GRAT_GANZES_DACH:
+    case ID_GRAT_GEWAEHLTE_KANTEN:
+        OeffneNeuenGratDialog(nBefehl);
         break;
     case ID_FIRSTPFETTEN_ALLE_FIRSTE:
     case ID_FIRSTPFETTEN_GEWAEHLTE_KANTEN:
@@ -490,13 +509,29 @@ void CBlattHolz::OeffneGratKehlDialog(UINT nBefehl)
     if (const auto* pGrat = dynamic_cast<const CGratSparren*>(pPosition->GetMuster()))
     {
         pPosition->SetMuster(CRefPointer<CGratSparren>(new CGratSparren(*pGrat, TRUE)));
-        pPosition->GratDialog(FALSE, nBefehl, nullptr);
+        if (nBefehl == ID_GRAT_TRAUFSCHNITT)
+            pPosition->TraufschnittDialog(FALSE, nBefehl, nullptr);
+        else
+            pPosition->GratDialog(FALSE, nBefehl, nullptr);
     }
     else if (const auto* pBohle = dynamic_cast<const CKehlBohle*>(pPosition->GetMuster()))
     {
         pPosition->SetMuster(CRefPointer<CKehlBohle>(new CKehlBohle(*pBohle, TRUE)));
         pPosition->ZeigeKehlBohlenDialog(FALSE, nBefehl, nullptr);
     }
+}
+
+void CBlattHolz::OeffneNeuenGratDialog(UINT nBefehl)
+{
+    CTraegerKante* pKante = GetAuswahlKante(0);
+    if (!pKante)
+        return;
+    // The section of the timber macros' hip rafters.
+    const CRefPointer<CGratSparren> pMuster(new CGratSparren(*pKante, TRUE));
+    if (const CHolzmakroEinstellungen* pMakro = GetEinstellungen<CHolzmakroEinstellungen>())
+        pMuster->SetQuerschnitt(pMakro->m_Holzmakro_15, pMakro->m_Holzmakro_16);
+    m_pNeueKantenPosition = new CKantenPosition(pMuster, pKante, TRUE, nullptr);
+    m_pNeueKantenPosition->GratDialog(FALSE, nBefehl, nullptr);
 }
 
 void CBlattHolz::OeffneSparrenDialog(UINT nBefehl)

@@ -51,6 +51,9 @@ public:
         // The ridges of the roof (kind 3): all of them, or those picked.
         kFirstKantenAlle,
         kFirstKanten,
+        // The hip and valley edges of the roof (kinds 1 and 2): all of them, or those picked.
+        kGratKantenAlle,
+        kGratKanten,
     };
     // The view of the hips and valleys, whose menu holds their commands.
     static constexpr int kAnsichtGrate = 4;
@@ -155,6 +158,8 @@ private:
     // selection.
     void OeffneKehlBohlenDialog(UINT nBefehl);
     void OeffneGratKehlDialog(UINT nBefehl);
+    // A new hip position on the first picked edge with the macros' section opens the hip dialog.
+    void OeffneNeuenGratDialog(UINT nBefehl);
     // A new purlin on the first picked edge, of the ridge-purlin page's values, with its dialog; the
     // dialog of the first picked edge purlin's position on a copy of its pattern.
     void OeffnePfettenDialog(UINT nBefehl);

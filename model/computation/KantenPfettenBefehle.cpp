@@ -4,7 +4,6 @@
 #include "model/positions/KantenPosition.h"
 
 #include "core/FeldPtr.h"
-#include "core/ProgramExceptions.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/members/Holz.h"
@@ -12,7 +11,6 @@
 #include "model/positions/KantenPfette.h"
 #include "sprache/common/ids/KantenPfetteIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
-#include "values/target/DialogUmgebung.h"
 
 namespace
 {
@@ -31,30 +29,24 @@ void UebernimmWerte(CKantenPosition& diese, CKantenPfette& muster, Feld_Ptr<CBas
             }
 }
 
-// The positions computed: their cleats first, then the ridge purlins, then the machinings; a
-// failure the computation names by a language text is shown.
+// The positions computed: their cleats first, then the ridge purlins, then the machinings.
 void Berechne(const Feld_Ptr<CBasePosition>& positionen)
 {
     CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
     if (!pBerechnung)
         return;
-    try
-    {
-        for (int i = positionen.m_nBase; i <= positionen.GetUpperBound(); ++i)
-            if (CBasePosition* pPosition = positionen.GetAt(i);
-                pPosition && pPosition->GetTraegerKante() &&
-                dynamic_cast<const CKantenPfette*>(pPosition->GetMuster()))
-                pPosition->m_nMarkiert = 1;
-        pBerechnung->BerechneZangenPositionen(nullptr);
-        pBerechnung->BerechneFirstPfetten(&positionen);
-        pBerechnung->AutomatischeBearbeitungen();
-    }
-    catch (CLanguageTextException* e)
-    {
-        const UINT nText = e->m_nTextId;
-        e->Delete();
-        CDialogUmgebung::Get().ShowErrorText(nText, nullptr);
-    }
+    for (int i = positionen.m_nBase; i <= positionen.GetUpperBound(); ++i)
+        if (CBasePosition* pPosition = positionen.GetAt(i);
+            pPosition && pPosition->GetTraegerKante() &&
+            dynamic_cast<const CKantenPfette*>(pPosition->GetMuster()))
+            pPosition->m_nMarkiert = 1;
+    CKantenPosition::BerechneMitMeldung(
+        [&]
+        {
+            pBerechnung->BerechneZangenPositionen(nullptr);
+            pBerechnung->BerechneFirstPfetten(&positionen);
+            pBerechnung->AutomatischeBearbeitungen();
+        });
 }
 } // namespace
 
@@ -74,31 +66,10 @@ int CKantenPosition::KantenPfettenBefehl(UINT nBefehl)
     if (nBefehl == ID_FIRSTPFETTEN_AENDERN)
         UebernimmWerte(*this, *pMuster, positionen);
     else
-    {
-        // A single picked edge asks once before a purlin that is there already goes.
-        const int nKanten = blatt.GetAuswahlKantenAnzahl();
-        const bool bFragen = nBefehl == ID_FIRSTPFETTEN_GEWAEHLTE_KANTEN && nKanten == 1;
-        // 0 not asked yet, 1 replace, 2 keep.
-        int nAntwort = 0;
-        bool bErste = true;
-        for (int i = 0; i < nKanten; ++i)
-        {
-            CTraegerKante* pKante = blatt.GetAuswahlKante(i);
-            if (!pKante)
-                continue;
-            ErsetzeAndereAufKante(*pKante, IDS_KIND_PURLIN, bFragen, nAntwort);
-            if (bErste)
-            {
-                // The edited position serves the first edge.
-                bErste = false;
-                SetKante(pKante);
-                positionen.Add(this);
-                continue;
-            }
-            const CRefPointer<CKantenPfette> pNeu(new CKantenPfette(*pMuster, TRUE));
-            positionen.Add(new CKantenPosition(pNeu, pKante, TRUE, nullptr));
-        }
-    }
+        LegeAufGewaehlteKanten(
+            IDS_KIND_PURLIN, nBefehl == ID_FIRSTPFETTEN_GEWAEHLTE_KANTEN,
+            [pMuster](CTraegerKante&) { return CRefPointer<CHolzMuster>(new CKantenPfette(*pMuster, TRUE)); },
+            positionen);
     Berechne(positionen);
     return 0;
 }

@@ -4,7 +4,6 @@
 #include "model/positions/KantenPosition.h"
 
 #include "core/FeldPtr.h"
-#include "model/carriers/KopfMuster.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/members/Holz.h"
@@ -13,19 +12,6 @@
 #include "sprache/common/ids/KehlBohleIds.h"
 #include "values/target/DialogUmgebung.h"
 #include "values/text/LanguageStrings.h"
-
-namespace
-{
-// The position's head choice becomes the cut of the board's foot.
-void UebernimmKopfWahl(CKehlBohle& muster, const Int& kopfWahl)
-{
-    if (CKopfMuster* pAnfang = muster.GetKopfMusterAnfang(); pAnfang && pAnfang->GetAnzahl() > 0)
-    {
-        CAbschnittMuster& schnitt = pAnfang->GetElement(0);
-        schnitt.SetzeSchnitt(kopfWahl.m_Value, schnitt.GetVersatz());
-    }
-}
-} // namespace
 
 BOOL CKantenPosition::IstKehlBohlenBefehl(UINT nBefehl)
 {
@@ -44,7 +30,7 @@ int CKantenPosition::KehlBohlenBefehl(UINT nBefehl)
         CDialogUmgebung::Get().ReportFault(LoadLanguageString(IDS_KEHLBOHLE_OHNE_QUERSCHNITT));
         return -1;
     }
-    UebernimmKopfWahl(*pMuster, m_KopfWahl);
+    UebernimmKopfWahl(*pMuster);
     Feld_Ptr<CBasePosition> positionen;
     if (nBefehl == ID_GRAT_KEHL_HOELZER_AENDERN)
     {
@@ -57,32 +43,18 @@ int CKantenPosition::KehlBohlenBefehl(UINT nBefehl)
                 }
     }
     else
-    {
-        // A single picked edge asks once before timber that is there already goes.
-        const int nKanten = blatt.GetAuswahlKantenAnzahl();
-        const bool bFragen = nBefehl == ID_KEHLBOHLEN_GEWAEHLTE_KANTEN && nKanten == 1;
-        // 0 not asked yet, 1 replace, 2 keep.
-        int nAntwort = 0;
-        for (int i = 0; i < nKanten; ++i)
-        {
-            CTraegerKante* pKante = blatt.GetAuswahlKante(i);
-            if (!pKante)
-                continue;
-            ErsetzeAndereAufKante(*pKante, IDS_KIND_HIP_RAFTER, bFragen, nAntwort);
-            if (i == 0 && GetTraegerKante() == pKante)
-            {
-                positionen.Add(this);
-                continue;
-            }
-            const CRefPointer<CKehlBohle> pNeu(new CKehlBohle(*pMuster, *pKante, TRUE));
-            positionen.Add(new CKantenPosition(pNeu, pKante, TRUE, nullptr));
-        }
-    }
+        LegeAufGewaehlteKanten(
+            IDS_KIND_HIP_RAFTER, nBefehl == ID_KEHLBOHLEN_GEWAEHLTE_KANTEN,
+            [pMuster](CTraegerKante& kante)
+            { return CRefPointer<CHolzMuster>(new CKehlBohle(*pMuster, kante, TRUE)); },
+            positionen);
     CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
     if (pBerechnung && positionen.GetSize() > 0)
-    {
-        pBerechnung->BerechneGratSparren(&positionen);
-        pBerechnung->AutomatischeBearbeitungen();
-    }
+        BerechneMitMeldung(
+            [&]
+            {
+                pBerechnung->BerechneGratSparren(&positionen);
+                pBerechnung->AutomatischeBearbeitungen();
+            });
     return 0;
 }

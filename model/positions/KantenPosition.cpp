@@ -129,6 +129,9 @@ int CKantenPosition::EndData(UINT nCBID, void* uData)
 {
     if (nCBID == kParallelSchwelleNeu || nCBID == kParallelSchwelleAendern)
         return SchwellenBefehl(nCBID);
+    // The hip-edit command serves hip and valley rafters and valley boards alike, by the pattern.
+    if (IstGratSparrenBefehl(nCBID))
+        return GratSparrenBefehl(nCBID);
     if (IstKehlBohlenBefehl(nCBID))
         return KehlBohlenBefehl(nCBID);
     if (IstKantenPfettenBefehl(nCBID))

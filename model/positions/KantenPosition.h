@@ -11,13 +11,16 @@
 #include "sprache/common/ids/ComputationIds.h"
 #include "values/Int.h"
 
+#include <functional>
 #include <vector>
 
 class CAbbildung;
 class CGaupe;
+class CHolzMuster;
 class CKantenHolz;
 class CKantenSchwelle;
 class CZangenTeilung;
+template <class T> class Feld_Ptr;
 
 class CKantenPosition : public CBasePosition
 {
@@ -121,6 +124,15 @@ public:
     // without width or thickness is refused with the user told, -1, the dialog staying open.
     static BOOL IstKehlBohlenBefehl(UINT nBefehl);
     int KehlBohlenBefehl(UINT nBefehl);
+    // OK of the roof-timber sheet's hip and valley rafter commands on a hip pattern
+    // (model/computation/GratSparrenBefehle.cpp): for the entire roof or the picked edges the hip
+    // laid on each edge (the first keeps this position, the others get a copy of its pattern on a
+    // new position), the hip and valley timber already there removed; for the edit every picked
+    // member's position takes the pattern; for the eaves cut every picked hip rafter takes the four
+    // eaves-corner variants. Those positions are computed with their automatic machinings; a
+    // failure of the computation is told. 0. Whether the command is one of them on a hip pattern.
+    BOOL IstGratSparrenBefehl(UINT nBefehl) const;
+    int GratSparrenBefehl(UINT nBefehl);
 
     // The purlin input dialog of a position holding a purlin on an edge
     // (model/roofmembers/KantenPfettenDialog.cpp): section and both depths, the measures along the
@@ -134,6 +146,8 @@ public:
     // and automatic machinings; a failure of the computation is told. 0.
     static BOOL IstKantenPfettenBefehl(UINT nBefehl);
     int KantenPfettenBefehl(UINT nBefehl);
+    // The edge commands' recomputation; a failure the computation names by a language text is shown.
+    static void BerechneMitMeldung(const std::function<void()>& berechnung);
 
     // Computes the members that lie between the two roof sets (hip rafters, ridge purlins) on the
     // contour faces the pattern builds from them (model/computation/KantenPositionZwischen.cpp):
@@ -157,6 +171,15 @@ private:
     // only once the user agreed, asked once over all edges (nAntwort 0 not asked yet, 1 replace,
     // 2 keep).
     void ErsetzeAndereAufKante(const CTraegerKante& kante, UINT nArtId, bool bFragen, int& nAntwort) const;
+    // The edge commands' placing on the sheet's picked edges, in their order: what lies on each of
+    // the member kind goes (asked once when bFragen and exactly one edge is picked); this position
+    // serves the first edge, every further one a new position in the store with the pattern kopie
+    // makes for it. The positions are appended to the list.
+    void LegeAufGewaehlteKanten(UINT nArtId, bool bFragen,
+                                const std::function<CRefPointer<CHolzMuster>(CTraegerKante&)>& kopie,
+                                Feld_Ptr<CBasePosition>& positionen);
+    // The position's head choice becomes the cut of the pattern's first start head element.
+    void UebernimmKopfWahl(CHolzMuster& muster) const;
 
     CRefPointer<CTraegerKante> m_pKante;
     CRefPointer<CObjPunkt> m_pAnfang;

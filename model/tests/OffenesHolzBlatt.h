@@ -1,6 +1,7 @@
 // The roof-timber sheet as the dialogs of the divisions and patterns see it, open, with the
-// selections, the end flag and the current division a test gives it; it counts its refreshes and
-// keeps the commands posted to it. Installed while it lives.
+// selections, the picked edges, the end flag, the current division and the answer to "Delete
+// existing timber?" a test gives it; it counts its refreshes and questions and keeps the commands
+// posted to it. Installed while it lives.
 #pragma once
 
 #include "core/RefPointer.h"
@@ -14,6 +15,11 @@ class FOffenesHolzBlatt : public CHolzBlattAuswahl
 {
 public:
     BOOL IstOffen() const override { return TRUE; }
+    CTraegerKante* GetAuswahlKante(int i) const override
+    {
+        return i >= 0 && i < static_cast<int>(m_Kanten.size()) ? m_Kanten[static_cast<size_t>(i)] : nullptr;
+    }
+    int GetAuswahlKantenAnzahl() const override { return static_cast<int>(m_Kanten.size()); }
     CRefObject* GetAuswahlHolz(int i) const override
     {
         return i >= 0 && i < static_cast<int>(m_Flaechen.size()) ? m_Flaechen[static_cast<size_t>(i)]
@@ -32,9 +38,17 @@ public:
     }
     void Aktualisieren() override { ++m_nAktualisiert; }
     void SendeBefehl(UINT nBefehl) override { m_Befehle.push_back(nBefehl); }
+    BOOL BestaetigeHoelzerErsetzen() const override
+    {
+        ++m_nGefragt;
+        return m_bErsetzen;
+    }
 
     std::vector<CRefPointer<CTraegerFlaeche>> m_Flaechen;
     std::vector<CRefPointer<CRefObject>> m_Hoelzer;
+    std::vector<CTraegerKante*> m_Kanten;
+    BOOL m_bErsetzen = TRUE;
+    mutable int m_nGefragt = 0;
     BOOL m_bBeendet = FALSE;
     CPtr<CTeilung> m_pTeilung;
     int m_nAktualisiert = 0;

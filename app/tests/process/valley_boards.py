@@ -21,8 +21,9 @@ PICTURES = os.getcwd()
 L_SIDES = ((886, 1060), (1405, 838), (1183, 617), (961, 395), (664, 173), (368, 616))
 ROOF_TIMBER = (fh.EDIT, (123, 82))
 HIPS_AND_VALLEYS = (799, 505)
-# The hip and valley view's menu and its first item; its View menu sits one entry further right.
-VALLEY_BOARDS_FOR_THE_ROOF = ((183, 30), (390, 56))
+# The hip and valley view's menu and its third item, below the two hip rafter commands; its View menu
+# sits one entry further right.
+VALLEY_BOARDS_FOR_THE_ROOF = ((183, 30), (390, 106))
 VIEW_3D = ((317, 30), (533, 56))
 DIALOG = "^Kehlbohleneingabe$"
 REFUSAL = "^Tamrol$"

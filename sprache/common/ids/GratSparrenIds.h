@@ -21,7 +21,10 @@
 #define IDV_GRAT_TRAUFSCHNITT3 40219
 #define IDV_GRAT_TRAUFSCHNITT4 40220
 
-// The roof-timber sheet's eaves cut of the selected hip rafters
+// The roof-timber sheet's hip and valley rafters for the entire roof and for the picked edges, and
+// the eaves cut of the selected hip rafters
+#define ID_GRAT_GANZES_DACH 33161
+#define ID_GRAT_GEWAEHLTE_KANTEN 33423
 #define ID_GRAT_TRAUFSCHNITT 33596
 
 // The dialogs of a hip position: the title of both and the eaves cut's page, the labels of the

@@ -234,6 +234,16 @@ bool DachAendern(CMainFrame& frame, CHausGrund& hausGrund, const std::vector<int
         [&] { pBlatt->TasteEnter(); });
 }
 
+CHausGrund* GewalmtesErstesHaus(CMainFrame& frame)
+{
+    if (!NeuesProjekt(frame) || !NeuesGeschoss(frame, "Ground Floor", "0", "2.5"))
+        return nullptr;
+    CBlattWand* pWandBlatt = GrundrissBlatt(frame);
+    CHausGrund* pHausGrund =
+        pWandBlatt ? GrundrissEingeben(*pWandBlatt, {{10, 0}, {8, 90}, {10, 180}}) : nullptr;
+    return pHausGrund && DachAendern(frame, *pHausGrund, {1, 2, 3, 4}, 40.0, false) ? pHausGrund : nullptr;
+}
+
 void KompletteNeuberechnung(CMainFrame& frame)
 {
     CArbeitsBlatt* pBlatt = AktivesBlatt(frame);

@@ -70,6 +70,10 @@ CHausGrund* GrundrissZeichnen(CBlattWand& blatt, const std::vector<CPunkt2D>& ec
 // and the profile data: the pitch in degrees, or a gable. Whether the dialog was shown.
 bool DachAendern(CMainFrame& frame, CHausGrund& hausGrund, const std::vector<int>& seiten, double dNeigung,
                  bool bGiebel);
+// The README's first house as the user enters it: a new project and storey "Ground Floor" (0, wall
+// height 2.5), the 10 x 8 outline on the ground-plan sheet and every side hipped at 40 degrees. Its
+// ground plan; null when a step did not come.
+CHausGrund* GewalmtesErstesHaus(CMainFrame& frame);
 // Ctrl+Q on the active sheet as the user presses it (the left Ctrl held, Q, both let go): the
 // complete recalculation, whose question the caller's scripted user answers.
 void KompletteNeuberechnung(CMainFrame& frame);

@@ -53,13 +53,7 @@ protected:
 TEST_F(UiGratSparren, HipRaftersForTheEntireRoofOfTheFirstHouse)
 {
     using namespace erstes_haus;
-    ASSERT_NE(NeuesProjekt(*m_pFrame), nullptr);
-    ASSERT_NE(NeuesGeschoss(*m_pFrame, "Ground Floor", "0", "2.5"), nullptr);
-    CBlattWand* pWandBlatt = GrundrissBlatt(*m_pFrame);
-    ASSERT_NE(pWandBlatt, nullptr);
-    CHausGrund* pHausGrund = GrundrissEingeben(*pWandBlatt, {{10, 0}, {8, 90}, {10, 180}});
-    ASSERT_NE(pHausGrund, nullptr);
-    ASSERT_TRUE(DachAendern(*m_pFrame, *pHausGrund, {1, 2, 3, 4}, 40.0, false));
+    ASSERT_NE(GewalmtesErstesHaus(*m_pFrame), nullptr);
     ASSERT_TRUE(GratPositionen().empty()) << "no hip rafters before the command";
 
     Menu(ID_INPUT_HIP_RAFTERS);

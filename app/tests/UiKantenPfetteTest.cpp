@@ -62,13 +62,8 @@ protected:
 TEST_F(UiKantenPfette, RidgePurlinsForAllRidgesOfTheFirstHouseFollowAPitchChange)
 {
     using namespace erstes_haus;
-    ASSERT_NE(NeuesProjekt(*m_pFrame), nullptr);
-    ASSERT_NE(NeuesGeschoss(*m_pFrame, "Ground Floor", "0", "2.5"), nullptr);
-    CBlattWand* pWandBlatt = GrundrissBlatt(*m_pFrame);
-    ASSERT_NE(pWandBlatt, nullptr);
-    CHausGrund* pHausGrund = GrundrissEingeben(*pWandBlatt, {{10, 0}, {8, 90}, {10, 180}});
+    CHausGrund* pHausGrund = GewalmtesErstesHaus(*m_pFrame);
     ASSERT_NE(pHausGrund, nullptr);
-    ASSERT_TRUE(DachAendern(*m_pFrame, *pHausGrund, {1, 2, 3, 4}, 40.0, false));
 
     Menu(ID_INPUT_PURLINS);
     auto* pBlatt = dynamic_cast<CBlattHolz*>(m_pFrame->GetAktivesBlatt());

@@ -5,7 +5,6 @@
 #include "model/positions/KantenPosition.h"
 
 #include "core/FeldPtr.h"
-#include "model/computation/object/GesamtBerechnung.h"
 #include "model/members/Holz.h"
 #include "model/positions/HolzBlattAuswahl.h"
 #include "model/roofmembers/GratSparren.h"
@@ -72,13 +71,6 @@ int CKantenPosition::GratSparrenBefehl(UINT nBefehl)
             positionen);
         break;
     }
-    CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
-    if (pBerechnung && positionen.GetSize() > 0)
-        BerechneMitMeldung(
-            [&]
-            {
-                pBerechnung->BerechneGratSparren(&positionen);
-                pBerechnung->AutomatischeBearbeitungen();
-            });
+    BerechneGratPositionen(positionen);
     return 0;
 }

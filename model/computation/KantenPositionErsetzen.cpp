@@ -6,6 +6,7 @@
 #include "core/FeldPtr.h"
 #include "core/ProgramExceptions.h"
 #include "model/carriers/KopfMuster.h"
+#include "model/computation/object/GesamtBerechnung.h"
 #include "model/positions/HolzBlattAuswahl.h"
 #include "model/positions/HolzMuster.h"
 #include "model/positions/KantenPositionsVerzeichnis.h"
@@ -78,4 +79,16 @@ void CKantenPosition::BerechneMitMeldung(const std::function<void()>& berechnung
         e->Delete();
         CDialogUmgebung::Get().ShowErrorText(nText, nullptr);
     }
+}
+
+void CKantenPosition::BerechneGratPositionen(const Feld_Ptr<CBasePosition>& positionen)
+{
+    CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
+    if (pBerechnung && positionen.GetSize() > 0)
+        BerechneMitMeldung(
+            [&]
+            {
+                pBerechnung->BerechneGratSparren(&positionen);
+                pBerechnung->AutomatischeBearbeitungen();
+            });
 }

@@ -5,7 +5,6 @@
 
 #include "core/FeldPtr.h"
 #include "model/carriers/TraegerKante.h"
-#include "model/computation/object/GesamtBerechnung.h"
 #include "model/members/Holz.h"
 #include "model/positions/HolzBlattAuswahl.h"
 #include "model/positions/KehlBohle.h"
@@ -48,13 +47,6 @@ int CKantenPosition::KehlBohlenBefehl(UINT nBefehl)
             [pMuster](CTraegerKante& kante)
             { return CRefPointer<CHolzMuster>(new CKehlBohle(*pMuster, kante, TRUE)); },
             positionen);
-    CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
-    if (pBerechnung && positionen.GetSize() > 0)
-        BerechneMitMeldung(
-            [&]
-            {
-                pBerechnung->BerechneGratSparren(&positionen);
-                pBerechnung->AutomatischeBearbeitungen();
-            });
+    BerechneGratPositionen(positionen);
     return 0;
 }

@@ -148,6 +148,9 @@ public:
     int KantenPfettenBefehl(UINT nBefehl);
     // The edge commands' recomputation; a failure the computation names by a language text is shown.
     static void BerechneMitMeldung(const std::function<void()>& berechnung);
+    // The hip step and the automatic machinings for the positions the hip and valley-board commands
+    // laid, as BerechneMitMeldung; nothing for an empty list.
+    static void BerechneGratPositionen(const Feld_Ptr<CBasePosition>& positionen);
 
     // Computes the members that lie between the two roof sets (hip rafters, ridge purlins) on the
     // contour faces the pattern builds from them (model/computation/KantenPositionZwischen.cpp):

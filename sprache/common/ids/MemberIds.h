@@ -308,6 +308,13 @@
 #define IDS_SCHLITZ_LAENGE 40573
 #define IDS_SCHLITZ_BREITE 40574
 #define IDS_SCHLITZ_TIEFE 40575
+// The free notching: its title and list text, the direction of its depth and the shown step's
+// distance, width and depth
+#define IDS_FREIE_AUSKAEMMUNG 61469
+#define IDS_FREIE_AUSKAEMMUNG_ABSTAND 40636
+#define IDS_FREIE_AUSKAEMMUNG_BREITE 40637
+#define IDS_FREIE_AUSKAEMMUNG_TIEFE 40638
+#define IDS_FREIE_AUSKAEMMUNG_RICHTUNG 40639
 
 // The decorative member ends: their texts on the member (concave, convex, curved, arch, straight
 // sections) and dialog titles; the values of the concave and convex profiles (radius, step, foot),

@@ -4,6 +4,7 @@
 #include "core/iter/SimpleIter.h"
 #include "core/store/DataBase.h"
 #include "core/store/DataBaseException.h"
+#include "model/carriers/DachSchalungsflaechen.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/floors/BodenSchichten.h"
@@ -433,6 +434,32 @@ TEST_F(MengenArtenImHaus, RoofSkinEntriesReadTheRoofPlaneInformationAndCountTheH
     EXPECT_EQ(walm->m_Anzahl, 2);
     m_Massen.BeendeHilfsobjekte();
 }
+// Boarding laid over more than the roof's area (here every roof plane boarded twice over) leaves no
+// rough boarding rather than a negative area.
+TEST_F(MengenArtenImHaus, BoardingBeyondTheRoofAreaLeavesNoRoughBoarding)
+{
+    std::vector<CDachSchalungsflaechen*> schalungen;
+    const CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
+    for (int i = 1; pKoerper && i <= pKoerper->GetAnzahlFlaechen(); ++i)
+        if (CTraegerFlaeche* pFlaeche = pKoerper->GetFlaeche(i); pFlaeche && pFlaeche->IsDachflaeche())
+            if (CDachSchalungsflaechen* pSchalung = pFlaeche->GetDachSchalung())
+            {
+                pSchalung->GetFlaechen().Add(pFlaeche);
+                pSchalung->GetFlaechen().Add(pFlaeche);
+                schalungen.push_back(pSchalung);
+            }
+    ASSERT_FALSE(schalungen.empty()) << "the house has boarded roof planes";
+    m_Massen.ErzeugeHilfsobjekte();
+    auto rauh = Eintrag<CMEXRauheSchalung>(m_Massen, IDS_MEX_DACH_RAUHE_SCHALUNG, -1);
+    rauh->Berechne();
+    EXPECT_GT(m_Massen.GetDachflaechenInfo()->GetDachflaeche(), 0.0);
+    EXPECT_EQ(rauh->m_Menge[CMEEintrag::kFlaeche], 0.0);
+    m_Massen.BeendeHilfsobjekte();
+    // The planes hold themselves as boarding only for this test.
+    for (CDachSchalungsflaechen* pSchalung : schalungen)
+        pSchalung->VerwerfeErgebnisse();
+}
+
 TEST_F(MengenArtenImHaus, RoofWindowsFallOnOneLinePerSizeInWholeCentimetres)
 {
     const CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();

@@ -6,7 +6,6 @@
 
 #include "core/ProgramExceptions.h"
 #include "core/SerialLog.h"
-#include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/object/GesamtBerechnung.h"
@@ -95,38 +94,24 @@ void CBeisparrenTeilungsPosition::BeendeDialog(BOOL bLoeschen)
         blatt.SendeBefehl(ID_HOLZEDIT_VERWAISTE_LOESCHEN);
 }
 
+// A failure here goes on to the dialog's OK, which tells the user as every command's failure.
 int CBeisparrenTeilungsPosition::EndData(UINT /*nCBID*/, void* /*uData*/)
 {
-    try
-    {
-        SetzeGesetzt(m_IstNeu, 0);
-        BeendeDialog(!m_pBeisparren || !m_pBeisparren->IstQuerschnittGueltig());
-    }
-    catch (...)
-    {
-        // The dialog ends whatever failed; the sheet's next command finds the position as it is.
-        DropCaughtException("CBeisparrenTeilungsPosition::EndData");
-    }
+    SetzeGesetzt(m_IstNeu, 0);
+    BeendeDialog(!m_pBeisparren || !m_pBeisparren->IstQuerschnittGueltig());
     return 0;
 }
 
 BOOL CBeisparrenTeilungsPosition::DOnRollBack(UINT /*nCBID*/, void* /*uData*/)
 {
-    try
+    const BOOL bBleibt = !IstNeu() && m_pBeisparren && m_pBeisparren->IstQuerschnittGueltig();
+    if (!bBleibt && m_pBeisparren)
     {
-        const BOOL bBleibt = !IstNeu() && m_pBeisparren && m_pBeisparren->IstQuerschnittGueltig();
-        if (!bBleibt && m_pBeisparren)
-        {
-            // A shim rafter without a cross-section is one the sheet deletes.
-            m_pBeisparren->SetBreite(0.0);
-            m_pBeisparren->SetStaerke(0.0);
-        }
-        BeendeDialog(!bBleibt);
+        // A shim rafter without a cross-section is one the sheet deletes.
+        m_pBeisparren->SetBreite(0.0);
+        m_pBeisparren->SetStaerke(0.0);
     }
-    catch (...)
-    {
-        DropCaughtException("CBeisparrenTeilungsPosition::DOnRollBack");
-    }
+    BeendeDialog(!bBleibt);
     return FALSE;
 }
 

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class CLagenTeilung;
 class CPfannenFlaeche;
 class CPfannenLage;
 
@@ -149,14 +150,17 @@ public:
     void LoescheZeilen();
     void LoescheReserve();
 
-    // The three steps of the passes, each answering what it added.
-    double BerechneLattenZeile(const CPfannenLage& lage, int r);
-    void BerechneRandpfannen(const CPfannenLage& lage, CLagenResult& ergebnis);
-    void BerechnePfannenZeile(const CPfannenLage& lage, int r, CLagenResult& ergebnis);
+    // The three steps of the passes on the course's division (r counted from 0): the row's lath
+    // sections (answering their length), the verge tiles, the tile runs of a row.
+    double BerechneLattenZeile(const CPfannenLage& lage, const CLagenTeilung& teilung, int r);
+    void BerechneRandpfannen(const CPfannenLage& lage, const CLagenTeilung& teilung, CLagenResult& ergebnis);
+    void BerechnePfannenZeile(const CPfannenLage& lage, const CLagenTeilung& teilung, int r,
+                              CLagenResult& ergebnis);
     // Joins the row's sections again after the tile pass.
     void FuegeLattenZusammen(int r);
 
     // Rows counted from 1; null outside 1..row count.
+    PLZeile* GetZeile(int i) const { return Zeile(i - 1); }
     CLattenAbschnitt* GetLatten(int i) const;
     CPfannenZeile* GetPfannen(int i) const;
     CLattenAbschnitt* FindeLatte(int i, double u) const;

@@ -86,6 +86,7 @@ void CLattenAbschnitt::Serialize(CArchive& ar)
         ar.WriteObject(m_pNaechster);
         return;
     }
+    const CLesen lesen(*this);
     LONG nFlags = 0;
     ar >> nFlags >> m_dVon >> m_dBis >> m_dPosition;
     m_nFlags = nFlags;
@@ -116,6 +117,7 @@ void CPfannenZeile::Serialize(CArchive& ar)
         ar.WriteObject(m_pNaechste);
         return;
     }
+    const CLesen lesen(*this);
     LONG nAnzahl = 0, nFlags = 0;
     ar >> nAnzahl >> nFlags >> m_dVon >> m_dBis >> m_dOben >> m_dUnten;
     m_nAnzahl = nAnzahl;
@@ -550,6 +552,7 @@ void CLagenPart::Serialize(CArchive& ar)
         ar.WriteObject(m_pNaechster);
         return;
     }
+    const CLesen lesen(*this);
     ar >> m_pFlaeche;
     LONG nZeilen = 0;
     ar >> nZeilen;

@@ -1,0 +1,321 @@
+// The tile course and its layout: the tile runs laid over a row's lath sections, the stages a
+// course computes and clears, its stretch factors and the stored forms of the course and its
+// layout, refused when damaged.
+#include "model/rooflayers/PfannenLage.h"
+
+#include "model/rooflayers/TeilungFolge.h"
+#include "model/tests/ArchivFassungen.h"
+#include "model/tests/GoldenSaetze.h"
+#include "model/tests/ProjektVersion.h"
+#include "values/ValueArchive.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace
+{
+using archiv_test::Bytes;
+
+constexpr double kTol = 1e-9;
+
+CRefPointer<PFDataLage> Daten(double dBreite, bool bHalbe)
+{
+    CRefPointer<PFDataLage> pDaten(new PFDataLage);
+    SetzeGesetzt(pDaten->GetEindeckung().Breite, dBreite);
+    SetzeGesetzt(pDaten->GetEindeckung().PfanneBreiteHalbe, bHalbe ? 1.0 : 0.0);
+    SetzeGesetzt(pDaten->GetLatten().Teilungsabstand, 0.33);
+    return pDaten;
+}
+
+// A course on no layer with its own data; its plane is missing, so both stretch factors are 1.
+struct SKurs
+{
+    SKurs(double dBreite, bool bHalbe) : pLage(new CPfannenLage)
+    {
+        pLage->UebernimmDaten(Daten(dBreite, bHalbe));
+    }
+    CRefPointer<CPfannenLage> pLage;
+    CLagenTeilung teilung; // no rows, the grid at u = 0
+};
+
+// One row of lath sections (from, to) on a part.
+void LegeLatten(CLagenPart& part, const std::vector<std::pair<double, double>>& abschnitte)
+{
+    part.SetzeZeilen(1);
+    CLattenAbschnitt** ppEnde = &part.GetZeile(1)->m_pLatten;
+    for (const auto& [dVon, dBis] : abschnitte)
+    {
+        auto* pAbschnitt = new CLattenAbschnitt;
+        pAbschnitt->SetBereich(dVon, dBis);
+        *ppEnde = pAbschnitt;
+        ppEnde = &pAbschnitt->m_pNaechster;
+    }
+}
+
+struct SLauf
+{
+    double dVon;
+    double dBis;
+    int nAnzahl;
+    int nFlags;
+};
+
+// The row's runs from the first laid to the last (the row's chain holds them the other way).
+std::vector<SLauf> Laeufe(const CLagenPart& part)
+{
+    std::vector<SLauf> laeufe;
+    for (const CPfannenZeile* p = part.GetPfannen(1); p; p = p->m_pNaechste)
+        laeufe.insert(laeufe.begin(), {p->m_dVon, p->m_dBis, p->m_nAnzahl, p->m_nFlags});
+    return laeufe;
+}
+
+// A course as version 2 stored it: a plane of the slope, empty faces, the flags, cut kind 2, no
+// edges, identification, data, division or layout.
+Bytes KursVersion2(double dNeigung, double dAzimut)
+{
+    return archiv_fassung::AlteFassung<CPfannenLage, CRefObject>(
+        2,
+        [&](CArchive& ar)
+        {
+            // The upward normal of a plane falling towards the azimuth at that slope.
+            CEbene ebene(CPunkt(std::sin(dNeigung) * std::cos(dAzimut),
+                                std::sin(dNeigung) * std::sin(dAzimut), std::cos(dNeigung)),
+                         0.0);
+            ebene.Serialize(ar);
+            CRefObjectArray<CPfannenFlaeche> flaechen;
+            flaechen.Serialize(ar);
+            ar << LONG(CPfannenLage::FlaechenGesammelt) << LONG(2);
+            for (int i = 0; i < 5; ++i)
+                ar.WriteObject(nullptr);
+            ar << 0.0;
+            for (int i = 0; i < 3; ++i)
+                ar.WriteObject(nullptr);
+        });
+}
+} // namespace
+
+TEST(TeilungFolge, TileRunsStartAndEndOnTheGridWithHalfTilesWhereTheyFit)
+{
+    struct SFall
+    {
+        const char* pszName;
+        bool bHalbe;
+        std::vector<std::pair<double, double>> latten;
+        std::vector<SLauf> laeufe;
+        int nHalbe;
+    };
+    const SFall faelle[] = {
+        {"whole tiles over the ends", false, {{0.10, 1.90}}, {{0.0, 2.0, 5, 0}}, 0},
+        {"half tiles at both ends",
+         true,
+         {{0.25, 1.70}},
+         {{0.2, 1.8, 3, CPfannenZeile::HalbeAnfang | CPfannenZeile::HalbeEnde}},
+         2},
+        {"ends on grid lines", false, {{0.4, 1.2}}, {{0.4, 1.2, 2, 0}}, 0},
+        {"a gap under a tile is bridged", false, {{0.10, 0.90}, {1.20, 1.50}}, {{0.0, 1.6, 4, 0}}, 0},
+        {"a wider gap starts a new run",
+         false,
+         {{0.10, 0.90}, {1.70, 1.90}},
+         {{0.0, 1.2, 3, 0}, {1.6, 2.0, 1, 0}},
+         0},
+    };
+    for (const SFall& fall : faelle)
+    {
+        const SKurs kurs(0.4, fall.bHalbe);
+        CLagenPart part;
+        LegeLatten(part, fall.latten);
+        CLagenResult ergebnis;
+        part.BerechnePfannenZeile(*kurs.pLage, kurs.teilung, 0, ergebnis);
+        const std::vector<SLauf> laeufe = Laeufe(part);
+        ASSERT_EQ(laeufe.size(), fall.laeufe.size()) << fall.pszName;
+        int nGanze = 0;
+        for (std::size_t i = 0; i < laeufe.size(); ++i)
+        {
+            EXPECT_NEAR(laeufe[i].dVon, fall.laeufe[i].dVon, kTol) << fall.pszName;
+            EXPECT_NEAR(laeufe[i].dBis, fall.laeufe[i].dBis, kTol) << fall.pszName;
+            EXPECT_EQ(laeufe[i].nAnzahl, fall.laeufe[i].nAnzahl) << fall.pszName;
+            EXPECT_EQ(laeufe[i].nFlags, fall.laeufe[i].nFlags) << fall.pszName;
+            nGanze += laeufe[i].nAnzahl;
+        }
+        EXPECT_EQ(ergebnis.m_nGanze, nGanze) << fall.pszName;
+        EXPECT_EQ(ergebnis.m_nHalbe, fall.nHalbe) << fall.pszName;
+        // The tile pass leaves the laths as they were.
+        std::vector<std::pair<double, double>> nachher;
+        for (const CLattenAbschnitt* p = part.GetLatten(1); p; p = p->m_pNaechster)
+            nachher.emplace_back(p->m_dVon, p->m_dBis);
+        EXPECT_EQ(nachher, fall.latten) << fall.pszName;
+    }
+}
+
+TEST(TeilungFolge, SectionsSplitUnderAVergeTileAreJoinedAgain)
+{
+    CLagenPart part;
+    LegeLatten(part, {{0.1, 1.9}, {2.5, 3.0}});
+    CLattenAbschnitt* pErster = part.GetLatten(1);
+    pErster->m_nFlags = CLattenAbschnitt::Unterkante;
+    pErster->Teile(0.4)->m_nFlags |= CLattenAbschnitt::UnterRandpfanne;
+    part.FuegeLattenZusammen(0);
+    const CLattenAbschnitt* p = part.GetLatten(1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_DOUBLE_EQ(p->m_dVon, 0.1);
+    EXPECT_DOUBLE_EQ(p->m_dBis, 1.9);
+    EXPECT_EQ(p->m_nFlags, CLattenAbschnitt::Unterkante);
+    ASSERT_NE(p->m_pNaechster, nullptr);
+    EXPECT_DOUBLE_EQ(p->m_pNaechster->m_dVon, 2.5) << "a real gap stays";
+}
+
+TEST(TeilungFolge, ResultLinesFollowTheUnitOfTheSettings)
+{
+    CSchichtResult ergebnis;
+    SetzeGesetzt(ergebnis.m_Flaeche, 12.5);
+    SetzeGesetzt(ergebnis.m_Latten, 40.25);
+    ergebnis.m_nGanze = 120;
+    ergebnis.m_nFirst = 9;
+    CStringArray zeilen;
+    ergebnis.AusgabeZeilen(zeilen);
+    ASSERT_EQ(zeilen.GetSize(), 9);
+    // Without a language library the formats are empty: the order and the count are what shows.
+    CLagenResult summe;
+    summe.Addiere(ergebnis);
+    summe.Addiere(ergebnis);
+    EXPECT_DOUBLE_EQ(summe.m_Flaeche.m_Value, 25.0);
+    EXPECT_EQ(summe.m_nGanze, 240);
+}
+
+TEST(PfannenLage, ADivisionWithoutRowsFinishesTheCourseWithNothingToLay)
+{
+    const SKurs kurs(0.3, false);
+    CPfannenLage& lage = *kurs.pLage;
+    EXPECT_TRUE(lage.GetFlags() & CPfannenLage::RasterPruefen);
+    lage.Aktualisieren(TRUE);
+    constexpr int kFertig = CPfannenLage::RasterGesetzt | CPfannenLage::TeileGebaut |
+                            CPfannenLage::LattenGelegt | CPfannenLage::PfannenGelegt;
+    EXPECT_EQ(lage.GetFlags() & kFertig, kFertig);
+    EXPECT_EQ(lage.GetTeilung(), nullptr);
+    EXPECT_EQ(lage.GetTeilungFolge(), nullptr);
+    EXPECT_FALSE(lage.Aktualisieren(TRUE)) << "nothing is left to do";
+}
+
+TEST(PfannenLage, TakingDataOverClearsTheStagesTheChangeReaches)
+{
+    const SKurs kurs(0.3, false);
+    CPfannenLage& lage = *kurs.pLage;
+    lage.Aktualisieren(TRUE);
+    const int nFertig = lage.GetFlags();
+    const CRefPointer<PFDataLage> gleich(new PFDataLage(lage.GetDaten()));
+    EXPECT_FALSE(lage.UebernimmDaten(gleich)) << "data equal to its own change nothing";
+    EXPECT_EQ(lage.GetFlags(), nFertig);
+
+    const CRefPointer<PFDataLage> breiter(new PFDataLage(lage.GetDaten()));
+    SetzeGesetzt(breiter->GetEindeckung().Breite, 0.32);
+    EXPECT_TRUE(lage.UebernimmDaten(breiter));
+    EXPECT_EQ(lage.GetFlags() & (CPfannenLage::RasterGesetzt | CPfannenLage::PfannenGelegt), 0);
+    EXPECT_TRUE(lage.GetFlags() & CPfannenLage::LattenGelegt) << "the laths stay";
+    EXPECT_NE(lage.GetDaten(), breiter.operator PFDataLage*()) << "the course keeps a copy of its own";
+
+    const CRefPointer<PFDataLage> eingegeben(new PFDataLage(lage.GetDaten()));
+    Double& oben = eingegeben->GetLatten().Ueberstand_Oben;
+    oben.m_Value = 0.04;
+    oben.m_Status = CBasisWert::kEntered;
+    EXPECT_TRUE(lage.UebernimmDaten(eingegeben));
+    EXPECT_TRUE(lage.GetFlags() & CPfannenLage::UeberstandEingegeben);
+    EXPECT_EQ(lage.GetFlags() & CPfannenLage::FlaechenGesammelt, CPfannenLage::FlaechenGesammelt)
+        << "level 1 keeps the faces";
+    EXPECT_DOUBLE_EQ(lage.BerechneUeberstandOben(), 0.04);
+
+    EXPECT_TRUE(lage.Invalidiere(0));
+    EXPECT_EQ(lage.GetFlags() & ~CPfannenLage::UeberstandEingegeben, CPfannenLage::RasterPruefen);
+    EXPECT_FALSE(lage.Invalidiere(0)) << "nothing more to clear";
+    EXPECT_FALSE(lage.Invalidiere(5));
+}
+
+TEST(PfannenLage, StretchFactorsOfASlopeAcrossAndAlongItsLevelLines)
+{
+    const CAktuelleProjektVersion version;
+    const double dAzimut = 0.3;
+    const CRefPointer<CPfannenLage> pLage =
+        archiv_test::Load<CPfannenLage>(KursVersion2(std::numbers::pi / 3.0, dAzimut));
+    ASSERT_TRUE(pLage);
+    const CPfannenLage& lage = *pLage;
+    EXPECT_NEAR(lage.GetTraufWinkel(), lage.GetEbene().GetHorizontalWinkel(), kTol)
+        << "a version 2 course takes the eaves angle from its plane";
+    EXPECT_NEAR(lage.GetZeilenRichtung().z, 0.0, kTol) << "and lays its rows level";
+    EXPECT_NEAR(lage.GetLaengenfaktorLatten(), 1.0, kTol);
+    EXPECT_NEAR(lage.GetLaengenfaktorQuer(), 2.0, kTol) << "60 degrees across the level lines";
+    EXPECT_NEAR(lage.GetStreckfaktor(lage.GetTraufWinkel() + std::numbers::pi / 4.0), std::sqrt(2.5), kTol);
+}
+
+TEST(PfannenLage, TheCourseAndItsLayoutMatchTheirGoldenRecords)
+{
+    const CAktuelleProjektVersion version;
+    const CRefPointer<CPfannenLage> pLage = archiv_test::Load<CPfannenLage>(KursVersion2(0.5, 1.0));
+    ASSERT_TRUE(pLage);
+    pLage->UebernimmDaten(Daten(0.3, true));
+    EXPECT_FALSE(pLage->SetzeLueftungsziegel(CPunkt(1.0, 2.0, 0.0)));
+    EXPECT_TRUE(pLage->SetzeLueftungsziegel(CPunkt(1.0, 2.0, 0.0))) << "one tile at a place";
+    const CRefPointer<CPfannenLage> pGelesen = golden_satz::WieGolden(*pLage, "PfannenLage-v5.hex");
+    ASSERT_TRUE(pGelesen);
+    EXPECT_EQ(pGelesen->GetLueftungsziegel().GetSize(), 1);
+    EXPECT_EQ(pGelesen->GetDaten()->Vergleiche(pLage->GetDaten()), 0);
+
+    CTeilungFolge folge;
+    LegeLatten(folge, {{0.1, 0.9}, {1.2, 1.9}});
+    const SKurs kurs(0.4, false);
+    folge.BerechnePfannenZeile(*kurs.pLage, kurs.teilung, 0, folge.GetErgebnis());
+    SetzeGesetzt(folge.GetErgebnis().m_Flaeche, 3.5);
+    const Bytes golden = golden_satz::Golden("TeilungFolge-v2.hex");
+    EXPECT_TRUE(golden_satz::GleichGolden(archiv_test::Store(&folge), golden));
+    archiv_test::LoadWith(golden,
+                          [&](CArchive& ar)
+                          {
+                              std::unique_ptr<CTeilungFolge> pFolge(LeseEigenes<CTeilungFolge>(ar));
+                              ASSERT_TRUE(pFolge);
+                              EXPECT_EQ(pFolge->GetErgebnis().m_nGanze, 5);
+                              EXPECT_EQ(archiv_test::Store(pFolge.get()), golden);
+                          });
+    for (std::size_t n = 0; n < golden.size(); ++n)
+        EXPECT_NE(archiv_test::LoadWith(golden.substr(0, n),
+                                        [](CArchive& ar) { delete LeseEigenes<CTeilungFolge>(ar); }),
+                  CArchiveException::none)
+            << "cut at " << n;
+}
+
+TEST(PfannenLage, DamagedLayoutsAreRefused)
+{
+    const CAktuelleProjektVersion version;
+    // A part that claims more rows than the bytes left could hold.
+    const Bytes zuViele = archiv_test::StoreWith(
+        [](CArchive& ar)
+        {
+            ar.WriteClass(CRuntimeClassOf<CLagenPart>::Get());
+            ar << WORD(1);
+            ar.WriteObject(nullptr);
+            ar << LONG(1000000);
+            ar.WriteObject(nullptr);
+            ar.WriteObject(nullptr);
+        });
+    EXPECT_NE(archiv_test::LoadWith(zuViele, [](CArchive& ar) { delete LeseEigenes<CLagenPart>(ar); }),
+              CArchiveException::none);
+    // A section whose next section is itself.
+    const Bytes selbst = archiv_test::StoreWith(
+        [](CArchive& ar)
+        {
+            ar.WriteClass(CRuntimeClassOf<CLattenAbschnitt>::Get());
+            ar << WORD(1) << LONG(0) << 0.0 << 1.0 << 0.0;
+            ar << WORD(2);
+        });
+    EXPECT_NE(archiv_test::LoadWith(selbst, [](CArchive& ar) { delete LeseEigenes<CLattenAbschnitt>(ar); }),
+              CArchiveException::none);
+    // A record slot of the course data holding a point.
+    const Bytes punkt = archiv_fassung::AlteFassung<PFDataLage, CDialogTarget>(
+        3,
+        [](CArchive& ar)
+        {
+            const CRefPointer<CObjPunkt> p(new CObjPunkt(CPunkt(1.0, 2.0, 3.0)));
+            ar << p << p;
+        });
+    EXPECT_EQ(archiv_fassung::Ursache<PFDataLage>(punkt), CArchiveException::badClass);
+}

@@ -7,7 +7,9 @@
 #include "model/tests/ArchivFassungen.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/ProjektVersion.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "values/ValueArchive.h"
+#include "values/ValueSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -169,20 +171,57 @@ TEST(TeilungFolge, SectionsSplitUnderAVergeTileAreJoinedAgain)
 
 TEST(TeilungFolge, ResultLinesFollowTheUnitOfTheSettings)
 {
+    const ScopedLanguageLibrary englisch("SpracheE.DLL");
     CSchichtResult ergebnis;
     SetzeGesetzt(ergebnis.m_Flaeche, 12.5);
     SetzeGesetzt(ergebnis.m_Latten, 40.25);
     ergebnis.m_nGanze = 120;
+    ergebnis.m_nHalbe = 4;
+    ergebnis.m_nRandLinks = 7;
+    ergebnis.m_nRandRechts = 8;
+    ergebnis.m_nLueftung = 2;
+    ergebnis.m_nGrat = 11;
     ergebnis.m_nFirst = 9;
-    CStringArray zeilen;
-    ergebnis.AusgabeZeilen(zeilen);
-    ASSERT_EQ(zeilen.GetSize(), 9);
-    // Without a language library the formats are empty: the order and the count are what shows.
+    struct SFall
+    {
+        int nFormat;
+        const char* pszFlaeche;
+        const char* pszLatten;
+    };
+    const SFall faelle[] = {
+        {0, "Roof planes at BE lath\t12.5000\tm\u00b2", "rn.m laths\t40.250\tm"},
+        {1, "Roof planes at BE lath\t125000.00\tcm\u00b2", "rn.cm laths\t4025.0\tcm"},
+        {2, "Roof planes at BE lath\t12500000\tmm\u00b2", "rn.mm laths\t40250\tmm"},
+        {3, "Roof planes at BE lath\t134.5489\tsq ft", "rn.ft laths\t132.054\tft"},
+    };
+    for (const SFall& fall : faelle)
+    {
+        struct SEinstellung : CValueSettings
+        {
+            int nFormat = 0;
+            int GetEingabeformat() const override { return nFormat; }
+        } einstellung;
+        einstellung.nFormat = fall.nFormat;
+        const CScopedInstall<const CValueSettings> installiert(&einstellung);
+        CStringArray zeilen;
+        ergebnis.AusgabeZeilen(zeilen);
+        ASSERT_EQ(zeilen.GetSize(), 9);
+        EXPECT_EQ(std::string(zeilen[0]), std::string(CString(fall.pszFlaeche))) << fall.nFormat;
+        EXPECT_EQ(std::string(zeilen[1]), fall.pszLatten) << fall.nFormat;
+        EXPECT_EQ(std::string(zeilen[2]), "Entire pantiles\t120\tpiece.");
+        EXPECT_EQ(std::string(zeilen[3]), "Half pantiles\t4\tpiece.");
+        EXPECT_EQ(std::string(zeilen[4]), "Left edge pantiles\t7\tpiece.");
+        EXPECT_EQ(std::string(zeilen[5]), "Right edge pantiles\t8\tpiece.");
+        EXPECT_EQ(std::string(zeilen[6]), "Ventilation tile\t2\tpiece.");
+        EXPECT_EQ(std::string(zeilen[7]), "Hip pantiles\t11\tpiece.");
+        EXPECT_EQ(std::string(zeilen[8]), "Ridge pantiles\t9\tpiece.");
+    }
     CLagenResult summe;
     summe.Addiere(ergebnis);
     summe.Addiere(ergebnis);
     EXPECT_DOUBLE_EQ(summe.m_Flaeche.m_Value, 25.0);
     EXPECT_EQ(summe.m_nGanze, 240);
+    EXPECT_EQ(summe.m_nLueftung, 4);
 }
 
 TEST(PfannenLage, ADivisionWithoutRowsFinishesTheCourseWithNothingToLay)

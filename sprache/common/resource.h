@@ -21,6 +21,7 @@
 #include "ids/KaminIds.h"
 #include "ids/KantenPfetteIds.h"
 #include "ids/KehlBohleIds.h"
+#include "ids/LattungIds.h"
 #include "ids/ListIds.h"
 #include "ids/MassenAusgabeIds.h"
 #include "ids/MassenIds.h"

@@ -1,5 +1,6 @@
 #include "dialogs/roof/OptPunktDialog.h"
 
+#include "dialogs/general/DialogFrame.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 #include "values/numbers/NumberText.h"
 #include "values/target/DialogTarget.h"
@@ -26,6 +27,16 @@ BOOL COptPunktDialog::OnInitDialog()
     const int nArt = *m_pArt == 1 || *m_pArt == 2 ? *m_pArt : 0;
     CheckRadioButton(IDC_OPT_RAEHM, IDC_OPT_TRAUFE, kArten[nArt]);
     return TRUE;
+}
+
+BOOL COptPunktDialog::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) == IDC_OPT_HILFE)
+    {
+        CDialogFrame::Get().ShowHelp(m_nIDHelp);
+        return TRUE;
+    }
+    return CDlgTamrol::OnCommand(wParam, lParam);
 }
 
 void COptPunktDialog::OnOK()

@@ -11,6 +11,7 @@
 
 class CKante;
 class CKurve;
+class KantenFlaeche;
 
 class CPfannenFlaeche : public CTFlaeche<CPfannenKante>
 {
@@ -30,8 +31,8 @@ public:
         CPfannenKante* m_pKante;
     };
 
-    // For a read: angle 0 and a set of its own.
-    CPfannenFlaeche();
+    // For a read, which gives the face its set.
+    explicit CPfannenFlaeche(CForReading tag) : CTFlaeche<CPfannenKante>(tag) {}
     // An empty face on the set (a tile-edge set of its own when none is given), reference point
     // (0, 0), the given angle.
     CPfannenFlaeche(const double& dWinkel, CGeoSet* pSet);
@@ -84,3 +85,7 @@ DECLARE_RUNTIME_CLASS_OF(CPfannenFlaeche)
 // The plan centroid of a closed planar curve from x and y of its vertices; FALSE for a curve that
 // is not closed and planar or has no area in plan.
 BOOL Schwerpunkt(const CKurve& k, CPunkt2D& p);
+
+// The face takes the plan projection of the boundary (z = 0), each edge classified from the source
+// edges of its cut edge, and computes its reference point; 1 when it took the boundary.
+int SetzePlanRand(CPfannenFlaeche& flaeche, const KantenFlaeche& rand);

@@ -31,15 +31,12 @@ public:
         GaupenAnschluss = 0x40,   // a ridge-side edge where a dormer roof meets the main roof
         Rand = 0x80               // a true border of the covering
     };
-    // The geometry error a missing end point records.
-    static constexpr int kFehlerPunktFehlt = 257;
-
     CPfannenKante() = default;
     // Flags and carrier edge of the other; the edge on new point objects (CObjKante's copy).
     explicit CPfannenKante(const CPfannenKante& andere);
     // The set's edge factory: an edge of kind nTyp from a to b on points at z = 0 (points at another
     // height are replaced by copies at 0); a point edge when both are one point. A missing point
-    // leaves the edge empty and records error 257.
+    // leaves the edge empty and records the geometry error of an invalid construction (257).
     CPfannenKante(const CPunktRef& a, const CPunktRef& b, int nTyp);
     ~CPfannenKante() override;
     CPfannenKante& operator=(const CPfannenKante&) = delete;

@@ -57,7 +57,7 @@ public:
     BOOL SchneideFensterAus(CPfannenLage* pLage, CRefObjectArray<CPfannenFlaeche>& faces);
     // The contours of the roof-window openings into the emptied list; whether there was one.
     BOOL GetFensterKonturen(CRefObjectArray<CFlaeche>& list);
-    CTGeoSet<CPfannenKante>* GetKantenSet() const { return m_pKantenSet; }
+    CTGeoSet<CPfannenKante>* GetPfannenKantenSet() const { return m_pKantenSet; }
 
     // ---- Global data and results ----
     // Null until data is given.

@@ -1,0 +1,155 @@
+// Tile edges classified from the carrier plane they are made from, their switches and how a face
+// rebuilt with other edges takes the switches over.
+#include "model/rooflayers/PfannenFlaeche.h"
+
+#include "model/tests/TraegerTestHilfen.h"
+
+#include "geometry/Parameter.h"
+#include "geometry/booleans/KantenFlaeche.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace pfannen_kante_test
+{
+namespace
+{
+constexpr double kNeigung = 0.6;
+
+// A roof plane of 4 × 3 in plan rising along +y, with the corners given in plan (x, y); the edges
+// from each corner get the carrier kinds in turn.
+CRefPointer<CTraegerFlaeche> Dachflaeche(const std::vector<CPunkt2D>& ecken, const std::vector<int>& arten)
+{
+    std::vector<CPunkt> punkte;
+    for (const CPunkt2D& p : ecken)
+        punkte.emplace_back(p.x, p.y, p.y * std::tan(kNeigung));
+    CRefPointer<CTraegerFlaeche> pFlaeche = TraegerVieleck(punkte);
+    const CKurve& kurve = *pFlaeche->GetKurve(1);
+    for (int i = 1; i <= kurve.GetAnzahlKanten(); ++i)
+        static_cast<CTraegerKante*>(kurve.GetKante(i))->SetArt(arten[static_cast<size_t>(i - 1)]);
+    return pFlaeche;
+}
+
+// The tile face of the carrier plane, on the given tile-edge set.
+CRefPointer<CPfannenFlaeche> Pfannenflaeche(const CTraegerFlaeche& traeger, CGeoSet* pSet)
+{
+    KantenFlaeche rand;
+    EXPECT_TRUE(traeger.GetKantenFlaeche(rand));
+    CRefPointer<CPfannenFlaeche> pFlaeche(new CPfannenFlaeche(0.0, pSet));
+    EXPECT_TRUE(SetzePlanRand(*pFlaeche, rand));
+    return pFlaeche;
+}
+
+// The tile edge of the face's outline that starts at the plan point.
+CPfannenKante* KanteAb(const CPfannenFlaeche& flaeche, double x, double y)
+{
+    const CKurve& kurve = *flaeche.GetKurve(1);
+    for (int i = 1; i <= kurve.GetAnzahlKanten(); ++i)
+    {
+        const CObjPunkt& p = *kurve.GetKante(i)->GetAnfangsPunkt(&kurve);
+        if (std::abs(p.x - x) < 1e-9 && std::abs(p.y - y) < 1e-9)
+            return KindCast<CPfannenKante>(kurve.GetKante(i));
+    }
+    return nullptr;
+}
+
+const std::vector<CPunkt2D> kRechteck = {{0, 0}, {4, 0}, {4, 3}, {0, 3}};
+const std::vector<int> kArten = {CTraegerKante::kTraufe, CTraegerKante::kOrtgang, CTraegerKante::kNachbar,
+                                 CTraegerKante::kOrtgang};
+} // namespace
+
+TEST(PfannenKante, TheRolesComeFromTheCarrierKindsAndTheFaceLiesInPlan)
+{
+    const CRefPointer<CTraegerFlaeche> pTraeger = Dachflaeche(kRechteck, kArten);
+    const CRefPointer<CPfannenFlaeche> pFlaeche = Pfannenflaeche(*pTraeger, nullptr);
+    const struct
+    {
+        double x, y;
+        int nTyp;
+        int nSeite;
+        DWORD dwFlags;
+    } faelle[] = {
+        {0, 0, CPfannenKante::kTraufseite, 0, CPfannenKante::Rand},
+        {4, 0, CPfannenKante::kOrtgangRechts, 1, CPfannenKante::Rand},
+        {4, 3, CPfannenKante::kFirstseite, 0, CPfannenKante::Rand},
+        {0, 3, CPfannenKante::kOrtgangLinks, -1, CPfannenKante::Rand},
+    };
+    for (const auto& fall : faelle)
+    {
+        const CPfannenKante* pKante = KanteAb(*pFlaeche, fall.x, fall.y);
+        ASSERT_NE(pKante, nullptr) << fall.x << "," << fall.y;
+        EXPECT_EQ(pKante->GetTyp(), fall.nTyp) << fall.x << "," << fall.y;
+        EXPECT_EQ(pKante->GetOrtgangSeite(), fall.nSeite);
+        EXPECT_EQ(pKante->GetFlags() & ~CPfannenKante::ArtMaske, fall.dwFlags);
+        EXPECT_NE(pKante->GetTraegerKante(), nullptr);
+        EXPECT_EQ(pKante->GetAnfangsPunkt()->z, 0.0);
+    }
+    EXPECT_NEAR(pFlaeche->GetBezugspunkt().x, 2.0, 1e-12);
+    EXPECT_NEAR(pFlaeche->GetBezugspunkt().y, 1.5, 1e-12);
+
+    // A sloped border of carrier kind 6 stays without a role.
+    const CRefPointer<CTraegerFlaeche> pSchraeg = Dachflaeche(
+        {{0, 0}, {4, 0}, {0, 3}}, {CTraegerKante::kTraufe, CTraegerKante::kFrei, CTraegerKante::kOrtgang});
+    const CRefPointer<CPfannenFlaeche> pDreieck = Pfannenflaeche(*pSchraeg, nullptr);
+    ASSERT_NE(KanteAb(*pDreieck, 4, 0), nullptr);
+    EXPECT_EQ(KanteAb(*pDreieck, 4, 0)->GetTyp(), CPfannenKante::kKeine);
+    EXPECT_EQ(KanteAb(*pDreieck, 4, 0)->GetTraegerKante(), nullptr);
+}
+
+TEST(PfannenKante, SwitchesOfTheWrongKindAreRefusedAndTheFlagsKept)
+{
+    const CRefPointer<CTraegerFlaeche> pTraeger = Dachflaeche(kRechteck, kArten);
+    const CRefPointer<CPfannenFlaeche> pFlaeche = Pfannenflaeche(*pTraeger, nullptr);
+    CPfannenKante& traufe = *KanteAb(*pFlaeche, 0, 0);
+    CPfannenKante& ortgang = *KanteAb(*pFlaeche, 4, 0);
+    const DWORD dwTraufe = traufe.GetFlags(), dwOrtgang = ortgang.GetFlags();
+    EXPECT_FALSE(traufe.SetRandpfannen(TRUE));
+    EXPECT_FALSE(ortgang.SetAusrichten(FALSE));
+    EXPECT_EQ(traufe.GetFlags(), dwTraufe);
+    EXPECT_EQ(ortgang.GetFlags(), dwOrtgang);
+    EXPECT_TRUE(ortgang.SetAusrichten(TRUE)) << "aligning is never refused";
+    EXPECT_TRUE(ortgang.SetRandpfannen(TRUE));
+    EXPECT_TRUE(traufe.SetAusrichten(FALSE));
+    EXPECT_FALSE(traufe.IstAusrichtbar());
+    EXPECT_TRUE(traufe.SetAusrichtungsKante(TRUE));
+    EXPECT_TRUE(traufe.IstVerstellbar(FALSE));
+
+    // An edge made of missing points stays empty and records the invalid construction.
+    CParameter::SetFehler(0, static_cast<const CString*>(nullptr));
+    const CPfannenKante leer(CPunktRef(), CPunktRef(new CObjPunkt(CPunkt(1, 1, 1))), CKante::Strecke);
+    EXPECT_TRUE(leer.IsEmpty());
+    EXPECT_EQ(g_pParameter->GetFehlerCode(), 257);
+    // A point at another height is taken at 0, the original left as it is.
+    const CPunktRef hoch(new CObjPunkt(CPunkt(1, 1, 2)));
+    const CPfannenKante flach(hoch, CPunktRef(new CObjPunkt(CPunkt(2, 1, 0))), CKante::Strecke);
+    EXPECT_EQ(flach.GetAnfangsPunkt()->z, 0.0);
+    EXPECT_EQ(hoch->z, 2.0);
+}
+
+TEST(PfannenKante, ARebuiltFaceKeepsItsSwitchesWhereItsEdgesCoverTheOldOnes)
+{
+    const CRefPointer<CTraegerFlaeche> pTraeger = Dachflaeche(kRechteck, kArten);
+    const CRefPointer<CPfannenFlaeche> pAlt = Pfannenflaeche(*pTraeger, nullptr);
+    ASSERT_TRUE(KanteAb(*pAlt, 4, 0)->SetRandpfannen(TRUE));
+    ASSERT_TRUE(KanteAb(*pAlt, 0, 0)->SetAusrichten(FALSE));
+
+    // The eaves now in two pieces: covered, nothing changed, both pieces left unaligned.
+    const CRefPointer<CTraegerFlaeche> pGeteilt =
+        Dachflaeche({{0, 0}, {1.5, 0}, {4, 0}, {4, 3}, {0, 3}},
+                    {CTraegerKante::kTraufe, CTraegerKante::kTraufe, CTraegerKante::kOrtgang,
+                     CTraegerKante::kNachbar, CTraegerKante::kOrtgang});
+    const CRefPointer<CPfannenFlaeche> pNeu = Pfannenflaeche(*pGeteilt, nullptr);
+    EXPECT_FALSE(pNeu->UebernehmeKantenDaten(*pAlt));
+    EXPECT_TRUE(KanteAb(*pNeu, 4, 0)->GetFlags() & CPfannenKante::Randpfannen);
+    EXPECT_FALSE(KanteAb(*pNeu, 0, 0)->IstAusrichtbar());
+    EXPECT_FALSE(KanteAb(*pNeu, 1.5, 0)->IstAusrichtbar());
+    EXPECT_TRUE(KanteAb(*pNeu, 4, 3)->IstAusrichtbar());
+
+    // A face one metre narrower leaves a gap along the old eaves and ridge.
+    const CRefPointer<CTraegerFlaeche> pSchmaler = Dachflaeche({{0, 0}, {3, 0}, {3, 3}, {0, 3}}, kArten);
+    const CRefPointer<CPfannenFlaeche> pKurz = Pfannenflaeche(*pSchmaler, nullptr);
+    EXPECT_TRUE(pKurz->UebernehmeKantenDaten(*pAlt));
+}
+} // namespace pfannen_kante_test

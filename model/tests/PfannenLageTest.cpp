@@ -6,6 +6,7 @@
 #include "model/rooflayers/TeilungFolge.h"
 #include "model/tests/ArchivFassungen.h"
 #include "model/tests/GoldenSaetze.h"
+#include "model/tests/PfannenTestHilfen.h"
 #include "model/tests/ProjektVersion.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "values/ValueArchive.h"
@@ -96,6 +97,31 @@ Bytes KursVersion2(double dNeigung, double dAzimut)
             for (int i = 0; i < 3; ++i)
                 ar.WriteObject(nullptr);
         });
+}
+// A division with the rows along +x and n lines at v0 + i · s (i = 1 .. n), the grid at u = 0, in
+// its stored form.
+CRefPointer<CLagenTeilung> Teilung(int n, double s, double v0)
+{
+    const Bytes bytes = archiv_test::StoreWith(
+        [&](CArchive& ar)
+        {
+            const CRefPointer<CLagenTeilung> pLeer(new CLagenTeilung);
+            ar.WriteClass(CRuntimeClassOf<CLagenTeilung>::Get());
+            ar.MapObject(pLeer);
+            ar << WORD(1) << LONG(0) << LONG(n) << 0.0 << s;
+            ar.WriteObject(nullptr);
+            ar << WORD(2) << 1.0;
+            CPunkt2D quer(0.0, 1.0), ursprung(0.0, v0), laengs(1.0, 0.0), ecke(0.0, 0.0);
+            quer.Serialize(ar);
+            CRefObjectArray<CPfannenFlaeche> flaechen;
+            flaechen.Serialize(ar);
+            ursprung.Serialize(ar);
+            laengs.Serialize(ar);
+            ecke.Serialize(ar);
+            ecke.Serialize(ar);
+            ar << LONG(0) << LONG(n) << 0.0 << 0.0 << 0.0;
+        });
+    return archiv_test::Load<CLagenTeilung>(bytes);
 }
 } // namespace
 
@@ -357,4 +383,64 @@ TEST(PfannenLage, DamagedLayoutsAreRefused)
             ar << p << p;
         });
     EXPECT_EQ(archiv_fassung::Ursache<PFDataLage>(punkt), CArchiveException::badClass);
+}
+
+TEST(TeilungFolge, AVergeWithEdgePantilesPutsOneVergeTileIntoEveryRowItSpans)
+{
+    const CAktuelleProjektVersion version;
+    // A plane of 4 x 3 in plan, its left verge from (0, 3) to (0, 0); three lines at y 0.5, 1.5
+    // and 2.5.
+    const CRefPointer<CTraegerFlaeche> pTraeger = pfannen_test::Dachflaeche(
+        {{0, 0}, {4, 0}, {4, 3}, {0, 3}},
+        {CTraegerKante::kTraufe, CTraegerKante::kOrtgang, CTraegerKante::kNachbar, CTraegerKante::kOrtgang});
+    const CRefPointer<CPfannenFlaeche> pFlaeche = pfannen_test::Pfannenflaeche(*pTraeger, nullptr);
+    CPfannenKante* pOrtgang = pfannen_test::KanteAb(*pFlaeche, 0, 3);
+    ASSERT_NE(pOrtgang, nullptr);
+    ASSERT_EQ(pOrtgang->GetTyp(), CPfannenKante::kOrtgangLinks);
+    ASSERT_TRUE(pOrtgang->SetRandpfannen(TRUE));
+    const CRefPointer<CLagenTeilung> pTeilung = Teilung(3, 1.0, -0.5);
+    ASSERT_TRUE(pTeilung);
+
+    for (const double dRand : {0.3, 0.0})
+    {
+        const SKurs kurs(0.3, false);
+        const CRefPointer<PFDataLage> pDaten(new PFDataLage(kurs.pLage->GetDaten()));
+        SetzeGesetzt(pDaten->GetEindeckung().PfanneBreiteLinks, dRand);
+        kurs.pLage->UebernimmDaten(pDaten);
+        CLagenPart part(pFlaeche, nullptr);
+        part.SetzeZeilen(3);
+        double dLatten = 0.0;
+        for (int r = 0; r < 3; ++r)
+            dLatten += part.BerechneLattenZeile(*kurs.pLage, *pTeilung, r);
+        EXPECT_NEAR(dLatten, 12.0, kTol) << "three laths over the width";
+        CLagenResult ergebnis;
+        part.BerechneRandpfannen(*kurs.pLage, *pTeilung, ergebnis);
+        for (int r = 0; r < 3; ++r)
+        {
+            part.BerechnePfannenZeile(*kurs.pLage, *pTeilung, r, ergebnis);
+            part.FuegeLattenZusammen(r);
+        }
+        EXPECT_EQ(ergebnis.m_nRandLinks, dRand > 0.0 ? 3 : 0) << dRand;
+        EXPECT_EQ(ergebnis.m_nRandRechts, 0);
+        for (int i = 1; i <= 3; ++i)
+        {
+            int nRand = 0;
+            for (const CPfannenZeile* p = part.GetPfannen(i); p; p = p->m_pNaechste)
+                if (p->m_nFlags & CPfannenZeile::Randpfanne)
+                {
+                    ++nRand;
+                    EXPECT_NEAR(p->m_dVon, 0.0, kTol);
+                    EXPECT_NEAR(p->m_dBis, 0.3, kTol);
+                    EXPECT_EQ(p->m_nAnzahl, 0);
+                }
+            EXPECT_EQ(nRand, dRand > 0.0 ? 1 : 0) << "row " << i;
+            const CLattenAbschnitt* pLatte = part.GetLatten(i);
+            ASSERT_NE(pLatte, nullptr);
+            EXPECT_EQ(pLatte->m_pNaechster, nullptr) << "the verge split is joined again";
+            EXPECT_NEAR(pLatte->GetLaenge(), 4.0, kTol);
+        }
+        // The tiles start behind the verge tile: 0.3 to 4.2 in steps of 0.3 with the verge, 0 to
+        // 4.2 without.
+        EXPECT_EQ(ergebnis.m_nGanze, dRand > 0.0 ? 3 * 13 : 3 * 14) << dRand;
+    }
 }

@@ -3,6 +3,8 @@
 // layout, refused when damaged.
 #include "model/rooflayers/PfannenLage.h"
 
+#include "model/carriers/TraegerKennung.h"
+#include "model/rooflayers/PfannenSchicht.h"
 #include "model/rooflayers/TeilungFolge.h"
 #include "model/tests/ArchivFassungen.h"
 #include "model/tests/GoldenSaetze.h"
@@ -443,4 +445,41 @@ TEST(TeilungFolge, AVergeWithEdgePantilesPutsOneVergeTileIntoEveryRowItSpans)
         // 4.2 without.
         EXPECT_EQ(ergebnis.m_nGanze, dRand > 0.0 ? 3 * 13 : 3 * 14) << dRand;
     }
+}
+
+TEST(PfannenLage, OnALayerTheGlobalDataAreAlwaysTakenAndUndoGoesBackToThem)
+{
+    const CRefPointer<CPfannenSchicht> pSchicht(new CPfannenSchicht(FALSE, nullptr, nullptr));
+    PFDataGlobal global;
+    SetzeGesetzt(global.GetEindeckung().Breite, 0.3);
+    SetzeGesetzt(global.GetLatten().Teilungsabstand, 0.33);
+    pSchicht->SetGlobaleDaten(&global, TRUE);
+    const CRefPointer<CTraegerKennung> pKennung(new CTraegerKennung(pSchicht, nullptr));
+    CPfannenLage* pLage = pSchicht->GetPfannenLage(pKennung);
+    ASSERT_NE(pLage, nullptr);
+    PFDataLage* pGlobal = pSchicht->GetGlobaleDaten();
+    EXPECT_EQ(pLage->GetDaten(), pGlobal) << "a new course starts from the layer's data";
+
+    const CRefPointer<PFDataLage> pEigene(new PFDataLage(pGlobal));
+    Double& oben = pEigene->GetLatten().Ueberstand_Oben;
+    oben.m_Value = 0.06;
+    oben.m_Status = CBasisWert::kEntered;
+    EXPECT_TRUE(pLage->UebernimmDaten(pEigene));
+    EXPECT_NE(pLage->GetDaten(), pGlobal);
+    EXPECT_TRUE(pLage->GetFlags() & CPfannenLage::UeberstandEingegeben);
+
+    pLage->ZurueckAufGlobal();
+    EXPECT_EQ(pLage->GetDaten(), pGlobal);
+    EXPECT_FALSE(pLage->GetFlags() & CPfannenLage::UeberstandEingegeben);
+    EXPECT_TRUE(pLage->GetFlags() & CPfannenLage::RasterPruefen);
+
+    // New global data equal to the course's own: the course takes them all the same.
+    const CRefPointer<PFDataLage> pEigene2(new PFDataLage(pGlobal));
+    SetzeGesetzt(pEigene2->GetLatten().Ueberstand_Oben, 0.07);
+    EXPECT_TRUE(pLage->UebernimmDaten(pEigene2));
+    PFDataGlobal neu(pGlobal);
+    SetzeGesetzt(neu.GetLatten().Ueberstand_Oben, 0.07);
+    ASSERT_EQ(neu.Vergleiche(pLage->GetDaten()), 0);
+    pSchicht->SetGlobaleDaten(&neu, FALSE);
+    EXPECT_EQ(pLage->GetDaten(), pSchicht->GetGlobaleDaten());
 }

@@ -100,30 +100,79 @@ Bytes KursVersion2(double dNeigung, double dAzimut)
                 ar.WriteObject(nullptr);
         });
 }
-// A division with the rows along +x and n lines at v0 + i · s (i = 1 .. n), the grid at u = 0, in
-// its stored form.
+// A division with the rows along +x and n lines at v0 + i · s (i = 1 .. n), the grid at u = 0,
+// over the faces, as its stored form writes it.
+void SchreibeTeilung(CArchive& ar, int n, double s, double v0,
+                     const CRefObjectArray<CPfannenFlaeche>& flaechen)
+{
+    const CRefPointer<CLagenTeilung> pLeer(new CLagenTeilung);
+    ar.WriteClass(CRuntimeClassOf<CLagenTeilung>::Get());
+    ar.MapObject(pLeer);
+    ar << WORD(1) << LONG(0) << LONG(n) << 0.0 << s;
+    ar.WriteObject(nullptr);
+    ar << WORD(2) << 1.0;
+    CPunkt2D quer(0.0, 1.0), ursprung(0.0, v0), laengs(1.0, 0.0), ecke(0.0, 0.0);
+    quer.Serialize(ar);
+    const_cast<CRefObjectArray<CPfannenFlaeche>&>(flaechen).Serialize(ar);
+    ursprung.Serialize(ar);
+    laengs.Serialize(ar);
+    ecke.Serialize(ar);
+    ecke.Serialize(ar);
+    ar << LONG(0) << LONG(n) << 0.0 << 0.0 << 0.0;
+}
+
 CRefPointer<CLagenTeilung> Teilung(int n, double s, double v0)
 {
-    const Bytes bytes = archiv_test::StoreWith(
+    const CRefObjectArray<CPfannenFlaeche> keine;
+    return archiv_test::Load<CLagenTeilung>(
+        archiv_test::StoreWith([&](CArchive& ar) { SchreibeTeilung(ar, n, s, v0, keine); }));
+}
+
+// Rectangles of 4 x 3 in plan at these x, their verges without edge pantiles.
+CRefObjectArray<CPfannenFlaeche> Rechtecke(const std::vector<double>& xs)
+{
+    CRefObjectArray<CPfannenFlaeche> flaechen;
+    for (const double x : xs)
+    {
+        const CRefPointer<CTraegerFlaeche> pTraeger = pfannen_test::Dachflaeche(
+            {{x, 0}, {x + 4, 0}, {x + 4, 3}, {x, 3}}, {CTraegerKante::kTraufe, CTraegerKante::kOrtgang,
+                                                       CTraegerKante::kNachbar, CTraegerKante::kOrtgang});
+        flaechen.Add(pfannen_test::Pfannenflaeche(*pTraeger, nullptr));
+    }
+    return flaechen;
+}
+
+// A course as version 5 stores it: a level plane, the faces, its division (three lines at y 0.5,
+// 1.5 and 2.5 over the same faces) built and its grid placed, its own data, ventilation tiles at
+// the points; no layout yet.
+CRefPointer<CPfannenLage> KursMitTeilung(const CRefObjectArray<CPfannenFlaeche>& flaechen,
+                                         const std::vector<CPunkt>& lueftung)
+{
+    return archiv_test::Load<CPfannenLage>(archiv_fassung::AlteFassung<CPfannenLage, CRefObject>(
+        5,
         [&](CArchive& ar)
         {
-            const CRefPointer<CLagenTeilung> pLeer(new CLagenTeilung);
-            ar.WriteClass(CRuntimeClassOf<CLagenTeilung>::Get());
-            ar.MapObject(pLeer);
-            ar << WORD(1) << LONG(0) << LONG(n) << 0.0 << s;
+            CRefObjectArray<CObjPunkt> punkte;
+            for (const CPunkt& p : lueftung)
+                punkte.Add(new CObjPunkt(p));
+            punkte.Serialize(ar);
+            CPunkt richtung(1.0, 0.0, 0.0);
+            richtung.Serialize(ar);
+            ar << 0.0;
+            CEbene ebene(CPunkt(0.0, 0.0, 1.0), 0.0);
+            ebene.Serialize(ar);
+            const_cast<CRefObjectArray<CPfannenFlaeche>&>(flaechen).Serialize(ar);
+            ar << LONG(CPfannenLage::FlaechenGesammelt | CPfannenLage::TeilungGebaut |
+                       CPfannenLage::RasterGesetzt)
+               << LONG(2);
+            for (int i = 0; i < 5; ++i)
+                ar.WriteObject(nullptr);
+            ar << 0.0;
+            const CRefPointer<PFDataLage> pDaten = Daten(0.3, false);
+            ar << pDaten;
+            SchreibeTeilung(ar, 3, 1.0, -0.5, flaechen);
             ar.WriteObject(nullptr);
-            ar << WORD(2) << 1.0;
-            CPunkt2D quer(0.0, 1.0), ursprung(0.0, v0), laengs(1.0, 0.0), ecke(0.0, 0.0);
-            quer.Serialize(ar);
-            CRefObjectArray<CPfannenFlaeche> flaechen;
-            flaechen.Serialize(ar);
-            ursprung.Serialize(ar);
-            laengs.Serialize(ar);
-            ecke.Serialize(ar);
-            ecke.Serialize(ar);
-            ar << LONG(0) << LONG(n) << 0.0 << 0.0 << 0.0;
-        });
-    return archiv_test::Load<CLagenTeilung>(bytes);
+        }));
 }
 } // namespace
 
@@ -482,4 +531,38 @@ TEST(PfannenLage, OnALayerTheGlobalDataAreAlwaysTakenAndUndoGoesBackToThem)
     ASSERT_EQ(neu.Vergleiche(pLage->GetDaten()), 0);
     pSchicht->SetGlobaleDaten(&neu, FALSE);
     EXPECT_EQ(pLage->GetDaten(), pSchicht->GetGlobaleDaten());
+}
+
+TEST(PfannenLage, AVentilationTileReplacesOneEntireTileOfThePartThatHoldsIt)
+{
+    const CAktuelleProjektVersion version;
+    const CRefPointer<CPfannenLage> pLage = KursMitTeilung(Rechtecke({0.0, 5.0}), {CPunkt(1.0, 1.0, 0.0)});
+    ASSERT_TRUE(pLage);
+    ASSERT_NE(pLage->GetTeilung(), nullptr);
+    pLage->Aktualisieren(TRUE);
+    const CLagenResult* pErgebnis = pLage->GetErgebnis();
+    ASSERT_NE(pErgebnis, nullptr);
+    // Three rows of 14 tiles on each face, one of them a ventilation tile.
+    EXPECT_EQ(pErgebnis->m_nGanze, 2 * 3 * 14 - 1);
+    EXPECT_EQ(pErgebnis->m_nLueftung, 1);
+    EXPECT_NEAR(pErgebnis->m_Latten.m_Value, 2 * 3 * 4.0, kTol);
+    EXPECT_NEAR(pErgebnis->m_Flaeche.m_Value, 2 * 12.0, kTol);
+    EXPECT_TRUE(pLage->HatPfannenZeilen());
+
+    // The queries find the lath and the run at a point.
+    int nZeile = -1;
+    double dAbstand = 0.0;
+    const CLattenAbschnitt* pLatte = pLage->FindeLatte(CPunkt(2.0, 1.5, 0.0), &dAbstand, &nZeile);
+    ASSERT_NE(pLatte, nullptr);
+    EXPECT_NEAR(pLatte->m_dPosition, 1.5, kTol);
+    EXPECT_EQ(nZeile, 2) << "on line 2";
+    EXPECT_NEAR(dAbstand, 1.0, kTol);
+    pLage->FindeLatte(CPunkt(2.0, 1.0, 0.0), &dAbstand, &nZeile);
+    EXPECT_EQ(nZeile, 0) << "in the middle of a band";
+    EXPECT_NEAR(pLage->GetAbstandUnten(CPunkt(2.0, 1.0, 0.0)), 0.5, kTol);
+    EXPECT_NEAR(pLage->GetAbstandOben(CPunkt(2.0, 1.2, 0.0)), 0.3, kTol);
+    const CPfannenZeile* pLauf = pLage->FindePfannenZeile(CPunkt(6.0, 1.0, 0.0));
+    ASSERT_NE(pLauf, nullptr);
+    EXPECT_NEAR(pLauf->m_dVon, 4.8, kTol);
+    EXPECT_EQ(pLage->FindePfannenZeile(CPunkt(4.5, 1.0, 0.0)), nullptr) << "between the faces";
 }

@@ -566,3 +566,43 @@ TEST(PfannenLage, AVentilationTileReplacesOneEntireTileOfThePartThatHoldsIt)
     EXPECT_NEAR(pLauf->m_dVon, 4.8, kTol);
     EXPECT_EQ(pLage->FindePfannenZeile(CPunkt(4.5, 1.0, 0.0)), nullptr) << "between the faces";
 }
+
+TEST(PfannenLage, VergeStepsAreTheDistancesToTheGridLinesAroundTheVerge)
+{
+    const CAktuelleProjektVersion version;
+    // A face from x 0.07 to 3.97: both verges 0.07 beyond a grid line of the 0.3 tiles.
+    const CRefPointer<CTraegerFlaeche> pTraeger = pfannen_test::Dachflaeche(
+        {{0.07, 0}, {3.97, 0}, {3.97, 3}, {0.07, 3}},
+        {CTraegerKante::kTraufe, CTraegerKante::kOrtgang, CTraegerKante::kNachbar, CTraegerKante::kOrtgang});
+    CRefObjectArray<CPfannenFlaeche> flaechen;
+    flaechen.Add(pfannen_test::Pfannenflaeche(*pTraeger, nullptr));
+    const CRefPointer<CPfannenLage> pLage = KursMitTeilung(flaechen, {});
+    ASSERT_TRUE(pLage);
+    CPfannenFlaeche& flaeche = *pLage->GetFlaechen().GetAt(0);
+    struct SFall
+    {
+        double x, y;
+        double d1, d2;
+    };
+    const SFall faelle[] = {{3.97, 0, 0.07, 0.23}, {0.07, 3, 0.23, 0.07}};
+    for (const SFall& fall : faelle)
+    {
+        CPfannenKante* pOrtgang = pfannen_test::KanteAb(flaeche, fall.x, fall.y);
+        ASSERT_NE(pOrtgang, nullptr);
+        double d1 = 0.0, d2 = 0.0;
+        ASSERT_TRUE(pLage->GetVerschiebeSchritte(pOrtgang, d1, d2));
+        EXPECT_NEAR(d1, fall.d1, 1e-9) << fall.x;
+        EXPECT_NEAR(d2, fall.d2, 1e-9) << fall.x;
+        EXPECT_FALSE(pLage->VerschiebeKante(pOrtgang, 0.000001)) << "a move below the tolerance";
+    }
+
+    CPfannenKante* pTraufe = pfannen_test::KanteAb(flaeche, 0.07, 0);
+    ASSERT_NE(pTraufe, nullptr);
+    EXPECT_TRUE(pLage->SetzeAusrichtungsKante(pTraufe));
+    EXPECT_EQ(pLage->GetTraufKante(), pTraufe);
+    EXPECT_TRUE(pTraufe->GetFlags() & CPfannenKante::AusrichtungsKante);
+    const int nFlags = pLage->GetFlags();
+    EXPECT_FALSE(pLage->SetzeAusrichtungsKante(pTraufe)) << "already the reference";
+    EXPECT_EQ(pLage->GetFlags(), nFlags);
+    EXPECT_FALSE(pLage->SetzeAusrichtungsKante(nullptr));
+}

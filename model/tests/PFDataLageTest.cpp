@@ -4,10 +4,10 @@
 
 #include "model/tests/ArchivFassungen.h"
 #include "model/tests/GoldenSaetze.h"
-#include "platform/base/MessageBox.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "sprache/common/ids/LattungIds.h"
 #include "values/ValueArchive.h"
+#include "values/target/DialogUmgebung.h"
 
 #include <gtest/gtest.h>
 
@@ -47,35 +47,21 @@ void Fuelle(PFDataLage& daten)
     Setze(eindeckung.FirstziegelLaenge, 0.4);
 }
 
-// The boxes shown while it lives.
-class Meldungen
+// The warnings shown while it lives.
+class Meldungen : public CDialogUmgebung
 {
 public:
-    Meldungen()
+    Meldungen() : m_installiert(this) { PFDataLage::VergissWarnung(); }
+
+    void ShowTaskWarning(LPCTSTR lpszText, LPCTSTR lpszCaption) override
     {
-        s_pAktuell = this;
-        AfxSetMessageBoxHandler(&Merke);
-        PFDataLage::VergissWarnung();
+        m_Texte.push_back(std::string(lpszCaption) + ": " + lpszText);
     }
-    ~Meldungen()
-    {
-        AfxSetMessageBoxHandler(nullptr);
-        s_pAktuell = nullptr;
-    }
-    Meldungen(const Meldungen&) = delete;
-    Meldungen& operator=(const Meldungen&) = delete;
 
     std::vector<std::string> m_Texte;
-    std::vector<UINT> m_Arten;
 
 private:
-    static int Merke(HWND, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType)
-    {
-        s_pAktuell->m_Texte.push_back(std::string(lpCaption) + ": " + lpText);
-        s_pAktuell->m_Arten.push_back(uType);
-        return IDOK;
-    }
-    static inline Meldungen* s_pAktuell = nullptr;
+    CScopedInstall<CDialogUmgebung> m_installiert;
 };
 } // namespace
 
@@ -138,7 +124,7 @@ TEST(PFDataLage, ATemplateGivesACourseItsNineValuesAndTheGlobalDataEverything)
 TEST(PFDataLage, SpacingTheWrongWayRoundWarnsOnceAndNegativesAreRefusedSilently)
 {
     const ScopedLanguageLibrary englisch("SpracheE.DLL");
-    const Meldungen meldungen;
+    Meldungen meldungen;
     PFDataLage daten;
     Fuelle(daten);
     Setze(daten.GetLatten().Teilungsabstand, 0.32);
@@ -148,7 +134,6 @@ TEST(PFDataLage, SpacingTheWrongWayRoundWarnsOnceAndNegativesAreRefusedSilently)
     EXPECT_EQ(meldungen.m_Texte[0],
               "Lathing and Pantiles: The minimum division distance has to be smaller than or "
               "equal to the maximum division distance!");
-    EXPECT_EQ(meldungen.m_Arten[0], MB_OK | MB_ICONWARNING | MB_TASKMODAL);
     EXPECT_EQ(daten.CheckWert(IDV_LATTEN_TEILUNGSABSTAND), 0) << "the other item of the pair goes silently";
     EXPECT_EQ(meldungen.m_Texte.size(), 1u);
     EXPECT_EQ(daten.CheckWert(IDV_LATTEN_UEBERSTAND_OBEN), 0);

@@ -1,7 +1,8 @@
 // The lath and tile data: how two data sets compare, the checks of the dialog's values, and the
-// stored forms with their older versions.
+// stored forms with their older versions; the records written into a build-up.
 #include "model/rooflayers/PFDataLage.h"
 
+#include "model/layers/Schichten.h"
 #include "model/tests/ArchivFassungen.h"
 #include "model/tests/GoldenSaetze.h"
 #include "platform/tests/LanguageLibrary.h"
@@ -189,4 +190,36 @@ TEST(PFDataLage, OlderVersionsReadTheirValueLists)
 
     const Bytes unbekannt = archiv_fassung::AlteFassung<PFDataLage, CDialogTarget>(4, [](CArchive&) {});
     EXPECT_EQ(archiv_fassung::Ursache<PFDataLage>(unbekannt), CArchiveException::badSchema);
+}
+
+TEST(PFDataLage, TheRecordsGoIntoTheLathAndCoveringLayersOfABuildUp)
+{
+    CSchichten aufbau;
+    const auto schicht = [&](Datensatz_Schicht* pDatensatz)
+    {
+        CSchicht* pSchicht = new CSchicht;
+        pSchicht->m_pDatensatz = pDatensatz;
+        pDatensatz->BEZ = String("eigener Name");
+        SetzeGesetzt(pDatensatz->Staerke, 0.024);
+        aufbau.Add(pSchicht);
+        return pDatensatz;
+    };
+    Datensatz_Schicht* pLuft = schicht(new Datensatz_Schicht);
+    auto* pLatten = static_cast<Datensatz_Traglattung*>(schicht(new Datensatz_Traglattung));
+    auto* pDeckung = static_cast<Datensatz_Eindeckung*>(schicht(new Datensatz_Eindeckung));
+    PFDataGlobal daten;
+    Fuelle(daten);
+    ASSERT_TRUE(SchreibeLattenDaten(aufbau, daten.GetLatten(), daten.GetEindeckung()));
+    EXPECT_DOUBLE_EQ(pLatten->Teilungsabstand.m_Value, 0.33);
+    EXPECT_DOUBLE_EQ(pLatten->Keilbohlenstaerke_oben.m_Value, 0.03);
+    EXPECT_DOUBLE_EQ(pDeckung->PfanneBreiteRechts.m_Value, 0.34);
+    EXPECT_DOUBLE_EQ(pDeckung->FirstziegelLaenge.m_Value, 0.4);
+    for (const Datensatz_Schicht* p :
+         {pLuft, static_cast<Datensatz_Schicht*>(pLatten), static_cast<Datensatz_Schicht*>(pDeckung)})
+    {
+        EXPECT_EQ(p->BEZ.GetString(), CString("eigener Name")) << "the layer keeps its name";
+        EXPECT_DOUBLE_EQ(p->Staerke.m_Value, 0.024) << "and its thickness";
+    }
+    CSchichten ohne;
+    EXPECT_FALSE(SchreibeLattenDaten(ohne, daten.GetLatten(), daten.GetEindeckung()));
 }

@@ -299,6 +299,7 @@ void CMaschinenUebergabe::StueckeDurchlaufen(CHolz& holz)
     CRefObjectArray<CHolzMultiPlane> stuecke(1);
     holz.GetKoerperGeometrie(stuecke);
     const UINT nArt = holz.GetBezeichnungsId();
+    m_nKoerperAnzahl = stuecke.GetSize();
     for (m_nKoerperIndex = 1; m_nKoerperIndex <= stuecke.GetSize(); ++m_nKoerperIndex)
     {
         if (!holz.GetMaschinenListe())

@@ -51,15 +51,6 @@ CString CMaschinenSchreiber::GetAusgabeName() const
     return name + (m_nFamilie == kFamilieMafell ? ".TXT" : m_nFamilie == kFamilieSchmidler ? ".BTL" : ".SPL");
 }
 
-CString CHundegger_K1_Uebergabe::GetAusgabeName() const
-{
-    CString nummer;
-    nummer.Format("%d", m_nProgrammNummer <= 99999 ? m_nProgrammNummer + 100000 : m_nProgrammNummer);
-    if (m_nProgrammNummer < 100000)
-        nummer.Delete(0);
-    return nummer + ".BVN";
-}
-
 BOOL CMaschinenSchreiber::DateienOeffnen()
 {
     m_strAusgabeDatei = GetAusgabeName();

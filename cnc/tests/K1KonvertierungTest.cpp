@@ -322,3 +322,21 @@ TEST_F(K1Konvertierung, RaftersToTurnEnterTheMachineFarEndFirst)
               (std::vector<Zeile>{{100, 3, 0, 800, 1800, 900, 900, 0, 0, 0, 0, 0}, kLinkerSchnitt}));
     EXPECT_EQ(Bericht(), (std::vector<std::string>{kLinks}));
 }
+
+TEST_F(K1Konvertierung, LogsLieAQuarterTurnOnTheMachine)
+{
+    const auto pBohle = HolzMit(HolzPosition(IDS_KIND_LOG), Balken(L));
+    auto pBohrung = std::make_unique<CMaschinenBohrung>();
+    pBohrung->m_nCode = CMaschinenBohrung::kCodeSeite;
+    pBohrung->m_nSeite = 1;
+    pBohrung->m_Position = CPunkt(1.0, 0.03, H);
+    pBohrung->m_dDurchmesser = 0.012;
+    pBohrung->m_dTiefe = 0.05;
+    // The top face becomes the side at y = 0, the drilling 3 cm up it; width and height exchange.
+    const std::vector<Zeile> zeilen = Konvertiere(Einzeln(std::move(pBohrung)), pBohle);
+    ASSERT_FALSE(zeilen.empty());
+    EXPECT_EQ(Text(zeilen[0]), Text({400, 2, 26000, 300, 0, 120, 500, 0, 0, 0, 0, 0}));
+    const K1HolzDaten& stueck = m_Schreiber.GetK1Hoelzer().back();
+    EXPECT_DOUBLE_EQ(stueck.m_dBreite, H);
+    EXPECT_DOUBLE_EQ(stueck.m_dHoehe, B);
+}

@@ -287,42 +287,50 @@ void CHundegger_K1_Uebergabe::StarteEinzelstab(const CString& strDatei)
 
 // ---- File naming ----
 
-CString CHundegger_K1_Uebergabe::Dateiname(int nNummer) const
+CString CHundegger_K1_Uebergabe::NummernText(int nNummer) const
 {
     CString nummer;
     nummer.Format("%d", nNummer <= 99999 ? nNummer + 100000 : nNummer);
     if (m_nFamilie == kFamilieP10)
-        return nummer.Mid(3) + (m_bSerie ? "A.BV" : ".BV");
+        return nummer.Mid(3);
     if (nNummer < 100000)
         nummer.Delete(0);
-    return nummer + ".BVN";
+    return nummer;
+}
+
+CString CHundegger_K1_Uebergabe::Dateiname(int nNummer) const
+{
+    if (m_nFamilie == kFamilieP10)
+        return NummernText(nNummer) + (m_bSerie ? "A.BV" : ".BV");
+    return NummernText(nNummer) + ".BVN";
+}
+
+BOOL CHundegger_K1_Uebergabe::NummerVerfuegbar() const
+{
+    // Three digits name a P8/P10 file: a larger number would wrap round to another's name.
+    if (m_nFamilie != kFamilieP10 || m_nProgrammNummer <= 999)
+        return TRUE;
+    TamrolMessageBoxEx(LoadLanguageString(IDS_KEINE_PROGRAMMNUMMER), m_strTitel, MB_OK | MB_ICONINFORMATION, 0);
+    return FALSE;
 }
 
 CHundegger_K1_Uebergabe::ENummer CHundegger_K1_Uebergabe::SucheFreieNummer()
 {
     ++m_nProgrammNummer;
-    if (m_nFamilie == kFamilieP10 && m_nProgrammNummer > 999)
-    {
-        TamrolMessageBoxEx(LoadLanguageString(IDS_KEINE_PROGRAMMNUMMER), m_strTitel,
-                           MB_OK | MB_ICONINFORMATION, 0);
+    if (!NummerVerfuegbar())
         return ENummer::kKeine;
-    }
     m_strAusgabeDatei = Dateiname(m_nProgrammNummer);
     return IstDatei(m_strDatenPfad + "\\" + m_strAusgabeDatei) ? ENummer::kBelegt : ENummer::kFrei;
 }
 
 BOOL CHundegger_K1_Uebergabe::BestimmeDateiname(BOOL bFragen)
 {
-    if (m_nFamilie == kFamilieP10 && m_nProgrammNummer > 999)
-    {
-        TamrolMessageBoxEx(LoadLanguageString(IDS_KEINE_PROGRAMMNUMMER), m_strTitel,
-                           MB_OK | MB_ICONINFORMATION, 0);
+    if (!NummerVerfuegbar())
         return FALSE;
-    }
     m_strAusgabeDatei = Dateiname(m_nProgrammNummer);
     if (m_strFehlerDatei.IsEmpty())
         m_strFehlerDatei =
-            m_strDatenPfad + "\\" + m_strAusgabeDatei.Left(m_strAusgabeDatei.Find('.')) + ".TXT";
+            m_strDatenPfad + "\\" + NummernText(m_nProgrammNummer) + ".TXT";
     const BOOL bVorhanden = IstDatei(m_strDatenPfad + "\\" + m_strAusgabeDatei);
     if (!bVorhanden && !bFragen)
         return TRUE;

@@ -193,6 +193,32 @@ constexpr char kPfettenZeilen[] =
     "000004 0400 01    35000     400       0     400      50       0 \r\n";
 } // namespace
 
+TEST_F(HundeggerK1, TheSettingsGiveTheWritersFieldsWithThePlacementsAsTheLinesCarryThem)
+{
+    std::ofstream(m_Umgebung.m_strMaschIni.GetString())
+        << "[Einstellungen K1]\r\nTextplazierung Pfette=1\r\nTextausrichtung Pfette=2\r\nTextplazierung=2\r\n"
+           "Textausrichtung=7\r\nProgrammnummer=42\r\nK2 Einzelstab starten=1\r\nK1K2FontHeight=0.05\r\n"
+           "[Einstellungen P10]\r\nP8-Maschine=1\r\nGewaehlte Programmnummer=17\r\n";
+    const auto k1 = Schreiber();
+    EXPECT_EQ(k1->m_nTextplazierungPfette, 10);
+    EXPECT_EQ(k1->m_nTextausrichtungPfette, 20);
+    EXPECT_EQ(k1->m_nTextPlatzierung, 20);
+    EXPECT_EQ(k1->m_nTextausrichtung, 7) << "other values stay as they are";
+    EXPECT_EQ(k1->m_nProgrammNummer, 42);
+    EXPECT_EQ(k1->m_bK2Einzelstab, 1);
+    EXPECT_DOUBLE_EQ(k1->m_dSchriftHoehe, 0.05);
+    EXPECT_EQ(k1->m_bSerie, 0);
+    const auto p8 = Schreiber<CHundegger_P8_Uebergabe>();
+    EXPECT_EQ(p8->m_bSerie, 1);
+    EXPECT_EQ(p8->m_nProgrammNummer, 17);
+    EXPECT_EQ(p8->m_bKerveMitObholz, 1);
+    EXPECT_EQ(p8->m_nTextplazierungPfette, 0);
+    CRefPointer<CHundegger_K1_Uebergabe> pruefung(new CHundegger_K1_Uebergabe);
+    pruefung->m_bNummerierungslauf = 1;
+    ASSERT_TRUE(pruefung->LeseEinstellungen());
+    EXPECT_EQ(pruefung->m_nProgrammNummer, 0) << "a check-only run has no program number";
+}
+
 TEST_F(HundeggerK1, TheProgramNumberNamesTheMachineFileAndItsReport)
 {
     const struct

@@ -47,6 +47,7 @@ TEST_F(UebergabeFabrik, ThePlaningSidesAndFoldersComeFromTheSettings)
     {
         Setze(abschnitt, "Unten Hobeln", "1");
         Setze(abschnitt, "Rechts Hobeln", "1");
+        Setze(abschnitt, "Links Hobeln", "0");
         Setze(abschnitt, "DatenPfad EKP Programm", "C:\\Daten\\");
         Setze(abschnitt, "DatenPfad", "\\");
     }

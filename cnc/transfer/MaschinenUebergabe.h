@@ -54,7 +54,6 @@ class CGehrungsSchwalbeAngaben;
 class CHolzFlaeche;
 class CHolzMultiPlane;
 class CMaschinenBearbeitung;
-class CMaschinenEinstellung;
 class CMaschinenFuenfAchser;
 class CMaschinenSaegeNut;
 class CMarker;
@@ -880,8 +879,8 @@ public:
     int m_nTextPlatzierung = -1;
 
 protected:
-    // The keys every machine family shares, read from its settings.
-    void UebernehmeEinstellungen(const CMaschinenEinstellung& einstellung);
+    // The keys that the K1, Burmek and Mafell sections share, taken from their settings.
+    template <class E> void UebernehmeEinstellungen(const E& einstellung);
 
 private:
     // The run after the wait cursor is shown.

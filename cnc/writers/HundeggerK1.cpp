@@ -8,7 +8,6 @@
 #include "platform/base/File.h"
 #include "platform/base/Path.h"
 #include "platform/base/Process.h"
-#include "platform/base/Profile.h"
 #include "platform/base/ReplacementFile.h"
 #include "sprache/common/ids/CncIds.h"
 #include "sprache/common/ids/SheetIds.h"
@@ -42,14 +41,6 @@ int Abgebildet(int nWert)
     return nWert == 1 ? 10 : nWert == 2 ? 20 : nWert;
 }
 
-// A folder of the settings that climbs out of where it points ("..") is no destination.
-BOOL VerlaesstOrdner(const CString& strOrdner)
-{
-    CString pfad = strOrdner;
-    pfad.Replace('\\', '/');
-    return ("/" + pfad + "/").Find("/../") >= 0;
-}
-
 CString AusnahmeGrund(CException* e)
 {
     char szGrund[256] = {};
@@ -79,36 +70,36 @@ BOOL CHundegger_K1_Uebergabe::LeseEinstellungen()
     if (m_nFamilie == kFamilieK1)
     {
         const K1Einstellung e;
-        m_bSparrennagelbohrung = e.GetInt("Sparrennagelbohrung");
-        m_bKerveMitObholz = e.GetInt("Kerve mit Obholz übergeben");
-        m_bZapfenRund = e.GetInt("ZapfenRund");
+        m_bSparrennagelbohrung = e.m_nSparrennagelBohrung;
+        m_bKerveMitObholz = e.m_nKerveMitObholz;
+        m_bZapfenRund = e.m_nZapfenRund;
         m_bSerie = 0;
         m_bWindowsEinzelstab = 1;
-        m_bHerzkerveFreistechen = e.GetInt("Herzkerve freistechen");
+        m_bHerzkerveFreistechen = e.m_nHerzkerveFreistechen;
         m_bStellbrettfraese = 1;
-        m_bK2Einzelstab = e.GetInt("K2 Einzelstab starten");
-        m_nTextplazierungPfette = Abgebildet(e.GetInt("Textplazierung Pfette"));
-        m_nTextausrichtungPfette = Abgebildet(e.GetInt("Textausrichtung Pfette"));
-        m_nTextPlatzierung = Abgebildet(e.GetInt("Textplazierung"));
-        m_nTextausrichtung = Abgebildet(e.GetInt("Textausrichtung"));
-        m_dSchriftHoehe = e.GetDouble("K1K2FontHeight", 0.0);
-        m_nProgrammNummer = e.GetInt("Programmnummer");
+        m_bK2Einzelstab = e.m_nK2EinzelstabStarten;
+        m_nTextplazierungPfette = Abgebildet(e.m_nTextplazierungPfette);
+        m_nTextausrichtungPfette = Abgebildet(e.m_nTextausrichtungPfette);
+        m_nTextPlatzierung = Abgebildet(e.m_nTextplazierung);
+        m_nTextausrichtung = Abgebildet(e.m_nTextausrichtung);
+        m_dSchriftHoehe = e.m_dFontHoehe;
+        m_nProgrammNummer = e.m_nProgrammnummer;
     }
     else if (m_nFamilie == kFamilieP10)
     {
         const P10Einstellung e;
-        m_bSparrennagelbohrung = e.GetInt("Sparrennagelbohrung");
+        m_bSparrennagelbohrung = e.m_nSparrennagelBohrung;
         m_bKerveMitObholz = 1;
         m_bZapfenRund = 0;
-        m_bSerie = e.GetInt("P8-Maschine");
-        m_bWindowsEinzelstab = e.GetInt("Windows Einzelstab");
-        m_bHerzkerveFreistechen = e.GetInt("Herzkerve freistechen");
-        m_bStellbrettfraese = e.GetInt("Stellbrettfräse vorhanden");
+        m_bSerie = e.m_Flags.Ist(kP8Maschine);
+        m_bWindowsEinzelstab = e.m_nWindowsEinzelstab;
+        m_bHerzkerveFreistechen = e.m_nHerzkerveFreistechen;
+        m_bStellbrettfraese = e.m_nStellbrettfraese;
         m_bK2Einzelstab = 0;
         m_nTextplazierungPfette = m_nTextausrichtungPfette = m_nTextausrichtung = 0;
         m_nTextPlatzierung = 0;
         m_dSchriftHoehe = 0.0;
-        m_nProgrammNummer = e.GetInt("Gewaehlte Programmnummer");
+        m_nProgrammNummer = e.m_nGewaehlteProgrammnummer;
     }
     else
         return FALSE;
@@ -132,7 +123,7 @@ int CHundegger_K1_Uebergabe::HolzWerteSpeichern()
 BOOL CHundegger_K1_Uebergabe::ZielpfadPruefen()
 {
     // The platform knows no drives: a folder that is not there has no volume to answer either.
-    if (FolderExists(m_strDatenPfad) && !VerlaesstOrdner(m_strDatenPfad))
+    if (FolderExists(m_strDatenPfad) && BleibtImOrdner(m_strDatenPfad))
         return TRUE;
     CString text;
     text.Format(LoadLanguageString(IDS_ZIELPFAD_FEHLT), m_strDatenPfad.GetString());
@@ -144,10 +135,12 @@ BOOL CHundegger_K1_Uebergabe::DateienOeffnen()
 {
     if (!BestimmeDateiname(FALSE))
         return FALSE;
-    if (m_nFamilie == kFamilieP10)
-        WritePrivateProfileString("Einstellungen P10", "Dateiname", m_strAusgabeDatei,
-                                  CUebergabeUmgebung::Get().GetMaschIni());
-    return TRUE;
+    if (m_nFamilie != kFamilieP10)
+        return TRUE;
+    P10Einstellung einstellung;
+    einstellung.m_strDateiname = m_strAusgabeDatei;
+    SchreibeAbschnitt(einstellung);
+    return MeldeEinstellungsFehler(einstellung, m_strTitel);
 }
 
 void CHundegger_K1_Uebergabe::HolzlaufBeginnen()
@@ -276,7 +269,7 @@ void CHundegger_K1_Uebergabe::StarteEinzelstab(const CString& strDatei)
 {
     // The maker's program only from the interface folder, the file as its one argument: no shell.
     const CString strProgramm = m_strProgrammPfad + (m_bK2Einzelstab ? "\\K2" : "\\K1");
-    if (!VerlaesstOrdner(m_strProgrammPfad) &&
+    if (BleibtImOrdner(m_strProgrammPfad) &&
         AfxStartProgram({AfxResolvePath(strProgramm), AfxResolvePath(strDatei)}) == ERROR_SUCCESS)
         return;
     CString text;
@@ -287,42 +280,50 @@ void CHundegger_K1_Uebergabe::StarteEinzelstab(const CString& strDatei)
 
 // ---- File naming ----
 
-CString CHundegger_K1_Uebergabe::Dateiname(int nNummer) const
+CString CHundegger_K1_Uebergabe::NummernText(int nNummer) const
 {
     CString nummer;
     nummer.Format("%d", nNummer <= 99999 ? nNummer + 100000 : nNummer);
     if (m_nFamilie == kFamilieP10)
-        return nummer.Mid(3) + (m_bSerie ? "A.BV" : ".BV");
+        return nummer.Mid(3);
     if (nNummer < 100000)
         nummer.Delete(0);
-    return nummer + ".BVN";
+    return nummer;
+}
+
+CString CHundegger_K1_Uebergabe::Dateiname(int nNummer) const
+{
+    if (m_nFamilie == kFamilieP10)
+        return NummernText(nNummer) + (m_bSerie ? "A.BV" : ".BV");
+    return NummernText(nNummer) + ".BVN";
+}
+
+BOOL CHundegger_K1_Uebergabe::NummerVerfuegbar() const
+{
+    // Three digits name a P8/P10 file: a larger number would wrap round to another's name.
+    if (m_nFamilie != kFamilieP10 || m_nProgrammNummer <= 999)
+        return TRUE;
+    TamrolMessageBoxEx(LoadLanguageString(IDS_KEINE_PROGRAMMNUMMER), m_strTitel, MB_OK | MB_ICONINFORMATION, 0);
+    return FALSE;
 }
 
 CHundegger_K1_Uebergabe::ENummer CHundegger_K1_Uebergabe::SucheFreieNummer()
 {
     ++m_nProgrammNummer;
-    if (m_nFamilie == kFamilieP10 && m_nProgrammNummer > 999)
-    {
-        TamrolMessageBoxEx(LoadLanguageString(IDS_KEINE_PROGRAMMNUMMER), m_strTitel,
-                           MB_OK | MB_ICONINFORMATION, 0);
+    if (!NummerVerfuegbar())
         return ENummer::kKeine;
-    }
     m_strAusgabeDatei = Dateiname(m_nProgrammNummer);
     return IstDatei(m_strDatenPfad + "\\" + m_strAusgabeDatei) ? ENummer::kBelegt : ENummer::kFrei;
 }
 
 BOOL CHundegger_K1_Uebergabe::BestimmeDateiname(BOOL bFragen)
 {
-    if (m_nFamilie == kFamilieP10 && m_nProgrammNummer > 999)
-    {
-        TamrolMessageBoxEx(LoadLanguageString(IDS_KEINE_PROGRAMMNUMMER), m_strTitel,
-                           MB_OK | MB_ICONINFORMATION, 0);
+    if (!NummerVerfuegbar())
         return FALSE;
-    }
     m_strAusgabeDatei = Dateiname(m_nProgrammNummer);
     if (m_strFehlerDatei.IsEmpty())
         m_strFehlerDatei =
-            m_strDatenPfad + "\\" + m_strAusgabeDatei.Left(m_strAusgabeDatei.Find('.')) + ".TXT";
+            m_strDatenPfad + "\\" + NummernText(m_nProgrammNummer) + ".TXT";
     const BOOL bVorhanden = IstDatei(m_strDatenPfad + "\\" + m_strAusgabeDatei);
     if (!bVorhanden && !bFragen)
         return TRUE;

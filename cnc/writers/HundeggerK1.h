@@ -17,13 +17,11 @@
 #pragma once
 
 #include "cnc/transfer/MaschinenUebergabe.h"
-#include "core/RefPointer.h"
+#include "cnc/writers/MaschinenStueck.h"
 #include "platform/base/String.h"
 
 #include <array>
 #include <vector>
-
-class CHolz;
 
 // One machine line of a piece: the K1 operation code, its variant (as a rule the face, negative
 // when measured from the start end) and the values Wert2 to Wert11 in tenths of a millimetre or of
@@ -39,19 +37,9 @@ struct K1Daten
     int GetWert(int n) const { return m_Werte[static_cast<std::size_t>(n - 2)]; }
 };
 
-// One transferred piece: the member and the piece's index in its body (from 1), how many equal
-// pieces it stands for (0 once merged into another), its number from the merge, its extents in
-// metres and its lines in the order they were added.
-struct K1HolzDaten
+// One transferred piece with its lines.
+struct K1HolzDaten : TMaschinenStueck<K1Daten>
 {
-    CRefPointer<CHolz> m_pHolz;
-    int m_nTeil = 1;
-    int m_nAnzahl = 1;
-    int m_nNummer = 0;
-    double m_dBreite = 0.0;
-    double m_dHoehe = 0.0;
-    double m_dLaenge = 0.0;
-    std::vector<K1Daten> m_Daten;
 };
 
 class CHundegger_K1_Uebergabe : public CMaschinenUebergabe
@@ -101,8 +89,10 @@ public:
     BOOL KonvertiereHolz();
 
     // ---- File naming ----
-    // The file name of a program number: type 1 "%05d.BVN" (more digits from 100000 on), type 2
-    // "%03d.BV", or "%03dA.BV" for a series; without extension it is the report's name too.
+    // The number text of a program number, type 1 "%05d" (more digits from 100000 on), type 2
+    // "%03d"; the report's name. The file name: type 1 the text and ".BVN", type 2 ".BV", or "A.BV"
+    // for a series.
+    CString NummernText(int nNummer) const;
     CString Dateiname(int nNummer) const;
     // The output name of the program number: 11001 above 999 on type 2; an existing file asked
     // with 11005 (Yes overwrites it and its report, No takes the next free number, Cancel ends);
@@ -146,6 +136,8 @@ protected:
     CHundegger_K1_Uebergabe(int nFamilie, const char* lpszMaschine);
 
 private:
+    // Whether the program number names a file; 11001 when it does not (above 999 on type 2).
+    BOOL NummerVerfuegbar() const;
     // The line of the pass header, of each line of a piece; FALSE when the first failed write ends
     // the writing (m_strSchreibFehler).
     BOOL SchreibeZeile(const CString& zeile);

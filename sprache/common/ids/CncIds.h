@@ -43,6 +43,8 @@
 #define IDS_WERT_AUSSERHALB 13322
 // A member pass that failed (%s: the member's name, %s: the cause)
 #define IDS_DURCHLAUF_FEHLER 13323
+// The machine settings file that could not be written (%s: the file)
+#define IDS_MASCH_INI_NICHT_GESCHRIEBEN 13385
 
 // The project-number dialog: the number with its label, the append box and the note beside it
 #define IDD_BV_NUMMER 30869

@@ -5,6 +5,8 @@
 #include "cnc/records/MaschinenBohrung.h"
 #include "cnc/records/MaschinenKerve.h"
 #include "cnc/records/MaschinenLaengs.h"
+#include "cnc/records/MaschinenMarker.h"
+#include "cnc/records/MaschinenSchnitte.h"
 #include "cnc/records/MaschinenZapfen.h"
 #include "cnc/tests/UebergabeTestHilfen.h"
 #include "cnc/writers/HundeggerK1.h"
@@ -285,6 +287,30 @@ TEST_F(K1Konvertierung, EachRecordBecomesItsLineWithItsChecks)
          },
          {{401, -2, 36000, 900, 400, 120, 2000, 900, 0, 0, 0, 0}, kRechterSchnitt, kLinkerSchnitt},
          {kRechts, kLinks}},
+        {"a step joint at the far end takes its second angle on the top face, folded below 90 degrees",
+         []
+         {
+             auto pVersatz = std::make_unique<CMaschinenVersatz>(35);
+             pVersatz->m_nVersatzSeite = 1;
+             pVersatz->m_nSeite = 6;
+             pVersatz->m_Position = CPunkt(L, 0.04, H);
+             pVersatz->m_dWinkel1 = DegToRad(30.0);
+             pVersatz->m_dWinkel2 = DegToRad(200.0);
+             pVersatz->m_dWert2 = 0.03;
+             pVersatz->m_dWert3 = 0.02;
+             pVersatz->m_bSchalter = 1;
+             return Einzeln(std::move(pVersatz));
+         },
+         {{1001, 1, 0, 0, 0, 200, 300, 200, 10, 0, 0, 0}, kLinkerSchnitt},
+         {kLinks}},
+        {"a saw groove measured into the face after its own",
+         []
+         {
+             return Einzeln(std::make_unique<CMaschinenSaegeNut>(
+                 1, 1, 0, 0.03, DegToRad(45.0), CPunkt(1.0, 0.01, 0.15), CPunkt(1.2, 0.02, 0.12)));
+         },
+         {{109, 1, 26000, 100, 0, 24000, 200, 300, 450, 10, 10, 0}, kRechterSchnitt, kLinkerSchnitt},
+         {kRechts, kLinks}},
         {"a groove in the middle of its face",
          [] { return Einzeln(Nut(0.04, 0.02)); },
          {{1500, 1, 5000, 400, 0, 20000, 200, 200, 0, 0, 0, 0}, kRechterSchnitt, kLinkerSchnitt},
@@ -355,4 +381,35 @@ TEST_F(K1Konvertierung, TheP10WritesItsFlagAndPlacesSlantedTenonsUnshifted)
     ASSERT_EQ(zeilen.size(), 3u);
     EXPECT_EQ(Text(zeilen[0]), Text({500, 1, 0, 400, 0, 600, 400, 600, 100, 10, 500, 0}));
     EXPECT_EQ(Text(zeilen[1]), Text({301, -1, 26000, 200, 0, 500, 1000, 0, 900, 0, 0, 1}));
+}
+
+TEST_F(K1Konvertierung, AMarkingWithTextCarriesItsPlacementOrTheWriters)
+{
+    m_pSchreiber->m_nTextPlatzierung = 10;
+    m_pSchreiber->m_nTextausrichtung = 20;
+    const struct
+    {
+        int nPlatzierung;
+        Zeile zeile;
+    } faelle[] = {
+        {0, {601, 1, 26000, 0, 10, 1000, 20, 10, 5, 0, 0, 0}},
+        {-1, {601, 1, 26000, 0, 0, 1000, 10, 20, 0, 0, 0, 0}},
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.nPlatzierung);
+        m_pSchreiber->GetK1Hoelzer().clear();
+        auto pMarker = std::make_unique<CMaschinenMarker>();
+        pMarker->m_nSeite = 1;
+        pMarker->m_Position = CPunkt(1.0, 0.0, H);
+        pMarker->m_dLaenge = 0.1;
+        pMarker->m_strText = "12";
+        pMarker->m_nIndex1 = fall.nPlatzierung;
+        pMarker->m_nIndex2 = 2;
+        pMarker->m_nWert2 = 5;
+        const std::vector<Zeile> zeilen = Konvertiere(Einzeln(std::move(pMarker)));
+        ASSERT_FALSE(zeilen.empty());
+        EXPECT_EQ(Text(zeilen[0]), Text(fall.zeile));
+        EXPECT_EQ(m_pSchreiber->GetK1Hoelzer().back().m_Daten[0].m_strText, CString("12"));
+    }
 }

@@ -4,7 +4,6 @@
 
 #include "model/members/Holz.h"
 
-#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -25,9 +24,9 @@ template <class TStueck> BOOL CZusammenFassen<TStueck>::SindGleich(std::size_t i
     const TStueck& b = m_Stuecke[j];
     // The extents in tenths of a millimetre, the lines' scale.
     constexpr double kSkala = 10000.0;
-    if (!Abweichung(a.m_dLaenge * kSkala, b.m_dLaenge * kSkala) ||
-        !Abweichung(a.m_dBreite * kSkala, b.m_dBreite * kSkala) ||
-        !Abweichung(a.m_dHoehe * kSkala, b.m_dHoehe * kSkala) || a.m_Daten.size() != b.m_Daten.size())
+    if (!Innerhalb(a.m_dLaenge * kSkala, b.m_dLaenge * kSkala) ||
+        !Innerhalb(a.m_dBreite * kSkala, b.m_dBreite * kSkala) ||
+        !Innerhalb(a.m_dHoehe * kSkala, b.m_dHoehe * kSkala) || a.m_Daten.size() != b.m_Daten.size())
         return FALSE;
     for (std::size_t k = 0; k < a.m_Daten.size(); ++k)
     {
@@ -115,20 +114,6 @@ template <class TStueck> void CZusammenFassen<TStueck>::Verarbeite(int nModus)
         Nummeriere();
 }
 
-namespace
-{
-// Whether the fields of two lines from nErstes on lie within each other.
-template <std::size_t N>
-bool Innerhalb(const TMaschinenFelder<N>& a, const TMaschinenFelder<N>& b, std::size_t nErstes,
-               double dToleranz)
-{
-    for (std::size_t n = nErstes; n < N; ++n)
-        if (!(dToleranz > std::abs(static_cast<double>(a.m_Felder[n]) - b.m_Felder[n])))
-            return false;
-    return true;
-}
-} // namespace
-
 CZusammenFassenB160::CZusammenFassenB160(Stuecke& stuecke, int nModus, int nStart)
     : CZusammenFassen(stuecke, nStart)
 {
@@ -140,8 +125,7 @@ BOOL CZusammenFassenB160::ZeilenGleich(const SPLHolzDaten& a, std::size_t k, con
 {
     const SPLDaten& x = a.m_Daten[k];
     const SPLDaten& y = b.m_Daten[l];
-    return x.m_Felder[0] == y.m_Felder[0] && x.m_Felder[1] == y.m_Felder[1] &&
-           Innerhalb(x, y, 2, m_dToleranz);
+    return x.m_Felder[0] == y.m_Felder[0] && x.m_Felder[1] == y.m_Felder[1] && FelderInnerhalb(x, y, 2);
 }
 
 CZusammenFassenMafell::CZusammenFassenMafell(Stuecke& stuecke, int nModus, int nStart)
@@ -155,7 +139,7 @@ BOOL CZusammenFassenMafell::ZeilenGleich(const MafellHolzDaten& a, std::size_t k
 {
     const MafellDaten& x = a.m_Daten[k];
     const MafellDaten& y = b.m_Daten[l];
-    return x.m_Felder[1] == y.m_Felder[1] && Innerhalb(x, y, 0, m_dToleranz);
+    return x.m_Felder[1] == y.m_Felder[1] && FelderInnerhalb(x, y, 0);
 }
 
 CZusammenFassenSchmidler::CZusammenFassenSchmidler(Stuecke& stuecke, int nModus, int nStart)
@@ -170,5 +154,5 @@ BOOL CZusammenFassenSchmidler::ZeilenGleich(const SchmidlerHolzDaten& a, std::si
     const SchmidlerDaten& x = a.m_Daten[k];
     const SchmidlerDaten& y = b.m_Daten[l];
     return x.m_Felder[0] == y.m_Felder[0] && x.m_Felder[1] == y.m_Felder[1] &&
-           x.m_Felder[2] == y.m_Felder[2] && Innerhalb(x, y, 3, m_dToleranz);
+           x.m_Felder[2] == y.m_Felder[2] && FelderInnerhalb(x, y, 3);
 }

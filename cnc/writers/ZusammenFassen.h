@@ -5,11 +5,11 @@
 // machine numbers, in a check-only run their check numbers), so that drawings and lists show them.
 //
 // One class per writer family. A merge is short-lived: the writer makes it on its piece array, the
-// constructor does all the work, the writer takes the last number given (Nummer) back and drops it.
-// It reorders the array, drops lines, sets counts and numbers, and owns nothing.
+// constructor does all the work, the writer takes the last number given (GetNummer) back and drops
+// it. It reorders the array, drops lines, sets counts and numbers, and owns nothing.
 //
-// Two values are within each other when they differ by less than the tolerance: five units of the lines'
-// scale, half a millimetre or half a degree. Two pieces are equal when their extents lie within
+// Two values are within each other when they differ by less than the tolerance: five units of the
+// lines' scale, half a millimetre or half a degree. Two pieces are equal when their extents lie within
 // 0.5 mm, they have as many lines, and every line of the first has an equal line (by the family's
 // line test) somewhere in the second; one line of the second may answer several of the first.
 #pragma once
@@ -66,7 +66,17 @@ protected:
     virtual void EntferneDoppelte();
 
     // Whether the two values lie within each other (less than the tolerance apart).
-    BOOL Abweichung(double a, double b) const { return m_dToleranz > (a > b ? a - b : b - a); }
+    BOOL Innerhalb(double a, double b) const { return m_dToleranz > (a > b ? a - b : b - a); }
+    // Whether the fields of two lines from nErstes on lie within each other.
+    template <std::size_t N>
+    BOOL FelderInnerhalb(const TMaschinenFelder<N>& a, const TMaschinenFelder<N>& b,
+                         std::size_t nErstes) const
+    {
+        for (std::size_t n = nErstes; n < N; ++n)
+            if (!Innerhalb(a.m_Felder[n], b.m_Felder[n]))
+                return FALSE;
+        return TRUE;
+    }
     // The member's name, empty without a member.
     static CString Name(const TStueck& stueck);
     // The steps of every family's constructor: sort, drop repeated lines, then merge with the
@@ -112,6 +122,7 @@ protected:
                       std::size_t l) const override;
 };
 
+// The SPL270's lines compare as the SPL160's.
 class CZusammenFassenB270 : public CZusammenFassenB160
 {
 public:

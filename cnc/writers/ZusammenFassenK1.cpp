@@ -19,7 +19,7 @@ BOOL CZusammenFassenK1::ZeilenGleich(const K1HolzDaten& a, std::size_t k, const 
     if (x.m_nCode != y.m_nCode || x.m_nTyp != y.m_nTyp || x.m_strText != y.m_strText)
         return FALSE;
     for (std::size_t n = 0; n < x.m_Werte.size(); ++n)
-        if (!Abweichung(x.m_Werte[n], y.m_Werte[n]))
+        if (!Innerhalb(x.m_Werte[n], y.m_Werte[n]))
             return FALSE;
     return TRUE;
 }

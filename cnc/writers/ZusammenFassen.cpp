@@ -70,8 +70,14 @@ template <class TStueck> void CZusammenFassen<TStueck>::Sortiere()
 {
     for (std::size_t i = 0; i < m_Stuecke.size(); ++i)
         for (std::size_t j = i + 1; j < m_Stuecke.size(); ++j)
-            if (std::strcmp(Name(m_Stuecke[i]).GetString(), Name(m_Stuecke[j]).GetString()) > 0)
+            if (VergleicheNamen(Name(m_Stuecke[i]), Name(m_Stuecke[j])) > 0)
                 std::swap(m_Stuecke[i], m_Stuecke[j]);
+}
+
+template <class TStueck>
+int CZusammenFassen<TStueck>::VergleicheNamen(const CString& a, const CString& b) const
+{
+    return std::strcmp(a.GetString(), b.GetString());
 }
 
 template <class TStueck> void CZusammenFassen<TStueck>::Nummeriere()

@@ -53,9 +53,12 @@ protected:
     // Every piece not merged yet gets the next number, and every later one equal to it (with modus
     // 2 only one whose name also begins the same) is merged into it: its count goes to the first.
     virtual void Zusammenfassen(int nModus);
-    // An exchange sort by the members' names, compared byte by byte: for every position, every
-    // later piece whose name is smaller takes its place. Equal names keep the order that gives.
+    // An exchange sort by the members' names: for every position, every later piece whose name
+    // compares smaller takes its place. Equal names keep the order that gives.
     virtual void Sortiere();
+    // The order of two names: below, at or above 0 as a compares before, equal to or after b, byte
+    // by byte.
+    virtual int VergleicheNamen(const CString& a, const CString& b) const;
     // Every piece not merged gets the next number; nothing is merged.
     virtual void Nummeriere();
     // Within each piece, from the last line to the second, a line equal to an earlier one goes.
@@ -76,7 +79,7 @@ protected:
 };
 
 // The Hundegger K1 family (K1, K2, K2 5-axis, Speedcut, P10, P8). Lines are equal with the same code
-// and variant, all ten values within, equal texts; equal pieces also need equal material texts.
+// and variant, all ten values within and equal texts; equal pieces also need equal material texts.
 // While the modus is 0 or 1 and both names are longer than seven characters, the sort compares the
 // names without their first eight characters (the storey and component prefix).
 class CZusammenFassenK1 : public CZusammenFassen<K1HolzDaten>
@@ -91,11 +94,7 @@ protected:
                       std::size_t l) const override;
     void SetzeNummer(K1HolzDaten& stueck, int nNummer) const override;
     BOOL SindGleich(std::size_t i, std::size_t j) const override;
-    // The K1 family merges by its own step; this one stays empty.
-    void Zusammenfassen(int) override {}
-    void Sortiere() override;
-    // Zusammenfassen with modus 2 asking GleicheBezeichnung as well; the numbers by SetzeNummer.
-    void ZusammenfassenK1(int nModus);
+    int VergleicheNamen(const CString& a, const CString& b) const override;
 
 private:
     int m_nModus;

@@ -1,0 +1,53 @@
+// The merge of the Hundegger K1 family's pieces.
+#include "cnc/writers/HundeggerK1.h"
+#include "cnc/writers/ZusammenFassen.h"
+#include "model/members/Holz.h"
+
+#include <cstring>
+
+CZusammenFassenK1::CZusammenFassenK1(Stuecke& stuecke, int nModus, BOOL bPruefmodus, int nStart)
+    : CZusammenFassen(stuecke, nStart), m_nModus(nModus), m_bPruefmodus(bPruefmodus)
+{
+    Verarbeite(nModus);
+}
+
+BOOL CZusammenFassenK1::ZeilenGleich(const K1HolzDaten& a, std::size_t k, const K1HolzDaten& b,
+                                     std::size_t l) const
+{
+    const K1Daten& x = a.m_Daten[k];
+    const K1Daten& y = b.m_Daten[l];
+    if (x.m_nCode != y.m_nCode || x.m_nTyp != y.m_nTyp || x.m_strText != y.m_strText)
+        return FALSE;
+    for (std::size_t n = 0; n < x.m_Werte.size(); ++n)
+        if (!Abweichung(x.m_Werte[n], y.m_Werte[n]))
+            return FALSE;
+    return TRUE;
+}
+
+void CZusammenFassenK1::SetzeNummer(K1HolzDaten& stueck, int nNummer) const
+{
+    if (!stueck.m_pHolz)
+        return;
+    if (m_bPruefmodus)
+        stueck.m_pHolz->SetZweiteNummer(nNummer, stueck.m_nTeil);
+    else
+        stueck.m_pHolz->SetPositionsNummer(nNummer, stueck.m_nTeil);
+}
+
+BOOL CZusammenFassenK1::SindGleich(std::size_t i, std::size_t j) const
+{
+    const K1HolzDaten& a = m_Stuecke[i];
+    const K1HolzDaten& b = m_Stuecke[j];
+    const CString materialA = a.m_pHolz ? a.m_pHolz->GetMaterialText() : CString();
+    const CString materialB = b.m_pHolz ? b.m_pHolz->GetMaterialText() : CString();
+    return materialA == materialB && CZusammenFassen::SindGleich(i, j);
+}
+
+int CZusammenFassenK1::VergleicheNamen(const CString& a, const CString& b) const
+{
+    // Names of more than seven characters lead with their storey and component ("OG-Pfet-"): unless
+    // the pieces are merged by name, they are ordered by what follows.
+    const bool bKuerzen = (m_nModus == 0 || m_nModus == 1) && a.GetLength() > 7 && b.GetLength() > 7;
+    const std::size_t nAb = bKuerzen ? 8 : 0;
+    return std::strcmp(a.GetString() + nAb, b.GetString() + nAb);
+}

@@ -147,8 +147,6 @@ private:
     BOOL InPlatzBringen(const CString& strZiel);
     // The single-member program from the interface folder with the output file as argument.
     void StarteEinzelstab(const CString& strDatei);
-    // The pieces of the pass numbered on from the run's count, equal ones merged as the settings say.
-    void NummeriereStuecke();
 
     const char* m_lpszMaschine;
     std::vector<K1HolzDaten> m_K1Hoelzer;

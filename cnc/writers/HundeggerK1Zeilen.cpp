@@ -4,6 +4,7 @@
 // pushed aside.
 #include "cnc/writers/HundeggerK1.h"
 
+#include "cnc/writers/ZusammenFassen.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/members/Holz.h"
@@ -162,23 +163,11 @@ BOOL CHundegger_K1_Uebergabe::FormeStueck(const K1HolzDaten& stueck, std::vector
     return TRUE;
 }
 
-void CHundegger_K1_Uebergabe::NummeriereStuecke()
-{
-    for (K1HolzDaten& stueck : m_K1Hoelzer)
-    {
-        if (stueck.m_nAnzahl == 0 || !stueck.m_pHolz)
-            continue;
-        stueck.m_nNummer = ++m_nHoechsterLauf;
-        if (m_bNummerierungslauf)
-            stueck.m_pHolz->SetZweiteNummer(stueck.m_nNummer, stueck.m_nTeil);
-        else
-            stueck.m_pHolz->SetPositionsNummer(stueck.m_nNummer, stueck.m_nTeil);
-    }
-}
-
 void CHundegger_K1_Uebergabe::Schreiben()
 {
-    NummeriereStuecke();
+    // The pieces numbered on from those of the run before, equal ones merged as the settings say.
+    m_nHoechsterLauf =
+        CZusammenFassenK1(m_K1Hoelzer, m_bZusammenfassen, m_bNummerierungslauf, m_nHoechsterLauf).GetNummer();
     std::vector<CString> zeilen;
     for (const K1HolzDaten& stueck : m_K1Hoelzer)
     {

@@ -1,6 +1,7 @@
 #include "cnc/writers/MaschinenSchreiber.h"
 
 #include "cnc/transfer/UebergabeUmgebung.h"
+#include "cnc/writers/MaschinenEinstellung.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
@@ -72,7 +73,7 @@ BOOL CMaschinenSchreiber::DateienOeffnen()
 
 BOOL CMaschinenSchreiber::ZielpfadPruefen()
 {
-    if (FolderExists(m_strDatenPfad))
+    if (BleibtImOrdner(m_strDatenPfad) && FolderExists(m_strDatenPfad))
         return TRUE;
     CString text;
     text.Format(LoadLanguageString(IDS_ZIELPFAD_FEHLT), m_strDatenPfad.GetString());

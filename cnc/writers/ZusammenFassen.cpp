@@ -20,14 +20,24 @@ template <class TStueck> void CZusammenFassen<TStueck>::SetzeNummer(TStueck& stu
 
 template <class TStueck> BOOL CZusammenFassen<TStueck>::SindGleich(std::size_t i, std::size_t j) const
 {
+    return GleicheMasse(i, j) && GleicheZeilen(i, j);
+}
+
+template <class TStueck> BOOL CZusammenFassen<TStueck>::GleicheMasse(std::size_t i, std::size_t j) const
+{
     const TStueck& a = m_Stuecke[i];
     const TStueck& b = m_Stuecke[j];
     // The extents in tenths of a millimetre, the lines' scale.
     constexpr double kSkala = 10000.0;
-    if (!Innerhalb(a.m_dLaenge * kSkala, b.m_dLaenge * kSkala) ||
-        !Innerhalb(a.m_dBreite * kSkala, b.m_dBreite * kSkala) ||
-        !Innerhalb(a.m_dHoehe * kSkala, b.m_dHoehe * kSkala) || a.m_Daten.size() != b.m_Daten.size())
-        return FALSE;
+    return Innerhalb(a.m_dLaenge * kSkala, b.m_dLaenge * kSkala) &&
+           Innerhalb(a.m_dBreite * kSkala, b.m_dBreite * kSkala) &&
+           Innerhalb(a.m_dHoehe * kSkala, b.m_dHoehe * kSkala) && a.m_Daten.size() == b.m_Daten.size();
+}
+
+template <class TStueck> BOOL CZusammenFassen<TStueck>::GleicheZeilen(std::size_t i, std::size_t j) const
+{
+    const TStueck& a = m_Stuecke[i];
+    const TStueck& b = m_Stuecke[j];
     for (std::size_t k = 0; k < a.m_Daten.size(); ++k)
     {
         BOOL bGefunden = FALSE;

@@ -46,8 +46,12 @@ protected:
     // Where a piece's number goes on its member: the machine number of its body part.
     virtual void SetzeNummer(TStueck& stueck, int nNummer) const;
 
-    // The pieces i and j are equal (see the file's head).
+    // The pieces i and j are equal (see the file's head): GleicheMasse and GleicheZeilen.
     virtual BOOL SindGleich(std::size_t i, std::size_t j) const;
+    // Their extents lie within 0.5 mm and they have as many lines; every line of i has an equal
+    // line in j.
+    BOOL GleicheMasse(std::size_t i, std::size_t j) const;
+    BOOL GleicheZeilen(std::size_t i, std::size_t j) const;
     // The first seven characters of the two members' names are equal.
     virtual BOOL GleicheBezeichnung(std::size_t i, std::size_t j) const;
     // Every piece not merged yet gets the next number, and every later one equal to it (with modus

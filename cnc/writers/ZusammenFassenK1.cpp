@@ -38,9 +38,13 @@ BOOL CZusammenFassenK1::SindGleich(std::size_t i, std::size_t j) const
 {
     const K1HolzDaten& a = m_Stuecke[i];
     const K1HolzDaten& b = m_Stuecke[j];
+    // The material texts are built from the members' patterns: asked only of pieces that measure
+    // alike.
+    if (!GleicheMasse(i, j))
+        return FALSE;
     const CString materialA = a.m_pHolz ? a.m_pHolz->GetMaterialText() : CString();
     const CString materialB = b.m_pHolz ? b.m_pHolz->GetMaterialText() : CString();
-    return materialA == materialB && CZusammenFassen::SindGleich(i, j);
+    return materialA == materialB && GleicheZeilen(i, j);
 }
 
 int CZusammenFassenK1::VergleicheNamen(const CString& a, const CString& b) const

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <utility>
 
-template <class TStueck> CString CZusammenFassen<TStueck>::Name(const TStueck& stueck)
+template <class TStueck> const char* CZusammenFassen<TStueck>::Name(const TStueck& stueck)
 {
-    return stueck.m_pHolz ? stueck.m_pHolz->GetBezeichnung() : CString();
+    return stueck.m_pHolz ? stueck.m_pHolz->GetBezeichnung().GetString() : "";
 }
 
 template <class TStueck> void CZusammenFassen<TStueck>::SetzeNummer(TStueck& stueck, int nNummer) const
@@ -51,7 +51,7 @@ template <class TStueck> BOOL CZusammenFassen<TStueck>::GleicheZeilen(std::size_
 
 template <class TStueck> BOOL CZusammenFassen<TStueck>::GleicheBezeichnung(std::size_t i, std::size_t j) const
 {
-    return std::strncmp(Name(m_Stuecke[i]).GetString(), Name(m_Stuecke[j]).GetString(), 7) == 0;
+    return std::strncmp(Name(m_Stuecke[i]), Name(m_Stuecke[j]), 7) == 0;
 }
 
 template <class TStueck> void CZusammenFassen<TStueck>::Zusammenfassen(int nModus)
@@ -83,10 +83,9 @@ template <class TStueck> void CZusammenFassen<TStueck>::Sortiere()
                 std::swap(m_Stuecke[i], m_Stuecke[j]);
 }
 
-template <class TStueck>
-int CZusammenFassen<TStueck>::VergleicheNamen(const CString& a, const CString& b) const
+template <class TStueck> int CZusammenFassen<TStueck>::VergleicheNamen(const char* a, const char* b) const
 {
-    return std::strcmp(a.GetString(), b.GetString());
+    return std::strcmp(a, b);
 }
 
 template <class TStueck> void CZusammenFassen<TStueck>::Nummeriere()

@@ -62,7 +62,7 @@ protected:
     virtual void Sortiere();
     // The order of two names: below, at or above 0 as a compares before, equal to or after b, byte
     // by byte.
-    virtual int VergleicheNamen(const CString& a, const CString& b) const;
+    virtual int VergleicheNamen(const char* a, const char* b) const;
     // Every piece not merged gets the next number; nothing is merged.
     virtual void Nummeriere();
     // Within each piece, from the last line to the second, a line equal to an earlier one goes.
@@ -81,8 +81,8 @@ protected:
                 return FALSE;
         return TRUE;
     }
-    // The member's name, empty without a member.
-    static CString Name(const TStueck& stueck);
+    // The member's name, empty without a member; it lives as long as the member.
+    static const char* Name(const TStueck& stueck);
     // The steps of every family's constructor: sort, drop repeated lines, then merge with the
     // modus, or with modus 0 only number.
     void Verarbeite(int nModus);
@@ -108,11 +108,15 @@ protected:
                       std::size_t l) const override;
     void SetzeNummer(K1HolzDaten& stueck, int nNummer) const override;
     BOOL SindGleich(std::size_t i, std::size_t j) const override;
-    int VergleicheNamen(const CString& a, const CString& b) const override;
+    int VergleicheNamen(const char* a, const char* b) const override;
+    // The merge with the pieces' material texts at hand.
+    void Zusammenfassen(int nModus) override;
 
 private:
     int m_nModus;
     BOOL m_bPruefmodus;
+    // The material text of each piece while the merge runs.
+    std::vector<CString> m_Materialien;
 };
 
 // The Burmek SPL160 and SPL270: the activity and the first value equal, the other six within.

@@ -79,7 +79,6 @@ void CMaschinenUebergabe::SchreibeFehler(const CString& text, BOOL bAnzeigen)
                                         m_pAktuellesHolz->GetBezeichnung() + "\n");
         }
         m_pFehlerDatei->WriteString(text + "\n");
-        m_pFehlerDatei->Flush();
     }
     catch (CException* e)
     {

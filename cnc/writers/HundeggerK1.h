@@ -37,9 +37,11 @@ struct K1Daten
     int GetWert(int n) const { return m_Werte[static_cast<std::size_t>(n - 2)]; }
 };
 
-// One transferred piece with its lines.
+// One transferred piece with its lines, and how many pieces its member's body has (a name
+// carries its piece's index when there are several).
 struct K1HolzDaten : TMaschinenStueck<K1Daten>
 {
+    int m_nTeile = 1;
 };
 
 class CHundegger_K1_Uebergabe : public CMaschinenUebergabe
@@ -112,8 +114,6 @@ public:
 
     // ---- What the tests and the merge read ----
     std::vector<K1HolzDaten>& GetK1Hoelzer() { return m_K1Hoelzer; }
-    // The first write that failed, for the user; empty while every line was written.
-    const CString& GetSchreibFehler() const { return m_strSchreibFehler; }
 
     // ---- The writer's settings ----
     CString m_strSchluessel;

@@ -234,6 +234,35 @@ TEST_F(HundeggerK1, TheSettingsGiveTheWritersFieldsWithThePlacementsAsTheLinesCa
     EXPECT_EQ(pruefung->m_nProgrammNummer, 0) << "a check-only run has no program number";
 }
 
+TEST_F(HundeggerK1, ADataFolderThatIsNotThereOrClimbsOutIsRefusedWith11007)
+{
+    std::filesystem::create_directory(Datei("unter"));
+    const struct
+    {
+        CString strOrdner;
+        bool bAngenommen;
+    } faelle[] = {
+        {m_Ordner.Pfad(), true},
+        {"c:\\K1", false},
+        {m_Ordner.Pfad() + "\\fehlt", false},
+        {m_Ordner.Pfad() + "\\unter\\..", false},
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.strOrdner.GetString());
+        const FAntworten antworten;
+        const auto k1 = Schreiber();
+        k1->m_strDatenPfad = fall.strOrdner;
+        EXPECT_EQ(k1->ZielpfadPruefen() != FALSE, fall.bAngenommen);
+        if (fall.bAngenommen)
+            EXPECT_TRUE(FAntworten::Texte().empty());
+        else
+            EXPECT_EQ(FAntworten::Texte(),
+                      std::vector<std::string>{"Destination path " + std::string(fall.strOrdner) +
+                                               " does not exist!\nPlease check path settings."});
+    }
+}
+
 TEST_F(HundeggerK1, TheProgramNumberNamesTheMachineFileAndItsReport)
 {
     const struct

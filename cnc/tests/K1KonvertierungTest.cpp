@@ -5,9 +5,12 @@
 #include "cnc/records/MaschinenBohrung.h"
 #include "cnc/records/MaschinenKerve.h"
 #include "cnc/records/MaschinenLaengs.h"
+#include "cnc/records/MaschinenMarker.h"
+#include "cnc/records/MaschinenSchnitte.h"
 #include "cnc/records/MaschinenZapfen.h"
 #include "cnc/tests/UebergabeTestHilfen.h"
 #include "cnc/writers/HundeggerK1.h"
+#include "cnc/writers/MaschinenSchreiber.h"
 #include "geometry/NumberFunctions.h"
 #include "model/machining/MaschinenHobelung.h"
 #include "model/tests/HolzTestHilfen.h"
@@ -58,7 +61,7 @@ protected:
         m_Umgebung.m_strTitel = "Hof";
         m_pHolz->SetBezeichnung("P7");
         m_pHolz->SetBenutzerArtText("Pfette");
-        m_Schreiber.m_strFehlerDatei = m_Ordner.Pfad() + "/00001.TXT";
+        m_pSchreiber->m_strFehlerDatei = m_Ordner.Pfad() + "/00001.TXT";
     }
 
     // The member becomes the writer's current piece with the records, then is converted; its lines.
@@ -66,16 +69,16 @@ protected:
                                    CHolz* pHolz = nullptr)
     {
         CHolz& holz = pHolz ? *pHolz : *m_pHolz;
-        m_Schreiber.m_pAktuellesHolz = &holz;
-        m_Schreiber.SetzeHolzRahmen(CAffineAbbildung(), L, B, H);
+        m_pSchreiber->m_pAktuellesHolz = &holz;
+        m_pSchreiber->SetzeHolzRahmen(CAffineAbbildung(), L, B, H);
         CMaschinenSaetze& liste = holz.NeueMaschinenListe();
         for (auto& pSatz : saetze)
             liste.push_back(std::move(pSatz));
-        m_Schreiber.NeuesHolz();
-        EXPECT_TRUE(m_Schreiber.KonvertiereHolz());
-        m_Schreiber.SchliesseFehlerDatei();
+        m_pSchreiber->NeuesHolz();
+        EXPECT_TRUE(m_pSchreiber->KonvertiereHolz());
+        m_pSchreiber->SchliesseFehlerDatei();
         std::vector<Zeile> zeilen;
-        for (const K1Daten& daten : m_Schreiber.GetK1Hoelzer().back().m_Daten)
+        for (const K1Daten& daten : m_pSchreiber->GetK1Hoelzer().back().m_Daten)
             zeilen.push_back(AlsZeile(daten));
         return zeilen;
     }
@@ -99,7 +102,7 @@ protected:
     CTestOrdner m_Ordner;
     CTestUmgebung m_Umgebung;
     CScopedInstall<CUebergabeUmgebung> m_Installiert;
-    CHundegger_K1_Uebergabe m_Schreiber;
+    std::unique_ptr<CHundegger_K1_Uebergabe> m_pSchreiber{new CHundegger_K1_Uebergabe};
     CRefPointer<CHolz> m_pHolz{new CHolz};
 
     template <class T>
@@ -284,6 +287,30 @@ TEST_F(K1Konvertierung, EachRecordBecomesItsLineWithItsChecks)
          },
          {{401, -2, 36000, 900, 400, 120, 2000, 900, 0, 0, 0, 0}, kRechterSchnitt, kLinkerSchnitt},
          {kRechts, kLinks}},
+        {"a step joint at the far end takes its second angle on the top face, folded below 90 degrees",
+         []
+         {
+             auto pVersatz = std::make_unique<CMaschinenVersatz>(35);
+             pVersatz->m_nVersatzSeite = 1;
+             pVersatz->m_nSeite = 6;
+             pVersatz->m_Position = CPunkt(L, 0.04, H);
+             pVersatz->m_dWinkel1 = DegToRad(30.0);
+             pVersatz->m_dWinkel2 = DegToRad(200.0);
+             pVersatz->m_dWert2 = 0.03;
+             pVersatz->m_dWert3 = 0.02;
+             pVersatz->m_bSchalter = 1;
+             return Einzeln(std::move(pVersatz));
+         },
+         {{1001, 1, 0, 0, 0, 200, 300, 200, 10, 0, 0, 0}, kLinkerSchnitt},
+         {kLinks}},
+        {"a saw groove measured into the face after its own",
+         []
+         {
+             return Einzeln(std::make_unique<CMaschinenSaegeNut>(
+                 1, 1, 0, 0.03, DegToRad(45.0), CPunkt(1.0, 0.01, 0.15), CPunkt(1.2, 0.02, 0.12)));
+         },
+         {{109, 1, 26000, 100, 0, 24000, 200, 300, 450, 10, 10, 0}, kRechterSchnitt, kLinkerSchnitt},
+         {kRechts, kLinks}},
         {"a groove in the middle of its face",
          [] { return Einzeln(Nut(0.04, 0.02)); },
          {{1500, 1, 5000, 400, 0, 20000, 200, 200, 0, 0, 0, 0}, kRechterSchnitt, kLinkerSchnitt},
@@ -300,9 +327,9 @@ TEST_F(K1Konvertierung, EachRecordBecomesItsLineWithItsChecks)
     for (const auto& fall : faelle)
     {
         SCOPED_TRACE(fall.pszFall);
-        m_Schreiber.GetK1Hoelzer().clear();
-        std::filesystem::remove(m_Schreiber.m_strFehlerDatei.GetString());
-        m_Schreiber.m_bHolzKopfMelden = 1;
+        m_pSchreiber->GetK1Hoelzer().clear();
+        std::filesystem::remove(m_pSchreiber->m_strFehlerDatei.GetString());
+        m_pSchreiber->m_bHolzKopfMelden = 1;
         const std::vector<Zeile> zeilen = Konvertiere(fall.saetze());
         ASSERT_EQ(zeilen.size(), fall.zeilen.size());
         for (std::size_t n = 0; n < zeilen.size(); ++n)
@@ -315,7 +342,7 @@ TEST_F(K1Konvertierung, RaftersToTurnEnterTheMachineFarEndFirst)
 {
     const auto pSparren = HolzMit(HolzPosition(IDS_KIND_RAFTER), Balken(L));
     pSparren->SetBezeichnung("S1");
-    m_Schreiber.m_bSparrenDrehen = 1;
+    m_pSchreiber->m_bSparrenDrehen = 1;
     // The square cut at the start end (its normal along -x) becomes the far end's, upside down, and
     // the start end gets the added cut.
     EXPECT_EQ(Konvertiere(Einzeln(Schnitt(5, 270.0, 90.0)), pSparren),
@@ -336,7 +363,53 @@ TEST_F(K1Konvertierung, LogsLieAQuarterTurnOnTheMachine)
     const std::vector<Zeile> zeilen = Konvertiere(Einzeln(std::move(pBohrung)), pBohle);
     ASSERT_FALSE(zeilen.empty());
     EXPECT_EQ(Text(zeilen[0]), Text({400, 2, 26000, 300, 0, 120, 500, 0, 0, 0, 0, 0}));
-    const K1HolzDaten& stueck = m_Schreiber.GetK1Hoelzer().back();
+    const K1HolzDaten& stueck = m_pSchreiber->GetK1Hoelzer().back();
     EXPECT_DOUBLE_EQ(stueck.m_dBreite, H);
     EXPECT_DOUBLE_EQ(stueck.m_dHoehe, B);
+}
+
+TEST_F(K1Konvertierung, TheP10WritesItsFlagAndPlacesSlantedTenonsUnshifted)
+{
+    m_pSchreiber.reset(new CHundegger_P10_Uebergabe);
+    m_pSchreiber->m_strFehlerDatei = m_Ordner.Pfad() + "/00001.TXT";
+    auto pSaetze = Einzeln(Zapfen(21, 6, 60.0));
+    auto pKamm = Blatt(43, 1, 5, 90.0, 90.0, CPunkt(1.0, 0.02, H));
+    pKamm->m_dTiefe = 0.1;
+    pKamm->m_dLaenge = 0.05;
+    pSaetze.push_back(std::move(pKamm));
+    const std::vector<Zeile> zeilen = Konvertiere(std::move(pSaetze));
+    ASSERT_EQ(zeilen.size(), 3u);
+    EXPECT_EQ(Text(zeilen[0]), Text({500, 1, 0, 400, 0, 600, 400, 600, 100, 10, 500, 0}));
+    EXPECT_EQ(Text(zeilen[1]), Text({301, -1, 26000, 200, 0, 500, 1000, 0, 900, 0, 0, 1}));
+}
+
+TEST_F(K1Konvertierung, AMarkingWithTextCarriesItsPlacementOrTheWriters)
+{
+    m_pSchreiber->m_nTextPlatzierung = 10;
+    m_pSchreiber->m_nTextausrichtung = 20;
+    const struct
+    {
+        int nPlatzierung;
+        Zeile zeile;
+    } faelle[] = {
+        {0, {601, 1, 26000, 0, 10, 1000, 20, 10, 5, 0, 0, 0}},
+        {-1, {601, 1, 26000, 0, 0, 1000, 10, 20, 0, 0, 0, 0}},
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.nPlatzierung);
+        m_pSchreiber->GetK1Hoelzer().clear();
+        auto pMarker = std::make_unique<CMaschinenMarker>();
+        pMarker->m_nSeite = 1;
+        pMarker->m_Position = CPunkt(1.0, 0.0, H);
+        pMarker->m_dLaenge = 0.1;
+        pMarker->m_strText = "12";
+        pMarker->m_nIndex1 = fall.nPlatzierung;
+        pMarker->m_nIndex2 = 2;
+        pMarker->m_nWert2 = 5;
+        const std::vector<Zeile> zeilen = Konvertiere(Einzeln(std::move(pMarker)));
+        ASSERT_FALSE(zeilen.empty());
+        EXPECT_EQ(Text(zeilen[0]), Text(fall.zeile));
+        EXPECT_EQ(m_pSchreiber->GetK1Hoelzer().back().m_Daten[0].m_strText, CString("12"));
+    }
 }

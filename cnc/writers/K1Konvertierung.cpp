@@ -50,7 +50,7 @@ BOOL CHundegger_K1_Uebergabe::KonvertiereHolz()
                 SchreibeFehler(text, TRUE);
             }
         }
-    // The far end's cut first: the machine cuts it before it runs along the piece.
+    // The far end's cut is added first.
     if (!bEndeGeschnitten)
     {
         SchreibeFehler("Rechter Schnitt mit 90 Grad hinzugefügt", TRUE);
@@ -59,7 +59,7 @@ BOOL CHundegger_K1_Uebergabe::KonvertiereHolz()
     if (!bAnfangGeschnitten)
     {
         SchreibeFehler("Linker Schnitt mit 90 Grad hinzugefügt", TRUE);
-        NeueK1Daten(100, -3, zeilen.Len(GetLaenge()), 0, 0, 900, 900, 0, 0, 0, 0, 0);
+        NeueK1Daten(100, -3, Laenge(GetLaenge()), 0, 0, 900, 900, 0, 0, 0, 0, 0);
     }
     return TRUE;
 }

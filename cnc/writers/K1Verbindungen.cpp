@@ -13,6 +13,9 @@
 
 namespace
 {
+constexpr const char* kBlattGrundwinkel = "Blatt Grundwinkel außerhalb der Toleranzgrenze.";
+constexpr const char* kBlattNeigungswinkel = "Blatt Neigungswinkel außerhalb der Toleranzgrenze.";
+
 // The angle less 180 degrees above 180.
 double UmHalbeDrehung(double dGrad)
 {
@@ -47,21 +50,18 @@ BOOL CK1Zeilen::Blatt(const CMaschinenBearbeitung& satz)
     {
     case 11:
         if (dynamic_cast<const CMaschinenBlatt_laengs_geneigt*>(&b))
-        {
             Zeile(300, nTypEnde,
                   {Len(X(p)), 0, 0, Len(m2), 0, -Len(AbstandFlaeche(F, p)),
                    -Len(AbstandFlaeche(F, satz.m_Position2)), Ang(a2)});
-            return TRUE;
-        }
         else
         {
             const bool bSpiegeln = ((F == 1 || F == 2) && E == kEnde) || ((F == 3 || F == 4) && E == kAnfang);
             const int a1m = Ang(bSpiegeln ? 180.0 - a1 : a1);
-            PruefeBereich(a1m, 10, 1790, "Blatt Grundwinkel außerhalb der Toleranzgrenze.");
+            PruefeBereich(a1m, 10, 1790, kBlattGrundwinkel);
             Zeile(301, nTypEnde,
                   {Len(X(p)), Len(Quer(F, p)), 0, Len(m2), Len(Flaechenbreite(F)), Len(Tiefe(F, p)), a1m});
-            return TRUE;
         }
+        return TRUE;
     case 12:
         Zeile(303, nTypAnfang, {Len(R), 0, 0, Len(Tiefe(F, p)), Len(S)});
         return TRUE;
@@ -99,7 +99,7 @@ BOOL CK1Zeilen::Blatt(const CMaschinenBearbeitung& satz)
         Zeile(301, Typ(E, E == kEnde), {Len(X(p)), Len(p.z), 0, Len(m2), 0, Len(m4), Ang(a1), 0, 0, 1});
         return TRUE;
     case 48:
-        PruefeBereich(Ang(a1), 10, 1790, "Blatt Grundwinkel außerhalb der Toleranzgrenze.");
+        PruefeBereich(Ang(a1), 10, 1790, kBlattGrundwinkel);
         Zeile(301, nTypEnde,
               {Len(X(p)), Len(Quer(F, p)), 0, Len(m2), Len(m3), Len(Tiefe(F, p)), Ang(a1), 0, Ang(a2)});
         return TRUE;
@@ -138,10 +138,9 @@ BOOL CK1Zeilen::BlattMitKamm(const CMaschinenBlatt& b)
     const int nA1 = Ang(a1);
     const int nA2 = Ang(RadToDeg(b.m_dWinkel2));
     const int nTyp = Typ(F, E == kAnfang);
-    constexpr const char* kNeigung = "Blatt Neigungswinkel außerhalb der Toleranzgrenze.";
     if (b.m_nCode == 17)
     {
-        PruefeBereich(nA2, -890, 890, kNeigung);
+        PruefeBereich(nA2, -890, 890, kBlattNeigungswinkel);
         Zeile(302, nTyp,
               {Len(X(p)), 0, 0, Len(b.m_dLaenge), Len(Tiefe(F, p)), Len(Tiefe(F, q)), nA2, 0, 0, T2()});
         return TRUE;
@@ -154,8 +153,8 @@ BOOL CK1Zeilen::BlattMitKamm(const CMaschinenBlatt& b)
                Len(Tiefe(F, q)), 0, 0, T2()});
         return TRUE;
     }
-    PruefeBereich(nA1, 10, 1790, "Blatt Grundwinkel außerhalb der Toleranzgrenze.");
-    PruefeBereich(nA2, -890, 890, kNeigung);
+    PruefeBereich(nA1, 10, 1790, kBlattGrundwinkel);
+    PruefeBereich(nA2, -890, 890, kBlattNeigungswinkel);
     Zeile(301, nTyp,
           {Len(X(p)), Len(Quer(F, p)), 0, Len(b.m_dLaenge), Len(b.m_dTiefe), Len(Tiefe(F, p)), nA1, 0, nA2,
            T2()});

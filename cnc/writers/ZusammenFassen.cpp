@@ -4,13 +4,12 @@
 
 #include "model/members/Holz.h"
 
-#include <cmath>
 #include <cstring>
 #include <utility>
 
-template <class TStueck> CString CZusammenFassen<TStueck>::Name(const TStueck& stueck)
+template <class TStueck> const char* CZusammenFassen<TStueck>::Name(const TStueck& stueck)
 {
-    return stueck.m_pHolz ? stueck.m_pHolz->GetBezeichnung() : CString();
+    return stueck.m_pHolz ? stueck.m_pHolz->GetBezeichnung().GetString() : "";
 }
 
 template <class TStueck> void CZusammenFassen<TStueck>::SetzeNummer(TStueck& stueck, int nNummer) const
@@ -21,14 +20,24 @@ template <class TStueck> void CZusammenFassen<TStueck>::SetzeNummer(TStueck& stu
 
 template <class TStueck> BOOL CZusammenFassen<TStueck>::SindGleich(std::size_t i, std::size_t j) const
 {
+    return GleicheMasse(i, j) && GleicheZeilen(i, j);
+}
+
+template <class TStueck> BOOL CZusammenFassen<TStueck>::GleicheMasse(std::size_t i, std::size_t j) const
+{
     const TStueck& a = m_Stuecke[i];
     const TStueck& b = m_Stuecke[j];
     // The extents in tenths of a millimetre, the lines' scale.
     constexpr double kSkala = 10000.0;
-    if (!Abweichung(a.m_dLaenge * kSkala, b.m_dLaenge * kSkala) ||
-        !Abweichung(a.m_dBreite * kSkala, b.m_dBreite * kSkala) ||
-        !Abweichung(a.m_dHoehe * kSkala, b.m_dHoehe * kSkala) || a.m_Daten.size() != b.m_Daten.size())
-        return FALSE;
+    return Innerhalb(a.m_dLaenge * kSkala, b.m_dLaenge * kSkala) &&
+           Innerhalb(a.m_dBreite * kSkala, b.m_dBreite * kSkala) &&
+           Innerhalb(a.m_dHoehe * kSkala, b.m_dHoehe * kSkala) && a.m_Daten.size() == b.m_Daten.size();
+}
+
+template <class TStueck> BOOL CZusammenFassen<TStueck>::GleicheZeilen(std::size_t i, std::size_t j) const
+{
+    const TStueck& a = m_Stuecke[i];
+    const TStueck& b = m_Stuecke[j];
     for (std::size_t k = 0; k < a.m_Daten.size(); ++k)
     {
         BOOL bGefunden = FALSE;
@@ -42,7 +51,7 @@ template <class TStueck> BOOL CZusammenFassen<TStueck>::SindGleich(std::size_t i
 
 template <class TStueck> BOOL CZusammenFassen<TStueck>::GleicheBezeichnung(std::size_t i, std::size_t j) const
 {
-    return std::strncmp(Name(m_Stuecke[i]).GetString(), Name(m_Stuecke[j]).GetString(), 7) == 0;
+    return std::strncmp(Name(m_Stuecke[i]), Name(m_Stuecke[j]), 7) == 0;
 }
 
 template <class TStueck> void CZusammenFassen<TStueck>::Zusammenfassen(int nModus)
@@ -74,10 +83,9 @@ template <class TStueck> void CZusammenFassen<TStueck>::Sortiere()
                 std::swap(m_Stuecke[i], m_Stuecke[j]);
 }
 
-template <class TStueck>
-int CZusammenFassen<TStueck>::VergleicheNamen(const CString& a, const CString& b) const
+template <class TStueck> int CZusammenFassen<TStueck>::VergleicheNamen(const char* a, const char* b) const
 {
-    return std::strcmp(a.GetString(), b.GetString());
+    return std::strcmp(a, b);
 }
 
 template <class TStueck> void CZusammenFassen<TStueck>::Nummeriere()
@@ -115,20 +123,6 @@ template <class TStueck> void CZusammenFassen<TStueck>::Verarbeite(int nModus)
         Nummeriere();
 }
 
-namespace
-{
-// Whether the fields of two lines from nErstes on lie within each other.
-template <std::size_t N>
-bool Innerhalb(const TMaschinenFelder<N>& a, const TMaschinenFelder<N>& b, std::size_t nErstes,
-               double dToleranz)
-{
-    for (std::size_t n = nErstes; n < N; ++n)
-        if (!(dToleranz > std::abs(static_cast<double>(a.m_Felder[n]) - b.m_Felder[n])))
-            return false;
-    return true;
-}
-} // namespace
-
 CZusammenFassenB160::CZusammenFassenB160(Stuecke& stuecke, int nModus, int nStart)
     : CZusammenFassen(stuecke, nStart)
 {
@@ -140,8 +134,7 @@ BOOL CZusammenFassenB160::ZeilenGleich(const SPLHolzDaten& a, std::size_t k, con
 {
     const SPLDaten& x = a.m_Daten[k];
     const SPLDaten& y = b.m_Daten[l];
-    return x.m_Felder[0] == y.m_Felder[0] && x.m_Felder[1] == y.m_Felder[1] &&
-           Innerhalb(x, y, 2, m_dToleranz);
+    return x.m_Felder[0] == y.m_Felder[0] && x.m_Felder[1] == y.m_Felder[1] && FelderInnerhalb(x, y, 2);
 }
 
 CZusammenFassenMafell::CZusammenFassenMafell(Stuecke& stuecke, int nModus, int nStart)
@@ -155,7 +148,7 @@ BOOL CZusammenFassenMafell::ZeilenGleich(const MafellHolzDaten& a, std::size_t k
 {
     const MafellDaten& x = a.m_Daten[k];
     const MafellDaten& y = b.m_Daten[l];
-    return x.m_Felder[1] == y.m_Felder[1] && Innerhalb(x, y, 0, m_dToleranz);
+    return x.m_Felder[1] == y.m_Felder[1] && FelderInnerhalb(x, y, 0);
 }
 
 CZusammenFassenSchmidler::CZusammenFassenSchmidler(Stuecke& stuecke, int nModus, int nStart)
@@ -170,5 +163,5 @@ BOOL CZusammenFassenSchmidler::ZeilenGleich(const SchmidlerHolzDaten& a, std::si
     const SchmidlerDaten& x = a.m_Daten[k];
     const SchmidlerDaten& y = b.m_Daten[l];
     return x.m_Felder[0] == y.m_Felder[0] && x.m_Felder[1] == y.m_Felder[1] &&
-           x.m_Felder[2] == y.m_Felder[2] && Innerhalb(x, y, 3, m_dToleranz);
+           x.m_Felder[2] == y.m_Felder[2] && FelderInnerhalb(x, y, 3);
 }

@@ -5,11 +5,11 @@
 // machine numbers, in a check-only run their check numbers), so that drawings and lists show them.
 //
 // One class per writer family. A merge is short-lived: the writer makes it on its piece array, the
-// constructor does all the work, the writer takes the last number given (Nummer) back and drops it.
-// It reorders the array, drops lines, sets counts and numbers, and owns nothing.
+// constructor does all the work, the writer takes the last number given (GetNummer) back and drops
+// it. It reorders the array, drops lines, sets counts and numbers, and owns nothing.
 //
-// Two values are within each other when they differ by less than the tolerance: five units of the lines'
-// scale, half a millimetre or half a degree. Two pieces are equal when their extents lie within
+// Two values are within each other when they differ by less than the tolerance: five units of the
+// lines' scale, half a millimetre or half a degree. Two pieces are equal when their extents lie within
 // 0.5 mm, they have as many lines, and every line of the first has an equal line (by the family's
 // line test) somewhere in the second; one line of the second may answer several of the first.
 #pragma once
@@ -46,8 +46,12 @@ protected:
     // Where a piece's number goes on its member: the machine number of its body part.
     virtual void SetzeNummer(TStueck& stueck, int nNummer) const;
 
-    // The pieces i and j are equal (see the file's head).
+    // The pieces i and j are equal (see the file's head): GleicheMasse and GleicheZeilen.
     virtual BOOL SindGleich(std::size_t i, std::size_t j) const;
+    // Their extents lie within 0.5 mm and they have as many lines; every line of i has an equal
+    // line in j.
+    BOOL GleicheMasse(std::size_t i, std::size_t j) const;
+    BOOL GleicheZeilen(std::size_t i, std::size_t j) const;
     // The first seven characters of the two members' names are equal.
     virtual BOOL GleicheBezeichnung(std::size_t i, std::size_t j) const;
     // Every piece not merged yet gets the next number, and every later one equal to it (with modus
@@ -58,7 +62,7 @@ protected:
     virtual void Sortiere();
     // The order of two names: below, at or above 0 as a compares before, equal to or after b, byte
     // by byte.
-    virtual int VergleicheNamen(const CString& a, const CString& b) const;
+    virtual int VergleicheNamen(const char* a, const char* b) const;
     // Every piece not merged gets the next number; nothing is merged.
     virtual void Nummeriere();
     // Within each piece, from the last line to the second, a line equal to an earlier one goes.
@@ -66,9 +70,19 @@ protected:
     virtual void EntferneDoppelte();
 
     // Whether the two values lie within each other (less than the tolerance apart).
-    BOOL Abweichung(double a, double b) const { return m_dToleranz > (a > b ? a - b : b - a); }
-    // The member's name, empty without a member.
-    static CString Name(const TStueck& stueck);
+    BOOL Innerhalb(double a, double b) const { return m_dToleranz > (a > b ? a - b : b - a); }
+    // Whether the fields of two lines from nErstes on lie within each other.
+    template <std::size_t N>
+    BOOL FelderInnerhalb(const TMaschinenFelder<N>& a, const TMaschinenFelder<N>& b,
+                         std::size_t nErstes) const
+    {
+        for (std::size_t n = nErstes; n < N; ++n)
+            if (!Innerhalb(a.m_Felder[n], b.m_Felder[n]))
+                return FALSE;
+        return TRUE;
+    }
+    // The member's name, empty without a member; it lives as long as the member.
+    static const char* Name(const TStueck& stueck);
     // The steps of every family's constructor: sort, drop repeated lines, then merge with the
     // modus, or with modus 0 only number.
     void Verarbeite(int nModus);
@@ -94,11 +108,15 @@ protected:
                       std::size_t l) const override;
     void SetzeNummer(K1HolzDaten& stueck, int nNummer) const override;
     BOOL SindGleich(std::size_t i, std::size_t j) const override;
-    int VergleicheNamen(const CString& a, const CString& b) const override;
+    int VergleicheNamen(const char* a, const char* b) const override;
+    // The merge with the pieces' material texts at hand.
+    void Zusammenfassen(int nModus) override;
 
 private:
     int m_nModus;
     BOOL m_bPruefmodus;
+    // The material text of each piece while the merge runs.
+    std::vector<CString> m_Materialien;
 };
 
 // The Burmek SPL160 and SPL270: the activity and the first value equal, the other six within.
@@ -112,6 +130,7 @@ protected:
                       std::size_t l) const override;
 };
 
+// The SPL270's lines compare as the SPL160's.
 class CZusammenFassenB270 : public CZusammenFassenB160
 {
 public:

@@ -19,7 +19,7 @@ BOOL CZusammenFassenK1::ZeilenGleich(const K1HolzDaten& a, std::size_t k, const 
     if (x.m_nCode != y.m_nCode || x.m_nTyp != y.m_nTyp || x.m_strText != y.m_strText)
         return FALSE;
     for (std::size_t n = 0; n < x.m_Werte.size(); ++n)
-        if (!Abweichung(x.m_Werte[n], y.m_Werte[n]))
+        if (!Innerhalb(x.m_Werte[n], y.m_Werte[n]))
             return FALSE;
     return TRUE;
 }
@@ -34,20 +34,25 @@ void CZusammenFassenK1::SetzeNummer(K1HolzDaten& stueck, int nNummer) const
         stueck.m_pHolz->SetPositionsNummer(nNummer, stueck.m_nTeil);
 }
 
-BOOL CZusammenFassenK1::SindGleich(std::size_t i, std::size_t j) const
+void CZusammenFassenK1::Zusammenfassen(int nModus)
 {
-    const K1HolzDaten& a = m_Stuecke[i];
-    const K1HolzDaten& b = m_Stuecke[j];
-    const CString materialA = a.m_pHolz ? a.m_pHolz->GetMaterialText() : CString();
-    const CString materialB = b.m_pHolz ? b.m_pHolz->GetMaterialText() : CString();
-    return materialA == materialB && CZusammenFassen::SindGleich(i, j);
+    // The material texts are built from the members' patterns: once per piece, in the sorted order.
+    m_Materialien.clear();
+    for (const K1HolzDaten& stueck : m_Stuecke)
+        m_Materialien.push_back(stueck.m_pHolz ? stueck.m_pHolz->GetMaterialText() : CString());
+    CZusammenFassen::Zusammenfassen(nModus);
 }
 
-int CZusammenFassenK1::VergleicheNamen(const CString& a, const CString& b) const
+BOOL CZusammenFassenK1::SindGleich(std::size_t i, std::size_t j) const
+{
+    return GleicheMasse(i, j) && m_Materialien[i] == m_Materialien[j] && GleicheZeilen(i, j);
+}
+
+int CZusammenFassenK1::VergleicheNamen(const char* a, const char* b) const
 {
     // Names of more than seven characters lead with their storey and component ("OG-Pfet-"): unless
     // the pieces are merged by name, they are ordered by what follows.
-    const bool bKuerzen = (m_nModus == 0 || m_nModus == 1) && a.GetLength() > 7 && b.GetLength() > 7;
+    const bool bKuerzen = (m_nModus == 0 || m_nModus == 1) && std::strlen(a) > 7 && std::strlen(b) > 7;
     const std::size_t nAb = bKuerzen ? 8 : 0;
-    return std::strcmp(a.GetString() + nAb, b.GetString() + nAb);
+    return std::strcmp(a + nAb, b + nAb);
 }

@@ -96,9 +96,7 @@ void CMaschinenUebergabe::SchreibeFehlerAbschluss(const CString& text)
     try
     {
         m_pFehlerDatei->WriteString(Kopfzeile() + "\n");
-        m_pFehlerDatei->Flush();
         m_pFehlerDatei->WriteString(text);
-        m_pFehlerDatei->Flush();
     }
     catch (CException* e)
     {

@@ -119,15 +119,19 @@ protected:
         return namen;
     }
 
-    // The purlin "P7": "Purlin", 3.60 × 0.08 × 0.18, C24/S10, on plane 3 of the storey "DG".
+    // The purlin "P7": "Purlin", 3.60 × 0.08 × 0.18, C24/S10, on plane 3 of the storey "DG" (one
+    // plane for all the test's purlins).
     CRefPointer<CHolz> Pfette(const char* name = "P7")
     {
-        m_pDg = new CGeschoss("DG", 2.7, 0.2, 2.5, 2.4);
-        m_pGrund = new CHausGrund(m_pDg);
-        m_pWand = new FWand(m_pGrund, 3);
-        m_pFlaeche = TraegerRechteck(0, 4, 0, 3);
-        m_pFlaeche->SetArt(0, 5);
-        m_pFlaeche->SetKennung(new CTraegerKennung(nullptr, m_pWand));
+        if (!m_pFlaeche)
+        {
+            m_pDg = new CGeschoss("DG", 2.7, 0.2, 2.5, 2.4);
+            m_pGrund = new CHausGrund(m_pDg);
+            m_pWand = new FWand(m_pGrund, 3);
+            m_pFlaeche = TraegerRechteck(0, 4, 0, 3);
+            m_pFlaeche->SetArt(0, 5);
+            m_pFlaeche->SetKennung(new CTraegerKennung(nullptr, m_pWand));
+        }
         CRefPointer<CHolzMuster> pMuster(new CPfette);
         CRefPointer<Dimension> pQuerschnitt(new Dimension);
         pQuerschnitt->Querschnitt = new Datensatz_Querschnitt("KVH 8/18", 0.08, 0.18);
@@ -142,13 +146,11 @@ protected:
         return pHolz;
     }
 
-    // One pass of the pieces (length, width, height) of the member through the writer, numbered on
-    // from nVorher; each piece gets the lines the conversion gives, and those of the list.
-    static void Durchlauf(CHundegger_K1_Uebergabe& k1, CHolz& holz, int nVorher,
-                          const std::vector<std::vector<K1Daten>>& zusatz = {{}})
+    // The pieces (3.60 × 0.08 × 0.18) of the member handed to the writer, each with the lines the
+    // conversion gives and those of its list.
+    static void Stuecke(CHundegger_K1_Uebergabe& k1, CHolz& holz,
+                        const std::vector<std::vector<K1Daten>>& zusatz)
     {
-        k1.m_nHoechsterLauf = nVorher;
-        k1.HolzlaufBeginnen();
         k1.m_pAktuellesHolz = &holz;
         k1.m_nKoerperAnzahl = static_cast<int>(zusatz.size());
         holz.NeueMaschinenListe();
@@ -168,9 +170,22 @@ protected:
         }
         holz.LoescheMaschinenListe();
         k1.m_pAktuellesHolz = nullptr;
+    }
+    // The pass's pieces written and its files closed.
+    static void Schreibe(CHundegger_K1_Uebergabe& k1)
+    {
         k1.Schreiben();
         k1.SchliesseFehlerDatei();
         k1.SchliesseKonvertDatei();
+    }
+    // One pass of the member's pieces, numbered on from nVorher.
+    static void Durchlauf(CHundegger_K1_Uebergabe& k1, CHolz& holz, int nVorher,
+                          const std::vector<std::vector<K1Daten>>& zusatz = {{}})
+    {
+        k1.m_nHoechsterLauf = nVorher;
+        k1.HolzlaufBeginnen();
+        Stuecke(k1, holz, zusatz);
+        Schreibe(k1);
     }
 
     CTestOrdner m_Ordner;
@@ -217,6 +232,35 @@ TEST_F(HundeggerK1, TheSettingsGiveTheWritersFieldsWithThePlacementsAsTheLinesCa
     pruefung->m_bNummerierungslauf = 1;
     ASSERT_TRUE(pruefung->LeseEinstellungen());
     EXPECT_EQ(pruefung->m_nProgrammNummer, 0) << "a check-only run has no program number";
+}
+
+TEST_F(HundeggerK1, ADataFolderThatIsNotThereOrClimbsOutIsRefusedWith11007)
+{
+    std::filesystem::create_directory(Datei("unter"));
+    const struct
+    {
+        CString strOrdner;
+        bool bAngenommen;
+    } faelle[] = {
+        {m_Ordner.Pfad(), true},
+        {"c:\\K1", false},
+        {m_Ordner.Pfad() + "\\fehlt", false},
+        {m_Ordner.Pfad() + "\\unter\\..", false},
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.strOrdner.GetString());
+        const FAntworten antworten;
+        const auto k1 = Schreiber();
+        k1->m_strDatenPfad = fall.strOrdner;
+        EXPECT_EQ(k1->ZielpfadPruefen() != FALSE, fall.bAngenommen);
+        if (fall.bAngenommen)
+            EXPECT_TRUE(FAntworten::Texte().empty());
+        else
+            EXPECT_EQ(FAntworten::Texte(),
+                      std::vector<std::string>{"Destination path " + std::string(fall.strOrdner) +
+                                               " does not exist!\nPlease check path settings."});
+    }
 }
 
 TEST_F(HundeggerK1, TheProgramNumberNamesTheMachineFileAndItsReport)
@@ -363,7 +407,12 @@ TEST_F(HundeggerK1, TheHeaderLineShortensLongNamesAndNamesThePlaneInTheCurrentSt
         ASSERT_TRUE(k1->DateienOeffnen());
         const auto pfette = Pfette(fall.pszName);
         dienste.m_pAktuell = fall.bImGeschoss ? m_pDg.operator CGeschoss*() : nullptr;
-        Durchlauf(*k1, *pfette, 0, std::vector<std::vector<K1Daten>>(static_cast<std::size_t>(fall.nTeile)));
+        // A member of one piece after it: each piece knows its own member's pieces.
+        const CRefPointer<CHolz> einteilig = Pfette("Q1");
+        k1->HolzlaufBeginnen();
+        Stuecke(*k1, *pfette, std::vector<std::vector<K1Daten>>(static_cast<std::size_t>(fall.nTeile)));
+        Stuecke(*k1, *einteilig, {{}});
+        Schreibe(*k1);
         ASSERT_TRUE(k1->Abschliessen());
         const std::string inhalt = m_Ordner.Lies("00001.BVN");
         const std::size_t nZeile = inhalt.find("\r\n") + 2;

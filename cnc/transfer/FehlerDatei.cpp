@@ -79,7 +79,6 @@ void CMaschinenUebergabe::SchreibeFehler(const CString& text, BOOL bAnzeigen)
                                         m_pAktuellesHolz->GetBezeichnung() + "\n");
         }
         m_pFehlerDatei->WriteString(text + "\n");
-        m_pFehlerDatei->Flush();
     }
     catch (CException* e)
     {
@@ -97,9 +96,7 @@ void CMaschinenUebergabe::SchreibeFehlerAbschluss(const CString& text)
     try
     {
         m_pFehlerDatei->WriteString(Kopfzeile() + "\n");
-        m_pFehlerDatei->Flush();
         m_pFehlerDatei->WriteString(text);
-        m_pFehlerDatei->Flush();
     }
     catch (CException* e)
     {

@@ -167,6 +167,7 @@ void CHundegger_K1_Uebergabe::NeuesHolz()
     K1HolzDaten stueck;
     stueck.m_pHolz = static_cast<CHolz*>(m_pAktuellesHolz);
     stueck.m_nTeil = m_nKoerperIndex;
+    stueck.m_nTeile = m_nKoerperAnzahl;
     stueck.m_dBreite = m_dBreite;
     stueck.m_dHoehe = m_dHoehe;
     stueck.m_dLaenge = m_dLaenge;

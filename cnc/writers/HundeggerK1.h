@@ -37,9 +37,11 @@ struct K1Daten
     int GetWert(int n) const { return m_Werte[static_cast<std::size_t>(n - 2)]; }
 };
 
-// One transferred piece with its lines.
+// One transferred piece with its lines, and how many pieces its member's body has (a name
+// carries its piece's index when there are several).
 struct K1HolzDaten : TMaschinenStueck<K1Daten>
 {
+    int m_nTeile = 1;
 };
 
 class CHundegger_K1_Uebergabe : public CMaschinenUebergabe
@@ -57,7 +59,7 @@ public:
     int HolzWerteSpeichern() override;
 
     // ---- The writer interface ----
-    // The data folder exists, or its drive answers; else 11007 and FALSE.
+    // The data folder exists and has no ".." in it; else 11007 and FALSE.
     BOOL ZielpfadPruefen() override;
     // The output name (BestimmeDateiname); type 2 keeps the name as "Dateiname" of the P10 settings.
     BOOL DateienOeffnen() override;
@@ -112,8 +114,6 @@ public:
 
     // ---- What the tests and the merge read ----
     std::vector<K1HolzDaten>& GetK1Hoelzer() { return m_K1Hoelzer; }
-    // The first write that failed, for the user; empty while every line was written.
-    const CString& GetSchreibFehler() const { return m_strSchreibFehler; }
 
     // ---- The writer's settings ----
     CString m_strSchluessel;
@@ -138,8 +138,8 @@ protected:
 private:
     // Whether the program number names a file; 11001 when it does not (above 999 on type 2).
     BOOL NummerVerfuegbar() const;
-    // The line of the pass header, of each line of a piece; FALSE when the first failed write ends
-    // the writing (m_strSchreibFehler).
+    // Lines into the conversion file (the pass header, or a piece's lines at once); FALSE once a
+    // write failed: the first failure, kept in m_strSchreibFehler, ends the writing.
     BOOL SchreibeZeile(const CString& zeile);
     // The piece's lines, or FALSE and a report line when a value does not fit its column.
     BOOL FormeStueck(const K1HolzDaten& stueck, std::vector<CString>& zeilen);

@@ -106,7 +106,7 @@ BOOL CHundegger_K1_Uebergabe::FormeStueck(const K1HolzDaten& stueck, std::vector
 
     // The header line.
     CString name = holz.GetBezeichnung();
-    if (m_nKoerperAnzahl > 1 || stueck.m_nTeil > 1)
+    if (stueck.m_nTeile > 1)
     {
         CString teil;
         teil.Format("/%d", stueck.m_nTeil);

@@ -68,9 +68,10 @@ def house_with_timber(display):
 def machine_settings(session, output, transfer_all):
     inits = os.path.join(session.home, ".config", "Tamrol", "INITS")
     with open(os.path.join(inits, "MASCH.INI"), "w", encoding="cp1252") as f:
-        for machine in ("K1", "P10"):
-            f.write("[Einstellungen %s]\nDatenPfad EKP Programm=%s\\\nAlle übergeben=%d\n" % (machine, output, transfer_all))
-        f.write("Maximale Bearbeitungsbreite=0,05\n")
+        # The P10 section names the collection mode "Bauteil Auswahl".
+        for machine, all_key in (("K1", "Alle übergeben"), ("P10", "Bauteil Auswahl")):
+            f.write("[Einstellungen %s]\nDatenPfad EKP Programm=%s\\\n%s=%d\n" % (machine, output, all_key, transfer_all))
+        f.write("Maximale Bearbeitungsbreite=0.05\n")
 
 
 def editor_script(session):

@@ -251,6 +251,29 @@ TEST_F(K1Konvertierung, EachRecordBecomesItsLineWithItsChecks)
          [] { return Einzeln(Herzkerve(95.0, 30.0)); },
          {{203, 1, 26000, 400, 0, 300, 890, 0, 300, 10, 0, 1000}, kRechterSchnitt, kLinkerSchnitt},
          {"HerzKerve Grundwinkel außerhalb der Toleranzgrenze. Winkel korrigiert.", kRechts, kLinks}},
+        {"a notch's base angle beyond a full turn is taken less 360 degrees",
+         []
+         {
+             auto pKerve = std::make_unique<CMaschinenKerve>(5);
+             pKerve->m_nFlaeche = 1;
+             pKerve->m_nSeite = 5;
+             pKerve->m_dWinkel1 = DegToRad(370.0);
+             pKerve->m_Position = CPunkt(0.5, 0.0, H);
+             pKerve->m_dTiefe = 0.03;
+             pKerve->m_dAuflagebreite = 0.1;
+             return Einzeln(std::move(pKerve));
+         },
+         {{200, -1, 31000, 0, 0, 100, 0, 10, 300, 1000, 0, 0}, kRechterSchnitt, kLinkerSchnitt},
+         {kRechts, kLinks}},
+        {"a hip grinding notch beyond 90 degrees is ground from the other side",
+         []
+         {
+             const Double werte[4] = {Double(0.05), Double(0.01), Double(0.02), Double(1.5)};
+             return Einzeln(std::make_unique<CGratschleifkerve>(2, 1, DegToRad(30.0), DegToRad(120.0), 0.04,
+                                                                0.1, werte));
+         },
+         {{202, 2, 21000, 200, 0, 300, 600, 500, 400, 10, 1000, 0}, kRechterSchnitt, kLinkerSchnitt},
+         {kRechts, kLinks}},
         {"a straight tenon leaning back 10 degrees cuts the far end and is reported",
          [] { return Einzeln(Zapfen(22, 6, -10.0)); },
          {{501, 1, 0, 400, 0, -100, 400, 600, 100, 10, 500, 0}, kLinkerSchnitt},
@@ -263,6 +286,26 @@ TEST_F(K1Konvertierung, EachRecordBecomesItsLineWithItsChecks)
          [] { return Einzeln(Schwalbe(26, 0.01)); },
          {{1701, -1, 36000, 400, 0, 900, 500, 200, 100, 0, 100, 300}, kRechterSchnitt},
          {"Rückschnitt der Schwalbe kann nicht übergeben werden.", kRechts}},
+        {"a dovetail at the start end's face leaning beyond 89 degrees is reported",
+         []
+         {
+             auto pSchwalbe = Schwalbe(46, 0.0);
+             pSchwalbe->m_dWinkel1 = 0.0;
+             return Einzeln(std::move(pSchwalbe));
+         },
+         {{1700, -1, 36000, 400, 0, 0, 500, 200, 100, -900, 100, 300}, kRechterSchnitt},
+         {"Schwalbe Neigungswinkel außerhalb der Toleranzgrenze.", kRechts}},
+        {"a dovetail mortise on the face after its end's face, without depth F",
+         []
+         {
+             auto pSchwalbe = Schwalbe(27, 0.0);
+             pSchwalbe->m_nSeite = 1;
+             pSchwalbe->m_nSchwalbenSeite = 2;
+             pSchwalbe->m_dWert6 = 0.0;
+             return Einzeln(std::move(pSchwalbe));
+         },
+         {{1703, 1, 36000, 0, 0, 0, 500, 200, 100, 0, 0, 300}, kRechterSchnitt, kLinkerSchnitt},
+         {kRechts, kLinks}},
         {"a kind without a row is reported and gives no line",
          [] { return Einzeln(std::make_unique<CMaschinenBearbeitung>(13)); },
          {kRechterSchnitt, kLinkerSchnitt},

@@ -67,11 +67,10 @@ def house_with_timber(display):
 
 def machine_settings(session, output, transfer_all):
     inits = os.path.join(session.home, ".config", "Tamrol", "INITS")
+    # Equal pieces are not merged: each member part is a piece of its own.
     with open(os.path.join(inits, "MASCH.INI"), "w", encoding="cp1252") as f:
-        # The P10 section names the collection mode "Bauteil Auswahl".
-        for machine, all_key in (("K1", "Alle übergeben"), ("P10", "Bauteil Auswahl")):
-            f.write("[Einstellungen %s]\nDatenPfad EKP Programm=%s\\\n%s=%d\n" % (machine, output, all_key, transfer_all))
-        f.write("Maximale Bearbeitungsbreite=0.05\n")
+        f.write("[Einstellungen K1]\nDatenPfad EKP Programm=%s\\\nAlle übergeben=%d\nZusammenfassen=0\n"
+                % (output, transfer_all))
 
 
 def editor_script(session):
@@ -148,7 +147,7 @@ def check_pieces(pieces):
             fail("piece %d has no size line in its columns: %r" % (key, lines))
         count, zero, height, width, length = (int(f) for f in fields)
         # The first house's timber: sections of 4 to 40 cm, members of 30 cm to 15 m (tenths of a mm).
-        if (count < 1 or zero != 0 or not 400 <= height <= 4000 or not 400 <= width <= 4000
+        if (count != 1 or zero != 0 or not 400 <= height <= 4000 or not 400 <= width <= 4000
                 or not 3000 <= length <= 150000):
             fail("piece %d has extents that are no member's: %r" % (key, size))
         for line in lines[2:]:

@@ -606,3 +606,17 @@ TEST(PfannenLage, VergeStepsAreTheDistancesToTheGridLinesAroundTheVerge)
     EXPECT_EQ(pLage->GetFlags(), nFlags);
     EXPECT_FALSE(pLage->SetzeAusrichtungsKante(nullptr));
 }
+
+TEST(PfannenLage, TheFirstVersionHoldsNothingAndAnUnknownOneIsRefused)
+{
+    const CAktuelleProjektVersion version;
+    const CRefPointer<CPfannenLage> pErste = archiv_test::Load<CPfannenLage>(
+        archiv_fassung::AlteFassung<CPfannenLage, CRefObject>(1, [](CArchive&) {}));
+    ASSERT_TRUE(pErste);
+    EXPECT_EQ(pErste->GetFlags(), 0);
+    EXPECT_EQ(pErste->GetSchnittArt(), 2);
+    EXPECT_NEAR(pErste->GetZeilenRichtung().x, 1.0, kTol) << "the rows run level at the eaves angle 0";
+    EXPECT_EQ(archiv_fassung::Ursache<CPfannenLage>(
+                  archiv_fassung::AlteFassung<CPfannenLage, CRefObject>(6, [](CArchive&) {})),
+              CArchiveException::badSchema);
+}

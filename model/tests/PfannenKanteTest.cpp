@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -146,6 +147,17 @@ TEST(PfannenKante, ARebuiltFaceKeepsItsSwitchesWhereItsEdgesCoverTheOldOnes)
     EXPECT_FALSE(KanteAb(*pNeu, 0, 0)->IstAusrichtbar());
     EXPECT_FALSE(KanteAb(*pNeu, 1.5, 0)->IstAusrichtbar());
     EXPECT_TRUE(KanteAb(*pNeu, 4, 3)->IstAusrichtbar());
+
+    // A moved ridge-side edge keeps its role, its neighbours stay verges with their switches.
+    ASSERT_TRUE(pNeu->VerschiebeKante(KanteAb(*pNeu, 4, 3), 0.5));
+    EXPECT_EQ(KanteAb(*pNeu, 4, 3), nullptr) << "the ridge side lies elsewhere now";
+    std::vector<int> typen;
+    const CKurve& kurve = *pNeu->GetKurve(1);
+    for (int i = 1; i <= kurve.GetAnzahlKanten(); ++i)
+        typen.push_back(KindCast<CPfannenKante>(kurve.GetKante(i))->GetTyp());
+    EXPECT_EQ(std::count(typen.begin(), typen.end(), CPfannenKante::kFirstseite), 1);
+    EXPECT_EQ(std::count(typen.begin(), typen.end(), CPfannenKante::kOrtgangLinks), 1);
+    EXPECT_TRUE(KanteAb(*pNeu, 4, 0)->GetFlags() & CPfannenKante::Randpfannen);
 
     // A face one metre narrower leaves a gap along the old eaves and ridge.
     const CRefPointer<CTraegerFlaeche> pSchmaler = Dachflaeche({{0, 0}, {3, 0}, {3, 3}, {0, 3}}, kArten);

@@ -2,9 +2,9 @@
 // roof, and the checks of the edited values.
 #include "model/layers/Lattenschichten.h"
 #include "model/rooflayers/PFDataLage.h"
-#include "platform/base/MessageBox.h"
 #include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/LattungIds.h"
+#include "values/target/DialogUmgebung.h"
 #include "values/target/ValueMap.h"
 #include "values/text/LanguageStrings.h"
 
@@ -143,8 +143,8 @@ int PFDataLage::CheckWert(UINT nItem)
         if ((s_nLetzteWarnung == 0 || s_nLetzteWarnung == nItem) &&
             latten.Teilungsabstand.m_Value < latten.TeilungsAbstand_min.m_Value)
         {
-            MessageBox(nullptr, LoadLanguageString(IDS_LATTUNG_ABSTAND_MIN_GROESSER),
-                       LoadLanguageString(IDS_LATTUNG_TITEL), MB_OK | MB_ICONWARNING | MB_TASKMODAL);
+            CDialogUmgebung::Get().ShowTaskWarning(LoadLanguageString(IDS_LATTUNG_ABSTAND_MIN_GROESSER),
+                                                   LoadLanguageString(IDS_LATTUNG_TITEL));
             s_nLetzteWarnung = nItem;
             return -1;
         }

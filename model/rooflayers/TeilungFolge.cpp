@@ -86,6 +86,7 @@ void CLattenAbschnitt::Serialize(CArchive& ar)
         ar.WriteObject(m_pNaechster);
         return;
     }
+    const CLesen lesen(*this);
     LONG nFlags = 0;
     ar >> nFlags >> m_dVon >> m_dBis >> m_dPosition;
     m_nFlags = nFlags;
@@ -116,6 +117,7 @@ void CPfannenZeile::Serialize(CArchive& ar)
         ar.WriteObject(m_pNaechste);
         return;
     }
+    const CLesen lesen(*this);
     LONG nAnzahl = 0, nFlags = 0;
     ar >> nAnzahl >> nFlags >> m_dVon >> m_dBis >> m_dOben >> m_dUnten;
     m_nAnzahl = nAnzahl;
@@ -242,12 +244,12 @@ CPfannenZeile* CLagenPart::NeuePfannenZeile()
     return p;
 }
 
-double CLagenPart::BerechneLattenZeile(const CPfannenLage& lage, int r)
+double CLagenPart::BerechneLattenZeile(const CPfannenLage& lage, const CLagenTeilung& teilung, int r)
 {
-    const CLagenTeilung* pTeilung = lage.GetTeilung();
+    const CLagenTeilung* pTeilung = &teilung;
     PLZeile* pZeile = Zeile(r);
     const CPfannenFlaeche* pFlaeche = m_pFlaeche;
-    if (!pTeilung || !pZeile || !pFlaeche)
+    if (!pZeile || !pFlaeche)
         return 0.0;
     double u0 = 0.0, v = 0.0;
     const int k = pTeilung->GetZeile(r + 1, u0, v, nullptr);
@@ -330,11 +332,12 @@ BOOL CLagenPart::MarkiereBand(PLZeile& zeile, double lo, double hi)
     return bBeruehrt;
 }
 
-void CLagenPart::BerechneRandpfannen(const CPfannenLage& lage, CLagenResult& ergebnis)
+void CLagenPart::BerechneRandpfannen(const CPfannenLage& lage, const CLagenTeilung& teilung,
+                                     CLagenResult& ergebnis)
 {
-    const CLagenTeilung* pTeilung = lage.GetTeilung();
+    const CLagenTeilung* pTeilung = &teilung;
     CPfannenFlaeche* pFlaeche = m_pFlaeche;
-    if (!pTeilung || !pFlaeche || !(lage.GetPfannenBreite() > 2.0 * Tol()))
+    if (!pFlaeche || !(lage.GetPfannenBreite() > 2.0 * Tol()))
         return;
     const double F = lage.GetLaengenfaktorLatten();
     for (int n = pFlaeche->GetAnzahlKanten() - 1; n >= 0; --n)
@@ -387,12 +390,13 @@ void CLagenPart::BerechneRandpfannen(const CPfannenLage& lage, CLagenResult& erg
     }
 }
 
-void CLagenPart::BerechnePfannenZeile(const CPfannenLage& lage, int r, CLagenResult& ergebnis)
+void CLagenPart::BerechnePfannenZeile(const CPfannenLage& lage, const CLagenTeilung& teilung, int r,
+                                      CLagenResult& ergebnis)
 {
-    const CLagenTeilung* pTeilung = lage.GetTeilung();
+    const CLagenTeilung* pTeilung = &teilung;
     PLZeile* pZeile = Zeile(r);
     const double w = lage.GetPfannenBreite() / lage.GetLaengenfaktorLatten();
-    if (!pTeilung || !pZeile || !(w > 2.0 * Tol()))
+    if (!pZeile || !(w > 2.0 * Tol()))
         return;
     const double half = lage.HatHalbePfannen() ? w / 2.0 : 0.0;
     const double G = half > 0.0 ? half : w;
@@ -548,6 +552,7 @@ void CLagenPart::Serialize(CArchive& ar)
         ar.WriteObject(m_pNaechster);
         return;
     }
+    const CLesen lesen(*this);
     ar >> m_pFlaeche;
     LONG nZeilen = 0;
     ar >> nZeilen;
@@ -631,7 +636,7 @@ void CTeilungFolge::BerechneLattung(CPfannenLage& lage)
             pPart->SetzeZeilen(n);
         double dPart = 0.0;
         for (int r = 0; r < n; ++r)
-            dPart += pPart->BerechneLattenZeile(lage, r);
+            dPart += pPart->BerechneLattenZeile(lage, *pTeilung, r);
         bool bLatten = false;
         for (int r = 1; r <= n && !bLatten; ++r)
             bLatten = pPart->GetLatten(r) != nullptr;
@@ -650,30 +655,31 @@ void CTeilungFolge::BerechneEindeckung(CPfannenLage& lage)
     m_Ergebnis.m_nLueftung = 0;
     const CRefObjectArray<CObjPunkt>& lueftung = lage.GetLueftungsziegel();
     const CLagenTeilung* pTeilung = lage.GetTeilung();
+    if (!pTeilung)
+        return;
     for (CLagenPart* pPart = this; pPart; pPart = pPart->m_pNaechster)
     {
         if (pPart->m_nZeilen < 1)
             continue;
         pPart->SetzeZeilen(0);
-        pPart->BerechneRandpfannen(lage, m_Ergebnis);
+        pPart->BerechneRandpfannen(lage, *pTeilung, m_Ergebnis);
         for (int r = 0; r < pPart->m_nZeilen; ++r)
         {
-            pPart->BerechnePfannenZeile(lage, r, m_Ergebnis);
+            pPart->BerechnePfannenZeile(lage, *pTeilung, r, m_Ergebnis);
             pPart->FuegeLattenZusammen(r);
         }
         pPart->LoescheReserve();
         // Each ventilation tile replaces an entire tile of the part whose runs hold it, once.
-        if (pTeilung)
-            for (int i = 0; i < lueftung.GetSize(); ++i)
-                if (const CObjPunkt* pPunkt = lueftung.GetAt(i))
+        for (int i = 0; i < lueftung.GetSize(); ++i)
+            if (const CObjPunkt* pPunkt = lueftung.GetAt(i))
+            {
+                const int nZeile = std::abs(pTeilung->GetZeilenIndex(*pPunkt, nullptr, nullptr)) + 1;
+                if (pPart->FindePfannenZeile(nZeile, pTeilung->GetU(*pPunkt)))
                 {
-                    const int nZeile = std::abs(pTeilung->GetZeilenIndex(*pPunkt, nullptr, nullptr)) + 1;
-                    if (pPart->FindePfannenZeile(nZeile, pTeilung->GetU(*pPunkt)))
-                    {
-                        --m_Ergebnis.m_nGanze;
-                        ++m_Ergebnis.m_nLueftung;
-                    }
+                    --m_Ergebnis.m_nGanze;
+                    ++m_Ergebnis.m_nLueftung;
                 }
+            }
     }
 }
 

@@ -19,15 +19,29 @@
 #include <memory>
 #include <vector>
 
+class CLagenTeilung;
 class CPfannenFlaeche;
 class CPfannenLage;
 
-// The base of the layout's owned objects: it knows whether an owner took it, so that a damaged
-// file naming one object twice is refused instead of giving it two owners.
+// The base of the layout's owned objects: it knows whether an owner took it and whether it is being
+// read, so that a damaged file naming one object twice, or an object inside itself, is refused
+// instead of giving it two owners or a cycle.
 class CLagenObjekt : public CObject
 {
 public:
     bool m_bHatBesitzer = false;
+    bool m_bImLesen = false;
+
+protected:
+    // Marks the object as being read while it lives.
+    struct CLesen
+    {
+        explicit CLesen(CLagenObjekt& objekt) : m_objekt(objekt) { m_objekt.m_bImLesen = true; }
+        ~CLesen() { m_objekt.m_bImLesen = false; }
+        CLesen(const CLesen&) = delete;
+        CLesen& operator=(const CLesen&) = delete;
+        CLagenObjekt& m_objekt;
+    };
 };
 
 // The next stored object as a T nobody owns yet, now owned by the caller; null for the null tag.
@@ -38,7 +52,7 @@ template <class T> T* LeseEigenes(CArchive& ar)
     if (!pObjekt)
         return nullptr;
     T* pTyped = dynamic_cast<T*>(pObjekt);
-    if (!pTyped || pTyped->m_bHatBesitzer)
+    if (!pTyped || pTyped->m_bHatBesitzer || pTyped->m_bImLesen)
         AfxThrowArchiveException(CArchiveException::badClass);
     pTyped->m_bHatBesitzer = true;
     return pTyped;
@@ -149,14 +163,17 @@ public:
     void LoescheZeilen();
     void LoescheReserve();
 
-    // The three steps of the passes, each answering what it added.
-    double BerechneLattenZeile(const CPfannenLage& lage, int r);
-    void BerechneRandpfannen(const CPfannenLage& lage, CLagenResult& ergebnis);
-    void BerechnePfannenZeile(const CPfannenLage& lage, int r, CLagenResult& ergebnis);
+    // The three steps of the passes on the course's division (r counted from 0): the row's lath
+    // sections (answering their length), the verge tiles, the tile runs of a row.
+    double BerechneLattenZeile(const CPfannenLage& lage, const CLagenTeilung& teilung, int r);
+    void BerechneRandpfannen(const CPfannenLage& lage, const CLagenTeilung& teilung, CLagenResult& ergebnis);
+    void BerechnePfannenZeile(const CPfannenLage& lage, const CLagenTeilung& teilung, int r,
+                              CLagenResult& ergebnis);
     // Joins the row's sections again after the tile pass.
     void FuegeLattenZusammen(int r);
 
     // Rows counted from 1; null outside 1..row count.
+    PLZeile* GetZeile(int i) const { return Zeile(i - 1); }
     CLattenAbschnitt* GetLatten(int i) const;
     CPfannenZeile* GetPfannen(int i) const;
     CLattenAbschnitt* FindeLatte(int i, double u) const;

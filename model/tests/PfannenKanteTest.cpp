@@ -2,7 +2,7 @@
 // rebuilt with other edges takes the switches over.
 #include "model/rooflayers/PfannenFlaeche.h"
 
-#include "model/tests/TraegerTestHilfen.h"
+#include "model/tests/PfannenTestHilfen.h"
 
 #include "geometry/Parameter.h"
 #include "geometry/booleans/KantenFlaeche.h"
@@ -17,44 +17,9 @@ namespace pfannen_kante_test
 {
 namespace
 {
-constexpr double kNeigung = 0.6;
-
-// A roof plane of 4 × 3 in plan rising along +y, with the corners given in plan (x, y); the edges
-// from each corner get the carrier kinds in turn.
-CRefPointer<CTraegerFlaeche> Dachflaeche(const std::vector<CPunkt2D>& ecken, const std::vector<int>& arten)
-{
-    std::vector<CPunkt> punkte;
-    for (const CPunkt2D& p : ecken)
-        punkte.emplace_back(p.x, p.y, p.y * std::tan(kNeigung));
-    CRefPointer<CTraegerFlaeche> pFlaeche = TraegerVieleck(punkte);
-    const CKurve& kurve = *pFlaeche->GetKurve(1);
-    for (int i = 1; i <= kurve.GetAnzahlKanten(); ++i)
-        static_cast<CTraegerKante*>(kurve.GetKante(i))->SetArt(arten[static_cast<size_t>(i - 1)]);
-    return pFlaeche;
-}
-
-// The tile face of the carrier plane, on the given tile-edge set.
-CRefPointer<CPfannenFlaeche> Pfannenflaeche(const CTraegerFlaeche& traeger, CGeoSet* pSet)
-{
-    KantenFlaeche rand;
-    EXPECT_TRUE(traeger.GetKantenFlaeche(rand));
-    CRefPointer<CPfannenFlaeche> pFlaeche(new CPfannenFlaeche(0.0, pSet));
-    EXPECT_TRUE(SetzePlanRand(*pFlaeche, rand));
-    return pFlaeche;
-}
-
-// The tile edge of the face's outline that starts at the plan point.
-CPfannenKante* KanteAb(const CPfannenFlaeche& flaeche, double x, double y)
-{
-    const CKurve& kurve = *flaeche.GetKurve(1);
-    for (int i = 1; i <= kurve.GetAnzahlKanten(); ++i)
-    {
-        const CObjPunkt& p = *kurve.GetKante(i)->GetAnfangsPunkt(&kurve);
-        if (std::abs(p.x - x) < 1e-9 && std::abs(p.y - y) < 1e-9)
-            return KindCast<CPfannenKante>(kurve.GetKante(i));
-    }
-    return nullptr;
-}
+using pfannen_test::Dachflaeche;
+using pfannen_test::KanteAb;
+using pfannen_test::Pfannenflaeche;
 
 const std::vector<CPunkt2D> kRechteck = {{0, 0}, {4, 0}, {4, 3}, {0, 3}};
 const std::vector<int> kArten = {CTraegerKante::kTraufe, CTraegerKante::kOrtgang, CTraegerKante::kNachbar,

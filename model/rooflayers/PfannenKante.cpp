@@ -247,8 +247,12 @@ void CPfannenKante::UebernimmAttribute(CRefObjectArray<CObjKante>& kanten)
 
 void CPfannenKante::GibAttributeWeiter(CObjKante* pAndere)
 {
+    // The kernel hands on to the edges that replace this one when a boundary edge is moved: its
+    // neighbours stay on their lines, the moved edge itself runs parallel beside its old line, and
+    // keeps its role so that it can be moved again.
     auto* pPfanne = KindCast<CPfannenKante>(pAndere);
-    if (pPfanne && pPfanne != this && pPfanne->IsKollinear(*this))
+    if (pPfanne && pPfanne != this && pPfanne->IsParallel(*this) &&
+        pPfanne->GetRichtung().Skalarprodukt(GetRichtung()) > 0.0)
         pPfanne->UebernimmDaten(*this);
 }
 

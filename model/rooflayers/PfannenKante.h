@@ -75,7 +75,7 @@ public:
     // Source lists holding a carrier edge classify the edge; a merged run hands on the data of its
     // first tile edge.
     void UebernimmAttribute(CRefObjectArray<CObjKante>& kanten) override;
-    // Another tile edge on the same line takes this edge's data.
+    // Another tile edge parallel to this one, running the same way, takes this edge's data.
     void GibAttributeWeiter(CObjKante* pAndere) override;
     // Every piece takes this edge's data.
     BOOL Teile(int n, CSchnittpunkt* pErster, const CPunkt& P, const CPunkt& Y,

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -112,9 +113,55 @@ TEST(PfannenKante, ARebuiltFaceKeepsItsSwitchesWhereItsEdgesCoverTheOldOnes)
     EXPECT_FALSE(KanteAb(*pNeu, 1.5, 0)->IstAusrichtbar());
     EXPECT_TRUE(KanteAb(*pNeu, 4, 3)->IstAusrichtbar());
 
+    // A moved ridge-side edge keeps its role, its neighbours stay verges with their switches.
+    ASSERT_TRUE(pNeu->VerschiebeKante(KanteAb(*pNeu, 4, 3), 0.5));
+    EXPECT_EQ(KanteAb(*pNeu, 4, 3), nullptr) << "the ridge side lies elsewhere now";
+    std::vector<int> typen;
+    const CKurve& kurve = *pNeu->GetKurve(1);
+    for (int i = 1; i <= kurve.GetAnzahlKanten(); ++i)
+        typen.push_back(KindCast<CPfannenKante>(kurve.GetKante(i))->GetTyp());
+    EXPECT_EQ(std::count(typen.begin(), typen.end(), CPfannenKante::kFirstseite), 1);
+    EXPECT_EQ(std::count(typen.begin(), typen.end(), CPfannenKante::kOrtgangLinks), 1);
+    EXPECT_TRUE(KanteAb(*pNeu, 4, 0)->GetFlags() & CPfannenKante::Randpfannen);
+
     // A face one metre narrower leaves a gap along the old eaves and ridge.
     const CRefPointer<CTraegerFlaeche> pSchmaler = Dachflaeche({{0, 0}, {3, 0}, {3, 3}, {0, 3}}, kArten);
     const CRefPointer<CPfannenFlaeche> pKurz = Pfannenflaeche(*pSchmaler, nullptr);
     EXPECT_TRUE(pKurz->UebernehmeKantenDaten(*pAlt));
+}
+} // namespace pfannen_kante_test
+
+namespace pfannen_kante_test
+{
+TEST(PfannenKante, ALineCutsTheFaceIntoSortedCrossings)
+{
+    const CRefPointer<CTraegerFlaeche> pTraeger = Dachflaeche(kRechteck, kArten);
+    const CRefPointer<CPfannenFlaeche> pFlaeche = Pfannenflaeche(*pTraeger, nullptr);
+    const CPfannenKante* pTraufe = KanteAb(*pFlaeche, 0, 0);
+    const CPfannenKante* pRechts = KanteAb(*pFlaeche, 4, 0);
+    const CPfannenKante* pFirst = KanteAb(*pFlaeche, 4, 3);
+    const CPfannenKante* pLinks = KanteAb(*pFlaeche, 0, 3);
+    const struct
+    {
+        const char* pszFall;
+        CPunkt von, bis;
+        std::vector<std::pair<double, const CPfannenKante*>> erwartet;
+    } faelle[] = {
+        {"across, along the level lines", {-1, 1.5, 0}, {5, 1.5, 0}, {{0.0, pLinks}, {4.0, pRechts}}},
+        {"up the slope", {2, -1, 0}, {2, 5, 0}, {{0.0, pTraufe}, {3.0, pFirst}}},
+        {"along the eaves: the edge's two ends", {-1, 0, 0}, {5, 0, 0}, {{0.0, pTraufe}, {4.0, pTraufe}}},
+        {"touching a corner only", {4, 0, 0}, {5, 1, 0}, {}},
+    };
+    for (const auto& fall : faelle)
+    {
+        CPfannenFlaeche::CSchnittEntry* pListe = new CPfannenFlaeche::CSchnittEntry(9.0, nullptr);
+        const CKante linie(fall.von, fall.bis);
+        EXPECT_EQ(pFlaeche->Schneide(linie, pListe), !fall.erwartet.empty()) << fall.pszFall;
+        std::vector<std::pair<double, const CPfannenKante*>> ist;
+        for (const CPfannenFlaeche::CSchnittEntry* p = pListe; p; p = p->m_pNext)
+            ist.emplace_back(std::round(p->m_dParameter * 1e9) / 1e9, p->m_pKante);
+        EXPECT_EQ(ist, fall.erwartet) << fall.pszFall;
+        delete pListe;
+    }
 }
 } // namespace pfannen_kante_test

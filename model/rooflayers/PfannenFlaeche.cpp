@@ -142,8 +142,9 @@ BOOL UebertrageKantenDaten(const CKurve& neu, const CKurve& alt, double dDelta, 
     }
     catch (...)
     {
-        // The walk ends; what it found so far stands.
+        // A walk that broke off cannot vouch that the old switches are all covered.
         DropCaughtException("Fehler in CPfannenFlaeche::UebertrageKantenDaten");
+        bGeaendert = TRUE;
     }
     return bGeaendert;
 }

@@ -247,6 +247,12 @@ TEST_F(StandardDachHoelzer, TheRidgePurlinKeepsItsCleatsThroughEveryRecalculatio
             const CTraegerFlaeche* pFlaeche = pTeilung->GetTraegerFlaeche();
             ASSERT_NE(pFlaeche, nullptr) << "the cleats' tie plane";
             EXPECT_EQ(pFlaeche->GetArt(), CTraegerFlaeche::kArtZangen);
+            EXPECT_EQ(pFlaeche->GetKennungsObjekt(), static_cast<const CKennungsObject*>(pTeilung)) << "the tie plane's own identity";
+            int nHoelzer = 0;
+            for (POSITION pos = pTeilung->GetPositionen().GetHeadPosition(); pos;)
+                if (const CTeilungsPosition* pPosition = pTeilung->GetPositionen().GetNext(pos))
+                    nHoelzer += pPosition->GetHolzAnzahl();
+            EXPECT_GT(nHoelzer, 0) << "the cleats have their members";
         }
         erstes_haus::KompletteNeuberechnung(*m_pFrame);
     }

@@ -430,9 +430,6 @@ BOOL CZangenTeilung::ErzeugeTraegerFlaeche(CTraegerMultiPlane& koerper)
     }
     if (pAlt && pAlt != pNeu)
         koerper.RemoveFlaeche(pAlt);
-    // The division is its plane's identity: the plane gets a set of its own, apart from the roof
-    // plane it was made from.
-    pNeu->SetKennungsObjekt(this);
     SetTraegerFlaeche(pNeu);
     SetUrsprung(pNeu->GetBezugspunkt());
     SetRichtung(m_pBezugsFlaeche->GetRichtungsvektor());

@@ -24,6 +24,9 @@ class CBasePosition;
 class CFachwerkKennung;
 class CFlaeche;
 class CFlaechenPosition;
+class CGraphObjArray;
+class CKennungsObject;
+class CWandFenster;
 class CKantenPosition;
 class CKonstruktionsDachflaechenDialogTyp;
 class CTeilungsBasis;
@@ -303,8 +306,30 @@ public:
     // The member switches of the studs, window, cheek rail, verge nog and head plate pages: 40265,
     // 40311, 40620, 40300, 40621.
     Int m_HolzSchalter[5];
-    // The member values 40241 to 40258: widths, heights and placements.
-    Double m_Holzwerte[18];
+    // The member values 40241 to 40258: widths, heights and placements, by their index.
+    enum Holzwert
+    {
+        kPfostenBreite = 0, // 40241, studs
+        kPfostenHoehe,      // 40242
+        kBruestungBreite,   // 40243, the window's railing
+        kBruestungHoehe,    // 40244
+        kSchwelleBreite,    // 40245, bottom plate
+        kSchwelleHoehe,     // 40246
+        kSchwelleLage,      // 40247, the foot level above the storey
+        kFensterOben,       // 40248, the window's top
+        kSturzBreite,       // 40249, the window's lintel
+        kSturzHoehe,        // 40250
+        kRaehmBreite,       // 40251, head plates and cheek rails
+        kRaehmHoehe,        // 40252
+        kOrtgangBreite,     // 40253, verge nogs
+        kOrtgangHoehe,      // 40254
+        kOrtgangLage,       // 40255
+        kPfetteBreite,      // 40256, the dormer purlin in the main roof
+        kPfetteHoehe,       // 40257
+        kPfetteLage,        // 40258
+        kAnzahlHolzwerte
+    };
+    Double m_Holzwerte[kAnzahlHolzwerte];
     // The fixed-rafter switches 40259, 40625 and 40626.
     Int m_FestSparren[3];
     // The offsets for the DDS export, 40448, 40449, 40450.
@@ -361,7 +386,7 @@ public:
     CRefObjectArray<CKantenPosition> m_OrtgangriegelLinks;
     CRefObjectArray<CKantenPosition> m_OrtgangriegelRechts;
     CPtr<CFlaechenPosition> m_pPositionPfette;
-    // The front wall's window; the window of a file of versions 5 to 12.
+    // The front wall's window (a CWandFenster); the window of a file of versions 5 to 12.
     CPtr<CAuswechslung> m_pFenster;
     CPtr<CAuswechslung> m_pAltFenster;
     // Derived from them.
@@ -391,19 +416,69 @@ public:
     // roof body or intersection the null-pointer exception.
     void BerechneGaupenDach(BOOL bNeu);
 
-    // What the dormer subsystem updates after the roof intersection (nothing here): its sides,
-    // purlins, walls, valley boards and arcs, and the wall planes of the curved kinds built into
-    // the carrier body.
+    // What the dormer updates after the roof intersection: its sides (nothing here), its timber
+    // (Update_Hoelzer), its walls (the wall planes, then their layers and members) and, for the
+    // curved kinds, its valley boards (GaupenHolzAbgleich.cpp, GaupenWandflaechen.cpp).
     virtual void AktualisiereSeiten() {}
-    virtual void AktualisierePfetten() {}
-    virtual void AktualisiereWaende() {}
-    virtual void AktualisiereKehlbohlen() {}
+    virtual void AktualisierePfetten() { Update_Hoelzer(); }
+    virtual void AktualisiereWaende();
+    virtual void AktualisiereKehlbohlen();
     // The curved kinds' front face and penetration body, built anew (GaupenBogen.cpp).
     virtual void AktualisiereBoegen();
     // The curved kinds' front wall plane into the carrier body of the walls (GaupenBogen.cpp).
     virtual void KonstruiereBogenWaende(CTraegerMultiPlane& koerper);
     // The dormer's own position among the members; none until the dormer subsystem gives it one.
     virtual CBasePosition* GetPosition() const { return nullptr; }
+
+    // ---- The dormer's walls (model/computation/dormers/GaupenWandflaechen.cpp) ----
+    // The wall step: the layer build-ups of the sides (those of 40531, 40532, 40533 with HRB on,
+    // else none), then the front (Wand_vorne) and the cheeks (Wand_links, Wand_rechts; not for the
+    // kinds 3 and 7 nor with widths that differ), each a wall carrier plane of kind 5 with its
+    // layer planes 14 and 15, handed to the computation under the side's framing identity. A
+    // wall that fails is logged and listed in the computation's report; the next one is built.
+    // Nothing without a building carrier body.
+    void ErzeugeWandflaechen();
+    // The wall plane of side 1, 4 or 2 (the first carrier plane filed under its framing identity);
+    // null for another side or while the wall has none.
+    CTraegerFlaeche* GetWandTraegerFlaeche(int nSeite) const;
+    // The framing identity of side 1, 4 or 2; null for another side.
+    CFachwerkKennung* GetFachwerkKennung(int nSeite) const;
+    // The outline of the front wall and of the cheek of side 4 or 2 in the building, with the
+    // reference point; empty when the kind or the roof planes give none.
+    std::vector<CPunkt> FrontwandUmriss(CPunkt& bezug) const;
+    std::vector<CPunkt> BackenwandUmriss(int nSeite, CPunkt& bezug) const;
+    // The roof-to-wall distance of the side moves the plane's upper edges (divided by the cosine of
+    // the side's roof pitch: sides 4 and 2 of the gable family, side 1 of the shed family); then
+    // the members at the house side cut it: the plane is replaced by the largest piece.
+    void WandAbstandAnwenden(CRefPointer<CTraegerFlaeche>& pFlaeche, int nSeite) const;
+    // Marks the divisions of sides 1, 4 and 2, the stud division and the purlin position for the
+    // computation.
+    void WandflaechenNeuBerechnen();
+
+    // ---- The dormer's timber (model/computation/dormers/GaupenHoelzer.cpp,
+    // GaupenHolzAbgleich.cpp) ----
+    // The values into the side definitions and divisions, then the members: the dormer purlin and
+    // the wall members. A failure is logged and listed in the computation's report.
+    void Update_Hoelzer();
+    // The wall layers' first thickness from the member values, then the wall members in the order
+    // head plate, bottom plate, studs, window (front), verge nog and cheek rail (side 4, then side
+    // 2). Nothing with HRB on.
+    void AktualisiereWandflaechen();
+    // The members' cross-sections back into the dormer's values: a value that differs by more than
+    // the tolerance is taken with state 1; a member that is missing leaves its values untouched.
+    void UebernehmeHolzwerte();
+    // Removes every member position the dormer placed and its window.
+    void LoescheHoelzer();
+    // The dormer purlin in the main roof (not kind 3); removed when it cannot be placed.
+    void SetzeGaupenpfette();
+    // A cheek's plane whose first verge nog lies below it (40255 negative): its planes holding
+    // that nog's edge get the edge moved by 40255.
+    void KappeBackenwand(CKennungsObject& wand) const;
+    // The front wall's section in the frame of the roof plane under the dormer (x like 40171, y
+    // the height), for the dormer's side drawing.
+    void FrontSchnittLinien(CGraphObjArray& linien) const;
+    // The window of the front wall, null for none.
+    CWandFenster* GetWandFenster() const;
 
     // ---- The curved kinds' front and their penetration of the main roof (GaupenBogen.cpp) ----
     // The frame of the roof plane under the dormer: x along its eaves from their origin, y square

@@ -7,10 +7,16 @@
 
 CString CTamrolMakroDienste::FrageDateiName(BOOL bOeffnen, UINT nTitel, UINT nFilter, const CString& strOrdner)
 {
+    return FrageDateiNamen(bOeffnen, nTitel, {nFilter}, strOrdner);
+}
+
+CString CTamrolMakroDienste::FrageDateiNamen(BOOL bOeffnen, UINT nTitel, const std::vector<UINT>& filter,
+                                             const CString& strOrdner)
+{
     CIODialog dialog(bOeffnen, nTitel, 0, strOrdner.IsEmpty() ? nullptr : static_cast<LPCTSTR>(strOrdner), nullptr,
                      AfxGetMainWnd());
     dialog.SetCheckOptions(TRUE, FALSE);
-    dialog.SetFileTypes(TRUE, {nFilter});
+    dialog.SetFileTypes(TRUE, filter);
     return dialog.DoModal() == IDOK ? dialog.GetPathName() : CString();
 }
 

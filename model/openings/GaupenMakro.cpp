@@ -72,7 +72,7 @@ void CGaupenMakro::LoadMakro(CArchive& ar)
     m_pGaupe->LoadMakro(ar, &m_dBezugshoehe);
 }
 
-BOOL LadeGaupenMakro(const CString& strPfad, CGaupe& gaupe, double& dBezugshoehe)
+BOOL LiesGaupenMakroDatei(const CString& strPfad, CGaupe& gaupe, double& dBezugshoehe)
 {
     CRefPointer<CGaupenMakro> pDatei(new CGaupenMakro(gaupe));
     const int typen[] = {CMakro::kGaupenDatei};

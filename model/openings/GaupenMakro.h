@@ -33,4 +33,4 @@ private:
 // Reads the macro file at the path onto the dormer, which must sit on its roof plane; the
 // reference height is the roof height under the profile position read. FALSE for a file that
 // cannot be read, is no dormer macro or is damaged in any way; never raises.
-BOOL LadeGaupenMakro(const CString& strPfad, CGaupe& gaupe, double& dBezugshoehe);
+BOOL LiesGaupenMakroDatei(const CString& strPfad, CGaupe& gaupe, double& dBezugshoehe);

@@ -295,21 +295,21 @@ TEST_F(GaupenMakro, AMacroFileIsReadWholeOrNotAtAll)
 
     CGaupe& neu = NeueGaupe();
     double dBezug = 0.0;
-    ASSERT_TRUE(LadeGaupenMakro(pfad, neu, dBezug));
+    ASSERT_TRUE(LiesGaupenMakroDatei(pfad, neu, dBezug));
     EXPECT_NEAR(neu.m_Hoehe.m_Value, h + 1.5, 1e-12);
     const CString kurzPfad = (std::filesystem::path(ordner.Path()) / "kurz.tgf").string().c_str();
     CGaupe& kurz = NeueGaupe();
     for (std::size_t n = 0; n < datei.size(); n += n < CDBHeader::kFileSize ? 37 : 1)
     {
         std::ofstream(static_cast<const char*>(kurzPfad), std::ios::binary) << datei.substr(0, n);
-        EXPECT_FALSE(LadeGaupenMakro(kurzPfad, kurz, dBezug)) << n << " bytes";
+        EXPECT_FALSE(LiesGaupenMakroDatei(kurzPfad, kurz, dBezug)) << n << " bytes";
     }
     Bytes fremd = datei;
     CDBHeader fenster;
     fenster.InitForWrite(0, CMakro::kFensterMakro);
     fremd.replace(0, CDBHeader::kSize, reinterpret_cast<const char*>(fenster.GetBytes()), CDBHeader::kSize);
     std::ofstream(static_cast<const char*>(kurzPfad), std::ios::binary) << fremd;
-    EXPECT_FALSE(LadeGaupenMakro(kurzPfad, kurz, dBezug)) << "a window macro";
+    EXPECT_FALSE(LiesGaupenMakroDatei(kurzPfad, kurz, dBezug)) << "a window macro";
 }
 
 TEST_F(GaupenMakro, AMovedDormerTakesTheRoofsRiseAndADuplicateIsTheSameDormer)

@@ -141,3 +141,27 @@
 #define IDS_GAUPE_POSITION_STATUS 10044
 #define IDS_GAUPE_POSITIONIEREN 9045
 #define IDS_GAUPE_NICHT_POSITIONIERBAR 9046
+// A negative width, distance or number of copies typed into the position dialog.
+#define IDS_GAUPE_POSITION_NEGATIV 9053
+
+// ---- The dormer sheet's macro commands and their tools: save the picked dormer, load a macro onto a
+// picked roof plane (the roof-plane pick asks for the file) or the last macro again, and the drag
+// that places the loaded dormer
+#define ID_GAUPE_MAKRO_SPEICHERN 33971
+#define ID_GAUPE_MAKRO_LADEN 33972
+#define ID_GAUPE_MAKRO_WIEDERHOLEN 33976
+#define ID_WZ_GAUPE_MAKRO_GAUPE 33970
+#define ID_WZ_GAUPE_MAKRO_DACHFLAECHE 33977
+#define ID_WZ_GAUPE_POSITION 33981
+
+// ---- The position dialog of a dormer loaded from a macro
+#define IDD_GAUPE_POSITION 187
+#define IDC_GAUPENPOS_LAENGS 1510
+#define IDC_GAUPENPOS_PROFIL 1513
+#define IDC_GAUPENPOS_BREITE 1516
+#define IDC_GAUPENPOS_ANZAHL 1518
+#define IDC_GAUPENPOS_ABSTAND 1519
+#define IDC_GAUPENPOS_MITTE 1520
+#define IDC_GAUPENPOS_OBERKANTE_HALTEN 1523
+#define IDC_GAUPENPOS_OBERKANTE 1524
+#define IDC_GAUPENPOS_OBERKANTE_TEXT 1526

@@ -15,7 +15,8 @@ CString CTamrolMakroDienste::FrageDateiNamen(BOOL bOeffnen, UINT nTitel, const s
 {
     CIODialog dialog(bOeffnen, nTitel, 0, strOrdner.IsEmpty() ? nullptr : static_cast<LPCTSTR>(strOrdner), nullptr,
                      AfxGetMainWnd());
-    dialog.SetCheckOptions(TRUE, FALSE);
+    // A file opened among several types may be of any of them, whose patterns name no one extension.
+    dialog.SetCheckOptions(!bOeffnen || filter.size() == 1, FALSE);
     dialog.SetFileTypes(TRUE, filter);
     return dialog.DoModal() == IDOK ? dialog.GetPathName() : CString();
 }

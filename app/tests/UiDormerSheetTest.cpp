@@ -37,6 +37,7 @@
 #include "platform/tests/ScratchFolder.h"
 #include "sheets/tools/WZAuswahl.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/MessageIds.h"
 #include "values/ValueSettings.h"
 #include "values/target/DialogMapper5.h"
@@ -571,6 +572,40 @@ TEST_F(UiDormerSheet, ARidgeDormerSavedAsAMacroIsLoadedDraggedAndPlacedWithACopy
     EXPECT_NEAR(pKopie->m_Hoehenversatz.m_Value, pErste->m_Hoehenversatz.m_Value, 1e-9);
     EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_GAUPE_MAKRO_WIEDERHOLEN));
     erstes_haus::SpeichereBildschirm(*m_pFrame, "ui-dormer-macro-placed.png");
+}
+
+// The timber dialog of a dormer: six member pages with their help, each with its cross-section's
+// pick, which says that there is no material database yet and changes nothing.
+TEST_F(UiDormerSheet, TheTimberDialogShowsTheMemberPagesAndItsPicksNeedTheMaterialDatabase)
+{
+    ASSERT_NE(Oeffnen(), nullptr);
+    const std::vector<CGaupe*> gaupen = BaueGaupen({CGaupe::kGiebel});
+    ASSERT_EQ(gaupen.size(), 1u);
+    CGaupe& g = *gaupen[0];
+    const CRefPointer<CGaupenEingabe> pHolz(new CGaupenEingabe(g, false, *m_pGaupenBlatt));
+    ASSERT_TRUE(pHolz->HoelzerDialog(CGaupenEingabe::kHolzFuerAlle, nullptr));
+    auto* pDialog = dynamic_cast<CGenericDialog*>(pHolz->GetDialog());
+    ASSERT_NE(pDialog, nullptr);
+    AfxPumpMessages();
+    erstes_haus::NeuesBild(*pDialog, "ui-dormer-timber-dialog.png");
+    const CDialogMapper5& mapper = *pHolz->GetMapper();
+    const UINT hilfen[] = {IDH_GAUPE_HOLZ_PFOSTEN, IDH_GAUPE_HOLZ_SCHWELLE,     IDH_GAUPE_HOLZ_BRUESTUNG,
+                           IDH_GAUPE_HOLZ_RAEHM,   IDH_GAUPE_HOLZ_ORTGANGRIEGEL, IDH_GAUPE_HOLZ_PFETTE};
+    for (int nSeite = 0; nSeite <= CGaupenEingabe::kLetzteHolzSeite; ++nSeite)
+    {
+        ASSERT_NE(mapper.GetPage(nSeite), nullptr) << nSeite;
+        EXPECT_EQ(mapper.GetPage(nSeite)->GetHelpId(), hilfen[nSeite]);
+    }
+    EXPECT_NE(mapper.GetItem(mapper.GetItemKey(IDV_GAUPE_PFOSTEN_BREITE, pHolz->GetPageKey(0))), nullptr);
+    const Double breite = g.m_Holzwerte[CGaupe::kPfostenBreite];
+    RecordedMessageBoxes boxen;
+    EXPECT_EQ(pHolz->OnDialogButton(ID_GAUPE_QUERSCHNITT_PFOSTEN), 1);
+    ASSERT_EQ(RecordedMessageBoxes::Texts().size(), 1u);
+    EXPECT_EQ(RecordedMessageBoxes::Texts()[0], std::string(LoadLanguageString(IDS_KEINE_MATERIALDATENBANK)));
+    EXPECT_EQ(g.m_Holzwerte[CGaupe::kPfostenBreite], breite);
+    EXPECT_EQ(pHolz->OnDialogButton(ID_GAUPE_MAKRO_SPEICHERN), 0) << "not a button of the dormer's";
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+    AfxPumpMessages();
 }
 
 // A shed, a ridge and an ox-eye dormer, each on a roof plane of its own: OK builds each one's roof,

@@ -118,8 +118,13 @@
 #define ID_GAUPE_QUERSCHNITT_BRUESTUNG 44611
 #define ID_GAUPE_QUERSCHNITT_RAEHM 44612
 #define ID_GAUPE_QUERSCHNITT_ORTGANGRIEGEL 44613
-// A pick that needs the material database, which the program does not have yet.
+// A wall build-up pick needs the material database, which the program does not have yet.
 #define IDS_GAUPE_KEINE_MATERIALDATENBANK 9052
+// The pick buttons of the pages: the page's cross-section, the wall build-ups.
+#define IDS_GAUPE_KNOPF_QUERSCHNITT 9054
+#define IDS_GAUPE_KNOPF_AUFBAU_VORNE 9055
+#define IDS_GAUPE_KNOPF_AUFBAU_LINKS 9056
+#define IDS_GAUPE_KNOPF_AUFBAU_RECHTS 9057
 
 // ---- The dormer macro files: the filters of all kinds and of each, the titles of the load and
 // save dialogs, the messages of a failed save and load

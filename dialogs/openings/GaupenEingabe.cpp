@@ -439,6 +439,8 @@ bool CGaupenEingabe::EingabeDialog(BOOL bModal)
         for (UINT nWert : GetEingaben(nSeite))
         {
             AddEingabe(nWert, nSeite);
+            // Labelled by the language text of the input's id.
+            SetItemLabel(nWert, nSeite, nWert);
             if (IsSchalter(nWert))
                 SetItemSchalter(nWert, nSeite);
         }
@@ -483,9 +485,11 @@ bool CGaupenEingabe::HoelzerDialog(UINT nBefehl, void* pDaten)
         const SHolzSeite& seite = HolzSeiten()[static_cast<std::size_t>(nSeite)];
         AddPage(nSeite, seite.nTitel, kStandardSeite);
         AddEingabe(seite.nQuerschnitt, nSeite);
+        SetItemLabel(seite.nQuerschnitt, nSeite, seite.nQuerschnitt);
         for (UINT nWert : seite.eingaben)
         {
             AddEingabe(nWert, nSeite);
+            SetItemLabel(nWert, nSeite, nWert);
             if (IsSchalter(nWert))
                 SetItemSchalter(nWert, nSeite);
         }
@@ -502,23 +506,6 @@ bool CGaupenEingabe::HoelzerDialog(UINT nBefehl, void* pDaten)
             DisableItem(nId, kHolzRaehm);
         for (const UINT nId : {IDV_GAUPE_ORTGANGRIEGEL_BREITE, IDV_GAUPE_ORTGANGRIEGEL_HOEHE, IDV_GAUPE_ORTGANGRIEGEL_WERT})
             DisableItem(nId, kHolzOrtgangriegel);
-    }
-    // Each page shows height before width, labelled the other way round.
-    const std::pair<std::array<UINT, 2>, int> tausch[] = {
-        {{IDV_GAUPE_SCHWELLE_BREITE, IDV_GAUPE_SCHWELLE_HOEHE}, kHolzSchwelle},
-        {{IDV_GAUPE_PFOSTEN_BREITE, IDV_GAUPE_PFOSTEN_HOEHE}, kHolzPfosten},
-        {{IDV_GAUPE_BRUESTUNG_BREITE, IDV_GAUPE_BRUESTUNG_HOEHE}, kHolzBruestung},
-        {{IDV_GAUPE_STURZ_BREITE, IDV_GAUPE_STURZ_HOEHE}, kHolzBruestung},
-        {{IDV_GAUPE_ORTGANGRIEGEL_BREITE, IDV_GAUPE_ORTGANGRIEGEL_HOEHE}, kHolzOrtgangriegel}};
-    for (const auto& [paar, nSeite] : tausch)
-    {
-        SetItemLabel(paar[0], nSeite, paar[1]);
-        SetItemLabel(paar[1], nSeite, paar[0]);
-    }
-    if (CGaupe::IsSchleppFamilie(pGaupe->m_Art.m_Value))
-    {
-        SetItemLabel(IDV_GAUPE_RAEHM_BREITE, kHolzRaehm, IDV_GAUPE_RAEHM_HOEHE);
-        SetItemLabel(IDV_GAUPE_RAEHM_HOEHE, kHolzRaehm, IDV_GAUPE_RAEHM_BREITE);
     }
     PrepareDialog(LoadLanguageString(IDS_GAUPE_HOLZ) + ":" + pGaupe->GetBezeichnung());
     ZeigeKnoepfe();

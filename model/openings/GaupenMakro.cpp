@@ -2,7 +2,6 @@
 
 #include "core/SwallowExceptions.h"
 #include "model/openings/Gaupe.h"
-#include "platform/base/MessageBox.h"
 #include "sprache/common/ids/GaupenIds.h"
 #include "values/ValueArchive.h"
 

@@ -15,6 +15,7 @@
 #include "values/Winkel.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 class C3DProfil;
@@ -454,6 +455,13 @@ public:
     // Marks the divisions of sides 1, 4 and 2, the stud division and the purlin position for the
     // computation.
     void WandflaechenNeuBerechnen();
+    // The roof-to-wall distance of side 1, 4 or 2 as the upper edges move by it.
+    double GetWandAbstand(int nSeite) const;
+    // The plane cut where the vertical face over each member axis (its ends at the first one's
+    // height, raised 100 m) meets it; the largest piece of each cut, with the plane's kind and
+    // reference point, replaces it.
+    static void SchneideAnHoelzern(CRefPointer<CTraegerFlaeche>& pFlaeche,
+                                   const std::vector<std::pair<CPunkt, CPunkt>>& achsen);
 
     // ---- The dormer's timber (model/computation/dormers/GaupenHoelzer.cpp,
     // GaupenHolzAbgleich.cpp) ----
@@ -566,6 +574,14 @@ private:
     // roof plane's frame, and its foot point; FALSE when the points span no plane.
     BOOL GetFluegelEbene(BOOL bRechts, CPunkt& fuss, CEbene& ebene) const;
     BOOL GetOchsenaugenEbene(BOOL bRechts, CPunkt& fuss, CEbene& ebene) const;
+
+    // The wall plane of side 1, 4 or 2 from its outline with the distance applied and its layer
+    // planes made; null for an outline that gives no plane.
+    CRefPointer<CTraegerFlaeche> ErzeugeWand(int nSeite);
+    // Each layer of the side's build-up gets its planes on its two faces (14 outside, 15 inside).
+    void ErzeugeSchichtFlaechen(const CTraegerFlaeche& wand, int nSeite);
+    // The axes of the members at the side's wall: those of the side's purlin position.
+    void SammleWandHoelzer(int nSeite, std::vector<std::pair<CPunkt, CPunkt>>& achsen) const;
 
     // Whether the kind or a dimension value was changed since the last computation.
     BOOL IsMassGeaendert() const;

@@ -34,6 +34,7 @@
 #include "sheets/tools/WZAuswahl.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/MessageIds.h"
+#include "values/ValueSettings.h"
 #include "values/target/DialogMapper5.h"
 #include "values/target/DialogPage.h"
 #include "values/text/LanguageStrings.h"
@@ -81,6 +82,15 @@ protected:
         pWahl->OnTimer(CWZBase::kHoverTimer);
         pWahl->SelectCurrent(nullptr, 0);
         AfxPumpMessages();
+    }
+
+    // Whether the input of the id on the page can be typed into.
+    static bool IsFrei(const CGaupenEingabe& eingabe, UINT nId, int nSeite)
+    {
+        const CDialogMapper5& mapper = *eingabe.GetMapper();
+        const CEingabe* pFeld = mapper.GetEingabe(mapper.GetItemKey(nId, eingabe.GetPageKey(nSeite)));
+        EXPECT_NE(pFeld, nullptr) << nId;
+        return pFeld && pFeld->IsEnabled();
     }
 
     // OK, the button focused first as a click does.
@@ -257,7 +267,9 @@ TEST_F(UiDormerSheet, ANewDormerShowsThePagesOfItsKindAndOneThatCannotBeBuiltIsR
     pGaupe->m_WalmFussHoeheBerechnen.m_Changed = true;
     int nWalm = -1;
     pEingabe->OnUpdateDataItemEx(IDV_GAUPE_WALM_FUSSHOEHE_BERECHNEN, 0, 0, nWalm);
-    EXPECT_NEAR(pGaupe->m_WalmFussHoehe.m_Value, 2.6 - std::tan(40 * kPi / 180) * 0.1, 1e-12);
+    EXPECT_NEAR(pGaupe->m_WalmFussHoehe.m_Value, 2.6 + pGaupe->m_Dachstaerke / std::cos(40 * kPi / 180) -
+                                                     std::tan(40 * kPi / 180) * 0.1,
+                1e-12);
     EXPECT_EQ(pGaupe->m_WalmFussHoehe.m_Status, CBasisWert::kSet);
 
     // Kind by kind the pages it shows; the others are hidden.
@@ -281,7 +293,9 @@ TEST_F(UiDormerSheet, ANewDormerShowsThePagesOfItsKindAndOneThatCannotBeBuiltIsR
         for (int nSeite = 1; nSeite <= CGaupenEingabe::kLetzteSeite; ++nSeite)
         {
             const CDialogPage* pSeite = mapper.GetPage(nSeite);
-            const bool bSichtbar = std::count(fall.sichtbar.begin(), fall.sichtbar.end(), nSeite) > 0;
+            // The opening size, fixed rafters, DDS offsets, roof-to-wall distances and walls always.
+            const bool bSichtbar = std::count(fall.sichtbar.begin(), fall.sichtbar.end(), nSeite) > 0 ||
+                                   nSeite == 10 || nSeite >= 16;
             EXPECT_EQ(pSeite && pSeite->IsEnabled(), bSichtbar) << "kind " << fall.nArt << " page " << nSeite;
         }
     }
@@ -300,6 +314,131 @@ TEST_F(UiDormerSheet, ANewDormerShowsThePagesOfItsKindAndOneThatCannotBeBuiltIsR
     EXPECT_EQ(pDach->GetGaupenAnzahl(), 0) << "the dormer is deleted";
     EXPECT_EQ(m_pGaupenBlatt->GetAktuelleGaupe(), nullptr);
     EXPECT_FALSE(IsMenuEntryEnabled(*m_pFrame, ID_GAUPE_BEARBEITEN));
+}
+
+// The inputs that follow from others and the checks that refuse a value, on a new dormer's open
+// dialog: the height on the hip side computed from the purlin top, the roof thickness and the right
+// overhang at the pitch, and then not to be typed; an ox-eye higher than half its width and a round
+// dormer wider than twice its height over the purlin are refused, their limits accepted.
+TEST_F(UiDormerSheet, DependentInputsFollowAndTheRoundAndOxEyeChecksRefuseTheirValues)
+{
+    ASSERT_NE(Oeffnen(), nullptr);
+    std::vector<CTraegerFlaeche*> flaechen = CBlattGaupen::DachflaechenFuerGaupen();
+    ASSERT_FALSE(flaechen.empty());
+    NeueGaupeAuf(*flaechen.front());
+    CGaupe* pGaupe = m_pGaupenBlatt->GetAktuelleGaupe();
+    CGaupenEingabe* pEingabe = Eingabe();
+    ASSERT_TRUE(pGaupe && pEingabe && pEingabe->GetDialog());
+    CGaupe& g = *pGaupe;
+    const auto eingeben = [&](auto& wert, double d)
+    {
+        wert.m_Value = d;
+        wert.m_Status = CBasisWert::kEntered;
+        wert.m_Changed = true;
+    };
+    const auto aendere = [&](UINT nId)
+    {
+        int nErgebnis = 99;
+        pEingabe->OnUpdateDataItemEx(nId, 0, 0, nErgebnis);
+        return nErgebnis;
+    };
+    const auto waehleArt = [&](int nArt)
+    {
+        pEingabe->GetArt().m_Value = nArt;
+        pEingabe->GetArt().m_Changed = true;
+        aendere(IDV_GAUPE_ART);
+    };
+    waehleArt(CGaupe::kWalm);
+    eingeben(g.m_Hoehenversatz, 2.4);
+    eingeben(g.m_Dachstaerke, 0.18);
+    eingeben(g.m_Neigung, 40 * kPi / 180);
+    eingeben(g.m_SeitenMass[2], 0.25);
+    eingeben(g.m_WalmFussHoeheBerechnen, 1);
+    EXPECT_EQ(aendere(IDV_GAUPE_WALM_FUSSHOEHE_BERECHNEN), 0);
+    EXPECT_NEAR(g.m_WalmFussHoehe.m_Value, 2.4252, 5e-5);
+    EXPECT_EQ(g.m_WalmFussHoehe.m_Status, CBasisWert::kSet);
+    EXPECT_TRUE(g.m_WalmFussHoehe.m_Changed);
+    EXPECT_FALSE(IsFrei(*pEingabe, IDV_GAUPE_WALM_FUSSHOEHE, CGaupenEingabe::kSeiteWalm)) << "computed, not typed";
+    eingeben(g.m_WalmFussHoeheBerechnen, 0);
+    aendere(IDV_GAUPE_WALM_FUSSHOEHE_BERECHNEN);
+    EXPECT_TRUE(IsFrei(*pEingabe, IDV_GAUPE_WALM_FUSSHOEHE, CGaupenEingabe::kSeiteWalm));
+
+    const struct
+    {
+        int nArt;
+        double dBreite, dHoehe, dOberkante, dStich;
+        UINT nGeaendert;
+        UINT nMeldung;
+    } faelle[] = {
+        {CGaupe::kOchsenauge, 1.8, 0.0, 0.0, 0.95, IDV_GAUPE_STICH, IDS_GAUPE_OCHSENAUGE_HOEHE},
+        {CGaupe::kOchsenauge, 1.8, 0.0, 0.0, 0.9, IDV_GAUPE_STICH, 0},
+        {CGaupe::kRund, 1.2, 2.0, 1.3, 0.0, IDV_GAUPE_OBERKANTE_PFETTE, IDS_GAUPE_RUND_BREITE},
+        {CGaupe::kRund, 1.2, 2.0, 1.5, 0.0, IDV_GAUPE_OBERKANTE_PFETTE, 0},
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.nArt);
+        SCOPED_TRACE(fall.nGeaendert == IDV_GAUPE_STICH ? fall.dStich : fall.dOberkante);
+        waehleArt(fall.nArt);
+        eingeben(g.m_Breite, fall.dBreite);
+        eingeben(g.m_Hoehe, fall.dHoehe);
+        eingeben(g.m_Hoehenversatz, fall.dOberkante);
+        eingeben(g.m_Stich, fall.dStich);
+        RecordedMessageBoxes boxen;
+        const int nErgebnis = aendere(fall.nGeaendert);
+        if (fall.nMeldung)
+        {
+            EXPECT_EQ(nErgebnis, -1);
+            ASSERT_EQ(RecordedMessageBoxes::Texts().size(), 1u);
+            EXPECT_EQ(RecordedMessageBoxes::Texts()[0], std::string(LoadLanguageString(fall.nMeldung)));
+        }
+        else
+        {
+            EXPECT_EQ(nErgebnis, 0);
+            EXPECT_TRUE(RecordedMessageBoxes::Texts().empty());
+        }
+    }
+}
+
+// A bat-shaped dormer's pages with their help; the side overhangs it has none of are unset. A
+// project that is not of timber frame opens the dialog with the timber-frame walls off whatever the
+// last entries say, the build-ups not to be entered.
+TEST_F(UiDormerSheet, ABatDormerShowsItsPagesAndTimberFrameWallsNeedATimberFrameProject)
+{
+    ASSERT_FALSE(IsProjektArt2());
+    const CString ini = CValueSettings::Get().GetDataFolder() + kLastEntryFile;
+    ASSERT_TRUE(WritePrivateProfileString(GaupenLetzteEingaben::kSektion, "HRB", "1", ini));
+    ASSERT_TRUE(WritePrivateProfileString(GaupenLetzteEingaben::kSektion, "Wand_Fenster", "1", ini));
+    ASSERT_NE(Oeffnen(), nullptr);
+    std::vector<CTraegerFlaeche*> flaechen = CBlattGaupen::DachflaechenFuerGaupen();
+    ASSERT_FALSE(flaechen.empty());
+    NeueGaupeAuf(*flaechen.front());
+    CGaupe* pGaupe = m_pGaupenBlatt->GetAktuelleGaupe();
+    CGaupenEingabe* pEingabe = Eingabe();
+    ASSERT_TRUE(pGaupe && pEingabe && pEingabe->GetDialog());
+    EXPECT_EQ(pGaupe->m_Holzrahmen.m_Value, 0);
+    EXPECT_EQ(pGaupe->m_Holzrahmen.m_Status, CBasisWert::kSet);
+    EXPECT_EQ(pGaupe->m_WandFenster.m_Value, 1) << "the other last entries are taken";
+    EXPECT_EQ(pGaupe->m_WandVorne.m_Value, 1) << "without an entry the default";
+    for (const UINT nId : {IDV_GAUPE_HRB, IDV_GAUPE_AUFBAU_VORNE, IDV_GAUPE_AUFBAU_LINKS, IDV_GAUPE_AUFBAU_RECHTS})
+        EXPECT_FALSE(IsFrei(*pEingabe, nId, CGaupenEingabe::kSeiteWaende)) << nId;
+
+    pGaupe->m_SeitenMass[1] = Double(0.2);
+    pGaupe->m_SeitenMass[2] = Double(0.2);
+    pEingabe->GetArt().m_Value = CGaupe::kFledermaus;
+    pEingabe->GetArt().m_Changed = true;
+    int nErgebnis = -1;
+    pEingabe->OnUpdateDataItemEx(IDV_GAUPE_ART, 0, 0, nErgebnis);
+    const CDialogMapper5& mapper = *pEingabe->GetMapper();
+    const std::vector<int> sichtbar = {0, 1, 6, 10, 13, 14, 16, 17, 18, 19};
+    for (int nSeite = 0; nSeite <= CGaupenEingabe::kLetzteSeite; ++nSeite)
+        EXPECT_EQ(mapper.GetPage(nSeite)->IsEnabled() != FALSE,
+                  std::count(sichtbar.begin(), sichtbar.end(), nSeite) > 0)
+            << "page " << nSeite;
+    EXPECT_EQ(mapper.GetPage(0)->GetHelpId(), static_cast<UINT>(IDH_GAUPE_FLEDERMAUS));
+    EXPECT_EQ(mapper.GetPage(16)->GetHelpId(), static_cast<UINT>(IDH_GAUPE_FLEDERMAUS + 7));
+    EXPECT_TRUE(pGaupe->m_SeitenMass[1].IsUnset());
+    EXPECT_TRUE(pGaupe->m_SeitenMass[2].IsUnset());
 }
 
 // A shed, a ridge and an ox-eye dormer, each on a roof plane of its own: OK builds each one's roof,

@@ -190,7 +190,7 @@ void CBlattGaupen::OeffneEingabe(CGaupe& gaupe, bool bNeu)
 {
     m_pAktuelleGaupe = &gaupe;
     m_pEingabe = new CGaupenEingabe(gaupe, bNeu, *this);
-    m_pEingabe->Oeffne();
+    m_pEingabe->EingabeDialog(FALSE);
 }
 
 bool CBlattGaupen::EntferneGaupe(CGaupe& gaupe)

@@ -27,6 +27,7 @@ class CFlaeche;
 class CFlaechenPosition;
 class CGraphObjArray;
 class CKennungsObject;
+class CSchwelle;
 class CWandFenster;
 class CKantenPosition;
 class CKonstruktionsDachflaechenDialogTyp;
@@ -578,6 +579,17 @@ private:
     // The wall plane of side 1, 4 or 2 from its outline with the distance applied and its layer
     // planes made; null for an outline that gives no plane.
     CRefPointer<CTraegerFlaeche> ErzeugeWand(int nSeite);
+    // The surface member of the link on the wall plane: when bBauen and the plane holds, made
+    // once (a plate pattern on a position the dormer owns) or bound to the plane again; else the
+    // position removed and null.
+    CSchwelle* SetzeWandHolz(CPtr<CFlaechenPosition>& pPosition, BOOL bBauen, CTraegerFlaeche* pFlaeche);
+    // The wall members' builders, in the order the timber update calls them.
+    void SetzeRaehm(CTraegerFlaeche* pFront);
+    void SetzeSchwelle(CTraegerFlaeche* pFront);
+    void SetzePfosten(CTraegerFlaeche* pFront);
+    void SetzeFenster(CTraegerFlaeche* pFront);
+    void SetzeOrtgangriegel(CTraegerFlaeche* pWange, BOOL bLinks);
+    void SetzeBackenriegel(CTraegerFlaeche* pWange, BOOL bLinks);
     // Each layer of the side's build-up gets its planes on its two faces (14 outside, 15 inside).
     void ErzeugeSchichtFlaechen(const CTraegerFlaeche& wand, int nSeite);
     // The axes of the members at the side's wall: those of the side's purlin position.

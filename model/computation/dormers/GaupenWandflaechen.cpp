@@ -226,8 +226,12 @@ void CGaupe::ErzeugeWandflaechen()
                     pFlaeche->SetArt(0, CTraegerFlaeche::kArtWand);
                     pFlaeche->SetBezugspunkt(pWand->GetBezugspunkt());
                 }
-        if (CWand* pSeite = GetHausseite(nSeite))
-            pSeite->AusrichtenSchichten(FALSE);
+        if (nSeite != 1)
+            KappeBackenwand(*pKennung);
+        // The layer set of the wall just built (not of the side numbered by the loop) computes its
+        // outlines anew.
+        if (CWand* pSeite = GetHausseite(nSeite); pSeite && pSeite->GetVorhandeneSchichten())
+            pSeite->GetVorhandeneSchichten()->GeometrieZuruecksetzen();
     }
 }
 

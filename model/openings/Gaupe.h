@@ -579,6 +579,10 @@ private:
     // The wall plane of side 1, 4 or 2 from its outline with the distance applied and its layer
     // planes made; null for an outline that gives no plane.
     CRefPointer<CTraegerFlaeche> ErzeugeWand(int nSeite);
+    // The member values into the side definitions' purlins and the curved sides' rafter divisions.
+    void UebertrageHolzwerte();
+    // The values the side definitions hold back into the dormer's, by kind.
+    void UebernehmeSeitenwerte();
     // The surface member of the link on the wall plane: when bBauen and the plane holds, made
     // once (a plate pattern on a position the dormer owns) or bound to the plane again; else the
     // position removed and null.

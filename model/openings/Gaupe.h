@@ -476,6 +476,9 @@ public:
     // The members' cross-sections back into the dormer's values: a value that differs by more than
     // the tolerance is taken with state 1; a member that is missing leaves its values untouched.
     void UebernehmeHolzwerte();
+    // The 18 member values handed to another dormer, the rest of it untouched: what the timber
+    // dialog's OK for all or for the picked dormers gives the others.
+    void GibHolzwerteAn(CGaupe& ziel) const;
     // Removes every member position the dormer placed and its window.
     void LoescheHoelzer();
     // The dormer purlin in the main roof (not kind 3); removed when it cannot be placed.

@@ -183,5 +183,17 @@ TEST_F(GaupenHoelzer, AnEditedMemberIsReadBackOnlyWhereItDiffers)
     EXPECT_NEAR(gaupe.m_Holzwerte[CGaupe::kPfetteBreite], 0.1, 1e-12);
     EXPECT_EQ(gaupe.m_Holzwerte[CGaupe::kPfetteBreite].m_Status, CBasisWert::kSet);
 }
+TEST_F(GaupenHoelzer, TheTimberForAllDormersHandsOverOnlyTheMemberValues)
+{
+    CGaupe andere;
+    andere.m_Breite = Double(1.4);
+    andere.m_Art = Int(CGaupe::kGiebel);
+    gaupe.GibHolzwerteAn(andere);
+    for (int i = 0; i < CGaupe::kAnzahlHolzwerte; ++i)
+        EXPECT_DOUBLE_EQ(andere.m_Holzwerte[i], gaupe.m_Holzwerte[i]) << "value " << 40241 + i;
+    EXPECT_DOUBLE_EQ(andere.m_Breite, 1.4);
+    EXPECT_EQ(andere.m_Art.m_Value, CGaupe::kGiebel);
+    EXPECT_DOUBLE_EQ(andere.m_EbenenMass[0], 0.0) << "the plate measures are the dormer's own";
+}
 } // namespace
 } // namespace gaupen_hoelzer_test

@@ -85,6 +85,12 @@ void CGaupe::Update_Hoelzer()
                     });
 }
 
+void CGaupe::GibHolzwerteAn(CGaupe& ziel) const
+{
+    if (&ziel != this)
+        std::copy(std::begin(m_Holzwerte), std::end(m_Holzwerte), std::begin(ziel.m_Holzwerte));
+}
+
 void CGaupe::UebertrageHolzwerte()
 {
     const int nArt = m_Art.m_Value;

@@ -3,15 +3,18 @@
 // offers the house's roof planes, and a picked one gets a shed dormer whose input dialog shows the
 // pages of its kind; OK on a dormer that cannot be built says "Wrong dormer window angle!" and
 // deletes it (pictures ui-dormer-sheet.png and ui-dormer-dialog.png).
+#include "app/shell/MakroDateiDienste.h"
 #include "app/shell/TamrolDialogFrame.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/shell/TamrolZeichnungsUmgebung.h"
 #include "app/tests/BerechnetesDachRechteck.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
+#include "app/tests/ModalCloser.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/Blatt3DAnsicht.h"
 #include "app/views/BlattGaupen.h"
+#include "app/views/WZGaupenPosition.h"
 #include "core/store/DataBase.h"
 #include "core/store/StoreDump.h"
 #include "core/tests/StoreDumpDifference.h"
@@ -22,6 +25,7 @@
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "graphics/objects/GOFlaeche.h"
+#include "graphics/pens/PenTable.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -33,6 +37,7 @@
 #include "platform/tests/ScratchFolder.h"
 #include "sheets/tools/WZAuswahl.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/MessageIds.h"
 #include "values/ValueSettings.h"
 #include "values/target/DialogMapper5.h"
@@ -44,6 +49,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace dormer_sheet_test
@@ -91,6 +97,18 @@ protected:
         const CEingabe* pFeld = mapper.GetEingabe(mapper.GetItemKey(nId, eingabe.GetPageKey(nSeite)));
         EXPECT_NE(pFeld, nullptr) << nId;
         return pFeld && pFeld->IsEnabled();
+    }
+
+    // A hover over the plane's middle and a pick.
+    template <class T> void Waehle(CWZFlaechenAuswahl<T>& wahl, CTraegerFlaeche& flaeche)
+    {
+        CPunkt mitte;
+        ASSERT_TRUE(flaeche.GetSchwerpunkt(mitte));
+        const CPunkt2D p = m_pGaupenBlatt->GetAktiverBereich()->WeltZuBlatt(CPunkt2D(mitte.x, mitte.y));
+        wahl.OnMouseMove(0, p, nullptr);
+        wahl.OnTimer(CWZBase::kHoverTimer);
+        wahl.SelectCurrent(nullptr, 0);
+        AfxPumpMessages();
     }
 
     // OK, the button focused first as a click does.
@@ -170,6 +188,10 @@ protected:
     // The sheet's drawings reach the building through the program's own environment.
     CTamrolZeichnungsUmgebung m_Umgebung;
     CScopedInstall<const CZeichnungsUmgebung> m_Install{&m_Umgebung};
+    // The macros are saved and loaded through the program's file dialog.
+    CStiftTabelle m_Stifte{LoadLanguageString};
+    CTamrolMakroDienste m_MakroDienste{m_Stifte};
+    CScopedInstall<CMakroDienste> m_MakroDiensteInstall{&m_MakroDienste};
     CBlattGaupen* m_pGaupenBlatt = nullptr;
 };
 
@@ -439,6 +461,151 @@ TEST_F(UiDormerSheet, ABatDormerShowsItsPagesAndTimberFrameWallsNeedATimberFrame
     EXPECT_EQ(mapper.GetPage(16)->GetHelpId(), static_cast<UINT>(IDH_GAUPE_FLEDERMAUS + 7));
     EXPECT_TRUE(pGaupe->m_SeitenMass[1].IsUnset());
     EXPECT_TRUE(pGaupe->m_SeitenMass[2].IsUnset());
+}
+
+// A ridge dormer saved as a macro and loaded onto another roof plane: the drag shows where it goes,
+// the click opens the position dialog, and OK with one copy leaves two ridge dormers with roofs on
+// that plane. A damaged macro is refused with its message and leaves no dormer; Escape in the drag
+// takes the loaded dormer off the roof again.
+TEST_F(UiDormerSheet, ARidgeDormerSavedAsAMacroIsLoadedDraggedAndPlacedWithACopy)
+{
+    ASSERT_NE(Oeffnen(), nullptr);
+    const std::vector<CGaupe*> gaupen = BaueGaupen({CGaupe::kGiebel});
+    ASSERT_EQ(gaupen.size(), 1u);
+    ScratchFolder ordner;
+    const CString pfad = (ordner.Path() + "/giebel.tgf").c_str();
+    ScriptedUser benutzer;
+    EXPECT_FALSE(IsMenuEntryEnabled(*m_pFrame, ID_GAUPE_MAKRO_WIEDERHOLEN)) << "no macro yet";
+
+    // Save: "Save current dormer window as macro" picks the dormer, which is saved.
+    // The file types follow "All Files".
+    benutzer.Choose(pfad, 1);
+    m_pGaupenBlatt->SendMessage(WM_COMMAND, ID_GAUPE_MAKRO_SPEICHERN);
+    ASSERT_NE(m_pGaupenBlatt->GetAktuellesWerkzeug(), nullptr);
+    EXPECT_EQ(m_pGaupenBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(ID_WZ_GAUPE_MAKRO_GAUPE));
+    m_pGaupenBlatt->KillAlleWerkzeuge();
+    ASSERT_TRUE(m_pGaupenBlatt->SpeichereGaupenMakro(gaupen[0]));
+    ASSERT_EQ(benutzer.m_Requests.size(), 1u);
+    EXPECT_FALSE(benutzer.m_Requests[0].bOpen);
+    EXPECT_EQ(benutzer.m_Requests[0].strTitle, LoadLanguageString(IDS_GAUPENMAKRO_SPEICHERN));
+    ASSERT_TRUE(std::filesystem::exists(static_cast<const char*>(pfad)));
+    const CString gespeichert = m_pGaupenBlatt->GetLetzterMakroPfad();
+    EXPECT_NE(gespeichert.Find("giebel.tgf"), -1);
+
+    // A damaged macro: refused, no dormer stays, the last macro is still the saved one.
+    const CString kaputt = (ordner.Path() + "/kaputt.tgf").c_str();
+    {
+        std::ifstream in(static_cast<const char*>(pfad), std::ios::binary);
+        const std::string datei((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ofstream(static_cast<const char*>(kaputt), std::ios::binary) << datei.substr(0, datei.size() - 9);
+    }
+    std::vector<CTraegerFlaeche*> flaechen = CBlattGaupen::DachflaechenFuerGaupen();
+    ASSERT_GE(flaechen.size(), 2u);
+    CKonstruktionsDachflaechenDialogTyp* pZiel = flaechen[1]->GetKonstruktionsDachflaechenDialogTyp();
+    ASSERT_NE(pZiel, nullptr);
+    const int nVorher = pZiel->GetGaupenAnzahl();
+    const auto lade = [&](const CString& datei)
+    {
+        benutzer.Choose(datei, 1);
+        m_pGaupenBlatt->SendMessage(WM_COMMAND, ID_GAUPE_MAKRO_LADEN);
+        auto* pWahl = dynamic_cast<CWZFlaechenAuswahl<CTraegerFlaeche>*>(m_pGaupenBlatt->GetAktuellesWerkzeug());
+        ASSERT_NE(pWahl, nullptr);
+        ASSERT_EQ(pWahl->GetToolID(), static_cast<UINT>(ID_GAUPE_ANWENDEN));
+        Waehle(*pWahl, *flaechen[1]);
+    };
+    benutzer.m_Messages.clear();
+    lade(kaputt);
+    ASSERT_EQ(benutzer.m_Messages.size(), 1u);
+    EXPECT_EQ(benutzer.m_Messages[0].strText, LoadLanguageString(IDS_GAUPENMAKRO_NICHT_GELADEN));
+    EXPECT_EQ(pZiel->GetGaupenAnzahl(), nVorher) << "no dormer stays";
+    EXPECT_EQ(m_pGaupenBlatt->GetPlatzierGaupe(), nullptr);
+    EXPECT_EQ(m_pGaupenBlatt->GetLetzterMakroPfad(), gespeichert);
+
+    // Escape in the drag takes the loaded dormer off again.
+    lade(pfad);
+    ASSERT_NE(m_pGaupenBlatt->GetPlatzierGaupe(), nullptr);
+    ASSERT_NE(m_pGaupenBlatt->GetAktuellesWerkzeug(), nullptr);
+    EXPECT_EQ(m_pGaupenBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(ID_WZ_GAUPE_POSITION));
+    m_pGaupenBlatt->GetAktuellesWerkzeug()->OnEscape();
+    AfxPumpMessages();
+    EXPECT_EQ(pZiel->GetGaupenAnzahl(), nVorher);
+    EXPECT_EQ(m_pGaupenBlatt->GetPlatzierGaupe(), nullptr);
+
+    // Load, drag, click, one copy 0.5 beside it.
+    lade(pfad);
+    CGaupe* pGeladen = m_pGaupenBlatt->GetPlatzierGaupe();
+    ASSERT_NE(pGeladen, nullptr);
+    EXPECT_EQ(pGeladen->m_Art.m_Value, CGaupe::kGiebel);
+    CWZBase* pZiehen = m_pGaupenBlatt->GetAktuellesWerkzeug();
+    ASSERT_NE(pZiehen, nullptr);
+    CPunkt mitte;
+    ASSERT_TRUE(flaechen[1]->GetSchwerpunkt(mitte));
+    const CPunkt2D p = m_pGaupenBlatt->GetAktiverBereich()->WeltZuBlatt(CPunkt2D(mitte.x, mitte.y));
+    pZiehen->OnMouseMove(0, p, nullptr);
+    const double dBreite = pGeladen->m_Breite.m_Value;
+    CModalCloser position(
+        [](CWnd& wnd)
+        {
+            if (!dynamic_cast<CDlgGaupenPosition*>(&wnd))
+                return false;
+            wnd.SetDlgItemText(IDC_GAUPENPOS_ANZAHL, "1");
+            wnd.SetDlgItemText(IDC_GAUPENPOS_ABSTAND, "0,5");
+            wnd.SendMessage(WM_COMMAND, IDOK);
+            return true;
+        });
+    position.Arm();
+    pZiehen->OnPktLDown(p, p, MK_LBUTTON, nullptr);
+    AfxPumpMessages();
+    position.DestroyWindow();
+    EXPECT_EQ(position.m_nClosed, 1) << "the position dialog came and went";
+    EXPECT_EQ(m_pGaupenBlatt->GetPlatzierGaupe(), nullptr) << "placed";
+    ASSERT_EQ(pZiel->GetGaupenAnzahl(), nVorher + 2) << "the dormer and its copy";
+    const CGaupe* pErste = pZiel->GetGaupe(nVorher + 1);
+    const CGaupe* pKopie = pZiel->GetGaupe(nVorher + 2);
+    for (const CGaupe* pGaupe : {pErste, pKopie})
+    {
+        ASSERT_NE(pGaupe, nullptr);
+        EXPECT_EQ(pGaupe->m_Art.m_Value, CGaupe::kGiebel);
+        EXPECT_TRUE(pGaupe->IsGueltig()) << "built";
+    }
+    EXPECT_NEAR(pKopie->m_Abstand.m_Value - pErste->m_Abstand.m_Value, dBreite + 0.5, 1e-9);
+    EXPECT_NEAR(pKopie->m_Hoehenversatz.m_Value, pErste->m_Hoehenversatz.m_Value, 1e-9);
+    EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_GAUPE_MAKRO_WIEDERHOLEN));
+    erstes_haus::SpeichereBildschirm(*m_pFrame, "ui-dormer-macro-placed.png");
+}
+
+// The timber dialog of a dormer: six member pages with their help, each with its cross-section's
+// pick, which says that there is no material database yet and changes nothing.
+TEST_F(UiDormerSheet, TheTimberDialogShowsTheMemberPagesAndItsPicksNeedTheMaterialDatabase)
+{
+    ASSERT_NE(Oeffnen(), nullptr);
+    const std::vector<CGaupe*> gaupen = BaueGaupen({CGaupe::kGiebel});
+    ASSERT_EQ(gaupen.size(), 1u);
+    CGaupe& g = *gaupen[0];
+    const CRefPointer<CGaupenEingabe> pHolz(new CGaupenEingabe(g, false, *m_pGaupenBlatt));
+    ASSERT_TRUE(pHolz->HoelzerDialog(CGaupenEingabe::kHolzFuerAlle, nullptr));
+    auto* pDialog = dynamic_cast<CGenericDialog*>(pHolz->GetDialog());
+    ASSERT_NE(pDialog, nullptr);
+    AfxPumpMessages();
+    erstes_haus::NeuesBild(*pDialog, "ui-dormer-timber-dialog.png");
+    const CDialogMapper5& mapper = *pHolz->GetMapper();
+    const UINT hilfen[] = {IDH_GAUPE_HOLZ_PFOSTEN, IDH_GAUPE_HOLZ_SCHWELLE,     IDH_GAUPE_HOLZ_BRUESTUNG,
+                           IDH_GAUPE_HOLZ_RAEHM,   IDH_GAUPE_HOLZ_ORTGANGRIEGEL, IDH_GAUPE_HOLZ_PFETTE};
+    for (int nSeite = 0; nSeite <= CGaupenEingabe::kLetzteHolzSeite; ++nSeite)
+    {
+        ASSERT_NE(mapper.GetPage(nSeite), nullptr) << nSeite;
+        EXPECT_EQ(mapper.GetPage(nSeite)->GetHelpId(), hilfen[nSeite]);
+    }
+    EXPECT_NE(mapper.GetItem(mapper.GetItemKey(IDV_GAUPE_PFOSTEN_BREITE, pHolz->GetPageKey(0))), nullptr);
+    const Double breite = g.m_Holzwerte[CGaupe::kPfostenBreite];
+    RecordedMessageBoxes boxen;
+    EXPECT_EQ(pHolz->OnDialogButton(ID_GAUPE_QUERSCHNITT_PFOSTEN), 1);
+    ASSERT_EQ(RecordedMessageBoxes::Texts().size(), 1u);
+    EXPECT_EQ(RecordedMessageBoxes::Texts()[0], std::string(LoadLanguageString(IDS_KEINE_MATERIALDATENBANK)));
+    EXPECT_EQ(g.m_Holzwerte[CGaupe::kPfostenBreite], breite);
+    EXPECT_EQ(pHolz->OnDialogButton(ID_GAUPE_MAKRO_SPEICHERN), 0) << "not a button of the dormer's";
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+    AfxPumpMessages();
 }
 
 // A shed, a ridge and an ox-eye dormer, each on a roof plane of its own: OK builds each one's roof,

@@ -2,6 +2,8 @@
 
 #include "core/SwallowExceptions.h"
 #include "geometry/Parameter.h"
+#include "model/crosssections/Querschnitt.h"
+#include "model/crosssections/QuerschnittsAuswahl.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Wand.h"
 #include "model/groundplan/Wandhoehe.h"
@@ -10,7 +12,10 @@
 #include "platform/base/MessageBox.h"
 #include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/RoofIds.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "values/target/DialogMapper5.h"
+#include "values/target/DialogUmgebung.h"
+#include "values/target/ValueMap.h"
 #include "values/text/LanguageStrings.h"
 
 #include <algorithm>
@@ -225,10 +230,55 @@ bool IsSchalter(UINT nId)
     case IDV_GAUPE_WAND_RECHTS:
     case IDV_GAUPE_WAND_BACKE:
     case IDV_GAUPE_WAND_FENSTER:
+    case IDV_GAUPE_PFOSTEN_SCHALTER:
+    case IDV_GAUPE_FENSTER_SCHALTER:
+    case IDV_GAUPE_BACKENRIEGEL_SCHALTER:
+    case IDV_GAUPE_ORTGANGRIEGEL_SCHALTER:
+    case IDV_GAUPE_RAEHM_SCHALTER:
+    case IDV_GAUPE_FESTSPARREN3:
         return true;
     default:
         return false;
     }
+}
+
+// The timber pages: title, help, the record's item and button, the member's width and height, the
+// further inputs in their order.
+struct SHolzSeite
+{
+    UINT nTitel, nHilfe, nQuerschnitt, nKnopf;
+    CRefPointer<Datensatz_Querschnitt> CGaupe::*pQuerschnitt;
+    int nBreite, nHoehe;
+    std::vector<UINT> eingaben;
+};
+const std::array<SHolzSeite, 6>& HolzSeiten()
+{
+    static const std::array<SHolzSeite, 6> seiten = {{
+        {IDS_GAUPE_HOLZ_PFOSTEN, IDH_GAUPE_HOLZ_PFOSTEN, IDV_GAUPE_QUERSCHNITT_PFOSTEN, ID_GAUPE_QUERSCHNITT_PFOSTEN,
+         &CGaupe::m_pQuerschnittPfosten, CGaupe::kPfostenBreite, CGaupe::kPfostenHoehe,
+         {IDV_GAUPE_PFOSTEN_HOEHE, IDV_GAUPE_PFOSTEN_BREITE, IDV_GAUPE_PFOSTEN_SCHALTER}},
+        {IDS_GAUPE_HOLZ_SCHWELLE, IDH_GAUPE_HOLZ_SCHWELLE, IDV_GAUPE_QUERSCHNITT_SCHWELLE,
+         ID_GAUPE_QUERSCHNITT_SCHWELLE, &CGaupe::m_pQuerschnittSchwelle, CGaupe::kSchwelleBreite,
+         CGaupe::kSchwelleHoehe, {IDV_GAUPE_SCHWELLE_HOEHE, IDV_GAUPE_SCHWELLE_BREITE}},
+        {IDS_GAUPE_HOLZ_BRUESTUNG, IDH_GAUPE_HOLZ_BRUESTUNG, IDV_GAUPE_QUERSCHNITT_BRUESTUNG,
+         ID_GAUPE_QUERSCHNITT_BRUESTUNG, &CGaupe::m_pQuerschnittBruestung, CGaupe::kBruestungBreite,
+         CGaupe::kBruestungHoehe,
+         {IDV_GAUPE_BRUESTUNG_HOEHE, IDV_GAUPE_BRUESTUNG_BREITE, IDV_GAUPE_STURZ_HOEHE, IDV_GAUPE_STURZ_BREITE,
+          IDV_GAUPE_FENSTER_HOEHE, IDV_GAUPE_FENSTER_SCHALTER}},
+        {IDS_GAUPE_HOLZ_RAEHM, IDH_GAUPE_HOLZ_RAEHM, IDV_GAUPE_QUERSCHNITT_RAEHM, ID_GAUPE_QUERSCHNITT_RAEHM,
+         &CGaupe::m_pQuerschnittRaehm, CGaupe::kRaehmBreite, CGaupe::kRaehmHoehe,
+         {IDV_GAUPE_RAEHM_HOEHE, IDV_GAUPE_RAEHM_BREITE, IDV_GAUPE_BACKENRIEGEL_SCHALTER, IDV_GAUPE_RAEHM_SCHALTER,
+          IDV_GAUPE_FESTSPARREN3}},
+        {IDS_GAUPE_HOLZ_ORTGANGRIEGEL, IDH_GAUPE_HOLZ_ORTGANGRIEGEL, IDV_GAUPE_QUERSCHNITT_ORTGANGRIEGEL,
+         ID_GAUPE_QUERSCHNITT_ORTGANGRIEGEL, &CGaupe::m_pQuerschnittOrtgangriegel, CGaupe::kOrtgangBreite,
+         CGaupe::kOrtgangHoehe,
+         {IDV_GAUPE_ORTGANGRIEGEL_HOEHE, IDV_GAUPE_ORTGANGRIEGEL_BREITE, IDV_GAUPE_ORTGANGRIEGEL_WERT,
+          IDV_GAUPE_ORTGANGRIEGEL_SCHALTER}},
+        {IDS_GAUPE_HOLZ_PFETTE, IDH_GAUPE_HOLZ_PFETTE, IDV_GAUPE_QUERSCHNITT_PFETTE, ID_GAUPE_QUERSCHNITT_PFETTE,
+         &CGaupe::m_pQuerschnittPfette, CGaupe::kPfetteBreite, CGaupe::kPfetteHoehe,
+         {IDV_GAUPE_PFETTE_HOEHE, IDV_GAUPE_PFETTE_BREITE, IDV_GAUPE_PFETTE_WERT}},
+    }};
+    return seiten;
 }
 
 // The last entries of the walls: key, value, default outside and inside a timber-frame project.
@@ -341,6 +391,10 @@ void CGaupenEingabe::RegisterWerte()
         AddWert(nId, pWert);
         pWert->m_Owner = this;
     }
+    // The cross-section records by their designations, which the timber pages show.
+    for (const SHolzSeite& seite : HolzSeiten())
+        if (Datensatz_Querschnitt* pQuerschnitt = pGaupe->*seite.pQuerschnitt)
+            AddWert(seite.nQuerschnitt, &pQuerschnitt->m_BEZ);
 }
 
 void CGaupenEingabe::SetzeFrei(UINT nId, bool bFrei)
@@ -385,6 +439,8 @@ bool CGaupenEingabe::EingabeDialog(BOOL bModal)
         for (UINT nWert : GetEingaben(nSeite))
         {
             AddEingabe(nWert, nSeite);
+            // Labelled by the language text of the input's id.
+            SetItemLabel(nWert, nSeite, nWert);
             if (IsSchalter(nWert))
                 SetItemSchalter(nWert, nSeite);
         }
@@ -412,7 +468,136 @@ bool CGaupenEingabe::EingabeDialog(BOOL bModal)
         titel += ":" + pDach->GetLangname();
     PrepareDialog(titel);
     OnUpdateGaupenArt();
+    ZeigeKnoepfe();
     return true;
+}
+
+bool CGaupenEingabe::HoelzerDialog(UINT nBefehl, void* pDaten)
+{
+    CGaupe* pGaupe = m_pGaupe;
+    if (!pGaupe)
+        return false;
+    m_bHolzDialog = true;
+    pGaupe->UebernehmeHolzwerte();
+    CreateMapper(kLetzteHolzSeite, IDS_GAUPE_HOLZ);
+    for (int nSeite = 0; nSeite <= kLetzteHolzSeite; ++nSeite)
+    {
+        const SHolzSeite& seite = HolzSeiten()[static_cast<std::size_t>(nSeite)];
+        AddPage(nSeite, seite.nTitel, kStandardSeite);
+        AddEingabe(seite.nQuerschnitt, nSeite);
+        SetItemLabel(seite.nQuerschnitt, nSeite, seite.nQuerschnitt);
+        for (UINT nWert : seite.eingaben)
+        {
+            AddEingabe(nWert, nSeite);
+            SetItemLabel(nWert, nSeite, nWert);
+            if (IsSchalter(nWert))
+                SetItemSchalter(nWert, nSeite);
+        }
+        SetPageParam(nSeite, seite.nHilfe);
+        UpdatePage(nSeite);
+    }
+    ShowDialog(FALSE, nBefehl, pDaten);
+    if (!GetDialog())
+        return false;
+    // Handed on to other dormers, the plates' and nogs' sizes stay theirs.
+    if (pDaten)
+    {
+        for (const UINT nId : {IDV_GAUPE_RAEHM_BREITE, IDV_GAUPE_RAEHM_HOEHE})
+            DisableItem(nId, kHolzRaehm);
+        for (const UINT nId : {IDV_GAUPE_ORTGANGRIEGEL_BREITE, IDV_GAUPE_ORTGANGRIEGEL_HOEHE, IDV_GAUPE_ORTGANGRIEGEL_WERT})
+            DisableItem(nId, kHolzOrtgangriegel);
+    }
+    PrepareDialog(LoadLanguageString(IDS_GAUPE_HOLZ) + ":" + pGaupe->GetBezeichnung());
+    ZeigeKnoepfe();
+    return true;
+}
+
+void CGaupenEingabe::ZeigeKnoepfe()
+{
+    const CGenericDialogLink* pDialog = GetDialog();
+    if (!pDialog)
+        return;
+    const int nSeite = pDialog->GetCurrentPage();
+    if (m_bHolzDialog && nSeite >= 0 && nSeite <= kLetzteHolzSeite)
+    {
+        const CString text = LoadLanguageString(IDS_GAUPE_KNOPF_QUERSCHNITT);
+        SetButtons(HolzSeiten()[static_cast<std::size_t>(nSeite)].nKnopf, text, 0, nullptr, 0, nullptr, 0, nullptr,
+                   nullptr);
+    }
+    else if (!m_bHolzDialog && nSeite == kSeiteWaende)
+    {
+        const CString vorne = LoadLanguageString(IDS_GAUPE_KNOPF_AUFBAU_VORNE),
+                      links = LoadLanguageString(IDS_GAUPE_KNOPF_AUFBAU_LINKS),
+                      rechts = LoadLanguageString(IDS_GAUPE_KNOPF_AUFBAU_RECHTS);
+        SetButtons(ID_GAUPE_AUFBAU_VORNE, vorne, ID_GAUPE_AUFBAU_LINKS, links, ID_GAUPE_AUFBAU_RECHTS, rechts, 0,
+                   nullptr, nullptr);
+    }
+    else
+        SetButtons(0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, nullptr);
+}
+
+int CGaupenEingabe::OnDialogButton(UINT nCommandId)
+{
+    switch (nCommandId)
+    {
+    case ID_GAUPE_AUFBAU_VORNE:
+    case ID_GAUPE_AUFBAU_LINKS:
+    case ID_GAUPE_AUFBAU_RECHTS:
+        // The wall build-ups are chosen from the material database's wall tree.
+        CDialogUmgebung::Get().ReportFault(LoadLanguageString(IDS_GAUPE_KEINE_MATERIALDATENBANK));
+        return 1;
+    default:
+        break;
+    }
+    for (int nSeite = 0; nSeite <= kLetzteHolzSeite; ++nSeite)
+        if (HolzSeiten()[static_cast<std::size_t>(nSeite)].nKnopf == nCommandId)
+        {
+            WaehleQuerschnitt(nSeite);
+            return 1;
+        }
+    return 0;
+}
+
+void CGaupenEingabe::WaehleQuerschnitt(int nSeite)
+{
+    CGaupe* pGaupe = m_pGaupe;
+    if (!pGaupe)
+        return;
+    if (!CQuerschnittsAuswahl::Get().IstVorhanden())
+    {
+        CDialogUmgebung::Get().ReportFault(LoadLanguageString(IDS_KEINE_MATERIALDATENBANK));
+        return;
+    }
+    const SHolzSeite& seite = HolzSeiten()[static_cast<std::size_t>(nSeite)];
+    CRefPointer<Datensatz_Querschnitt>& pQuerschnitt = pGaupe->*seite.pQuerschnitt;
+    // A pick that fails or is cancelled leaves every value as it was.
+    CRefPointer<Datensatz_Querschnitt> pNeu;
+    SwallowExceptions([&] { pNeu = CQuerschnittsAuswahl::Get().Waehle(pQuerschnitt ? pQuerschnitt->m_BEZ.m_Text : CString()); });
+    if (!pNeu)
+        return;
+    if (CValueMap* pMap = GetValueMap(); pMap && pQuerschnitt)
+        pMap->ReplaceValue(&pQuerschnitt->m_BEZ, &pNeu->m_BEZ);
+    pQuerschnitt = pNeu;
+    const bool bFrei = pNeu->m_nFlag1 != 0;
+    const auto nimm = [&](int nBreite, int nHoehe, UINT nBreiteId, UINT nHoeheId)
+    {
+        pGaupe->m_Holzwerte[nBreite] = pNeu->m_Breite;
+        pGaupe->m_Holzwerte[nHoehe] = pNeu->m_Staerke;
+        for (const UINT nId : {nBreiteId, nHoeheId})
+            if (CDialogMapper5* pMapper = GetMapper())
+            {
+                if (bFrei)
+                    pMapper->EnableItem(nId, nSeite);
+                else
+                    pMapper->DisableItem(nId, nSeite);
+            }
+    };
+    nimm(seite.nBreite, seite.nHoehe, IDV_GAUPE_HOLZWERT_ERSTER + static_cast<UINT>(seite.nBreite),
+         IDV_GAUPE_HOLZWERT_ERSTER + static_cast<UINT>(seite.nHoehe));
+    // The railing's record sizes the lintel too.
+    if (nSeite == kHolzBruestung)
+        nimm(CGaupe::kSturzBreite, CGaupe::kSturzHoehe, IDV_GAUPE_STURZ_BREITE, IDV_GAUPE_STURZ_HOEHE);
+    Refresh();
 }
 
 int CGaupenEingabe::OnUpdateGaupenArt()
@@ -594,7 +779,7 @@ int CGaupenEingabe::EndData(UINT nCBID, void*)
                 pWand->GetWandhoehe()->SetDachWandangleich(*pAbstand);
     if (nCBID == kHolzFuerAlle || nCBID == kHolzFuerGewaehlte)
     {
-        m_Folge.GaupeBestaetigt(g);
+        m_Folge.HoelzerBestaetigt(g, nCBID);
         return 0;
     }
     GaupenLetzteEingaben::Schreibe(g);
@@ -621,7 +806,11 @@ BOOL CGaupenEingabe::DOnRollBack(UINT nCBID, void*)
     if (!pGaupe)
         return TRUE;
     if (nCBID == kHolzFuerAlle || nCBID == kHolzFuerGewaehlte)
+    {
+        // The members go back to the values they were built with.
+        pGaupe->Update_Hoelzer();
         return TRUE;
+    }
     if (!m_bNeu && IsGueltig())
         return TRUE;
     if (Neuaufbau(FALSE))

@@ -29,6 +29,14 @@ public:
     virtual void GaupeBestaetigt(CGaupe& gaupe) = 0;
     // The dormer cannot be built: it is deleted.
     virtual void GaupeVerworfen(CGaupe& gaupe) = 0;
+    // The timber dialog's OK for all dormers of the storey (33640) or the picked ones (33641): the
+    // sheet that opened it hands the dormer's member values on and computes; by default the dormer
+    // alone is computed.
+    virtual void HoelzerBestaetigt(CGaupe& gaupe, UINT nBefehl)
+    {
+        (void)nBefehl;
+        GaupeBestaetigt(gaupe);
+    }
 
 protected:
     ~IGaupenEingabeFolge() = default;
@@ -95,6 +103,20 @@ public:
 
     // Describes and shows the input dialog; false when it cannot open now.
     bool EingabeDialog(BOOL bModal);
+    // Describes and shows the timber dialog: the six member pages with their cross-sections, for the
+    // command (33640 or 33641) and its data, with which the plates' and nogs' sizes are not entered.
+    bool HoelzerDialog(UINT nBefehl, void* pDaten);
+    // The timber dialog's pages.
+    enum HolzSeite
+    {
+        kHolzPfosten = 0,
+        kHolzSchwelle = 1,
+        kHolzBruestung = 2,
+        kHolzRaehm = 3,
+        kHolzOrtgangriegel = 4,
+        kHolzPfette = 5,
+        kLetzteHolzSeite = 5
+    };
 
     CGaupe* GetGaupe() const { return m_pGaupe; }
     // The dormer has a roof to build: a pitch, and for a round dormer a rise within half its width.
@@ -112,6 +134,12 @@ public:
     int EndData(UINT nCBID, void* uData) override;
     // Cancel: a new dormer that cannot be built is deleted.
     BOOL DOnRollBack(UINT nCBID, void* uData) override;
+    // The pick buttons: a wall build-up (none without the material database) or a page's
+    // cross-section. 1 for a button of the dormer's, else 0.
+    int OnDialogButton(UINT nCommandId) override;
+    // A page turned: the pick buttons of the page shown.
+    void OnNextPage() override { ZeigeKnoepfe(); }
+    void OnPrevPage() override { ZeigeKnoepfe(); }
 
     // Shows the kind's pages with their help, frees the inputs that apply to it and applies it to
     // the dormer's sides: 0 when that changed the sides, else 1.
@@ -122,6 +150,13 @@ public:
 private:
     // Frees or locks the input of the id on every page that shows it.
     void SetzeFrei(UINT nId, bool bFrei);
+    // The cross-section record picked from the material database for the member of a timber page:
+    // the record, the member's width and height take it, and their inputs are free when the record
+    // lets its sizes be edited. Without the material database the user is told so.
+    void WaehleQuerschnitt(int nSeite);
+    // The pick buttons of the page shown: the build-ups on the walls page, the cross-section on a
+    // timber page.
+    void ZeigeKnoepfe();
     // Labels the longitudinal measure by the kind.
     void BeschrifteLaengsmass(int nArt);
     // Rebuilds the dormer's roof; false when it cannot be built.
@@ -131,5 +166,7 @@ private:
     // The dormer's kind among the kinds' names; OnUpdateDataItemEx hands it to the dormer.
     Listptr m_Art;
     bool m_bNeu;
+    // The timber dialog is shown, not the input dialog.
+    bool m_bHolzDialog = false;
     IGaupenEingabeFolge& m_Folge;
 };

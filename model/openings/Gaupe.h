@@ -14,6 +14,7 @@
 #include "values/Int.h"
 #include "values/Winkel.h"
 
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -558,6 +559,33 @@ public:
                                     const std::vector<CTraegerFlaeche*>& gaupenFlaechen);
     // Whether one of them is a valley beam.
     static BOOL HatKehlbohle(const std::vector<CKantenPosition*>& positionen);
+
+    // ---- A dormer saved as a macro and placed again (GaupenMakro.cpp, GaupenPlatzierung.cpp) ----
+    // The profile position the kind is placed by: 40237 for kinds 3 and 7, else 40171.
+    Double& GetProfilpositionWert();
+    double GetProfilposition() const;
+    // The main roof's height above the storey height at a plan distance from its eaves; 0 where it
+    // has none.
+    double GetDachHoeheAn(double dProfilposition) const { return DachHoehe(dProfilposition); }
+    // The values that move with the roof surface: 40234, the purlin top edge, 40175, 40170, 40247,
+    // 40248 and 40223.
+    std::array<Double*, 7> GetHoehenListe();
+    // The macro body, version 7: the kind, its measures, member values and wall switches, every
+    // height relative to the roof at the profile position and 40221 relative to that position.
+    void SaveMakro(CArchive& ar) const;
+    // Bodies of versions 1 to 7 onto the dormer's roof plane, the heights taken onto its roof at the
+    // profile position read, which is answered as the reference height; the store's file version is
+    // put back afterwards. A version or kind out of range, or any damage, raises the archive
+    // exception.
+    void LoadMakro(CArchive& ar, double* pBezugshoehe);
+    // Moves the dormer along its roof plane: the heights by the roof's rise from the old profile
+    // position to the new one, or to the given roof height; the width, for the kinds 0 and 4 with
+    // equal widths both. Null leaves a measure as it is.
+    void Verschieben(const double* pLaengsposition, const double* pProfilposition, const double* pDachhoehe,
+                     const double* pBreite);
+    // A new dormer on the same roof plane with the values of the macro body and 40621, 40238, 40222
+    // and 40169; its cross-sections and other switches its own. Null without a roof plane.
+    CGaupe* Duplizieren() const;
 
 private:
     // The measures the roof input reads, by their names in the roof plane's frame: L along the

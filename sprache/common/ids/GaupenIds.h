@@ -118,8 +118,13 @@
 #define ID_GAUPE_QUERSCHNITT_BRUESTUNG 44611
 #define ID_GAUPE_QUERSCHNITT_RAEHM 44612
 #define ID_GAUPE_QUERSCHNITT_ORTGANGRIEGEL 44613
-// A pick that needs the material database, which the program does not have yet.
+// A wall build-up pick needs the material database, which the program does not have yet.
 #define IDS_GAUPE_KEINE_MATERIALDATENBANK 9052
+// The pick buttons of the pages: the page's cross-section, the wall build-ups.
+#define IDS_GAUPE_KNOPF_QUERSCHNITT 9054
+#define IDS_GAUPE_KNOPF_AUFBAU_VORNE 9055
+#define IDS_GAUPE_KNOPF_AUFBAU_LINKS 9056
+#define IDS_GAUPE_KNOPF_AUFBAU_RECHTS 9057
 
 // ---- The dormer macro files: the filters of all kinds and of each, the titles of the load and
 // save dialogs, the messages of a failed save and load
@@ -141,3 +146,27 @@
 #define IDS_GAUPE_POSITION_STATUS 10044
 #define IDS_GAUPE_POSITIONIEREN 9045
 #define IDS_GAUPE_NICHT_POSITIONIERBAR 9046
+// A negative width, distance or number of copies typed into the position dialog.
+#define IDS_GAUPE_POSITION_NEGATIV 9053
+
+// ---- The dormer sheet's macro commands and their tools: save the picked dormer, load a macro onto a
+// picked roof plane (the roof-plane pick asks for the file) or the last macro again, and the drag
+// that places the loaded dormer
+#define ID_GAUPE_MAKRO_SPEICHERN 33971
+#define ID_GAUPE_MAKRO_LADEN 33972
+#define ID_GAUPE_MAKRO_WIEDERHOLEN 33976
+#define ID_WZ_GAUPE_MAKRO_GAUPE 33970
+#define ID_WZ_GAUPE_MAKRO_DACHFLAECHE 33977
+#define ID_WZ_GAUPE_POSITION 33981
+
+// ---- The position dialog of a dormer loaded from a macro
+#define IDD_GAUPE_POSITION 187
+#define IDC_GAUPENPOS_LAENGS 1510
+#define IDC_GAUPENPOS_PROFIL 1513
+#define IDC_GAUPENPOS_BREITE 1516
+#define IDC_GAUPENPOS_ANZAHL 1518
+#define IDC_GAUPENPOS_ABSTAND 1519
+#define IDC_GAUPENPOS_MITTE 1520
+#define IDC_GAUPENPOS_OBERKANTE_HALTEN 1523
+#define IDC_GAUPENPOS_OBERKANTE 1524
+#define IDC_GAUPENPOS_OBERKANTE_TEXT 1526

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class C3DProfil;
@@ -27,6 +28,7 @@ class CFlaeche;
 class CFlaechenPosition;
 class CGraphObjArray;
 class CKennungsObject;
+class CSchwelle;
 class CWandFenster;
 class CKantenPosition;
 class CKonstruktionsDachflaechenDialogTyp;
@@ -455,6 +457,13 @@ public:
     // Marks the divisions of sides 1, 4 and 2, the stud division and the purlin position for the
     // computation.
     void WandflaechenNeuBerechnen();
+    // The roof-to-wall distance of side 1, 4 or 2 as the upper edges move by it.
+    double GetWandAbstand(int nSeite) const;
+    // The plane cut where the vertical face over each member axis (its ends at the first one's
+    // height, raised 100 m) meets it; the largest piece of each cut, with the plane's kind and
+    // reference point, replaces it.
+    static void SchneideAnHoelzern(CRefPointer<CTraegerFlaeche>& pFlaeche,
+                                   const std::vector<std::pair<CPunkt, CPunkt>>& achsen);
 
     // ---- The dormer's timber (model/computation/dormers/GaupenHoelzer.cpp,
     // GaupenHolzAbgleich.cpp) ----
@@ -468,6 +477,9 @@ public:
     // The members' cross-sections back into the dormer's values: a value that differs by more than
     // the tolerance is taken with state 1; a member that is missing leaves its values untouched.
     void UebernehmeHolzwerte();
+    // The 18 member values handed to another dormer, the rest of it untouched: what the timber
+    // dialog's OK for all or for the picked dormers gives the others.
+    void GibHolzwerteAn(CGaupe& ziel) const;
     // Removes every member position the dormer placed and its window.
     void LoescheHoelzer();
     // The dormer purlin in the main roof (not kind 3); removed when it cannot be placed.
@@ -594,6 +606,29 @@ private:
     // roof plane's frame, and its foot point; FALSE when the points span no plane.
     BOOL GetFluegelEbene(BOOL bRechts, CPunkt& fuss, CEbene& ebene) const;
     BOOL GetOchsenaugenEbene(BOOL bRechts, CPunkt& fuss, CEbene& ebene) const;
+
+    // The wall plane of side 1, 4 or 2 from its outline with the distance applied and its layer
+    // planes made; null for an outline that gives no plane.
+    CRefPointer<CTraegerFlaeche> ErzeugeWand(int nSeite);
+    // The member values into the side definitions' purlins and the curved sides' rafter divisions.
+    void UebertrageHolzwerte();
+    // The values the side definitions hold back into the dormer's, by kind.
+    void UebernehmeSeitenwerte();
+    // The surface member of the link on the wall plane: when bBauen and the plane holds, made
+    // once (a plate pattern on a position the dormer owns) or bound to the plane again; else the
+    // position removed and null.
+    CSchwelle* SetzeWandHolz(CPtr<CFlaechenPosition>& pPosition, BOOL bBauen, CTraegerFlaeche* pFlaeche);
+    // The wall members' builders, in the order the timber update calls them.
+    void SetzeRaehm(CTraegerFlaeche* pFront);
+    void SetzeSchwelle(CTraegerFlaeche* pFront);
+    void SetzePfosten(CTraegerFlaeche* pFront);
+    void SetzeFenster(CTraegerFlaeche* pFront);
+    void SetzeOrtgangriegel(CTraegerFlaeche* pWange, BOOL bLinks);
+    void SetzeBackenriegel(CTraegerFlaeche* pWange, BOOL bLinks);
+    // Each layer of the side's build-up gets its planes on its two faces (14 outside, 15 inside).
+    void ErzeugeSchichtFlaechen(const CTraegerFlaeche& wand, int nSeite);
+    // The axes of the members at the side's wall: those of the side's purlin position.
+    void SammleWandHoelzer(int nSeite, std::vector<std::pair<CPunkt, CPunkt>>& achsen) const;
 
     // Whether the kind or a dimension value was changed since the last computation.
     BOOL IsMassGeaendert() const;

@@ -14,6 +14,7 @@
 #include "ids/DrawingIds.h"
 #include "ids/FileDialogIds.h"
 #include "ids/FrameIds.h"
+#include "ids/GaupenIds.h"
 #include "ids/GraphicsIds.h"
 #include "ids/GratSparrenIds.h"
 #include "ids/GroundPlanIds.h"

@@ -42,7 +42,9 @@ const FrameExport* FindFrameExport(UINT nCommand)
 
 BOOL CFrameCommandServices::CanTransferToMachine(int nKind) const
 {
-    return nKind >= 0 && GetProjektModell().IsHolzVorhanden();
+    // Only the K1 family writes its machine file so far (its settings may make it a K2, K2 5-axis
+    // or Speedcut); the other machines stay disabled until their writers come.
+    return (nKind == 0 || nKind == 1) && GetProjektModell().IsHolzVorhanden();
 }
 
 void CFrameCommandServices::TransferToMachine(int nKind, CObject* pSelection)

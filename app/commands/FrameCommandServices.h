@@ -28,8 +28,8 @@ public:
     virtual ~CFrameCommandServices() = default;
 
     // The transfer of the machine kind after numbering pass 8, for the member given (null: the
-    // selection or the whole project, as the machine's settings say); offered while the project
-    // has members.
+    // selection or the whole project, as the machine's settings say); offered for the machines
+    // whose writers write their file (the K1 family) while the project has members.
     virtual BOOL CanTransferToMachine(int nKind) const;
     virtual void TransferToMachine(int nKind, CObject* pSelection);
     // The export of the command into the chosen file.

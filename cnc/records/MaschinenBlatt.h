@@ -43,9 +43,11 @@ public:
     Double m_TiefeZweiteSeite;
 };
 
-// A tilted lap (code 50), which only the K1 writer reads.
+// A tilted lap (code 50), which only the K1 writer reads, with its tilt (radians).
 class CMaschinenBlatt_gekippt : public CMaschinenBlatt
 {
 public:
     CMaschinenBlatt_gekippt() : CMaschinenBlatt(50) {}
+
+    Double m_Kippwinkel;
 };

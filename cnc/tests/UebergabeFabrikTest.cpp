@@ -36,6 +36,14 @@ TEST_F(UebergabeFabrik, TheCodeAndTheSettingsPickTheWriter)
     Setze("Einstellungen K1", "Maschinentyp", "1");
     EXPECT_TRUE(CreateMaschinenUebergabe(1)->IstK2());
     EXPECT_TRUE(CreateMaschinenUebergabe(0)->IstK2()) << "0 is taken as 1";
+    Setze("Einstellungen K1", "Maschinentyp", "3");
+    EXPECT_TRUE(CreateMaschinenUebergabe(1)->IstSpeedcut());
+    for (const char* typ : {"0", "5"})
+    {
+        Setze("Einstellungen K1", "Maschinentyp", typ);
+        const CRefPointer<CMaschinenUebergabe> pK1 = CreateMaschinenUebergabe(1);
+        EXPECT_TRUE(pK1->IstK1() && !pK1->IstK2() && !pK1->IstSpeedcut()) << typ;
+    }
     Setze("Einstellungen P10", "P8-Maschine", "1");
     EXPECT_TRUE(CreateMaschinenUebergabe(2)->IstP8());
     EXPECT_EQ(CreateMaschinenUebergabe(6)->GetFamilie(), kFamilieSchmidler);
@@ -47,6 +55,7 @@ TEST_F(UebergabeFabrik, ThePlaningSidesAndFoldersComeFromTheSettings)
     {
         Setze(abschnitt, "Unten Hobeln", "1");
         Setze(abschnitt, "Rechts Hobeln", "1");
+        Setze(abschnitt, "Links Hobeln", "0");
         Setze(abschnitt, "DatenPfad EKP Programm", "C:\\Daten\\");
         Setze(abschnitt, "DatenPfad", "\\");
     }

@@ -79,7 +79,6 @@ void CMaschinenUebergabe::SchreibeFehler(const CString& text, BOOL bAnzeigen)
                                         m_pAktuellesHolz->GetBezeichnung() + "\n");
         }
         m_pFehlerDatei->WriteString(text + "\n");
-        m_pFehlerDatei->Flush();
     }
     catch (CException* e)
     {
@@ -97,9 +96,7 @@ void CMaschinenUebergabe::SchreibeFehlerAbschluss(const CString& text)
     try
     {
         m_pFehlerDatei->WriteString(Kopfzeile() + "\n");
-        m_pFehlerDatei->Flush();
         m_pFehlerDatei->WriteString(text);
-        m_pFehlerDatei->Flush();
     }
     catch (CException* e)
     {
@@ -122,7 +119,12 @@ void CMaschinenUebergabe::SchliesseKonvertDatei()
     m_pKonvertDatei.reset();
 }
 
-void CMaschinenUebergabe::SchreibeKonvertZeile(const CString& zeile)
+CString CMaschinenUebergabe::GetKonvertDateiName() const
+{
+    return m_strTempDatei.IsEmpty() ? AfxGetProgramCacheFolder(FALSE) + "/KONVERT.TMP" : m_strTempDatei;
+}
+
+BOOL CMaschinenUebergabe::SchreibeKonvertZeile(const CString& zeile)
 {
     if (!m_pKonvertDatei)
     {
@@ -131,22 +133,32 @@ void CMaschinenUebergabe::SchreibeKonvertZeile(const CString& zeile)
         if (m_strTempDatei.IsEmpty())
             m_strTempDatei = AfxCreateUniqueFile(AfxGetProgramCacheFolder(TRUE), "KONVERT-", ".TMP");
         auto pDatei = std::make_unique<CStdioFile>();
+        CFileException fehler;
         if (m_strTempDatei.IsEmpty() ||
-            !pDatei->Open(m_strTempDatei, CFile::modeWrite | CFile::modeNoFollow | CFile::typeText))
+            !pDatei->Open(m_strTempDatei, CFile::modeWrite | CFile::modeNoFollow | CFile::typeText, &fehler))
         {
+            char szGrund[256] = {};
+            fehler.GetErrorMessage(szGrund, sizeof szGrund);
+            m_strKonvertFehler = szGrund;
             m_strTempDatei.Empty();
-            return;
+            return FALSE;
         }
         m_pKonvertDatei = std::move(pDatei);
     }
+    // Each line goes to the system at once; the writer that needs the file whole reads it after
+    // the run has closed it.
     try
     {
         m_pKonvertDatei->WriteString(zeile + "\n");
-        m_pKonvertDatei->Flush();
+        return TRUE;
     }
     catch (CException* e)
     {
+        char szGrund[256] = {};
+        e->GetErrorMessage(szGrund, sizeof szGrund);
         e->Delete();
+        m_strKonvertFehler = szGrund;
+        return FALSE;
     }
 }
 

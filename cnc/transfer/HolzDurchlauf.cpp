@@ -124,10 +124,10 @@ SMaschinenGrenzen GrenzenDerMaschine(int nFamilie)
     if (nFamilie == kFamilieP10)
     {
         const P10Einstellung einstellung;
-        grenzen.dMinBreite = einstellung.GetDouble("Minimale Bearbeitungsbreite", 0.08);
-        grenzen.dMaxBreite = einstellung.GetDouble("Maximale Bearbeitungsbreite", 0.35);
-        grenzen.dMinHoehe = einstellung.GetDouble("Minimale Bearbeitungshoehe", 0.005);
-        grenzen.dMaxHoehe = einstellung.GetDouble("Maximale Bearbeitungshoehe", 0.35);
+        grenzen.dMinBreite = einstellung.m_dMinBreite;
+        grenzen.dMaxBreite = einstellung.m_dMaxBreite;
+        grenzen.dMinHoehe = einstellung.m_dMinHoehe;
+        grenzen.dMaxHoehe = einstellung.m_dMaxHoehe;
     }
     return grenzen;
 }
@@ -299,6 +299,7 @@ void CMaschinenUebergabe::StueckeDurchlaufen(CHolz& holz)
     CRefObjectArray<CHolzMultiPlane> stuecke(1);
     holz.GetKoerperGeometrie(stuecke);
     const UINT nArt = holz.GetBezeichnungsId();
+    m_nKoerperAnzahl = stuecke.GetSize();
     for (m_nKoerperIndex = 1; m_nKoerperIndex <= stuecke.GetSize(); ++m_nKoerperIndex)
     {
         if (!holz.GetMaschinenListe())

@@ -14,6 +14,7 @@
 #include "shell/start/ProgramFolders.h"
 #include "sprache/common/ids/CncIds.h"
 #include "sprache/common/ids/SheetIds.h"
+#include "sprache/common/ids/ShellIds.h"
 #include "values/text/LanguageStrings.h"
 
 namespace
@@ -34,7 +35,12 @@ void SetzeInt(Int& wert, int n)
 
 CString CUebergabeUmgebung::GetMaschIni() const
 {
-    return GetPfad(PFAD_INITS, TRUE) + "MASCH.INI";
+    CString ordner = GetPfad(PFAD_INITS, TRUE);
+    // Without a settings folder the file goes where the installation keeps it; writing it makes
+    // the folder.
+    if (ordner.IsEmpty())
+        ordner = GetProgrammPfad(FALSE) + LoadLanguageString(IDS_FOLDER_INITS) + "\\";
+    return ordner + "MASCH.INI";
 }
 
 CMaschinenUebergabe::CMaschinenUebergabe()
@@ -79,43 +85,47 @@ BOOL CMaschinenUebergabe::SaegeNutWerte(int&, BYTE&, double&, double&, CPunkt&, 
     return FALSE;
 }
 
-void CMaschinenUebergabe::UebernehmeEinstellungen(const CMaschinenEinstellung& e)
+template <class E> void CMaschinenUebergabe::UebernehmeEinstellungen(const E& e)
 {
-    m_nSparrenPfettenMarkierung = e.GetInt("SparrenPfettenmarkierung");
-    m_nHausgrundMarkierung = e.GetInt("Hausgrundmarkierung");
-    m_nPositionHausgrundMarkierung = e.GetInt("Position Hausgrundmarkierung");
-    m_nUeberstandHobeln = e.GetInt("Überstandsbereich Hobeln");
-    m_strDatenPfad = e.GetText(m_nFamilie == kFamilieSchmidler ? "DatenPfad" : "DatenPfad EKP Programm");
-    m_bProgrammStarten = e.GetInt("Einzelstabprogramm starten");
-    m_strProgrammPfad = e.GetText("Pfad EKP Programm");
-    m_dKleinsteHolzlaenge = e.GetKleinsteHolzlaenge();
-    m_bAlleUebergeben = e.GetInt("Alle übergeben");
-    m_bZusammenfassen = e.GetInt("Zusammenfassen");
-    m_bSparrenDrehen = e.GetInt("Sparren drehen");
-    m_bZangenunterkanteMarkieren = e.GetInt("Zangenunterkante markieren");
+    m_nSparrenPfettenMarkierung = e.m_nSparrenPfettenMarkierung;
+    m_nHausgrundMarkierung = e.m_nHausgrundMarkierung;
+    m_strDatenPfad = e.m_strDatenPfad;
+    m_bProgrammStarten = e.m_nEinzelstabStarten;
+    m_strProgrammPfad = e.m_strProgrammPfad;
+    m_dKleinsteHolzlaenge = e.m_dKleinsteHolzlaenge;
+    m_bAlleUebergeben = e.m_nAlleUebergeben;
+    m_bZusammenfassen = e.m_nZusammenfassen;
+    m_bSparrenDrehen = e.m_nSparrenDrehen;
+    m_bZangenunterkanteMarkieren = e.m_nZangenunterkanteMarkieren;
 }
 
 BOOL CMaschinenUebergabe::LeseEinstellungen()
 {
-    int nHobelSchalter = 0;
+    SHobelSeiten hobeln;
+    // The settings were read; a section that could not be written back ends the hand-off, except
+    // in a numbering run, which keeps no file.
+    BOOL bGespeichert = TRUE;
     switch (m_nFamilie)
     {
     case kFamilieK1:
     {
         m_strTitel = LoadLanguageString(IDS_TITEL_HUNDEGGER);
         const K1Einstellung e;
+        bGespeichert = m_bNummerierungslauf || MeldeEinstellungsFehler(e, m_strTitel);
         UebernehmeEinstellungen(e);
-        nHobelSchalter = e.GetHobelSchalter();
-        m_bVerdeckteKerven = e.GetInt("verdeckte Kerven");
-        m_bPfettenbreiteBeiKerven = e.GetInt("Pfettenbreite bei Kerven");
-        m_bMarkierungMitText = e.GetInt("Markierung mit Text");
-        m_bInkjet = e.GetInt("Inkjet vorhanden");
-        SetzeInt(m_SchreiberVorhanden, e.GetInt("Schreiber vorhanden"));
-        SetzeInt(m_Holzbeschriftung, e.GetInt("Holzbeschriftung"));
-        SetzeInt(m_BeschriftungAutomatisch, e.GetInt("Beschriftung automatisch"));
-        SetzeGesetzt(m_TextAbstand, e.GetTextAbstand());
-        SetzeInt(m_PfettenanfangBeschriften, e.GetInt("Pfettenanfang beschriften"));
-        SetzeInt(m_SchraegeMarkierungen, e.GetInt("schraege Markierungen"));
+        m_nPositionHausgrundMarkierung = e.m_nPositionHausgrundMarkierung;
+        m_nUeberstandHobeln = e.m_nUeberstandHobeln;
+        hobeln = e.m_Hobeln;
+        m_bVerdeckteKerven = e.m_nVerdeckteKerven;
+        m_bPfettenbreiteBeiKerven = e.m_nPfettenbreiteBeiKerven;
+        m_bMarkierungMitText = e.m_nMarkierungMitText;
+        m_bInkjet = e.m_nInkjetVorhanden;
+        SetzeInt(m_SchreiberVorhanden, e.m_nSchreiberVorhanden);
+        SetzeInt(m_Holzbeschriftung, e.m_nHolzbeschriftung);
+        SetzeInt(m_BeschriftungAutomatisch, e.m_nBeschriftungAutomatisch);
+        SetzeGesetzt(m_TextAbstand, e.m_dAbstand);
+        SetzeInt(m_PfettenanfangBeschriften, e.m_nPfettenanfangBeschriften);
+        SetzeInt(m_SchraegeMarkierungen, e.m_nSchraegeMarkierungen);
         m_nKervenOption = 0;
         if (m_bNummerierungslauf)
         {
@@ -135,16 +145,26 @@ BOOL CMaschinenUebergabe::LeseEinstellungen()
     {
         m_strTitel = LoadLanguageString(IDS_TITEL_HUNDEGGER);
         const P10Einstellung e;
-        UebernehmeEinstellungen(e);
-        nHobelSchalter = e.GetHobelSchalter();
-        const int nFlags = e.GetFlags();
-        m_nKervenOption = (nFlags & P10Einstellung::kKervenAus) ? 0 : 1;
-        m_bInkjet = (nFlags & P10Einstellung::kInkjet) ? 1 : 0;
+        bGespeichert = m_bNummerierungslauf || MeldeEinstellungsFehler(e, m_strTitel);
+        m_nSparrenPfettenMarkierung = e.m_nPfettenMarkierung;
+        m_nHausgrundMarkierung = e.m_nHausgrundMarkierung;
+        m_nPositionHausgrundMarkierung = e.m_nHausgrundMarkierungPosition;
+        m_nUeberstandHobeln = e.m_nUeberstandHobeln;
+        m_strDatenPfad = e.m_strDatenPfad;
+        m_bProgrammStarten = e.m_nEinzelstabStarten;
+        m_strProgrammPfad = e.m_strProgrammPfad;
+        m_dKleinsteHolzlaenge = e.m_dKleinsteBearbeitungslaenge;
+        m_bAlleUebergeben = e.m_nBauteilAuswahl;
+        m_bZusammenfassen = e.m_nZusammenfassen;
+        m_bSparrenDrehen = e.m_nSparrenDrehen;
+        m_bZangenunterkanteMarkieren = e.m_nZangenunterkanteMarkieren;
+        hobeln = e.m_Hobeln;
+        m_nKervenOption = e.m_Flags.Ist(kFingerfraese) ? 0 : 1;
+        m_bInkjet = e.m_Flags.Ist(kInkjet) ? 1 : 0;
         if (m_bInkjet)
         {
-            m_bMarkierungMitText = (nFlags & P10Einstellung::kMarkierungMitText) ? 1 : 0;
-            SetzeInt(m_PfettenanfangBeschriften,
-                     (nFlags & P10Einstellung::kPfettenanfangBeschriften) ? 1 : 0);
+            m_bMarkierungMitText = e.m_Flags.Ist(kPfettennummer) ? 1 : 0;
+            SetzeInt(m_PfettenanfangBeschriften, e.m_Flags.Ist(kSparrennummer) ? 1 : 0);
         }
         else
             SetzeInt(m_PfettenanfangBeschriften, 2);
@@ -153,54 +173,76 @@ BOOL CMaschinenUebergabe::LeseEinstellungen()
     case kFamilieMafell:
     {
         m_strTitel = LoadLanguageString(IDS_TITEL_MAFELL);
-        UebernehmeEinstellungen(MafellEinstellung());
+        const MafellEinstellung e;
+        bGespeichert = MeldeEinstellungsFehler(e, m_strTitel);
+        UebernehmeEinstellungen(e);
         m_nPositionHausgrundMarkierung = m_nUeberstandHobeln = 0;
         m_nKervenOption = 1;
         break;
     }
     case kFamilieSPL160:
     case kFamilieSPL270:
+    {
         m_strTitel = LoadLanguageString(IDS_TITEL_BURMEK);
         if (m_nFamilie == kFamilieSPL160)
-            UebernehmeEinstellungen(SPL160Einstellung());
+        {
+            const SPL160Einstellung e;
+            bGespeichert = MeldeEinstellungsFehler(e, m_strTitel);
+            UebernehmeEinstellungen(e);
+            m_nUeberstandHobeln = e.m_nUeberstandHobeln;
+        }
         else
-            UebernehmeEinstellungen(SPL270Einstellung());
+        {
+            const SPL270Einstellung e;
+            bGespeichert = MeldeEinstellungsFehler(e, m_strTitel);
+            UebernehmeEinstellungen(e);
+            m_nUeberstandHobeln = e.m_nUeberstandHobeln;
+        }
         m_nPositionHausgrundMarkierung = 0;
         m_nKervenOption = 1;
         break;
+    }
     case kFamilieSchmidler:
     {
         m_strTitel = LoadLanguageString(IDS_TITEL_SCHMIDLER);
         const SchmidlerEinstellung e;
-        UebernehmeEinstellungen(e);
-        nHobelSchalter = e.GetHobelSchalter();
+        bGespeichert = MeldeEinstellungsFehler(e, m_strTitel);
+        m_nSparrenPfettenMarkierung = e.m_nSparrenPfettenMarkierung;
+        m_nHausgrundMarkierung = e.m_nHausgrundMarkierung;
+        m_nPositionHausgrundMarkierung = e.m_nPositionHausgrundMarkierung;
+        m_nUeberstandHobeln = e.m_nUeberstandHobeln;
+        m_strDatenPfad = e.m_strDatenPfad;
+        m_dKleinsteHolzlaenge = e.m_dKleinsteHolzlaenge;
+        m_bAlleUebergeben = e.m_nAlleUebergeben;
+        m_bZusammenfassen = e.m_nZusammenfassen;
+        m_bSparrenDrehen = e.m_nSparrenDrehen;
+        m_bZangenunterkanteMarkieren = e.m_nZangenunterkanteMarkieren;
+        hobeln = e.m_Hobeln;
         m_bProgrammStarten = 0;
         m_strProgrammPfad.Empty();
-        m_nKervenOption = e.GetInt("Testparameter GratKehlkerve") == 0 ? 1 : 0;
+        m_nKervenOption = e.m_nTestGratKehlkerve == 0 ? 1 : 0;
         break;
     }
     default:
         TamrolMessageBoxId(IDS_MASCHINE_NICHT_IMPLEMENTIERT, MB_OK | MB_ICONINFORMATION, 0);
         return FALSE;
     }
+    if (!bGespeichert)
+        return FALSE;
     // The planed sides as side digits, closed by "0"; Schmidler counts left and right the other way.
     struct SHobelSeite
     {
-        int nBit;
-        char cSeite;
+        EHobelSeite seite;
+        char cZiffer;
     };
-    static constexpr SHobelSeite kSeitenK1[] = {{CMaschinenEinstellung::kObenHobeln, '1'},
-                                                {CMaschinenEinstellung::kRechtsHobeln, '2'},
-                                                {CMaschinenEinstellung::kUntenHobeln, '3'},
-                                                {CMaschinenEinstellung::kLinksHobeln, '4'}};
-    static constexpr SHobelSeite kSeitenSchmidler[] = {{CMaschinenEinstellung::kObenHobeln, '1'},
-                                                       {CMaschinenEinstellung::kLinksHobeln, '2'},
-                                                       {CMaschinenEinstellung::kUntenHobeln, '3'},
-                                                       {CMaschinenEinstellung::kRechtsHobeln, '4'}};
+    static constexpr SHobelSeite kSeitenK1[] = {
+        {kObenHobeln, '1'}, {kRechtsHobeln, '2'}, {kUntenHobeln, '3'}, {kLinksHobeln, '4'}};
+    static constexpr SHobelSeite kSeitenSchmidler[] = {
+        {kObenHobeln, '1'}, {kLinksHobeln, '2'}, {kUntenHobeln, '3'}, {kRechtsHobeln, '4'}};
     m_strHobelSeiten.Empty();
     for (const SHobelSeite& seite : m_nFamilie == kFamilieSchmidler ? kSeitenSchmidler : kSeitenK1)
-        if (nHobelSchalter & seite.nBit)
-            m_strHobelSeiten += seite.cSeite;
+        if (hobeln.Ist(seite.seite))
+            m_strHobelSeiten += seite.cZiffer;
     m_strHobelSeiten += '0';
     m_strDatenPfad = OhneSchlussStrich(m_strDatenPfad);
     m_strProgrammPfad = OhneSchlussStrich(m_strProgrammPfad);

@@ -54,7 +54,6 @@ class CGehrungsSchwalbeAngaben;
 class CHolzFlaeche;
 class CHolzMultiPlane;
 class CMaschinenBearbeitung;
-class CMaschinenEinstellung;
 class CMaschinenFuenfAchser;
 class CMaschinenSaegeNut;
 class CMarker;
@@ -791,8 +790,12 @@ public:
     void SchreibeFehlerAbschluss(const CString& text);
     void SchliesseFehlerDatei();
     void SchliesseKonvertDatei();
-    // One line of the conversion file, made on first use in the user's cache folder.
-    void SchreibeKonvertZeile(const CString& zeile);
+    // One line of the conversion file, made on first use in the user's cache folder; FALSE when it
+    // could not be made or written, with the cause in GetKonvertFehler.
+    BOOL SchreibeKonvertZeile(const CString& zeile);
+    // The conversion file's name, also before it is made; why its last write failed.
+    CString GetKonvertDateiName() const;
+    const CString& GetKonvertFehler() const { return m_strKonvertFehler; }
     // Removes the conversion file, also after a failure; its name is made anew with the next line.
     void EntferneKonvertDatei();
     // The number of messages written to the error file in this run.
@@ -835,6 +838,8 @@ public:
     int m_nHolzNummer = 0;
     // The member pass: the index of the current body piece from 1; the failure of the last pass.
     int m_nKoerperIndex = 0;
+    // How many separate pieces the current member's body has.
+    int m_nKoerperAnzahl = 0;
     CString m_strDurchlaufFehler;
     int m_bNummerierungslauf = 0;
     int m_bZangenunterkanteMarkieren = 0;
@@ -874,8 +879,8 @@ public:
     int m_nTextPlatzierung = -1;
 
 protected:
-    // The keys every machine family shares, read from its settings.
-    void UebernehmeEinstellungen(const CMaschinenEinstellung& einstellung);
+    // The keys that the K1, Burmek and Mafell sections share, taken from their settings.
+    template <class E> void UebernehmeEinstellungen(const E& einstellung);
 
 private:
     // The run after the wait cursor is shown.
@@ -893,6 +898,7 @@ private:
 
     std::unique_ptr<CStdioFile> m_pFehlerDatei;
     std::unique_ptr<CStdioFile> m_pKonvertDatei;
+    CString m_strKonvertFehler;
     // The file could not be made in this run: told once.
     bool m_bFehlerDateiGemeldet = false;
     int m_nFehlerZeilen = 0;

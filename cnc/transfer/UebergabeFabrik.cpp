@@ -9,7 +9,7 @@ CRefPointer<CMaschinenUebergabe> CreateMaschinenUebergabe(int nTyp)
     {
     case 0:
     case 1:
-        switch (K1Einstellung().GetMaschinentyp())
+        switch (K1Einstellung().m_nMaschinentyp)
         {
         case 1:
             return CreateMaschinenUebergabe(7);
@@ -21,7 +21,7 @@ CRefPointer<CMaschinenUebergabe> CreateMaschinenUebergabe(int nTyp)
             return new CHundegger_K1_Uebergabe;
         }
     case 2:
-        if (P10Einstellung().GetFlags() & P10Einstellung::kP8Maschine)
+        if (P10Einstellung().m_Flags.Ist(kP8Maschine))
             return CreateMaschinenUebergabe(9);
         return new CHundegger_P10_Uebergabe;
     case 3:

@@ -27,6 +27,7 @@ public:
     virtual CString GetTestSchalter() const { return CString(); }
     // The members selected on the active sheet, in their selection order, each once.
     virtual std::vector<CHolz*> GetAusgewaehlteHoelzer() const { return {}; }
-    // The machine settings file: MASCH.INI in the settings folder.
+    // The machine settings file: MASCH.INI in the settings folder; without one, in the installation's
+    // INITS folder, which writing the file makes.
     virtual CString GetMaschIni() const;
 };

@@ -1,6 +1,7 @@
 #include "cnc/writers/MaschinenSchreiber.h"
 
 #include "cnc/transfer/UebergabeUmgebung.h"
+#include "cnc/writers/MaschinenEinstellung.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
@@ -51,15 +52,6 @@ CString CMaschinenSchreiber::GetAusgabeName() const
     return name + (m_nFamilie == kFamilieMafell ? ".TXT" : m_nFamilie == kFamilieSchmidler ? ".BTL" : ".SPL");
 }
 
-CString CHundegger_K1_Uebergabe::GetAusgabeName() const
-{
-    CString nummer;
-    nummer.Format("%d", m_nProgrammNummer <= 99999 ? m_nProgrammNummer + 100000 : m_nProgrammNummer);
-    if (m_nProgrammNummer < 100000)
-        nummer.Delete(0);
-    return nummer + ".BVN";
-}
-
 BOOL CMaschinenSchreiber::DateienOeffnen()
 {
     m_strAusgabeDatei = GetAusgabeName();
@@ -81,7 +73,7 @@ BOOL CMaschinenSchreiber::DateienOeffnen()
 
 BOOL CMaschinenSchreiber::ZielpfadPruefen()
 {
-    if (FolderExists(m_strDatenPfad))
+    if (BleibtImOrdner(m_strDatenPfad) && FolderExists(m_strDatenPfad))
         return TRUE;
     CString text;
     text.Format(LoadLanguageString(IDS_ZIELPFAD_FEHLT), m_strDatenPfad.GetString());

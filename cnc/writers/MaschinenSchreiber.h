@@ -1,10 +1,12 @@
 // The writers of the supported machines, one class per machine, as far as the transfer base needs
 // them: each knows its machine family and identity, prepares its output files and checks the output
-// folder. Their machine files are not written yet: a writer makes all the records but writes none,
-// and at the end tells the user that no machine file was written.
+// folder. The K1 family writes its machine files (HundeggerK1.h); the K2, K2 5-axis and Speedcut
+// write them as the K1 does. The other machines' files are not written yet: their writers make all
+// the records but write none, and at the end tell the user that no machine file was written.
 #pragma once
 
 #include "cnc/transfer/MaschinenUebergabe.h"
+#include "cnc/writers/HundeggerK1.h"
 
 class CMaschinenSchreiber : public CMaschinenUebergabe
 {
@@ -28,26 +30,12 @@ public:
 
 protected:
     CMaschinenSchreiber(int nFamilie, const char* lpszMaschine);
-    // The machine file's name in the output folder.
-    virtual CString GetAusgabeName() const;
 
 private:
+    // The machine file's name in the output folder.
+    CString GetAusgabeName() const;
+
     const char* m_lpszMaschine;
-};
-
-class CHundegger_K1_Uebergabe : public CMaschinenSchreiber
-{
-public:
-    CHundegger_K1_Uebergabe() : CMaschinenSchreiber(kFamilieK1, "Hundegger K1") {}
-    BOOL IstK1() const override { return TRUE; }
-
-protected:
-    CHundegger_K1_Uebergabe(int nFamilie, const char* lpszMaschine)
-        : CMaschinenSchreiber(nFamilie, lpszMaschine)
-    {
-    }
-    // The program number in five digits (more when it has more) and ".BVN".
-    CString GetAusgabeName() const override;
 };
 
 class CHundegger_K2_Uebergabe : public CHundegger_K1_Uebergabe
@@ -96,8 +84,6 @@ public:
 
 protected:
     using CHundegger_K1_Uebergabe::CHundegger_K1_Uebergabe;
-    // The machine data file.
-    CString GetAusgabeName() const override { return "HUNDEGGR.DAT"; }
 };
 
 class CHundegger_P8_Uebergabe : public CHundegger_P10_Uebergabe

@@ -2,15 +2,16 @@
 """File > Send to machine as a user meets it: the installed program under Xvfb with Openbox and a fresh
 home folder, driven by keys and clicks. The README's first house gets its roof and its timber (Edit >
 Roof timber... > "Holzmakros ausführen" > "Ja"); the machine settings (MASCH.INI, Windows-1252 as the
-machine programs write it) name an output folder of the test. With "Alle übergeben" off and nothing
+machine programs write it) name a data folder of the test. With "Alle übergeben" off and nothing
 selected the transfer finds no timber and says so; with it on, Hundegger K1 / K2 asks for the program
-number, says that no machine file was written yet and leaves no conversion file behind; every member
-passes piece by piece (the hip rafters recomputed without the automatic notches, whose records the
-transfer's own notch analysis makes), so the error file in the output folder says "Keine Fehler" and
-the user's editor (a script of the test, named in TAMROL.INI) is not asked to show it. Hundegger P8 /
-P10 with a largest machining width of 0.05 m refuses every piece: the error file names each member
-with the cause, its width, and the piece is not transferred. Screenshots are left in the working
-folder (send-to-machine-*.png).
+number, and number 7 puts the machine file 00007.BVN into the data folder with its report 00007.TXT
+and no conversion file left behind (the maker's program, which the settings' defaults start from
+c:\\K1, is told as missing): the project's name leads it, then every member part is one piece
+with its header, one size line whose extents are a member's and its machine lines, each line in the
+file's fixed columns and ending in CR LF. Every member passes piece by piece (the hip rafters
+recomputed without the automatic notches, whose records the transfer's own notch analysis makes).
+Hundegger P8 / P10, whose writer does not write its file yet, is offered disabled: choosing it opens
+nothing. Screenshots are left in the working folder (send-to-machine-*.png).
 
 The points of the menus are those of the German menus on a 1600x1200 screen.
 
@@ -20,7 +21,7 @@ import glob
 import os
 
 import first_house as fh
-from desktop import fail, run
+from desktop import fail, run, wait_until
 
 PICTURES = os.getcwd()
 ROOF_TIMBER = (fh.EDIT, (123, 82))
@@ -66,10 +67,10 @@ def house_with_timber(display):
 
 def machine_settings(session, output, transfer_all):
     inits = os.path.join(session.home, ".config", "Tamrol", "INITS")
+    # Equal pieces are not merged: each member part is a piece of its own.
     with open(os.path.join(inits, "MASCH.INI"), "w", encoding="cp1252") as f:
-        for machine in ("K1", "P10"):
-            f.write("[Einstellungen %s]\nDatenPfad EKP Programm=%s\\\nAlle übergeben=%d\n" % (machine, output, transfer_all))
-        f.write("Maximale Bearbeitungsbreite=0,05\n")
+        f.write("[Einstellungen K1]\nDatenPfad EKP Programm=%s\\\nAlle übergeben=%d\nZusammenfassen=0\n"
+                % (output, transfer_all))
 
 
 def editor_script(session):
@@ -90,18 +91,23 @@ def editor_script(session):
     return os.path.join(session.home, "editor-opened")
 
 
-def send_to(display, machine):
+def open_send_to(display):
     display.run("xdotool", "mousemove", *(str(v) for v in fh.FILE), "click", "1")
     display.settle()
     display.run("xdotool", "mousemove", *(str(v) for v in SEND_TO_MACHINE), "click", "1")
     display.key("Right")
     display.settle()
     shot(display, "menu")
+
+
+def send_to(display, machine, number="5"):
+    open_send_to(display)
     display.run("xdotool", "mousemove", *(str(v) for v in machine), "click", "1")
     display.wait_window(NUMBER_DIALOG)
     display.settle()
     shot(display, "number")
-    display.type("5")
+    display.key("ctrl+a")
+    display.type(number)
     display.key("Return")
     display.wait_gone(NUMBER_DIALOG)
 
@@ -113,6 +119,40 @@ def told(display, name):
     shot(display, name)
     display.key("Return")
     display.wait_gone(TRANSFER_BOX)
+
+
+def machine_file(path):
+    """The pieces of a K1 machine file: its pass header, then for each key its lines; failed when a
+    line leaves the file's layout."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if not data.endswith(b"\r\n") or b"\n" in data.replace(b"\r\n", b""):
+        fail("the machine file's lines do not all end in CR LF")
+    lines = data.decode("cp850").split("\r\n")[:-1]
+    pieces = {}
+    for line in lines[1:]:
+        if len(line) < 7 or not line[:6].isdigit() or line[6] != " ":
+            fail("a line without its piece's key: %r" % line)
+        pieces.setdefault(int(line[:6]), []).append(line[7:])
+    return lines[0], pieces
+
+
+def check_pieces(pieces):
+    if len(pieces) < 40:
+        fail("the machine file holds %d pieces, not one for each member part" % len(pieces))
+    for key, lines in pieces.items():
+        size = lines[1] if len(lines) > 1 else ""
+        fields = [size[i:i + w] for i, w in ((0, 16), (16, 8), (24, 8), (32, 8), (40, 8))]
+        if len(size) != 48 or not all(f.strip().isdigit() for f in fields):
+            fail("piece %d has no size line in its columns: %r" % (key, lines))
+        count, zero, height, width, length = (int(f) for f in fields)
+        # The first house's timber: sections of 4 to 40 cm, members of 30 cm to 15 m (tenths of a mm).
+        if (count != 1 or zero != 0 or not 400 <= height <= 4000 or not 400 <= width <= 4000
+                or not 3000 <= length <= 150000):
+            fail("piece %d has extents that are no member's: %r" % (key, size))
+        for line in lines[2:]:
+            if not (line[:4].isdigit() and line[4] == " " and line[5:7].strip().lstrip("-").isdigit()):
+                fail("piece %d has a machine line out of its columns: %r" % (key, line))
 
 
 def main(session):
@@ -128,30 +168,33 @@ def main(session):
         fail("a transfer without timber left files in the output folder: %s" % os.listdir(output))
     machine_settings(session, output, 1)
     opened = editor_script(session)
-    send_to(display, HUNDEGGER_K1)
-    told(display, "not-written-yet")
-    if os.listdir(output) != ["Fehler.TXT"]:
-        fail("the output folder holds %s instead of the error file alone" % os.listdir(output))
-    error_file = os.path.join(output, "Fehler.TXT")
-    with open(error_file, "rb") as f:
-        lines = f.read().decode("cp1252").split("\r\n")
-    if lines != ["Bauvorhaben: unbenannt1", "Keine Fehler"]:
-        fail("the error file reports what the transfer should have taken: %r" % lines)
-    display.settle()
-    if os.path.exists(opened):
-        fail("the editor was asked to show an error file without errors")
-    send_to(display, HUNDEGGER_P10)
-    told(display, "p10-refused")
-    with open(error_file, "rb") as f:
-        lines = f.read().decode("cp1252").split("\r\n")
-    headings, causes, refusals = lines[1:-1:3], lines[2::3], lines[3::3]
-    if (lines[0] != "Bauvorhaben: unbenannt1" or lines[-1] != "" or len(headings) < 40
-            or any(not c.startswith("Die Breite von Holz ") or not c.endswith(" liegt außerhalb der Grenzen der Maschine!")
-                   or h.split()[-1] not in c for h, c in zip(headings, causes))
-            or any(r != "Holz wird nicht übergeben." for r in refusals)):
-        fail("the error file does not name every member refused by its width: %r" % lines)
+    send_to(display, HUNDEGGER_K1, "7")
+    machine = os.path.join(output, "00007.BVN")
+    wait_until(lambda: os.path.exists(machine), 300, "the machine file 00007.BVN did not appear")
+    # The settings' defaults start the maker's program from c:\K1, which is not there: the user hears
+    # so, and the files stay.
+    told(display, "program-missing")
+    if sorted(os.listdir(output)) != ["00007.BVN", "00007.TXT"]:
+        fail("the data folder holds %s instead of the machine file and its report" % os.listdir(output))
+    header, pieces = machine_file(machine)
+    if header != "    unbenannt1":
+        fail("the machine file does not begin with the project's name: %r" % header)
+    check_pieces(pieces)
+    with open(os.path.join(output, "00007.TXT"), "rb") as f:
+        if not f.read().decode("cp1252").startswith("Bauvorhaben: unbenannt1\r\n"):
+            fail("the report does not name the project")
     if glob.glob(os.path.join(session.home, ".cache", "Tamrol", "KONVERT*")):
         fail("the conversion file was left behind")
+    # The P8/P10's entry is there, disabled: choosing it asks nothing.
+    open_send_to(display)
+    display.run("xdotool", "mousemove", *(str(v) for v in HUNDEGGER_P10), "click", "1")
+    display.settle()
+    shot(display, "p10-disabled")
+    if display.windows(NUMBER_DIALOG):
+        fail("the P8/P10, whose writer does not write its file yet, was offered")
+    display.key("Escape")
+    display.key("Escape")
+    display.settle()
     if not session.alive():
         fail("the program ended during the transfer")
     # The house was never saved: the program asks, and No leaves it unsaved.
@@ -159,8 +202,9 @@ def main(session):
     display.wait_window(SAVE_QUESTION)
     display.run("xdotool", "mousemove", *(str(v) for v in NO), "click", "1")
     session.wait_end()
-    return ("File > Send to machine: no timber told, every member passed without errors, the machine file "
-            "told as not written yet, no conversion file left; on the P10 every piece too wide refused by name")
+    return ("File > Send to machine: no timber told; Hundegger K1 / K2 with number 7 wrote 00007.BVN with "
+            "%d pieces in the K1 layout and its report, no conversion file left; the P8/P10 offered disabled"
+            % len(pieces))
 
 
 if __name__ == "__main__":

@@ -11,6 +11,15 @@
 #define IDS_MASCHINE_NICHT_IMPLEMENTIERT 8092
 #define IDS_ZIELPFAD_FEHLT 11007
 #define IDS_ZIELDATEI_VORHANDEN 11009
+// The K1 family's program numbers: none left below 1000 on a P8/P10; the machine file of the
+// number there already, the file of the number free (%i twice: the number)
+#define IDS_KEINE_PROGRAMMNUMMER 11001
+#define IDS_ZIELDATEI_NUMMER_VORHANDEN 11005
+#define IDS_DATEI_NUMMER_FREI 11006
+// A machine file that could not be written (%s: the file, %s: the cause); a number that does not
+// fit its column (%s: the member, %lld: the value, %d: the column's width)
+#define IDS_MASCHINENDATEI_NICHT_GESCHRIEBEN 13316
+#define IDS_K1_WERT_PASST_NICHT 13317
 // The error file that cannot be made (%s: the file, %s: the cause); the machine file that is not
 // written yet (%s: the machine)
 #define IDS_FEHLERDATEI_NICHT_ANGELEGT 13302
@@ -34,6 +43,8 @@
 #define IDS_WERT_AUSSERHALB 13322
 // A member pass that failed (%s: the member's name, %s: the cause)
 #define IDS_DURCHLAUF_FEHLER 13323
+// The machine settings file that could not be written (%s: the file)
+#define IDS_MASCH_INI_NICHT_GESCHRIEBEN 13385
 
 // The project-number dialog: the number with its label, the append box and the note beside it
 #define IDD_BV_NUMMER 30869

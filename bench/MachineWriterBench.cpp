@@ -1,0 +1,260 @@
+// The machine writers' own work at every transfer. BM_P10EinstellungLesen constructs the P10
+// settings from a MASCH.INI that holds all six machines' sections, as a transfer starts (the file
+// read, its section taken, written back when it differs: here it never does); its reference in the
+// same run is a plain read of the same file (BM_MaschIniLesen). The aim is under 5 ms.
+//
+// BM_K1Uebergabe hands the first house's roof timber (10 m × 8 m, hipped) to the K1 writer: the
+// member pass with the writer's conversion of every piece, the merge, the lines written and the
+// machine file put in place; its reference is the member pass alone over the same members with a
+// writer that only counts (BM_Durchlauf). The writer's share, the difference of the two, should be
+// at most half the pass. BM_K1Stuecke writes 500 pieces of 8 records each (two end cuts and six
+// drillings, every piece of its own length, so none merge): under 100 ms; its reference is a plain
+// write of a file of the same size (BM_DateiSchreiben).
+#include "BankUebergabe.h"
+#include "DachHoelzer.h"
+
+#include "cnc/records/MaschinenBohrung.h"
+#include "cnc/transfer/UebergabeUmgebung.h"
+#include "cnc/writers/HundeggerK1.h"
+#include "cnc/writers/MaschinenEinstellung.h"
+#include "core/ScopedInstall.h"
+#include "geometry/NumberFunctions.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace
+{
+// A scratch folder with the settings file that every machine's settings wrote.
+class CMaschIniOrdner : public CUebergabeUmgebung
+{
+public:
+    CMaschIniOrdner()
+    {
+        std::string muster = (std::filesystem::temp_directory_path() / "tamwriterXXXXXX").string();
+        m_Ordner = ::mkdtemp(muster.data());
+        m_Datei = m_Ordner + "/MASCH.INI";
+        const SPL160Einstellung spl160;
+        const SPL270Einstellung spl270;
+        const K1Einstellung k1;
+        const MafellEinstellung mafell;
+        const P10Einstellung p10;
+        const SchmidlerEinstellung schmidler;
+    }
+    ~CMaschIniOrdner() override { std::filesystem::remove_all(m_Ordner); }
+    CMaschIniOrdner(const CMaschIniOrdner&) = delete;
+    CMaschIniOrdner& operator=(const CMaschIniOrdner&) = delete;
+
+    CString GetMaschIni() const override { return CString(m_Datei.c_str()); }
+    CString GetProjektTitel() const override { return "Bench"; }
+    const std::string& Datei() const { return m_Datei; }
+    CString Ordner() const { return CString(m_Ordner.c_str()); }
+
+private:
+    std::string m_Ordner;
+    std::string m_Datei;
+    CScopedInstall<CUebergabeUmgebung> m_Installiert{this};
+};
+
+void BM_P10EinstellungLesen(benchmark::State& state)
+{
+    const CMaschIniOrdner ordner;
+    for (auto _ : state)
+    {
+        const P10Einstellung einstellung;
+        benchmark::DoNotOptimize(einstellung.m_dMaxBreite);
+    }
+}
+BENCHMARK(BM_P10EinstellungLesen)->Unit(benchmark::kMillisecond);
+
+void BM_MaschIniLesen(benchmark::State& state)
+{
+    const CMaschIniOrdner ordner;
+    std::string inhalt;
+    for (auto _ : state)
+    {
+        inhalt.clear();
+        if (std::FILE* pDatei = std::fopen(ordner.Datei().c_str(), "rb"))
+        {
+            char puffer[16384];
+            std::size_t n;
+            while ((n = std::fread(puffer, 1, sizeof puffer, pDatei)) > 0)
+                inhalt.append(puffer, n);
+            std::fclose(pDatei);
+        }
+        benchmark::DoNotOptimize(inhalt.data());
+    }
+    state.counters["bytes"] = static_cast<double>(inhalt.size());
+}
+BENCHMARK(BM_MaschIniLesen)->Unit(benchmark::kMillisecond);
+
+// The K1 writer of the benches: its settings' defaults, the machine file 00001.BVN in the folder,
+// no maker's program started.
+CRefPointer<CHundegger_K1_Uebergabe> K1Schreiber(const CMaschIniOrdner& ordner)
+{
+    CRefPointer<CHundegger_K1_Uebergabe> pK1(new CHundegger_K1_Uebergabe);
+    pK1->LeseEinstellungen();
+    pK1->m_strDatenPfad = ordner.Ordner();
+    pK1->m_bProgrammStarten = 0;
+    pK1->m_nProgrammNummer = 1;
+    return pK1;
+}
+
+// The machine file claimed anew, as each hand-off does; false when it could not be.
+bool Beginne(CHundegger_K1_Uebergabe& k1, const CMaschIniOrdner& ordner)
+{
+    std::filesystem::remove(ordner.Ordner().GetString() + std::string("/00001.BVN"));
+    std::filesystem::remove(ordner.Ordner().GetString() + std::string("/00001.TXT"));
+    k1.m_strFehlerDatei.Empty();
+    k1.m_nHoechsterLauf = 0;
+    return k1.DateienOeffnen() != FALSE;
+}
+
+// The pass's files closed and the machine file put in place; false when it was not.
+bool Beende(CHundegger_K1_Uebergabe& k1)
+{
+    k1.Schreiben();
+    k1.SchliesseFehlerDatei();
+    k1.SchliesseKonvertDatei();
+    return k1.Abschliessen() != FALSE;
+}
+
+std::unique_ptr<dach_hoelzer::SDachHoelzer> ErstesDach(benchmark::State& state)
+{
+    auto pDach = std::make_unique<dach_hoelzer::SDachHoelzer>(
+        std::vector<CPunkt>{{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}});
+    CHolzAusmittlung ausmittlung;
+    if (!pDach->BaueKoerper(ausmittlung))
+    {
+        state.SkipWithError("a member got no body");
+        return nullptr;
+    }
+    return pDach;
+}
+
+void BM_K1Uebergabe(benchmark::State& state)
+{
+    const CMaschIniOrdner ordner;
+    const std::unique_ptr<dach_hoelzer::SDachHoelzer> pDach = ErstesDach(state);
+    if (!pDach)
+        return;
+    const std::vector<CHolz*> hoelzer = pDach->Hoelzer();
+    const CRefPointer<CHundegger_K1_Uebergabe> pK1 = K1Schreiber(ordner);
+    for (auto _ : state)
+    {
+        if (!Beginne(*pK1, ordner))
+            return state.SkipWithError("the machine file could not be claimed");
+        for (CHolz* pHolz : hoelzer)
+        {
+            pK1->m_Hoelzer.Add(pHolz);
+            pHolz->NeueMaschinenListe();
+        }
+        if (!pK1->HoelzerDurchlaufen() || !Beende(*pK1))
+            return state.SkipWithError("the hand-off failed");
+    }
+    state.counters["members"] = static_cast<double>(hoelzer.size());
+}
+BENCHMARK(BM_K1Uebergabe)->Unit(benchmark::kMillisecond);
+
+void BM_Durchlauf(benchmark::State& state)
+{
+    const CMaschIniOrdner ordner;
+    const std::unique_ptr<dach_hoelzer::SDachHoelzer> pDach = ErstesDach(state);
+    if (!pDach)
+        return;
+    const std::vector<CHolz*> hoelzer = pDach->Hoelzer();
+    bank_uebergabe::CBankUebergabe uebergabe(ordner.Ordner());
+    for (auto _ : state)
+    {
+        for (CHolz* pHolz : hoelzer)
+        {
+            uebergabe.m_Hoelzer.Add(pHolz);
+            pHolz->NeueMaschinenListe();
+        }
+        if (!uebergabe.HoelzerDurchlaufen())
+            return state.SkipWithError("the pass failed");
+    }
+    uebergabe.SchliesseFehlerDatei();
+    state.counters["members"] = static_cast<double>(hoelzer.size());
+}
+BENCHMARK(BM_Durchlauf)->Unit(benchmark::kMillisecond);
+
+constexpr int kStuecke = 500;
+
+// The eight records of a piece of the length: its two end cuts and six drillings from the top.
+void Saetze(CMaschinenSaetze& saetze, double dLaenge)
+{
+    saetze.clear();
+    for (const int nEnde : {CMaschinenBearbeitung::kAnfang, CMaschinenBearbeitung::kEnde})
+    {
+        auto pSchnitt = std::make_unique<CMaschinenBearbeitung>(1);
+        pSchnitt->m_nSeite = nEnde;
+        pSchnitt->m_Position = CPunkt(nEnde == CMaschinenBearbeitung::kAnfang ? 0.0 : dLaenge, 0.0, 0.0);
+        pSchnitt->m_dWinkel1 = pSchnitt->m_dWinkel2 = kPi / 2;
+        saetze.push_back(std::move(pSchnitt));
+    }
+    for (int i = 0; i < 6; ++i)
+    {
+        auto pBohrung = std::make_unique<CMaschinenBohrung>();
+        pBohrung->m_nCode = CMaschinenBohrung::kCodeSeite;
+        pBohrung->m_nSeite = CMaschinenBearbeitung::kOben;
+        pBohrung->m_Position = CPunkt(0.3 + 0.4 * i, 0.04, 0.18);
+        pBohrung->m_dDurchmesser = 0.016;
+        pBohrung->m_dTiefe = 0.18;
+        saetze.push_back(std::move(pBohrung));
+    }
+}
+
+void BM_K1Stuecke(benchmark::State& state)
+{
+    const CMaschIniOrdner ordner;
+    const CRefPointer<CHolz> pHolz(new CHolz);
+    pHolz->SetBezeichnung("SP-0001");
+    const CRefPointer<CHundegger_K1_Uebergabe> pK1 = K1Schreiber(ordner);
+    for (auto _ : state)
+    {
+        if (!Beginne(*pK1, ordner))
+            return state.SkipWithError("the machine file could not be claimed");
+        pK1->HolzlaufBeginnen();
+        pK1->m_pAktuellesHolz = pHolz.operator CHolz*();
+        CMaschinenSaetze& saetze = pHolz->NeueMaschinenListe();
+        for (int i = 0; i < kStuecke; ++i)
+        {
+            pK1->m_nKoerperIndex = i + 1;
+            pK1->m_dLaenge = 3.0 + 0.001 * i;
+            pK1->m_dBreite = 0.08;
+            pK1->m_dHoehe = 0.18;
+            Saetze(saetze, pK1->m_dLaenge);
+            pK1->NeuesHolz();
+            pK1->KonvertiereHolz();
+        }
+        pHolz->LoescheMaschinenListe();
+        pK1->m_pAktuellesHolz = nullptr;
+        if (!Beende(*pK1))
+            return state.SkipWithError("the hand-off failed");
+    }
+    state.counters["bytes"] = static_cast<double>(
+        std::filesystem::file_size(ordner.Ordner().GetString() + std::string("/00001.BVN")));
+}
+BENCHMARK(BM_K1Stuecke)->Unit(benchmark::kMillisecond);
+
+// The reference: a file of the size the 500 pieces give, written line by line and closed.
+void BM_DateiSchreiben(benchmark::State& state)
+{
+    const CMaschIniOrdner ordner;
+    const std::string zeile(93, '0');
+    const std::string strDatei = ordner.Ordner().GetString() + std::string("/plain.txt");
+    for (auto _ : state)
+        if (std::FILE* pDatei = std::fopen(strDatei.c_str(), "wb"))
+        {
+            for (int i = 0; i < kStuecke * 12; ++i)
+                std::fprintf(pDatei, "%s\r\n", zeile.c_str());
+            std::fclose(pDatei);
+        }
+}
+BENCHMARK(BM_DateiSchreiben)->Unit(benchmark::kMillisecond);
+} // namespace

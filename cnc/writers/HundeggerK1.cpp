@@ -1,0 +1,378 @@
+#include "cnc/writers/HundeggerK1.h"
+
+#include "cnc/transfer/UebergabeUmgebung.h"
+#include "cnc/writers/MaschinenEinstellung.h"
+#include "dialogs/general/MessageBoxes.h"
+#include "model/members/Holz.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/File.h"
+#include "platform/base/Path.h"
+#include "platform/base/Process.h"
+#include "platform/base/ReplacementFile.h"
+#include "sprache/common/ids/CncIds.h"
+#include "sprache/common/ids/SheetIds.h"
+#include "values/text/LanguageStrings.h"
+
+namespace
+{
+BOOL IstDatei(const CString& strPfad)
+{
+    CFileStatus status;
+    return CFile::GetStatus(strPfad, status);
+}
+
+void LoescheDatei(const CString& strPfad)
+{
+    if (!IstDatei(strPfad))
+        return;
+    try
+    {
+        CFile::Remove(strPfad);
+    }
+    catch (CException* e)
+    {
+        e->Delete();
+    }
+}
+
+// The placements and alignments of the settings as the lines carry them.
+int Abgebildet(int nWert)
+{
+    return nWert == 1 ? 10 : nWert == 2 ? 20 : nWert;
+}
+
+CString AusnahmeGrund(CException* e)
+{
+    char szGrund[256] = {};
+    e->GetErrorMessage(szGrund, sizeof szGrund);
+    e->Delete();
+    return szGrund;
+}
+} // namespace
+
+CHundegger_K1_Uebergabe::CHundegger_K1_Uebergabe(int nFamilie, const char* lpszMaschine)
+    : m_lpszMaschine(lpszMaschine)
+{
+    m_nFamilie = nFamilie;
+}
+
+CHundegger_K1_Uebergabe::~CHundegger_K1_Uebergabe() = default;
+
+BOOL CHundegger_K1_Uebergabe::BearbeitungMoeglich(int)
+{
+    return TRUE;
+}
+
+BOOL CHundegger_K1_Uebergabe::LeseEinstellungen()
+{
+    if (!CMaschinenUebergabe::LeseEinstellungen())
+        return FALSE;
+    if (m_nFamilie == kFamilieK1)
+    {
+        const K1Einstellung e;
+        m_bSparrennagelbohrung = e.m_nSparrennagelBohrung;
+        m_bKerveMitObholz = e.m_nKerveMitObholz;
+        m_bZapfenRund = e.m_nZapfenRund;
+        m_bSerie = 0;
+        m_bWindowsEinzelstab = 1;
+        m_bHerzkerveFreistechen = e.m_nHerzkerveFreistechen;
+        m_bStellbrettfraese = 1;
+        m_bK2Einzelstab = e.m_nK2EinzelstabStarten;
+        m_nTextplazierungPfette = Abgebildet(e.m_nTextplazierungPfette);
+        m_nTextausrichtungPfette = Abgebildet(e.m_nTextausrichtungPfette);
+        m_nTextPlatzierung = Abgebildet(e.m_nTextplazierung);
+        m_nTextausrichtung = Abgebildet(e.m_nTextausrichtung);
+        m_dSchriftHoehe = e.m_dFontHoehe;
+        m_nProgrammNummer = e.m_nProgrammnummer;
+    }
+    else if (m_nFamilie == kFamilieP10)
+    {
+        const P10Einstellung e;
+        m_bSparrennagelbohrung = e.m_nSparrennagelBohrung;
+        m_bKerveMitObholz = 1;
+        m_bZapfenRund = 0;
+        m_bSerie = e.m_Flags.Ist(kP8Maschine);
+        m_bWindowsEinzelstab = e.m_nWindowsEinzelstab;
+        m_bHerzkerveFreistechen = e.m_nHerzkerveFreistechen;
+        m_bStellbrettfraese = e.m_nStellbrettfraese;
+        m_bK2Einzelstab = 0;
+        m_nTextplazierungPfette = m_nTextausrichtungPfette = m_nTextausrichtung = 0;
+        m_nTextPlatzierung = 0;
+        m_dSchriftHoehe = 0.0;
+        m_nProgrammNummer = e.m_nGewaehlteProgrammnummer;
+    }
+    else
+        return FALSE;
+    if (m_bNummerierungslauf)
+        m_nProgrammNummer = 0;
+    return TRUE;
+}
+
+int CHundegger_K1_Uebergabe::HolzWerteSpeichern()
+{
+    if (!m_K1Hoelzer.empty())
+    {
+        m_K1Hoelzer.back().m_dBreite = m_dBreite;
+        m_K1Hoelzer.back().m_dHoehe = m_dHoehe;
+    }
+    return 1;
+}
+
+// ---- The writer interface ----
+
+BOOL CHundegger_K1_Uebergabe::ZielpfadPruefen()
+{
+    // The platform knows no drives: a folder that is not there has no volume to answer either.
+    if (FolderExists(m_strDatenPfad) && BleibtImOrdner(m_strDatenPfad))
+        return TRUE;
+    CString text;
+    text.Format(LoadLanguageString(IDS_ZIELPFAD_FEHLT), m_strDatenPfad.GetString());
+    TamrolMessageBoxEx(text, m_strTitel, MB_OK | MB_ICONINFORMATION, 0);
+    return FALSE;
+}
+
+BOOL CHundegger_K1_Uebergabe::DateienOeffnen()
+{
+    if (!BestimmeDateiname(FALSE))
+        return FALSE;
+    if (m_nFamilie != kFamilieP10)
+        return TRUE;
+    P10Einstellung einstellung;
+    einstellung.m_strDateiname = m_strAusgabeDatei;
+    SchreibeAbschnitt(einstellung);
+    return MeldeEinstellungsFehler(einstellung, m_strTitel);
+}
+
+void CHundegger_K1_Uebergabe::HolzlaufBeginnen()
+{
+    static constexpr BYTE kCp850[128] = {
+        0x3F, 0x3F, 0x3F, 0x9F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F,
+        0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F,
+        0xFF, 0xAD, 0xBD, 0x9C, 0xCF, 0xBE, 0xDD, 0xF5, 0xF9, 0xB8, 0xA6, 0xAE, 0xAA, 0xF0, 0xA9, 0xEE,
+        0xF8, 0xF1, 0xFD, 0xFC, 0xEF, 0xE6, 0xF4, 0xFA, 0xF7, 0xFB, 0xA7, 0xAF, 0xAC, 0xAB, 0xF3, 0xA8,
+        0xB7, 0xB5, 0xB6, 0xC7, 0x8E, 0x8F, 0x92, 0x80, 0xD4, 0x90, 0xD2, 0xD3, 0xDE, 0xD6, 0xD7, 0xD8,
+        0xD1, 0xA5, 0xE3, 0xE0, 0xE2, 0xE5, 0x99, 0x9E, 0x9D, 0xEB, 0xE9, 0xEA, 0x9A, 0xED, 0xE8, 0xE1,
+        0x85, 0xA0, 0x83, 0xC6, 0x84, 0x86, 0x91, 0x87, 0x8A, 0x82, 0x88, 0x89, 0x8D, 0xA1, 0x8C, 0x8B,
+        0xD0, 0xA4, 0x95, 0xA2, 0x93, 0xE4, 0x94, 0xF6, 0x9B, 0x97, 0xA3, 0x96, 0x81, 0xEC, 0xE7, 0x98};
+    // The machine's programs read the title in the DOS code page; a letter it lacks becomes "?".
+    CString titel = CUebergabeUmgebung::Get().GetProjektTitel();
+    for (int i = 0; i < titel.GetLength(); ++i)
+        if (const auto c = static_cast<BYTE>(titel[i]); c >= 0x80)
+            titel.SetAt(i, static_cast<char>(kCp850[c - 0x80]));
+    SchreibeZeile("    " + titel);
+}
+
+void CHundegger_K1_Uebergabe::NeuesHolz()
+{
+    K1HolzDaten stueck;
+    stueck.m_pHolz = static_cast<CHolz*>(m_pAktuellesHolz);
+    stueck.m_nTeil = m_nKoerperIndex;
+    stueck.m_nTeile = m_nKoerperAnzahl;
+    stueck.m_dBreite = m_dBreite;
+    stueck.m_dHoehe = m_dHoehe;
+    stueck.m_dLaenge = m_dLaenge;
+    m_K1Hoelzer.push_back(std::move(stueck));
+}
+
+void CHundegger_K1_Uebergabe::NeueK1Daten(int nCode, int nTyp, int nWert2, int nWert3, int nWert4, int nWert5,
+                                          int nWert6, int nWert7, int nWert8, int nWert9, int nWert10,
+                                          int nWert11)
+{
+    if (m_K1Hoelzer.empty())
+        return;
+    K1Daten daten;
+    daten.m_nCode = nCode;
+    daten.m_nTyp = nTyp;
+    daten.m_Werte = {nWert2, nWert3, nWert4, nWert5, nWert6, nWert7, nWert8, nWert9, nWert10, nWert11};
+    m_K1Hoelzer.back().m_Daten.push_back(std::move(daten));
+}
+
+void CHundegger_K1_Uebergabe::SetzeK1Text(const CString& text)
+{
+    if (!m_K1Hoelzer.empty() && !m_K1Hoelzer.back().m_Daten.empty())
+        m_K1Hoelzer.back().m_Daten.back().m_strText = text;
+}
+
+BOOL CHundegger_K1_Uebergabe::Abschliessen()
+{
+    if (!m_strSchreibFehler.IsEmpty())
+    {
+        TamrolMessageBoxEx(m_strSchreibFehler, m_strTitel, MB_OK | MB_ICONSTOP, 0);
+        return FALSE;
+    }
+    if (m_nFamilie != kFamilieK1)
+    {
+        // The P8/P10 data file is made from the conversion file by a converter still to come.
+        CString text;
+        text.Format(LoadLanguageString(IDS_MASCHINENDATEI_NOCH_NICHT), m_lpszMaschine);
+        TamrolMessageBoxEx(text, m_strTitel, MB_OK | MB_ICONINFORMATION, 0);
+        return FALSE;
+    }
+    const CString strZiel = m_strDatenPfad + "\\" + m_strAusgabeDatei;
+    if (!InPlatzBringen(strZiel))
+    {
+        TamrolMessageBoxEx(m_strSchreibFehler, m_strTitel, MB_OK | MB_ICONSTOP, 0);
+        return FALSE;
+    }
+    EntferneKonvertDatei();
+    if (!IstDatei(m_strFehlerDatei))
+        SchreibeFehlerAbschluss("Keine Fehler");
+    if (m_bProgrammStarten)
+        StarteEinzelstab(strZiel);
+    return TRUE;
+}
+
+// ---- Writing ----
+
+BOOL CHundegger_K1_Uebergabe::SchreibeZeile(const CString& zeile)
+{
+    if (!m_strSchreibFehler.IsEmpty())
+        return FALSE;
+    if (SchreibeKonvertZeile(zeile))
+        return TRUE;
+    CString text;
+    text.Format(LoadLanguageString(IDS_MASCHINENDATEI_NICHT_GESCHRIEBEN), GetKonvertDateiName().GetString(),
+                GetKonvertFehler().GetString());
+    m_strSchreibFehler = text;
+    return FALSE;
+}
+
+BOOL CHundegger_K1_Uebergabe::InPlatzBringen(const CString& strZiel)
+{
+    // The machine may read the folder at any time: the file appears whole or not at all, and the
+    // conversion file may lie on another file system than the data folder.
+    try
+    {
+        CReplacementFile neu(strZiel);
+        {
+            CFile quelle(m_strTempDatei, CFile::modeRead | CFile::typeBinary);
+            CFile ziel(neu.GetPath(), CFile::modeWrite | CFile::typeBinary);
+            char puffer[65536];
+            for (UINT n; (n = quelle.Read(puffer, sizeof puffer)) > 0;)
+                ziel.Write(puffer, n);
+            ziel.Flush();
+            ziel.Close();
+        }
+        neu.Commit();
+        return TRUE;
+    }
+    catch (CException* e)
+    {
+        CString text;
+        text.Format(LoadLanguageString(IDS_MASCHINENDATEI_NICHT_GESCHRIEBEN), strZiel.GetString(),
+                    AusnahmeGrund(e).GetString());
+        m_strSchreibFehler = text;
+        return FALSE;
+    }
+}
+
+void CHundegger_K1_Uebergabe::StarteEinzelstab(const CString& strDatei)
+{
+    // The maker's program only from the interface folder, the file as its one argument: no shell.
+    const CString strProgramm = m_strProgrammPfad + (m_bK2Einzelstab ? "\\K2" : "\\K1");
+    if (BleibtImOrdner(m_strProgrammPfad) &&
+        AfxStartProgram({AfxResolvePath(strProgramm), AfxResolvePath(strDatei)}) == ERROR_SUCCESS)
+        return;
+    CString text;
+    text.Format(LoadLanguageString(IDS_PROGRAMM_NICHT_GESTARTET), strProgramm.GetString(),
+                LoadLanguageString(IDS_PROGRAMM_FEHLT).GetString());
+    TamrolMessageBoxEx(text, m_strTitel, MB_OK | MB_ICONEXCLAMATION, 0);
+}
+
+// ---- File naming ----
+
+CString CHundegger_K1_Uebergabe::NummernText(int nNummer) const
+{
+    CString nummer;
+    nummer.Format("%d", nNummer <= 99999 ? nNummer + 100000 : nNummer);
+    if (m_nFamilie == kFamilieP10)
+        return nummer.Mid(3);
+    if (nNummer < 100000)
+        nummer.Delete(0);
+    return nummer;
+}
+
+CString CHundegger_K1_Uebergabe::Dateiname(int nNummer) const
+{
+    if (m_nFamilie == kFamilieP10)
+        return NummernText(nNummer) + (m_bSerie ? "A.BV" : ".BV");
+    return NummernText(nNummer) + ".BVN";
+}
+
+BOOL CHundegger_K1_Uebergabe::NummerVerfuegbar() const
+{
+    // Three digits name a P8/P10 file: a larger number would wrap round to another's name.
+    if (m_nFamilie != kFamilieP10 || m_nProgrammNummer <= 999)
+        return TRUE;
+    TamrolMessageBoxEx(LoadLanguageString(IDS_KEINE_PROGRAMMNUMMER), m_strTitel, MB_OK | MB_ICONINFORMATION, 0);
+    return FALSE;
+}
+
+CHundegger_K1_Uebergabe::ENummer CHundegger_K1_Uebergabe::SucheFreieNummer()
+{
+    ++m_nProgrammNummer;
+    if (!NummerVerfuegbar())
+        return ENummer::kKeine;
+    m_strAusgabeDatei = Dateiname(m_nProgrammNummer);
+    return IstDatei(m_strDatenPfad + "\\" + m_strAusgabeDatei) ? ENummer::kBelegt : ENummer::kFrei;
+}
+
+BOOL CHundegger_K1_Uebergabe::BestimmeDateiname(BOOL bFragen)
+{
+    if (!NummerVerfuegbar())
+        return FALSE;
+    m_strAusgabeDatei = Dateiname(m_nProgrammNummer);
+    if (m_strFehlerDatei.IsEmpty())
+        m_strFehlerDatei =
+            m_strDatenPfad + "\\" + NummernText(m_nProgrammNummer) + ".TXT";
+    const BOOL bVorhanden = IstDatei(m_strDatenPfad + "\\" + m_strAusgabeDatei);
+    if (!bVorhanden && !bFragen)
+        return TRUE;
+    CString frage;
+    frage.Format(LoadLanguageString(bVorhanden ? IDS_ZIELDATEI_NUMMER_VORHANDEN : IDS_DATEI_NUMMER_FREI),
+                 m_nProgrammNummer, m_nProgrammNummer);
+    switch (TamrolMessageBoxEx(frage, m_strTitel, MB_YESNOCANCEL | MB_ICONQUESTION, 0))
+    {
+    case IDYES:
+        if (bVorhanden)
+        {
+            if (m_nFamilie == kFamilieP10 && m_bSerie)
+                LoescheDateiserie();
+            else
+                LoescheDatei(m_strDatenPfad + "\\" + m_strAusgabeDatei);
+            LoescheDatei(m_strFehlerDatei);
+        }
+        return TRUE;
+    case IDNO:
+    {
+        ENummer nSuche;
+        while ((nSuche = SucheFreieNummer()) == ENummer::kBelegt)
+        {
+        }
+        if (nSuche == ENummer::kKeine)
+            return FALSE;
+        // The report goes with the number.
+        m_strFehlerDatei.Empty();
+        return BestimmeDateiname(TRUE);
+    }
+    default:
+        return FALSE;
+    }
+}
+
+void CHundegger_K1_Uebergabe::LoescheDateiserie()
+{
+    int nFehlend = 0;
+    for (char cBuchstabe = 'A'; nFehlend < 4 && cBuchstabe <= 'Z'; ++cBuchstabe)
+    {
+        CString strDatei;
+        strDatei.Format("%s\\%0*i%c%s", m_strDatenPfad.GetString(), 3, m_nProgrammNummer, cBuchstabe, ".BV");
+        if (IstDatei(strDatei))
+        {
+            nFehlend = 0;
+            LoescheDatei(strDatei);
+        }
+        else
+            ++nFehlend;
+    }
+}

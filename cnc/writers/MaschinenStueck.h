@@ -1,0 +1,45 @@
+// The piece record every machine writer keeps for one transferred body part of a member, in the
+// form the merging of equal pieces works on (ZusammenFassen.h), and the line form of the writers
+// whose lines are integer fields alone.
+#pragma once
+
+#include "core/RefPointer.h"
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+class CHolz;
+
+// Count and number are the merge's; the extents (metres: across y, across z, along x) are the
+// transfer state's when the record was opened, width and height again after a quarter turn.
+template <class TDaten> struct TMaschinenStueck
+{
+    CRefPointer<CHolz> m_pHolz;
+    // The body part of the member, counted from 1.
+    int m_nTeil = 1;
+    // How many equal pieces this record stands for; 0 for one merged into an earlier record.
+    int m_nAnzahl = 1;
+    int m_nNummer = 0;
+    double m_dBreite = 0.0;
+    double m_dHoehe = 0.0;
+    double m_dLaenge = 0.0;
+    // The machine lines in the order they were made.
+    std::vector<TDaten> m_Daten;
+};
+
+// A machine line of N integer fields in the writer's order, in the file's units.
+template <std::size_t N> struct TMaschinenFelder
+{
+    std::array<int, N> m_Felder{};
+};
+
+// The lines of the Burmek writers (the activity, then its seven values), of the Mafell writer (the
+// position, the operation, five values) and of the Schmidler writer (group, processing number and
+// side, then eight values), with their piece records.
+using SPLDaten = TMaschinenFelder<8>;
+using MafellDaten = TMaschinenFelder<7>;
+using SchmidlerDaten = TMaschinenFelder<11>;
+using SPLHolzDaten = TMaschinenStueck<SPLDaten>;
+using MafellHolzDaten = TMaschinenStueck<MafellDaten>;
+using SchmidlerHolzDaten = TMaschinenStueck<SchmidlerDaten>;

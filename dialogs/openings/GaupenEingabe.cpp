@@ -177,9 +177,10 @@ std::vector<std::pair<UINT, CBasisWert*>> WerteDer(CGaupe& g)
         {IDV_GAUPE_ORTGANGRIEGEL_SCHALTER, &g.m_HolzSchalter[3]},
         {IDV_GAUPE_RAEHM_SCHALTER, &g.m_HolzSchalter[4]},
         {IDV_GAUPE_FESTSPARREN3, &g.m_FestSparren[2]}};
-    // The seventh member value, the bottom plate's placement, stands on the ridge pages too.
+    // The member values' ids run on from the stud's width; the seventh, the bottom plate's placement,
+    // stands on the ridge pages too.
     for (UINT i = 0; i < std::size(g.m_Holzwerte); ++i)
-        werte.emplace_back(IDV_GAUPE_HOLZWERT_ERSTER + i, &g.m_Holzwerte[i]);
+        werte.emplace_back(IDV_GAUPE_PFOSTEN_BREITE + i, &g.m_Holzwerte[i]);
     return werte;
 }
 
@@ -592,8 +593,8 @@ void CGaupenEingabe::WaehleQuerschnitt(int nSeite)
                     pMapper->DisableItem(nId, nSeite);
             }
     };
-    nimm(seite.nBreite, seite.nHoehe, IDV_GAUPE_HOLZWERT_ERSTER + static_cast<UINT>(seite.nBreite),
-         IDV_GAUPE_HOLZWERT_ERSTER + static_cast<UINT>(seite.nHoehe));
+    nimm(seite.nBreite, seite.nHoehe, IDV_GAUPE_PFOSTEN_BREITE + static_cast<UINT>(seite.nBreite),
+         IDV_GAUPE_PFOSTEN_BREITE + static_cast<UINT>(seite.nHoehe));
     // The railing's record sizes the lintel too.
     if (nSeite == kHolzBruestung)
         nimm(CGaupe::kSturzBreite, CGaupe::kSturzHoehe, IDV_GAUPE_STURZ_BREITE, IDV_GAUPE_STURZ_HOEHE);

@@ -64,7 +64,7 @@
 #define IDH_GAUPE_DREIECK 48195
 
 // ---- The timber dialog: its title, its pages with their help, the 18 member values (from the
-// first on), the member switches and the cross-section records, the buttons that pick a wall
+// stud's width on), the member switches and the cross-section records, the buttons that pick a wall
 // build-up or a cross-section
 #define IDS_GAUPE_HOLZ 2626
 #define IDS_GAUPE_HOLZ_PFOSTEN 2627
@@ -79,7 +79,6 @@
 #define IDH_GAUPE_HOLZ_RAEHM 26264
 #define IDH_GAUPE_HOLZ_ORTGANGRIEGEL 26265
 #define IDH_GAUPE_HOLZ_PFETTE 26266
-#define IDV_GAUPE_HOLZWERT_ERSTER 40241
 #define IDV_GAUPE_PFOSTEN_BREITE 40241
 #define IDV_GAUPE_PFOSTEN_HOEHE 40242
 #define IDV_GAUPE_BRUESTUNG_BREITE 40243

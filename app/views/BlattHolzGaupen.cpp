@@ -1,8 +1,11 @@
-// The roof-timber sheet's dormer timber: the timber of the picked dormers that carry timber of
-// their own (not the triangular and ox-eye kinds) deleted.
+// The roof-timber sheet's dormer timber, of the dormers that carry timber of their own (not the
+// triangular and ox-eye kinds): the timber dialog for all of them or the picked ones, which become
+// the sheet's member selection and take the dialog's member values at its OK; the picked dormers'
+// timber deleted.
 #include "app/views/BlattHolz.h"
 
 #include "core/iter/SimpleIter.h"
+#include "dialogs/openings/GaupenEingabe.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/openings/Gaupe.h"
 #include "model/roof/DachKoerper.h"
@@ -28,7 +31,16 @@ BOOL CBlattHolz::OnGaupenBefehl(UINT nBefehl)
         KillAlleWerkzeuge();
         SetAuswahl({}, {});
         m_GaupenWahl.clear();
-        StarteGaupenWahl(nBefehl);
+        if (nBefehl != ID_GAUPE_HOLZ_ALLE)
+        {
+            StarteGaupenWahl(nBefehl);
+            return TRUE;
+        }
+        CTypIter<CGaupe> gaupen;
+        for (CGaupe* pGaupe = gaupen.GetNext(); pGaupe; pGaupe = gaupen.GetNext())
+            if (HatEigeneHoelzer(*pGaupe))
+                m_GaupenWahl.emplace_back(pGaupe);
+        OeffneGaupenHolzDialog(nBefehl);
     }
     catch (...)
     {
@@ -58,7 +70,8 @@ void CBlattHolz::StarteGaupenWahl(UINT nBefehl)
 
 BOOL CBlattHolz::GaupenWahlBeendet(const CWZBase& tool)
 {
-    if (tool.GetToolID() != ID_GAUPE_HOLZ_LOESCHEN)
+    const UINT nWerkzeug = tool.GetToolID();
+    if (nWerkzeug != ID_WZ_GAUPE_BEARBEITEN && nWerkzeug != ID_GAUPE_HOLZ_LOESCHEN)
         return FALSE;
     auto* pWahl =
         const_cast<CWZFlaechenAuswahl<CGaupe>*>(dynamic_cast<const CWZFlaechenAuswahl<CGaupe>*>(&tool));
@@ -67,7 +80,48 @@ BOOL CBlattHolz::GaupenWahlBeendet(const CWZBase& tool)
         for (CGaupe* pGaupe : pWahl->GetAuswahlObjekte())
             if (std::ranges::none_of(m_GaupenWahl, [&](const CPtr<CGaupe>& p) { return p == pGaupe; }))
                 m_GaupenWahl.emplace_back(pGaupe);
+    if (nWerkzeug == ID_WZ_GAUPE_BEARBEITEN)
+        OeffneGaupenHolzDialog(ID_GAUPE_HOLZ_GEWAEHLTE);
     return TRUE;
+}
+
+void CBlattHolz::OeffneGaupenHolzDialog(UINT nBefehl)
+{
+    if (m_GaupenWahl.empty())
+        return;
+    m_AuswahlTH.assign(m_GaupenWahl.begin(), m_GaupenWahl.end());
+    CGaupe& erste = *m_GaupenWahl.front();
+    const bool bAlleGueltig = std::ranges::all_of(m_GaupenWahl, [](const CPtr<CGaupe>& pGaupe)
+                                                  { return pGaupe && pGaupe->IsGueltig(); });
+    m_pGaupenEingabe = new CGaupenEingabe(erste, false, *this);
+    m_pGaupenEingabe->HoelzerDialog(nBefehl, bAlleGueltig ? &erste : nullptr);
+    Aktualisieren();
+}
+
+void CBlattHolz::HoelzerBestaetigt(CGaupe& gaupe, UINT nBefehl)
+{
+    (void)nBefehl;
+    try
+    {
+        for (const CPtr<CGaupe>& pGaupe : m_GaupenWahl)
+            if (pGaupe)
+            {
+                gaupe.GibHolzwerteAn(*pGaupe);
+                pGaupe->Update_Hoelzer();
+            }
+        if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+            pBerechnung->BerechneHoelzer();
+        Aktualisieren();
+    }
+    catch (...)
+    {
+        MeldeBefehlsFehler("Fehler in CBlattHolz::HoelzerBestaetigt");
+    }
+}
+
+void CBlattHolz::GaupeBestaetigt(CGaupe& gaupe)
+{
+    HoelzerBestaetigt(gaupe, ID_GAUPE_HOLZ_GEWAEHLTE);
 }
 
 void CBlattHolz::LoescheGaupenHoelzer()

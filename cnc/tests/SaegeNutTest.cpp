@@ -139,7 +139,7 @@ TEST_F(SaegeNut, TheWritersDepthIsHeldToWhatTheSawMakes)
         double dSoll;
     };
     for (const Fall fall :
-         {Fall{0.3, 0.26}, Fall{0.0002, 0.001}, Fall{0.05, 0.05}, Fall{-0.01, -1}, Fall{0.0, -1}})
+         {Fall{0.27, 0.26}, Fall{0.0009, 0.001}, Fall{0.05, 0.05}, Fall{-0.01, -1}, Fall{0.0, -1}})
     {
         CFesteNutWerte uebergabe;
         uebergabe.m_dTiefe = fall.dTiefe;

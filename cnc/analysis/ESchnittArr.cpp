@@ -138,11 +138,13 @@ CRefPointer<CESchnittArr> CESchnittArr::StueckAusKanteUndFlaeche(CObjKante& kant
     return pStueck;
 }
 
-BOOL CESchnittArr::StueckAusKantenpaar(CRefPointer<CESchnittArr>& stueck, CHolzMultiPlane* pKoerper) const
+BOOL CESchnittArr::ZerlegeInGruppen(CRefPointer<CESchnittArr>& stueck, CHolzMultiPlane* pKoerper) const
 {
     if (GetAnzahl() <= 2)
         return FALSE;
     const CObjKanteArray innen = Innenkanten();
+    CObjKante* pLetzteA = nullptr;
+    CObjKante* pLetzteB = nullptr;
     for (int i = 0; i < innen.GetSize(); ++i)
         for (int j = i + 1; j < innen.GetSize(); ++j)
         {
@@ -151,17 +153,23 @@ BOOL CESchnittArr::StueckAusKantenpaar(CRefPointer<CESchnittArr>& stueck, CHolzM
             const auto [pA1, pA2] = FlaechenAn(*pA);
             const auto [pB1, pB2] = FlaechenAn(*pB);
             const bool bGemeinsam = pA1 == pB1 || pA1 == pB2 || pA2 == pB1 || pA2 == pB2;
-            if (!bGemeinsam || pA->GetGemeinsamerPunkt(pB) ||
-                !IstParallelGrad(pA->GetRichtung(), pB->GetRichtung(), 1.0))
-                continue;
-            stueck = NeuesStueck(pKoerper);
-            for (CHolzFlaeche* pFlaeche : {pA1, pA2, pB1, pB2})
-                NimmFlaeche(*stueck, pFlaeche);
-            stueck->m_Kanten.Add(pA);
-            stueck->m_Kanten.Add(pB);
-            return TRUE;
+            if (bGemeinsam && !pA->GetGemeinsamerPunkt(pB) &&
+                IstParallelGrad(pA->GetRichtung(), pB->GetRichtung(), 1.0))
+            {
+                pLetzteA = pA;
+                pLetzteB = pB;
+            }
         }
-    return FALSE;
+    if (!pLetzteA)
+        return FALSE;
+    const auto [pA1, pA2] = FlaechenAn(*pLetzteA);
+    const auto [pB1, pB2] = FlaechenAn(*pLetzteB);
+    stueck = NeuesStueck(pKoerper);
+    for (CHolzFlaeche* pFlaeche : {pA1, pA2, pB1, pB2})
+        NimmFlaeche(*stueck, pFlaeche);
+    stueck->m_Kanten.Add(pLetzteA);
+    stueck->m_Kanten.Add(pLetzteB);
+    return TRUE;
 }
 
 void CESchnittArr::StueckeAusFlaeche(CHolzFlaeche& flaeche, CHolzMultiPlane* pKoerper,

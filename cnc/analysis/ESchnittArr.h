@@ -60,11 +60,12 @@ public:
     CRefPointer<CESchnittArr> StueckAusPunkt(const CPunkt& punkt) const;
     // The face alone, the edge in the piece's edge list.
     CRefPointer<CESchnittArr> StueckAusKanteUndFlaeche(CObjKante& kante, CHolzFlaeche& flaeche) const;
-    // For a group of more than two faces: the faces of the first pair of inner edges that bound a
-    // strip of the group, two parallel inner edges on one shared face (a groove's or a lap's
-    // floor with its two walls); the pair's edges go into the piece's edge list. False when no
-    // pair does.
-    BOOL StueckAusKantenpaar(CRefPointer<CESchnittArr>& stueck, CHolzMultiPlane* pKoerper) const;
+    // For a group of more than two faces: the pairs (i, j), i before j, of its inner edges are
+    // tried in order for a strip of the group, two parallel inner edges on one shared face (a
+    // groove's or a lap's floor with its two walls); the piece of the last such pair holds their
+    // faces, which stay in this group too, and the pair's edges in its edge list. False when no
+    // pair does. Called again after the pair's edges are taken out, it hands back the next strip.
+    BOOL ZerlegeInGruppen(CRefPointer<CESchnittArr>& stueck, CHolzMultiPlane* pKoerper) const;
     // The pieces a face of the group splits into: the face along each of its inner edges that is
     // free on its side, one piece an edge; the face alone when it has none.
     void StueckeAusFlaeche(CHolzFlaeche& flaeche, CHolzMultiPlane* pKoerper, CESchnittListe& stuecke) const;

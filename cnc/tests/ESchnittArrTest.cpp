@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 using namespace analyse_test;
@@ -136,7 +137,7 @@ TEST_F(ESchnittArr, AGrooveSplitsIntoItsFloorAndTwoWallsFacingEachOther)
     EXPECT_FALSE(pGruppe->LiegtAnSeite(nullptr));
 
     CRefPointer<CESchnittArr> pStreifen;
-    ASSERT_TRUE(pGruppe->StueckAusKantenpaar(pStreifen, m_pKoerper));
+    ASSERT_TRUE(pGruppe->ZerlegeInGruppen(pStreifen, m_pKoerper));
     EXPECT_EQ(pStreifen->GetAnzahl(), 3);
     EXPECT_EQ(pStreifen->m_Kanten.GetSize(), 2);
 
@@ -150,11 +151,42 @@ TEST_F(ESchnittArr, AGrooveSplitsIntoItsFloorAndTwoWallsFacingEachOther)
     EXPECT_EQ(rest.GetAnzahl(), 0);
 }
 
+TEST_F(ESchnittArr, AHousingHasTwoStripsAndTheLastPairOfItsFoldsIsHandedBack)
+{
+    // The floor between its two walls (folds along y) and the back between them (folds along z).
+    const CRefPointer<CESchnittArr> pGruppe = Gruppe(Eckkoerper(1.0, 1.2, 0.04, 0.05));
+    ASSERT_EQ(pGruppe->GetAnzahl(), 4);
+    const CObjKanteArray innen = pGruppe->Innenkanten();
+    // The pair of each strip as indices into the inner edges, found by its folds' direction.
+    const auto paar = [&](const CPunkt& richtung)
+    {
+        std::vector<int> indizes;
+        for (int i = 0; i < innen.GetSize(); ++i)
+            if (IstParallelGrad(innen.GetAt(i)->GetRichtung(), richtung, 1.0))
+                indizes.push_back(i);
+        return indizes;
+    };
+    const std::vector<int> boden = paar(CPunkt(0, 1, 0));
+    const std::vector<int> ruecken = paar(CPunkt(0, 0, 1));
+    ASSERT_EQ(boden.size(), 2u);
+    ASSERT_EQ(ruecken.size(), 2u);
+    const std::vector<int>& letztes =
+        std::make_pair(boden[0], boden[1]) > std::make_pair(ruecken[0], ruecken[1]) ? boden : ruecken;
+
+    CRefPointer<CESchnittArr> pStreifen;
+    ASSERT_TRUE(pGruppe->ZerlegeInGruppen(pStreifen, m_pKoerper));
+    ASSERT_EQ(pStreifen->m_Kanten.GetSize(), 2);
+    EXPECT_EQ(pStreifen->m_Kanten.GetAt(0), innen.GetAt(letztes[0]));
+    EXPECT_EQ(pStreifen->m_Kanten.GetAt(1), innen.GetAt(letztes[1]));
+    EXPECT_EQ(pStreifen->GetAnzahl(), 3);
+    EXPECT_EQ(pGruppe->GetAnzahl(), 4) << "the faces stay in the group";
+}
+
 TEST_F(ESchnittArr, ANotchIsNoStripAndItsFacesDoNotFaceEachOther)
 {
     const CRefPointer<CESchnittArr> pGruppe = Gruppe(Seitenprofil(kKerbe, L, W, H));
     CRefPointer<CESchnittArr> pStreifen;
-    EXPECT_FALSE(pGruppe->StueckAusKantenpaar(pStreifen, m_pKoerper)) << "two faces";
+    EXPECT_FALSE(pGruppe->ZerlegeInGruppen(pStreifen, m_pKoerper)) << "two faces";
     const CObjKanteArray innen = pGruppe->Innenkanten();
     ASSERT_EQ(innen.GetSize(), 1);
     CHolzFlaeche* a = nullptr;

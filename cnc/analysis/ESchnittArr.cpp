@@ -291,46 +291,52 @@ BOOL CESchnittArr::LiegtAnSeite(const CMaschinenUebergabe* pUebergabe) const
     return FALSE;
 }
 
-BOOL CESchnittArr::IstLaengsFirst(const CMaschinenUebergabe& uebergabe, const CHolzMultiPlane* pKoerper) const
+const CObjKante* CESchnittArr::EinzigeInnenkante() const
 {
     if (GetAnzahl() != 2)
-        return FALSE;
+        return nullptr;
     const CObjKanteArray innen = Innenkanten();
-    if (innen.GetSize() != 1)
-        return FALSE;
-    const CObjKante* pKante = innen.GetAt(0);
-    CPunkt richtung = pKante->GetRichtung();
-    richtung.SetPosition(FALSE);
-    if (!uebergabe.InHolzSystem(richtung).IsParallelWinkel(CPunkt(1.0, 0.0, 0.0), 0.01) ||
-        !IstFreieKante(pKante, pKoerper))
-        return FALSE;
-    CPunkt n0 = *GetFlaeche(0)->GetNormale();
-    CPunkt n1 = *GetFlaeche(1)->GetNormale();
-    n0.SetPosition(FALSE);
-    n1.SetPosition(FALSE);
-    n0 = uebergabe.InHolzSystem(n0);
-    n1 = uebergabe.InHolzSystem(n1);
-    const bool bRechtwinklig = std::fabs(n0.Skalarprodukt(n1)) < GeoEps();
-    const bool bQuerZuY = std::fabs(n0.y) < GeoEps() || std::fabs(n1.y) < GeoEps();
-    return !(bRechtwinklig && bQuerZuY);
+    return innen.GetSize() == 1 ? innen.GetAt(0) : nullptr;
 }
 
-BOOL CESchnittArr::IstKehle(const CMaschinenUebergabe& uebergabe) const
+BOOL CESchnittArr::IstQuerKante(const CMaschinenUebergabe& uebergabe, const CHolzMultiPlane* pKoerper) const
 {
-    if (GetAnzahl() != 2)
-        return FALSE;
-    const CObjKanteArray innen = Innenkanten();
-    if (innen.GetSize() != 1)
-        return FALSE;
-    const CPunkt x(1.0, 0.0, 0.0);
-    const CObjKante& kante = *innen.GetAt(0);
-    if (uebergabe.RichtungImHolzSystem(*kante.GetEndPunkt() - *kante.GetAnfangsPunkt())
-            .IsParallelWinkel(x, 0.01))
+    const CObjKante* pKante = EinzigeInnenkante();
+    if (!pKante)
         return FALSE;
     // Both faces cut the same end off: a V between them in the member's length is a notch.
     const double x0 = uebergabe.RichtungImHolzSystem(*GetFlaeche(0)->GetNormale()).x;
     const double x1 = uebergabe.RichtungImHolzSystem(*GetFlaeche(1)->GetNormale()).x;
-    return std::fabs(x0) > GeoEps() && std::fabs(x1) > GeoEps() && (x0 > 0.0) == (x1 > 0.0);
+    if (!(std::fabs(x0) > GeoEps() && std::fabs(x1) > GeoEps() && (x0 > 0.0) == (x1 > 0.0)))
+        return FALSE;
+    return !uebergabe.RichtungImHolzSystem(*pKante->GetEndPunkt() - *pKante->GetAnfangsPunkt())
+                .IsParallelWinkel(CPunkt(1.0, 0.0, 0.0), 0.01) &&
+           IstFreieKante(pKante, pKoerper);
+}
+
+BOOL CESchnittArr::IstLaengsKanteBeidseits(const CMaschinenUebergabe& uebergabe,
+                                           const CHolzMultiPlane* pKoerper) const
+{
+    const CObjKante* pKante = EinzigeInnenkante();
+    return pKante &&
+           uebergabe.RichtungImHolzSystem(*pKante->GetEndPunkt() - *pKante->GetAnfangsPunkt())
+               .IsParallelWinkel(CPunkt(1.0, 0.0, 0.0), 0.01) &&
+           IstFreieKante(pKante, pKoerper);
+}
+
+BOOL CESchnittArr::IstLaengsKante(const CMaschinenUebergabe& uebergabe, const CHolzMultiPlane* pKoerper) const
+{
+    if (!IstLaengsKanteBeidseits(uebergabe, pKoerper))
+        return FALSE;
+    const CPunkt n0 = uebergabe.RichtungImHolzSystem(*GetFlaeche(0)->GetNormale());
+    const CPunkt n1 = uebergabe.RichtungImHolzSystem(*GetFlaeche(1)->GetNormale());
+    return std::fabs(n0.Skalarprodukt(n1)) < GeoEps() &&
+           (std::fabs(n0.y) < GeoEps() || std::fabs(n1.y) < GeoEps());
+}
+
+BOOL CESchnittArr::IstLaengsFirst(const CMaschinenUebergabe& uebergabe, const CHolzMultiPlane* pKoerper) const
+{
+    return IstLaengsKanteBeidseits(uebergabe, pKoerper) && !IstLaengsKante(uebergabe, pKoerper);
 }
 
 CRefPointer<CESchnittArr> CESchnittArr::KervenStueck(int nIndex) const

@@ -182,6 +182,47 @@ TEST_F(ESchnittArr, AHousingHasTwoStripsAndTheLastPairOfItsFoldsIsHandedBack)
     EXPECT_EQ(pGruppe->GetAnzahl(), 4) << "the faces stay in the group";
 }
 
+TEST_F(ESchnittArr, AFoldAcrossTheMemberIsACrossEdgeAndAFoldAlongItALengthEdge)
+{
+    struct Fall
+    {
+        const char* was;
+        CRefPointer<CHolzMultiPlane> koerper;
+        bool bQuer;
+        bool bLaengs;
+        bool bFalz;
+    };
+    const Fall faelle[] = {
+        {"a slope cut off the far end's top",
+         Seitenprofil({{0, 0}, {L, 0}, {L, 0.1}, {1.9, 0.13}, {1.8, H}, {0, H}}, L, W, H), true, false,
+         false},
+        {"a square rebate along the top",
+         Querschnitt({{0, 0}, {W, 0}, {W, H}, {0.04, H}, {0.04, 0.17}, {0, 0.17}}, L, W, H), false, true,
+         true},
+        {"a bevelled rebate along the top",
+         Querschnitt({{0, 0}, {W, 0}, {W, H}, {0.04, H}, {0.03, 0.17}, {0, 0.17}}, L, W, H), false, true,
+         false},
+    };
+    for (const Fall& fall : faelle)
+    {
+        const CRefPointer<CESchnittArr> pGruppe = Gruppe(fall.koerper);
+        ASSERT_EQ(pGruppe->GetAnzahl(), 2) << fall.was;
+        EXPECT_EQ(pGruppe->IstQuerKante(m_Uebergabe, m_pKoerper) != FALSE, fall.bQuer) << fall.was;
+        EXPECT_EQ(pGruppe->IstLaengsKanteBeidseits(m_Uebergabe, m_pKoerper) != FALSE, fall.bLaengs)
+            << fall.was;
+        EXPECT_EQ(pGruppe->IstLaengsKante(m_Uebergabe, m_pKoerper) != FALSE, fall.bFalz) << fall.was;
+        EXPECT_EQ(pGruppe->IstLaengsFirst(m_Uebergabe, m_pKoerper) != FALSE, fall.bLaengs && !fall.bFalz)
+            << fall.was;
+
+        // One face of it has no fold: every two-face test says no.
+        CESchnittArr einzeln(m_pKoerper);
+        einzeln.m_Flaechen.Add(pGruppe->GetFlaeche(0));
+        EXPECT_FALSE(einzeln.IstQuerKante(m_Uebergabe, m_pKoerper)) << fall.was;
+        EXPECT_FALSE(einzeln.IstLaengsKanteBeidseits(m_Uebergabe, m_pKoerper)) << fall.was;
+        EXPECT_FALSE(einzeln.IstLaengsKante(m_Uebergabe, m_pKoerper)) << fall.was;
+    }
+}
+
 TEST_F(ESchnittArr, ANotchIsNoStripAndItsFacesDoNotFaceEachOther)
 {
     const CRefPointer<CESchnittArr> pGruppe = Gruppe(Seitenprofil(kKerbe, L, W, H));

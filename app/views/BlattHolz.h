@@ -20,6 +20,7 @@
 
 class CArbeitsZeichnung;
 class CHolz;
+class CGaupe;
 class CKamin;
 class CKantenPosition;
 class CTraegerFlaeche;
@@ -115,6 +116,8 @@ protected:
     virtual void OeffneDialog(UINT nBefehl);
     // A chimney command: the chimney view, then its pick.
     BOOL OnKaminBefehl(UINT nBefehl);
+    // The deletion of the picked dormers' timber: the pick of dormers (BlattHolzGaupen.cpp).
+    BOOL OnGaupenBefehl(UINT nBefehl);
     // A shim rafter between two bounding edges of the selected rafter plane; without one the plane
     // is picked first (BlattHolzBeisparren.cpp).
     void OnBeisparrenEinfuegen();
@@ -143,6 +146,13 @@ private:
     // The end of a chimney command's pick: the new or picked chimney's dialog, or the picked one
     // kept for its deletion; FALSE for another tool.
     BOOL KaminWahlBeendet(const CWZBase& tool);
+    // The dormers offered by the faces of their roofs, any number to pick.
+    void StarteGaupenWahl(UINT nBefehl);
+    // The end of a dormer pick: the picked dormers kept for the deletion when the pick is
+    // removed; FALSE for another tool.
+    BOOL GaupenWahlBeendet(const CWZBase& tool);
+    // The kept dormers' timber removed and the members computed again.
+    void LoescheGaupenHoelzer();
     // The shim rafter's edge pick on the selected rafter plane, whose division becomes the current
     // one; FALSE for another tool.
     void StarteBeisparrenKantenwahl();
@@ -177,6 +187,7 @@ private:
     CRefPointer<CZangenTeilung> m_pNeueZangenTeilung;
     CPtr<CKantenPosition> m_pNeueKantenPosition;
     CPtr<CKamin> m_pKaminWahl;
+    std::vector<CPtr<CGaupe>> m_GaupenWahl;
     // Set until a command's pick starts, and again when the user ends it.
     BOOL m_bEingabeBeendet = TRUE;
     CScopedInstall<CHolzBlattAuswahl> m_AuswahlInstall{this};

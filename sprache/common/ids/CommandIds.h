@@ -173,6 +173,8 @@
 #define ID_WZ_GAUPE_DACHFLAECHE 33969
 #define ID_WZ_GAUPE_BEARBEITEN 33718
 #define ID_WZ_GAUPE_LOESCHEN 33717
+// The roof-timber sheet's deletion of the picked dormers' timber
+#define ID_GAUPE_HOLZ_LOESCHEN 33642
 
 // The 3D view sheet's menus: the roof plan's measures and the roof intersection's debugging steps
 #define IDR_3D_DACH_MENU 5877

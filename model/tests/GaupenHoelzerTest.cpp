@@ -23,25 +23,12 @@ namespace
 {
 // A shed dormer 2 wide whose front wall (x 1 to 3 along y = 1, up to 2.0) and cheeks stand in the
 // building's carrier body, the main roof's plane beside them; every member value set.
-class GaupenHoelzer : public GaupeAufHaus
+class GaupenHoelzer : public SchleppGaupeImKoerper
 {
 protected:
     void SetUp() override
     {
-        GaupeAufHaus::SetUp();
-        Dach30Grad();
-        m_pKoerper->AddToDataBase(FALSE);
-        m_Umgebung.m_pKoerper = m_pKoerper;
-        m_Install.emplace(&m_Umgebung);
-        gaupe.m_pKennungVorne = new CFachwerkKennung(gaupe.GetHausseite(1));
-        gaupe.m_pKennungLinks = new CFachwerkKennung(gaupe.GetHausseite(4));
-        gaupe.m_pKennungRechts = new CFachwerkKennung(gaupe.GetHausseite(2));
-        gaupe.m_Art = Int(CGaupe::kSchlepp);
-        gaupe.m_Abstand = Double(1.0);
-        gaupe.m_Versatz = Double(1.0);
-        gaupe.m_Breite = Double(2.0);
-        gaupe.m_Breite2 = Double(2.0);
-        gaupe.m_Hoehenversatz = Double(2.0);
+        SchleppGaupeImKoerper::SetUp();
         gaupe.m_EbenenMass[0] = Double(0.12);
         gaupe.m_EbenenMass[1] = Double(0.16);
         gaupe.m_FrontHoehe = Double(1.1);
@@ -58,27 +45,12 @@ protected:
     void TearDown() override
     {
         gaupe.LoescheHoelzer();
-        m_Install.reset();
-        m_pKoerper = nullptr;
-        GaupeAufHaus::TearDown();
-    }
-    void Ablegen(CKennungsObject* pQuelle, std::initializer_list<CPunkt> ecken)
-    {
-        CRefObjectArray<CObjPunkt> punkte;
-        for (const CPunkt& p : ecken)
-            punkte.Add(new CObjPunkt(p));
-        CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
-        pFlaeche->SetPunkte(punkte);
-        ASSERT_TRUE(m_pKoerper->ZuordnenFlaeche(pQuelle, *pFlaeche, FALSE));
+        SchleppGaupeImKoerper::TearDown();
     }
     const CSchwelle* Platte(const CFlaechenPosition* pPosition) const
     {
         return pPosition ? dynamic_cast<const CSchwelle*>(pPosition->GetMuster()) : nullptr;
     }
-
-    CRefPointer<CTraegerMultiPlane> m_pKoerper{new CTraegerMultiPlane};
-    FUmgebung m_Umgebung;
-    std::optional<CScopedInstall<const CTraegerUmgebung>> m_Install;
 };
 
 TEST_F(GaupenHoelzer, TheKindAndTheValuesDecideWhichWallMembersStand)

@@ -21,20 +21,6 @@ namespace gaupen_wandflaechen_test
 {
 namespace
 {
-// A plane through the points, filed in the body under the source.
-CTraegerFlaeche* Ablegen(CTraegerMultiPlane& koerper, CKennungsObject* pQuelle,
-                         std::initializer_list<CPunkt> ecken)
-{
-    CRefObjectArray<CObjPunkt> punkte;
-    for (const CPunkt& p : ecken)
-        punkte.Add(new CObjPunkt(p));
-    CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
-    pFlaeche->SetPunkte(punkte);
-    EXPECT_TRUE(koerper.ZuordnenFlaeche(pQuelle, *pFlaeche, FALSE));
-    const CTraegerPtrArray* pListe = koerper.FindKennungsListe(pQuelle);
-    return pListe ? pListe->GetAt(pListe->GetUpperBound()) : nullptr;
-}
-
 struct SBereich
 {
     double x0 = 1e9, x1 = -1e9, z0 = 1e9, z1 = -1e9;
@@ -58,43 +44,24 @@ SBereich Bereich(const CTraegerFlaeche& flaeche)
 // its purlin top at 2.0 under a plate 0.16 deep, its foot at the storey; its sides' roof planes in
 // the building's carrier body: the front's rising into the roof at 2.2 to 2.7, the cheeks' at 45°
 // falling away from the dormer's middle.
-class GaupenWandflaechen : public GaupeAufHaus
+class GaupenWandflaechen : public SchleppGaupeImKoerper
 {
 protected:
     void SetUp() override
     {
-        GaupeAufHaus::SetUp();
-        Dach30Grad();
-        m_pKoerper->AddToDataBase(FALSE);
-        m_Umgebung.m_pKoerper = m_pKoerper;
-        m_Install.emplace(&m_Umgebung);
-        gaupe.m_pKennungVorne = new CFachwerkKennung(gaupe.GetHausseite(1));
-        gaupe.m_pKennungLinks = new CFachwerkKennung(gaupe.GetHausseite(4));
-        gaupe.m_pKennungRechts = new CFachwerkKennung(gaupe.GetHausseite(2));
-        gaupe.m_Art = Int(CGaupe::kSchlepp);
-        gaupe.m_Abstand = Double(1.0);
-        gaupe.m_Versatz = Double(1.0);
-        gaupe.m_Breite = Double(2.0);
-        gaupe.m_Breite2 = Double(2.0);
-        gaupe.m_Hoehenversatz = Double(2.0);
+        SchleppGaupeImKoerper::SetUp();
         gaupe.m_EbenenMass[1] = Double(0.16);
         gaupe.m_Holzwerte[CGaupe::kSchwelleLage] = Double(0.0);
         gaupe.m_TrapezLaenge = Double(0.5);
         for (Int* pSchalter :
              {&gaupe.m_WandVorne, &gaupe.m_WandLinks, &gaupe.m_WandRechts, &gaupe.m_WandBacke})
             *pSchalter = Int(1);
-        Ablegen(*m_pKoerper, gaupe.GetDachflaechenTyp(1),
+        Ablegen(gaupe.GetDachflaechenTyp(1),
                 {CPunkt(-5, 0, 1.7), CPunkt(10, 0, 1.7), CPunkt(10, 3, 3.2), CPunkt(-5, 3, 3.2)});
-        Ablegen(*m_pKoerper, gaupe.GetDachflaechenTyp(4),
+        Ablegen(gaupe.GetDachflaechenTyp(4),
                 {CPunkt(2, 0, 3.0), CPunkt(2, 5, 3.0), CPunkt(-5, 5, -4.0), CPunkt(-5, 0, -4.0)});
-        Ablegen(*m_pKoerper, gaupe.GetDachflaechenTyp(2),
+        Ablegen(gaupe.GetDachflaechenTyp(2),
                 {CPunkt(2, 0, 3.0), CPunkt(9, 0, -4.0), CPunkt(9, 5, -4.0), CPunkt(2, 5, 3.0)});
-    }
-    void TearDown() override
-    {
-        m_Install.reset();
-        m_pKoerper = nullptr;
-        GaupeAufHaus::TearDown();
     }
     // A vertical wall plane along the front line y = 1 over x and z.
     static CRefPointer<CTraegerFlaeche> Wand(double x0, double x1, double z0, double z1)
@@ -106,10 +73,6 @@ protected:
             new CTraegerFlaeche(CPunkt(x0, 1, z0), CTraegerFlaeche::kArtWand, 0, punkte, nullptr));
         return pWand;
     }
-
-    CRefPointer<CTraegerMultiPlane> m_pKoerper{new CTraegerMultiPlane};
-    FUmgebung m_Umgebung;
-    std::optional<CScopedInstall<const CTraegerUmgebung>> m_Install;
 };
 
 TEST_F(GaupenWandflaechen, TheFrontOutlineFollowsTheKind)

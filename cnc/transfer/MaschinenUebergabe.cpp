@@ -62,6 +62,17 @@ std::unique_ptr<CMaschinenSaegeNut> CMaschinenUebergabe::ErzeugeSaegeNut(const C
     return nullptr;
 }
 
+BOOL CMaschinenUebergabe::ZielpfadPruefen()
+{
+    // The platform knows no drives: a folder that is not there has no volume to answer either.
+    if (FolderExists(m_strDatenPfad) && BleibtImOrdner(m_strDatenPfad))
+        return TRUE;
+    CString text;
+    text.Format(LoadLanguageString(IDS_ZIELPFAD_FEHLT), m_strDatenPfad.GetString());
+    TamrolMessageBoxEx(text, m_strTitel, MB_OK | MB_ICONINFORMATION, 0);
+    return FALSE;
+}
+
 BOOL CMaschinenUebergabe::SchnittErkennenMaschine(CESchnittArr&)
 {
     return FALSE;

@@ -170,7 +170,8 @@ public:
     // machine files finished (FALSE: no machine file was written), a member's record started and
     // finished for the machine (its turn and the records its ends need).
     virtual BOOL DateienOeffnen() = 0;
-    virtual BOOL ZielpfadPruefen() = 0;
+    // The data folder exists and stays in its folder (no ".."); else 11007 and FALSE.
+    virtual BOOL ZielpfadPruefen();
     virtual void HolzlaufBeginnen() = 0;
     virtual void Schreiben() = 0;
     virtual BOOL Abschliessen() = 0;

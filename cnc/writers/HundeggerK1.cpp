@@ -120,17 +120,6 @@ int CHundegger_K1_Uebergabe::HolzWerteSpeichern()
 
 // ---- The writer interface ----
 
-BOOL CHundegger_K1_Uebergabe::ZielpfadPruefen()
-{
-    // The platform knows no drives: a folder that is not there has no volume to answer either.
-    if (FolderExists(m_strDatenPfad) && BleibtImOrdner(m_strDatenPfad))
-        return TRUE;
-    CString text;
-    text.Format(LoadLanguageString(IDS_ZIELPFAD_FEHLT), m_strDatenPfad.GetString());
-    TamrolMessageBoxEx(text, m_strTitel, MB_OK | MB_ICONINFORMATION, 0);
-    return FALSE;
-}
-
 BOOL CHundegger_K1_Uebergabe::DateienOeffnen()
 {
     if (!BestimmeDateiname(FALSE))

@@ -59,8 +59,6 @@ public:
     int HolzWerteSpeichern() override;
 
     // ---- The writer interface ----
-    // The data folder exists and has no ".." in it; else 11007 and FALSE.
-    BOOL ZielpfadPruefen() override;
     // The output name (BestimmeDateiname); type 2 keeps the name as "Dateiname" of the P10 settings.
     BOOL DateienOeffnen() override;
     // The pass header.

@@ -71,16 +71,6 @@ BOOL CMaschinenSchreiber::DateienOeffnen()
     return TRUE;
 }
 
-BOOL CMaschinenSchreiber::ZielpfadPruefen()
-{
-    if (BleibtImOrdner(m_strDatenPfad) && FolderExists(m_strDatenPfad))
-        return TRUE;
-    CString text;
-    text.Format(LoadLanguageString(IDS_ZIELPFAD_FEHLT), m_strDatenPfad.GetString());
-    TamrolMessageBoxEx(text, m_strTitel, MB_OK | MB_ICONINFORMATION, 0);
-    return FALSE;
-}
-
 BOOL CMaschinenSchreiber::Abschliessen()
 {
     if (!DateiVorhanden(m_strFehlerDatei))

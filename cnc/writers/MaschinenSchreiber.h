@@ -15,8 +15,6 @@ public:
     // The output file in the output folder, the error file beside it: an output file that exists
     // is replaced only when the user agrees; an old error file goes.
     BOOL DateienOeffnen() override;
-    // The output folder exists, else the user is told.
-    BOOL ZielpfadPruefen() override;
     void HolzlaufBeginnen() override {}
     void Schreiben() override {}
     // "Keine Fehler" into an error file the run did not make; then the user is told that no machine

@@ -5,6 +5,7 @@
 #include "app/tests/CamSchritte.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
+#include "dialogs/generated/EingabeFeld.h"
 #include "dialogs/generated/GenericDialog.h"
 #include "model/machining/FreieAuskaemmung.h"
 #include "model/machining/TypedBearbeitungsList.h"
@@ -38,6 +39,14 @@ protected:
             pWert->m_Value = dWert;
             pWert->m_Status = CBasisWert::kEntered;
         }
+    }
+    // The text typed into the value's row of the page shown, as the user leaves the row.
+    static void Tippe(CGenericDialog& dialog, UINT nWert, const char* pszText)
+    {
+        CEingabeFeld* pFeld = dialog.GetFeld(nWert);
+        ASSERT_NE(pFeld, nullptr) << nWert;
+        pFeld->GetEditWindow()->SetWindowText(pszText);
+        dialog.OnChange(nWert);
     }
     // Whether a corner of the member's body lies at x (to a tenth of a millimetre).
     static bool HatEckeBei(const CHolz& holz, double x)
@@ -80,9 +89,14 @@ TEST_F(UiCamFreeNotch, TwoStepsPagedInTheDialogNotchTheJoistAndTheNextNotchingSt
     EXPECT_EQ(pDialog->GetCurrentPage(), 0);
     ASSERT_NE(pDialog->GetFeld(IDS_FREIE_AUSKAEMMUNG_RICHTUNG), nullptr) << "step 1 with the direction";
 
-    Eingeben(*pAuskaemmung, 0.1, 0.2, 0.03);
-    pDialog->ReRead();
+    // Step 1 typed into its rows; the rows of the later steps' page, hidden, take nothing of it.
+    for (const auto& [nWert, pszText] :
+         {std::pair{IDS_FREIE_AUSKAEMMUNG_ABSTAND, "0.1"}, std::pair{IDS_FREIE_AUSKAEMMUNG_BREITE, "0.2"},
+          std::pair{IDS_FREIE_AUSKAEMMUNG_TIEFE, "0.03"}})
+        Tippe(*pDialog, nWert, pszText);
     pDialog->OnNextPage();
+    EXPECT_DOUBLE_EQ(pAuskaemmung->GetBreite(1).m_Value, 0.2) << "step 1 kept as typed";
+    EXPECT_DOUBLE_EQ(pAuskaemmung->m_Tiefe.m_Value, 0.03) << "step 2 starts with step 1's values";
     EXPECT_EQ(pDialog->GetCurrentPage(), 1);
     EXPECT_EQ(pAuskaemmung->GetAktuellerSchritt(), 2);
     CString titel;

@@ -1,6 +1,7 @@
 // The first house computed with its roof timber (the 10 m × 8 m hipped roof of the shipped
-// settings with "Start timber macro" ticked), and 500 members 4 m long more in the store, each of
-// the position of the house's first rafter: the members the lists and the take-off read.
+// settings with "Start timber macro" ticked), and 500 members 4 m long more in the store (or as
+// many as asked), each of the position of the house's first rafter: the members the lists and the
+// take-off read.
 #pragma once
 
 #include "ErstesHaus.h"
@@ -23,7 +24,7 @@ constexpr int kZusatzHoelzer = 500;
 class CHausMitHoelzern
 {
 public:
-    CHausMitHoelzern()
+    explicit CHausMitHoelzern(int nZusatz = kZusatzHoelzer)
     {
         m_Einstellungen.ReadProfile();
         m_Einstellungen.m_Holzmakroaktiv = 1;
@@ -35,7 +36,7 @@ public:
                 pPosition = pHolz->GetPosition();
                 break;
             }
-        for (int i = 0; pPosition && i < kZusatzHoelzer; ++i)
+        for (int i = 0; pPosition && i < nZusatz; ++i)
         {
             CRefPointer<CHolz> pHolz(new CHolz(pPosition, TRUE));
             CRefPointer<CHolzMultiPlane> pKoerper(new CHolzMultiPlane);

@@ -19,12 +19,11 @@ class CSaegeBankUebergabe : public bank_uebergabe::CBankUebergabe
 public:
     CSaegeBankUebergabe() : CBankUebergabe(CString()) {}
 
-    BOOL SaegeNutWerte(int&, BYTE&, double& dTiefe, double&, CPunkt& p1, CPunkt& p2) override
+    void BerechneSaegeNut(int&, BYTE&, double& dTiefe, double&, CPunkt& p1, CPunkt& p2) override
     {
         dTiefe = 0.05;
         p1 = m_SaegeNut.ErsterSehnenPunkt;
         p2 = m_SaegeNut.ZweiterSehnenPunkt;
-        return TRUE;
     }
 };
 

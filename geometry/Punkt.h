@@ -117,6 +117,12 @@ public:
         return Ergebnis(y * p.z - z * p.y, z * p.x - x * p.z, x * p.y - y * p.x,
                         IsPosition() || p.IsPosition());
     }
+    // This × p in place.
+    CPunkt& KreuzproduktMit(const CPunkt& p)
+    {
+        *this = Kreuzprodukt(p);
+        return *this;
+    }
     double Skalarprodukt(const CPunkt& p) const { return x * p.x + y * p.y + z * p.z; }
     double BetragQuadrat() const { return x * x + y * y + z * z; }
     double Betrag() const { return std::sqrt(BetragQuadrat()); }

@@ -7,10 +7,17 @@
 
 CString CTamrolMakroDienste::FrageDateiName(BOOL bOeffnen, UINT nTitel, UINT nFilter, const CString& strOrdner)
 {
+    return FrageDateiNamen(bOeffnen, nTitel, {nFilter}, strOrdner);
+}
+
+CString CTamrolMakroDienste::FrageDateiNamen(BOOL bOeffnen, UINT nTitel, const std::vector<UINT>& filter,
+                                             const CString& strOrdner)
+{
     CIODialog dialog(bOeffnen, nTitel, 0, strOrdner.IsEmpty() ? nullptr : static_cast<LPCTSTR>(strOrdner), nullptr,
                      AfxGetMainWnd());
-    dialog.SetCheckOptions(TRUE, FALSE);
-    dialog.SetFileTypes(TRUE, {nFilter});
+    // A file opened among several types may be of any of them, whose patterns name no one extension.
+    dialog.SetCheckOptions(!bOeffnen || filter.size() == 1, FALSE);
+    dialog.SetFileTypes(TRUE, filter);
     return dialog.DoModal() == IDOK ? dialog.GetPathName() : CString();
 }
 

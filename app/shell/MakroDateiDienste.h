@@ -15,6 +15,9 @@ public:
     // The chooser opens over the main window; "All Files" leads the filters and the given one is
     // selected; a typed name must carry its extension, short names are not required.
     CString FrageDateiName(BOOL bOeffnen, UINT nTitel, UINT nFilter, const CString& strOrdner) override;
+    // Opened among several types, a name need not carry one type's extension.
+    CString FrageDateiNamen(BOOL bOeffnen, UINT nTitel, const std::vector<UINT>& filter,
+                            const CString& strOrdner) override;
     // Captioned with the program's name when there is no title text.
     void ZeigeWarnung(UINT nText, UINT nTitel) override;
     DWORD GetStiftFarbe(int nStift) const override;

@@ -4,6 +4,8 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/BalkenTeilung.h"
 #include "model/computation/object/GesamtBerechnung.h"
+#include "model/groundplan/Wand.h"
+#include "model/openings/FachwerkKennung.h"
 #include "model/openings/Gaupe.h"
 #include "model/roof/DachflaechenDialogTyp.h"
 #include "model/rooflayers/SchichtDachKette.h"
@@ -33,6 +35,17 @@ int CProgrammTraegerFlaechenDienste::GetSeitenCode(const CBesitzerWand& definiti
 {
     const auto* pDefinition = dynamic_cast<const CDachflaechenDialogTyp*>(&definition);
     return pDefinition ? pDefinition->GetSeitenIndex() : 0;
+}
+
+CBesitzerWand* CProgrammTraegerFlaechenDienste::GetFachwerkWand(const CKennungsObject& fachwerk) const
+{
+    const auto* pKennung = dynamic_cast<const CFachwerkKennung*>(&fachwerk);
+    return pKennung ? dynamic_cast<CWand*>(pKennung->GetSeite()) : nullptr;
+}
+
+BOOL CProgrammTraegerFlaechenDienste::IsGaupenFachwerk(const CGaupe& gaupe) const
+{
+    return gaupe.m_Holzrahmen.m_Value != 0;
 }
 
 int CProgrammTraegerFlaechenDienste::GetGaupenArt(const CGaupe& gaupe) const

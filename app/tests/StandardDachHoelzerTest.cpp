@@ -224,7 +224,7 @@ TEST_F(StandardDachHoelzer, TheRecalculationGivesTheHipsTheirRafters)
 }
 // The ridge purlin the macros lay hangs its cleat divisions on tie planes made from its roof planes,
 // which a complete recalculation does not take for divisions whose plane has gone.
-TEST_F(StandardDachHoelzer, TheRidgePurlinKeepsItsCleatsThroughEveryRecalculation)
+TEST_F(StandardDachHoelzer, TheRidgePurlinKeepsItsMemberAndItsCleatsThroughEveryRecalculation)
 {
     GetGesamtBerechnung()->SetVollBerechnungAngefordert(TRUE);
     erstes_haus::KompletteNeuberechnung(*m_pFrame);
@@ -237,6 +237,7 @@ TEST_F(StandardDachHoelzer, TheRidgePurlinKeepsItsCleatsThroughEveryRecalculatio
             if (dynamic_cast<const CKantenPfette*>(pPosition->GetMuster()))
                 pfetten.push_back(pPosition);
         ASSERT_EQ(pfetten.size(), 1u) << "one purlin on the hipped rectangle's ridge";
+        EXPECT_EQ(pfetten.front()->GetHolzAnzahl(), 1) << "the ridge purlin's member";
         const CRefObjectArray<CZangenTeilung>& teilungen = pfetten.front()->GetZangenTeilungen();
         ASSERT_GT(teilungen.GetSize(), 0) << "the ridge purlin hangs its cleats";
         for (int i = teilungen.m_nBase; i <= teilungen.GetUpperBound(); ++i)

@@ -3,15 +3,18 @@
 // offers the house's roof planes, and a picked one gets a shed dormer whose input dialog shows the
 // pages of its kind; OK on a dormer that cannot be built says "Wrong dormer window angle!" and
 // deletes it (pictures ui-dormer-sheet.png and ui-dormer-dialog.png).
+#include "app/shell/MakroDateiDienste.h"
 #include "app/shell/TamrolDialogFrame.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/shell/TamrolZeichnungsUmgebung.h"
 #include "app/tests/BerechnetesDachRechteck.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
+#include "app/tests/ModalCloser.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/Blatt3DAnsicht.h"
 #include "app/views/BlattGaupen.h"
+#include "app/views/WZGaupenPosition.h"
 #include "core/store/DataBase.h"
 #include "core/store/StoreDump.h"
 #include "core/tests/StoreDumpDifference.h"
@@ -22,6 +25,7 @@
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "graphics/objects/GOFlaeche.h"
+#include "graphics/pens/PenTable.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -33,7 +37,9 @@
 #include "platform/tests/ScratchFolder.h"
 #include "sheets/tools/WZAuswahl.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/MessageIds.h"
+#include "values/ValueSettings.h"
 #include "values/target/DialogMapper5.h"
 #include "values/target/DialogPage.h"
 #include "values/text/LanguageStrings.h"
@@ -43,6 +49,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace dormer_sheet_test
@@ -80,6 +87,27 @@ protected:
         pWahl->OnMouseMove(0, p, nullptr);
         pWahl->OnTimer(CWZBase::kHoverTimer);
         pWahl->SelectCurrent(nullptr, 0);
+        AfxPumpMessages();
+    }
+
+    // Whether the input of the id on the page can be typed into.
+    static bool IsFrei(const CGaupenEingabe& eingabe, UINT nId, int nSeite)
+    {
+        const CDialogMapper5& mapper = *eingabe.GetMapper();
+        const CEingabe* pFeld = mapper.GetEingabe(mapper.GetItemKey(nId, eingabe.GetPageKey(nSeite)));
+        EXPECT_NE(pFeld, nullptr) << nId;
+        return pFeld && pFeld->IsEnabled();
+    }
+
+    // A hover over the plane's middle and a pick.
+    template <class T> void Waehle(CWZFlaechenAuswahl<T>& wahl, CTraegerFlaeche& flaeche)
+    {
+        CPunkt mitte;
+        ASSERT_TRUE(flaeche.GetSchwerpunkt(mitte));
+        const CPunkt2D p = m_pGaupenBlatt->GetAktiverBereich()->WeltZuBlatt(CPunkt2D(mitte.x, mitte.y));
+        wahl.OnMouseMove(0, p, nullptr);
+        wahl.OnTimer(CWZBase::kHoverTimer);
+        wahl.SelectCurrent(nullptr, 0);
         AfxPumpMessages();
     }
 
@@ -160,6 +188,10 @@ protected:
     // The sheet's drawings reach the building through the program's own environment.
     CTamrolZeichnungsUmgebung m_Umgebung;
     CScopedInstall<const CZeichnungsUmgebung> m_Install{&m_Umgebung};
+    // The macros are saved and loaded through the program's file dialog.
+    CStiftTabelle m_Stifte{LoadLanguageString};
+    CTamrolMakroDienste m_MakroDienste{m_Stifte};
+    CScopedInstall<CMakroDienste> m_MakroDiensteInstall{&m_MakroDienste};
     CBlattGaupen* m_pGaupenBlatt = nullptr;
 };
 
@@ -257,7 +289,9 @@ TEST_F(UiDormerSheet, ANewDormerShowsThePagesOfItsKindAndOneThatCannotBeBuiltIsR
     pGaupe->m_WalmFussHoeheBerechnen.m_Changed = true;
     int nWalm = -1;
     pEingabe->OnUpdateDataItemEx(IDV_GAUPE_WALM_FUSSHOEHE_BERECHNEN, 0, 0, nWalm);
-    EXPECT_NEAR(pGaupe->m_WalmFussHoehe.m_Value, 2.6 - std::tan(40 * kPi / 180) * 0.1, 1e-12);
+    EXPECT_NEAR(pGaupe->m_WalmFussHoehe.m_Value, 2.6 + pGaupe->m_Dachstaerke / std::cos(40 * kPi / 180) -
+                                                     std::tan(40 * kPi / 180) * 0.1,
+                1e-12);
     EXPECT_EQ(pGaupe->m_WalmFussHoehe.m_Status, CBasisWert::kSet);
 
     // Kind by kind the pages it shows; the others are hidden.
@@ -281,7 +315,9 @@ TEST_F(UiDormerSheet, ANewDormerShowsThePagesOfItsKindAndOneThatCannotBeBuiltIsR
         for (int nSeite = 1; nSeite <= CGaupenEingabe::kLetzteSeite; ++nSeite)
         {
             const CDialogPage* pSeite = mapper.GetPage(nSeite);
-            const bool bSichtbar = std::count(fall.sichtbar.begin(), fall.sichtbar.end(), nSeite) > 0;
+            // The opening size, fixed rafters, DDS offsets, roof-to-wall distances and walls always.
+            const bool bSichtbar = std::count(fall.sichtbar.begin(), fall.sichtbar.end(), nSeite) > 0 ||
+                                   nSeite == 10 || nSeite >= 16;
             EXPECT_EQ(pSeite && pSeite->IsEnabled(), bSichtbar) << "kind " << fall.nArt << " page " << nSeite;
         }
     }
@@ -300,6 +336,276 @@ TEST_F(UiDormerSheet, ANewDormerShowsThePagesOfItsKindAndOneThatCannotBeBuiltIsR
     EXPECT_EQ(pDach->GetGaupenAnzahl(), 0) << "the dormer is deleted";
     EXPECT_EQ(m_pGaupenBlatt->GetAktuelleGaupe(), nullptr);
     EXPECT_FALSE(IsMenuEntryEnabled(*m_pFrame, ID_GAUPE_BEARBEITEN));
+}
+
+// The inputs that follow from others and the checks that refuse a value, on a new dormer's open
+// dialog: the height on the hip side computed from the purlin top, the roof thickness and the right
+// overhang at the pitch, and then not to be typed; an ox-eye higher than half its width and a round
+// dormer wider than twice its height over the purlin are refused, their limits accepted.
+TEST_F(UiDormerSheet, DependentInputsFollowAndTheRoundAndOxEyeChecksRefuseTheirValues)
+{
+    ASSERT_NE(Oeffnen(), nullptr);
+    std::vector<CTraegerFlaeche*> flaechen = CBlattGaupen::DachflaechenFuerGaupen();
+    ASSERT_FALSE(flaechen.empty());
+    NeueGaupeAuf(*flaechen.front());
+    CGaupe* pGaupe = m_pGaupenBlatt->GetAktuelleGaupe();
+    CGaupenEingabe* pEingabe = Eingabe();
+    ASSERT_TRUE(pGaupe && pEingabe && pEingabe->GetDialog());
+    CGaupe& g = *pGaupe;
+    const auto eingeben = [&](auto& wert, double d)
+    {
+        wert.m_Value = d;
+        wert.m_Status = CBasisWert::kEntered;
+        wert.m_Changed = true;
+    };
+    const auto aendere = [&](UINT nId)
+    {
+        int nErgebnis = 99;
+        pEingabe->OnUpdateDataItemEx(nId, 0, 0, nErgebnis);
+        return nErgebnis;
+    };
+    const auto waehleArt = [&](int nArt)
+    {
+        pEingabe->GetArt().m_Value = nArt;
+        pEingabe->GetArt().m_Changed = true;
+        aendere(IDV_GAUPE_ART);
+    };
+    waehleArt(CGaupe::kWalm);
+    eingeben(g.m_Hoehenversatz, 2.4);
+    eingeben(g.m_Dachstaerke, 0.18);
+    eingeben(g.m_Neigung, 40 * kPi / 180);
+    eingeben(g.m_SeitenMass[2], 0.25);
+    eingeben(g.m_WalmFussHoeheBerechnen, 1);
+    EXPECT_EQ(aendere(IDV_GAUPE_WALM_FUSSHOEHE_BERECHNEN), 0);
+    EXPECT_NEAR(g.m_WalmFussHoehe.m_Value, 2.4252, 5e-5);
+    EXPECT_EQ(g.m_WalmFussHoehe.m_Status, CBasisWert::kSet);
+    EXPECT_TRUE(g.m_WalmFussHoehe.m_Changed);
+    EXPECT_FALSE(IsFrei(*pEingabe, IDV_GAUPE_WALM_FUSSHOEHE, CGaupenEingabe::kSeiteWalm)) << "computed, not typed";
+    eingeben(g.m_WalmFussHoeheBerechnen, 0);
+    aendere(IDV_GAUPE_WALM_FUSSHOEHE_BERECHNEN);
+    EXPECT_TRUE(IsFrei(*pEingabe, IDV_GAUPE_WALM_FUSSHOEHE, CGaupenEingabe::kSeiteWalm));
+
+    const struct
+    {
+        int nArt;
+        double dBreite, dHoehe, dOberkante, dStich;
+        UINT nGeaendert;
+        UINT nMeldung;
+    } faelle[] = {
+        {CGaupe::kOchsenauge, 1.8, 0.0, 0.0, 0.95, IDV_GAUPE_STICH, IDS_GAUPE_OCHSENAUGE_HOEHE},
+        {CGaupe::kOchsenauge, 1.8, 0.0, 0.0, 0.9, IDV_GAUPE_STICH, 0},
+        {CGaupe::kRund, 1.2, 2.0, 1.3, 0.0, IDV_GAUPE_OBERKANTE_PFETTE, IDS_GAUPE_RUND_BREITE},
+        {CGaupe::kRund, 1.2, 2.0, 1.5, 0.0, IDV_GAUPE_OBERKANTE_PFETTE, 0},
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.nArt);
+        SCOPED_TRACE(fall.nGeaendert == IDV_GAUPE_STICH ? fall.dStich : fall.dOberkante);
+        waehleArt(fall.nArt);
+        eingeben(g.m_Breite, fall.dBreite);
+        eingeben(g.m_Hoehe, fall.dHoehe);
+        eingeben(g.m_Hoehenversatz, fall.dOberkante);
+        eingeben(g.m_Stich, fall.dStich);
+        RecordedMessageBoxes boxen;
+        const int nErgebnis = aendere(fall.nGeaendert);
+        if (fall.nMeldung)
+        {
+            EXPECT_EQ(nErgebnis, -1);
+            ASSERT_EQ(RecordedMessageBoxes::Texts().size(), 1u);
+            EXPECT_EQ(RecordedMessageBoxes::Texts()[0], std::string(LoadLanguageString(fall.nMeldung)));
+        }
+        else
+        {
+            EXPECT_EQ(nErgebnis, 0);
+            EXPECT_TRUE(RecordedMessageBoxes::Texts().empty());
+        }
+    }
+}
+
+// A bat-shaped dormer's pages with their help; the side overhangs it has none of are unset. A
+// project that is not of timber frame opens the dialog with the timber-frame walls off whatever the
+// last entries say, the build-ups not to be entered.
+TEST_F(UiDormerSheet, ABatDormerShowsItsPagesAndTimberFrameWallsNeedATimberFrameProject)
+{
+    ASSERT_FALSE(IsProjektArt2());
+    const CString ini = CValueSettings::Get().GetDataFolder() + kLastEntryFile;
+    ASSERT_TRUE(WritePrivateProfileString(GaupenLetzteEingaben::kSektion, "HRB", "1", ini));
+    ASSERT_TRUE(WritePrivateProfileString(GaupenLetzteEingaben::kSektion, "Wand_Fenster", "1", ini));
+    ASSERT_NE(Oeffnen(), nullptr);
+    std::vector<CTraegerFlaeche*> flaechen = CBlattGaupen::DachflaechenFuerGaupen();
+    ASSERT_FALSE(flaechen.empty());
+    NeueGaupeAuf(*flaechen.front());
+    CGaupe* pGaupe = m_pGaupenBlatt->GetAktuelleGaupe();
+    CGaupenEingabe* pEingabe = Eingabe();
+    ASSERT_TRUE(pGaupe && pEingabe && pEingabe->GetDialog());
+    EXPECT_EQ(pGaupe->m_Holzrahmen.m_Value, 0);
+    EXPECT_EQ(pGaupe->m_Holzrahmen.m_Status, CBasisWert::kSet);
+    EXPECT_EQ(pGaupe->m_WandFenster.m_Value, 1) << "the other last entries are taken";
+    EXPECT_EQ(pGaupe->m_WandVorne.m_Value, 1) << "without an entry the default";
+    for (const UINT nId : {IDV_GAUPE_HRB, IDV_GAUPE_AUFBAU_VORNE, IDV_GAUPE_AUFBAU_LINKS, IDV_GAUPE_AUFBAU_RECHTS})
+        EXPECT_FALSE(IsFrei(*pEingabe, nId, CGaupenEingabe::kSeiteWaende)) << nId;
+
+    pGaupe->m_SeitenMass[1] = Double(0.2);
+    pGaupe->m_SeitenMass[2] = Double(0.2);
+    pEingabe->GetArt().m_Value = CGaupe::kFledermaus;
+    pEingabe->GetArt().m_Changed = true;
+    int nErgebnis = -1;
+    pEingabe->OnUpdateDataItemEx(IDV_GAUPE_ART, 0, 0, nErgebnis);
+    const CDialogMapper5& mapper = *pEingabe->GetMapper();
+    const std::vector<int> sichtbar = {0, 1, 6, 10, 13, 14, 16, 17, 18, 19};
+    for (int nSeite = 0; nSeite <= CGaupenEingabe::kLetzteSeite; ++nSeite)
+        EXPECT_EQ(mapper.GetPage(nSeite)->IsEnabled() != FALSE,
+                  std::count(sichtbar.begin(), sichtbar.end(), nSeite) > 0)
+            << "page " << nSeite;
+    EXPECT_EQ(mapper.GetPage(0)->GetHelpId(), static_cast<UINT>(IDH_GAUPE_FLEDERMAUS));
+    EXPECT_EQ(mapper.GetPage(16)->GetHelpId(), static_cast<UINT>(IDH_GAUPE_FLEDERMAUS + 7));
+    EXPECT_TRUE(pGaupe->m_SeitenMass[1].IsUnset());
+    EXPECT_TRUE(pGaupe->m_SeitenMass[2].IsUnset());
+}
+
+// A ridge dormer saved as a macro and loaded onto another roof plane: the drag shows where it goes,
+// the click opens the position dialog, and OK with one copy leaves two ridge dormers with roofs on
+// that plane. A damaged macro is refused with its message and leaves no dormer; Escape in the drag
+// takes the loaded dormer off the roof again.
+TEST_F(UiDormerSheet, ARidgeDormerSavedAsAMacroIsLoadedDraggedAndPlacedWithACopy)
+{
+    ASSERT_NE(Oeffnen(), nullptr);
+    const std::vector<CGaupe*> gaupen = BaueGaupen({CGaupe::kGiebel});
+    ASSERT_EQ(gaupen.size(), 1u);
+    ScratchFolder ordner;
+    const CString pfad = (ordner.Path() + "/giebel.tgf").c_str();
+    ScriptedUser benutzer;
+    EXPECT_FALSE(IsMenuEntryEnabled(*m_pFrame, ID_GAUPE_MAKRO_WIEDERHOLEN)) << "no macro yet";
+
+    // Save: "Save current dormer window as macro" picks the dormer, which is saved.
+    // The file types follow "All Files".
+    benutzer.Choose(pfad, 1);
+    m_pGaupenBlatt->SendMessage(WM_COMMAND, ID_GAUPE_MAKRO_SPEICHERN);
+    ASSERT_NE(m_pGaupenBlatt->GetAktuellesWerkzeug(), nullptr);
+    EXPECT_EQ(m_pGaupenBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(ID_WZ_GAUPE_MAKRO_GAUPE));
+    m_pGaupenBlatt->KillAlleWerkzeuge();
+    ASSERT_TRUE(m_pGaupenBlatt->SpeichereGaupenMakro(gaupen[0]));
+    ASSERT_EQ(benutzer.m_Requests.size(), 1u);
+    EXPECT_FALSE(benutzer.m_Requests[0].bOpen);
+    EXPECT_EQ(benutzer.m_Requests[0].strTitle, LoadLanguageString(IDS_GAUPENMAKRO_SPEICHERN));
+    ASSERT_TRUE(std::filesystem::exists(static_cast<const char*>(pfad)));
+    const CString gespeichert = m_pGaupenBlatt->GetLetzterMakroPfad();
+    EXPECT_NE(gespeichert.Find("giebel.tgf"), -1);
+
+    // A damaged macro: refused, no dormer stays, the last macro is still the saved one.
+    const CString kaputt = (ordner.Path() + "/kaputt.tgf").c_str();
+    {
+        std::ifstream in(static_cast<const char*>(pfad), std::ios::binary);
+        const std::string datei((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ofstream(static_cast<const char*>(kaputt), std::ios::binary) << datei.substr(0, datei.size() - 9);
+    }
+    std::vector<CTraegerFlaeche*> flaechen = CBlattGaupen::DachflaechenFuerGaupen();
+    ASSERT_GE(flaechen.size(), 2u);
+    CKonstruktionsDachflaechenDialogTyp* pZiel = flaechen[1]->GetKonstruktionsDachflaechenDialogTyp();
+    ASSERT_NE(pZiel, nullptr);
+    const int nVorher = pZiel->GetGaupenAnzahl();
+    const auto lade = [&](const CString& datei)
+    {
+        benutzer.Choose(datei, 1);
+        m_pGaupenBlatt->SendMessage(WM_COMMAND, ID_GAUPE_MAKRO_LADEN);
+        auto* pWahl = dynamic_cast<CWZFlaechenAuswahl<CTraegerFlaeche>*>(m_pGaupenBlatt->GetAktuellesWerkzeug());
+        ASSERT_NE(pWahl, nullptr);
+        ASSERT_EQ(pWahl->GetToolID(), static_cast<UINT>(ID_GAUPE_ANWENDEN));
+        Waehle(*pWahl, *flaechen[1]);
+    };
+    benutzer.m_Messages.clear();
+    lade(kaputt);
+    ASSERT_EQ(benutzer.m_Messages.size(), 1u);
+    EXPECT_EQ(benutzer.m_Messages[0].strText, LoadLanguageString(IDS_GAUPENMAKRO_NICHT_GELADEN));
+    EXPECT_EQ(pZiel->GetGaupenAnzahl(), nVorher) << "no dormer stays";
+    EXPECT_EQ(m_pGaupenBlatt->GetPlatzierGaupe(), nullptr);
+    EXPECT_EQ(m_pGaupenBlatt->GetLetzterMakroPfad(), gespeichert);
+
+    // Escape in the drag takes the loaded dormer off again.
+    lade(pfad);
+    ASSERT_NE(m_pGaupenBlatt->GetPlatzierGaupe(), nullptr);
+    ASSERT_NE(m_pGaupenBlatt->GetAktuellesWerkzeug(), nullptr);
+    EXPECT_EQ(m_pGaupenBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(ID_WZ_GAUPE_POSITION));
+    m_pGaupenBlatt->GetAktuellesWerkzeug()->OnEscape();
+    AfxPumpMessages();
+    EXPECT_EQ(pZiel->GetGaupenAnzahl(), nVorher);
+    EXPECT_EQ(m_pGaupenBlatt->GetPlatzierGaupe(), nullptr);
+
+    // Load, drag, click, one copy 0.5 beside it.
+    lade(pfad);
+    CGaupe* pGeladen = m_pGaupenBlatt->GetPlatzierGaupe();
+    ASSERT_NE(pGeladen, nullptr);
+    EXPECT_EQ(pGeladen->m_Art.m_Value, CGaupe::kGiebel);
+    CWZBase* pZiehen = m_pGaupenBlatt->GetAktuellesWerkzeug();
+    ASSERT_NE(pZiehen, nullptr);
+    CPunkt mitte;
+    ASSERT_TRUE(flaechen[1]->GetSchwerpunkt(mitte));
+    const CPunkt2D p = m_pGaupenBlatt->GetAktiverBereich()->WeltZuBlatt(CPunkt2D(mitte.x, mitte.y));
+    pZiehen->OnMouseMove(0, p, nullptr);
+    const double dBreite = pGeladen->m_Breite.m_Value;
+    CModalCloser position(
+        [](CWnd& wnd)
+        {
+            if (!dynamic_cast<CDlgGaupenPosition*>(&wnd))
+                return false;
+            wnd.SetDlgItemText(IDC_GAUPENPOS_ANZAHL, "1");
+            wnd.SetDlgItemText(IDC_GAUPENPOS_ABSTAND, "0,5");
+            wnd.SendMessage(WM_COMMAND, IDOK);
+            return true;
+        });
+    position.Arm();
+    pZiehen->OnPktLDown(p, p, MK_LBUTTON, nullptr);
+    AfxPumpMessages();
+    position.DestroyWindow();
+    EXPECT_EQ(position.m_nClosed, 1) << "the position dialog came and went";
+    EXPECT_EQ(m_pGaupenBlatt->GetPlatzierGaupe(), nullptr) << "placed";
+    ASSERT_EQ(pZiel->GetGaupenAnzahl(), nVorher + 2) << "the dormer and its copy";
+    const CGaupe* pErste = pZiel->GetGaupe(nVorher + 1);
+    const CGaupe* pKopie = pZiel->GetGaupe(nVorher + 2);
+    for (const CGaupe* pGaupe : {pErste, pKopie})
+    {
+        ASSERT_NE(pGaupe, nullptr);
+        EXPECT_EQ(pGaupe->m_Art.m_Value, CGaupe::kGiebel);
+        EXPECT_TRUE(pGaupe->IsGueltig()) << "built";
+    }
+    EXPECT_NEAR(pKopie->m_Abstand.m_Value - pErste->m_Abstand.m_Value, dBreite + 0.5, 1e-9);
+    EXPECT_NEAR(pKopie->m_Hoehenversatz.m_Value, pErste->m_Hoehenversatz.m_Value, 1e-9);
+    EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_GAUPE_MAKRO_WIEDERHOLEN));
+    erstes_haus::SpeichereBildschirm(*m_pFrame, "ui-dormer-macro-placed.png");
+}
+
+// The timber dialog of a dormer: six member pages with their help, each with its cross-section's
+// pick, which says that there is no material database yet and changes nothing.
+TEST_F(UiDormerSheet, TheTimberDialogShowsTheMemberPagesAndItsPicksNeedTheMaterialDatabase)
+{
+    ASSERT_NE(Oeffnen(), nullptr);
+    const std::vector<CGaupe*> gaupen = BaueGaupen({CGaupe::kGiebel});
+    ASSERT_EQ(gaupen.size(), 1u);
+    CGaupe& g = *gaupen[0];
+    const CRefPointer<CGaupenEingabe> pHolz(new CGaupenEingabe(g, false, *m_pGaupenBlatt));
+    ASSERT_TRUE(pHolz->HoelzerDialog(CGaupenEingabe::kHolzFuerAlle, nullptr));
+    auto* pDialog = dynamic_cast<CGenericDialog*>(pHolz->GetDialog());
+    ASSERT_NE(pDialog, nullptr);
+    AfxPumpMessages();
+    erstes_haus::NeuesBild(*pDialog, "ui-dormer-timber-dialog.png");
+    const CDialogMapper5& mapper = *pHolz->GetMapper();
+    const UINT hilfen[] = {IDH_GAUPE_HOLZ_PFOSTEN, IDH_GAUPE_HOLZ_SCHWELLE,     IDH_GAUPE_HOLZ_BRUESTUNG,
+                           IDH_GAUPE_HOLZ_RAEHM,   IDH_GAUPE_HOLZ_ORTGANGRIEGEL, IDH_GAUPE_HOLZ_PFETTE};
+    for (int nSeite = 0; nSeite <= CGaupenEingabe::kLetzteHolzSeite; ++nSeite)
+    {
+        ASSERT_NE(mapper.GetPage(nSeite), nullptr) << nSeite;
+        EXPECT_EQ(mapper.GetPage(nSeite)->GetHelpId(), hilfen[nSeite]);
+    }
+    EXPECT_NE(mapper.GetItem(mapper.GetItemKey(IDV_GAUPE_PFOSTEN_BREITE, pHolz->GetPageKey(0))), nullptr);
+    const Double breite = g.m_Holzwerte[CGaupe::kPfostenBreite];
+    RecordedMessageBoxes boxen;
+    EXPECT_EQ(pHolz->OnDialogButton(ID_GAUPE_QUERSCHNITT_PFOSTEN), 1);
+    ASSERT_EQ(RecordedMessageBoxes::Texts().size(), 1u);
+    EXPECT_EQ(RecordedMessageBoxes::Texts()[0], std::string(LoadLanguageString(IDS_KEINE_MATERIALDATENBANK)));
+    EXPECT_EQ(g.m_Holzwerte[CGaupe::kPfostenBreite], breite);
+    EXPECT_EQ(pHolz->OnDialogButton(ID_GAUPE_MAKRO_SPEICHERN), 0) << "not a button of the dormer's";
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+    AfxPumpMessages();
 }
 
 // A shed, a ridge and an ox-eye dormer, each on a roof plane of its own: OK builds each one's roof,

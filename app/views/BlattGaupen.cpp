@@ -1,6 +1,10 @@
 #include "app/views/BlattGaupen.h"
 
 #include "app/shell/BlattFrame.h"
+#include "app/views/WZGaupenPosition.h"
+#include "model/macros/MakroDienste.h"
+#include "model/openings/GaupenMakro.h"
+#include "shell/start/ProgramFolders.h"
 #include "drawings/kinds/Zeichnung3DDrauf.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
@@ -23,6 +27,11 @@ ON_COMMAND(ID_GAUPE_BEARBEITEN, &CBlattGaupen::OnGaupeBearbeiten)
 ON_COMMAND(ID_GAUPE_LOESCHEN, &CBlattGaupen::OnGaupeLoeschen)
 ON_COMMAND(ID_GAUPE_AKTUELLE_LOESCHEN, &CBlattGaupen::OnAktuelleGaupeLoeschen)
 ON_UPDATE_COMMAND_UI_RANGE(ID_GAUPE_BEARBEITEN, ID_GAUPE_LOESCHEN, &CBlattGaupen::OnUpdateGaupeGewaehlt)
+ON_COMMAND(ID_GAUPE_MAKRO_SPEICHERN, &CBlattGaupen::OnGaupeMakroSpeichern)
+ON_COMMAND(ID_GAUPE_MAKRO_LADEN, &CBlattGaupen::OnGaupeMakroLaden)
+ON_COMMAND(ID_GAUPE_MAKRO_WIEDERHOLEN, &CBlattGaupen::OnGaupeMakroWiederholen)
+ON_UPDATE_COMMAND_UI(ID_GAUPE_MAKRO_SPEICHERN, &CBlattGaupen::OnUpdateGaupeGewaehlt)
+ON_UPDATE_COMMAND_UI(ID_GAUPE_MAKRO_WIEDERHOLEN, &CBlattGaupen::OnUpdateGaupeMakroWiederholen)
 END_MESSAGE_MAP()
 
 namespace
@@ -64,6 +73,7 @@ CBlattGaupen::~CBlattGaupen()
 {
     // The dialog's values are the dormer's; the area points at the drawing: both go first.
     m_pEingabe = nullptr;
+    m_pPlatzierGaupe = nullptr;
     RemoveAlleBereiche();
 }
 
@@ -109,7 +119,7 @@ void CBlattGaupen::OnUpdateGaupeGewaehlt(CCmdUI* pCmdUI)
 void CBlattGaupen::OnNeueGaupe()
 {
     KillAlleWerkzeuge();
-    StarteDachflaechenWahl();
+    StarteDachflaechenWahl(ID_WZ_GAUPE_DACHFLAECHE);
 }
 
 void CBlattGaupen::OnGaupeBearbeiten()
@@ -124,10 +134,10 @@ void CBlattGaupen::OnGaupeLoeschen()
     StarteGaupenWahl(ID_WZ_GAUPE_LOESCHEN, 0);
 }
 
-void CBlattGaupen::StarteDachflaechenWahl()
+void CBlattGaupen::StarteDachflaechenWahl(UINT nToolId)
 {
     CRefPointer<CWZFlaechenAuswahl<CTraegerFlaeche>> pWahl(new CWZFlaechenAuswahl<CTraegerFlaeche>(
-        ID_WZ_GAUPE_DACHFLAECHE, this, GetBereich(0), this, 1, 1, nullptr, nullptr, 0, 2, TRUE));
+        nToolId, this, GetBereich(0), this, 1, 1, nullptr, nullptr, 0, 2, TRUE));
     for (CTraegerFlaeche* pFlaeche : DachflaechenFuerGaupen())
         pWahl->AddFlaecheMitStift(pFlaeche, pFlaeche, kWahlStift, FALSE, FALSE);
     pWahl->Start();
@@ -166,6 +176,16 @@ void CBlattGaupen::DTCB_OnEnd(const CWZBase& tool)
     case ID_WZ_GAUPE_LOESCHEN:
         LoescheGaupen(tool);
         break;
+    case ID_WZ_GAUPE_MAKRO_GAUPE:
+        for (CGaupe* pGaupe : Gewaehlte<CGaupe>(tool))
+            SpeichereGaupenMakro(pGaupe);
+        break;
+    case ID_GAUPE_ANWENDEN:
+        LadeAufGewaehlte(tool, TRUE);
+        break;
+    case ID_WZ_GAUPE_MAKRO_DACHFLAECHE:
+        LadeAufGewaehlte(tool, FALSE);
+        break;
     default:
         break;
     }
@@ -190,7 +210,7 @@ void CBlattGaupen::OeffneEingabe(CGaupe& gaupe, bool bNeu)
 {
     m_pAktuelleGaupe = &gaupe;
     m_pEingabe = new CGaupenEingabe(gaupe, bNeu, *this);
-    m_pEingabe->Oeffne();
+    m_pEingabe->EingabeDialog(FALSE);
 }
 
 bool CBlattGaupen::EntferneGaupe(CGaupe& gaupe)
@@ -251,4 +271,120 @@ void CBlattGaupen::GaupeVerworfen(CGaupe& gaupe)
     m_pAktuelleGaupe = &gaupe;
     // The dialog still holds the dormer's values: the dormer goes once it has closed.
     PostMessage(WM_COMMAND, ID_GAUPE_AKTUELLE_LOESCHEN, 0);
+}
+
+// ---- the macros
+
+void CBlattGaupen::OnGaupeMakroSpeichern()
+{
+    KillAlleWerkzeuge();
+    StarteGaupenWahl(ID_WZ_GAUPE_MAKRO_GAUPE, 1);
+}
+
+void CBlattGaupen::OnGaupeMakroLaden()
+{
+    KillAlleWerkzeuge();
+    StarteDachflaechenWahl(ID_GAUPE_ANWENDEN);
+}
+
+void CBlattGaupen::OnGaupeMakroWiederholen()
+{
+    KillAlleWerkzeuge();
+    StarteDachflaechenWahl(ID_WZ_GAUPE_MAKRO_DACHFLAECHE);
+}
+
+void CBlattGaupen::OnUpdateGaupeMakroWiederholen(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_strMakroPfad.IsEmpty());
+}
+
+BOOL CBlattGaupen::WaehleGaupenMakroDatei(int nArt, CString& strPfad)
+{
+    strPfad.Empty();
+    const BOOL bLaden = nArt == kAlleArten;
+    const std::vector<UINT> filter =
+        bLaden ? CGaupenMakro::GetAlleFilter() : std::vector<UINT>{CGaupenMakro::GetFilter(nArt)};
+    strPfad = CMakroDienste::Get().FrageDateiNamen(bLaden, bLaden ? IDS_GAUPENMAKRO_LADEN : IDS_GAUPENMAKRO_SPEICHERN,
+                                                   filter, GetPfad(PFAD_GAUPEN, TRUE));
+    return !strPfad.IsEmpty();
+}
+
+void CBlattGaupen::LadeAufGewaehlte(const CWZBase& tool, BOOL bFragen)
+{
+    for (CTraegerFlaeche* pFlaeche : Gewaehlte<CTraegerFlaeche>(tool))
+        LadeGaupenMakro(pFlaeche->GetKonstruktionsDachflaechenDialogTyp(), bFragen);
+    if (!m_pPlatzierGaupe)
+        return;
+    if (!CMakroPositionsWahl::Starten(*this))
+        BeendeGaupenPlatzierung(TRUE);
+}
+
+BOOL CBlattGaupen::LadeGaupenMakro(CKonstruktionsDachflaechenDialogTyp* pDach, BOOL bFragen)
+{
+    if (!pDach)
+        return FALSE;
+    CString strPfad = m_strMakroPfad;
+    if (bFragen && !WaehleGaupenMakroDatei(kAlleArten, strPfad))
+        return FALSE;
+    // A dormer still being placed from an earlier load stays where it is.
+    m_pPlatzierGaupe = nullptr;
+    BeginWaitCursor();
+    pDach->NeueGaupe();
+    m_pPlatzierGaupe = pDach->GetGaupe(pDach->GetGaupenAnzahl());
+    double dBezugshoehe = 0.0;
+    const BOOL bGelesen = m_pPlatzierGaupe && LiesGaupenMakroDatei(strPfad, *m_pPlatzierGaupe, dBezugshoehe);
+    EndWaitCursor();
+    if (!bGelesen)
+    {
+        CMakroDienste::Get().ZeigeWarnung(IDS_GAUPENMAKRO_NICHT_GELADEN, IDS_GAUPENMAKRO_LADEN);
+        BeendeGaupenPlatzierung(TRUE);
+        return FALSE;
+    }
+    m_strMakroPfad = strPfad;
+    m_dBezugshoehe = dBezugshoehe;
+    BaueMakroGaupe(*m_pPlatzierGaupe);
+    return m_pPlatzierGaupe != nullptr;
+}
+
+BOOL CBlattGaupen::SpeichereGaupenMakro(CGaupe* pGaupe)
+{
+    CString strPfad;
+    if (!pGaupe || !WaehleGaupenMakroDatei(pGaupe->m_Art.m_Value, strPfad))
+        return FALSE;
+    const CRefPointer<CGaupenMakro> pDatei(new CGaupenMakro(*pGaupe));
+    if (!pDatei->Speichern(strPfad))
+    {
+        CMakroDienste::Get().ZeigeWarnung(IDS_GAUPENMAKRO_NICHT_GESPEICHERT, IDS_GAUPENMAKRO_SPEICHERN);
+        return FALSE;
+    }
+    m_strMakroPfad = strPfad;
+    return TRUE;
+}
+
+void CBlattGaupen::BaueMakroGaupe(CGaupe& gaupe)
+{
+    const CRefPointer<CGaupenEingabe> pEingabe(new CGaupenEingabe(gaupe, true, *this));
+    pEingabe->EndData(ID_GAUPE_ANWENDEN, nullptr);
+}
+
+void CBlattGaupen::OeffnePositionsDialog()
+{
+    CDlgGaupenPosition dialog(*this, this);
+    dialog.DoModal();
+}
+
+BOOL CBlattGaupen::BeendeGaupenPlatzierung(BOOL bEntfernen)
+{
+    const CRefPointer<CGaupe> pGaupe = m_pPlatzierGaupe;
+    if (!pGaupe)
+        return FALSE;
+    m_pPlatzierGaupe = nullptr;
+    m_dBezugshoehe = 0.0;
+    if (bEntfernen && EntferneGaupe(*pGaupe))
+    {
+        BerechneProjekt();
+        VermerkeAenderung(SAenderungsVermerk::kDach);
+    }
+    OnUpdate(nullptr, kGaupenHinweisNeuAufbau, nullptr);
+    return TRUE;
 }

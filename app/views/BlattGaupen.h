@@ -1,18 +1,22 @@
 // CBlattGaupen: the dormer sheet. The building's roof seen from above fills its area; its menu puts
 // a new dormer on a picked roof plane, edits a picked dormer in its input dialog, or deletes the
-// picked dormers, the building computed once after the last of them.
+// picked dormers, the building computed once after the last of them. It saves a picked dormer as a
+// macro and loads one onto a picked roof plane (asking for the file, or the last macro again), where
+// the loaded dormer is dragged into place and positioned in its dialog with its copies.
 #pragma once
 
 #include "dialogs/openings/GaupenEingabe.h"
+#include "dialogs/openings/GaupenPositionDialog.h"
 #include "sheets/ArbeitsBlatt.h"
 
 #include <vector>
 
 class CArbeitsZeichnung;
 class CGaupe;
+class CKonstruktionsDachflaechenDialogTyp;
 class CTraegerFlaeche;
 
-class CBlattGaupen : public CArbeitsBlatt, public IGaupenEingabeFolge
+class CBlattGaupen : public CArbeitsBlatt, public IGaupenEingabeFolge, public IGaupenPlatzierung
 {
     DECLARE_DYNCREATE(CBlattGaupen)
 public:
@@ -40,11 +44,36 @@ public:
     void GaupeBestaetigt(CGaupe& gaupe) override;
     void GaupeVerworfen(CGaupe& gaupe) override;
 
+    // The macro file's dialog in the dormer macro folder: the load dialog with every kind's filter
+    // for kind 1000, else the save dialog of the kind. TRUE with the chosen path; empty otherwise.
+    static constexpr int kAlleArten = 1000;
+    BOOL WaehleGaupenMakroDatei(int nArt, CString& strPfad);
+    // Loads a macro onto the roof plane (asking for the file, or the last one again) as the dormer
+    // being placed, and builds it; a file that cannot be read is told and leaves no dormer. TRUE when
+    // a dormer is being placed.
+    BOOL LadeGaupenMakro(CKonstruktionsDachflaechenDialogTyp* pDach, BOOL bFragen);
+    // Asks for the file and saves the dormer as a macro; a failure is told and leaves the old file.
+    BOOL SpeichereGaupenMakro(CGaupe* pGaupe);
+    const CString& GetLetzterMakroPfad() const { return m_strMakroPfad; }
+    // The position dialog of the dormer being placed, modal.
+    void OeffnePositionsDialog();
+
+    CGaupe* GetPlatzierGaupe() const override { return m_pPlatzierGaupe; }
+    double GetBezugshoehe() const override { return m_dBezugshoehe; }
+    // Ends the data entry as a dormer made from a macro: it is rebuilt and computed.
+    void BaueMakroGaupe(CGaupe& gaupe) override;
+    BOOL BeendeGaupenPlatzierung(BOOL bEntfernen) override;
+
 protected:
     void OnNeueGaupe();
     void OnGaupeBearbeiten();
     void OnGaupeLoeschen();
     void OnAktuelleGaupeLoeschen();
+    void OnGaupeMakroSpeichern();
+    void OnGaupeMakroLaden();
+    void OnGaupeMakroWiederholen();
+    // The last macro again needs a last macro.
+    void OnUpdateGaupeMakroWiederholen(CCmdUI* pCmdUI);
     // Edit and Delete need a dormer in the roof-ground storey.
     void OnUpdateGaupeGewaehlt(CCmdUI* pCmdUI);
     // Opens the dormer's input dialog; bNeu for a dormer just put on its roof plane.
@@ -52,7 +81,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void StarteDachflaechenWahl();
+    void StarteDachflaechenWahl(UINT nToolId);
+    // Loads onto each picked roof plane, then drags the dormer being placed.
+    void LadeAufGewaehlte(const CWZBase& tool, BOOL bFragen);
     void StarteGaupenWahl(UINT nToolId, WORD wAnzahl);
     void NeueGaupen(const CWZBase& tool);
     void LoescheGaupen(const CWZBase& tool);
@@ -63,4 +94,9 @@ private:
     // The dialog target of the open input dialog, and the dormer it edits.
     CRefPointer<CGaupenEingabe> m_pEingabe;
     CPtr<CGaupe> m_pAktuelleGaupe;
+    // The dormer loaded last until it is placed or dropped, the roof height under it when it was
+    // loaded, and the macro file loaded or saved last.
+    CRefPointer<CGaupe> m_pPlatzierGaupe;
+    double m_dBezugshoehe = 0.0;
+    CString m_strMakroPfad;
 };

@@ -65,6 +65,9 @@ ON_COMMAND_EX(ID_KAMIN_NEU, &CBlattHolz::OnKaminBefehl)
 ON_COMMAND_EX(ID_KAMIN_PUNKT, &CBlattHolz::OnKaminBefehl)
 ON_COMMAND_EX(ID_KAMIN_AENDERN, &CBlattHolz::OnKaminBefehl)
 ON_COMMAND_EX(ID_KAMIN_LOESCHEN, &CBlattHolz::OnKaminBefehl)
+ON_COMMAND_EX(ID_GAUPE_HOLZ_ALLE, &CBlattHolz::OnGaupenBefehl)
+ON_COMMAND_EX(ID_GAUPE_HOLZ_GEWAEHLTE, &CBlattHolz::OnGaupenBefehl)
+ON_COMMAND_EX(ID_GAUPE_HOLZ_LOESCHEN, &CBlattHolz::OnGaupenBefehl)
 ON_COMMAND(ID_BEISPARREN_EINFUEGEN, &CBlattHolz::OnBeisparrenEinfuegen)
 ON_COMMAND(ID_HOLZEDIT_VERWAISTE_LOESCHEN, &CBlattHolz::OnBeisparrenVerwerfen)
 END_MESSAGE_MAP()
@@ -388,7 +391,8 @@ void CBlattHolz::StarteKantenWahl(UINT nBefehl, const std::vector<int>& arten, B
 void CBlattHolz::DTCB_OnEnd(const CWZBase& tool)
 {
     const UINT nBefehl = tool.GetToolID();
-    if (KaminWahlBeendet(tool) || BeisparrenWahlBeendet(tool) || !FindeBefehl(nBefehl))
+    if (KaminWahlBeendet(tool) || GaupenWahlBeendet(tool) || BeisparrenWahlBeendet(tool) ||
+        !FindeBefehl(nBefehl))
         return;
     UebernimmAuswahl(tool);
     OeffneDialog(nBefehl);
@@ -410,7 +414,8 @@ int CBlattHolz::DTCB_OnCancel(const CWZBase& tool)
 {
     // The user ended the command's input: a dialog cancelled later does not start it again.
     const UINT nBefehl = tool.GetToolID();
-    if (FindeBefehl(nBefehl) || std::ranges::find(kKaminBefehle, nBefehl) != std::end(kKaminBefehle))
+    if (FindeBefehl(nBefehl) || std::ranges::find(kKaminBefehle, nBefehl) != std::end(kKaminBefehle) ||
+        nBefehl == ID_WZ_GAUPE_BEARBEITEN || nBefehl == ID_GAUPE_HOLZ_LOESCHEN)
         m_bEingabeBeendet = TRUE;
     return CArbeitsBlatt::DTCB_OnCancel(tool);
 }

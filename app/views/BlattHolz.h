@@ -12,6 +12,7 @@
 #pragma once
 
 #include "core/RefPointer.h"
+#include "dialogs/openings/GaupenEingabe.h"
 #include "model/positions/HolzBlattAuswahl.h"
 #include "sheets/ArbeitsBlatt.h"
 
@@ -20,12 +21,14 @@
 
 class CArbeitsZeichnung;
 class CHolz;
+class CGaupe;
+class CGaupenEingabe;
 class CKamin;
 class CKantenPosition;
 class CTraegerFlaeche;
 class CZangenTeilung;
 
-class CBlattHolz : public CArbeitsBlatt, public CHolzBlattAuswahl
+class CBlattHolz : public CArbeitsBlatt, public CHolzBlattAuswahl, public IGaupenEingabeFolge
 {
     DECLARE_DYNCREATE(CBlattHolz)
 public:
@@ -74,6 +77,13 @@ public:
     void DTCB_OnKill(UINT nToolId, int nGrund) override;
     int DTCB_OnCancel(const CWZBase& tool) override;
 
+    // ---- the dormer timber dialog's outcome: its OK hands the dormer's member values to the
+    // other dormers of the member selection and computes their timber; the timber dialog discards
+    // no dormer.
+    void HoelzerBestaetigt(CGaupe& gaupe, UINT nBefehl) override;
+    void GaupeBestaetigt(CGaupe& gaupe) override;
+    void GaupeVerworfen(CGaupe& gaupe) override { (void)gaupe; }
+
     // ---- what the dialogs read of the sheet
     BOOL IstOffen() const override { return TRUE; }
     CTraegerKante* GetAuswahlKante(int i) const override;
@@ -115,6 +125,9 @@ protected:
     virtual void OeffneDialog(UINT nBefehl);
     // A chimney command: the chimney view, then its pick.
     BOOL OnKaminBefehl(UINT nBefehl);
+    // A dormer-timber command: all dormers with timber of their own at once, or the pick of dormers
+    // (BlattHolzGaupen.cpp).
+    BOOL OnGaupenBefehl(UINT nBefehl);
     // A shim rafter between two bounding edges of the selected rafter plane; without one the plane
     // is picked first (BlattHolzBeisparren.cpp).
     void OnBeisparrenEinfuegen();
@@ -143,6 +156,16 @@ private:
     // The end of a chimney command's pick: the new or picked chimney's dialog, or the picked one
     // kept for its deletion; FALSE for another tool.
     BOOL KaminWahlBeendet(const CWZBase& tool);
+    // The dormers offered by the faces of their roofs, any number to pick.
+    void StarteGaupenWahl(UINT nBefehl);
+    // The end of a dormer pick: the picked dormers kept, their timber dialog opened for the
+    // timber command, kept for the deletion when the pick is removed; FALSE for another tool.
+    BOOL GaupenWahlBeendet(const CWZBase& tool);
+    // The first kept dormer's timber dialog, the kept ones the member selection; nothing without
+    // one.
+    void OeffneGaupenHolzDialog(UINT nBefehl);
+    // The kept dormers' timber removed and the members computed again.
+    void LoescheGaupenHoelzer();
     // The shim rafter's edge pick on the selected rafter plane, whose division becomes the current
     // one; FALSE for another tool.
     void StarteBeisparrenKantenwahl();
@@ -177,6 +200,8 @@ private:
     CRefPointer<CZangenTeilung> m_pNeueZangenTeilung;
     CPtr<CKantenPosition> m_pNeueKantenPosition;
     CPtr<CKamin> m_pKaminWahl;
+    std::vector<CPtr<CGaupe>> m_GaupenWahl;
+    CRefPointer<CGaupenEingabe> m_pGaupenEingabe;
     // Set until a command's pick starts, and again when the user ends it.
     BOOL m_bEingabeBeendet = TRUE;
     CScopedInstall<CHolzBlattAuswahl> m_AuswahlInstall{this};

@@ -12,6 +12,7 @@
 #include "model/services/LoeschDienste.h"
 #include "sheets/BefehlsFehler.h"
 #include "sheets/tools/WZAuswahl.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/KaminIds.h"
 #include "sprache/common/ids/ViewIds.h"
 
@@ -110,6 +111,8 @@ BOOL CBlattHolz::KaminWahlBeendet(const CWZBase& tool)
 void CBlattHolz::DTCB_OnKill(UINT nToolId, int nGrund)
 {
     CArbeitsBlatt::DTCB_OnKill(nToolId, nGrund);
+    if (nToolId == ID_GAUPE_HOLZ_LOESCHEN)
+        return LoescheGaupenHoelzer();
     if (nToolId != ID_KAMIN_LOESCHEN || !m_pKaminWahl)
         return;
     const CRefPointer<CKamin> pKamin(m_pKaminWahl);

@@ -138,11 +138,13 @@ CRefPointer<CESchnittArr> CESchnittArr::StueckAusKanteUndFlaeche(CObjKante& kant
     return pStueck;
 }
 
-BOOL CESchnittArr::StueckAusKantenpaar(CRefPointer<CESchnittArr>& stueck, CHolzMultiPlane* pKoerper) const
+BOOL CESchnittArr::ZerlegeInGruppen(CRefPointer<CESchnittArr>& stueck, CHolzMultiPlane* pKoerper) const
 {
     if (GetAnzahl() <= 2)
         return FALSE;
     const CObjKanteArray innen = Innenkanten();
+    CObjKante* pLetzteA = nullptr;
+    CObjKante* pLetzteB = nullptr;
     for (int i = 0; i < innen.GetSize(); ++i)
         for (int j = i + 1; j < innen.GetSize(); ++j)
         {
@@ -151,17 +153,23 @@ BOOL CESchnittArr::StueckAusKantenpaar(CRefPointer<CESchnittArr>& stueck, CHolzM
             const auto [pA1, pA2] = FlaechenAn(*pA);
             const auto [pB1, pB2] = FlaechenAn(*pB);
             const bool bGemeinsam = pA1 == pB1 || pA1 == pB2 || pA2 == pB1 || pA2 == pB2;
-            if (!bGemeinsam || pA->GetGemeinsamerPunkt(pB) ||
-                !IstParallelGrad(pA->GetRichtung(), pB->GetRichtung(), 1.0))
-                continue;
-            stueck = NeuesStueck(pKoerper);
-            for (CHolzFlaeche* pFlaeche : {pA1, pA2, pB1, pB2})
-                NimmFlaeche(*stueck, pFlaeche);
-            stueck->m_Kanten.Add(pA);
-            stueck->m_Kanten.Add(pB);
-            return TRUE;
+            if (bGemeinsam && !pA->GetGemeinsamerPunkt(pB) &&
+                IstParallelGrad(pA->GetRichtung(), pB->GetRichtung(), 1.0))
+            {
+                pLetzteA = pA;
+                pLetzteB = pB;
+            }
         }
-    return FALSE;
+    if (!pLetzteA)
+        return FALSE;
+    const auto [pA1, pA2] = FlaechenAn(*pLetzteA);
+    const auto [pB1, pB2] = FlaechenAn(*pLetzteB);
+    stueck = NeuesStueck(pKoerper);
+    for (CHolzFlaeche* pFlaeche : {pA1, pA2, pB1, pB2})
+        NimmFlaeche(*stueck, pFlaeche);
+    stueck->m_Kanten.Add(pLetzteA);
+    stueck->m_Kanten.Add(pLetzteB);
+    return TRUE;
 }
 
 void CESchnittArr::StueckeAusFlaeche(CHolzFlaeche& flaeche, CHolzMultiPlane* pKoerper,
@@ -283,46 +291,52 @@ BOOL CESchnittArr::LiegtAnSeite(const CMaschinenUebergabe* pUebergabe) const
     return FALSE;
 }
 
-BOOL CESchnittArr::IstLaengsFirst(const CMaschinenUebergabe& uebergabe, const CHolzMultiPlane* pKoerper) const
+const CObjKante* CESchnittArr::EinzigeInnenkante() const
 {
     if (GetAnzahl() != 2)
-        return FALSE;
+        return nullptr;
     const CObjKanteArray innen = Innenkanten();
-    if (innen.GetSize() != 1)
-        return FALSE;
-    const CObjKante* pKante = innen.GetAt(0);
-    CPunkt richtung = pKante->GetRichtung();
-    richtung.SetPosition(FALSE);
-    if (!uebergabe.InHolzSystem(richtung).IsParallelWinkel(CPunkt(1.0, 0.0, 0.0), 0.01) ||
-        !IstFreieKante(pKante, pKoerper))
-        return FALSE;
-    CPunkt n0 = *GetFlaeche(0)->GetNormale();
-    CPunkt n1 = *GetFlaeche(1)->GetNormale();
-    n0.SetPosition(FALSE);
-    n1.SetPosition(FALSE);
-    n0 = uebergabe.InHolzSystem(n0);
-    n1 = uebergabe.InHolzSystem(n1);
-    const bool bRechtwinklig = std::fabs(n0.Skalarprodukt(n1)) < GeoEps();
-    const bool bQuerZuY = std::fabs(n0.y) < GeoEps() || std::fabs(n1.y) < GeoEps();
-    return !(bRechtwinklig && bQuerZuY);
+    return innen.GetSize() == 1 ? innen.GetAt(0) : nullptr;
 }
 
-BOOL CESchnittArr::IstKehle(const CMaschinenUebergabe& uebergabe) const
+BOOL CESchnittArr::IstQuerKante(const CMaschinenUebergabe& uebergabe, const CHolzMultiPlane* pKoerper) const
 {
-    if (GetAnzahl() != 2)
-        return FALSE;
-    const CObjKanteArray innen = Innenkanten();
-    if (innen.GetSize() != 1)
-        return FALSE;
-    const CPunkt x(1.0, 0.0, 0.0);
-    const CObjKante& kante = *innen.GetAt(0);
-    if (uebergabe.RichtungImHolzSystem(*kante.GetEndPunkt() - *kante.GetAnfangsPunkt())
-            .IsParallelWinkel(x, 0.01))
+    const CObjKante* pKante = EinzigeInnenkante();
+    if (!pKante)
         return FALSE;
     // Both faces cut the same end off: a V between them in the member's length is a notch.
     const double x0 = uebergabe.RichtungImHolzSystem(*GetFlaeche(0)->GetNormale()).x;
     const double x1 = uebergabe.RichtungImHolzSystem(*GetFlaeche(1)->GetNormale()).x;
-    return std::fabs(x0) > GeoEps() && std::fabs(x1) > GeoEps() && (x0 > 0.0) == (x1 > 0.0);
+    if (!(std::fabs(x0) > GeoEps() && std::fabs(x1) > GeoEps() && (x0 > 0.0) == (x1 > 0.0)))
+        return FALSE;
+    return !uebergabe.RichtungImHolzSystem(*pKante->GetEndPunkt() - *pKante->GetAnfangsPunkt())
+                .IsParallelWinkel(CPunkt(1.0, 0.0, 0.0), 0.01) &&
+           IstFreieKante(pKante, pKoerper);
+}
+
+BOOL CESchnittArr::IstLaengsKanteBeidseits(const CMaschinenUebergabe& uebergabe,
+                                           const CHolzMultiPlane* pKoerper) const
+{
+    const CObjKante* pKante = EinzigeInnenkante();
+    return pKante &&
+           uebergabe.RichtungImHolzSystem(*pKante->GetEndPunkt() - *pKante->GetAnfangsPunkt())
+               .IsParallelWinkel(CPunkt(1.0, 0.0, 0.0), 0.01) &&
+           IstFreieKante(pKante, pKoerper);
+}
+
+BOOL CESchnittArr::IstLaengsKante(const CMaschinenUebergabe& uebergabe, const CHolzMultiPlane* pKoerper) const
+{
+    if (!IstLaengsKanteBeidseits(uebergabe, pKoerper))
+        return FALSE;
+    const CPunkt n0 = uebergabe.RichtungImHolzSystem(*GetFlaeche(0)->GetNormale());
+    const CPunkt n1 = uebergabe.RichtungImHolzSystem(*GetFlaeche(1)->GetNormale());
+    return std::fabs(n0.Skalarprodukt(n1)) < GeoEps() &&
+           (std::fabs(n0.y) < GeoEps() || std::fabs(n1.y) < GeoEps());
+}
+
+BOOL CESchnittArr::IstLaengsFirst(const CMaschinenUebergabe& uebergabe, const CHolzMultiPlane* pKoerper) const
+{
+    return IstLaengsKanteBeidseits(uebergabe, pKoerper) && !IstLaengsKante(uebergabe, pKoerper);
 }
 
 CRefPointer<CESchnittArr> CESchnittArr::KervenStueck(int nIndex) const

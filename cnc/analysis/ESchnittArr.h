@@ -60,11 +60,12 @@ public:
     CRefPointer<CESchnittArr> StueckAusPunkt(const CPunkt& punkt) const;
     // The face alone, the edge in the piece's edge list.
     CRefPointer<CESchnittArr> StueckAusKanteUndFlaeche(CObjKante& kante, CHolzFlaeche& flaeche) const;
-    // For a group of more than two faces: the faces of the first pair of inner edges that bound a
-    // strip of the group, two parallel inner edges on one shared face (a groove's or a lap's
-    // floor with its two walls); the pair's edges go into the piece's edge list. False when no
-    // pair does.
-    BOOL StueckAusKantenpaar(CRefPointer<CESchnittArr>& stueck, CHolzMultiPlane* pKoerper) const;
+    // For a group of more than two faces: the pairs (i, j), i before j, of its inner edges are
+    // tried in order for a strip of the group, two parallel inner edges on one shared face (a
+    // groove's or a lap's floor with its two walls); the piece of the last such pair holds their
+    // faces, which stay in this group too, and the pair's edges in its edge list. False when no
+    // pair does. Called again after the pair's edges are taken out, it hands back the next strip.
+    BOOL ZerlegeInGruppen(CRefPointer<CESchnittArr>& stueck, CHolzMultiPlane* pKoerper) const;
     // The pieces a face of the group splits into: the face along each of its inner edges that is
     // free on its side, one piece an edge; the face alone when it has none.
     void StueckeAusFlaeche(CHolzFlaeche& flaeche, CHolzMultiPlane* pKoerper, CESchnittListe& stuecke) const;
@@ -96,14 +97,17 @@ public:
     // member's length within 0.1 degrees and one of the face's edges in the side's plane. False
     // for at most one face or without a transfer.
     BOOL LiegtAnSeite(const CMaschinenUebergabe* pUebergabe) const;
+    // Two faces meeting in exactly one inner edge that runs across the member (not along it within
+    // 0.01 degrees), both faces crossing the member's length (|n·x| > eps) and looking to the same
+    // end, the edge free in the body: a valley across the member.
+    BOOL IstQuerKante(const CMaschinenUebergabe& uebergabe, const CHolzMultiPlane* pKoerper) const;
     // Two faces meeting in exactly one inner edge that runs along the member within 0.01 degrees
-    // and is free in the body, and that are no square rebate (perpendicular normals, one of them
-    // square to the member's second axis).
+    // and is free in the body; IstLaengsKante when the two are a square rebate besides
+    // (perpendicular normals, one of them square to the member's second axis), IstLaengsFirst when
+    // they are not.
+    BOOL IstLaengsKanteBeidseits(const CMaschinenUebergabe& uebergabe, const CHolzMultiPlane* pKoerper) const;
+    BOOL IstLaengsKante(const CMaschinenUebergabe& uebergabe, const CHolzMultiPlane* pKoerper) const;
     BOOL IstLaengsFirst(const CMaschinenUebergabe& uebergabe, const CHolzMultiPlane* pKoerper) const;
-    // The valley test: two faces meeting in exactly one inner edge that does not run along the
-    // member (within 0.01 degrees), both faces crossing the member's length (|n·x| > eps) and
-    // looking to the same end.
-    BOOL IstKehle(const CMaschinenUebergabe& uebergabe) const;
 
     // ---- Free probes ----
     // Whether the body's edges leave the edge open on both its faces: each face's outline, moved 1
@@ -125,6 +129,8 @@ public:
     CRefPointer<CHolzMultiPlane> m_pKoerper;
 
 private:
+    // The one inner edge of a group of two faces meeting in exactly one; null for any other group.
+    const CObjKante* EinzigeInnenkante() const;
     // A new piece on this group's body, or on the body given.
     CRefPointer<CESchnittArr> NeuesStueck(CHolzMultiPlane* pKoerper = nullptr) const;
     // The group's faces adjoining the kept inner edges.

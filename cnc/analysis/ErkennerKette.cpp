@@ -240,7 +240,7 @@ void CMaschinenUebergabe::ZerlegeRestSchnitte(CESchnittListe& schnitte)
         for (int n = gruppe.GetAnzahl(); n > 0; --n)
         {
             CRefPointer<CESchnittArr> pStueck;
-            if (!gruppe.StueckAusKantenpaar(pStueck, pKoerper))
+            if (!gruppe.ZerlegeInGruppen(pStueck, pKoerper))
                 break;
             const CObjKanteArray paar = pStueck->m_Kanten;
             if (!versuch.Nimmt(pStueck))

@@ -41,7 +41,7 @@ CPunkt Spur(const CEbene& flaeche, const CPunkt& bezugsNormale)
 
 BOOL CMaschinenUebergabe::ErkenneKehlSchnitt(CESchnittArr* pGruppe)
 {
-    if (m_nFamilie != kFamilieK1 || !pGruppe || !pGruppe->IstKehle(*this))
+    if (m_nFamilie != kFamilieK1 || !pGruppe || !pGruppe->IstQuerKante(*this, m_pArbeitsKoerper))
         return FALSE;
     const CObjKanteArray innen = pGruppe->Innenkanten();
     if (innen.GetSize() == 0)

@@ -5,11 +5,12 @@
 // groove's chord points. At each end of the row a further groove is made from the end plane
 // inwards: the blade moved along that plane until its rim just reaches the edge.
 //
-// The writer decides what a groove is (SaegeNutWerte, SaegeNutAnnehmen): a writer that gives no
-// values leaves the depth 0, and no groove is made.
+// The writer decides what a groove is (ErzeugeSaegeNut, BerechneSaegeNut, AkzeptiereSaegeNut): a
+// writer that gives no values leaves the depth 0, and no groove is made.
 #include "cnc/records/MaschinenSchnitte.h"
 #include "cnc/transfer/MaschinenUebergabe.h"
 #include "geometry/GeradenFunktionen.h"
+#include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
 #include "model/members/Holz.h"
 
@@ -20,7 +21,6 @@
 
 namespace
 {
-constexpr double kBlattRadius = 0.3675;
 constexpr double kNutSchritt = 0.12;
 constexpr double kGroessteTiefe = 0.26;
 constexpr double kKleinsteTiefe = 0.001;
@@ -123,9 +123,9 @@ std::vector<CPunkt> CMaschinenUebergabe::PunkteAufKante(const CPunkt& anfang, co
 
 BOOL CMaschinenUebergabe::SaegeNutVorbereiten(CObjKante& kante, CHolzFlaeche& flaeche)
 {
-    SSaegeNutGeometrie& g = m_SaegeNut;
-    g = SSaegeNutGeometrie();
-    g.dBlattRadius = kBlattRadius;
+    SaegeKontext& g = m_SaegeNut;
+    g = SaegeKontext();
+    g.dBlattRadius = kSaegeBlattRadius;
     const CObjPunkt* pAnfang = kante.GetAnfangsPunkt();
     const CObjPunkt* pEnde = kante.GetEndPunkt();
     if (!pAnfang || !pEnde || !flaeche.GetEbene() || !flaeche.GetEbene()->IsValid())
@@ -158,7 +158,7 @@ BOOL CMaschinenUebergabe::SaegeNutVorbereiten(CObjKante& kante, CHolzFlaeche& fl
 
 BOOL CMaschinenUebergabe::SaegeblattLage(const CPunkt& punkt)
 {
-    SSaegeNutGeometrie& g = m_SaegeNut;
+    SaegeKontext& g = m_SaegeNut;
     const double r = g.dBlattRadius;
     g.BlattMitte = punkt + r * g.BlattRichtung;
     if (!QuerPunkt(g.KonstruktionsPunkt, g.BlattMitte, g.SchnittLinienRichtung, g.SeitenEbene,
@@ -179,26 +179,31 @@ std::unique_ptr<CMaschinenSaegeNut> CMaschinenUebergabe::SaegeNutErzeugen(const 
 {
     if (!SaegeblattLage(punkt))
         return nullptr;
-    int nRichtung = 1;
-    BYTE nWert = 0;
+    return BerechneteSaegeNut();
+}
+
+std::unique_ptr<CMaschinenSaegeNut> CMaschinenUebergabe::BerechneteSaegeNut()
+{
+    int nAnzahl = 1;
+    BYTE nFlag = 0;
     double dTiefe = 0.0;
     double dWinkel = 0.0;
     CPunkt p1;
     CPunkt p2;
-    SaegeNutWerte(nRichtung, nWert, dTiefe, dWinkel, p1, p2);
+    BerechneSaegeNut(nAnzahl, nFlag, dTiefe, dWinkel, p1, p2);
     const int nSeite = m_SaegeNut.nSeite;
-    if (!HalteTiefe(dTiefe) || !SaegeNutAnnehmen(nSeite, nRichtung, nWert, dTiefe, dWinkel, p1, p2))
+    if (!HalteTiefe(dTiefe) || !AkzeptiereSaegeNut(nSeite, nAnzahl, nFlag, dTiefe, dWinkel, p1, p2))
         return nullptr;
-    return std::make_unique<CMaschinenSaegeNut>(nSeite, nRichtung, nWert, dTiefe, dWinkel, p1, p2);
+    return std::make_unique<CMaschinenSaegeNut>(nSeite, nAnzahl, nFlag, dTiefe, dWinkel, p1, p2);
 }
 
 std::unique_ptr<CMaschinenSaegeNut> CMaschinenUebergabe::SaegeNutAmEnde(const CEbene& endEbene)
 {
-    SSaegeNutGeometrie& g = m_SaegeNut;
+    SaegeKontext& g = m_SaegeNut;
     const BOOL bAnfangNah =
         std::fabs(endEbene.Abstand(g.SegmentAnfang)) < std::fabs(endEbene.Abstand(g.SegmentEnde));
-    const CPunkt nah = bAnfangNah ? g.SegmentAnfang : g.SegmentEnde;
-    const CPunkt fern = bAnfangNah ? g.SegmentEnde : g.SegmentAnfang;
+    const CPunkt& nah = bAnfangNah ? g.SegmentAnfang : g.SegmentEnde;
+    const CPunkt& fern = bAnfangNah ? g.SegmentEnde : g.SegmentAnfang;
     SaegeblattLage(0.5 * (g.SegmentAnfang + g.SegmentEnde));
 
     // The blade along the end plane into the working plane, towards the side it enters from.
@@ -213,17 +218,7 @@ std::unique_ptr<CMaschinenSaegeNut> CMaschinenUebergabe::SaegeNutAmEnde(const CE
                    g.ArbeitsEbene))
         return nullptr;
     g.BlattRand = g.BlattMitte + r * Einheit(Richtung(g.KonstruktionsPunkt - g.BlattMitte));
-
-    int nRichtung = 1;
-    BYTE nWert = 0;
-    double dTiefe = 0.0;
-    double dWinkel = 0.0;
-    CPunkt p1 = fern;
-    CPunkt p2 = nah;
-    SaegeNutWerte(nRichtung, nWert, dTiefe, dWinkel, p1, p2);
-    if (!HalteTiefe(dTiefe) || !SaegeNutAnnehmen(g.nSeite, nRichtung, nWert, dTiefe, dWinkel, fern, nah))
-        return nullptr;
-    return std::make_unique<CMaschinenSaegeNut>(g.nSeite, nRichtung, nWert, dTiefe, dWinkel, fern, nah);
+    return BerechneteSaegeNut();
 }
 
 BOOL CMaschinenUebergabe::SaegeSchnittAnKante(CObjKante* pKante, CHolzFlaeche* pFlaeche)
@@ -231,11 +226,13 @@ BOOL CMaschinenUebergabe::SaegeSchnittAnKante(CObjKante* pKante, CHolzFlaeche* p
     CMaschinenSaetze* pListe = GetMaschinenListe();
     if (!pKante || !pFlaeche || !pListe || !SaegeNutVorbereiten(*pKante, *pFlaeche))
         return FALSE;
-    const SSaegeNutGeometrie& g = m_SaegeNut;
-    if (CMaschinenBearbeitung* pSatz =
-            SonderSchnittUmwandeln(g.BlattRichtung, g.nSeite, g.SeitenQuer, g.ArbeitsEbene, pKante, pFlaeche))
+    const SaegeKontext& g = m_SaegeNut;
+    // The writer's one record for the face, its depth held as the grooves' are.
+    if (std::unique_ptr<CMaschinenSaegeNut> pNut =
+            ErzeugeSaegeNut(g.BlattRichtung, g.nSeite, g.SeitenQuer, g.ArbeitsEbene, pKante, pFlaeche);
+        pNut && HalteTiefe(pNut->m_dTiefe))
     {
-        pListe->emplace_back(pSatz);
+        pListe->push_back(std::move(pNut));
         return TRUE;
     }
     const std::vector<CPunkt> punkte = PunkteAufKante(g.SegmentAnfang, g.SegmentEnde, g.dSchritt);
@@ -275,4 +272,37 @@ BOOL CMaschinenUebergabe::TestSaegeSchnitte(CESchnittArr* pGruppe)
     const BOOL bErste = SaegeSchnittAnKante(kanten.GetAt(0), pGruppe->GetFlaeche(0));
     const BOOL bZweite = SaegeSchnittAnKante(kanten.GetAt(0), pGruppe->GetFlaeche(1));
     return bErste || bZweite;
+}
+
+double CMaschinenUebergabe::SaegeNeigung(const CPunkt& schnittNormale, const CPunkt& seitenNormale)
+{
+    return 0.5 * kPi - Richtung(schnittNormale).GetWinkel(Richtung(seitenNormale));
+}
+
+BOOL CMaschinenUebergabe::SaegeEcke(CPunkt& out, const CEbene& schnittEbene, int nSeite1, int nSeite2) const
+{
+    return SchnittpunktDreiEbenen(out, schnittEbene, SeitenEbene(nSeite1), SeitenEbene(nSeite2));
+}
+
+double CMaschinenUebergabe::SaegeSinn(const CEbene& schnittEbene, int nSeite, const CPunkt& richtung) const
+{
+    CPunkt vorn;
+    CPunkt gegen;
+    if (!SaegeEcke(vorn, schnittEbene, nSeite, nSeite + 1) ||
+        !SaegeEcke(gegen, schnittEbene, nSeite + 1, nSeite + 2))
+        return 0.0;
+    const CPunkt gegenNormale = Richtung(SeitenEbene(nSeite + 2).GetNormale());
+    return Richtung(gegen - vorn).Skalarprodukt(Richtung(richtung).Kreuzprodukt(gegenNormale));
+}
+
+void CMaschinenUebergabe::OrientiereSaegeNut(double& dWinkel, CPunkt& p1, CPunkt& p2) const
+{
+    const SaegeKontext& g = m_SaegeNut;
+    if (SaegeSinn(g.ArbeitsEbene, g.nSeite, g.SchnittLinienRichtung) * dWinkel < 0.0)
+        std::swap(p1, p2);
+    if (dWinkel < 0.0)
+    {
+        dWinkel = -dWinkel;
+        std::swap(p1, p2);
+    }
 }

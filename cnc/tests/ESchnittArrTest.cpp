@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 using namespace analyse_test;
@@ -136,7 +137,7 @@ TEST_F(ESchnittArr, AGrooveSplitsIntoItsFloorAndTwoWallsFacingEachOther)
     EXPECT_FALSE(pGruppe->LiegtAnSeite(nullptr));
 
     CRefPointer<CESchnittArr> pStreifen;
-    ASSERT_TRUE(pGruppe->StueckAusKantenpaar(pStreifen, m_pKoerper));
+    ASSERT_TRUE(pGruppe->ZerlegeInGruppen(pStreifen, m_pKoerper));
     EXPECT_EQ(pStreifen->GetAnzahl(), 3);
     EXPECT_EQ(pStreifen->m_Kanten.GetSize(), 2);
 
@@ -150,11 +151,83 @@ TEST_F(ESchnittArr, AGrooveSplitsIntoItsFloorAndTwoWallsFacingEachOther)
     EXPECT_EQ(rest.GetAnzahl(), 0);
 }
 
+TEST_F(ESchnittArr, AHousingHasTwoStripsAndTheLastPairOfItsFoldsIsHandedBack)
+{
+    // The floor between its two walls (folds along y) and the back between them (folds along z).
+    const CRefPointer<CESchnittArr> pGruppe = Gruppe(Eckkoerper(1.0, 1.2, 0.04, 0.05));
+    ASSERT_EQ(pGruppe->GetAnzahl(), 4);
+    const CObjKanteArray innen = pGruppe->Innenkanten();
+    // The pair of each strip as indices into the inner edges, found by its folds' direction.
+    const auto paar = [&](const CPunkt& richtung)
+    {
+        std::vector<int> indizes;
+        for (int i = 0; i < innen.GetSize(); ++i)
+            if (IstParallelGrad(innen.GetAt(i)->GetRichtung(), richtung, 1.0))
+                indizes.push_back(i);
+        return indizes;
+    };
+    const std::vector<int> boden = paar(CPunkt(0, 1, 0));
+    const std::vector<int> ruecken = paar(CPunkt(0, 0, 1));
+    ASSERT_EQ(boden.size(), 2u);
+    ASSERT_EQ(ruecken.size(), 2u);
+    const std::vector<int>& letztes =
+        std::make_pair(boden[0], boden[1]) > std::make_pair(ruecken[0], ruecken[1]) ? boden : ruecken;
+
+    CRefPointer<CESchnittArr> pStreifen;
+    ASSERT_TRUE(pGruppe->ZerlegeInGruppen(pStreifen, m_pKoerper));
+    ASSERT_EQ(pStreifen->m_Kanten.GetSize(), 2);
+    EXPECT_EQ(pStreifen->m_Kanten.GetAt(0), innen.GetAt(letztes[0]));
+    EXPECT_EQ(pStreifen->m_Kanten.GetAt(1), innen.GetAt(letztes[1]));
+    EXPECT_EQ(pStreifen->GetAnzahl(), 3);
+    EXPECT_EQ(pGruppe->GetAnzahl(), 4) << "the faces stay in the group";
+}
+
+TEST_F(ESchnittArr, AFoldAcrossTheMemberIsACrossEdgeAndAFoldAlongItALengthEdge)
+{
+    struct Fall
+    {
+        const char* was;
+        CRefPointer<CHolzMultiPlane> koerper;
+        bool bQuer;
+        bool bLaengs;
+        bool bFalz;
+    };
+    const Fall faelle[] = {
+        {"a slope cut off the far end's top",
+         Seitenprofil({{0, 0}, {L, 0}, {L, 0.1}, {1.9, 0.13}, {1.8, H}, {0, H}}, L, W, H), true, false,
+         false},
+        {"a square rebate along the top",
+         Querschnitt({{0, 0}, {W, 0}, {W, H}, {0.04, H}, {0.04, 0.17}, {0, 0.17}}, L, W, H), false, true,
+         true},
+        {"a bevelled rebate along the top",
+         Querschnitt({{0, 0}, {W, 0}, {W, H}, {0.04, H}, {0.03, 0.17}, {0, 0.17}}, L, W, H), false, true,
+         false},
+    };
+    for (const Fall& fall : faelle)
+    {
+        const CRefPointer<CESchnittArr> pGruppe = Gruppe(fall.koerper);
+        ASSERT_EQ(pGruppe->GetAnzahl(), 2) << fall.was;
+        EXPECT_EQ(pGruppe->IstQuerKante(m_Uebergabe, m_pKoerper) != FALSE, fall.bQuer) << fall.was;
+        EXPECT_EQ(pGruppe->IstLaengsKanteBeidseits(m_Uebergabe, m_pKoerper) != FALSE, fall.bLaengs)
+            << fall.was;
+        EXPECT_EQ(pGruppe->IstLaengsKante(m_Uebergabe, m_pKoerper) != FALSE, fall.bFalz) << fall.was;
+        EXPECT_EQ(pGruppe->IstLaengsFirst(m_Uebergabe, m_pKoerper) != FALSE, fall.bLaengs && !fall.bFalz)
+            << fall.was;
+
+        // One face of it has no fold: every two-face test says no.
+        CESchnittArr einzeln(m_pKoerper);
+        einzeln.m_Flaechen.Add(pGruppe->GetFlaeche(0));
+        EXPECT_FALSE(einzeln.IstQuerKante(m_Uebergabe, m_pKoerper)) << fall.was;
+        EXPECT_FALSE(einzeln.IstLaengsKanteBeidseits(m_Uebergabe, m_pKoerper)) << fall.was;
+        EXPECT_FALSE(einzeln.IstLaengsKante(m_Uebergabe, m_pKoerper)) << fall.was;
+    }
+}
+
 TEST_F(ESchnittArr, ANotchIsNoStripAndItsFacesDoNotFaceEachOther)
 {
     const CRefPointer<CESchnittArr> pGruppe = Gruppe(Seitenprofil(kKerbe, L, W, H));
     CRefPointer<CESchnittArr> pStreifen;
-    EXPECT_FALSE(pGruppe->StueckAusKantenpaar(pStreifen, m_pKoerper)) << "two faces";
+    EXPECT_FALSE(pGruppe->ZerlegeInGruppen(pStreifen, m_pKoerper)) << "two faces";
     const CObjKanteArray innen = pGruppe->Innenkanten();
     ASSERT_EQ(innen.GetSize(), 1);
     CHolzFlaeche* a = nullptr;

@@ -84,7 +84,7 @@ TEST_F(KehlGrat, AValleyCutIsPlacedAtTheValleyLinesUpperEndOrAtItsEndNearerSide2
     {
         const CMaschinenSaetze& saetze = Setze(fall.koerper);
         ASSERT_EQ(m_pGruppe->GetAnzahl(), 2) << fall.was;
-        ASSERT_TRUE(m_pGruppe->IstKehle(m_uebergabe)) << fall.was;
+        ASSERT_TRUE(m_pGruppe->IstQuerKante(m_uebergabe, m_pKoerper)) << fall.was;
         ASSERT_TRUE(m_uebergabe.ErkenneKehlSchnitt(m_pGruppe)) << fall.was;
         ASSERT_EQ(saetze.size(), 1u);
         const auto& kehle = dynamic_cast<const CMaschKehlSchnitt&>(*saetze[0]);
@@ -107,7 +107,7 @@ TEST_F(KehlGrat, AValleyCutIsPlacedAtTheValleyLinesUpperEndOrAtItsEndNearerSide2
     // A V in the member's length is a notch, not a valley.
     Setze(analyse_test::Seitenprofil({{0, 0}, {L, 0}, {L, H}, {2.1, H}, {2.0, 0.1}, {1.9, H}, {0, H}}, L, W,
                                      H));
-    EXPECT_FALSE(m_pGruppe->IstKehle(m_uebergabe));
+    EXPECT_FALSE(m_pGruppe->IstQuerKante(m_uebergabe, m_pKoerper));
 
     // Outside the K1 family the group goes on down the chain, whose last step leaves it too.
     for (const int nFamilie : {kFamilieK1, kFamilieP10, kFamilieMafell, kFamilieSchmidler})

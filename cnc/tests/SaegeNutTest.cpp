@@ -23,8 +23,8 @@ constexpr double kRadius = 0.3675;
 class CFesteNutWerte : public CAnalyseUebergabe
 {
 public:
-    BOOL SaegeNutWerte(int& nRichtung, BYTE& nWert, double& dTiefe, double& dWinkel, CPunkt& p1,
-                       CPunkt& p2) override
+    void BerechneSaegeNut(int& nRichtung, BYTE& nWert, double& dTiefe, double& dWinkel, CPunkt& p1,
+                          CPunkt& p2) override
     {
         nRichtung = 2;
         nWert = 7;
@@ -32,7 +32,6 @@ public:
         dWinkel = 0.25;
         p1 = m_SaegeNut.ErsterSehnenPunkt;
         p2 = m_SaegeNut.ZweiterSehnenPunkt;
-        return TRUE;
     }
     double m_dTiefe = 0.05;
 };
@@ -115,7 +114,7 @@ TEST_F(SaegeNut, TheBladeStandsInTheFaceFromTheSideItEntersAndCutsTheCutLineOnIt
     CFesteNutWerte uebergabe;
     Aktuell(uebergabe);
     ASSERT_TRUE(uebergabe.SaegeNutVorbereiten(*m_pKante, *m_pWand));
-    const SSaegeNutGeometrie& g = uebergabe.m_SaegeNut;
+    const SaegeKontext& g = uebergabe.m_SaegeNut;
     EXPECT_EQ(g.BlattRichtung, CPunkt(0, 0, 1)) << "into the wall, up from its bottom edge";
     EXPECT_EQ(g.nSeite, 1);
     EXPECT_EQ(g.ErsteEcke, CPunkt(0.8, 0, H));
@@ -140,7 +139,7 @@ TEST_F(SaegeNut, TheWritersDepthIsHeldToWhatTheSawMakes)
         double dSoll;
     };
     for (const Fall fall :
-         {Fall{0.3, 0.26}, Fall{0.0002, 0.001}, Fall{0.05, 0.05}, Fall{-0.01, -1}, Fall{0.0, -1}})
+         {Fall{0.27, 0.26}, Fall{0.0009, 0.001}, Fall{0.05, 0.05}, Fall{-0.01, -1}, Fall{0.0, -1}})
     {
         CFesteNutWerte uebergabe;
         uebergabe.m_dTiefe = fall.dTiefe;
@@ -171,9 +170,11 @@ TEST_F(SaegeNut, AnEdgeIsSawnByAnEndGrooveAtEachEndAndAGrooveAtEachPointOfTheRow
     ASSERT_EQ(saetze.size(), 4u);
     const auto& ende = static_cast<const CMaschinenSaegeNut&>(*saetze[0]);
     EXPECT_EQ(ende.m_nCode, CMaschinenSaegeNut::kCode);
-    // The end groove runs from the far end to the near end of the edge, the blade r above it.
-    EXPECT_NEAR(ende.m_Punkt2.y, 0.0, 1e-12);
-    EXPECT_NEAR(ende.m_Punkt1.y, W, 1e-12);
+    // The end groove carries the points the writer gave, the blade's chord on the top; the
+    // blade of the row stands r above the edge.
+    EXPECT_NEAR(ende.m_Punkt1.z, H, 1e-12);
+    EXPECT_NEAR(ende.m_Punkt2.z, H, 1e-12);
+    EXPECT_LT(ende.m_Punkt1.y, ende.m_Punkt2.y);
     EXPECT_NEAR(uebergabe.m_SaegeNut.BlattMitte.z, 0.15 + kRadius, 0.0001);
 
     // A writer that gives no values never gets a groove.
@@ -181,14 +182,6 @@ TEST_F(SaegeNut, AnEdgeIsSawnByAnEndGrooveAtEachEndAndAGrooveAtEachPointOfTheRow
     const CMaschinenSaetze& keine = Aktuell(ohneWerte);
     EXPECT_FALSE(ohneWerte.SaegeSchnittAnKante(m_pKante, m_pWand));
     EXPECT_TRUE(keine.empty());
-
-    // The P10 takes a groove only where its points lie, on the mean, not beyond the plane of the
-    // next side (side 2, y = 0, for side 1) by more than 0.1 mm, and 0.6 mm deep at least.
-    CHundegger_P10_Uebergabe p10;
-    Aktuell(p10);
-    EXPECT_TRUE(p10.SaegeNutAnnehmen(1, 1, 0, 0.01, 0, CPunkt(0.8, -0.0001, H), CPunkt(0.8, 0.05, H)));
-    EXPECT_FALSE(p10.SaegeNutAnnehmen(1, 1, 0, 0.01, 0, CPunkt(0.8, -0.0003, H), CPunkt(0.8, 0.0, H)));
-    EXPECT_FALSE(p10.SaegeNutAnnehmen(1, 1, 0, 0.0005, 0, CPunkt(0.8, 0.0, H), CPunkt(0.8, 0.0, H)));
 }
 
 TEST(LaengsFalz, ARebateAlongATopEdgeLiesOnTheSideItIsShallowerToWithItsWidthToTheNeighbour)

@@ -1,5 +1,6 @@
 #include "cnc/transfer/MaschinenUebergabe.h"
 
+#include "cnc/records/MaschinenSchnitte.h"
 #include "cnc/transfer/DlgBVNummer.h"
 #include "cnc/transfer/UebergabeUmgebung.h"
 #include "cnc/writers/MaschinenEinstellung.h"
@@ -54,8 +55,9 @@ CMaschinenUebergabe::~CMaschinenUebergabe()
     EntferneKonvertDatei();
 }
 
-CMaschinenBearbeitung* CMaschinenUebergabe::SonderSchnittUmwandeln(const CPunkt&, int, const CPunkt&,
-                                                                   const CEbene&, CObjKante*, CHolzFlaeche*)
+std::unique_ptr<CMaschinenSaegeNut> CMaschinenUebergabe::ErzeugeSaegeNut(const CPunkt&, int, const CPunkt&,
+                                                                         const CEbene&, CObjKante*,
+                                                                         CHolzFlaeche*)
 {
     return nullptr;
 }
@@ -75,15 +77,12 @@ int CMaschinenUebergabe::HolzWerteSpeichern()
     return 0;
 }
 
-BOOL CMaschinenUebergabe::SaegeNutAnnehmen(int, int, BYTE, double, double, const CPunkt&, const CPunkt&)
+BOOL CMaschinenUebergabe::AkzeptiereSaegeNut(int, int, BYTE, double, double, const CPunkt&, const CPunkt&)
 {
     return TRUE;
 }
 
-BOOL CMaschinenUebergabe::SaegeNutWerte(int&, BYTE&, double&, double&, CPunkt&, CPunkt&)
-{
-    return FALSE;
-}
+void CMaschinenUebergabe::BerechneSaegeNut(int&, BYTE&, double&, double&, CPunkt&, CPunkt&) {}
 
 template <class E> void CMaschinenUebergabe::UebernehmeEinstellungen(const E& e)
 {

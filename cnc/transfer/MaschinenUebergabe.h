@@ -85,7 +85,7 @@ enum EMaschinenFamilie
 // the side it points to, and the corners are where the working plane meets that side and its two
 // neighbours (the end planes of the groove row). Built by SaegeNutVorbereiten, the blade part by
 // SaegeblattLage for each groove.
-struct SSaegeNutGeometrie
+struct SaegeKontext
 {
     // The edge in the member frame, honouring its reversed flag; the unit direction from start to end.
     CPunkt SegmentAnfang;
@@ -132,11 +132,13 @@ public:
 
     // ---- The machine's own operations, in their slot order ----
 
-    // A saw cut along an edge turned into a record with the saw-groove working geometry; null when
-    // the machine has no such conversion.
-    virtual CMaschinenBearbeitung* SonderSchnittUmwandeln(const CPunkt& bezug, int nSeite,
-                                                          const CPunkt& punkt, const CEbene& schnittEbene,
-                                                          CObjKante* pKante, CHolzFlaeche* pFlaeche);
+    // One saw-groove record for the whole face being sawn (d, the saw side, the direction across
+    // that side square to the member, the face's plane, the edge, the face), in place of the
+    // grooves along the edge; null when the machine makes none (the base).
+    virtual std::unique_ptr<CMaschinenSaegeNut> ErzeugeSaegeNut(const CPunkt& richtung, int nSeite,
+                                                                const CPunkt& quer,
+                                                                const CEbene& schnittEbene, CObjKante* pKante,
+                                                                CHolzFlaeche* pFlaeche);
     // The machine's recogniser of the recogniser chain; a free cut group made a five-axis record.
     // Each answers whether it made records; the base recognises nothing.
     virtual BOOL SchnittErkennenMaschine(CESchnittArr& gruppe);
@@ -174,12 +176,13 @@ public:
     virtual BOOL Abschliessen() = 0;
     virtual void NeuerHolzDatensatz() = 0;
     virtual void HolzAbschliessen() = 0;
-    // Whether a saw groove of the side with the writer's values may be made; the values of a saw
-    // groove from the working geometry, FALSE when the machine makes none (the base).
-    virtual BOOL SaegeNutAnnehmen(int nSeite, int nRichtung, BYTE nWert, double dTiefe, double dWinkel,
-                                  const CPunkt& p1, const CPunkt& p2);
-    virtual BOOL SaegeNutWerte(int& nRichtung, BYTE& nWert, double& dTiefe, double& dWinkel, CPunkt& p1,
-                               CPunkt& p2);
+    // Whether a saw groove of the side with the writer's values is made (the base: always). The
+    // values of the groove at the current point of the saw-cut state: count, flag, depth, angle and
+    // its two points; the base writes nothing, so its depth stays 0 and no groove is made.
+    virtual BOOL AkzeptiereSaegeNut(int nSeite, int nAnzahl, BYTE nFlag, double dTiefe, double dWinkel,
+                                    const CPunkt& p1, const CPunkt& p2);
+    virtual void BerechneSaegeNut(int& nAnzahl, BYTE& nFlag, double& dTiefe, double& dWinkel, CPunkt& p1,
+                                  CPunkt& p2);
 
     // ---- The run ----
 
@@ -738,7 +741,7 @@ public:
     // ---- Saw cuts along an edge (SaegeNut.cpp) ----
     // A face no recogniser names is sawn along one of its edges: a row of saw grooves, one at each
     // point the edge is divided at, with a groove at each end of the row that the blade makes from
-    // the end plane inwards. Only writers that give the groove's values (SaegeNutWerte) get grooves.
+    // the end plane inwards. Only writers that give the groove's values (BerechneSaegeNut) get grooves.
     //
     // The row along the edge on the face, or the writer's own record of it; whether a groove of an
     // end of the row (or the writer's record) was made.
@@ -758,9 +761,27 @@ public:
     // The depth is held to 0.001 … 0.26.
     std::unique_ptr<CMaschinenSaegeNut> SaegeNutErzeugen(const CPunkt& punkt);
     std::unique_ptr<CMaschinenSaegeNut> SaegeNutAmEnde(const CEbene& endEbene);
+    // The groove the writer computes at the blade placed in the saw-cut state: count preset 1,
+    // flag, depth and angle 0; the depth held; null when it is not positive or the writer refuses it.
+    std::unique_ptr<CMaschinenSaegeNut> BerechneteSaegeNut();
     // Both faces of a group with exactly one inner edge sawn along it; whether a groove was made,
     // FALSE for any other group.
     BOOL TestSaegeSchnitte(CESchnittArr* pGruppe);
+    // What the writers measure a groove by: the blade's radius. How deep a point lies below a side: its
+    // distance from the side's plane, negated (positive inside the member). The blade's tilt against a side:
+    // π/2 less the angle between the cut plane's normal and the side's, 0 for a cut square to it. Where the
+    // cut plane meets the planes of two sides (FALSE when they do not meet in a point). The sense s of a
+    // groove along the direction in the cut plane at side F: (X(F + 1, F + 2) − X(F, F + 1)) · (direction ×
+    // n(F + 2)), 0 when those points do not exist.
+    static constexpr double kSaegeBlattRadius = 0.3675;
+    double SaegeTiefe(const CPunkt& p, int nSeite) const { return -SeitenEbene(nSeite).Abstand(p); }
+    static double SaegeNeigung(const CPunkt& schnittNormale, const CPunkt& seitenNormale);
+    BOOL SaegeEcke(CPunkt& out, const CEbene& schnittEbene, int nSeite1, int nSeite2) const;
+    double SaegeSinn(const CEbene& schnittEbene, int nSeite, const CPunkt& richtung) const;
+    // The orientation of a groove's tilt and its two points along the cut line of the saw-cut
+    // state: the points exchanged when the sense of the cut line and the tilt differ in sign, then
+    // a negative tilt made positive with the points exchanged once more.
+    void OrientiereSaegeNut(double& dWinkel, CPunkt& p1, CPunkt& p2) const;
 
     // ---- Five-axis cuts (cnc/writers/FuenfAchsSchreiber.cpp) ----
     // The free five-axis cut (code 52) of the fold between the faces a and b at the edge: the cut
@@ -822,7 +843,7 @@ public:
     int m_bAnfangUmgewandelt = 0;
     int m_bEndeUmgewandelt = 0;
     int m_nUmwandlungsIndex = -1;
-    SSaegeNutGeometrie m_SaegeNut;
+    SaegeKontext m_SaegeNut;
     int m_nProgrammNummer = 0;
     int m_nSparrenPfettenMarkierung = 0;
     int m_nHausgrundMarkierung = 0;

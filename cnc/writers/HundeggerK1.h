@@ -76,6 +76,21 @@ public:
     void NeuerHolzDatensatz() override { NeuesHolz(); }
     void HolzAbschliessen() override { KonvertiereHolz(); }
 
+    // ---- Saw grooves (HundeggerSaegeNut.cpp) ----
+    // An edge running level under the saw side (its ends' depths within 1 mm): one groove across
+    // the side at the edge's mean depth, between the cut plane's crossings of the side's long
+    // edges; a cut tilted more than 60° is sawn instead from the next side, 0.2 deep along the
+    // face by the blade's chord at that depth. Null for an edge out of level.
+    std::unique_ptr<CMaschinenSaegeNut> ErzeugeSaegeNut(const CPunkt& richtung, int nSeite,
+                                                        const CPunkt& quer, const CEbene& schnittEbene,
+                                                        CObjKante* pKante, CHolzFlaeche* pFlaeche) override;
+    // At the blade's point S: a 50 mm groove from S towards the edge's deeper end, flag 1, tilted by
+    // the blade's tilt, as deep as S lies below the saw side.
+    void BerechneSaegeNut(int& nAnzahl, BYTE& nFlag, double& dTiefe, double& dWinkel, CPunkt& p1,
+                          CPunkt& p2) override;
+    // The sense of a groove: N · ((C − B) × A) not above 0.
+    static BOOL IstGegenlaeufig(const CPunkt& n, const CPunkt& a, const CPunkt& b, const CPunkt& c);
+
     // ---- The pieces and their lines ----
     // A new piece of the current member and body piece: count 1, the extents of the transfer state.
     void NeuesHolz();

@@ -90,10 +90,3 @@ BOOL CMaschinenSchreiber::Abschliessen()
     TamrolMessageBoxEx(text, m_strTitel, MB_OK | MB_ICONINFORMATION, 0);
     return FALSE;
 }
-
-BOOL CHundegger_P10_Uebergabe::SaegeNutAnnehmen(int nSeite, int, BYTE, double dTiefe, double,
-                                                const CPunkt& p1, const CPunkt& p2)
-{
-    const CEbene naechste = SeitenEbene(nSeite + 1);
-    return 0.5 * (naechste.Abstand(p1) + naechste.Abstand(p2)) <= 0.0001 && dTiefe >= 0.0006;
-}

@@ -77,10 +77,19 @@ class CHundegger_P10_Uebergabe : public CHundegger_K1_Uebergabe
 public:
     CHundegger_P10_Uebergabe() : CHundegger_K1_Uebergabe(kFamilieP10, "Hundegger P10") {}
     BOOL IstP10() const override { return TRUE; }
-    // A saw groove whose two points lie, on the mean, no more than 0.1 mm before the plane of the
-    // side after the groove's side, and that is at least 0.6 mm deep.
-    BOOL SaegeNutAnnehmen(int nSeite, int nRichtung, BYTE nWert, double dTiefe, double dWinkel,
-                          const CPunkt& p1, const CPunkt& p2) override;
+    // Saw grooves (HundeggerSaegeNut.cpp): none for the whole face; at each point a 100 mm groove
+    // centred on the cut line, flag 0, counted 1 when the face's normal does not point back along
+    // the member, its depth measured along the tilted blade; taken when the middle of its two
+    // points lies inside the member or less than 0.1 mm outside the side after its own.
+    std::unique_ptr<CMaschinenSaegeNut> ErzeugeSaegeNut(const CPunkt&, int, const CPunkt&, const CEbene&,
+                                                        CObjKante*, CHolzFlaeche*) override
+    {
+        return nullptr;
+    }
+    void BerechneSaegeNut(int& nAnzahl, BYTE& nFlag, double& dTiefe, double& dWinkel, CPunkt& p1,
+                          CPunkt& p2) override;
+    BOOL AkzeptiereSaegeNut(int nSeite, int nAnzahl, BYTE nFlag, double dTiefe, double dWinkel,
+                            const CPunkt& p1, const CPunkt& p2) override;
 
 protected:
     using CHundegger_K1_Uebergabe::CHundegger_K1_Uebergabe;

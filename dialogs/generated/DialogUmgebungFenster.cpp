@@ -52,6 +52,11 @@ void CDialogUmgebungFenster::ShowWarning(LPCTSTR lpszText, LPCTSTR lpszCaption)
     TamrolMessageBoxEx(lpszText, lpszCaption, MB_OK | MB_ICONERROR, 0);
 }
 
+void CDialogUmgebungFenster::ShowTaskWarning(LPCTSTR lpszText, LPCTSTR lpszCaption)
+{
+    TamrolMessageBoxEx(lpszText, lpszCaption, MB_OK | MB_ICONWARNING | MB_TASKMODAL, 0);
+}
+
 int CDialogUmgebungFenster::ShowMessage(LPCTSTR lpszText, UINT nType, UINT nHelp)
 {
     return TamrolMessageBox(lpszText, nType, nHelp);

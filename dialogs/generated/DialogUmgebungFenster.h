@@ -16,6 +16,7 @@ public:
     int GetScreenWidth() const override;
     void ReportFault(LPCTSTR lpszText) override;
     void ShowWarning(LPCTSTR lpszText, LPCTSTR lpszCaption) override;
+    void ShowTaskWarning(LPCTSTR lpszText, LPCTSTR lpszCaption) override;
     int ShowMessage(LPCTSTR lpszText, UINT nType, UINT nHelp) override;
     void ShowErrorText(UINT nTextId, LPCTSTR lpszText) override;
     BOOL GetInputDefaults(UINT nValueId, SInputDefaults& defaults) const override;

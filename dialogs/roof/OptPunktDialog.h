@@ -1,6 +1,7 @@
 // COptPunktDialog: the reference point of a roof-plane optimisation step, in the sheet's reference
 // coordinates relative to the storey's height, and what is adjusted to pass through it: the wall
-// plate height (0), the roof overhang (1) or the eaves height (2). The caller owns both.
+// plate height (0), the roof overhang (1) or the eaves height (2). The caller owns both; Cancel
+// leaves them as they were.
 #pragma once
 
 #include "dialogs/controls/DblEdit.h"
@@ -13,6 +14,8 @@ public:
     COptPunktDialog(CPunkt* pPunkt, int* pArt, CWnd* pParentWnd);
 
     BOOL OnInitDialog() override;
+    // Help opens the dialog's topic.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 protected:
     void OnOK() override;

@@ -122,6 +122,37 @@ TEST_F(UiDachEditDialog, TheOptimisationPointAndWhatIsAdjusted)
                  "Long.measure:   1,2500    Ground measure:  -0,5000    Height:  12,0000");
 }
 
+TEST_F(UiDachEditDialog, TheOptimisationPointKeepsAnUnknownKindOutAndCancelKeepsBoth)
+{
+    // An unknown kind shows as the wall plate height and comes back as 0; Cancel changes nothing.
+    const struct
+    {
+        UINT nKnopf;
+        int nArtErwartet;
+        double dHoeheErwartet;
+    } faelle[] = {{IDOK, 0, 4.0}, {IDCANCEL, 5, 3.0}};
+    for (const auto& fall : faelle)
+    {
+        CPunkt punkt(1.25, -0.5, 3.0);
+        int nArt = 5;
+        COptPunktDialog dialog(&punkt, &nArt, nullptr);
+        ASSERT_TRUE(dialog.Create(IDD_OPT_PUNKT));
+        EXPECT_TRUE(dialog.IsDlgButtonChecked(IDC_OPT_RAEHM));
+        for (const int nId : {IDC_OPT_LAENGS_TEXT, IDC_OPT_LAENGS_EINHEIT, IDC_OPT_QUER_TEXT, IDC_OPT_QUER_EINHEIT,
+                              IDC_OPT_HOEHE_TEXT, IDC_OPT_HOEHE_EINHEIT, IDC_OPT_HILFE})
+            EXPECT_NE(dialog.GetDlgItem(nId), nullptr) << nId;
+        CString einheit;
+        dialog.GetDlgItem(IDC_OPT_HOEHE_EINHEIT)->GetWindowText(einheit);
+        EXPECT_STREQ(einheit, "m");
+        dialog.GetDlgItem(IDC_OPT_HOEHE)->SetWindowText("4");
+        dialog.SendMessage(WM_COMMAND, fall.nKnopf);
+        EXPECT_EQ(nArt, fall.nArtErwartet) << fall.nKnopf;
+        EXPECT_DOUBLE_EQ(punkt.z, fall.dHoeheErwartet) << fall.nKnopf;
+        EXPECT_DOUBLE_EQ(punkt.y, -0.5);
+        dialog.DestroyWindow();
+    }
+}
+
 TEST_F(UiDachEditDialog, PicturesInEveryLanguage)
 {
     PictureInEveryLanguage("profile-data",

@@ -9,6 +9,7 @@
 #include "geometry/PunktListen.h"
 
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace
@@ -20,6 +21,20 @@ CRefObjectArray<CObjPunkt> Viereck(CObjPunkt* a, CObjPunkt* b, CObjPunkt* c, COb
     ecken.Add(b);
     ecken.Add(c);
     ecken.Add(d);
+    return ecken;
+}
+
+// The corners of the polygon from corner a round to corner b (1-based, both included).
+CRefObjectArray<CObjPunkt> Bogen(const CRefObjectArray<CObjPunkt>& polygon, int a, int b)
+{
+    const int n = static_cast<int>(polygon.GetSize());
+    CRefObjectArray<CObjPunkt> ecken(1);
+    for (int i = a;; i = i % n + 1)
+    {
+        ecken.Add(polygon.GetAt(i));
+        if (i == b)
+            break;
+    }
     return ecken;
 }
 } // namespace
@@ -55,10 +70,13 @@ void CMultiPlane::VerwerfeFlaechen(CRefObjectArray<CFlaeche>& neu)
     m_pGeoSet->RemoveUnused();
 }
 
-BOOL CMultiPlane::BauePrisma(CRefObjectArray<CObjPunkt>& p, CRefObjectArray<CObjPunkt>& q)
+BOOL CMultiPlane::BauePrisma(CRefObjectArray<CObjPunkt>& p, CRefObjectArray<CObjPunkt>& q, int nFalteA,
+                             int nFalteB)
 {
     TAM_ASSERT(p.GetSize() == q.GetSize(), "a prism's two polygons have as many corners");
     const int n = static_cast<int>(p.GetSize());
+    const bool bGefaltet = nFalteA > 0;
+    TAM_ASSERT(!bGefaltet || (nFalteA < nFalteB && nFalteB <= n), "a fold runs between two corners");
     const int nVorher = GetAnzahlFlaechen();
     CRefObjectArray<CFlaeche> neu(1);
     const auto fuegeHinzu = [&](CRefObjectArray<CObjPunkt> ecken)
@@ -70,7 +88,9 @@ BOOL CMultiPlane::BauePrisma(CRefObjectArray<CObjPunkt>& p, CRefObjectArray<CObj
         f->Release();
         return true;
     };
-    bool bGebaut = fuegeHinzu(p);
+    bool bGebaut = bGefaltet
+                       ? fuegeHinzu(Bogen(p, nFalteA, nFalteB)) && fuegeHinzu(Bogen(p, nFalteB, nFalteA))
+                       : fuegeHinzu(p);
     for (int i = 1; i <= n && bGebaut; ++i)
         bGebaut = fuegeHinzu(Viereck(p.GetAt(i), q.GetAt(i), q.GetAt(i + 1), p.GetAt(i + 1)));
     if (bGebaut)
@@ -86,21 +106,39 @@ BOOL CMultiPlane::BauePrisma(CRefObjectArray<CObjPunkt>& p, CRefObjectArray<CObj
         return FALSE;
     }
     const BOOL bAngehaengt = HaengeFlaechenAn(neu);
-    TAM_ASSERT(GetAnzahlFlaechen() == nVorher + n + 2, "a prism of n sides gains the body n + 2 faces");
+    TAM_ASSERT(GetAnzahlFlaechen() == nVorher + n + (bGefaltet ? 3 : 2),
+               "a prism of n sides gains the body n + 2 faces, with a folded cap n + 3");
     return bAngehaengt;
 }
 
 BOOL CMultiPlane::CreateAusPolygonen(CRefObjectArray<CObjPunkt>& p, CRefObjectArray<CObjPunkt>& q)
+{
+    return CreateAusGefaltetenPolygonen(p, q, 0, 0);
+}
+
+BOOL CMultiPlane::CreateAusGefaltetenPolygonen(CRefObjectArray<CObjPunkt>& p, CRefObjectArray<CObjPunkt>& q,
+                                               int nFalteA, int nFalteB)
 {
     const int n = static_cast<int>(p.GetSize());
     CPunkt normale;
     double dInhalt = 0.0;
     if (n == 0 || n != q.GetSize() || !GetNormaleUndInhalt(p, normale, dInhalt) || !(dInhalt > 0.0))
         return FALSE;
+    if (nFalteA > nFalteB)
+        std::swap(nFalteA, nFalteB);
+    // A chord between neighbours or off the polygon folds nothing.
+    if (nFalteA != 0 && (nFalteA < 1 || nFalteB > n || nFalteB - nFalteA < 2 || nFalteB - nFalteA > n - 2))
+        return FALSE;
     if (CEbene(*p.GetAt(1), normale).Abstand(*q.GetAt(1)) > 0.0)
     {
         p.Reverse();
         q.Reverse();
+        if (nFalteA != 0)
+        {
+            const int a = n + 1 - nFalteB;
+            nFalteB = n + 1 - nFalteA;
+            nFalteA = a;
+        }
     }
     if (m_pGeoSet == nullptr)
         m_pGeoSet = new CGeoSet(CGeoSet::nStandardHashSize, CGeoSet::nStandardBlockSize);
@@ -109,7 +147,7 @@ BOOL CMultiPlane::CreateAusPolygonen(CRefObjectArray<CObjPunkt>& p, CRefObjectAr
         m_pGeoSet->GetPunktSet().Add(p.GetAt(i));
         m_pGeoSet->GetPunktSet().Add(q.GetAt(i));
     }
-    return BauePrisma(p, q);
+    return BauePrisma(p, q, nFalteA, nFalteB);
 }
 
 BOOL CMultiPlane::CreateQuader(double x, double y, double z, const CAffineAbbildung* pAbbildung)

@@ -2,6 +2,7 @@
 #include "geometry/GeoSetIndex.h"
 #include "geometry/Parameter.h"
 #include "geometry/SetElemente.h"
+#include "geometry/curves/Kurve.h"
 #include "geometry/solids/TMultiPlane.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
 #include "geometry/tests/GeoTestHilfen.h"
@@ -83,6 +84,60 @@ TEST(MultiPlane, PrismsBetweenPolygonsShareTheirEdgesAndFaceOutwards)
         EXPECT_NEAR(Volumen(*k), fall.dVolumen, 1e-9);
         for (int i = 1; i <= k->GetAnzahlFlaechen(); ++i)
             EXPECT_EQ(k->GetFlaeche(i)->GetMultiPlane(), static_cast<CMultiPlane*>(k));
+    }
+}
+
+// A roof-like polygon folded along y = 1 (corners 3 and 6 lie on the fold) over a flat one at z = -1
+// or under one at z = 1.5: the body's cross-section is 2.5 over a length of 2.
+TEST(MultiPlane, AFoldedPrismHasTwoFlatFacesForItsFoldedCapOrIsRefusedForAChordThatFoldsNothing)
+{
+    const std::vector<CPunkt> dach = {{0, 0, 0}, {2, 0, 0}, {2, 1, 0.5}, {2, 2, 0}, {0, 2, 0}, {0, 1, 0.5}};
+    struct Fall
+    {
+        const char* name;
+        double dEbeneQ;
+        int nFalteA, nFalteB;
+    };
+    for (const Fall& fall : {Fall{"Q below", -1.0, 3, 6}, Fall{"Q above", 1.5, 3, 6},
+                             Fall{"the fold named backwards", -1.0, 6, 3}})
+    {
+        SCOPED_TRACE(fall.name);
+        CRefObjectArray<CObjPunkt> p(1);
+        CRefObjectArray<CObjPunkt> q(1);
+        for (const CPunkt& ecke : dach)
+        {
+            p.Add(new CObjPunkt(ecke));
+            q.Add(new CObjPunkt(CPunkt(ecke.x, ecke.y, fall.dEbeneQ)));
+        }
+        const CRefPointer<CMultiPlane> k(new CMultiPlane);
+        ASSERT_TRUE(k->CreateAusGefaltetenPolygonen(p, q, fall.nFalteA, fall.nFalteB));
+        EXPECT_EQ(k->GetAnzahlFlaechen(), 9);
+        EXPECT_EQ(static_cast<int>(k->GetKantenSet().GetAnzahl()), 19) << "the chord among them";
+        EXPECT_TRUE(k->IsGueltig());
+        EXPECT_TRUE(k->IsGeschlossen());
+        EXPECT_NEAR(Volumen(*k), 5.0, 1e-9);
+        for (int i = 1; i <= k->GetAnzahlFlaechen(); ++i)
+        {
+            const CFlaeche& f = *k->GetFlaeche(i);
+            const CKurve& rand = *f.GetAussenKurve();
+            for (int e = 1; e <= rand.GetAnzahlKanten(); ++e)
+                EXPECT_LT(std::fabs(f.GetEbene()->Abstand(*rand.GetKante(e)->GetAnfangsPunkt())), 1e-12)
+                    << "face " << i << " is flat";
+        }
+    }
+    for (const auto& [nA, nB] : {std::pair{1, 2}, std::pair{6, 1}, std::pair{3, 7}, std::pair{-1, 3}})
+    {
+        SCOPED_TRACE(testing::Message() << "chord " << nA << "-" << nB);
+        CRefObjectArray<CObjPunkt> p(1);
+        CRefObjectArray<CObjPunkt> q(1);
+        for (const CPunkt& ecke : dach)
+        {
+            p.Add(new CObjPunkt(ecke));
+            q.Add(new CObjPunkt(CPunkt(ecke.x, ecke.y, -1.0)));
+        }
+        Koerper k = Wuerfel(CPunkt(5, 5, 5));
+        EXPECT_FALSE(k->CreateAusGefaltetenPolygonen(p, q, nA, nB));
+        EXPECT_EQ(k->GetAnzahlFlaechen(), 6);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "model/carriers/TraegerKennung.h"
 
-#include "model/carriers/PfannenLage.h"
+#include "model/carriers/PfannenLagenBasis.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
@@ -63,18 +63,19 @@ CTraegerMultiPlane* CTraegerKennung::GetBesitzer() const
 
 CPfannenLage* CTraegerKennung::GetPfannenLage() const
 {
-    return m_pPfannenLage;
+    CPfannenLagenBasis* pLage = m_pPfannenLage;
+    return pLage ? &pLage->AlsPfannenLage() : nullptr;
 }
 
-void CTraegerKennung::SetPfannenLage(CPfannenLage* pLage)
+void CTraegerKennung::SetPfannenLage(CPfannenLagenBasis* pLage)
 {
     m_pPfannenLage = pLage;
 }
 
 void CTraegerKennung::MeldeLageGeaendert()
 {
-    if (CPfannenLage* pLage = m_pPfannenLage)
-        pLage->SetGeaendert(0);
+    if (CPfannenLagenBasis* pLage = m_pPfannenLage)
+        pLage->Invalidiere(0);
 }
 
 BOOL CTraegerKennung::SetGeaendert(int nModus)

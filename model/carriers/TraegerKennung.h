@@ -8,6 +8,7 @@
 #include "values/identity/Kennung.h"
 
 class CPfannenLage;
+class CPfannenLagenBasis;
 class CTraegerMultiPlane;
 
 class CTraegerKennung : public CKennung
@@ -44,7 +45,7 @@ public:
     DWORD GetZustandsWort() const { return m_dwZustand; }
     int GetAnzahlAlt() const { return static_cast<int>(m_dwZustand & AnzahlAltMaske); }
     CPfannenLage* GetPfannenLage() const;
-    void SetPfannenLage(CPfannenLage* pLage);
+    void SetPfannenLage(CPfannenLagenBasis* pLage);
 
     // Files the face among the new faces in order (with bNeuerLauf an update opens first); the
     // face pointer may come back naming an older face that took over. FALSE for null or a face
@@ -58,7 +59,7 @@ public:
     // Pairs old with new faces, drops the rest; the answer bits HatFlaechen and Veraendert. Does
     // nothing (and answers HatFlaechen) unless an update is pending and the owner does not defer.
     int Aktualisiere(CTraegerFlaeche** ppFlaeche, BOOL bVoll);
-    // Mode 0 marks an update pending, 1 tells the tile layout, any other both; the previous
+    // Mode 0 marks an update pending, 1 tells the tile course, any other both; the previous
     // pending bit.
     BOOL SetGeaendert(int nModus);
 
@@ -74,7 +75,7 @@ private:
 
     CPtr<CTraegerMultiPlane> m_pBesitzer;
     CTraegerPtrArray m_flaechen;
-    CRefPointer<CPfannenLage> m_pPfannenLage;
+    CRefPointer<CPfannenLagenBasis> m_pPfannenLage;
     DWORD m_dwZustand = 0;
 };
 DECLARE_RUNTIME_CLASS_OF(CTraegerKennung)

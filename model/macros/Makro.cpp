@@ -112,7 +112,7 @@ BOOL FrageDateiName(CString& strPfad, BOOL bOeffnen, UINT nTitelOeffnen, UINT nT
     return !strPfad.IsEmpty();
 }
 
-CRefPointer<CMakro> LeseMakroDatei(const CString& strPfad, std::span<const int> typen, MakroFabrik pfnFabrik,
+CRefPointer<CMakro> LeseMakroDatei(const CString& strPfad, std::span<const int> typen, const MakroFabrik& fabrik,
                                    BOOL bVersionAusKopf)
 {
     CRefPointer<CMakro> makro;
@@ -130,7 +130,7 @@ CRefPointer<CMakro> LeseMakroDatei(const CString& strPfad, std::span<const int> 
             for (const int nTyp : typen)
                 if (header.Check(nTyp))
                 {
-                    CRefPointer<CMakro> neu(pfnFabrik(nTyp));
+                    CRefPointer<CMakro> neu(fabrik(nTyp));
                     if (!neu)
                         return;
                     const CMakroLeseVersion version(bVersionAusKopf, header.GetVersionNumber());

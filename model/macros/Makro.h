@@ -9,6 +9,7 @@
 #include "sprache/common/ids/FileDialogIds.h"
 #include "values/identity/KennungsObject.h"
 
+#include <functional>
 #include <span>
 
 class CMakro : public CKennungsObject
@@ -111,13 +112,13 @@ BOOL FrageDateiName(CString& strPfad, BOOL bOeffnen, UINT nTitelOeffnen, UINT nT
                     const CString& strOrdner);
 
 // Builds the macro for an accepted kind code.
-using MakroFabrik = CMakro* (*)(int nTyp);
+using MakroFabrik = std::function<CMakro*(int nTyp)>;
 
 // Reads a macro file: the file is accepted when its header's kind byte is one of the codes, tried
 // in turn, and its header names the maker; the factory builds the macro of that code, which reads
 // its data from offset 256. Null for a refused, damaged or unreadable file; never raises. With
 // bVersionAusKopf the typed values in the data are read by the program version in the header.
-CRefPointer<CMakro> LeseMakroDatei(const CString& strPfad, std::span<const int> typen, MakroFabrik pfnFabrik,
+CRefPointer<CMakro> LeseMakroDatei(const CString& strPfad, std::span<const int> typen, const MakroFabrik& fabrik,
                                    BOOL bVersionAusKopf = FALSE);
 
 // The order in which the corner-macro reader tries the corner kinds; it reads the typed values by

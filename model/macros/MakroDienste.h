@@ -6,6 +6,8 @@
 #include "core/ScopedInstall.h"
 #include "platform/base/String.h"
 
+#include <vector>
+
 class CMakroDienste : public CInstallierbar<CMakroDienste>
 {
 public:
@@ -19,6 +21,12 @@ public:
     {
         (void)bOeffnen, (void)nTitel, (void)nFilter, (void)strOrdner;
         return CString();
+    }
+    // The same with several filters, the first selected; by default the first alone.
+    virtual CString FrageDateiNamen(BOOL bOeffnen, UINT nTitel, const std::vector<UINT>& filter,
+                                    const CString& strOrdner)
+    {
+        return FrageDateiName(bOeffnen, nTitel, filter.empty() ? 0 : filter.front(), strOrdner);
     }
     // A warning box with OK and Help: the language text nText, the caption nTitel.
     virtual void ZeigeWarnung(UINT nText, UINT nTitel) { (void)nText, (void)nTitel; }

@@ -235,23 +235,54 @@ int CHolzAusmittlung::Prisma(CHolz& holz)
     // New corners, so that later machinings of the body never move the carrier planes' points.
     CRefObjectArray<CObjPunkt> oben;
     CRefObjectArray<CObjPunkt> unten;
+    // An outline on two carrier planes folds where they meet, and so does the bottom the thickness
+    // below it: the bottom is the two flat faces on either side of the fold, so that a cut from
+    // below meets its true planes. The top stays one face: the jack rafters lying in its planes are
+    // cut at the member's sides only.
+    int nFalteA = 0;
+    int nFalteB = 0;
+    if (m_traeger.GetSize() == 2 && !Falte(nFalteA, nFalteB))
+        return 0;
     for (int i = 1; i <= GetAnzahlKanten(); ++i)
     {
         oben.Add(new CObjPunkt(Anfang(i)));
         unten.Add(new CObjPunkt(Anfang(i) - m_dStaerke * m_Z));
     }
     const CRefPointer<CHolzMultiPlane> pKoerper = holz.KoerperZumNeubau();
-    if (!pKoerper->CreateAusPolygonen(oben, unten))
+    if (!pKoerper->CreateAusGefaltetenPolygonen(unten, oben, nFalteA, nFalteB))
         return 0;
     for (int i = pKoerper->GetAnzahlFlaechen(); i >= 1; --i)
     {
         CHolzFlaeche* pFlaeche = pKoerper->GetFlaeche(i);
-        pFlaeche->SetFlaechenArt(FlaechenArt(*pFlaeche->GetNormale(), m_X, m_Y, m_Z));
+        // The sides run along Z; every other face is a cap, the top or the bottom, however tilted
+        // its carrier plane.
+        const CPunkt& normale = *pFlaeche->GetNormale();
+        const double dZ = normale.Skalarprodukt(m_Z);
+        pFlaeche->SetFlaechenArt(std::fabs(dZ) > GeoEps() ? (dZ > 0.0 ? 1 : 3)
+                                                          : FlaechenArt(normale, m_X, m_Y, m_Z));
     }
     if (!pKoerper->IsGeschlossen())
         return 0;
     holz.SetKoerper(pKoerper);
     return pKoerper->GetAnzahlFlaechen();
+}
+
+bool CHolzAusmittlung::Falte(int& nA, int& nB) const
+{
+    const CEbene* pErste = m_traeger.GetAt(1)->GetEbene();
+    const CEbene* pZweite = m_traeger.GetAt(2)->GetEbene();
+    if (!pErste || !pZweite)
+        return false;
+    std::vector<int> falte;
+    for (int i = 1; i <= GetAnzahlKanten(); ++i)
+        if (std::fabs(pErste->Abstand(Anfang(i))) < GeoEps() &&
+            std::fabs(pZweite->Abstand(Anfang(i))) < GeoEps())
+            falte.push_back(i);
+    if (falte.size() != 2)
+        return false;
+    nA = falte[0];
+    nB = falte[1];
+    return true;
 }
 
 BOOL CHolzAusmittlung::Konstruiere(CHolz& holz)

@@ -89,6 +89,9 @@ private:
     bool Vorbereiten(CHolz& holz);
     void Zuruecksetzen();
     int Prisma(CHolz& holz);
+    // The two corners of the outline on both carrier planes, where it folds (1-based); false when
+    // the outline does not meet the planes' common line in exactly two corners.
+    bool Falte(int& nA, int& nB) const;
     BOOL Konstruiere(CHolz& holz);
     // The planes of every outline edge's head: its pattern's cut planes, the square cut without one.
     void KopfEbenen(const CBasePosition* pPosition);

@@ -14,7 +14,9 @@
 #include "values/Int.h"
 #include "values/Winkel.h"
 
+#include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class C3DProfil;
@@ -24,6 +26,10 @@ class CBasePosition;
 class CFachwerkKennung;
 class CFlaeche;
 class CFlaechenPosition;
+class CGraphObjArray;
+class CKennungsObject;
+class CSchwelle;
+class CWandFenster;
 class CKantenPosition;
 class CKonstruktionsDachflaechenDialogTyp;
 class CTeilungsBasis;
@@ -303,8 +309,30 @@ public:
     // The member switches of the studs, window, cheek rail, verge nog and head plate pages: 40265,
     // 40311, 40620, 40300, 40621.
     Int m_HolzSchalter[5];
-    // The member values 40241 to 40258: widths, heights and placements.
-    Double m_Holzwerte[18];
+    // The member values 40241 to 40258: widths, heights and placements, by their index.
+    enum Holzwert
+    {
+        kPfostenBreite = 0, // 40241, studs
+        kPfostenHoehe,      // 40242
+        kBruestungBreite,   // 40243, the window's railing
+        kBruestungHoehe,    // 40244
+        kSchwelleBreite,    // 40245, bottom plate
+        kSchwelleHoehe,     // 40246
+        kSchwelleLage,      // 40247, the foot level above the storey
+        kFensterOben,       // 40248, the window's top
+        kSturzBreite,       // 40249, the window's lintel
+        kSturzHoehe,        // 40250
+        kRaehmBreite,       // 40251, head plates and cheek rails
+        kRaehmHoehe,        // 40252
+        kOrtgangBreite,     // 40253, verge nogs
+        kOrtgangHoehe,      // 40254
+        kOrtgangLage,       // 40255
+        kPfetteBreite,      // 40256, the dormer purlin in the main roof
+        kPfetteHoehe,       // 40257
+        kPfetteLage,        // 40258
+        kAnzahlHolzwerte
+    };
+    Double m_Holzwerte[kAnzahlHolzwerte];
     // The fixed-rafter switches 40259, 40625 and 40626.
     Int m_FestSparren[3];
     // The offsets for the DDS export, 40448, 40449, 40450.
@@ -361,7 +389,7 @@ public:
     CRefObjectArray<CKantenPosition> m_OrtgangriegelLinks;
     CRefObjectArray<CKantenPosition> m_OrtgangriegelRechts;
     CPtr<CFlaechenPosition> m_pPositionPfette;
-    // The front wall's window; the window of a file of versions 5 to 12.
+    // The front wall's window (a CWandFenster); the window of a file of versions 5 to 12.
     CPtr<CAuswechslung> m_pFenster;
     CPtr<CAuswechslung> m_pAltFenster;
     // Derived from them.
@@ -391,19 +419,79 @@ public:
     // roof body or intersection the null-pointer exception.
     void BerechneGaupenDach(BOOL bNeu);
 
-    // What the dormer subsystem updates after the roof intersection (nothing here): its sides,
-    // purlins, walls, valley boards and arcs, and the wall planes of the curved kinds built into
-    // the carrier body.
+    // What the dormer updates after the roof intersection: its sides (nothing here), its timber
+    // (Update_Hoelzer), its walls (the wall planes, then their layers and members) and, for the
+    // curved kinds, its valley boards (GaupenHolzAbgleich.cpp, GaupenWandflaechen.cpp).
     virtual void AktualisiereSeiten() {}
-    virtual void AktualisierePfetten() {}
-    virtual void AktualisiereWaende() {}
-    virtual void AktualisiereKehlbohlen() {}
+    virtual void AktualisierePfetten() { Update_Hoelzer(); }
+    virtual void AktualisiereWaende();
+    virtual void AktualisiereKehlbohlen();
     // The curved kinds' front face and penetration body, built anew (GaupenBogen.cpp).
     virtual void AktualisiereBoegen();
     // The curved kinds' front wall plane into the carrier body of the walls (GaupenBogen.cpp).
     virtual void KonstruiereBogenWaende(CTraegerMultiPlane& koerper);
     // The dormer's own position among the members; none until the dormer subsystem gives it one.
     virtual CBasePosition* GetPosition() const { return nullptr; }
+
+    // ---- The dormer's walls (model/computation/dormers/GaupenWandflaechen.cpp) ----
+    // The wall step: the layer build-ups of the sides (those of 40531, 40532, 40533 with HRB on,
+    // else none), then the front (Wand_vorne) and the cheeks (Wand_links, Wand_rechts; not for the
+    // kinds 3 and 7 nor with widths that differ), each a wall carrier plane of kind 5 with its
+    // layer planes 14 and 15, handed to the computation under the side's framing identity. A
+    // wall that fails is logged and listed in the computation's report; the next one is built.
+    // Nothing without a building carrier body.
+    void ErzeugeWandflaechen();
+    // The wall plane of side 1, 4 or 2 (the first carrier plane filed under its framing identity);
+    // null for another side or while the wall has none.
+    CTraegerFlaeche* GetWandTraegerFlaeche(int nSeite) const;
+    // The framing identity of side 1, 4 or 2; null for another side.
+    CFachwerkKennung* GetFachwerkKennung(int nSeite) const;
+    // The outline of the front wall and of the cheek of side 4 or 2 in the building, with the
+    // reference point; empty when the kind or the roof planes give none.
+    std::vector<CPunkt> FrontwandUmriss(CPunkt& bezug) const;
+    std::vector<CPunkt> BackenwandUmriss(int nSeite, CPunkt& bezug) const;
+    // The roof-to-wall distance of the side moves the plane's upper edges (divided by the cosine of
+    // the side's roof pitch: sides 4 and 2 of the gable family, side 1 of the shed family); then
+    // the members at the house side cut it: the plane is replaced by the largest piece.
+    void WandAbstandAnwenden(CRefPointer<CTraegerFlaeche>& pFlaeche, int nSeite) const;
+    // Marks the divisions of sides 1, 4 and 2, the stud division and the purlin position for the
+    // computation.
+    void WandflaechenNeuBerechnen();
+    // The roof-to-wall distance of side 1, 4 or 2 as the upper edges move by it.
+    double GetWandAbstand(int nSeite) const;
+    // The plane cut where the vertical face over each member axis (its ends at the first one's
+    // height, raised 100 m) meets it; the largest piece of each cut, with the plane's kind and
+    // reference point, replaces it.
+    static void SchneideAnHoelzern(CRefPointer<CTraegerFlaeche>& pFlaeche,
+                                   const std::vector<std::pair<CPunkt, CPunkt>>& achsen);
+
+    // ---- The dormer's timber (model/computation/dormers/GaupenHoelzer.cpp,
+    // GaupenHolzAbgleich.cpp) ----
+    // The values into the side definitions and divisions, then the members: the dormer purlin and
+    // the wall members. A failure is logged and listed in the computation's report.
+    void Update_Hoelzer();
+    // The wall layers' first thickness from the member values, then the wall members in the order
+    // head plate, bottom plate, studs, window (front), verge nog and cheek rail (side 4, then side
+    // 2). Nothing with HRB on.
+    void AktualisiereWandflaechen();
+    // The members' cross-sections back into the dormer's values: a value that differs by more than
+    // the tolerance is taken with state 1; a member that is missing leaves its values untouched.
+    void UebernehmeHolzwerte();
+    // The 18 member values handed to another dormer, the rest of it untouched: what the timber
+    // dialog's OK for all or for the picked dormers gives the others.
+    void GibHolzwerteAn(CGaupe& ziel) const;
+    // Removes every member position the dormer placed and its window.
+    void LoescheHoelzer();
+    // The dormer purlin in the main roof (not kind 3); removed when it cannot be placed.
+    void SetzeGaupenpfette();
+    // A cheek's plane whose first verge nog lies below it (40255 negative): its planes holding
+    // that nog's edge get the edge moved by 40255.
+    void KappeBackenwand(CKennungsObject& wand) const;
+    // The front wall's section in the frame of the roof plane under the dormer (x like 40171, y
+    // the height), for the dormer's side drawing.
+    void FrontSchnittLinien(CGraphObjArray& linien) const;
+    // The window of the front wall, null for none.
+    CWandFenster* GetWandFenster() const;
 
     // ---- The curved kinds' front and their penetration of the main roof (GaupenBogen.cpp) ----
     // The frame of the roof plane under the dormer: x along its eaves from their origin, y square
@@ -472,6 +560,33 @@ public:
     // Whether one of them is a valley beam.
     static BOOL HatKehlbohle(const std::vector<CKantenPosition*>& positionen);
 
+    // ---- A dormer saved as a macro and placed again (GaupenMakro.cpp, GaupenPlatzierung.cpp) ----
+    // The profile position the kind is placed by: 40237 for kinds 3 and 7, else 40171.
+    Double& GetProfilpositionWert();
+    double GetProfilposition() const;
+    // The main roof's height above the storey height at a plan distance from its eaves; 0 where it
+    // has none.
+    double GetDachHoeheAn(double dProfilposition) const { return DachHoehe(dProfilposition); }
+    // The values that move with the roof surface: 40234, the purlin top edge, 40175, 40170, 40247,
+    // 40248 and 40223.
+    std::array<Double*, 7> GetHoehenListe();
+    // The macro body, version 7: the kind, its measures, member values and wall switches, every
+    // height relative to the roof at the profile position and 40221 relative to that position.
+    void SaveMakro(CArchive& ar) const;
+    // Bodies of versions 1 to 7 onto the dormer's roof plane, the heights taken onto its roof at the
+    // profile position read, which is answered as the reference height; the store's file version is
+    // put back afterwards. A version or kind out of range, or any damage, raises the archive
+    // exception.
+    void LoadMakro(CArchive& ar, double* pBezugshoehe);
+    // Moves the dormer along its roof plane: the heights by the roof's rise from the old profile
+    // position to the new one, or to the given roof height; the width, for the kinds 0 and 4 with
+    // equal widths both. Null leaves a measure as it is.
+    void Verschieben(const double* pLaengsposition, const double* pProfilposition, const double* pDachhoehe,
+                     const double* pBreite);
+    // A new dormer on the same roof plane with the values of the macro body and 40621, 40238, 40222
+    // and 40169; its cross-sections and other switches its own. Null without a roof plane.
+    CGaupe* Duplizieren() const;
+
 private:
     // The measures the roof input reads, by their names in the roof plane's frame: L along the
     // eaves, P up the roof, widths B and B2 with c half their difference, plan depth T, base height
@@ -491,6 +606,29 @@ private:
     // roof plane's frame, and its foot point; FALSE when the points span no plane.
     BOOL GetFluegelEbene(BOOL bRechts, CPunkt& fuss, CEbene& ebene) const;
     BOOL GetOchsenaugenEbene(BOOL bRechts, CPunkt& fuss, CEbene& ebene) const;
+
+    // The wall plane of side 1, 4 or 2 from its outline with the distance applied and its layer
+    // planes made; null for an outline that gives no plane.
+    CRefPointer<CTraegerFlaeche> ErzeugeWand(int nSeite);
+    // The member values into the side definitions' purlins and the curved sides' rafter divisions.
+    void UebertrageHolzwerte();
+    // The values the side definitions hold back into the dormer's, by kind.
+    void UebernehmeSeitenwerte();
+    // The surface member of the link on the wall plane: when bBauen and the plane holds, made
+    // once (a plate pattern on a position the dormer owns) or bound to the plane again; else the
+    // position removed and null.
+    CSchwelle* SetzeWandHolz(CPtr<CFlaechenPosition>& pPosition, BOOL bBauen, CTraegerFlaeche* pFlaeche);
+    // The wall members' builders, in the order the timber update calls them.
+    void SetzeRaehm(CTraegerFlaeche* pFront);
+    void SetzeSchwelle(CTraegerFlaeche* pFront);
+    void SetzePfosten(CTraegerFlaeche* pFront);
+    void SetzeFenster(CTraegerFlaeche* pFront);
+    void SetzeOrtgangriegel(CTraegerFlaeche* pWange, BOOL bLinks);
+    void SetzeBackenriegel(CTraegerFlaeche* pWange, BOOL bLinks);
+    // Each layer of the side's build-up gets its planes on its two faces (14 outside, 15 inside).
+    void ErzeugeSchichtFlaechen(const CTraegerFlaeche& wand, int nSeite);
+    // The axes of the members at the side's wall: those of the side's purlin position.
+    void SammleWandHoelzer(int nSeite, std::vector<std::pair<CPunkt, CPunkt>>& achsen) const;
 
     // Whether the kind or a dimension value was changed since the last computation.
     BOOL IsMassGeaendert() const;

@@ -13,7 +13,7 @@
 IMPLEMENT_SERIAL(CKantenHolz, CHolzMuster, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(C1KantenHolz, CKantenHolz, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(C2KantenHolz, CKantenHolz, VERSIONABLE_SCHEMA | 1)
-IMPLEMENT_SERIAL(CKantenSchwelle, C1KantenHolz, VERSIONABLE_SCHEMA | 2)
+IMPLEMENT_SERIAL(CKantenSchwelle, C1KantenHolz, VERSIONABLE_SCHEMA | 3)
 
 namespace
 {
@@ -134,8 +134,18 @@ CPunkt CFlugSparren::GetKantenVerschiebungsPunkt(const CBasePosition& position) 
 void CKantenSchwelle::Serialize(CArchive& ar)
 {
     C1KantenHolz::Serialize(ar);
-    if (SerializeVersion(ar, 2, 1) == 2)
+    const WORD wVersion = SerializeVersion(ar, 3, 1);
+    if (wVersion >= 2)
         SerializeItems(ar, m_Ende);
+    LONG nArtText = static_cast<LONG>(m_nArtText);
+    if (wVersion >= 3)
+        SerializeItems(ar, nArtText);
+    m_nArtText = static_cast<UINT>(nArtText);
+}
+
+int CKantenSchwelle::GetBenutzerBezeichnungId() const
+{
+    return m_nArtText ? static_cast<int>(m_nArtText) : C1KantenHolz::GetBenutzerBezeichnungId();
 }
 
 IMPLEMENT_DYNAMIC(CKantenSchwelleHRB, CKantenSchwelle)

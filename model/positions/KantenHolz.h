@@ -115,12 +115,20 @@ public:
     CKantenSchwelle() = default;
     // The other sill's values copied, the end among them; in no store.
     CKantenSchwelle(const CKantenSchwelle& andere) = default;
-    // The edge pattern's part, version word 2, the end; version 1 had no end.
+    // The edge pattern's part, version word 3, the end and the kind text's id; version 2 had no
+    // kind text, version 1 no end.
     void Serialize(CArchive& ar) override;
+
+    // The kind text the user sees ("Verge nog", …); the pattern's own while none was given.
+    int GetBenutzerBezeichnungId() const override;
+    void SetArtText(UINT nTextId) { m_nArtText = nTextId; }
 
     // Where the plate ends along its wall, when given.
     Double m_Ende;
     CWandVersaetze m_WandVersaetze;
+
+private:
+    UINT m_nArtText = 0;
 };
 DECLARE_RUNTIME_CLASS_OF(CKantenSchwelle)
 

@@ -121,7 +121,7 @@ int CDachKoerper::BearbeiteTraufketten()
                         CObjKante* pKante = kurve.GetKante(j);
                         const CDachFlaeche* pHinten = pKante ? Hinten(*pKante) : nullptr;
                         if (pHinten && pHinten->GetTraufMarke() == 0 && !pHinten->IstBodenFlaeche() &&
-                            bilder.FuegeKanteEin(pKante))
+                            bilder.AddKante(pKante))
                             gehalten.Add(pKante);
                     }
                 }
@@ -129,7 +129,7 @@ int CDachKoerper::BearbeiteTraufketten()
             for (;;)
             {
                 kette.RemoveAll();
-                while (kette.GetSize() == 0 && bilder.NaechsteKette())
+                while (kette.GetSize() == 0 && bilder.BildeKette())
                     ;
                 if (kette.GetSize() == 0)
                     break;
@@ -137,7 +137,7 @@ int CDachKoerper::BearbeiteTraufketten()
             }
         },
         "CDachKoerper::BearbeiteTraufketten");
-    bilder.Zuruecksetzen();
+    bilder.Leeren();
     return bGeaendert;
 }
 
@@ -316,7 +316,7 @@ void CDachKoerper::BaueFlaechenNeu(CRefObjectArray<CDachFlaeche>& flaechen, cons
         else
             for (CRefPointer<CDachFlaeche>& pAlt : gruppe)
                 flaechen.Add(pAlt);
-        bilder.Zuruecksetzen();
+        bilder.Leeren();
     }
 }
 
@@ -332,7 +332,7 @@ void CDachKoerper::ErzeugeFlaechen(const CPunkt& u, CPlaneRebuilder& bilder,
     for (;;)
     {
         kette.RemoveAll();
-        while (kette.GetSize() == 0 && bilder.NaechsteKette())
+        while (kette.GetSize() == 0 && bilder.BildeKette())
             ;
         if (kette.GetSize() == 0)
             break;

@@ -1,215 +1,195 @@
 #include "model/roof/KettenBilder.h"
 
-#include "core/SwallowExceptions.h"
+#include "geometry/Kante.h"
 #include "geometry/Parameter.h"
-#include "geometry/curves/Kurve.h"
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <tuple>
-#include <utility>
+#include <numbers>
 
-void CKettenBilder::Zuruecksetzen()
+namespace
 {
-    std::vector<CKante*> kanten;
-    kanten.swap(m_kanten);
-    for (CKante* pKante : kanten)
-        KanteFreigeben(*pKante);
+bool VonUnendlich(const CKante& kante)
+{
+    return kante.GetArt() == CKante::Gerade || kante.GetArt() == CKante::HalbgeradeBis;
 }
 
-BOOL CKettenBilder::PunktGleich(const CObjPunkt* pA, const CObjPunkt* pB) const
+bool NachUnendlich(const CKante& kante)
 {
-    return pA == pB || (pA && pB && static_cast<const CPunkt&>(*pA) == static_cast<const CPunkt&>(*pB));
+    return kante.GetArt() == CKante::HalbgeradeAb;
+}
+} // namespace
+
+CKettenBilder::CKettenBilder(const CPunkt* pNormale)
+{
+    if (pNormale)
+        m_normale = *pNormale;
 }
 
-int CKettenBilder::FuegeKanteEin(CKante* pKante)
+BOOL CKettenBilder::IstGleicherPunkt(const CPunkt& a, const CPunkt& b) const
+{
+    return &a == &b || (a - b).BetragQuadrat() < GeoEps2();
+}
+
+BOOL CKettenBilder::AddKante(CKante* pKante)
 {
     if (pKante == nullptr || pKante->GetArt() < CKante::Gerade)
-        return 0;
-    m_kanten.push_back(pKante);
-    return 1;
+        return FALSE;
+    if (VonUnendlich(*pKante))
+        m_liste.push_front({pKante});
+    else
+        m_liste.push_back({pKante});
+    return TRUE;
 }
 
-void CKettenBilder::SetzeNormale(const CPunkt& normale)
+void CKettenBilder::Leeren()
 {
-    m_normale = normale;
-    m_bNormale = m_normale.Normiere();
+    m_kette.clear();
+    Liste liste;
+    liste.swap(m_liste);
+    for (KettenKnoten& knoten : liste)
+        KanteEntfernt(knoten.pKante);
 }
 
-double CKettenBilder::Drehung(const CPunkt& von, const CPunkt& nach) const
+std::vector<CKante*> CKettenBilder::GetKanten() const
 {
-    const double dSinus = von.Kreuzprodukt(nach).Skalarprodukt(m_normale);
-    return std::atan2(dSinus, von.Skalarprodukt(nach));
+    std::vector<CKante*> kanten;
+    for (const KettenKnoten& knoten : m_liste)
+        kanten.push_back(knoten.pKante);
+    return kanten;
 }
 
-int CKettenBilder::Fortsetzung(const CKante& vorige, const std::vector<bool>& benutzt) const
+void CKettenBilder::SammleNachfolger(const KettenKnoten& letzter, std::vector<Liste::iterator>& out)
 {
-    const CObjPunkt* pEnde = vorige.GetEndPunkt();
-    const CPunkt richtung = vorige.GetRichtung();
-    int nBeste = -1;
-    double dBesteDrehung = 0.0;
-    for (size_t i = 0; i < m_kanten.size(); ++i)
+    out.clear();
+    const CKante& kante = *letzter.pKante;
+    const CPunkt b = -1.0 * kante.GetRichtung();
+    const bool bVonUnendlichBegonnen =
+        !m_kette.empty() && m_kette.front()->pKante->GetArt() == CKante::HalbgeradeBis;
+    const CObjPunkt* pEnde = kante.GetEndPunkt();
+    const CObjPunkt* pStart = kante.GetAnfangsPunkt();
+    if (pEnde == nullptr || NachUnendlich(kante))
+        return;
+    for (auto itKnoten = m_liste.begin(); itKnoten != m_liste.end(); ++itKnoten)
     {
-        if (benutzt[i] || !PunktGleich(m_kanten[i]->GetAnfangsPunkt(), pEnde))
+        KettenKnoten& knoten = *itKnoten;
+        const CKante& kandidat = *knoten.pKante;
+        if (knoten.bInKette || VonUnendlich(kandidat) || (NachUnendlich(kandidat) && !bVonUnendlichBegonnen))
             continue;
-        if (!m_bNormale)
-            return static_cast<int>(i);
-        const double dDrehung = Drehung(richtung, m_kanten[i]->GetRichtung());
-        if (nBeste < 0 || dDrehung > dBesteDrehung)
-        {
-            nBeste = static_cast<int>(i);
-            dBesteDrehung = dDrehung;
-        }
+        const CObjPunkt* pAnfang = kandidat.GetAnfangsPunkt();
+        if (pAnfang == nullptr || !IstGleicherPunkt(*pAnfang, *pEnde))
+            continue;
+        // The same piece run backwards folds the chain onto itself.
+        if (kante.IsStrecke() && kandidat.IsStrecke() && pStart &&
+            IstGleicherPunkt(*kandidat.GetEndPunkt(), *pStart))
+            continue;
+        const CPunkt richtung = kandidat.GetRichtung();
+        const CPunkt quer = b.Kreuzprodukt(richtung);
+        double w = std::atan2(quer.Betrag(), b.Skalarprodukt(richtung));
+        if (w < GeoEps())
+            w = 2.0 * std::numbers::pi;
+        else if (quer.Skalarprodukt(m_normale) > 0.0)
+            w = 2.0 * std::numbers::pi - w;
+        knoten.dRang = w;
+        const auto it =
+            std::find_if(out.begin(), out.end(), [w](const Liste::iterator& k) { return k->dRang >= w; });
+        out.insert(it, itKnoten);
     }
-    return nBeste;
 }
 
-BOOL CKettenBilder::NaechsteKette()
+BOOL CKettenBilder::SucheKette()
 {
-    for (CKante* pKante : m_kanten)
-        Vorlauf(*pKante);
-    while (!m_kanten.empty())
+    // Depth first without recursion: a chain may run through many pieces.
+    struct SEbene
     {
-        std::vector<bool> benutzt(m_kanten.size(), false);
-        std::vector<size_t> kette{0};
-        benutzt[0] = true;
-        const CObjPunkt* pAnfang = m_kanten[0]->GetAnfangsPunkt();
-        BOOL bGeschlossen = FALSE;
-        for (;;)
+        std::vector<Liste::iterator> kandidaten;
+        size_t nNaechster = 0;
+    };
+    const CKante& erste = *m_kette.front()->pKante;
+    const CObjPunkt* pKettenAnfang = VonUnendlich(erste) ? nullptr : erste.GetAnfangsPunkt();
+    std::vector<SEbene> stapel(1);
+    SammleNachfolger(*m_kette.back(), stapel.back().kandidaten);
+    while (!stapel.empty())
+    {
+        SEbene& ebene = stapel.back();
+        if (ebene.nNaechster > 0)
         {
-            const CKante& letzte = *m_kanten[kette.back()];
-            if (PunktGleich(letzte.GetEndPunkt(), pAnfang) && letzte.IsStrecke())
-            {
-                bGeschlossen = TRUE;
-                break;
-            }
-            const int nNaechste = Fortsetzung(letzte, benutzt);
-            if (nNaechste < 0)
-                break;
-            benutzt[static_cast<size_t>(nNaechste)] = true;
-            kette.push_back(static_cast<size_t>(nNaechste));
+            // The candidate tried last led nowhere.
+            m_kette.back()->bInKette = false;
+            m_kette.pop_back();
         }
-        if (!bGeschlossen)
+        if (ebene.nNaechster == ebene.kandidaten.size())
         {
-            // No chain closes through the first edge: it is dropped, the others get their turn.
-            CKante* pKante = m_kanten.front();
-            m_kanten.erase(m_kanten.begin());
-            KanteGefunden(*pKante, 1);
-            KanteFreigeben(*pKante);
+            stapel.pop_back();
             continue;
         }
-        std::vector<CKante*> gefunden;
-        for (size_t i : kette)
-            gefunden.push_back(m_kanten[i]);
-        std::vector<CKante*> rest;
-        for (size_t i = 0; i < m_kanten.size(); ++i)
-            if (!benutzt[i])
-                rest.push_back(m_kanten[i]);
-        m_kanten.swap(rest);
-        for (CKante* pKante : gefunden)
-        {
-            KanteGefunden(*pKante, 0);
-            KanteFreigeben(*pKante);
-        }
-        return TRUE;
+        const Liste::iterator pKnoten = ebene.kandidaten[ebene.nNaechster++];
+        pKnoten->bInKette = true;
+        m_kette.push_back(pKnoten);
+        const CKante& kante = *pKnoten->pKante;
+        if (NachUnendlich(kante) ||
+            (pKettenAnfang && kante.GetEndPunkt() && IstGleicherPunkt(*kante.GetEndPunkt(), *pKettenAnfang)))
+            return TRUE;
+        stapel.emplace_back();
+        SammleNachfolger(*pKnoten, stapel.back().kandidaten);
     }
     return FALSE;
 }
 
-namespace
+BOOL CKettenBilder::Trimme()
 {
-// Cuts the model edge at the distances a < b from its start so that it stays the middle piece,
-// in the curve it runs along or else the one it runs against (which turns it for the cut: it is
-// turned back afterwards, with its pieces). The pieces made, before and after it.
-std::vector<CRefPointer<CObjKante>> TeileKante(CObjKante& kante, double a, double b)
-{
-    auto* pKurve = dynamic_cast<CKurve*>(kante.GetKurveVorwaerts());
-    const bool bGedreht = pKurve == nullptr;
-    if (bGedreht)
+    const auto kante = [this](size_t i) -> const CKante& { return *m_kette[i]->pKante; };
+    if (m_kette.size() == 2)
     {
-        pKurve = dynamic_cast<CKurve*>(kante.GetKurveRueckwaerts());
-        if (pKurve == nullptr)
-            return {};
-        kante.Umdrehen();
-        const double dLaenge = kante.GetLaenge();
-        std::tie(a, b) = std::pair(dLaenge - b, dLaenge - a);
-    }
-    CRefPointer<CObjKante> vorn, hinten;
-    pKurve->TeileKanteIntervall(&kante, a, b, nullptr, &vorn, &hinten);
-    if (bGedreht)
-    {
-        kante.Umdrehen();
-        for (CRefPointer<CObjKante>* pStueck : {&vorn, &hinten})
-            if (*pStueck != nullptr)
-                (*pStueck)->Umdrehen();
-        std::swap(vorn, hinten);
-    }
-    std::vector<CRefPointer<CObjKante>> stuecke;
-    for (CRefPointer<CObjKante>* pStueck : {&vorn, &hinten})
-        if (*pStueck != nullptr)
-            stuecke.push_back(*pStueck);
-    return stuecke;
-}
-
-// The distance of p from the edge's start along it.
-double Abstand(const CKante& kante, const CPunkt& p)
-{
-    return (p - *kante.GetAnfangsPunkt()).Skalarprodukt(kante.GetRichtung());
-}
-} // namespace
-
-int CKettenBilder::AddMitTeilung(CObjKante* pKante)
-{
-    if (pKante == nullptr ||
-        (pKante->GetKurveVorwaerts() == nullptr && pKante->GetKurveRueckwaerts() == nullptr))
-        return 0;
-    const CRefPointer<CObjKante> halter(pKante);
-    std::vector<CRefPointer<CObjKante>> stuecke;
-    std::vector<double> teilungen;
-    if (!m_kanten.empty() && pKante->IsStrecke())
-    {
-        // Dropped: a kernel overlap that fails ends the search; the splits found so far still count.
-        SwallowExceptions(
-            [&]
-            {
-                const std::vector<CKante*> gespeichert = m_kanten;
-                for (CKante* pGespeichert : gespeichert)
-                {
-                    auto* pN = dynamic_cast<CObjKante*>(pGespeichert);
-                    if (pN == nullptr || pN == pKante || !pN->IsStrecke())
-                        continue;
-                    CMathSet* pRoh = nullptr;
-                    if (!pKante->GetUeberlappung(pRoh, *pN, 1))
-                        continue;
-                    const std::unique_ptr<CMathSet> pMenge(pRoh);
-                    const auto* pUeberlappung = dynamic_cast<const CKante*>(pMenge.get());
-                    if (pUeberlappung == nullptr || !pUeberlappung->IsStrecke())
-                        continue;
-                    const CPunkt a = *pUeberlappung->GetAnfangsPunkt();
-                    const CPunkt b = *pUeberlappung->GetEndPunkt();
-                    teilungen.push_back(std::min(Abstand(*pKante, a), Abstand(*pKante, b)));
-                    teilungen.push_back(std::max(Abstand(*pKante, a), Abstand(*pKante, b)));
-                    const double na = Abstand(*pN, a);
-                    const double nb = Abstand(*pN, b);
-                    for (CRefPointer<CObjKante>& stueck : TeileKante(*pN, std::min(na, nb), std::max(na, nb)))
-                        stuecke.push_back(stueck);
-                }
-            },
-            "CKettenBilder::AddMitTeilung");
-    }
-    // Split from the far end back: the edge keeps its start and is cut shorter each time.
-    std::sort(teilungen.begin(), teilungen.end());
-    for (auto it = teilungen.rbegin(); it != teilungen.rend(); ++it)
-        for (CRefPointer<CObjKante>& stueck : TeileKante(*pKante, 0.0, *it))
-            stuecke.push_back(stueck);
-    stuecke.push_back(halter);
-    int bEingefuegt = 0;
-    for (auto it = stuecke.rbegin(); it != stuecke.rend(); ++it)
-        if (FuegeKanteEin(*it) != 0)
+        const CPunkt r1 = kante(0).GetRichtung();
+        const CPunkt r2 = kante(1).GetRichtung();
+        if (r1.Kreuzprodukt(r2).Betrag() < GeoEps() && r1.Skalarprodukt(r2) < 0.0)
         {
-            (*it)->AddRef();
-            bEingefuegt = 1;
+            m_kette.back()->bInKette = false;
+            m_kette.pop_back();
         }
-    return bEingefuegt;
+    }
+    else
+    {
+        while (m_kette.size() >= 2)
+        {
+            const CObjPunkt* pLetzterAnfang = kante(m_kette.size() - 1).GetAnfangsPunkt();
+            const CObjPunkt* pErstesEnde = kante(0).GetEndPunkt();
+            if (!pLetzterAnfang || !pErstesEnde || !IstGleicherPunkt(*pLetzterAnfang, *pErstesEnde))
+                break;
+            m_kette.back()->bInKette = false;
+            m_kette.front()->bInKette = false;
+            m_kette.pop_back();
+            m_kette.erase(m_kette.begin());
+        }
+    }
+    return m_kette.size() > 1;
+}
+
+BOOL CKettenBilder::BildeKette()
+{
+    if (m_liste.empty())
+        return FALSE;
+    for (KettenKnoten& knoten : m_liste)
+    {
+        KanteVorbereiten(knoten.pKante);
+        knoten.bInKette = false;
+    }
+    m_kette.assign(1, m_liste.begin());
+    m_liste.front().bInKette = true;
+    const bool bAlleNachUnendlich = std::all_of(
+        m_liste.begin(), m_liste.end(), [](const KettenKnoten& k) { return NachUnendlich(*k.pKante); });
+    BOOL bGeschlossen = FALSE;
+    if (!bAlleNachUnendlich && m_liste.front().pKante->GetArt() != CKante::Gerade)
+        bGeschlossen = SucheKette() && Trimme();
+    std::vector<Liste::iterator> kette;
+    kette.swap(m_kette);
+    for (const Liste::iterator& it : kette)
+    {
+        CKante* pKante = it->pKante;
+        m_liste.erase(it);
+        KanteGefunden(pKante, !bGeschlossen);
+        KanteEntfernt(pKante);
+    }
+    return TRUE;
 }

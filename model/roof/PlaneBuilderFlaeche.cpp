@@ -16,19 +16,23 @@
 class CPlaneBuilder::CBuildHelper : public CKettenBilder
 {
 public:
-    CBuildHelper(CRefObjectArray<CObjPunkt>& punkte, CObArray& ebenen) : m_punkte(punkte), m_ebenen(ebenen) {}
-
-    void Zuruecksetzen() override
+    CBuildHelper(CRefObjectArray<CObjPunkt>& punkte, CObArray& ebenen, const CPunkt& normale)
+        : CKettenBilder(&normale), m_punkte(punkte), m_ebenen(ebenen)
     {
-        CKettenBilder::Zuruecksetzen();
+    }
+    ~CBuildHelper() override { Leeren(); }
+
+    void Leeren() override
+    {
+        CKettenBilder::Leeren();
         m_eigene.clear();
     }
-    void KanteGefunden(CKante& kante, int nFlag) override
+    void KanteGefunden(CKante* pKante, BOOL bOffen) override
     {
-        if (nFlag != 0)
+        if (bOffen)
             return;
-        m_punkte.Add(kante.GetAnfangsPunkt());
-        const CEbenenKnoten* pKnoten = static_cast<CMittlungsKante&>(kante).GetEbenenKnoten();
+        m_punkte.Add(pKante->GetAnfangsPunkt());
+        const CEbenenKnoten* pKnoten = static_cast<CMittlungsKante*>(pKante)->GetEbenenKnoten();
         CObject* pEbene = pKnoten && pKnoten->GetEbene() ? static_cast<CKennungsObject*>(pKnoten->GetEbene()) : nullptr;
         if (pEbene == nullptr)
             return;
@@ -38,7 +42,7 @@ public:
         m_ebenen.Add(pEbene);
     }
     // The points of the roof graph are shared: a corner is one object.
-    BOOL PunktGleich(const CObjPunkt* pA, const CObjPunkt* pB) const override { return pA == pB; }
+    BOOL IstGleicherPunkt(const CPunkt& a, const CPunkt& b) const override { return &a == &b; }
 
     // A piece of the boundary made for this face; none between one point object and itself.
     int NeueKante(CObjPunkt* pVon, CObjPunkt* pBis, CEbenenKnoten* pEbene)
@@ -46,7 +50,7 @@ public:
         if (pVon == pBis)
             return 0;
         m_eigene.push_back(std::make_unique<CMittlungsKante>(pVon, pBis, pEbene));
-        return FuegeKanteEin(m_eigene.back().get());
+        return AddKante(m_eigene.back().get());
     }
 
 private:
@@ -406,10 +410,11 @@ BOOL CPlaneBuilder::ErzeugeFlaeche()
 BOOL CPlaneBuilder::ErzeugeSchleife(const std::vector<CStueck>& schleife)
 {
     const size_t m = schleife.size();
-    CPunkt normale = VektorFlaeche(schleife);
+    // Only the normal's sense ranks the chain's turns.
+    const CPunkt normale = VektorFlaeche(schleife);
     CRefObjectArray<CObjPunkt> punkte;
     CObArray ebenen;
-    CBuildHelper helfer(punkte, ebenen);
+    CBuildHelper helfer(punkte, ebenen, normale);
     const double eps = GeoEps();
     // The parts of the pieces between the corners that split them; a part that goes keeps no piece.
     struct STeil
@@ -463,7 +468,7 @@ BOOL CPlaneBuilder::ErzeugeSchleife(const std::vector<CStueck>& schleife)
         const CStueck& stueck = *teil.pStueck;
         CEbenenKnoten* pEbene = stueck.pKante ? stueck.pKante->GetEbenenKnoten() : nullptr;
         if (teil.bGanz)
-            helfer.FuegeKanteEin(stueck.pKante);
+            helfer.AddKante(stueck.pKante);
         else
             helfer.NeueKante(teil.pVon, teil.pBis, pEbene);
         if (stueck.bVerbinden && teil.pVon != teil.pBis)
@@ -480,16 +485,16 @@ BOOL CPlaneBuilder::ErzeugeSchleife(const std::vector<CStueck>& schleife)
 
     if (OhneInhalt(schleife) || m_pZiel == nullptr)
         return FALSE;
-    normale.Normiere();
-    helfer.SetzeNormale(normale);
     BOOL bAngenommen = FALSE;
     for (;;)
     {
         punkte.RemoveAll();
         ebenen.RemoveAll();
-        if (!helfer.NaechsteKette())
+        if (!helfer.BildeKette())
             break;
-        bAngenommen = m_pZiel->FuegeFlaecheEin(punkte, ebenen) || bAngenommen;
+        // An open chain delivers no corners.
+        if (punkte.GetSize() > 0)
+            bAngenommen = m_pZiel->FuegeFlaecheEin(punkte, ebenen) || bAngenommen;
     }
     return bAngenommen;
 }

@@ -5,6 +5,7 @@
 #include "model/layers/Schichten.h"
 #include "model/openings/Auswechslung.h"
 #include "model/rooflayers/LochContainer.h"
+#include "model/rooflayers/PfannenSchicht.h"
 #include "model/rooflayers/SchichtDach.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "model/services/SchichtDachDienste.h"
@@ -117,9 +118,13 @@ CSchichtDach* GetSchichtDach(BOOL bErzeugen, CSchicht* pSchicht)
 
 CSchichtDach* GetPfannenSchicht(BOOL bErzeugen, CSchicht* pSchicht)
 {
-    (void)bErzeugen;
     CSchichtDach* pKopf = Kopf();
-    return pKopf && pKopf->AlsPfannenSchicht() ? Gebunden(pKopf, pSchicht) : nullptr;
+    if (pKopf && pKopf->AlsPfannenSchicht())
+        return Gebunden(pKopf, pSchicht);
+    if (!bErzeugen)
+        return nullptr;
+    // Linked at the head and stored by its constructor: the chain holds it.
+    return new CPfannenSchicht(TRUE, nullptr, pSchicht);
 }
 
 CTraegerMultiPlane* FindeSchichtDach(CSchicht* pSchicht)

@@ -19,8 +19,8 @@ CSchichtDach* GetSchichtDachKopf();
 // and none is found; a body without a layer is bound to the given one. Layers of different build-
 // ups at one index share one body: a second offset for that index is reported.
 CSchichtDach* GetSchichtDach(BOOL bErzeugen, CSchicht* pSchicht);
-// The tile layer at the head of the chain, bound to the layer as above; null when there is none
-// (the tile layer itself is made by the layer edit sheet).
+// The tile layer at the head of the chain, bound to the layer as above; made, linked and stored
+// when asked and there is none, else null.
 CSchichtDach* GetPfannenSchicht(BOOL bErzeugen, CSchicht* pSchicht);
 // The carrier body at the layer's level: the building's for an offset of zero, else the first
 // bound body whose default level is the offset; null for none, no layer or a failure.

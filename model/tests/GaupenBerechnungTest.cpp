@@ -6,6 +6,7 @@
 #include "model/computation/Teilung.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/sets/GesbeFlaArten.h"
+#include "model/openings/FachwerkKennung.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/HolzMuster.h"
@@ -166,7 +167,8 @@ TEST_F(GaupenBerechnung, TheSideDefinitionsPurlinAndRaftersMoveOntoTheirCarrierP
 
 TEST_F(GaupenBerechnung, TheMarkedDormersWallsAreUpdatedAndWhatLiesOnThemMarked)
 {
-    CTraegerFlaeche* pFront = Ablegen(&m_Rund[1], CTraegerFlaeche::kArtWand);
+    m_pRund->m_pKennungVorne = new CFachwerkKennung(&m_Rund[1]);
+    CTraegerFlaeche* pFront = Ablegen(m_pRund->m_pKennungVorne, CTraegerFlaeche::kArtWand);
     CTraegerFlaeche* pRueckseite = Ablegen(&m_Rund[3], CTraegerFlaeche::kArtWand, 5.0, 6.0);
     auto* pSchwelle = Speichern(new FPosition<CFlaechenPosition>(IDS_KIND_SILL, pFront));
     auto* pHinten = Speichern(new FPosition<CFlaechenPosition>(IDS_KIND_SILL, pRueckseite));

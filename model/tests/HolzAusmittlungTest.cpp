@@ -5,9 +5,12 @@
 #include "core/ScopedInstall.h"
 #include "geometry/ObjEbene.h"
 #include "geometry/Parameter.h"
+#include "geometry/bodybooleans/KoerperOperation.h"
+#include "geometry/curves/Kurve.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "geometry/solids/KoerperAusdehnung.h"
 #include "geometry/solids/KoerperFlaechen.h"
+#include "geometry/tests/KoerperTestHilfen.h"
 #include "model/carriers/KopfMuster.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/crosssections/QuerschnittFormen.h"
@@ -250,6 +253,64 @@ TEST(HolzAusmittlung, TwoCarrierPlanesGiveTheOutlineOfBothAndTheToleranceInForce
     for (int i = 1; i <= umriss.GetSize(); ++i)
         EXPECT_LT(CPunkt(*umriss.GetAt(i)->GetEndPunkt()).Abstand(*umriss.GetAt(i + 1)->GetAnfangsPunkt()),
                   1e-9);
+}
+
+// A hip rafter 0.12 wide on the two bevels of its top, each rising 1 in 2 to the fold along x at
+// y = 0.06: its bottom, the thickness below, folds as well and is two flat faces, so that a purlin
+// crossing under it at 45 degrees in plan and rising along its length notches it within its width.
+TEST(HolzAusmittlung, AMemberFoldedOverTwoCarrierPlanesHasAFlatBottomOnEachSideAndANotchKeepsItsWidth)
+{
+    constexpr double kGratBreite = 0.12;
+    SSparren grat(new Dimension(kGratBreite, kStaerke));
+    grat.traegerListe.RemoveAll();
+    grat.traegerListe.Add(TraegerRechteck(0.0, kLaenge, 0.0, kGratBreite / 2, CPunkt(0, 0, 0),
+                                          CPunkt(1, 0, 0), CPunkt(0, 1, 0.5)));
+    grat.traegerListe.Add(TraegerRechteck(0.0, kLaenge, 0.0, kGratBreite / 2, CPunkt(kLaenge, kGratBreite, 0),
+                                          CPunkt(-1, 0, 0), CPunkt(0, -1, 0.5)));
+    ASSERT_TRUE(grat.Schneide());
+    CHolzMultiPlane* pKoerper = grat.holz->GetKoerper();
+    ASSERT_NE(pKoerper, nullptr);
+    EXPECT_TRUE(pKoerper->IsGeschlossen());
+    const std::multimap<int, CPunkt> arten = Arten(*pKoerper);
+    EXPECT_EQ(arten.count(1), 1u) << "the top";
+    EXPECT_EQ(arten.count(3), 2u) << "the bottom: one face under each bevel";
+    EXPECT_EQ(arten.count(2), 1u);
+    EXPECT_EQ(arten.count(4), 1u);
+    for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
+    {
+        const CHolzFlaeche& f = *pKoerper->GetFlaeche(i);
+        if (f.GetFlaechenArt() == 1)
+            continue;
+        const CKurve& rand = *f.GetAussenKurve();
+        for (int k = 1; k <= rand.GetAnzahlKanten(); ++k)
+            EXPECT_LT(std::fabs(f.GetEbene()->Abstand(*rand.GetKante(k)->GetAnfangsPunkt())), 1e-9)
+                << "face " << i << " (kind " << f.GetFlaechenArt() << ") is flat";
+    }
+
+    // The purlin's top, 0.2 wide, centred 0.01 above the bottom's fold at x = 2.
+    const CPunkt mitte(2.0, kGratBreite / 2, 0.03 - kStaerke + 0.01);
+    const CPunkt laengs(0.56, 0.56, 0.17);
+    const CPunkt quer(-0.1, 0.1, 0.0);
+    CRefObjectArray<CObjPunkt> oben(1);
+    CRefObjectArray<CObjPunkt> unten(1);
+    for (const CPunkt& ecke :
+         {mitte - laengs - quer, mitte + laengs - quer, mitte + laengs + quer, mitte - laengs + quer})
+    {
+        oben.Add(new CObjPunkt(ecke));
+        unten.Add(new CObjPunkt(ecke - CPunkt(0, 0, 0.35)));
+    }
+    CRefPointer<CMultiPlane> pPfette(new CMultiPlane);
+    ASSERT_TRUE(pPfette->CreateAusPolygonen(oben, unten));
+    CKoerperOperation operation(pKoerper, pPfette);
+    CKoerperArray ergebnis(1);
+    operation.GetErgebnis(ergebnis);
+    ASSERT_EQ(ergebnis.GetSize(), 1);
+    double dMin = 0.0;
+    double dMax = 0.0;
+    ASSERT_TRUE(GetKoerperAusdehnung(*ergebnis.GetAt(1), CPunkt(0, 1, 0), dMin, dMax));
+    EXPECT_NEAR(dMin, 0.0, 1e-9);
+    EXPECT_NEAR(dMax, kGratBreite, 1e-9) << "the notch widens nothing";
+    EXPECT_LT(Volumen(*ergebnis.GetAt(1)), Volumen(*pKoerper) - 1e-6) << "the purlin notches the rafter";
 }
 
 TEST(HolzAusmittlung, AnLProfileGivesLShapedHeadsAndInnerSidesOfTheirOwnKind)

@@ -355,20 +355,27 @@ TEST_F(KantenPosition, SillPatternStoresItsEnd)
     CRefPointer<CKantenSchwelle> pSchwelle(new CKantenSchwelle);
     pSchwelle->m_Abstand = Double(0.1);
     pSchwelle->m_Ende = Double(2.5);
+    pSchwelle->SetArtText(IDS_KIND_VERGE_NOG);
     const archiv_test::Bytes record = archiv_test::Store(pSchwelle);
     const CRefPointer<CKantenSchwelle> pGelesen = archiv_test::Load<CKantenSchwelle>(record);
     ASSERT_NE(pGelesen, nullptr);
     EXPECT_DOUBLE_EQ(pGelesen->GetAbstand(), 0.1);
     EXPECT_DOUBLE_EQ(pGelesen->m_Ende, 2.5);
+    EXPECT_EQ(pGelesen->GetBenutzerBezeichnungId(), IDS_KIND_VERGE_NOG);
     JederAbschnittScheitert<CKantenSchwelle>(record);
 
-    // Version 1 had no end; version 3 is refused.
+    // Version 1 had no end, version 2 no kind text; version 4 is refused.
     const CRefPointer<CKantenSchwelle> pV1 =
         archiv_test::Load<CKantenSchwelle>(AlteFassung<CKantenSchwelle, C1KantenHolz>(1, [](CArchive&) {}));
     ASSERT_NE(pV1, nullptr);
     EXPECT_EQ(pV1->m_Ende.m_Status, CBasisWert::kUnset);
-    EXPECT_EQ(Ursache<CKantenSchwelle>(
-                  AlteFassung<CKantenSchwelle, C1KantenHolz>(3, [](CArchive& ar) { ar << Double(1.0); })),
+    const CRefPointer<CKantenSchwelle> pV2 = archiv_test::Load<CKantenSchwelle>(
+        AlteFassung<CKantenSchwelle, C1KantenHolz>(2, [](CArchive& ar) { ar << Double(1.0); }));
+    ASSERT_NE(pV2, nullptr);
+    EXPECT_DOUBLE_EQ(pV2->m_Ende, 1.0);
+    EXPECT_EQ(pV2->GetBenutzerBezeichnungId(), CHolzMuster().GetBenutzerBezeichnungId());
+    EXPECT_EQ(Ursache<CKantenSchwelle>(AlteFassung<CKantenSchwelle, C1KantenHolz>(
+                  4, [](CArchive& ar) { ar << Double(1.0) << LONG(0); })),
               CArchiveException::badSchema);
 }
 

@@ -5,39 +5,53 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 namespace
 {
-// Records each chain as the points its edges start at.
+// Records each chain as the points its edges start at, and whether it came out open.
 class CPunktKetten : public CKettenBilder
 {
 public:
-    std::vector<std::vector<const CObjPunkt*>> ketten;
-    // The start points of the edges reported as failed.
-    std::vector<const CObjPunkt*> fehlgeschlagen;
-    void Zuruecksetzen() override { CKettenBilder::Zuruecksetzen(); }
-    void KanteGefunden(CKante& kante, int nFlag) override
+    explicit CPunktKetten(const CPunkt* pNormale = nullptr) : CKettenBilder(pNormale) {}
+    ~CPunktKetten() override { Leeren(); }
+
+    struct Kette
     {
-        if (nFlag != 0)
-        {
-            fehlgeschlagen.push_back(kante.GetAnfangsPunkt());
-            return;
-        }
-        if (ketten.empty() || neueKette)
-            ketten.emplace_back();
-        neueKette = false;
-        ketten.back().push_back(kante.GetAnfangsPunkt());
+        std::vector<const CObjPunkt*> punkte;
+        BOOL bOffen = FALSE;
+    };
+    std::vector<Kette> ketten;
+    int nEntfernt = 0;
+
+    BOOL Naechste()
+    {
+        m_bNeu = true;
+        return BildeKette();
     }
-    bool neueKette = true;
+    void KanteGefunden(CKante* pKante, BOOL bOffen) override
+    {
+        if (m_bNeu)
+            ketten.push_back({{}, bOffen});
+        m_bNeu = false;
+        EXPECT_EQ(ketten.back().bOffen, bOffen) << "one chain is open or closed as a whole";
+        ketten.back().punkte.push_back(pKante->GetAnfangsPunkt());
+    }
+    void KanteEntfernt(CKante*) override { ++nEntfernt; }
+
+private:
+    bool m_bNeu = true;
 };
 
 struct KettenBilderTest : ::testing::Test
 {
     CRefPointer<CGeoSet> punkte{new CGeoSet(17, 10)};
     std::vector<std::unique_ptr<CMittlungsKante>> kanten;
-    CPunktKetten bilder;
+    const CPunkt oben{0, 0, 1};
+    CPunktKetten bilder{&oben};
 
     CObjPunkt* P(double x, double y) { return punkte->AddPunkt(CPunkt(x, y, 0)); }
     CMittlungsKante* Kante(CObjPunkt* a, CObjPunkt* b, CEbenenKnoten* pEbene = nullptr)
@@ -46,15 +60,10 @@ struct KettenBilderTest : ::testing::Test
         return kanten.back().get();
     }
     // Adds the closed polygon through the points.
-    void Polygon(const std::vector<CObjPunkt*>& ecken)
+    void Polygon(CKettenBilder& b, const std::vector<CObjPunkt*>& ecken)
     {
         for (size_t i = 0; i < ecken.size(); ++i)
-            EXPECT_EQ(bilder.FuegeKanteEin(Kante(ecken[i], ecken[(i + 1) % ecken.size()])), 1);
-    }
-    BOOL Naechste()
-    {
-        bilder.neueKette = true;
-        return bilder.NaechsteKette();
+            EXPECT_TRUE(b.AddKante(Kante(ecken[i], ecken[(i + 1) % ecken.size()])));
     }
 };
 
@@ -63,63 +72,142 @@ TEST_F(KettenBilderTest, ClosedChainsComeOutOneAtATimeInChainOrder)
     CObjPunkt* a = P(0, 0);
     CObjPunkt* b = P(4, 0);
     CObjPunkt* c = P(4, 3);
-    // Stored out of order: the chain still follows end to start.
-    EXPECT_EQ(bilder.FuegeKanteEin(Kante(c, a)), 1);
-    EXPECT_EQ(bilder.FuegeKanteEin(Kante(b, c)), 1);
-    EXPECT_EQ(bilder.FuegeKanteEin(Kante(a, b)), 1);
-    Polygon({P(10, 0), P(11, 0), P(11, 1), P(10, 1)});
-    ASSERT_TRUE(Naechste());
-    EXPECT_EQ(bilder.ketten[0], (std::vector<const CObjPunkt*>{c, a, b}));
-    ASSERT_TRUE(Naechste());
-    EXPECT_EQ(bilder.ketten[1].size(), 4u);
-    EXPECT_FALSE(Naechste());
+    // Stored out of order: the chain still follows end to start from the head of the list.
+    EXPECT_TRUE(bilder.AddKante(Kante(c, a)));
+    EXPECT_TRUE(bilder.AddKante(Kante(b, c)));
+    EXPECT_TRUE(bilder.AddKante(Kante(a, b)));
+    Polygon(bilder, {P(10, 0), P(11, 0), P(11, 1), P(10, 1)});
+    ASSERT_TRUE(bilder.Naechste());
+    EXPECT_EQ(bilder.ketten[0].punkte, (std::vector<const CObjPunkt*>{c, a, b}));
+    EXPECT_FALSE(bilder.ketten[0].bOffen);
+    ASSERT_TRUE(bilder.Naechste());
+    EXPECT_EQ(bilder.ketten[1].punkte.size(), 4u);
+    EXPECT_FALSE(bilder.Naechste());
     EXPECT_EQ(bilder.GetAnzahlKanten(), 0);
+    EXPECT_EQ(bilder.nEntfernt, 7);
 }
 
-TEST_F(KettenBilderTest, OpenEdgesAndPointsAreDroppedOrRefused)
+TEST_F(KettenBilderTest, PointsAreRefusedAndAPieceThatClosesNothingComesOutOpenAlone)
 {
-    CObjPunkt* a = P(0, 0);
     CKante punkt;
     punkt.SetArtWort(CKante::Punkt);
-    EXPECT_EQ(bilder.FuegeKanteEin(&punkt), 0);
-    EXPECT_EQ(bilder.FuegeKanteEin(nullptr), 0);
-    // A dangling edge before a closed triangle does not keep the triangle from coming out; it is
-    // reported as failed.
+    EXPECT_FALSE(bilder.AddKante(&punkt));
+    EXPECT_FALSE(bilder.AddKante(nullptr));
     CObjPunkt* pLose = P(-5, -5);
-    EXPECT_EQ(bilder.FuegeKanteEin(Kante(pLose, P(-6, -5))), 1);
-    Polygon({a, P(1, 0), P(0, 1)});
-    ASSERT_TRUE(Naechste());
-    EXPECT_EQ(bilder.ketten[0].size(), 3u);
-    EXPECT_EQ(bilder.fehlgeschlagen, std::vector<const CObjPunkt*>{pLose});
-    EXPECT_FALSE(Naechste());
+    EXPECT_TRUE(bilder.AddKante(Kante(pLose, P(-6, -5))));
+    Polygon(bilder, {P(0, 0), P(1, 0), P(0, 1)});
+    while (bilder.Naechste())
+        ;
+    ASSERT_EQ(bilder.ketten.size(), 2u);
+    EXPECT_TRUE(bilder.ketten[0].bOffen);
+    EXPECT_EQ(bilder.ketten[0].punkte, std::vector<const CObjPunkt*>{pLose});
+    EXPECT_FALSE(bilder.ketten[1].bOffen);
+    EXPECT_EQ(bilder.ketten[1].punkte.size(), 3u);
 }
 
-TEST_F(KettenBilderTest, BoundaryTouchingItselfAtAVertexGivesSeparateLoops)
+TEST_F(KettenBilderTest, TheNormalsSenseDecidesHowABoundaryTouchingItselfComesOut)
 {
-    // Two counter-clockwise triangles sharing the corner v, stored so that the first edge leaving v
-    // belongs to the other triangle: about the normal the chain turns left at v and closes each.
-    for (const BOOL bNormale : {FALSE, TRUE})
+    // Two counter-clockwise triangles sharing the corner v, stored so that the chain reaches v
+    // with both triangles' edges leaving it: about +z the sharpest left turn closes each triangle,
+    // about -z the chain turns into the other one and runs through v twice.
+    const struct
     {
-        bilder.ketten.clear();
+        CPunkt normale;
+        std::vector<size_t> laengen;
+    } faelle[] = {{{0, 0, 1}, {3, 3}}, {{0, 0, -1}, {6}}};
+    for (const auto& fall : faelle)
+    {
+        CPunktKetten b(&fall.normale);
         CObjPunkt* v = P(0, 0);
         CObjPunkt* r1 = P(2, -1);
         CObjPunkt* r2 = P(2, 1);
         CObjPunkt* l1 = P(-2, 1);
         CObjPunkt* l2 = P(-2, -1);
-        for (auto [a, b] : {std::pair{r1, r2}, {r2, v}, {l1, l2}, {l2, v}, {v, l1}, {v, r1}})
-            bilder.FuegeKanteEin(Kante(a, b));
-        if (bNormale)
-            bilder.SetzeNormale(CPunkt(0, 0, 1));
-        while (Naechste())
+        for (auto [von, bis] : {std::pair{r1, r2}, {r2, v}, {l1, l2}, {l2, v}, {v, l1}, {v, r1}})
+            b.AddKante(Kante(von, bis));
+        while (b.Naechste())
             ;
-        // Without a normal the first edge that fits is taken: one chain through v twice.
-        const std::vector<size_t> erwartet = bNormale ? std::vector<size_t>{3, 3} : std::vector<size_t>{6};
         std::vector<size_t> laengen;
-        for (const auto& kette : bilder.ketten)
-            laengen.push_back(kette.size());
-        EXPECT_EQ(laengen, erwartet);
-        bilder.Zuruecksetzen();
+        for (const auto& kette : b.ketten)
+        {
+            laengen.push_back(kette.punkte.size());
+            EXPECT_FALSE(kette.bOffen);
+        }
+        EXPECT_EQ(laengen, fall.laengen) << fall.normale.z;
     }
+}
+
+TEST_F(KettenBilderTest, TheSearchBacksOutOfADeadEndAndTakesTheNextTurn)
+{
+    // At b the sharpest left turn leads to y, where nothing goes on: the chain backs out and
+    // closes the square; the dead end comes out open afterwards.
+    CObjPunkt* a = P(0, 0);
+    CObjPunkt* b = P(4, 0);
+    CObjPunkt* y = P(2, 2);
+    Polygon(bilder, {a, b, P(4, 4), P(0, 4)});
+    bilder.AddKante(Kante(b, y));
+    ASSERT_TRUE(bilder.Naechste());
+    EXPECT_EQ(bilder.ketten[0].punkte.size(), 4u);
+    EXPECT_FALSE(bilder.ketten[0].bOffen);
+    ASSERT_TRUE(bilder.Naechste());
+    EXPECT_EQ(bilder.ketten[1].punkte, std::vector<const CObjPunkt*>{b});
+    EXPECT_TRUE(bilder.ketten[1].bOffen);
+    EXPECT_FALSE(bilder.Naechste());
+}
+
+TEST_F(KettenBilderTest, ASpikeAtTheClosingPointIsTrimmedAndComesOutOpenLater)
+{
+    // The head a→s goes out to the square s-t-u-w and the chain comes back s→a: the pair folded
+    // back on itself is dropped, the square comes out closed, the pair open piece by piece.
+    CObjPunkt* a = P(-2, -2);
+    CObjPunkt* s = P(0, 0);
+    bilder.AddKante(Kante(a, s));
+    Polygon(bilder, {s, P(4, 0), P(4, 4), P(0, 4)});
+    bilder.AddKante(Kante(s, a));
+    ASSERT_TRUE(bilder.Naechste());
+    ASSERT_EQ(bilder.ketten.size(), 1u);
+    EXPECT_FALSE(bilder.ketten[0].bOffen);
+    EXPECT_EQ(bilder.ketten[0].punkte.size(), 4u);
+    EXPECT_EQ(bilder.ketten[0].punkte.front(), s);
+    EXPECT_EQ(bilder.GetAnzahlKanten(), 2);
+    while (bilder.Naechste())
+        ;
+    ASSERT_EQ(bilder.ketten.size(), 3u);
+    EXPECT_TRUE(bilder.ketten[1].bOffen);
+    EXPECT_TRUE(bilder.ketten[2].bOffen);
+}
+
+TEST(KettenBilder, RaysStartAndEndChainsAndALineStaysAlone)
+{
+    // A ray from infinity to p, the segment p-q and a ray from q to infinity make one chain from
+    // infinity to infinity, whatever order they are stored in; a line is a chain of its own.
+    const CPunkt oben(0, 0, 1);
+    struct CZaehler : CKettenBilder
+    {
+        using CKettenBilder::CKettenBilder;
+        ~CZaehler() override { Leeren(); }
+        void KanteGefunden(CKante* pKante, BOOL bOffen) override
+        {
+            kette.push_back({pKante->GetArt(), bOffen});
+        }
+        std::vector<std::pair<int, BOOL>> kette;
+    } bilder(&oben);
+    const CPunkt p(0, 0, 0), q(4, 0, 0);
+    CKante segment(p, q);
+    CKante nach(q, 0.0, 0.0, FALSE);
+    CKante von(p, 0.0, 0.0, TRUE);
+    CKante gerade(CPunkt(0, 9, 0), 0.0, 0.0);
+    for (CKante* pKante : {&nach, &segment, &von})
+        ASSERT_TRUE(bilder.AddKante(pKante));
+    ASSERT_TRUE(bilder.BildeKette());
+    EXPECT_EQ(bilder.kette,
+              (std::vector<std::pair<int, BOOL>>{
+                  {CKante::HalbgeradeBis, FALSE}, {CKante::Strecke, FALSE}, {CKante::HalbgeradeAb, FALSE}}));
+    bilder.kette.clear();
+    ASSERT_TRUE(bilder.AddKante(&gerade));
+    ASSERT_TRUE(bilder.BildeKette());
+    EXPECT_EQ(bilder.kette, (std::vector<std::pair<int, BOOL>>{{CKante::Gerade, TRUE}}));
+    EXPECT_FALSE(bilder.BildeKette());
 }
 
 TEST_F(KettenBilderTest, EdgesRunningBackInOnePlaneCancel)

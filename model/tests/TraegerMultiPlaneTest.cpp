@@ -1,6 +1,6 @@
 #include "model/carriers/TraegerMultiPlane.h"
-#include "model/carriers/PfannenLage.h"
 #include "model/roof/DachflaechenDialogTyp.h"
+#include "model/rooflayers/PfannenLage.h"
 #include "model/tests/ProjektVersion.h"
 
 #include "geometry/SetElemente.h"
@@ -152,7 +152,7 @@ TEST_F(TraegerFixture, FewerOrMoreFacesDeleteTheLastOldOnesOrAddNewOnes)
     Lauf({{0, 1}, {2, 3}});
     EXPECT_EQ(Flaechen(), (std::vector<CTraegerFlaeche*>{erste[0], erste[1]}));
     EXPECT_EQ(koerper->FindFlaeche(erste[2]), 0);
-    EXPECT_TRUE(lage->IsGeaendert()) << "the tiles lay on the lost face";
+    EXPECT_NE(lage->GetFlags() & CPfannenLage::RasterPruefen, 0) << "the tiles lay on the lost face";
     koerper->Abschliessen();
 
     const std::vector<CTraegerFlaeche*> dritte = Lauf({{0, 1}, {2, 3}, {6, 7}});

@@ -84,11 +84,11 @@ TEST(Traufketten, OverlappingCollinearSegmentsShareTheirCommonStretchAsAnEdgeOfI
 struct TraufenSammler : CTraufenBilder
 {
     TraufenSammler() : CTraufenBilder(nullptr) {}
-    void KanteGefunden(CKante& kante, int nFlag) override
+    void KanteGefunden(CKante* pKante, BOOL bOffen) override
     {
-        if (nFlag == 0)
-            kette.push_back(&kante);
-        CTraufenBilder::KanteGefunden(kante, nFlag);
+        if (!bOffen)
+            kette.push_back(pKante);
+        CTraufenBilder::KanteGefunden(pKante, bOffen);
     }
     std::vector<const CKante*> kette;
 };
@@ -119,8 +119,8 @@ TEST(Traufketten, EavesChainsMeetAtSharedPointsOnlyAndTurnToTheRightSeenFromAbov
     {
         TraufenSammler bilder;
         for (const auto& pKante : kanten)
-            ASSERT_EQ(bilder.FuegeKanteEin(pKante.get()), 1);
-        ASSERT_TRUE(bilder.NaechsteKette());
+            ASSERT_TRUE(bilder.AddKante(pKante.get()));
+        ASSERT_TRUE(bilder.BildeKette());
         EXPECT_EQ(bilder.kette,
                   (std::vector<const CKante*>{kanten[0].get(), kanten[3].get(), kanten[4].get()}));
     }
@@ -133,8 +133,9 @@ TEST(Traufketten, EavesChainsMeetAtSharedPointsOnlyAndTurnToTheRightSeenFromAbov
     {
         TraufenSammler bilder;
         for (CObjKante* pKante : dreieck)
-            bilder.FuegeKanteEin(pKante);
-        EXPECT_FALSE(bilder.NaechsteKette()) << "no shared points";
+            bilder.AddKante(pKante);
+        ASSERT_TRUE(bilder.BildeKette());
+        EXPECT_TRUE(bilder.kette.empty()) << "no shared points: the chain stays open";
         // Without a marked face in front, each model edge was turned round.
         EXPECT_EQ(*dreieck[0]->GetAnfangsPunkt(), ecken[1]);
     }
@@ -144,9 +145,9 @@ TEST(Traufketten, EavesChainsMeetAtSharedPointsOnlyAndTurnToTheRightSeenFromAbov
     {
         // The rebuilder gives back one reference of each edge it takes.
         pKante->AddRef();
-        rebuilder.FuegeKanteEin(pKante);
+        rebuilder.AddKante(pKante);
     }
-    ASSERT_TRUE(rebuilder.NaechsteKette()) << "equal points are one corner";
+    ASSERT_TRUE(rebuilder.BildeKette()) << "equal points are one corner";
     EXPECT_EQ(rebuilder.kette.GetSize(), 3);
 }
 
@@ -158,7 +159,8 @@ TEST(Traufketten, AChainThatDoesNotCloseLeavesItsCurvesInThePlaneRebuilder)
     ASSERT_NE(pKante->GetKurveVorwaerts(), nullptr);
     KettenSammler bilder;
     ASSERT_EQ(bilder.AddMitTeilung(pKante), 1);
-    EXPECT_FALSE(bilder.NaechsteKette());
+    EXPECT_TRUE(bilder.BildeKette());
+    EXPECT_FALSE(bilder.BildeKette());
     EXPECT_EQ(bilder.kette.GetSize(), 0);
     EXPECT_EQ(pKante->GetKurveVorwaerts(), nullptr);
     EXPECT_EQ(pKante->GetKurveRueckwaerts(), nullptr);
@@ -279,8 +281,8 @@ TEST(Traufketten, WithoutMarkedFacesOrGableValuesThePassChangesNothing)
     {
         CTraufenBilder bilder(&kette);
         for (size_t i = 0; i < 4; ++i)
-            bilder.FuegeKanteEin(k.Kante(k.Traufe(i), k.Traufe(i + 1)));
-        ASSERT_TRUE(bilder.NaechsteKette());
+            bilder.AddKante(k.Kante(k.Traufe(i), k.Traufe(i + 1)));
+        ASSERT_TRUE(bilder.BildeKette());
     }
     ASSERT_EQ(kette.GetSize(), 4);
     for (int i = 1; i <= kette.GetSize(); ++i)

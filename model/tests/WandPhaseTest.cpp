@@ -294,6 +294,47 @@ TEST_F(WandPhaseTest, AMarkedDormersStudDivisionsFollowItsTimberFrameChoice)
     gaupe.Leeren();
 }
 
+// A computation of the walls rebuilds the walls of the storey's timber-frame dormers: each is
+// entered as a changed ground plan with its sides to recompute; other dormers are left alone.
+TEST_F(WandPhaseTest, AComputationOfTheWallsMarksTheStoreysTimberFrameDormersWithTheirSides)
+{
+    CRefPointer<CGeschoss> pDachgrund(new CGeschoss(DachgrundName(), 5.4, 0.2, 2.5, 2.4));
+    CRefPointer<CGaupe> pRahmen(new CGaupe);
+    CRefPointer<CGaupe> pOhne(new CGaupe);
+    Quadrat rahmen(pRahmen);
+    Quadrat ohne(pOhne);
+    CKonstruktionsDachflaechenDialogTyp* pEbene = DachRechteck(*pDachgrund)->GetDachflaechenTyp(1);
+    pEbene->AddGaupe(pRahmen);
+    pEbene->AddGaupe(pOhne);
+    pRahmen->m_Holzrahmen = Int(1);
+    pOhne->m_Holzrahmen = Int(0);
+    m_Phasen.m_pAktuell = pDachgrund;
+    const auto seitenNeu = [](Quadrat& gaupe)
+    {
+        std::vector<bool> neu;
+        for (int nSeite = 1; nSeite <= 4; ++nSeite)
+            neu.push_back(gaupe[nSeite].IsBerechnen() != FALSE);
+        return neu;
+    };
+    for (int nSeite = 1; nSeite <= 4; ++nSeite)
+    {
+        rahmen[nSeite].SetBerechnen(FALSE);
+        ohne[nSeite].SetBerechnen(FALSE);
+    }
+
+    m_Berechnung.SetBereich(CGesamtBerechnung::kBereichDaecher, FALSE, nullptr);
+    EXPECT_EQ(pRahmen->m_nMarkiert, 0) << "the roofs alone leave the dormers alone";
+
+    m_Berechnung.SetBereich(CGesamtBerechnung::kBereichWaende, FALSE, nullptr);
+    EXPECT_EQ(pRahmen->m_nMarkiert, 1);
+    EXPECT_EQ(pRahmen->m_byModus, 1);
+    EXPECT_EQ(seitenNeu(rahmen), std::vector<bool>(4, true));
+    EXPECT_EQ(pOhne->m_nMarkiert, 0);
+    EXPECT_EQ(seitenNeu(ohne), std::vector<bool>(4, false));
+    rahmen.Leeren();
+    ohne.Leeren();
+}
+
 namespace wand_phase_test
 {
 // A timber-frame layer of the kind on its plane with one infill position.

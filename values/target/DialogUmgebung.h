@@ -49,6 +49,8 @@ public:
     virtual void ReportFault(LPCTSTR /*lpszText*/) {}
     // A box with the caption, an OK button and the error icon.
     virtual void ShowWarning(LPCTSTR /*lpszText*/, LPCTSTR /*lpszCaption*/) {}
+    // A task-modal box with the caption, an OK button and the warning icon.
+    virtual void ShowTaskWarning(LPCTSTR /*lpszText*/, LPCTSTR /*lpszCaption*/) {}
     // The program's message box of that type and help topic; answers the button.
     virtual int ShowMessage(LPCTSTR /*lpszText*/, UINT /*nType*/, UINT /*nHelp*/) { return 1; }
     // The numbered error box of a language text: the text of the id, then the given text; the

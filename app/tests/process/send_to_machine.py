@@ -181,8 +181,12 @@ def main(session):
         fail("the machine file does not begin with the project's name: %r" % header)
     check_pieces(pieces)
     with open(os.path.join(output, "00007.TXT"), "rb") as f:
-        if not f.read().decode("cp1252").startswith("Bauvorhaben: unbenannt1\r\n"):
-            fail("the report does not name the project")
+        report = f.read().decode("cp1252")
+    if not report.startswith("Bauvorhaben: unbenannt1\r\n"):
+        fail("the report does not name the project")
+    # Every cut of the hipped roof's members is one the recognisers know.
+    if "Nicht behandelte endliche Schnitte" in report:
+        fail("the report has cuts no recogniser took: %r" % report)
     if glob.glob(os.path.join(session.home, ".cache", "Tamrol", "KONVERT*")):
         fail("the conversion file was left behind")
     # The P8/P10's entry is there, disabled: choosing it asks nothing.

@@ -164,8 +164,7 @@ void CGesamtBerechnung::MarkiereGaupenWaende()
         pGaupe->AktualisiereWaende();
         pGaupe->m_nMarkiert = 0;
         for (const int nSeite : kGaupenSeiten)
-            if (const CTraegerFlaeche* pWand =
-                    ErsteFlaeche(*m_pTraegerMultiPlane, pGaupe->GetHausseite(nSeite)))
+            if (const CTraegerFlaeche* pWand = pGaupe->GetWandTraegerFlaeche(nSeite))
             {
                 m_Buffer.MarkiereTeilungen(pWand, IDS_KIND_STUD);
                 m_Buffer.MarkierePositionen(pWand, {IDS_KIND_SILL});

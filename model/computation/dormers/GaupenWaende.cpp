@@ -150,6 +150,18 @@ std::vector<SGaupenWand> GaupenWandUmrisse(const CGaupe& gaupe, const CGaupenPro
     return waende;
 }
 
+std::optional<CAffineAbbildung> GaupenWandRahmen(const CGaupe& gaupe)
+{
+    CDachflaechenDialogTyp* pSeite = gaupe.GetDachflaechenPtr();
+    const CRefPointer<CObjKante> pKante = pSeite ? pSeite->GetKante() : nullptr;
+    if (!pKante || !pKante->GetAnfangsPunkt())
+        return std::nullopt;
+    const double a = pSeite->GetAbsolutenWinkel();
+    CPunkt ursprung = *pKante->GetAnfangsPunkt();
+    ursprung.z = 0.0;
+    return CAffineAbbildung(CPunkt(std::cos(a), std::sin(a), 0), CPunkt(-std::sin(a), std::cos(a), 0), &ursprung);
+}
+
 void BerechneGaupenWaende(CGaupe& gaupe)
 {
     if (!gaupe.m_pTraegerKoerper || !gaupe.m_pDachKoerper)
@@ -163,16 +175,11 @@ void BerechneGaupenWaende(CGaupe& gaupe)
         gaupe.KonstruiereBogenWaende(koerper);
         return;
     }
-    CDachflaechenDialogTyp* pSeite = gaupe.GetDachflaechenPtr();
     const std::optional<CGaupenProfil> profil = gaupe.GetHauptProfil();
-    const CRefPointer<CObjKante> pKante = pSeite ? pSeite->GetKante() : nullptr;
-    if (!profil || !pKante || !pKante->GetAnfangsPunkt())
+    const std::optional<CAffineAbbildung> pRahmen = GaupenWandRahmen(gaupe);
+    if (!profil || !pRahmen)
         return;
-    const double a = pSeite->GetAbsolutenWinkel();
-    CPunkt ursprung = *pKante->GetAnfangsPunkt();
-    ursprung.z = 0.0;
-    const CAffineAbbildung rahmen(CPunkt(std::cos(a), std::sin(a), 0), CPunkt(-std::sin(a), std::cos(a), 0),
-                                  &ursprung);
+    const CAffineAbbildung& rahmen = *pRahmen;
     const double dGeschoss = gaupe.GetDachUnterGaupe().dGeschossHoehe;
     for (const SGaupenWand& wand : GaupenWandUmrisse(gaupe, *profil))
     {

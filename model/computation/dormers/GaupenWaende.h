@@ -4,7 +4,10 @@
 // main roof's fall line, z the height above the storey.
 #pragma once
 
+#include "geometry/AffineAbbildung.h"
 #include "geometry/Punkt.h"
+
+#include <optional>
 
 #include <vector>
 
@@ -22,6 +25,10 @@ struct SGaupenWand
 // right the mirror of the left at the dormer's centre plane; the triangular and trapezoid kinds
 // have a front only, the curved kinds none here.
 std::vector<SGaupenWand> GaupenWandUmrisse(const CGaupe& gaupe, const CGaupenProfil& profil);
+
+// The dormer frame in the building: x along the eaves of the roof plane under the dormer from its
+// start corner, y square to them, at height 0; none without that plane or its eaves.
+std::optional<CAffineAbbildung> GaupenWandRahmen(const CGaupe& gaupe);
 
 // The dormer's wall planes in its carrier body, cleared first: the outlines above mapped from the
 // dormer frame (the house side of the roof plane under the dormer, from its start corner, heights

@@ -12,6 +12,8 @@
 #include "model/groundplan/DachFehlerBericht.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
+#include "model/groundplan/Wand.h"
+#include "model/openings/Gaupe.h"
 #include "model/roof/Dach.h"
 #include "sprache/common/ids/ComputationIds.h"
 #include "values/text/LanguageStrings.h"
@@ -51,6 +53,23 @@ void CGesamtBerechnung::SetBereich(int nBereich, BOOL bArt2, CGeschoss* pGeschos
                     pAnderes->AlleWaendeDirtySetzen();
                 }
         }
+    if (m_dwFlags & kWaende)
+    {
+        // A timber-frame dormer's walls are rebuilt with every computation of the walls.
+        CRefObjectArray<CGaupe> gaupen;
+        if (const CGeschoss* pAktuell = CBerechnungsPhasen::Get().GetAktuellesGeschoss())
+            pAktuell->GetGaupen(gaupen);
+        for (int i = gaupen.m_nBase; i <= gaupen.GetUpperBound(); ++i)
+            if (CGaupe* pGaupe = gaupen.GetAt(i); pGaupe && pGaupe->m_Holzrahmen.m_Value != 0)
+            {
+                SetHausGrundGeaendert(pGaupe, 1);
+                CRefObjectArray<CWand> seiten;
+                pGaupe->GetHausseiten(seiten);
+                for (int j = seiten.m_nBase; j <= seiten.GetUpperBound(); ++j)
+                    if (CWand* pSeite = seiten.GetAt(j))
+                        pSeite->SetBerechnen(TRUE);
+            }
+    }
     if (pGeschoss && nBereich == kBereichWaende)
     {
         pGeschoss->SetNeuBerechnen(TRUE);

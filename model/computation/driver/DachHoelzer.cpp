@@ -250,7 +250,10 @@ void CGesamtBerechnung::BerechneZangenPositionen(Feld_Ptr<CTeilung>* pListe)
     {
         if (!IstNochDa(pPosition))
             continue;
+        // Only the frame the cleats hang on: the purlin keeps its mark for its own step.
+        const int nMarke = pPosition->m_nMarkiert;
         pPosition->BerechneRahmen();
+        pPosition->m_nMarkiert = nMarke;
         if (auto* pPfette = dynamic_cast<CKantenPfette*>(pPosition->GetMuster()))
             pPfette->ErzeugeFirstzangen(*pPosition);
         const CRefObjectArray<CZangenTeilung>& abhaengige = pPosition->GetZangenTeilungen();

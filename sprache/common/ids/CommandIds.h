@@ -173,6 +173,10 @@
 #define ID_WZ_GAUPE_DACHFLAECHE 33969
 #define ID_WZ_GAUPE_BEARBEITEN 33718
 #define ID_WZ_GAUPE_LOESCHEN 33717
+// The roof-timber sheet's dormer timber: for all dormers, for the picked ones, deleted
+#define ID_GAUPE_HOLZ_ALLE 33640
+#define ID_GAUPE_HOLZ_GEWAEHLTE 33641
+#define ID_GAUPE_HOLZ_LOESCHEN 33642
 
 // The 3D view sheet's menus: the roof plan's measures and the roof intersection's debugging steps
 #define IDR_3D_DACH_MENU 5877

@@ -174,12 +174,19 @@
 
 // The point of the roof-plane optimisation
 #define IDD_OPT_PUNKT 181
+#define IDC_OPT_LAENGS_TEXT 1453
 #define IDC_OPT_LAENGS 1454
+#define IDC_OPT_LAENGS_EINHEIT 1455
+#define IDC_OPT_QUER_TEXT 1456
 #define IDC_OPT_QUER 1457
+#define IDC_OPT_QUER_EINHEIT 1458
+#define IDC_OPT_HOEHE_TEXT 1459
 #define IDC_OPT_HOEHE 1460
+#define IDC_OPT_HOEHE_EINHEIT 1461
 #define IDC_OPT_RAEHM 1462
 #define IDC_OPT_UEBERSTAND 1463
 #define IDC_OPT_TRAUFE 1464
+#define IDC_OPT_HILFE 57670
 #define IDS_OPT_KOORDINATEN 10038
 
 // The point of a carrier plane's outline in the plane's own coordinates

@@ -13,6 +13,8 @@
 #define IDS_KIND_STUD 1199
 #define IDS_KIND_EDGE_JOIST 1201
 #define IDS_KIND_SILL 1202
+// The sill along a dormer cheek's edge on the main roof
+#define IDS_KIND_VERGE_NOG 1197
 #define IDS_KIND_RAFTER 1203
 #define IDS_KIND_STRUT 1205
 #define IDS_KIND_DOUBLE_TIE 1206

@@ -1,0 +1,3 @@
+#include "model/carriers/PfannenLagenBasis.h"
+
+IMPLEMENT_DYNAMIC(CPfannenLagenBasis, CRefObject)

@@ -537,10 +537,17 @@ void CGenericDialog::ShowPage(int nPage, bool bSubPage)
         pFocus->SetFocus();
 }
 
+bool CGenericDialog::GiltFeld(const CEingabeFeld& feld) const
+{
+    const CEingabeFeld* pGezeigt = GetFeld(feld.GetValueId());
+    return !pGezeigt || pGezeigt == &feld;
+}
+
 void CGenericDialog::LeavePage()
 {
     for (const auto& pFeld : m_Felder)
-        pFeld->WriteToValue();
+        if (GiltFeld(*pFeld))
+            pFeld->WriteToValue();
     if (CDialogTarget* pOwner = m_pOwner)
         pOwner->OnPageApply(m_nPage, 1);
 }
@@ -994,6 +1001,8 @@ void CGenericDialog::OnOK()
     // when the entry was refused as the focus left it for OK.
     for (const auto& pFeld : m_Felder)
     {
+        if (!GiltFeld(*pFeld))
+            continue;
         pFeld->WriteToValue();
         const bool bOutside = pFeld->TestHardLimits() == CEingabeFeld::kHardLimitFailed;
         if (!bOutside && pFeld->GetValueId() != m_nRefusedId)

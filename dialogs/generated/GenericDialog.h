@@ -160,6 +160,9 @@ private:
     // when there is none.
     void TurnPage(int nStep);
     void LeavePage();
+    // Whether the row's text is what its value takes: a value that is also on the page shown takes
+    // that page's row, whose text the user edits, never the stale one of a hidden page.
+    bool GiltFeld(const CEingabeFeld& feld) const;
     // The group of a row on the page shown; null when it is in none.
     const GroupTabEntry* GroupOf(UINT nValueId) const;
     // An entry beyond the hard limits of its row: the row's last valid value comes back, the info

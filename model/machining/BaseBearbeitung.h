@@ -51,6 +51,8 @@ public:
     void Serialize(CArchive& ar) override;
 
     // ---- The virtual operations, in the order every kind relies on ----
+    // The kind number; a kind answers its base's number plus its own.
+    virtual int GetTyp() const { return 0; }
     // The turn in quarter turns, 0 to 3.
     virtual int GetWendung() const { return m_Wendung.m_Value; }
     // The quarter turns one turn step applies; laps answer 2.

@@ -4,15 +4,26 @@
 #include "core/VersionWord.h"
 #include "geometry/areas/Flaeche.h"
 #include "model/machining/BearbeitetesHolz.h"
+#include "model/machining/BearbeitungsUmgebung.h"
 #include "model/machining/Kamm.h"
+#include "model/services/AenderungsVermerk.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/MemberIds.h"
+#include "sprache/common/ids/SheetIds.h"
 #include "values/ValueArchive.h"
+#include "values/target/GenericDialogLink.h"
 #include "values/text/LanguageStrings.h"
 
 #include <cmath>
 #include <utility>
 
 IMPLEMENT_SERIAL(CFreie_Auskaemmung, CBaseBearbeitung, VERSIONABLE_SCHEMA | CFreie_Auskaemmung::kVersion)
+
+namespace
+{
+constexpr int kErsteSeite = 0;
+constexpr int kSchrittSeite = 1;
+} // namespace
 
 CFreie_Auskaemmung::CFreie_Auskaemmung(CBearbeitetesHolz& holz, const CPunkt& bezugspunkt, int nRichtungswahl,
                                        BOOL bInDatenbank)
@@ -24,6 +35,7 @@ CFreie_Auskaemmung::CFreie_Auskaemmung(CBearbeitetesHolz& holz, const CPunkt& be
     SetzeGesetzt(m_AktuellerSchritt, 1);
     HaengeSchrittAn();
     AddHolz(holz);
+    DoDialog(FALSE, 0, nullptr);
 }
 
 // ---- values
@@ -47,6 +59,122 @@ BOOL CFreie_Auskaemmung::GetText(CString& text, const CBearbeitetesHolz*) const
 {
     text = LoadLanguageString(IDS_FREIE_AUSKAEMMUNG);
     return TRUE;
+}
+
+// ---- the dialog
+
+void CFreie_Auskaemmung::DoDialog(BOOL bModal, UINT nCBID, void* uData)
+{
+    if (!GetErstesHolz())
+        return;
+    CreateMapper(kSchrittSeite, IDS_FREIE_AUSKAEMMUNG);
+    AddPage(kErsteSeite, IDS_FREIE_AUSKAEMMUNG, IDD_STANDARD_PAGE);
+    for (const UINT nWert : {IDS_FREIE_AUSKAEMMUNG_RICHTUNG, IDS_FREIE_AUSKAEMMUNG_ABSTAND,
+                             IDS_FREIE_AUSKAEMMUNG_BREITE, IDS_FREIE_AUSKAEMMUNG_TIEFE})
+    {
+        AddEingabe(nWert, kErsteSeite);
+        SetItemLabel(nWert, kErsteSeite, nWert);
+    }
+    SetItemSchalter(IDS_FREIE_AUSKAEMMUNG_RICHTUNG, kErsteSeite);
+    UpdatePage(kErsteSeite);
+    AddPage(kSchrittSeite, IDS_FREIE_AUSKAEMMUNG, IDD_STANDARD_PAGE);
+    for (const UINT nWert :
+         {IDS_FREIE_AUSKAEMMUNG_ABSTAND, IDS_FREIE_AUSKAEMMUNG_BREITE, IDS_FREIE_AUSKAEMMUNG_TIEFE})
+    {
+        AddEingabe(nWert, kSchrittSeite);
+        SetItemLabel(nWert, kSchrittSeite, nWert);
+    }
+    UpdatePage(kSchrittSeite);
+    ShowDialog(bModal, nCBID, uData);
+}
+
+CString CFreie_Auskaemmung::GetDialogTitel() const
+{
+    CString titel = LoadLanguageString(IDS_FREIE_AUSKAEMMUNG);
+    titel.AppendFormat(" Nr. = %d", m_AktuellerSchritt.m_Value);
+    return titel;
+}
+
+void CFreie_Auskaemmung::ZeigeAenderung()
+{
+    if (CBearbeitetesHolz* pHolz = GetErstesHolz())
+        pHolz->Aktualisieren(1);
+    VermerkeAenderung(SAenderungsVermerk::kHoelzer);
+}
+
+void CFreie_Auskaemmung::ZeigeSchritt()
+{
+    if (CGenericDialogLink* pDialog = GetDialog())
+    {
+        pDialog->SetCurrentPage(m_AktuellerSchritt.m_Value > 1 ? kSchrittSeite : kErsteSeite);
+        pDialog->ReRead();
+        pDialog->SetCaption(GetDialogTitel());
+    }
+}
+
+bool CFreie_Auskaemmung::OnUpdateDataItemEx(UINT, int, int, int& nResult)
+{
+    // Dropped: a dialog handler called on every edited value; the dialog stays open.
+    SwallowExceptions(
+        [&]
+        {
+            UebernimmSchritt();
+            ZeigeAenderung();
+        },
+        "Fehler in CFreie_Auskaemmung::OnUpdateDataItemEx");
+    nResult = 0;
+    return true;
+}
+
+void CFreie_Auskaemmung::OnNextPage()
+{
+    // Dropped: a dialog handler; the page stays as the dialog turned it.
+    SwallowExceptions(
+        [&]
+        {
+            NaechsterSchritt();
+            ZeigeSchritt();
+            ZeigeAenderung();
+        },
+        "Fehler in CFreie_Auskaemmung::OnNextPage");
+}
+
+void CFreie_Auskaemmung::OnPrevPage()
+{
+    // Dropped: a dialog handler; the page stays as the dialog turned it.
+    SwallowExceptions(
+        [&]
+        {
+            // Turned back from the first page round to the last: there is no step before the first.
+            if (const CGenericDialogLink* pDialog = GetDialog();
+                pDialog && pDialog->GetCurrentPage() == kSchrittSeite)
+                return;
+            VorigerSchritt();
+            ZeigeSchritt();
+            ZeigeAenderung();
+        },
+        "Fehler in CFreie_Auskaemmung::OnPrevPage");
+}
+
+int CFreie_Auskaemmung::EndData(UINT, void*)
+{
+    UebernimmSchritt();
+    for (CBearbeitetesHolz* pHolz : GetHoelzer())
+        pHolz->Aktualisieren(1);
+    VermerkeAenderung(SAenderungsVermerk::kHoelzer);
+    CBearbeitungsUmgebung& umgebung = CBearbeitungsUmgebung::Get();
+    umgebung.HolzeditHolzVergessen();
+    // The next notching starts with a new member pick.
+    umgebung.SchliesseBearbeitungAb({0}, ID_HE_AUSKAEMMUNG_FREI);
+    return 0;
+}
+
+BOOL CFreie_Auskaemmung::DOnRollBack(UINT, void*)
+{
+    CBearbeitungsUmgebung& umgebung = CBearbeitungsUmgebung::Get();
+    umgebung.HolzeditHolzVergessen();
+    umgebung.SchliesseBearbeitungAb({0}, 0);
+    return FALSE;
 }
 
 // ---- the steps
@@ -83,6 +211,7 @@ void CFreie_Auskaemmung::UebernimmSchritt()
 
 void CFreie_Auskaemmung::NaechsterSchritt()
 {
+    UebernimmSchritt();
     SetzeGesetzt(m_AktuellerSchritt, m_AktuellerSchritt.m_Value + 1);
     if (GetSchrittAnzahl() < m_AktuellerSchritt.m_Value)
         HaengeSchrittAn();
@@ -92,6 +221,7 @@ void CFreie_Auskaemmung::NaechsterSchritt()
 
 void CFreie_Auskaemmung::VorigerSchritt()
 {
+    UebernimmSchritt();
     if (m_AktuellerSchritt.m_Value <= 1)
         return;
     SetzeGesetzt(m_AktuellerSchritt, m_AktuellerSchritt.m_Value - 1);

@@ -44,6 +44,7 @@ public:
                        BOOL bInDatenbank);
 
     // ---- Overrides ----
+    int GetTyp() const override { return CBaseBearbeitung::GetTyp() + 4; }
     void CreateValueMap() override;
     void RegisterWerte() override;
     // "Comb, user defined".
@@ -67,10 +68,11 @@ public:
     Double m_Tiefe;
     // The shown values become the shown step's.
     void UebernimmSchritt();
-    // On to the next step: a step beyond the last is appended with the shown values, an existing
-    // one is loaded into them.
+    // On to the next step, the shown values kept as the shown step's first: a step beyond the last
+    // is appended with them, an existing one is loaded into them.
     void NaechsterSchritt();
-    // Back to the step before, whose values are loaded; nothing before the first step.
+    // Back to the step before, the shown values kept first; its values are loaded. Nothing before
+    // the first step.
     void VorigerSchritt();
 
     const Int& GetRichtungswahl() const { return m_Richtungswahl; }
@@ -81,11 +83,29 @@ public:
     // The chain of cutting planes of the valid steps, in order; empty without a reference point.
     std::vector<CEbene> Schnittebenen(const CBearbeitetesHolz& holz) const;
 
+    // ---- The dialog: step 1 with the direction choice on page 0, every later step on page 1 ----
+    // Nothing without a member.
+    void DoDialog(BOOL bModal, UINT nCBID, void* uData) override;
+    // Any edit: the shown values become the shown step's and the member is cut anew.
+    bool OnUpdateDataItemEx(UINT nValueId, int nContext1, int nContext2, int& nResult) override;
+    // OK keeps the notching, cuts its members and starts the command again for the next one.
+    int EndData(UINT nCBID, void* uData) override;
+    // Cancel keeps the notching with the values it has.
+    BOOL DOnRollBack(UINT nCBID, void* uData) override;
+    void OnNextPage() override;
+    void OnPrevPage() override;
+    // The dialog's caption: "Comb, user defined Nr. = " and the shown step.
+    CString GetDialogTitel() const;
+
     // The machining's part, then version 1: distances, widths and depths (owning arrays), the
     // direction choice and the reference point.
     void Serialize(CArchive& ar) override;
 
 private:
+    // The first member cut anew with the shown values, and the views told.
+    void ZeigeAenderung();
+    // The dialog shows the step's values on its page, and the title names it.
+    void ZeigeSchritt();
     // The shown values from step i.
     void LadeSchritt(int i);
     // Appends the shown values as a new step.

@@ -194,6 +194,7 @@ TEST_F(FreieAuskaemmung, PagingAppendsAStepWithTheShownValuesAndLoadsTheOneBefor
     EXPECT_EQ(p->GetAktuellerSchritt(), 2);
     EXPECT_DOUBLE_EQ(p->GetBreite(2).m_Value, 0.2) << "a new step starts with the values before it";
     EXPECT_EQ(p->GetBreite(2).m_Status, CBasisWert::kEntered);
+    EXPECT_EQ(p->GetDialogTitel().Right(8), CString(" Nr. = 2"));
     Eingeben(*p, {0.3, 0.25, 0.05});
     p->VorigerSchritt();
     EXPECT_EQ(p->GetAktuellerSchritt(), 1);
@@ -214,6 +215,7 @@ TEST_F(FreieAuskaemmung, TextAndStoredForm)
     CString text;
     p->GetText(text, m_pHolz);
     EXPECT_STREQ(text, "Comb, user defined");
+    EXPECT_EQ(p->GetTyp(), 4);
     p->EntferneHolz(*m_pHolz);
 
     const CRefPointer<CFreie_Auskaemmung> pGelesen = golden_satz::WieGolden(*p, "FreieAuskaemmung-v1.hex");

@@ -774,7 +774,8 @@ TEST_F(HolzeditSheet, TheCutOffKantAndLongitudinalCommandsRunTheirOwnPicks)
           Fall{33962, 34043, "Please select timber to be trimmed"},
           Fall{33965, 34044, "Please select timber to be trimmed"},
           Fall{34326, 34327, "Please select timber to be trimmed"},
-          Fall{34029, 34084, "Please select first timber"}, Fall{34359, 34357, "Please select timber"}})
+          Fall{34029, 34084, "Please select first timber"}, Fall{34359, 34357, "Please select timber"},
+          Fall{481, 482, "Please select timber"}})
     {
         Holzedit().KillAlleWerkzeuge();
         ASSERT_TRUE(Holzedit().Befehl(fall.nBefehl)) << fall.nBefehl;

@@ -427,6 +427,8 @@
 #define IDS_HE_HOBELN_WAHL 36215
 #define IDS_HE_AUSKAEMMUNG_GERADE_WAHL 36216
 #define IDS_HE_AUSKAEMMUNG_FREI_WAHL 482
+// The free notching's second step: the corner its steps are measured from
+#define IDS_HE_AUSKAEMMUNG_FREI_PUNKT_WAHL 483
 #define IDS_HE_NUT_WAHL 36258
 // The groove's face and reference point
 #define IDS_HE_NUT_FLAECHE 36266

@@ -1,6 +1,5 @@
 #include "model/rooflayers/PfannenFlaeche.h"
 
-#include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
 #include "geometry/Ebene.h"
 #include "geometry/Parameter.h"
@@ -82,69 +81,60 @@ BOOL UebertrageKantenDaten(const CKurve& neu, const CKurve& alt, double dDelta, 
         return CPunkt(dx * std::cos(dDelta) - dy * std::sin(dDelta) + pn.x,
                       dx * std::sin(dDelta) + dy * std::cos(dDelta) + pn.y, 0.0);
     };
-    try
+    for (int i = alt.GetAnzahlKanten(); i >= 1; --i)
     {
-        for (int i = alt.GetAnzahlKanten(); i >= 1; --i)
+        auto* e = KindCast<CPfannenKante>(alt.GetKante(i));
+        if (e == nullptr || !e->IsStrecke())
+            continue;
+        const CPunkt a = bewegt(*e->GetAnfangsPunkt(&alt));
+        const CPunkt b = bewegt(*e->GetEndPunkt(&alt));
+        const CKante E(a, b);
+        CPunkt D = b - a;
+        const double dLaenge = D.Betrag();
+        if (dLaenge < eps)
+            continue;
+        D = (1.0 / dLaenge) * D;
+        std::vector<std::pair<double, double>> intervalle;
+        for (int j = neu.GetAnzahlKanten(); j >= 1; --j)
         {
-            auto* e = KindCast<CPfannenKante>(alt.GetKante(i));
-            if (e == nullptr || !e->IsStrecke())
+            CObjKante* n = neu.GetKante(j);
+            if (n == nullptr || !n->IsStrecke())
                 continue;
-            const CPunkt a = bewegt(*e->GetAnfangsPunkt(&alt));
-            const CPunkt b = bewegt(*e->GetEndPunkt(&alt));
-            const CKante E(a, b);
-            CPunkt D = b - a;
-            const double dLaenge = D.Betrag();
-            if (dLaenge < eps)
+            const CPunkt na = *n->GetAnfangsPunkt(&neu);
+            const CPunkt nb = *n->GetEndPunkt(&neu);
+            if (E.Abstand(na) >= eps || E.Abstand(nb) >= eps || (nb - na).Skalarprodukt(D) <= 0.0)
                 continue;
-            D = (1.0 / dLaenge) * D;
-            std::vector<std::pair<double, double>> intervalle;
-            for (int j = neu.GetAnzahlKanten(); j >= 1; --j)
+            const double t1 = std::max(0.0, (na - a).Skalarprodukt(D));
+            const double t2 = std::min(dLaenge, (nb - a).Skalarprodukt(D));
+            if (t2 - t1 <= eps)
+                continue;
+            if (!bGeaendert)
+                intervalle.emplace_back(t1, t2);
+            if (auto* pNeu = KindCast<CPfannenKante>(n))
             {
-                CObjKante* n = neu.GetKante(j);
-                if (n == nullptr || !n->IsStrecke())
-                    continue;
-                const CPunkt na = *n->GetAnfangsPunkt(&neu);
-                const CPunkt nb = *n->GetEndPunkt(&neu);
-                if (E.Abstand(na) >= eps || E.Abstand(nb) >= eps || (nb - na).Skalarprodukt(D) <= 0.0)
-                    continue;
-                const double t1 = std::max(0.0, (na - a).Skalarprodukt(D));
-                const double t2 = std::min(dLaenge, (nb - a).Skalarprodukt(D));
-                if (t2 - t1 <= eps)
-                    continue;
-                if (!bGeaendert)
-                    intervalle.emplace_back(t1, t2);
-                if (auto* pNeu = KindCast<CPfannenKante>(n))
-                {
-                    // A new edge over several old ones keeps what an earlier one gave it.
-                    const bool bWeitere = !beruehrt.insert(pNeu).second;
-                    const DWORD dwNeu = pNeu->GetFlags();
-                    pNeu->SetSchalter((e->GetFlags() | dwNeu) & CPfannenKante::AusrichtungsKante,
-                                      e->IstAusrichtbar() || (bWeitere && pNeu->IstAusrichtbar()),
-                                      (e->GetFlags() & CPfannenKante::Randpfannen) ||
-                                          (bWeitere && (dwNeu & CPfannenKante::Randpfannen)));
-                    e->SetAusrichtungsKante(FALSE);
-                }
+                // A new edge over several old ones keeps what an earlier one gave it.
+                const bool bWeitere = !beruehrt.insert(pNeu).second;
+                const DWORD dwNeu = pNeu->GetFlags();
+                pNeu->SetSchalter((e->GetFlags() | dwNeu) & CPfannenKante::AusrichtungsKante,
+                                  e->IstAusrichtbar() || (bWeitere && pNeu->IstAusrichtbar()),
+                                  (e->GetFlags() & CPfannenKante::Randpfannen) ||
+                                      (bWeitere && (dwNeu & CPfannenKante::Randpfannen)));
+                e->SetAusrichtungsKante(FALSE);
             }
-            if (bGeaendert)
-                continue;
-            std::sort(intervalle.begin(), intervalle.end());
-            double dBis = 0.0;
-            bool bBedeckt = !intervalle.empty();
-            for (const auto& [t1, t2] : intervalle)
-            {
-                if (std::abs(t1 - dBis) > eps)
-                    bBedeckt = false;
-                dBis = t2;
-            }
-            if (!bBedeckt || std::abs(dBis - dLaenge) > eps)
-                bGeaendert = TRUE;
         }
-    }
-    catch (...)
-    {
-        // A walk that broke off cannot vouch that the old switches are all covered.
-        DropCaughtException("Fehler in CPfannenFlaeche::UebertrageKantenDaten");
-        bGeaendert = TRUE;
+        if (bGeaendert)
+            continue;
+        std::sort(intervalle.begin(), intervalle.end());
+        double dBis = 0.0;
+        bool bBedeckt = !intervalle.empty();
+        for (const auto& [t1, t2] : intervalle)
+        {
+            if (std::abs(t1 - dBis) > eps)
+                bBedeckt = false;
+            dBis = t2;
+        }
+        if (!bBedeckt || std::abs(dBis - dLaenge) > eps)
+            bGeaendert = TRUE;
     }
     return bGeaendert;
 }
@@ -238,19 +228,11 @@ BOOL CPfannenFlaeche::BerechneBezugspunkt()
             return FALSE;
         loecher.emplace_back(Gedreht(c.x, c.y, m_dWinkel), GetKurve(i));
     }
-    try
-    {
-        std::stable_sort(loecher.begin(), loecher.end(),
-                         [](const auto& a, const auto& b) { return Vor(a.first, b.first); });
-        EntferneKurven(2, nKurven);
-        for (const auto& [schwerpunkt, pKurve] : loecher)
-            AddKurve(pKurve);
-    }
-    catch (...)
-    {
-        DropCaughtException("Fehler in CPfannenFlaeche::BerechneBezugspunkt");
-        return FALSE;
-    }
+    std::stable_sort(loecher.begin(), loecher.end(),
+                     [](const auto& a, const auto& b) { return Vor(a.first, b.first); });
+    EntferneKurven(2, nKurven);
+    for (const auto& [schwerpunkt, pKurve] : loecher)
+        AddKurve(pKurve);
     return TRUE;
 }
 
@@ -362,37 +344,29 @@ BOOL CPfannenFlaeche::UebernehmeKantenDaten(const CPfannenFlaeche& alt)
 BOOL CPfannenFlaeche::VerschiebeRandKanten(BOOL bAlle, const double& dTraufe, const double& dFirst,
                                            const CPfannenKante* pTraufKante, const CPfannenKante* pFirstKante)
 {
-    try
+    const CKurve* pAussen = GetKurve(1);
+    if (pAussen == nullptr)
+        return TRUE;
+    std::vector<std::pair<CRefPointer<CObjKante>, double>> gewaehlt;
+    for (int i = pAussen->GetAnzahlKanten(); i >= 1; --i)
     {
-        const CKurve* pAussen = GetKurve(1);
-        if (pAussen == nullptr)
-            return TRUE;
-        std::vector<std::pair<CRefPointer<CObjKante>, double>> gewaehlt;
-        for (int i = pAussen->GetAnzahlKanten(); i >= 1; --i)
-        {
-            auto* pKante = KindCast<CPfannenKante>(pAussen->GetKante(i));
-            if (pKante == nullptr)
-                continue;
-            const bool bFirst = pKante->GetTyp() == CPfannenKante::kFirstseite;
-            if (!bFirst && pKante->GetTyp() != CPfannenKante::kTraufseite)
-                continue;
-            const CPfannenKante* pSeite = bFirst ? pFirstKante : pTraufKante;
-            const DWORD dwFlags = pKante->GetFlags();
-            const bool bWahl = bAlle ? (dwFlags & CPfannenKante::NichtAusrichten) == 0
-                                     : (dwFlags & CPfannenKante::AusrichtungsKante) != 0 ||
-                                           (pSeite && pSeite->IsValid() && pKante->IsKollinear(*pSeite));
-            if (bWahl)
-                gewaehlt.emplace_back(pKante, bFirst ? dFirst : dTraufe);
-        }
-        for (const auto& [pKante, dAbstand] : gewaehlt)
-            if (std::abs(dAbstand) > GeoEps())
-                VerschiebeKante(pKante, dAbstand);
+        auto* pKante = KindCast<CPfannenKante>(pAussen->GetKante(i));
+        if (pKante == nullptr)
+            continue;
+        const bool bFirst = pKante->GetTyp() == CPfannenKante::kFirstseite;
+        if (!bFirst && pKante->GetTyp() != CPfannenKante::kTraufseite)
+            continue;
+        const CPfannenKante* pSeite = bFirst ? pFirstKante : pTraufKante;
+        const DWORD dwFlags = pKante->GetFlags();
+        const bool bWahl = bAlle ? (dwFlags & CPfannenKante::NichtAusrichten) == 0
+                                 : (dwFlags & CPfannenKante::AusrichtungsKante) != 0 ||
+                                       (pSeite && pSeite->IsValid() && pKante->IsKollinear(*pSeite));
+        if (bWahl)
+            gewaehlt.emplace_back(pKante, bFirst ? dFirst : dTraufe);
     }
-    catch (...)
-    {
-        DropCaughtException("Fehler in CPfannenFlaeche::VerschiebeRandKanten");
-        return FALSE;
-    }
+    for (const auto& [pKante, dAbstand] : gewaehlt)
+        if (std::abs(dAbstand) > GeoEps())
+            VerschiebeKante(pKante, dAbstand);
     return TRUE;
 }
 

@@ -5,6 +5,7 @@
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "geometry/Ebene.h"
 #include "geometry/Parameter.h"
+#include "graphics/objects/GOPunkt.h"
 #include "model/members/GOWahlMultiPlane.h"
 #include "model/members/Holz.h"
 #include "model/positions/HolzMuster.h"
@@ -13,7 +14,9 @@
 #include "sheets/ogl/HolzeditDienste.h"
 #include "sheets/tools/WZAuswahl.h"
 #include "sheets/tools/WZBase.h"
+#include "sheets/tools/WZGOAuswahlBase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -72,6 +75,29 @@ void BieteHolzTeileAn(CWZGraphObjAuswahl<CGOWahlMultiPlane>& wahl, std::initiali
                                   wahl.AddObjekt(pTeil, pTeil, FALSE, FALSE);
                               }
                           });
+}
+
+void BieteKoerperEckenAn(CWZGOAuswahlBase& wahl, CHolz* pHolz)
+{
+    wahl.RemoveAllGraphObj();
+    const CHolzMultiPlane* pKoerper = pHolz ? pHolz->GetKoerper() : nullptr;
+    if (!pKoerper)
+        return;
+    CRefObjectArray<CObjPunkt> punkte{1};
+    pKoerper->GetPunkte(punkte);
+    std::vector<const CObjPunkt*> angeboten;
+    for (int i = 1; i <= punkte.GetUpperBound(); ++i)
+    {
+        const CObjPunkt* pPunkt = punkte.GetAt(i);
+        if (!pPunkt || !pPunkt->IsKantenEnde() ||
+            std::find(angeboten.begin(), angeboten.end(), pPunkt) != angeboten.end())
+            continue;
+        angeboten.push_back(pPunkt);
+        const CRefPointer<CGOPunkt> pEcke(
+            new CGOPunkt(*pHolz, new CObjPunkt(static_cast<const CPunkt&>(*pPunkt)), CGOPunkt::kArtGesammelt));
+        pEcke->SetOwner(pHolz);
+        wahl.AddGraphObj(pEcke, FALSE);
+    }
 }
 
 bool BietetZeichnungsObjekteAn(const CArbeitsBereich* pBereich)

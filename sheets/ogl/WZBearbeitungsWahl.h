@@ -18,6 +18,7 @@ class CGOWahlMultiPlane;
 class CHolz;
 class CKante;
 class CWZBase;
+class CWZGOAuswahlBase;
 template <class T> class CWZGraphObjAuswahl;
 template <class T> class CWZKantenAuswahl;
 
@@ -36,6 +37,10 @@ void FuerHoelzerMitKoerper(const CArbeitsBereich* pBereich, const std::function<
 // A pick of member parts offers anew the given parts (heads, the whole member) of every member with
 // a body of its area; those picked so far stay picked and first.
 void BieteHolzTeileAn(CWZGraphObjAuswahl<CGOWahlMultiPlane>& wahl, std::initializer_list<int> teile);
+
+// A point pick's candidates anew: each corner of the member's body once (the ends of its edges);
+// none without a member or body.
+void BieteKoerperEckenAn(CWZGOAuswahlBase& wahl, CHolz* pHolz);
 
 // Whether the area offers the edges and circles of its drawing to a pick: it is active and pickable.
 bool BietetZeichnungsObjekteAn(const CArbeitsBereich* pBereich);

@@ -12,7 +12,6 @@
 #include "sheets/ogl/WZDimensionAendern.h"
 #include "sprache/common/ids/SheetIds.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace
@@ -141,26 +140,7 @@ CWZBohrungPunktWahl::CWZBohrungPunktWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CA
 
 void CWZBohrungPunktWahl::BildeKandidaten()
 {
-    RemoveAllGraphObj();
-    CHolz* pHolz = m_pHoelzer && m_pHoelzer->GetSize() > 0 ? HolzDer(*m_pHoelzer, 0) : nullptr;
-    const CHolzMultiPlane* pKoerper = pHolz ? pHolz->GetKoerper() : nullptr;
-    if (!pKoerper)
-        return;
-    CRefObjectArray<CObjPunkt> punkte{1};
-    pKoerper->GetPunkte(punkte);
-    std::vector<const CObjPunkt*> angeboten;
-    for (int i = 1; i <= punkte.GetUpperBound(); ++i)
-    {
-        const CObjPunkt* pPunkt = punkte.GetAt(i);
-        if (!pPunkt || !pPunkt->IsKantenEnde() ||
-            std::find(angeboten.begin(), angeboten.end(), pPunkt) != angeboten.end())
-            continue;
-        angeboten.push_back(pPunkt);
-        const CRefPointer<CGOPunkt> pEcke(new CGOPunkt(
-            *pHolz, new CObjPunkt(static_cast<const CPunkt&>(*pPunkt)), CGOPunkt::kArtGesammelt));
-        pEcke->SetOwner(pHolz);
-        AddGraphObj(pEcke, FALSE);
-    }
+    BieteKoerperEckenAn(*this, m_pHoelzer && m_pHoelzer->GetSize() > 0 ? HolzDer(*m_pHoelzer, 0) : nullptr);
 }
 
 void CWZBohrungPunktWahl::BeendeSchritt()

@@ -4,7 +4,6 @@
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "drawings/kinds/Zeichnung3D.h"
-#include "graphics/objects/GOPunkt.h"
 #include "model/machining/FreieAuskaemmung.h"
 #include "model/members/Holz.h"
 #include "sheets/ArbeitsBlatt.h"
@@ -14,8 +13,6 @@
 #include "sheets/ogl/WZDimensionAendern.h"
 #include "sprache/common/ids/SheetIds.h"
 
-#include <algorithm>
-#include <vector>
 
 namespace
 {
@@ -111,26 +108,7 @@ CWZFreie_AuskaemmungPunktWahl::CWZFreie_AuskaemmungPunktWahl(UINT nToolId, CArbe
 
 void CWZFreie_AuskaemmungPunktWahl::BildeKandidaten()
 {
-    RemoveAllGraphObj();
-    CHolz* pHolz = m_Hoelzer.GetSize() > 0 ? m_Hoelzer.GetAt(1) : nullptr;
-    const CHolzMultiPlane* pKoerper = pHolz ? pHolz->GetKoerper() : nullptr;
-    if (!pKoerper)
-        return;
-    CRefObjectArray<CObjPunkt> punkte{1};
-    pKoerper->GetPunkte(punkte);
-    std::vector<const CObjPunkt*> angeboten;
-    for (int i = 1; i <= punkte.GetUpperBound(); ++i)
-    {
-        const CObjPunkt* pPunkt = punkte.GetAt(i);
-        if (!pPunkt || !pPunkt->IsKantenEnde() ||
-            std::find(angeboten.begin(), angeboten.end(), pPunkt) != angeboten.end())
-            continue;
-        angeboten.push_back(pPunkt);
-        const CRefPointer<CGOPunkt> pEcke(new CGOPunkt(
-            *pHolz, new CObjPunkt(static_cast<const CPunkt&>(*pPunkt)), CGOPunkt::kArtGesammelt));
-        pEcke->SetOwner(pHolz);
-        AddGraphObj(pEcke, FALSE);
-    }
+    BieteKoerperEckenAn(*this, m_Hoelzer.GetSize() > 0 ? m_Hoelzer.GetAt(1) : nullptr);
 }
 
 int CWZFreie_AuskaemmungPunktWahl::TCB_OnCancel(const CWZBase& tool)

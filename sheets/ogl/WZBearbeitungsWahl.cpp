@@ -93,8 +93,8 @@ void BieteKoerperEckenAn(CWZGOAuswahlBase& wahl, CHolz* pHolz)
             std::find(angeboten.begin(), angeboten.end(), pPunkt) != angeboten.end())
             continue;
         angeboten.push_back(pPunkt);
-        const CRefPointer<CGOPunkt> pEcke(
-            new CGOPunkt(*pHolz, new CObjPunkt(static_cast<const CPunkt&>(*pPunkt)), CGOPunkt::kArtGesammelt));
+        const CRefPointer<CGOPunkt> pEcke(new CGOPunkt(
+            *pHolz, new CObjPunkt(static_cast<const CPunkt&>(*pPunkt)), CGOPunkt::kArtGesammelt));
         pEcke->SetOwner(pHolz);
         wahl.AddGraphObj(pEcke, FALSE);
     }

@@ -13,7 +13,6 @@
 #include "sheets/ogl/WZDimensionAendern.h"
 #include "sprache/common/ids/SheetIds.h"
 
-
 namespace
 {
 constexpr UINT kAuskaemmungsEcke = IDS_HE_AUSKAEMMUNG_FREI_PUNKT_WAHL;

@@ -56,12 +56,13 @@ void BM_SchnittGruppen(benchmark::State& state)
             uebergabe.SammleSchnitte(schnitte, FALSE);
             const CHolzMultiPlane* pKoerper = pHolz->GetKoerper();
             int nAntworten = 0;
+            int nSeitenFlaeche = 0;
             for (int i = 0; i < schnitte.GetSize(); ++i)
             {
                 const CESchnittArr& gruppe = *schnitte.GetAt(i);
-                nAntworten += gruppe.Innenkanten().GetSize() + gruppe.IstQuerKante(uebergabe, pKoerper) +
+                nAntworten += gruppe.GemeinsameKanten().GetSize() + gruppe.IstQuerKante(uebergabe, pKoerper) +
                               gruppe.IstLaengsKanteBeidseits(uebergabe, pKoerper) +
-                              gruppe.LiegtAnSeite(&uebergabe);
+                              gruppe.PruefeAufteilung(nSeitenFlaeche, uebergabe);
             }
             benchmark::DoNotOptimize(nAntworten);
             nGruppen += schnitte.GetSize();

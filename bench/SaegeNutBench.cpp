@@ -37,7 +37,7 @@ bool ErsteSchnittKante(CMaschinenUebergabe& uebergabe, CHolz& holz, CHolzFlaeche
     if (uebergabe.SammleSchnitte(schnitte, FALSE) == 0)
         return false;
     const CESchnittArr& gruppe = *schnitte.GetAt(0);
-    const CObjKanteArray kanten = gruppe.Innenkanten();
+    const CObjKanteArray kanten = gruppe.GemeinsameKanten();
     if (kanten.GetSize() == 0)
         return false;
     pKante = kanten.GetAt(0);

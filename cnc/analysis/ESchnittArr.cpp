@@ -18,7 +18,7 @@ CHolzFlaeche* AlsHolzFlaeche(CFlaeche* pFlaeche)
 }
 
 // The edge's two faces, forward first; either may be null.
-std::pair<CHolzFlaeche*, CHolzFlaeche*> FlaechenAn(const CObjKante& kante)
+std::pair<CHolzFlaeche*, CHolzFlaeche*> FlaechenDerKante(const CObjKante& kante)
 {
     return {AlsHolzFlaeche(kante.GetFlaecheVorwaerts(TRUE)),
             AlsHolzFlaeche(kante.GetFlaecheRueckwaerts(TRUE))};
@@ -41,43 +41,51 @@ void NimmFlaeche(CESchnittArr& gruppe, CHolzFlaeche* pFlaeche)
 }
 } // namespace
 
-CObjKanteArray CESchnittArr::Innenkanten() const
+CObjKanteArray CESchnittArr::GruppenKanten() const
 {
     CObjKanteArray kanten(0);
     for (int i = 0; i < GetAnzahl(); ++i)
     {
         const CHolzFlaeche* pFlaeche = GetFlaeche(i);
         for (int n = 1; n <= pFlaeche->GetAnzahlKanten(); ++n)
-        {
-            CObjKante* pKante = pFlaeche->GetKante(n, TRUE);
-            if (!pKante || kanten.Find(pKante) >= 0)
-                continue;
-            const CHolzFlaeche* pAndere = AlsHolzFlaeche(pKante->GetNachbarFlaeche(pFlaeche, TRUE));
-            if (pAndere && Enthaelt(pAndere) && IstKonkav(*pKante))
-                kanten.Add(pKante);
-        }
+            if (CObjKante* pKante = pFlaeche->GetKante(n, TRUE))
+            {
+                const auto [pVor, pRueck] = FlaechenDerKante(*pKante);
+                if (pVor && pRueck && Enthaelt(pVor) && Enthaelt(pRueck))
+                    kanten.Add(pKante);
+            }
     }
+    return kanten;
+}
+
+CObjKanteArray CESchnittArr::GemeinsameKanten() const
+{
+    CObjKanteArray kanten(0);
+    const CObjKanteArray gruppe = GruppenKanten();
+    for (int i = 0; i < gruppe.GetSize(); ++i)
+        if (CObjKante* pKante = gruppe.GetAt(i); kanten.Find(pKante) < 0 && ::IstKonkav(*pKante))
+            kanten.Add(pKante);
     return kanten;
 }
 
 CObjKanteArray CESchnittArr::RechtwinkligeKanten() const
 {
     CObjKanteArray rechtwinklig(0);
-    const CObjKanteArray innen = Innenkanten();
+    const CObjKanteArray innen = GemeinsameKanten();
     for (int i = 0; i < innen.GetSize(); ++i)
     {
         CObjKante* pKante = innen.GetAt(i);
-        const auto [pVor, pRueck] = FlaechenAn(*pKante);
+        const auto [pVor, pRueck] = FlaechenDerKante(*pKante);
         if (IstSenkrechtWinkel(*pVor->GetNormale(), *pRueck->GetNormale(), 1.0))
             rechtwinklig.Add(pKante);
     }
     return rechtwinklig;
 }
 
-std::vector<CPunkt> CESchnittArr::Knotenpunkte() const
+std::vector<CPunkt> CESchnittArr::Eckpunkte() const
 {
     std::vector<CPunkt> punkte;
-    const CObjKanteArray innen = Innenkanten();
+    const CObjKanteArray innen = GemeinsameKanten();
     for (int i = 0; i < innen.GetSize(); ++i)
         for (int j = i + 1; j < innen.GetSize(); ++j)
             if (const CObjPunkt* pGemeinsam = innen.GetAt(i)->GetGemeinsamerPunkt(innen.GetAt(j)))
@@ -106,31 +114,30 @@ CRefPointer<CESchnittArr> CESchnittArr::NeuesStueck(CHolzMultiPlane* pKoerper) c
     return pStueck;
 }
 
-CRefPointer<CESchnittArr> CESchnittArr::StueckAusKante(CObjKante& kante) const
+CRefPointer<CESchnittArr> CESchnittArr::AusKante(CObjKante& kante) const
 {
     CRefPointer<CESchnittArr> pStueck = NeuesStueck();
-    const auto [pVor, pRueck] = FlaechenAn(kante);
+    const auto [pVor, pRueck] = FlaechenDerKante(kante);
     NimmFlaeche(*pStueck, pVor);
     NimmFlaeche(*pStueck, pRueck);
     return pStueck;
 }
 
-CRefPointer<CESchnittArr> CESchnittArr::StueckAusPunkt(const CPunkt& punkt) const
+CRefPointer<CESchnittArr> CESchnittArr::AusKantenAn(const CPunkt& punkt) const
 {
     CRefPointer<CESchnittArr> pStueck = NeuesStueck();
-    const CObjKanteArray innen = Innenkanten();
+    const CObjKanteArray innen = GemeinsameKanten();
     for (int i = 0; i < innen.GetSize(); ++i)
         if (const CObjKante* pKante = innen.GetAt(i); HatEndpunkt(*pKante, punkt))
         {
-            const auto [pVor, pRueck] = FlaechenAn(*pKante);
+            const auto [pVor, pRueck] = FlaechenDerKante(*pKante);
             NimmFlaeche(*pStueck, pVor);
             NimmFlaeche(*pStueck, pRueck);
         }
     return pStueck;
 }
 
-CRefPointer<CESchnittArr> CESchnittArr::StueckAusKanteUndFlaeche(CObjKante& kante,
-                                                                 CHolzFlaeche& flaeche) const
+CRefPointer<CESchnittArr> CESchnittArr::AusKanteUndFlaeche(CObjKante& kante, CHolzFlaeche& flaeche) const
 {
     CRefPointer<CESchnittArr> pStueck = NeuesStueck();
     pStueck->m_Flaechen.Add(&flaeche);
@@ -142,28 +149,20 @@ BOOL CESchnittArr::ZerlegeInGruppen(CRefPointer<CESchnittArr>& stueck, CHolzMult
 {
     if (GetAnzahl() <= 2)
         return FALSE;
-    const CObjKanteArray innen = Innenkanten();
+    const CObjKanteArray kanten = GemeinsameKanten();
     CObjKante* pLetzteA = nullptr;
     CObjKante* pLetzteB = nullptr;
-    for (int i = 0; i < innen.GetSize(); ++i)
-        for (int j = i + 1; j < innen.GetSize(); ++j)
-        {
-            CObjKante* pA = innen.GetAt(i);
-            CObjKante* pB = innen.GetAt(j);
-            const auto [pA1, pA2] = FlaechenAn(*pA);
-            const auto [pB1, pB2] = FlaechenAn(*pB);
-            const bool bGemeinsam = pA1 == pB1 || pA1 == pB2 || pA2 == pB1 || pA2 == pB2;
-            if (bGemeinsam && !pA->GetGemeinsamerPunkt(pB) &&
-                IstParallelGrad(pA->GetRichtung(), pB->GetRichtung(), 1.0))
+    for (int i = 0; i < kanten.GetSize(); ++i)
+        for (int j = i + 1; j < kanten.GetSize(); ++j)
+            if (IstTrennKantenpaar(*kanten.GetAt(i), *kanten.GetAt(j), pKoerper))
             {
-                pLetzteA = pA;
-                pLetzteB = pB;
+                pLetzteA = kanten.GetAt(i);
+                pLetzteB = kanten.GetAt(j);
             }
-        }
     if (!pLetzteA)
         return FALSE;
-    const auto [pA1, pA2] = FlaechenAn(*pLetzteA);
-    const auto [pB1, pB2] = FlaechenAn(*pLetzteB);
+    const auto [pA1, pA2] = FlaechenDerKante(*pLetzteA);
+    const auto [pB1, pB2] = FlaechenDerKante(*pLetzteB);
     stueck = NeuesStueck(pKoerper);
     for (CHolzFlaeche* pFlaeche : {pA1, pA2, pB1, pB2})
         NimmFlaeche(*stueck, pFlaeche);
@@ -176,13 +175,13 @@ void CESchnittArr::StueckeAusFlaeche(CHolzFlaeche& flaeche, CHolzMultiPlane* pKo
                                      CESchnittListe& stuecke) const
 {
     const int nVorher = static_cast<int>(stuecke.GetSize());
-    const CObjKanteArray innen = Innenkanten();
+    const CObjKanteArray innen = GemeinsameKanten();
     for (int i = 0; i < innen.GetSize(); ++i)
     {
         CObjKante* pKante = innen.GetAt(i);
-        const auto [pVor, pRueck] = FlaechenAn(*pKante);
-        if ((pVor == &flaeche || pRueck == &flaeche) && IstFreieKanteEinseitig(pKante, &flaeche, pKoerper))
-            stuecke.Add(StueckAusKanteUndFlaeche(*pKante, flaeche));
+        const auto [pVor, pRueck] = FlaechenDerKante(*pKante);
+        if ((pVor == &flaeche || pRueck == &flaeche) && IstKonvex(pKante, &flaeche, pKoerper))
+            stuecke.Add(AusKanteUndFlaeche(*pKante, flaeche));
     }
     if (stuecke.GetSize() == nVorher)
     {
@@ -200,7 +199,7 @@ void CESchnittArr::BehalteFlaechenAn(const CObjKanteArray& behalten)
         CHolzFlaeche* pFlaeche = GetFlaeche(i);
         for (int k = 0; k < behalten.GetSize(); ++k)
         {
-            const auto [pVor, pRueck] = FlaechenAn(*behalten.GetAt(k));
+            const auto [pVor, pRueck] = FlaechenDerKante(*behalten.GetAt(k));
             if (pVor == pFlaeche || pRueck == pFlaeche)
             {
                 flaechen.Add(pFlaeche);
@@ -211,34 +210,34 @@ void CESchnittArr::BehalteFlaechenAn(const CObjKanteArray& behalten)
     m_Flaechen = flaechen;
 }
 
-void CESchnittArr::EntferneKanten(const CObjKanteArray& kanten)
+void CESchnittArr::OhneKanten(const CObjKanteArray& kanten)
 {
-    CObjKanteArray behalten = Innenkanten();
+    CObjKanteArray behalten = GemeinsameKanten();
     for (int i = kanten.m_nBase; i <= kanten.GetUpperBound(); ++i)
         behalten.Remove(kanten.GetAt(i));
     BehalteFlaechenAn(behalten);
 }
 
-void CESchnittArr::EntferneKanten(const CObjKante& kante)
+void CESchnittArr::OhneKante(const CObjKante& kante)
 {
     CObjKanteArray kanten(0);
     kanten.Add(const_cast<CObjKante*>(&kante));
-    EntferneKanten(kanten);
+    OhneKanten(kanten);
 }
 
-void CESchnittArr::EntferneKanten(const CObjKante& a, const CObjKante& b)
+void CESchnittArr::OhneZweiKanten(const CObjKante& a, const CObjKante& b)
 {
     CObjKanteArray kanten(0);
     kanten.Add(const_cast<CObjKante*>(&a));
     kanten.Add(const_cast<CObjKante*>(&b));
-    EntferneKanten(kanten);
+    OhneKanten(kanten);
 }
 
-BOOL CESchnittArr::FreierSchnittTeilen(const CObjKante& k1, const CObjKante& k2, CHolzFlaeche*& pGemeinsam,
-                                       CHolzFlaeche*& pErste, CHolzFlaeche*& pZweite) const
+BOOL CESchnittArr::GemeinsameFlaeche(const CObjKante& k1, const CObjKante& k2, CHolzFlaeche*& pGemeinsam,
+                                     CHolzFlaeche*& pErste, CHolzFlaeche*& pZweite)
 {
-    const auto [p11, p12] = FlaechenAn(k1);
-    const auto [p21, p22] = FlaechenAn(k2);
+    const auto [p11, p12] = FlaechenDerKante(k1);
+    const auto [p21, p22] = FlaechenDerKante(k2);
     pGemeinsam = pErste = pZweite = nullptr;
     if (p11 && (p11 == p21 || p11 == p22))
         pGemeinsam = p11;
@@ -259,49 +258,94 @@ BOOL CESchnittArr::FreierSchnittTeilen(const CObjKante& k1, const CObjKante& k2,
     return pErste->GetEbene()->Abstand(aufpunkt) >= 0.0;
 }
 
-BOOL CESchnittArr::RollenZuweisen(const CObjKante& k1, const CObjKante& k2, CHolzFlaeche*& pBoden,
-                                  CHolzFlaeche*& pWand1, CHolzFlaeche*& pWand2) const
+BOOL CESchnittArr::LiegtInEbene(const CEbene& ebene, int nIndex, const CMaschinenUebergabe& uebergabe) const
 {
-    return FreierSchnittTeilen(k1, k2, pBoden, pWand1, pWand2);
+    const CHolzFlaeche* pFlaeche = GetFlaeche(nIndex);
+    if (!pFlaeche)
+        return FALSE;
+    CPunkt normale = *pFlaeche->GetNormale();
+    normale.SetPosition(FALSE);
+    normale = uebergabe.InHolzSystem(normale);
+    if (!IstSenkrechtWinkel(ebene.GetNormale().Kreuzprodukt(normale), CPunkt(1.0, 0.0, 0.0), 0.1))
+        return FALSE;
+    for (int n = 1; n <= pFlaeche->GetAnzahlKanten(); ++n)
+        if (const CObjKante* pKante = pFlaeche->GetKante(n, TRUE))
+            if (ebene.EnthaeltKante(CKante(uebergabe.InHolzSystem(*pKante->GetAnfangsPunkt()),
+                                           uebergabe.InHolzSystem(*pKante->GetEndPunkt()))))
+                return TRUE;
+    return FALSE;
 }
 
-BOOL CESchnittArr::LiegtAnSeite(const CMaschinenUebergabe* pUebergabe) const
+BOOL CESchnittArr::LiegtInLangseite(int nIndex, const CMaschinenUebergabe& uebergabe) const
 {
-    if (GetAnzahl() <= 1 || !pUebergabe)
+    for (int nSeite = 1; nSeite <= 4; ++nSeite)
+        if (LiegtInEbene(uebergabe.SeitenEbene(nSeite), nIndex, uebergabe))
+            return TRUE;
+    return FALSE;
+}
+
+BOOL CESchnittArr::PruefeAufteilung(int& nAnzahl, const CMaschinenUebergabe& uebergabe) const
+{
+    if (GetAnzahl() < 2)
         return FALSE;
-    const CPunkt laengs(1.0, 0.0, 0.0);
-    for (int i = 0; i < GetAnzahl(); ++i)
+    // The index of the face count is the first face's, as indices wrap.
+    for (nAnzahl = GetAnzahl(); nAnzahl > 0; --nAnzahl)
+        if (LiegtInLangseite(nAnzahl, uebergabe))
+            return TRUE;
+    return FALSE;
+}
+
+BOOL CESchnittArr::GleicheEbene(const CHolz& holz) const
+{
+    const CHolzMultiPlane* pKoerper = holz.GetKoerper();
+    if (!pKoerper)
+        return FALSE;
+    int nGleich = 0;
+    for (int k = 1; k <= pKoerper->GetAnzahlFlaechen(); ++k)
     {
-        const CHolzFlaeche* pFlaeche = GetFlaeche(i);
-        CPunkt normale = *pFlaeche->GetNormale();
-        normale.SetPosition(FALSE);
-        normale = pUebergabe->InHolzSystem(normale);
-        for (int nSeite = 1; nSeite <= 4; ++nSeite)
-        {
-            const CEbene seite = pUebergabe->SeitenEbene(nSeite);
-            if (!IstSenkrechtWinkel(seite.GetNormale().Kreuzprodukt(normale), laengs, 0.1))
-                continue;
-            for (int n = 1; n <= pFlaeche->GetAnzahlKanten(); ++n)
-                if (const CObjKante* pKante = pFlaeche->GetKante(n, TRUE))
-                    if (seite.EnthaeltKante(CKante(pUebergabe->InHolzSystem(*pKante->GetAnfangsPunkt()),
-                                                   pUebergabe->InHolzSystem(*pKante->GetEndPunkt()))))
-                        return TRUE;
-        }
+        const CEbene* pEbene = pKoerper->GetFlaeche(k)->GetEbene();
+        for (int i = 0; pEbene && i < GetAnzahl(); ++i)
+            if (const CEbene* pGruppe = GetFlaeche(i)->GetEbene(); pGruppe && pGruppe->IsIdentisch(*pEbene))
+            {
+                if (++nGleich == 2)
+                    return TRUE;
+                break;
+            }
     }
     return FALSE;
 }
 
-const CObjKante* CESchnittArr::EinzigeInnenkante() const
+BOOL CESchnittArr::Vereinige(const CESchnittArr& andere)
+{
+    for (int i = 0; i < GetAnzahl(); ++i)
+        if (andere.Enthaelt(GetFlaeche(i)))
+        {
+            for (int k = 0; k < andere.GetAnzahl(); ++k)
+                m_Flaechen.AddUnique(andere.GetFlaeche(k));
+            return TRUE;
+        }
+    return FALSE;
+}
+
+void CESchnittArr::SammleKoerperFlaechen()
+{
+    if (!m_pKoerper)
+        return;
+    for (int k = 1; k <= m_pKoerper->GetAnzahlFlaechen(); ++k)
+        NimmFlaeche(*this, AlsHolzFlaeche(m_pKoerper->GetFlaeche(k)));
+}
+
+const CObjKante* CESchnittArr::EinzigeGemeinsameKante() const
 {
     if (GetAnzahl() != 2)
         return nullptr;
-    const CObjKanteArray innen = Innenkanten();
+    const CObjKanteArray innen = GemeinsameKanten();
     return innen.GetSize() == 1 ? innen.GetAt(0) : nullptr;
 }
 
 BOOL CESchnittArr::IstQuerKante(const CMaschinenUebergabe& uebergabe, const CHolzMultiPlane* pKoerper) const
 {
-    const CObjKante* pKante = EinzigeInnenkante();
+    const CObjKante* pKante = EinzigeGemeinsameKante();
     if (!pKante)
         return FALSE;
     // Both faces cut the same end off: a V between them in the member's length is a notch.
@@ -311,17 +355,17 @@ BOOL CESchnittArr::IstQuerKante(const CMaschinenUebergabe& uebergabe, const CHol
         return FALSE;
     return !uebergabe.RichtungImHolzSystem(*pKante->GetEndPunkt() - *pKante->GetAnfangsPunkt())
                 .IsParallelWinkel(CPunkt(1.0, 0.0, 0.0), 0.01) &&
-           IstFreieKante(pKante, pKoerper);
+           IstKonkav(pKante, pKoerper);
 }
 
 BOOL CESchnittArr::IstLaengsKanteBeidseits(const CMaschinenUebergabe& uebergabe,
                                            const CHolzMultiPlane* pKoerper) const
 {
-    const CObjKante* pKante = EinzigeInnenkante();
+    const CObjKante* pKante = EinzigeGemeinsameKante();
     return pKante &&
            uebergabe.RichtungImHolzSystem(*pKante->GetEndPunkt() - *pKante->GetAnfangsPunkt())
                .IsParallelWinkel(CPunkt(1.0, 0.0, 0.0), 0.01) &&
-           IstFreieKante(pKante, pKoerper);
+           IstKonkav(pKante, pKoerper);
 }
 
 BOOL CESchnittArr::IstLaengsKante(const CMaschinenUebergabe& uebergabe, const CHolzMultiPlane* pKoerper) const
@@ -344,7 +388,7 @@ CRefPointer<CESchnittArr> CESchnittArr::KervenStueck(int nIndex) const
     if (GetAnzahl() == 0)
         return nullptr;
     const CHolzFlaeche* pFlaeche = GetFlaeche(((nIndex % GetAnzahl()) + GetAnzahl()) % GetAnzahl());
-    const CObjKanteArray innen = Innenkanten();
+    const CObjKanteArray innen = GemeinsameKanten();
     const CObjKante* pWurzel = nullptr;
     for (int i = 0; i < innen.GetSize() && !pWurzel; ++i)
         if (innen.GetAt(i)->GetFlaecheVorwaerts(TRUE) == pFlaeche ||
@@ -444,6 +488,25 @@ BOOL CESchnittListe::BeruehrtHolz(const CHolz& holz) const
     return FALSE;
 }
 
+void CESchnittListe::VereinigeAlle()
+{
+    for (int i = GetUpperBound(); i > m_nBase; --i)
+        for (int j = i - 1; j >= m_nBase; --j)
+            if (GetAt(j)->Vereinige(*GetAt(i)))
+            {
+                RemoveAt(i);
+                break;
+            }
+}
+
+BOOL CESchnittListe::GleicheEbeneIn(const CHolz& holz) const
+{
+    for (int g = m_nBase; g <= GetUpperBound(); ++g)
+        if (GetAt(g)->GleicheEbene(holz))
+            return TRUE;
+    return FALSE;
+}
+
 void CESchnittListe::EntferneDoppelte()
 {
     const auto gleich = [](const CESchnittArr& a, const CESchnittArr& b)
@@ -464,14 +527,19 @@ void CESchnittListe::EntferneDoppelte()
             }
 }
 
-CObjKanteArray CESchnittArr::KantenAnPunkt(const CPunkt& punkt) const
+CObjKanteArray CESchnittArr::KantenAn(const CPunkt& punkt) const
 {
     CObjKanteArray anPunkt(0);
-    const CObjKanteArray innen = Innenkanten();
+    const CObjKanteArray innen = GemeinsameKanten();
     for (int i = 0; i < innen.GetSize(); ++i)
         if (HatEndpunkt(*innen.GetAt(i), punkt))
             anPunkt.Add(innen.GetAt(i));
     return anPunkt;
+}
+
+std::vector<CHolzFlaeche*> CESchnittArr::FlaechenAn(const CPunkt& punkt) const
+{
+    return FlaechenAnKanten(KantenAn(punkt));
 }
 
 std::vector<CHolzFlaeche*> CESchnittArr::FlaechenAnKanten(const CObjKanteArray& kanten)
@@ -479,7 +547,7 @@ std::vector<CHolzFlaeche*> CESchnittArr::FlaechenAnKanten(const CObjKanteArray& 
     std::vector<CHolzFlaeche*> flaechen;
     for (int i = kanten.m_nBase; i <= kanten.GetUpperBound(); ++i)
     {
-        const auto [pVor, pZurueck] = FlaechenAn(*kanten.GetAt(i));
+        const auto [pVor, pZurueck] = FlaechenDerKante(*kanten.GetAt(i));
         for (CHolzFlaeche* pFlaeche : {pVor, pZurueck})
             if (pFlaeche && std::find(flaechen.begin(), flaechen.end(), pFlaeche) == flaechen.end())
                 flaechen.push_back(pFlaeche);

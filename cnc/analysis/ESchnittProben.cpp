@@ -1,5 +1,5 @@
-// The free probes of a cut group: whether a body's edges stand in the open space over a recess's
-// faces, next to an edge or at a corner.
+// The probes of a cut group: whether a body's edges stand in the open space over a recess's faces,
+// next to an edge or at a corner.
 #include "cnc/analysis/ESchnittArr.h"
 
 #include "geometry/Parameter.h"
@@ -10,9 +10,46 @@
 
 namespace
 {
-// How far the probes lie off the faces, and how far the corner probe's triangles reach.
+// How far the probes lie off the edge or corner, and how far they reach: beyond any member.
 constexpr double kProbenAbstand = 0.001;
-constexpr double kEckProbenLaenge = 10.0;
+constexpr double kProbenLaenge = 10.0;
+
+CPunkt Einheitsrichtung(CPunkt v)
+{
+    v.SetPosition(FALSE);
+    return v.Normiere() ? v : CPunkt();
+}
+
+// The point moved 1 mm along the direction; false for a zero direction.
+bool ProbenPunkt(CPunkt& punkt, const CPunkt& richtung)
+{
+    const CPunkt d = Einheitsrichtung(richtung);
+    if (d.Betrag() == 0.0)
+        return false;
+    punkt = punkt + kProbenAbstand * d;
+    return true;
+}
+
+// The sum of the edge's two faces' normals; zero when it lacks a face.
+CPunkt NormalenSumme(const CObjKante& kante)
+{
+    const CFlaeche* pVor = kante.GetFlaecheVorwaerts(TRUE);
+    const CFlaeche* pRueck = kante.GetFlaecheRueckwaerts(TRUE);
+    CPunkt summe;
+    summe.SetPosition(FALSE);
+    if (pVor && pRueck)
+        summe = *pVor->GetNormale() + *pRueck->GetNormale();
+    return summe;
+}
+
+// Whether the edge's probe on the face along the direction exists and misses the body.
+bool ProbeFrei(const CObjKante& kante, const CPunkt& richtung, const CFlaeche& flaeche,
+               const CHolzMultiPlane& koerper)
+{
+    std::vector<CPunkt> probe;
+    return CESchnittArr::Prueffflaeche(probe, kante, richtung, flaeche) &&
+           !CESchnittArr::TrifftKoerper(koerper, probe);
+}
 
 double AbstandZurStrecke(const CPunkt& p, const CPunkt& a, const CPunkt& b)
 {
@@ -52,80 +89,113 @@ bool StreckeTrifftVieleck(const CPunkt& p, const CPunkt& q, const CEbene& ebene,
     return ImVieleck(x, normale, ecken);
 }
 
-// Whether an edge of the body that bounds a face meets the polygon.
-bool KoerperTrifftVieleck(const CHolzMultiPlane& koerper, const std::vector<CPunkt>& ecken)
+} // namespace
+
+BOOL CESchnittArr::TrifftKoerper(const CHolzMultiPlane& koerper, const std::vector<CPunkt>& ecken)
 {
     if (ecken.size() < 3)
-        return false;
+        return FALSE;
     CPunkt normale = (ecken[1] - ecken[0]).Kreuzprodukt(ecken[2] - ecken[0]);
     for (std::size_t i = 3; i < ecken.size(); ++i)
         normale = normale + (ecken[i - 1] - ecken[0]).Kreuzprodukt(ecken[i] - ecken[0]);
     normale.SetPosition(FALSE);
     if (!normale.Normiere())
-        return false;
+        return FALSE;
     const CEbene ebene(ecken[0], normale);
     for (const CObjKante* pKante : SetElemente(koerper.GetKantenSet()))
         if ((pKante->GetKurveVorwaerts() || pKante->GetKurveRueckwaerts()) &&
             StreckeTrifftVieleck(*pKante->GetAnfangsPunkt(), *pKante->GetEndPunkt(), ebene, ecken))
-            return true;
-    return false;
+            return TRUE;
+    return FALSE;
 }
 
-// The face's outer outline moved by the offset.
-std::vector<CPunkt> VerschobenerUmriss(const CFlaeche& flaeche, const CPunkt& versatz)
+CPunkt CESchnittArr::ProbeRichtung(const CObjKante& kante, const CFlaeche& flaeche)
 {
-    std::vector<CPunkt> ecken;
-    if (const CKurve* pAussen = flaeche.GetAussenKurve())
-        for (int i = 1; i <= pAussen->GetAnzahlKanten(); ++i)
-            if (const CObjKante* pKante = pAussen->GetKante(i, TRUE))
-                ecken.push_back(*pKante->GetAnfangsPunkt(pAussen) + versatz);
-    return ecken;
+    CPunkt d = kante.GetRichtung();
+    d.SetPosition(FALSE);
+    CPunkt n = *flaeche.GetNormale();
+    n.SetPosition(FALSE);
+    if (kante.GetFlaecheVorwaerts(TRUE) == &flaeche)
+        return n.Kreuzprodukt(d);
+    CPunkt richtung = d.Kreuzprodukt(n);
+    if (kante.GetFlaecheRueckwaerts(TRUE) != &flaeche)
+    {
+        CPunkt mitte;
+        if (flaeche.GetSchwerpunkt(mitte) && kante.GetAnfangsPunkt() && kante.GetEndPunkt() &&
+            richtung.Skalarprodukt(mitte - 0.5 * (*kante.GetAnfangsPunkt() + *kante.GetEndPunkt())) < 0.0)
+            richtung = -richtung;
+    }
+    return richtung;
 }
 
-// The probe's offset of an edge: 1 mm along the bisector of its faces' normals; false when the
-// edge lacks a face or its faces lie back to back.
-bool ProbenVersatz(const CObjKante& kante, CPunkt& versatz)
+BOOL CESchnittArr::Prueffflaeche(std::vector<CPunkt>& probe, const CObjKante& kante, const CPunkt& richtung,
+                                 const CFlaeche& flaeche)
 {
-    const CFlaeche* pVor = kante.GetFlaecheVorwaerts(TRUE);
-    const CFlaeche* pRueck = kante.GetFlaecheRueckwaerts(TRUE);
-    if (!pVor || !pRueck)
-        return false;
-    versatz = *pVor->GetNormale() + *pRueck->GetNormale();
-    versatz.SetPosition(FALSE);
-    if (!versatz.Normiere())
-        return false;
-    versatz = kProbenAbstand * versatz;
-    return true;
-}
-
-bool IstFreiAuf(const CFlaeche& flaeche, const CPunkt& versatz, const CHolzMultiPlane& koerper)
-{
-    return !KoerperTrifftVieleck(koerper, VerschobenerUmriss(flaeche, versatz));
-}
-} // namespace
-
-BOOL CESchnittArr::IstFreieKante(const CObjKante* pKante, const CHolzMultiPlane* pKoerper)
-{
-    CPunkt versatz;
-    if (!pKante || !pKoerper || !ProbenVersatz(*pKante, versatz))
+    const bool bVorwaerts = kante.GetFlaecheVorwaerts(TRUE) == &flaeche;
+    if (!bVorwaerts && kante.GetFlaecheRueckwaerts(TRUE) != &flaeche)
         return FALSE;
-    return IstFreiAuf(*pKante->GetFlaecheVorwaerts(TRUE), versatz, *pKoerper) &&
-           IstFreiAuf(*pKante->GetFlaecheRueckwaerts(TRUE), versatz, *pKoerper);
+    // Turned so that the face is the edge's forward face.
+    CPunkt anfang = bVorwaerts ? *kante.GetAnfangsPunkt() : *kante.GetEndPunkt();
+    const CPunkt e = Einheitsrichtung(bVorwaerts ? kante.GetRichtung() : -kante.GetRichtung());
+    CPunkt n = *flaeche.GetNormale();
+    n.SetPosition(FALSE);
+    const CPunkt k = Einheitsrichtung(n.Kreuzprodukt(e));
+    if (e.Betrag() == 0.0 || k.Betrag() == 0.0 || !ProbenPunkt(anfang, richtung))
+        return FALSE;
+    const CPunkt laengs = kProbenLaenge * e;
+    const CPunkt quer = kProbenLaenge * k;
+    // (2e) × K is the face's normal, so the outline runs round it.
+    probe = {anfang - laengs, anfang + laengs, anfang + laengs + quer, anfang - laengs + quer};
+    return TRUE;
 }
 
-BOOL CESchnittArr::IstFreieKanteEinseitig(const CObjKante* pKante, const CHolzFlaeche* pFlaeche,
-                                          const CHolzMultiPlane* pKoerper)
+BOOL CESchnittArr::Prueffflaeche(std::vector<CPunkt>& probe, const CPunkt& punkt, const CObjKante& kante1,
+                                 const CObjKante& kante2, const CPunkt& richtung)
 {
-    CPunkt versatz;
-    if (!pKante || !pFlaeche || !pKoerper || !ProbenVersatz(*pKante, versatz))
+    const auto weg = [&punkt](const CObjKante& kante) {
+        return Einheitsrichtung(*kante.GetAnfangsPunkt() == punkt ? kante.GetRichtung()
+                                                                  : -kante.GetRichtung());
+    };
+    const CPunkt e1 = weg(kante1);
+    const CPunkt e2 = weg(kante2);
+    CPunkt p0 = punkt;
+    if (e1.Betrag() == 0.0 || e2.Betrag() == 0.0 || !ProbenPunkt(p0, richtung))
         return FALSE;
-    if (pKante->GetFlaecheVorwaerts(TRUE) != pFlaeche && pKante->GetFlaecheRueckwaerts(TRUE) != pFlaeche)
-        return FALSE;
-    return IstFreiAuf(*pFlaeche, versatz, *pKoerper);
+    probe = {p0, p0 + kProbenLaenge * e1, p0 + kProbenLaenge * e2};
+    return TRUE;
 }
 
-BOOL CESchnittArr::IstFreieEcke(const CObjKanteArray& kanten, const CPunkt& ecke,
-                                const CHolzMultiPlane* pKoerper) const
+BOOL CESchnittArr::IstKonvex(const CObjKante* pKante, const CHolzFlaeche* pFlaeche,
+                             const CHolzMultiPlane* pKoerper)
+{
+    return pKante && pFlaeche && pKoerper && ProbeFrei(*pKante, NormalenSumme(*pKante), *pFlaeche, *pKoerper);
+}
+
+BOOL CESchnittArr::IstKonkav(const CObjKante* pKante, const CHolzMultiPlane* pKoerper)
+{
+    if (!pKante || !pKoerper || !pKante->GetFlaecheVorwaerts(TRUE) || !pKante->GetFlaecheRueckwaerts(TRUE))
+        return FALSE;
+    const CPunkt summe = NormalenSumme(*pKante);
+    return ProbeFrei(*pKante, summe, *pKante->GetFlaecheVorwaerts(TRUE), *pKoerper) &&
+           ProbeFrei(*pKante, summe, *pKante->GetFlaecheRueckwaerts(TRUE), *pKoerper);
+}
+
+BOOL CESchnittArr::IstTrennKantenpaar(const CObjKante& k1, const CObjKante& k2,
+                                      const CHolzMultiPlane* pKoerper)
+{
+    CHolzFlaeche* pGemeinsam = nullptr;
+    CHolzFlaeche* pErste = nullptr;
+    CHolzFlaeche* pZweite = nullptr;
+    if (&k1 == &k2 || !pKoerper || !k1.GetRichtung().IsParallel(k2.GetRichtung()) ||
+        !GemeinsameFlaeche(k1, k2, pGemeinsam, pErste, pZweite))
+        return FALSE;
+    const CPunkt& nGemeinsam = *pGemeinsam->GetNormale();
+    return ProbeFrei(k1, nGemeinsam + *pErste->GetNormale(), *pErste, *pKoerper) &&
+           ProbeFrei(k2, nGemeinsam + *pZweite->GetNormale(), *pZweite, *pKoerper);
+}
+
+BOOL CESchnittArr::FlaechenTreffen(const CObjKanteArray& kanten, const CPunkt& ecke,
+                                   const CHolzMultiPlane* pKoerper) const
 {
     if (!pKoerper || kanten.GetSize() == 0)
         return FALSE;
@@ -133,27 +203,12 @@ BOOL CESchnittArr::IstFreieEcke(const CObjKanteArray& kanten, const CPunkt& ecke
     summe.SetPosition(FALSE);
     for (int i = 0; i < GetAnzahl(); ++i)
         summe = summe + *GetFlaeche(i)->GetNormale();
-    if (!summe.Normiere())
-        return FALSE;
-    const CPunkt q = ecke + kProbenAbstand * summe;
-    // Each edge's unit direction away from the corner.
-    std::vector<CPunkt> richtungen;
     for (int i = kanten.m_nBase; i <= kanten.GetUpperBound(); ++i)
     {
-        const CObjKante* pKante = kanten.GetAt(i);
-        const bool bAbAnfang = *pKante->GetAnfangsPunkt() == ecke;
-        CPunkt richtung = bAbAnfang ? *pKante->GetEndPunkt() - *pKante->GetAnfangsPunkt()
-                                    : *pKante->GetAnfangsPunkt() - *pKante->GetEndPunkt();
-        richtung.SetPosition(FALSE);
-        if (!richtung.Normiere())
-            return FALSE;
-        richtungen.push_back(richtung);
-    }
-    for (std::size_t i = 0; i < richtungen.size(); ++i)
-    {
-        const CPunkt& a = richtungen[i];
-        const CPunkt& b = richtungen[(i + 1) % richtungen.size()];
-        if (KoerperTrifftVieleck(*pKoerper, {q, q + kEckProbenLaenge * a, q + kEckProbenLaenge * b}))
+        std::vector<CPunkt> probe;
+        const int nNaechste = i == kanten.GetUpperBound() ? kanten.m_nBase : i + 1;
+        if (!Prueffflaeche(probe, ecke, *kanten.GetAt(i), *kanten.GetAt(nNaechste), summe) ||
+            TrifftKoerper(*pKoerper, probe))
             return FALSE;
     }
     return TRUE;

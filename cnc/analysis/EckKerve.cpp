@@ -24,10 +24,11 @@ constexpr double kTraufKanteGrad = 1.0;
 
 BOOL CMaschinenUebergabe::IstEckKerve(CESchnittArr& gruppe, CPunkt& ecke, CObjKanteArray& kanten)
 {
-    if (gruppe.GetAnzahl() != 3 || !gruppe.LiegtAnSeite(this))
+    int nSeitenFlaeche = 0;
+    if (gruppe.GetAnzahl() != 3 || !gruppe.PruefeAufteilung(nSeitenFlaeche, *this))
         return FALSE;
-    const std::vector<CPunkt> knoten = gruppe.Knotenpunkte();
-    kanten = gruppe.Innenkanten();
+    const std::vector<CPunkt> knoten = gruppe.Eckpunkte();
+    kanten = gruppe.GemeinsameKanten();
     if (knoten.empty() || kanten.GetSize() != 3)
         return FALSE;
     const auto normale = [&gruppe](int i) { return *gruppe.GetFlaeche(i)->GetNormale(); };
@@ -36,7 +37,7 @@ BOOL CMaschinenUebergabe::IstEckKerve(CESchnittArr& gruppe, CPunkt& ecke, CObjKa
         !IstSenkrechtWinkel(normale(2), normale(1), kEckeRechtGrad))
         return FALSE;
     ecke = knoten.front();
-    return gruppe.IstFreieEcke(kanten, ecke, m_pArbeitsKoerper);
+    return gruppe.FlaechenTreffen(kanten, ecke, m_pArbeitsKoerper);
 }
 
 int CMaschinenUebergabe::ErkenneEckKerve(CESchnittArr* pGruppe)
@@ -52,25 +53,25 @@ BOOL CMaschinenUebergabe::SchnittErkennen(CESchnittArr& gruppe)
 {
     // Five faces around one corner, at least four of their folds square: the three faces at the
     // corner less those along the other square folds must leave exactly one, the seat's wall.
-    const std::vector<CPunkt> ecken = gruppe.Knotenpunkte();
+    const std::vector<CPunkt> ecken = gruppe.Eckpunkte();
     if (gruppe.GetAnzahl() != 5 || ecken.size() != 1)
         return FALSE;
     CObjKanteArray rechtwinklig = gruppe.RechtwinkligeKanten();
     if (rechtwinklig.GetSize() < 4)
         return FALSE;
     const CPunkt& ecke = ecken.front();
-    const CObjKanteArray anEcke = gruppe.KantenAnPunkt(ecke);
+    const CObjKanteArray anEcke = gruppe.KantenAn(ecke);
     if (anEcke.GetSize() != 3)
         return FALSE;
     for (int i = anEcke.m_nBase; i <= anEcke.GetUpperBound(); ++i)
         if (const int n = rechtwinklig.Find(anEcke.GetAt(i)); n >= 0)
             rechtwinklig.RemoveAt(n);
-    std::vector<CHolzFlaeche*> flaechen = CESchnittArr::FlaechenAnKanten(anEcke);
+    std::vector<CHolzFlaeche*> flaechen = gruppe.FlaechenAn(ecke);
     for (CHolzFlaeche* pAndere : CESchnittArr::FlaechenAnKanten(rechtwinklig))
         std::erase(flaechen, pAndere);
     if (flaechen.size() != 1)
         return FALSE;
-    const CRefPointer<CESchnittArr> pEcke = gruppe.StueckAusPunkt(ecke);
+    const CRefPointer<CESchnittArr> pEcke = gruppe.AusKantenAn(ecke);
     return EckKerve(*pEcke, ecke);
 }
 
@@ -232,7 +233,7 @@ int CMaschinenUebergabe::ErkenneTraufschalungsFlaeche(CESchnittArr* pGruppe)
         }
     }
     const double dAbstand = nEnde == CMaschinenBearbeitung::kEnde ? dMin : dMax;
-    const CObjKanteArray innen = pGruppe->Innenkanten();
+    const CObjKanteArray innen = pGruppe->GemeinsameKanten();
     BOOL bEntlang = FALSE;
     for (int i = innen.m_nBase; i <= innen.GetUpperBound() && !bEntlang; ++i)
         bEntlang = IstParallelGrad(

@@ -83,7 +83,7 @@ bool HatFreieErsteKante(const CESchnittArr& gruppe, const CObjKanteArray& kanten
                         const CHolzMultiPlane* pKoerper)
 {
     return gruppe.GetAnzahl() == 2 && kanten.GetSize() > 0 &&
-           CESchnittArr::IstFreieKante(kanten.GetAt(0), pKoerper);
+           CESchnittArr::IstKonkav(kanten.GetAt(0), pKoerper);
 }
 
 // The chain's steps in their order; whether one took the group.
@@ -166,7 +166,7 @@ void CMaschinenUebergabe::ErkenneSchnitte(CESchnittListe& schnitte, BOOL bErster
             if (HatFreieErsteKante(gruppe, gruppe.RechtwinkligeKanten(), m_pArbeitsKoerper) &&
                 SchnittErkennenMaschine(gruppe))
                 bEntfernen = true;
-            else if (HatFreieErsteKante(gruppe, gruppe.Innenkanten(), m_pArbeitsKoerper))
+            else if (HatFreieErsteKante(gruppe, gruppe.GemeinsameKanten(), m_pArbeitsKoerper))
                 bEntfernen = ErkenneDoppelKerve(&gruppe) || TestSaegeSchnitte(&gruppe);
         }
         if (!bEntfernen)
@@ -221,16 +221,15 @@ void CMaschinenUebergabe::ZerlegeRestSchnitte(CESchnittListe& schnitte)
         const CRefPointer<CESchnittArr> pGruppe = schnitte.GetAt(g);
         CESchnittArr& gruppe = *pGruppe;
         // The edges still to be tried one face at a time.
-        CObjKanteArray kanten = gruppe.Innenkanten();
+        CObjKanteArray kanten = gruppe.GemeinsameKanten();
 
         // The free folds, each with its two faces.
         for (int i = kanten.GetUpperBound(); i >= kanten.m_nBase; --i)
         {
             CObjKante* pKante = kanten.GetAt(i);
-            if (CESchnittArr::IstFreieKante(pKante, pKoerper) &&
-                versuch.Nimmt(gruppe.StueckAusKante(*pKante)))
+            if (CESchnittArr::IstKonkav(pKante, pKoerper) && versuch.Nimmt(gruppe.AusKante(*pKante)))
             {
-                gruppe.EntferneKanten(*pKante);
+                gruppe.OhneKante(*pKante);
                 kanten.RemoveAt(i);
             }
         }
@@ -245,22 +244,22 @@ void CMaschinenUebergabe::ZerlegeRestSchnitte(CESchnittListe& schnitte)
             const CObjKanteArray paar = pStueck->m_Kanten;
             if (!versuch.Nimmt(pStueck))
             {
-                NimmKanten(kanten, pStueck->Innenkanten());
+                NimmKanten(kanten, pStueck->GemeinsameKanten());
                 break;
             }
-            gruppe.EntferneKanten(paar);
+            gruppe.OhneKanten(paar);
             for (int i = 0; i < paar.GetSize(); ++i)
                 kanten.Remove(paar.GetAt(i));
         }
 
         // Corners: the faces around each meeting point of folds.
-        for (const CPunkt& knoten : gruppe.Knotenpunkte())
+        for (const CPunkt& knoten : gruppe.Eckpunkte())
         {
-            CRefPointer<CESchnittArr> pStueck = gruppe.StueckAusPunkt(knoten);
-            const CObjKanteArray stueckKanten = pStueck->Innenkanten();
+            CRefPointer<CESchnittArr> pStueck = gruppe.AusKantenAn(knoten);
+            const CObjKanteArray stueckKanten = pStueck->GemeinsameKanten();
             if (versuch.Nimmt(pStueck))
             {
-                gruppe.EntferneKanten(stueckKanten);
+                gruppe.OhneKanten(stueckKanten);
                 for (int i = 0; i < stueckKanten.GetSize(); ++i)
                     kanten.Remove(stueckKanten.GetAt(i));
             }
@@ -276,9 +275,9 @@ void CMaschinenUebergabe::ZerlegeRestSchnitte(CESchnittListe& schnitte)
             {
                 auto* pFlaeche = KindCast<CHolzFlaeche>(pSeite);
                 if (!pFlaeche || !gruppe.Enthaelt(pFlaeche) ||
-                    !CESchnittArr::IstFreieKanteEinseitig(pKante, pFlaeche, pKoerper))
+                    !CESchnittArr::IstKonvex(pKante, pFlaeche, pKoerper))
                     continue;
-                if (versuch.Nimmt(gruppe.StueckAusKanteUndFlaeche(*pKante, *pFlaeche)))
+                if (versuch.Nimmt(gruppe.AusKanteUndFlaeche(*pKante, *pFlaeche)))
                 {
                     gruppe.m_Flaechen.Remove(pFlaeche);
                     kanten.RemoveAt(i);

@@ -43,7 +43,7 @@ BOOL CMaschinenUebergabe::ErkenneKehlSchnitt(CESchnittArr* pGruppe)
 {
     if (m_nFamilie != kFamilieK1 || !pGruppe || !pGruppe->IstQuerKante(*this, m_pArbeitsKoerper))
         return FALSE;
-    const CObjKanteArray innen = pGruppe->Innenkanten();
+    const CObjKanteArray innen = pGruppe->GemeinsameKanten();
     if (innen.GetSize() == 0)
         return FALSE;
     const CObjKante& kante = *innen.GetAt(0);
@@ -103,12 +103,12 @@ BOOL CMaschinenUebergabe::ErkenneGratschleifkerve(CESchnittArr* pGruppe)
 {
     if (!pGruppe || pGruppe->GetAnzahl() != 3 || !m_pAktuellerKoerper)
         return FALSE;
-    const CObjKanteArray innen = pGruppe->Innenkanten();
+    const CObjKanteArray innen = pGruppe->GemeinsameKanten();
     CHolzFlaeche* pBoden = nullptr;
     CHolzFlaeche* pWand1 = nullptr;
     CHolzFlaeche* pWand2 = nullptr;
     if (innen.GetSize() != 2 ||
-        !pGruppe->RollenZuweisen(*innen.GetAt(0), *innen.GetAt(1), pBoden, pWand1, pWand2))
+        !pGruppe->GemeinsameFlaeche(*innen.GetAt(0), *innen.GetAt(1), pBoden, pWand1, pWand2))
         return FALSE;
     try
     {

@@ -67,7 +67,7 @@ BOOL CMaschinenUebergabe::ErkenneKerve(CESchnittArr* pGruppe)
 {
     if (!pGruppe || pGruppe->GetAnzahl() < 2)
         return FALSE;
-    const CObjKanteArray innen = pGruppe->Innenkanten();
+    const CObjKanteArray innen = pGruppe->GemeinsameKanten();
     if (innen.GetSize() != 1)
         return FALSE;
     const CObjKante& wurzel = *innen.GetAt(innen.m_nBase);
@@ -179,7 +179,7 @@ BOOL CMaschinenUebergabe::KerveAusWurzel(const CPunkt& n0, const CPunkt& n1, CPu
 
 BOOL CMaschinenUebergabe::ErkenneDoppelKerve(CESchnittArr* pGruppe)
 {
-    if (!pGruppe || pGruppe->GetAnzahl() < 2 || pGruppe->Innenkanten().GetSize() != 1)
+    if (!pGruppe || pGruppe->GetAnzahl() < 2 || pGruppe->GemeinsameKanten().GetSize() != 1)
         return FALSE;
     const int n = pGruppe->GetAnzahl();
     const CPunkt n1 = RichtungImHolzSystem(*pGruppe->GetFlaeche(1)->GetNormale());

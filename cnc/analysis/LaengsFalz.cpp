@@ -51,7 +51,7 @@ BOOL CMaschinenUebergabe::ErkenneLaengsFalz(CESchnittArr* pGruppe)
     CPunkt richtung;
     pKante->GetRichtung(richtung);
     if (!RichtungImHolzSystem(richtung).IsParallelWinkel(CPunkt(1.0, 0.0, 0.0), 0.01) ||
-        !CESchnittArr::IstFreieKante(pKante, m_pArbeitsKoerper))
+        !CESchnittArr::IstKonkav(pKante, m_pArbeitsKoerper))
         return FALSE;
 
     CEbene a;

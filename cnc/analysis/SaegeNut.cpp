@@ -56,18 +56,7 @@ BOOL HalteTiefe(double& dTiefe)
 
 CPunkt RichtungInDieFlaeche(const CObjKante& kante, const CFlaeche& flaeche)
 {
-    const CPunkt d = Richtung(kante.GetRichtung());
-    CPunkt richtung = Richtung(*flaeche.GetNormale()).Kreuzprodukt(d);
-    if (kante.GetFlaecheRueckwaerts(TRUE) == &flaeche)
-        richtung = -richtung;
-    else if (kante.GetFlaecheVorwaerts(TRUE) != &flaeche)
-    {
-        CPunkt mitte;
-        if (flaeche.GetSchwerpunkt(mitte) && kante.GetAnfangsPunkt() && kante.GetEndPunkt() &&
-            richtung.Skalarprodukt(mitte - 0.5 * (*kante.GetAnfangsPunkt() + *kante.GetEndPunkt())) < 0.0)
-            richtung = -richtung;
-    }
-    return Einheit(richtung);
+    return Einheit(CESchnittArr::ProbeRichtung(kante, flaeche));
 }
 
 double AbstandZurKante(const CPunkt& p, const CPunkt& a, const CPunkt& b)
@@ -265,7 +254,7 @@ BOOL CMaschinenUebergabe::TestSaegeSchnitte(CESchnittArr* pGruppe)
 {
     if (!pGruppe || pGruppe->GetAnzahl() < 2)
         return FALSE;
-    const CObjKanteArray kanten = pGruppe->Innenkanten();
+    const CObjKanteArray kanten = pGruppe->GemeinsameKanten();
     if (kanten.GetSize() != 1)
         return FALSE;
     // A group the saw made nothing of stays, to be reported as not handled.

@@ -93,7 +93,7 @@ int CMaschinenUebergabe::ErkenneLaengsBlatt(CESchnittArr* pGruppe)
         return 0;
     CObjKante& kante = *rechtwinklig.GetAt(0);
     if (!(KanteParallelY(kante, *m_pAktuellesHolz) || KanteParallelZ(kante, *m_pAktuellesHolz)) ||
-        !CESchnittArr::IstFreieKante(&kante, m_pArbeitsKoerper))
+        !CESchnittArr::IstKonkav(&kante, m_pArbeitsKoerper))
         return 0;
     return LaengsBlattBestimmen(kante) != 0 ? 1 : 0;
 }

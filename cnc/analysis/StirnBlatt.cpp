@@ -64,7 +64,8 @@ CEbene CMaschinenUebergabe::HolzSeitenEbene(int nSeite) const
 
 int CMaschinenUebergabe::ErkenneDiagonalBlatt(CESchnittArr* pGruppe)
 {
-    if (!pGruppe || !m_pAktuellesHolz || !pGruppe->LiegtAnSeite(this))
+    int nSeitenFlaeche = 0;
+    if (!pGruppe || !m_pAktuellesHolz || !pGruppe->PruefeAufteilung(nSeitenFlaeche, *this))
         return 0;
     const CHolz& holz = *m_pAktuellesHolz;
     CObjKante* pBlattKante = nullptr;
@@ -73,7 +74,7 @@ int CMaschinenUebergabe::ErkenneDiagonalBlatt(CESchnittArr* pGruppe)
     {
     case 5:
     {
-        const std::vector<CPunkt> knoten = pGruppe->Knotenpunkte();
+        const std::vector<CPunkt> knoten = pGruppe->Eckpunkte();
         const CObjKanteArray rechtwinklig = pGruppe->RechtwinkligeKanten();
         if (knoten.size() != 4 || rechtwinklig.GetSize() != 8)
             return 0;
@@ -86,7 +87,7 @@ int CMaschinenUebergabe::ErkenneDiagonalBlatt(CESchnittArr* pGruppe)
     }
     case 4:
     {
-        const std::vector<CPunkt> knoten = pGruppe->Knotenpunkte();
+        const std::vector<CPunkt> knoten = pGruppe->Eckpunkte();
         const CObjKanteArray rechtwinklig = pGruppe->RechtwinkligeKanten();
         if (knoten.size() != 2 || rechtwinklig.GetSize() != 5)
             return 0;
@@ -108,19 +109,19 @@ int CMaschinenUebergabe::ErkenneDiagonalBlatt(CESchnittArr* pGruppe)
     }
     case 3:
     {
-        const std::vector<CPunkt> knoten = pGruppe->Knotenpunkte();
-        const CObjKanteArray innen = pGruppe->Innenkanten();
+        const std::vector<CPunkt> knoten = pGruppe->Eckpunkte();
+        const CObjKanteArray innen = pGruppe->GemeinsameKanten();
         if (knoten.empty() || innen.GetSize() != 3 || !AlleRechtwinklig(*this, *pGruppe) ||
-            !pGruppe->IstFreieEcke(innen, knoten.front(), m_pArbeitsKoerper))
+            !pGruppe->FlaechenTreffen(innen, knoten.front(), m_pArbeitsKoerper))
             return 0;
         pBlattKante = BesteQuerkante(innen, holz);
         break;
     }
     case 2:
     {
-        const CObjKanteArray innen = pGruppe->Innenkanten();
+        const CObjKanteArray innen = pGruppe->GemeinsameKanten();
         if (!AlleRechtwinklig(*this, *pGruppe) || innen.GetSize() != 1 ||
-            !CESchnittArr::IstFreieKante(innen.GetAt(0), m_pArbeitsKoerper) ||
+            !CESchnittArr::IstKonkav(innen.GetAt(0), m_pArbeitsKoerper) ||
             (m_nFamilie != kFamilieK1 && m_nFamilie != kFamilieP10))
             return 0;
         pBlattKante = innen.GetAt(0);
@@ -193,11 +194,11 @@ int CMaschinenUebergabe::ErkenneQuerGeneigtesBlatt(CESchnittArr* pGruppe)
 {
     if (!pGruppe || !m_pAktuellesHolz || pGruppe->GetAnzahl() != 2 || !AlleRechtwinklig(*this, *pGruppe))
         return 0;
-    const CObjKanteArray innen = pGruppe->Innenkanten();
+    const CObjKanteArray innen = pGruppe->GemeinsameKanten();
     if (innen.GetSize() == 0)
         return 0;
     CObjKante& kante = *innen.GetAt(0);
-    if (!CESchnittArr::IstFreieKante(&kante, m_pArbeitsKoerper) || !KanteSenkrechtX(kante, *m_pAktuellesHolz))
+    if (!CESchnittArr::IstKonkav(&kante, m_pArbeitsKoerper) || !KanteSenkrechtX(kante, *m_pAktuellesHolz))
         return 0;
     const CPunkt p = Mitte(*this, kante);
     CPunkt a = RichtungImHolzSystem(RichtungInDieFlaeche(kante, *pGruppe->GetFlaeche(0)));

@@ -270,12 +270,13 @@ TEST_F(Abgratung, AnEavesBoardingNotchIsPlacedAtTheEndItsClosingFacesGive)
     EXPECT_EQ(saetze.size(), 1u);
 }
 
-TEST_F(Abgratung, AnEavesBoardingValleyIsNotARidgeBevelButOneBevelOfEachSlope)
+TEST_F(Abgratung, AnEavesBoardingValleyClosedWhereItBeginsIsNoRidgeBevelAndIsReportedUnhandled)
 {
     // Over the last a of the member a valley 30° deep is cut along its top, closed where it begins.
     // The valley's fold is not free (the closing face stands at its end): no ridge bevel is made and
-    // the group is not claimed as handled. Broken up, each slope with the closing face is an
-    // eaves-boarding face: one bevel each, placed where the valley begins.
+    // the group is not claimed as handled. Nor are the closing face's folds free: beyond the
+    // valley's line the member stands across each slope's plane, so no piece of it is a bevel
+    // either and the group is left for the report.
     const double a = 0.4;
     const double x0 = L - a;
     const double y1 = 0.03;
@@ -311,13 +312,7 @@ TEST_F(Abgratung, AnEavesBoardingValleyIsNotARidgeBevelButOneBevelOfEachSlope)
     EXPECT_FALSE(m_Uebergabe.ErkenneTraufschalungsKerve(schnitte.GetAt(0)));
     EXPECT_TRUE(saetze.empty());
     m_Uebergabe.AnalysiereHolz();
-    ASSERT_EQ(saetze.size(), 2u);
-    for (std::size_t i = 0; i < 2; ++i)
-    {
-        const CMaschinenAbgratung& satz = Abgrat(saetze, i);
-        EXPECT_EQ(satz.m_nCode, 4);
-        EXPECT_EQ(satz.m_nSeite, 1);
-        EXPECT_EQ(satz.m_nEndCode, CMaschinenBearbeitung::kEnde);
-        EXPECT_NEAR(satz.m_Position.x, x0, 1e-9);
-    }
+    EXPECT_TRUE(saetze.empty());
+    m_Uebergabe.SchliesseFehlerDatei();
+    EXPECT_NE(m_Ordner.Lies("Fehler.TXT").find("Nicht behandelte endliche Schnitte"), std::string::npos);
 }

@@ -332,7 +332,7 @@ TEST_F(BlattErkennung, ADiagonalLapWithASecondEdgeTakesItsDepthFromTheirSharedCo
     analyse_test::SetzeArten(k, L, W, H, kSchnittFlaeche);
     const CMaschinenSaetze& saetze = Setze(pKoerper);
     ASSERT_EQ(m_pGruppe->GetAnzahl(), 4);
-    ASSERT_EQ(m_pGruppe->Knotenpunkte().size(), 2u);
+    ASSERT_EQ(m_pGruppe->Eckpunkte().size(), 2u);
     ASSERT_EQ(m_pGruppe->RechtwinkligeKanten().GetSize(), 5);
     ASSERT_EQ(m_uebergabe.ErkenneDiagonalBlatt(m_pGruppe), 1);
     ASSERT_EQ(saetze.size(), 1u);

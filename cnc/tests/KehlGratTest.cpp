@@ -165,7 +165,7 @@ TEST_F(KehlGrat, AFloorTiltedSidewaysOrWallsAlongTheMemberAreNoHipGrindingNotch)
     {
         const CMaschinenSaetze& saetze = Setze(pKoerper, CPunkt(0, 0, 1));
         ASSERT_EQ(m_pGruppe->GetAnzahl(), 3);
-        ASSERT_EQ(m_pGruppe->Innenkanten().GetSize(), 2);
+        ASSERT_EQ(m_pGruppe->GemeinsameKanten().GetSize(), 2);
         EXPECT_FALSE(m_uebergabe.ErkenneGratschleifkerve(m_pGruppe));
         EXPECT_TRUE(saetze.empty());
     }

@@ -504,7 +504,7 @@ TEST_F(EckKerven, AFiveFaceGroupAroundOneCornerIsTheCornersNotchThroughTheGenera
         const CPunkt querE = -0.02 * n + f.dNeigung * 0.02 * CPunkt(0, 0, 1);
         flaeche({e1, e2, e2 + querE, e1 + querE}, f.bZweiteEcke ? -q : -unten);
         // Each further face meets its neighbour in a fold into the recess, an inner edge.
-        ASSERT_EQ(pGruppe->Innenkanten().GetSize(), 5);
+        ASSERT_EQ(pGruppe->GemeinsameKanten().GetSize(), 5);
 
         EXPECT_EQ(m_Uebergabe.SchnittErkennen(*pGruppe) != FALSE, f.bKerve);
         ASSERT_EQ(liste.size(), f.bKerve ? 1u : 0u);

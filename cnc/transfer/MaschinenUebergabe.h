@@ -937,10 +937,8 @@ double AbstandZurKante(const CPunkt& p, const CPunkt& a, const CPunkt& b);
 // would have to move more than 1.4 radii. Answers ergebnis.
 CPunkt* SucheSaegePosition(CPunkt* ergebnis, const CPunkt& start, const CPunkt& richtung, const CPunkt& a,
                            const CPunkt& b, double dRadius);
-// The unit direction in the face, square to the edge and into the face, in model coordinates: a
-// face's outline runs round its outward normal, so n × d points into the face whose outline runs
-// along the edge's direction d; for a face that is neither of the edge's, the one that points
-// towards the face's centre.
+// The probe direction of the edge into the face (CESchnittArr::ProbeRichtung) as a unit vector, in
+// model coordinates.
 CPunkt RichtungInDieFlaeche(const CObjKante& kante, const CFlaeche& flaeche);
 // The signed tilt of the direction against the plane: atan2(n·v, √(1 − (n·v)²)) for v normalised.
 double NeigungZurEbene(CPunkt v, const CEbene& ebene);

@@ -206,7 +206,7 @@ bool KopfLage(const CMaschinenUebergabe& uebergabe, const CZapfen& zapfen, SKopf
 BOOL CHundegger_K2_5Achser_Uebergabe::SchnittErkennenMaschine(CESchnittArr& gruppe)
 {
     CMaschinenSaetze* pListe = GetMaschinenListe();
-    const CObjKanteArray kanten = gruppe.Innenkanten();
+    const CObjKanteArray kanten = gruppe.GemeinsameKanten();
     if (!pListe || kanten.GetSize() != 1 || gruppe.GetAnzahl() < 2)
         return FALSE;
     std::unique_ptr<CMaschinenFuenfAchser> pSatz =
@@ -220,7 +220,7 @@ BOOL CHundegger_K2_5Achser_Uebergabe::SchnittErkennenMaschine(CESchnittArr& grup
 BOOL CHundegger_K2_5Achser_Uebergabe::FreienSchnittErkennen(CESchnittArr& gruppe)
 {
     CMaschinenSaetze* pListe = GetMaschinenListe();
-    const CObjKanteArray kanten = gruppe.Innenkanten();
+    const CObjKanteArray kanten = gruppe.GemeinsameKanten();
     if (!pListe || gruppe.GetAnzahl() != 3 || kanten.GetSize() < 2)
         return FALSE;
     CHolzFlaeche* pBoden = nullptr;
@@ -228,7 +228,7 @@ BOOL CHundegger_K2_5Achser_Uebergabe::FreienSchnittErkennen(CESchnittArr& gruppe
     CHolzFlaeche* pWand2 = nullptr;
     CObjKante& kante1 = *kanten.GetAt(0);
     CObjKante& kante2 = *kanten.GetAt(1);
-    if (!gruppe.FreierSchnittTeilen(kante1, kante2, pBoden, pWand1, pWand2))
+    if (!gruppe.GemeinsameFlaeche(kante1, kante2, pBoden, pWand1, pWand2))
         return FALSE;
     // The smaller wall is sawn: the other is the floor's far side the saw leaves standing.
     const bool bZweite = pWand1->BerechneInhalt() <= pWand2->BerechneInhalt();

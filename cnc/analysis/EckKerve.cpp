@@ -18,7 +18,7 @@ namespace
 {
 // Square within 0.1 degrees, as the corner's faces must stand to each other.
 constexpr double kEckeRechtGrad = 0.1;
-// The inner edge along the member within 1 degree.
+// The common edge along the member within 1 degree.
 constexpr double kTraufKanteGrad = 1.0;
 } // namespace
 

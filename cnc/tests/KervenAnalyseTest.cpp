@@ -453,7 +453,7 @@ TEST_F(EckKerven, AFiveFaceGroupAroundOneCornerIsTheCornersNotchThroughTheGenera
 {
     // A recess with the corner of the 30-degree case, every face looking out of the timber: its
     // seat and wall each with one more face folding into the recess along a part of a free rim, so
-    // that only the corner is a meeting point of inner edges. The two further faces stand square to
+    // that only the corner is a meeting point of common edges. The two further faces stand square to
     // their neighbours, or lean off square; or the wall's further face starts at the seat's corner
     // of the wall, a second meeting point.
     struct Fall
@@ -503,7 +503,7 @@ TEST_F(EckKerven, AFiveFaceGroupAroundOneCornerIsTheCornersNotchThroughTheGenera
         const CPunkt e2 = f.bZweiteEcke ? w1 : w2;
         const CPunkt querE = -0.02 * n + f.dNeigung * 0.02 * CPunkt(0, 0, 1);
         flaeche({e1, e2, e2 + querE, e1 + querE}, f.bZweiteEcke ? -q : -unten);
-        // Each further face meets its neighbour in a fold into the recess, an inner edge.
+        // Each further face meets its neighbour in a fold into the recess, a common edge.
         ASSERT_EQ(pGruppe->GemeinsameKanten().GetSize(), 5);
 
         EXPECT_EQ(m_Uebergabe.SchnittErkennen(*pGruppe) != FALSE, f.bKerve);

@@ -209,7 +209,7 @@ TEST_F(Kerven, ASlopedRootWithAFaceSquareAcrossIsMeasuredToTheOppositeSide)
 
 TEST_F(Kerven, GroupsWithoutExactlyOneInnerEdgeAreRefused)
 {
-    // One face alone has no inner edge.
+    // One face alone has no common edge.
     CESchnittArr& gruppe = Gruppe(QuereKerbe());
     gruppe.m_Flaechen.RemoveAt(1);
     EXPECT_FALSE(m_uebergabe.ErkenneKerve(&gruppe));

@@ -554,7 +554,7 @@ public:
     // machine takes (KervenErkennung.cpp).
     BOOL KerveAusWurzel(const CPunkt& n0, const CPunkt& n1, CPunkt a, CPunkt e);
     // Whether the group is a corner recess of three mutually perpendicular faces at a long side
-    // whose corner is open; its meeting point and inner edges into ecke and kanten (EckKerve.cpp).
+    // whose corner is open; its meeting point and common edges into ecke and kanten (EckKerve.cpp).
     BOOL IstEckKerve(CESchnittArr& gruppe, CPunkt& ecke, CObjKanteArray& kanten);
     // The notch conversion of a three-face corner (EckKerve.cpp): the notch record (code 6 or 8 on
     // the bottom) of the corner measured against the member's reference edge; TRUE when it was
@@ -765,7 +765,7 @@ public:
     // The groove the writer computes at the blade placed in the saw-cut state: count preset 1,
     // flag, depth and angle 0; the depth held; null when it is not positive or the writer refuses it.
     std::unique_ptr<CMaschinenSaegeNut> BerechneteSaegeNut();
-    // Both faces of a group with exactly one inner edge sawn along it; whether a groove was made,
+    // Both faces of a group with exactly one common edge sawn along it; whether a groove was made,
     // FALSE for any other group.
     BOOL TestSaegeSchnitte(CESchnittArr* pGruppe);
     // What the writers measure a groove by: the blade's radius. How deep a point lies below a side: its

@@ -53,7 +53,7 @@ public:
     BOOL IstK2_5Achser() const override { return TRUE; }
 
     // The five-axis head saws at any angle (FuenfAchsSchreiber.cpp). A two-face group with one
-    // inner edge, a three-face group of a floor between two facing walls: a free five-axis cut
+    // common edge, a three-face group of a floor between two facing walls: a free five-axis cut
     // (code 52). A tenon: its five-axis record (21). A dovetail on an end face oblique both ways:
     // its five-axis record (46) in every state.
     BOOL SchnittErkennenMaschine(CESchnittArr& gruppe) override;

@@ -79,6 +79,12 @@ BOOL IstSenkrechtWinkel(const CPunkt& a, const CPunkt& b, double dGrad)
     return std::fabs(a.GetWinkel(b) - kPi / 2) < DegToRad(dGrad);
 }
 
+CPunkt Einheitsrichtung(CPunkt v)
+{
+    v.SetPosition(FALSE);
+    return v.Normiere() ? v : CPunkt(0.0, 0.0, 0.0, FALSE, FALSE);
+}
+
 BOOL IstParallelGrad(const CPunkt& a, const CPunkt& b, double dGrad)
 {
     const double dWinkel = a.GetWinkel(b);

@@ -37,6 +37,8 @@ BOOL IstRechtwinklig(const CPunkt& a, const CPunkt& b);
 // it. The angle is CPunkt::GetWinkel's, 0 with a vector shorter than eps.
 BOOL IstSenkrechtWinkel(const CPunkt& a, const CPunkt& b, double dGrad);
 BOOL IstParallelGrad(const CPunkt& a, const CPunkt& b, double dGrad);
+// The vector's direction of unit length, the zero direction for a vector without length.
+CPunkt Einheitsrichtung(CPunkt v);
 // Whether the edge's two faces meet in a concave fold: with d the edge's unit direction, n_f the normal
 // of the face that runs along it and n_b the other's, (d × n_f) · n_b ≤ −0.1. False for an edge
 // without a face on both sides.

@@ -2,6 +2,7 @@
 // next to an edge or at a corner.
 #include "cnc/analysis/ESchnittArr.h"
 
+#include "geometry/GeoFunktionen.h"
 #include "geometry/Parameter.h"
 #include "geometry/SetElemente.h"
 #include "geometry/booleans/PunktInKurve.h"
@@ -13,12 +14,6 @@ namespace
 // How far the probes lie off the edge or corner, and how far they reach: beyond any member.
 constexpr double kProbenAbstand = 0.001;
 constexpr double kProbenLaenge = 10.0;
-
-CPunkt Einheitsrichtung(CPunkt v)
-{
-    v.SetPosition(FALSE);
-    return v.Normiere() ? v : CPunkt();
-}
 
 // The point moved 1 mm along the direction; false for a zero direction.
 bool ProbenPunkt(CPunkt& punkt, const CPunkt& richtung)

@@ -490,6 +490,12 @@ public:
     // of the upright-board groove faces (kind 21), in the second of every other recess face but
     // those of kinds 9, 22, 23, 31 and 32; the list's new count.
     int SammleSchnitte(CESchnittListe& schnitte, BOOL bErsterDurchlauf);
+    // The groups of the current body part seen from the reference face (BezugsGruppen.cpp): for
+    // each edge, inside the raw beam, of a region of the face that faces in front of it hide, a
+    // group with a body of its own, the strip dTiefe wide along the edge towards richtung with its
+    // two walls. False when the regions cannot be made.
+    BOOL SchnittGruppen(CESchnittListe& gruppen, const CHolzFlaeche& bezug, const CPunkt& richtung,
+                        double dTiefe) const;
     // Moves every face of the pool that adjoins the group into it; whether one moved.
     BOOL ErweitereSchnitt(CESchnittArr* pGruppe, CESchnittArr* pVorrat);
     // Whether the face's plane has corners of the current body strictly on both sides: a recess

@@ -1,8 +1,9 @@
 // The cut groups of the first house's hipped roof (10 m × 8 m): each rafter's, hip rafter's and
 // jack rafter's recess faces gathered into groups in both passes (bird's mouths and head cuts),
-// and the questions the recogniser chain asks of each group; beside the body cut of the same
-// members (member_cut_bench's plain cut) in the same run. The aim: at most twice the plain cut per
-// member, the whole roof under 200 ms.
+// the questions the recogniser chain asks of each group with their probes, and the groups seen
+// from each long face of the member; beside the body cut of the same members (member_cut_bench's
+// plain cut) in the same run. The aim: at most twice the plain cut per member, the whole roof
+// under 200 ms.
 #include "BankUebergabe.h"
 #include "DachHoelzer.h"
 #include "HausMitHoelzern.h"
@@ -16,6 +17,8 @@ namespace
 using dach_hoelzer::SDachHoelzer;
 
 const std::vector<CPunkt> kPlan = {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}};
+// The strip the groups seen from a long face take along each hidden edge.
+constexpr double kStreifenTiefe = 0.03;
 
 // Members a second: the rate to compare per member.
 void Zaehle(benchmark::State& state, std::size_t nHoelzer)
@@ -54,16 +57,28 @@ void BM_SchnittGruppen(benchmark::State& state)
             CESchnittListe schnitte;
             uebergabe.SammleSchnitte(schnitte, TRUE);
             uebergabe.SammleSchnitte(schnitte, FALSE);
-            const CHolzMultiPlane* pKoerper = pHolz->GetKoerper();
+            CHolzMultiPlane* pKoerper = pHolz->GetKoerper();
             int nAntworten = 0;
             int nSeitenFlaeche = 0;
             for (int i = 0; i < schnitte.GetSize(); ++i)
             {
                 const CESchnittArr& gruppe = *schnitte.GetAt(i);
+                CRefPointer<CESchnittArr> pStreifen;
                 nAntworten += gruppe.GemeinsameKanten().GetSize() + gruppe.IstQuerKante(uebergabe, pKoerper) +
                               gruppe.IstLaengsKanteBeidseits(uebergabe, pKoerper) +
-                              gruppe.PruefeAufteilung(nSeitenFlaeche, uebergabe);
+                              gruppe.PruefeAufteilung(nSeitenFlaeche, uebergabe) +
+                              gruppe.ZerlegeInGruppen(pStreifen, pKoerper);
+                for (const CPunkt& ecke : gruppe.Eckpunkte())
+                    nAntworten += gruppe.FlaechenTreffen(gruppe.KantenAn(ecke), ecke, pKoerper);
             }
+            // Seen from each long face, along the member.
+            CPunkt laengs;
+            pHolz->GetRichtungX(laengs);
+            for (int k = 1; k <= pKoerper->GetAnzahlFlaechen(); ++k)
+                if (const CHolzFlaeche* pFlaeche = pKoerper->GetFlaeche(k);
+                    pFlaeche->GetFlaechenArt() >= CHolzFlaeche::kOben &&
+                    pFlaeche->GetFlaechenArt() <= CHolzFlaeche::kPlusY)
+                    nAntworten += uebergabe.SchnittGruppen(schnitte, *pFlaeche, laengs, kStreifenTiefe);
             benchmark::DoNotOptimize(nAntworten);
             nGruppen += schnitte.GetSize();
         }

@@ -62,3 +62,22 @@ private:
     SettingsFixture m_Profil;
     std::optional<CScopedInstall<CGlobalSettings, InstallGlobalSettings>> m_Installiert;
 };
+
+// The house computed under the shipped settings with "Start timber macro" ticked: with the default
+// roof timber.
+class TamrolDachRechteckMitHoelzernTest : public TamrolDachRechteckTest
+{
+protected:
+    void SetUp() override
+    {
+        m_Holzmakros.Installiere();
+        TamrolDachRechteckTest::SetUp();
+    }
+    void TearDown() override
+    {
+        TamrolDachRechteckTest::TearDown();
+        m_Holzmakros.Entferne();
+    }
+
+    CHolzmakroProfil m_Holzmakros;
+};

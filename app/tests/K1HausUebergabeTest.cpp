@@ -55,22 +55,15 @@ std::string Lies(const std::filesystem::path& datei)
     return inhalt.str();
 }
 
-class K1HausUebergabe : public TamrolDachRechteckTest
+class K1HausUebergabe : public TamrolDachRechteckMitHoelzernTest
 {
 protected:
-    void SetUp() override
-    {
-        m_Holzmakros.Installiere();
-        TamrolDachRechteckTest::SetUp();
-    }
     void TearDown() override
     {
-        TamrolDachRechteckTest::TearDown();
-        m_Holzmakros.Entferne();
+        TamrolDachRechteckMitHoelzernTest::TearDown();
         std::filesystem::remove_all(m_Ordner);
     }
 
-    CHolzmakroProfil m_Holzmakros;
     const std::filesystem::path m_Ordner =
         std::filesystem::temp_directory_path() / ("k1-haus-" + std::to_string(::getpid()));
 };

@@ -182,22 +182,16 @@ TEST(SparrenListe, TheHeaderFollowsModeInterimMeasureAndUnitAndHasElevenColumnsI
 }
 
 // On the computed house with the shipped timber macros: the rafters of the chosen planes.
-class SparrenListeHaus : public TamrolDachRechteckTest
+class SparrenListeHaus : public TamrolDachRechteckMitHoelzernTest
 {
 protected:
     void SetUp() override
     {
-        m_Holzmakros.Installiere();
-        TamrolDachRechteckTest::SetUp();
+        TamrolDachRechteckMitHoelzernTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         for (CKonstruktionsDachflaechenDialogTyp* pSeite : m_Seiten)
             ASSERT_NE(pSeite->GetSparrenTeilung(), nullptr);
-    }
-    void TearDown() override
-    {
-        TamrolDachRechteckTest::TearDown();
-        m_Holzmakros.Entferne();
     }
     // The rafters of side i's division by their place along it, and the carrier plane they lie on.
     std::vector<const CHolz*> SeitenSparren(std::size_t i, CTraegerFlaeche*& pEbene) const
@@ -216,8 +210,6 @@ protected:
         }
         return hoelzer;
     }
-
-    CHolzmakroProfil m_Holzmakros;
 };
 
 TEST_F(SparrenListeHaus, OnlyTheChosenPlanesRaftersAreListedInTheirOrderAndMetalRaftersNever)

@@ -44,21 +44,9 @@
 
 namespace standard_dach_hoelzer_test
 {
-class StandardDachHoelzer : public TamrolDachRechteckTest
+class StandardDachHoelzer : public TamrolDachRechteckMitHoelzernTest
 {
 protected:
-    // The house is computed with the settings of a fresh profile, the shipped ones, "Start timber
-    // macro" ticked.
-    void SetUp() override
-    {
-        m_Holzmakros.Installiere();
-        TamrolDachRechteckTest::SetUp();
-    }
-    void TearDown() override
-    {
-        TamrolDachRechteckTest::TearDown();
-        m_Holzmakros.Entferne();
-    }
     // The places of the division's positions that carry members.
     static std::vector<double> RafterPlaces(const CTeilung& teilung)
     {
@@ -80,8 +68,6 @@ protected:
                 hoelzer.push_back(pHolz);
         return hoelzer;
     }
-
-    CHolzmakroProfil m_Holzmakros;
 };
 
 TEST_F(StandardDachHoelzer, EveryRoofPlaneGetsRaftersOfTheMacrosSectionAtItsSpacing)

@@ -45,26 +45,32 @@ CFlaechenListe Kandidaten(const CHolzMultiPlane& koerper, const CHolzFlaeche& be
     return kandidaten;
 }
 
-// The region's edges, curve by curve in their running order, that lie in none of the raw beam's
-// long sides.
-std::vector<SStrecke> AeussereKanten(const CFlaeche& region, const std::array<CEbene, 4>& seiten)
+// The region's outline edges, curve by curve in their running order.
+std::vector<SStrecke> Umriss(const CFlaeche& region)
 {
     std::vector<SStrecke> kanten;
     for (int k = 1; k <= region.GetAnzahlKurven(); ++k)
     {
         const CKurve* pKurve = region.GetKurve(k);
         for (int i = 1; pKurve && i <= pKurve->GetAnzahlKanten(); ++i)
-        {
-            const CObjKante* pKante = pKurve->GetKante(i, TRUE);
-            if (!pKante)
-                continue;
-            const SStrecke strecke{*pKante->GetAnfangsPunkt(pKurve), *pKante->GetEndPunkt(pKurve)};
-            const CKante gerade(strecke.anfang, strecke.ende);
-            if (std::none_of(seiten.begin(), seiten.end(),
-                             [&gerade](const CEbene& seite) { return seite.EnthaeltKante(gerade); }))
-                kanten.push_back(strecke);
-        }
+            if (const CObjKante* pKante = pKurve->GetKante(i, TRUE))
+                kanten.push_back({*pKante->GetAnfangsPunkt(pKurve), *pKante->GetEndPunkt(pKurve)});
     }
+    return kanten;
+}
+
+// The region's edges, in order, that lie in none of the raw beam's long sides.
+std::vector<SStrecke> AeussereKanten(const CFlaeche& region, const std::array<CEbene, 4>& seiten)
+{
+    std::vector<SStrecke> kanten = Umriss(region);
+    std::erase_if(kanten,
+                  [&seiten](const SStrecke& strecke)
+                  {
+                      const CKante gerade(strecke.anfang, strecke.ende);
+                      return std::any_of(seiten.begin(), seiten.end(),
+                                         [&gerade](const CEbene& seite)
+                                         { return seite.EnthaeltKante(gerade); });
+                  });
     return kanten;
 }
 
@@ -73,23 +79,15 @@ std::vector<double> Kreuzungen(const CFlaeche& region, const CPunkt& p, const CP
                                const CPunkt& normale)
 {
     std::vector<double> s;
-    for (int k = 1; k <= region.GetAnzahlKurven(); ++k)
+    for (const SStrecke& kante : Umriss(region))
     {
-        const CKurve* pKurve = region.GetKurve(k);
-        for (int i = 1; pKurve && i <= pKurve->GetAnzahlKanten(); ++i)
-        {
-            const CObjKante* pKante = pKurve->GetKante(i, TRUE);
-            if (!pKante)
-                continue;
-            const CPunkt a = *pKante->GetAnfangsPunkt(pKurve);
-            const CPunkt v = *pKante->GetEndPunkt(pKurve) - a;
-            const double dNenner = w.Kreuzprodukt(v).Skalarprodukt(normale);
-            if (std::fabs(dNenner) < GeoEps() * GeoEps())
-                continue;
-            const double r = (a - p).Kreuzprodukt(w).Skalarprodukt(normale) / dNenner;
-            if (r >= -GeoEps() && r <= 1.0 + GeoEps())
-                s.push_back((a - p).Kreuzprodukt(v).Skalarprodukt(normale) / dNenner);
-        }
+        const CPunkt v = kante.ende - kante.anfang;
+        const double dNenner = w.Kreuzprodukt(v).Skalarprodukt(normale);
+        if (std::fabs(dNenner) < GeoEps() * GeoEps())
+            continue;
+        const double r = (kante.anfang - p).Kreuzprodukt(w).Skalarprodukt(normale) / dNenner;
+        if (r >= -GeoEps() && r <= 1.0 + GeoEps())
+            s.push_back((kante.anfang - p).Kreuzprodukt(v).Skalarprodukt(normale) / dNenner);
     }
     return s;
 }

@@ -9,14 +9,19 @@
 // writer that only counts (BM_Durchlauf). The writer's share, the difference of the two, should be
 // at most half the pass. BM_K1Stuecke writes 500 pieces of 8 records each (two end cuts and six
 // drillings, every piece of its own length, so none merge): under 100 ms; its reference is a plain
-// write of a file of the same size (BM_DateiSchreiben).
+// write of a file of the same size (BM_DateiSchreiben). BM_MafellUebergabe, BM_SchmidlerUebergabe,
+// BM_MafellStuecke and BM_SchmidlerStuecke do the same with the Mafell and the BTL writer, beside
+// the K1 writer on the same records: within twice its time, the 500 pieces under 100 ms. Each
+// hand-off has a writer of its own, made with its settings outside the time.
 #include "BankUebergabe.h"
 #include "DachHoelzer.h"
 
 #include "cnc/records/MaschinenBohrung.h"
 #include "cnc/transfer/UebergabeUmgebung.h"
 #include "cnc/writers/HundeggerK1.h"
+#include "cnc/writers/MafellUebergabe.h"
 #include "cnc/writers/MaschinenEinstellung.h"
+#include "cnc/writers/SchmidlerUebergabe.h"
 #include "core/ScopedInstall.h"
 #include "geometry/NumberFunctions.h"
 
@@ -92,35 +97,36 @@ void BM_MaschIniLesen(benchmark::State& state)
 }
 BENCHMARK(BM_MaschIniLesen)->Unit(benchmark::kMillisecond);
 
-// The K1 writer of the benches: its settings' defaults, the machine file 00001.BVN in the folder,
-// no maker's program started.
-CRefPointer<CHundegger_K1_Uebergabe> K1Schreiber(const CMaschIniOrdner& ordner)
+// A writer of the benches for one hand-off: its settings' defaults, its files in the folder (the
+// K1's 00001.BVN, the others' named by the title "Bench"), no maker's program started; the folder
+// holds nothing of an earlier hand-off.
+template <class W> CRefPointer<W> Schreiber(const CMaschIniOrdner& ordner)
 {
-    CRefPointer<CHundegger_K1_Uebergabe> pK1(new CHundegger_K1_Uebergabe);
-    pK1->LeseEinstellungen();
-    pK1->m_strDatenPfad = ordner.Ordner();
-    pK1->m_bProgrammStarten = 0;
-    pK1->m_nProgrammNummer = 1;
-    return pK1;
-}
-
-// The machine file claimed anew, as each hand-off does; false when it could not be.
-bool Beginne(CHundegger_K1_Uebergabe& k1, const CMaschIniOrdner& ordner)
-{
-    std::filesystem::remove(ordner.Ordner().GetString() + std::string("/00001.BVN"));
-    std::filesystem::remove(ordner.Ordner().GetString() + std::string("/00001.TXT"));
-    k1.m_strFehlerDatei.Empty();
-    k1.m_nHoechsterLauf = 0;
-    return k1.DateienOeffnen() != FALSE;
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner.Ordner().GetString()))
+        if (eintrag.path().filename() != "MASCH.INI")
+            std::filesystem::remove(eintrag.path());
+    CRefPointer<W> pSchreiber(new W);
+    pSchreiber->LeseEinstellungen();
+    pSchreiber->m_strDatenPfad = ordner.Ordner();
+    pSchreiber->m_bProgrammStarten = 0;
+    pSchreiber->m_nProgrammNummer = 1;
+    return pSchreiber;
 }
 
 // The pass's files closed and the machine file put in place; false when it was not.
-bool Beende(CHundegger_K1_Uebergabe& k1)
+template <class W> bool Beende(W& schreiber)
 {
-    k1.Schreiben();
-    k1.SchliesseFehlerDatei();
-    k1.SchliesseKonvertDatei();
-    return k1.Abschliessen() != FALSE;
+    schreiber.Schreiben();
+    schreiber.SchliesseFehlerDatei();
+    schreiber.SchliesseKonvertDatei();
+    return schreiber.Abschliessen() != FALSE;
+}
+
+// The size of the machine file the last hand-off left in the folder.
+double MaschinenDateiGroesse(const CMaschIniOrdner& ordner, const char* pszDatei)
+{
+    return static_cast<double>(
+        std::filesystem::file_size(ordner.Ordner().GetString() + std::string("/") + pszDatei));
 }
 
 std::unique_ptr<dach_hoelzer::SDachHoelzer> ErstesDach(benchmark::State& state)
@@ -136,29 +142,50 @@ std::unique_ptr<dach_hoelzer::SDachHoelzer> ErstesDach(benchmark::State& state)
     return pDach;
 }
 
-void BM_K1Uebergabe(benchmark::State& state)
+// The first house's roof timber handed to the writer W, as one hand-off does after its questions.
+template <class W> void HausUebergabe(benchmark::State& state, const char* pszDatei)
 {
     const CMaschIniOrdner ordner;
     const std::unique_ptr<dach_hoelzer::SDachHoelzer> pDach = ErstesDach(state);
     if (!pDach)
         return;
     const std::vector<CHolz*> hoelzer = pDach->Hoelzer();
-    const CRefPointer<CHundegger_K1_Uebergabe> pK1 = K1Schreiber(ordner);
     for (auto _ : state)
     {
-        if (!Beginne(*pK1, ordner))
+        state.PauseTiming();
+        const CRefPointer<W> pSchreiber = Schreiber<W>(ordner);
+        state.ResumeTiming();
+        if (!pSchreiber->DateienOeffnen())
             return state.SkipWithError("the machine file could not be claimed");
         for (CHolz* pHolz : hoelzer)
         {
-            pK1->m_Hoelzer.Add(pHolz);
+            pSchreiber->m_Hoelzer.Add(pHolz);
             pHolz->NeueMaschinenListe();
         }
-        if (!pK1->HoelzerDurchlaufen() || !Beende(*pK1))
+        if (!pSchreiber->HoelzerDurchlaufen() || !Beende(*pSchreiber))
             return state.SkipWithError("the hand-off failed");
     }
     state.counters["members"] = static_cast<double>(hoelzer.size());
+    state.counters["bytes"] = MaschinenDateiGroesse(ordner, pszDatei);
+}
+
+void BM_K1Uebergabe(benchmark::State& state)
+{
+    HausUebergabe<CHundegger_K1_Uebergabe>(state, "00001.BVN");
 }
 BENCHMARK(BM_K1Uebergabe)->Unit(benchmark::kMillisecond);
+
+void BM_MafellUebergabe(benchmark::State& state)
+{
+    HausUebergabe<CMafellUebergabe>(state, "Bench.TXT");
+}
+BENCHMARK(BM_MafellUebergabe)->Unit(benchmark::kMillisecond);
+
+void BM_SchmidlerUebergabe(benchmark::State& state)
+{
+    HausUebergabe<CSchmidlerUebergabe>(state, "Bench.BTL");
+}
+BENCHMARK(BM_SchmidlerUebergabe)->Unit(benchmark::kMillisecond);
 
 void BM_Durchlauf(benchmark::State& state)
 {
@@ -194,7 +221,9 @@ void Saetze(CMaschinenSaetze& saetze, double dLaenge)
         auto pSchnitt = std::make_unique<CMaschinenBearbeitung>(1);
         pSchnitt->m_nSeite = nEnde;
         pSchnitt->m_Position = CPunkt(nEnde == CMaschinenBearbeitung::kAnfang ? 0.0 : dLaenge, 0.0, 0.0);
-        pSchnitt->m_dWinkel1 = pSchnitt->m_dWinkel2 = kPi / 2;
+        // Square cuts, their planes facing out of the piece as the recognisers give them.
+        pSchnitt->m_dWinkel1 = nEnde == CMaschinenBearbeitung::kAnfang ? 1.5 * kPi : kPi / 2;
+        pSchnitt->m_dWinkel2 = kPi / 2;
         saetze.push_back(std::move(pSchnitt));
     }
     for (int i = 0; i < 6; ++i)
@@ -209,38 +238,57 @@ void Saetze(CMaschinenSaetze& saetze, double dLaenge)
     }
 }
 
-void BM_K1Stuecke(benchmark::State& state)
+// 500 pieces of 8 records handed to the writer W.
+template <class W> void StueckUebergabe(benchmark::State& state, const char* pszDatei)
 {
     const CMaschIniOrdner ordner;
     const CRefPointer<CHolz> pHolz(new CHolz);
     pHolz->SetBezeichnung("SP-0001");
-    const CRefPointer<CHundegger_K1_Uebergabe> pK1 = K1Schreiber(ordner);
     for (auto _ : state)
     {
-        if (!Beginne(*pK1, ordner))
+        state.PauseTiming();
+        const CRefPointer<W> pSchreiber = Schreiber<W>(ordner);
+        state.ResumeTiming();
+        if (!pSchreiber->DateienOeffnen())
             return state.SkipWithError("the machine file could not be claimed");
-        pK1->HolzlaufBeginnen();
-        pK1->m_pAktuellesHolz = pHolz.operator CHolz*();
+        pSchreiber->HolzlaufBeginnen();
+        pSchreiber->m_pAktuellesHolz = pHolz.operator CHolz*();
         CMaschinenSaetze& saetze = pHolz->NeueMaschinenListe();
         for (int i = 0; i < kStuecke; ++i)
         {
-            pK1->m_nKoerperIndex = i + 1;
-            pK1->m_dLaenge = 3.0 + 0.001 * i;
-            pK1->m_dBreite = 0.08;
-            pK1->m_dHoehe = 0.18;
-            Saetze(saetze, pK1->m_dLaenge);
-            pK1->NeuesHolz();
-            pK1->KonvertiereHolz();
+            pSchreiber->m_nKoerperIndex = i + 1;
+            pSchreiber->m_dLaenge = 3.0 + 0.001 * i;
+            pSchreiber->m_dBreite = 0.08;
+            pSchreiber->m_dHoehe = 0.18;
+            Saetze(saetze, pSchreiber->m_dLaenge);
+            pSchreiber->NeuesHolz();
+            pSchreiber->KonvertiereHolz();
         }
         pHolz->LoescheMaschinenListe();
-        pK1->m_pAktuellesHolz = nullptr;
-        if (!Beende(*pK1))
+        pSchreiber->m_pAktuellesHolz = nullptr;
+        if (!Beende(*pSchreiber))
             return state.SkipWithError("the hand-off failed");
     }
-    state.counters["bytes"] = static_cast<double>(
-        std::filesystem::file_size(ordner.Ordner().GetString() + std::string("/00001.BVN")));
+    state.counters["bytes"] = MaschinenDateiGroesse(ordner, pszDatei);
+}
+
+void BM_K1Stuecke(benchmark::State& state)
+{
+    StueckUebergabe<CHundegger_K1_Uebergabe>(state, "00001.BVN");
 }
 BENCHMARK(BM_K1Stuecke)->Unit(benchmark::kMillisecond);
+
+void BM_MafellStuecke(benchmark::State& state)
+{
+    StueckUebergabe<CMafellUebergabe>(state, "Bench.TXT");
+}
+BENCHMARK(BM_MafellStuecke)->Unit(benchmark::kMillisecond);
+
+void BM_SchmidlerStuecke(benchmark::State& state)
+{
+    StueckUebergabe<CSchmidlerUebergabe>(state, "Bench.BTL");
+}
+BENCHMARK(BM_SchmidlerStuecke)->Unit(benchmark::kMillisecond);
 
 // The reference: a file of the size the 500 pieces give, written line by line and closed.
 void BM_DateiSchreiben(benchmark::State& state)

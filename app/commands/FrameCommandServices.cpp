@@ -42,9 +42,10 @@ const FrameExport* FindFrameExport(UINT nCommand)
 
 BOOL CFrameCommandServices::CanTransferToMachine(int nKind) const
 {
-    // Only the K1 family writes its machine file so far (its settings may make it a K2, K2 5-axis
-    // or Speedcut); the other machines stay disabled until their writers come.
-    return (nKind == 0 || nKind == 1) && GetProjektModell().IsHolzVorhanden();
+    // The K1 family (its settings may make it a K2, K2 5-axis or Speedcut), the Mafell and the
+    // Schmidler and Integra 3000 write their machine files; the other machines stay disabled until
+    // their writers come.
+    return (nKind == 0 || nKind == 1 || nKind == 3 || nKind == 6) && GetProjektModell().IsHolzVorhanden();
 }
 
 void CFrameCommandServices::TransferToMachine(int nKind, CObject* pSelection)

@@ -829,7 +829,38 @@ public:
     // The number of messages written to the error file in this run.
     int GetFehlerAnzahl() const { return m_nFehlerZeilen; }
 
+    // ---- The machine file (MaschinenDatei.cpp) ----
+    // The writers put their lines into the conversion file and, at the finish, put it in its place
+    // as the machine file; the machine may read the data folder at any time, so the file appears
+    // there whole or not at all.
+    //
+    // Lines into the conversion file (a piece's lines at once); FALSE once a write failed: the first
+    // failure is kept, ends the writing and is told by MeldeSchreibFehler.
+    BOOL SchreibeZeile(const CString& zeile);
+    // TRUE when every line was written; else the failure is told and the answer is FALSE.
+    BOOL MeldeSchreibFehler();
+    // The conversion file put in its place as strZiel in one step (also from another file system),
+    // the conversion file removed and "Keine Fehler" written into a report the run did not make;
+    // FALSE, told, when a line could not be written or the file not put in its place.
+    BOOL LegeMaschinendateiAb(const CString& strZiel);
+    // The maker's program of that name from the interface folder with the machine file as its one
+    // argument, not waited for; no shell. A program that cannot be started is told.
+    void StarteMaschinenprogramm(const CString& strProgramm, const CString& strDatei);
+
     // ---- What the run's parts read ----
+    // A writer's piece record (TMaschinenStueck) of the current member's body part: count 1, the
+    // extents of the transfer state.
+    template <class TStueck> TStueck NeuesStueck() const
+    {
+        TStueck stueck;
+        stueck.m_pHolz = static_cast<CHolz*>(m_pAktuellesHolz);
+        stueck.m_nTeil = m_nKoerperIndex;
+        stueck.m_nTeile = m_nKoerperAnzahl;
+        stueck.m_dBreite = m_dBreite;
+        stueck.m_dHoehe = m_dHoehe;
+        stueck.m_dLaenge = m_dLaenge;
+        return stueck;
+    }
     int GetFamilie() const { return m_nFamilie; }
     CHolz* GetAktuellesHolz() const { return m_pAktuellesHolz; }
     const CAffineAbbildung* GetHolzRahmen() const { return m_pHolzRahmen; }
@@ -927,6 +958,8 @@ private:
     std::unique_ptr<CStdioFile> m_pFehlerDatei;
     std::unique_ptr<CStdioFile> m_pKonvertDatei;
     CString m_strKonvertFehler;
+    // The first line that could not be written, as the user is told.
+    CString m_strSchreibFehler;
     // The file could not be made in this run: told once.
     bool m_bFehlerDateiGemeldet = false;
     int m_nFehlerZeilen = 0;

@@ -7,10 +7,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
 #include "platform/base/Path.h"
-#include "platform/base/Process.h"
-#include "platform/base/ReplacementFile.h"
 #include "sprache/common/ids/CncIds.h"
-#include "sprache/common/ids/SheetIds.h"
 #include "values/text/LanguageStrings.h"
 
 namespace
@@ -41,13 +38,6 @@ int Abgebildet(int nWert)
     return nWert == 1 ? 10 : nWert == 2 ? 20 : nWert;
 }
 
-CString AusnahmeGrund(CException* e)
-{
-    char szGrund[256] = {};
-    e->GetErrorMessage(szGrund, sizeof szGrund);
-    e->Delete();
-    return szGrund;
-}
 } // namespace
 
 CHundegger_K1_Uebergabe::CHundegger_K1_Uebergabe(int nFamilie, const char* lpszMaschine)
@@ -153,14 +143,7 @@ void CHundegger_K1_Uebergabe::HolzlaufBeginnen()
 
 void CHundegger_K1_Uebergabe::NeuesHolz()
 {
-    K1HolzDaten stueck;
-    stueck.m_pHolz = static_cast<CHolz*>(m_pAktuellesHolz);
-    stueck.m_nTeil = m_nKoerperIndex;
-    stueck.m_nTeile = m_nKoerperAnzahl;
-    stueck.m_dBreite = m_dBreite;
-    stueck.m_dHoehe = m_dHoehe;
-    stueck.m_dLaenge = m_dLaenge;
-    m_K1Hoelzer.push_back(std::move(stueck));
+    m_K1Hoelzer.push_back(NeuesStueck<K1HolzDaten>());
 }
 
 void CHundegger_K1_Uebergabe::NeueK1Daten(int nCode, int nTyp, int nWert2, int nWert3, int nWert4, int nWert5,
@@ -184,13 +167,10 @@ void CHundegger_K1_Uebergabe::SetzeK1Text(const CString& text)
 
 BOOL CHundegger_K1_Uebergabe::Abschliessen()
 {
-    if (!m_strSchreibFehler.IsEmpty())
-    {
-        TamrolMessageBoxEx(m_strSchreibFehler, m_strTitel, MB_OK | MB_ICONSTOP, 0);
-        return FALSE;
-    }
     if (m_nFamilie != kFamilieK1)
     {
+        if (!MeldeSchreibFehler())
+            return FALSE;
         // The P8/P10 data file is made from the conversion file by a converter still to come.
         CString text;
         text.Format(LoadLanguageString(IDS_MASCHINENDATEI_NOCH_NICHT), m_lpszMaschine);
@@ -198,74 +178,12 @@ BOOL CHundegger_K1_Uebergabe::Abschliessen()
         return FALSE;
     }
     const CString strZiel = m_strDatenPfad + "\\" + m_strAusgabeDatei;
-    if (!InPlatzBringen(strZiel))
-    {
-        TamrolMessageBoxEx(m_strSchreibFehler, m_strTitel, MB_OK | MB_ICONSTOP, 0);
+    if (!LegeMaschinendateiAb(strZiel))
         return FALSE;
-    }
-    EntferneKonvertDatei();
-    if (!IstDatei(m_strFehlerDatei))
-        SchreibeFehlerAbschluss("Keine Fehler");
+    // The maker's single-member program reads the file it is given.
     if (m_bProgrammStarten)
-        StarteEinzelstab(strZiel);
+        StarteMaschinenprogramm(m_bK2Einzelstab ? "K2" : "K1", strZiel);
     return TRUE;
-}
-
-// ---- Writing ----
-
-BOOL CHundegger_K1_Uebergabe::SchreibeZeile(const CString& zeile)
-{
-    if (!m_strSchreibFehler.IsEmpty())
-        return FALSE;
-    if (SchreibeKonvertZeile(zeile))
-        return TRUE;
-    CString text;
-    text.Format(LoadLanguageString(IDS_MASCHINENDATEI_NICHT_GESCHRIEBEN), GetKonvertDateiName().GetString(),
-                GetKonvertFehler().GetString());
-    m_strSchreibFehler = text;
-    return FALSE;
-}
-
-BOOL CHundegger_K1_Uebergabe::InPlatzBringen(const CString& strZiel)
-{
-    // The machine may read the folder at any time: the file appears whole or not at all, and the
-    // conversion file may lie on another file system than the data folder.
-    try
-    {
-        CReplacementFile neu(strZiel);
-        {
-            CFile quelle(m_strTempDatei, CFile::modeRead | CFile::typeBinary);
-            CFile ziel(neu.GetPath(), CFile::modeWrite | CFile::typeBinary);
-            char puffer[65536];
-            for (UINT n; (n = quelle.Read(puffer, sizeof puffer)) > 0;)
-                ziel.Write(puffer, n);
-            ziel.Flush();
-            ziel.Close();
-        }
-        neu.Commit();
-        return TRUE;
-    }
-    catch (CException* e)
-    {
-        CString text;
-        text.Format(LoadLanguageString(IDS_MASCHINENDATEI_NICHT_GESCHRIEBEN), strZiel.GetString(),
-                    AusnahmeGrund(e).GetString());
-        m_strSchreibFehler = text;
-        return FALSE;
-    }
-}
-
-void CHundegger_K1_Uebergabe::StarteEinzelstab(const CString& strDatei)
-{
-    // The maker's program only from the interface folder, the file as its one argument: no shell.
-    const CString strProgramm = m_strProgrammPfad + (m_bK2Einzelstab ? "\\K2" : "\\K1");
-    if (BleibtImOrdner(m_strProgrammPfad) &&
-        AfxStartProgram({AfxResolvePath(strProgramm), AfxResolvePath(strDatei)}) == ERROR_SUCCESS)
-        return;
-    CString text;
-    text.Format(LoadLanguageString(IDS_PROGRAMM_NICHT_GESTARTET), strProgramm.GetString(),
-                LoadLanguageString(IDS_PROGRAMM_FEHLT).GetString());
-    TamrolMessageBoxEx(text, m_strTitel, MB_OK | MB_ICONEXCLAMATION, 0);
 }
 
 // ---- File naming ----

@@ -534,6 +534,14 @@ bool BleibtImOrdner(const CString& ordner, const CString& dateiname)
     return dateiname.FindOneOf("\\/") < 0 && dateiname != "." && dateiname != "..";
 }
 
+CString TitelAlsDateiname(const CString& titel)
+{
+    CString name = titel;
+    name.Replace('/', '_');
+    name.Replace('\\', '_');
+    return name == "." || name == ".." ? CString() : name;
+}
+
 BOOL MeldeEinstellungsFehler(const SEinstellungsDatei& einstellung, const CString& strTitel)
 {
     if (einstellung.m_bGespeichert)

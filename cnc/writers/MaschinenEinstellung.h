@@ -18,6 +18,9 @@ CString GetProgrammPfad(BOOL bMitTrenner);
 // folder, and a name that is one plain name (not empty, no separator, not "." or ".."). The writers
 // refuse what fails it as a missing destination.
 bool BleibtImOrdner(const CString& ordner, const CString& dateiname = CString());
+// The project title as one file name of the data folder: every "/" and "\" becomes "_"; empty
+// for a title that names no file ("", "." or ".."), which the writers refuse.
+CString TitelAlsDateiname(const CString& titel);
 
 // Switches kept as single bits of one word; in the file each is a key of its own, 0 or 1.
 template <class EBit> struct SBitWort

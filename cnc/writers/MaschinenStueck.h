@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 class CHolz;
@@ -15,9 +16,13 @@ class CHolz;
 // transfer state's when the record was opened, width and height again after a quarter turn.
 template <class TDaten> struct TMaschinenStueck
 {
+    using Daten = TDaten;
+
     CRefPointer<CHolz> m_pHolz;
-    // The body part of the member, counted from 1.
+    // The body part of the member, counted from 1, and how many its body has (a name carries its
+    // part's index when there are several).
     int m_nTeil = 1;
+    int m_nTeile = 1;
     // How many equal pieces this record stands for; 0 for one merged into an earlier record.
     int m_nAnzahl = 1;
     int m_nNummer = 0;
@@ -33,6 +38,18 @@ template <std::size_t N> struct TMaschinenFelder
 {
     std::array<int, N> m_Felder{};
 };
+
+// The lines of a piece sorted by one field with an exchange sort: for each place from the first,
+// every later line whose field is smaller is swapped into it. Equal values keep the order that
+// gives.
+template <class TStueck> void SortiereNachFeld(TStueck& stueck, std::size_t nFeld)
+{
+    auto& daten = stueck.m_Daten;
+    for (std::size_t i = 0; i < daten.size(); ++i)
+        for (std::size_t j = i + 1; j < daten.size(); ++j)
+            if (daten[j].m_Felder[nFeld] < daten[i].m_Felder[nFeld])
+                std::swap(daten[i], daten[j]);
+}
 
 // The lines of the Burmek writers (the activity, then its seven values), of the Mafell writer (the
 // position, the operation, five values) and of the Schmidler writer (group, processing number and

@@ -20,6 +20,13 @@
 // fit its column (%s: the member, %lld: the value, %d: the column's width)
 #define IDS_MASCHINENDATEI_NICHT_GESCHRIEBEN 13316
 #define IDS_K1_WERT_PASST_NICHT 13317
+// A project title that names no machine file (%s: the title)
+#define IDS_TITEL_KEIN_DATEINAME 13326
+// A machine record the machine file cannot carry, by its cause (%d: the record's kind): its switch
+// off in the settings (%s: the setting), its face outside 1 to 4 (%d: the face), its shape
+#define IDS_BEARBEITUNG_ABGESCHALTET 13327
+#define IDS_BEARBEITUNG_SEITE_UNGUELTIG 13328
+#define IDS_BEARBEITUNG_FORM_UNMOEGLICH 13329
 // The error file that cannot be made (%s: the file, %s: the cause); the machine file that is not
 // written yet (%s: the machine)
 #define IDS_FEHLERDATEI_NICHT_ANGELEGT 13302

@@ -19,6 +19,7 @@
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/ogl/BlattHolzedit.h"
 #include "sheets/tools/WZBase.h"
+#include "sprache/common/ids/CommandIds.h"
 
 #include <gtest/gtest.h>
 
@@ -122,5 +123,31 @@ void BestaetigeDialog(CGenericDialog& dialog)
         return ::testing::AssertionFailure()
                << "step " << pWerkzeug->GetToolID() << " runs, " << nToolId << " expected";
     return ::testing::AssertionSuccess();
+}
+
+bool CamTest::NeuesDach()
+{
+    Menu(ID_FILE_NEW);
+    return BerechnetesDach();
+}
+
+CBlattHolzedit* CamTest::CamBlatt()
+{
+    Menu(ID_EDIT_CAM);
+    auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
+    EXPECT_NE(pBlatt, nullptr) << "Edit > 3D - CAM opened the member-editing sheet";
+    return pBlatt;
+}
+
+CBlattHolzedit* CamTest::CamBlattAmBalken(CHolz*& pHolz)
+{
+    pHolz = nullptr;
+    if (!NeuesDach())
+    {
+        ADD_FAILURE() << "the roof of the new project";
+        return nullptr;
+    }
+    pHolz = DachHolz(CPunkt(12, 0, 0), CPunkt(16, 0.1, 0), CPunkt(1, 0, 0));
+    return pHolz ? CamBlatt() : nullptr;
 }
 } // namespace cam_schritte

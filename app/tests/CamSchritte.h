@@ -2,6 +2,7 @@
 // computed roof, as a project made elsewhere holds them.
 #pragma once
 
+#include "app/tests/ErstesHausSchritte.h"
 #include "core/iter/SimpleIter.h"
 #include "platform/base/Types.h"
 
@@ -56,4 +57,19 @@ template <class T> std::vector<T*> Alle()
 }
 // Whether the sheet runs the pick step of the tool id (its prompt); a failure names the step it runs.
 ::testing::AssertionResult LaeuftSchritt(const CArbeitsBlatt& blatt, UINT nToolId);
+
+// The program started as for the first house, with the opening steps of the member-editing sheet.
+class CamTest : public erstes_haus::ErstesHausTest
+{
+protected:
+    // File > New and the computed roof (BerechnetesDach); false without it.
+    bool NeuesDach();
+    // Edit > 3D - CAM as the user chooses it: the member-editing sheet, null with a test failure
+    // when it did not open.
+    CBlattHolzedit* CamBlatt();
+    // The new project's computed roof with the joist along x from x 12 to 16 beside the house
+    // (DachHolz), and the member-editing sheet open on it: the sheet and the joist, null with a test
+    // failure when either is missing.
+    CBlattHolzedit* CamBlattAmBalken(CHolz*& pHolz);
+};
 } // namespace cam_schritte

@@ -54,16 +54,15 @@ std::pair<CPunkt, CPunkt> Ausdehnung(const CHolz& holz)
 }
 } // namespace
 
-class UiConnectingTimber : public erstes_haus::ErstesHausTest
+class UiConnectingTimber : public cam_schritte::CamTest
 {
 protected:
     void SetUp() override
     {
-        erstes_haus::ErstesHausTest::SetUp();
+        cam_schritte::CamTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        Menu(ID_FILE_NEW);
-        ASSERT_TRUE(cam_schritte::BerechnetesDach());
+        ASSERT_TRUE(NeuesDach());
         // The joist along x from 12 to 16; the beam along y across its end, from x 16 to 16.1.
         m_pBalken = cam_schritte::DachHolz(CPunkt(12, 0, 0), CPunkt(16, 0.1, 0), CPunkt(1, 0, 0));
         m_pTraeger = cam_schritte::DachHolz(CPunkt(16, -2, 0), CPunkt(16.1, 2, 0), CPunkt(0, 1, 0));

@@ -93,16 +93,15 @@ TEST(FreeTimberEdgePair, TheSecondEdgeComesOntoTheLineOfTheFirst)
     }
 }
 
-class UiFreeTimberSheet : public erstes_haus::ErstesHausTest
+class UiFreeTimberSheet : public cam_schritte::CamTest
 {
 protected:
     void SetUp() override
     {
-        erstes_haus::ErstesHausTest::SetUp();
+        cam_schritte::CamTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        Menu(ID_FILE_NEW);
-        ASSERT_TRUE(cam_schritte::BerechnetesDach());
+        ASSERT_TRUE(NeuesDach());
         Menu(ID_EDIT_FREE_TIMBER);
         m_pBlatt = dynamic_cast<CBlattFreiesHolz*>(m_pFrame->GetAktivesBlatt());
         ASSERT_NE(m_pBlatt, nullptr);

@@ -2,6 +2,7 @@
 
 #include "app/tests/DachRechteck.h"
 #include "app/tests/ErstesHausSchritte.h"
+#include "app/views/BlattFreiesHolz.h"
 #include "app/views/ProjektModell.h"
 #include "core/iter/SimpleIter.h"
 #include "dialogs/generated/GenericDialog.h"
@@ -149,5 +150,22 @@ CBlattHolzedit* CamTest::CamBlattAmBalken(CHolz*& pHolz)
     }
     pHolz = DachHolz(CPunkt(12, 0, 0), CPunkt(16, 0.1, 0), CPunkt(1, 0, 0));
     return pHolz ? CamBlatt() : nullptr;
+}
+
+void FreiesHolzBlattTest::SetUp()
+{
+    CamTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    ASSERT_TRUE(NeuesDach());
+    Menu(ID_EDIT_FREE_TIMBER);
+    m_pBlatt = dynamic_cast<CBlattFreiesHolz*>(m_pFrame->GetAktivesBlatt());
+    ASSERT_NE(m_pBlatt, nullptr);
+}
+
+UINT FreiesHolzBlattTest::WerkzeugId() const
+{
+    const CWZBase* pWerkzeug = m_pBlatt->GetAktuellesWerkzeug();
+    return pWerkzeug ? pWerkzeug->GetToolID() : 0;
 }
 } // namespace cam_schritte

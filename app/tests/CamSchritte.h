@@ -12,6 +12,7 @@
 #include <vector>
 
 class CArbeitsBlatt;
+class CBlattFreiesHolz;
 class CBlattHolzedit;
 class CGenericDialog;
 class CHolz;
@@ -71,5 +72,17 @@ protected:
     // (DachHolz), and the member-editing sheet open on it: the sheet and the joist, null with a test
     // failure when either is missing.
     CBlattHolzedit* CamBlattAmBalken(CHolz*& pHolz);
+};
+
+// The free-timber sheet (Edit > Roof timber... > "User defined timber") open over the new project's
+// computed roof.
+class FreiesHolzBlattTest : public CamTest
+{
+protected:
+    void SetUp() override;
+    // The tool id of the sheet's running pick, 0 when none runs.
+    UINT WerkzeugId() const;
+
+    CBlattFreiesHolz* m_pBlatt = nullptr;
 };
 } // namespace cam_schritte

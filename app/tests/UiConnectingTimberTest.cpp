@@ -54,27 +54,19 @@ std::pair<CPunkt, CPunkt> Ausdehnung(const CHolz& holz)
 }
 } // namespace
 
-class UiConnectingTimber : public cam_schritte::CamTest
+class UiConnectingTimber : public cam_schritte::FreiesHolzBlattTest
 {
 protected:
     void SetUp() override
     {
-        cam_schritte::CamTest::SetUp();
+        cam_schritte::FreiesHolzBlattTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(NeuesDach());
         // The joist along x from 12 to 16; the beam along y across its end, from x 16 to 16.1.
         m_pBalken = cam_schritte::DachHolz(CPunkt(12, 0, 0), CPunkt(16, 0.1, 0), CPunkt(1, 0, 0));
         m_pTraeger = cam_schritte::DachHolz(CPunkt(16, -2, 0), CPunkt(16.1, 2, 0), CPunkt(0, 1, 0));
         ASSERT_TRUE(m_pBalken && m_pTraeger);
-        Menu(ID_EDIT_FREE_TIMBER);
-        m_pBlatt = dynamic_cast<CBlattFreiesHolz*>(m_pFrame->GetAktivesBlatt());
-        ASSERT_NE(m_pBlatt, nullptr);
-    }
-    UINT WerkzeugId() const
-    {
-        const CWZBase* pWerkzeug = m_pBlatt->GetAktuellesWerkzeug();
-        return pWerkzeug ? pWerkzeug->GetToolID() : 0;
+        m_pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
     }
     CGenericDialog* Dialog() const
     {
@@ -88,14 +80,6 @@ protected:
         ASSERT_NE(pFeld, nullptr) << nWert;
         pFeld->GetEditWindow()->SetWindowText(pszText);
         dialog.OnChange(nWert);
-        AfxPumpMessages();
-    }
-    static void Druecke(CGenericDialog& dialog, int nKnopf)
-    {
-        CWnd* pKnopf = dialog.GetDlgItem(nKnopf);
-        dialog.GotoDlgCtrl(pKnopf);
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nKnopf, BN_CLICKED),
-                           reinterpret_cast<LPARAM>(pKnopf->m_hWnd));
         AfxPumpMessages();
     }
     // The timber's member, checked to join the joist at its start and the beam at its end, each by
@@ -123,7 +107,6 @@ protected:
 
     CHolz* m_pBalken = nullptr;
     CHolz* m_pTraeger = nullptr;
-    CBlattFreiesHolz* m_pBlatt = nullptr;
 };
 
 TEST_F(UiConnectingTimber, TwoClickedMembersAreJoinedAtTheTypedAngleAndTheTimberOpensAgainWithItsValues)
@@ -174,7 +157,7 @@ TEST_F(UiConnectingTimber, TwoClickedMembersAreJoinedAtTheTypedAngleAndTheTimber
     Tippe(*pDialog, IDV_VERBINDUNGSHOLZ_WINKEL, "-45");
     EXPECT_NEAR(holz.m_Endpunkt.y - holz.m_Anfangspunkt.y, -1.05, 1e-6);
     ASSERT_EQ(GeprueftesVerbindungsholz(), pHolz);
-    Druecke(*pDialog, IDOK);
+    cam_schritte::BestaetigeDialog(*pDialog);
     EXPECT_EQ(Dialog(), nullptr) << "OK closed the dialog";
     EXPECT_FALSE(m_pBalken->GetStatus() & CGraphObjDaten::GO_AUSGEWAEHLT) << "the picks are left";
 
@@ -195,7 +178,8 @@ TEST_F(UiConnectingTimber, TwoClickedMembersAreJoinedAtTheTypedAngleAndTheTimber
     Tippe(*pDialog, IDV_VERBINDUNGSHOLZ_ABSTAND, "1");
     EXPECT_NEAR(holz.m_Endpunkt.y - holz.m_Anfangspunkt.y, 1.05, 1e-6);
     ASSERT_EQ(GeprueftesVerbindungsholz(), pHolz);
-    Druecke(*pDialog, IDCANCEL);
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+    AfxPumpMessages();
     EXPECT_EQ(Dialog(), nullptr);
     EXPECT_FALSE(m_pBalken->GetStatus() & CGraphObjDaten::GO_AUSGEWAEHLT);
     ASSERT_NE(pWieder->GetPosition(), nullptr);
@@ -228,7 +212,8 @@ TEST_F(UiConnectingTimber, EscapeInEitherPickGivesTheTimberUpAndTheDialogShowsIn
         ASSERT_NE(pDialog, nullptr) << pszSprache;
         erstes_haus::NeuesBild(*pDialog,
                                (std::string("ui-connecting-timber-") + pszSprache + ".bmp").c_str());
-        Druecke(*pDialog, IDCANCEL);
+        pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+        AfxPumpMessages();
     }
 }
 } // namespace ui_connecting_timber_test

@@ -93,24 +93,9 @@ TEST(FreeTimberEdgePair, TheSecondEdgeComesOntoTheLineOfTheFirst)
     }
 }
 
-class UiFreeTimberSheet : public cam_schritte::CamTest
+class UiFreeTimberSheet : public cam_schritte::FreiesHolzBlattTest
 {
 protected:
-    void SetUp() override
-    {
-        cam_schritte::CamTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(NeuesDach());
-        Menu(ID_EDIT_FREE_TIMBER);
-        m_pBlatt = dynamic_cast<CBlattFreiesHolz*>(m_pFrame->GetAktivesBlatt());
-        ASSERT_NE(m_pBlatt, nullptr);
-    }
-    UINT WerkzeugId() const
-    {
-        const CWZBase* pWerkzeug = m_pBlatt->GetAktuellesWerkzeug();
-        return pWerkzeug ? pWerkzeug->GetToolID() : 0;
-    }
     // The free timber's dialog confirmed as the user's OK confirms it.
     void Bestaetige(CFreiesHolz& holz)
     {
@@ -144,7 +129,6 @@ protected:
         return m_pBlatt->GetPosition();
     }
 
-    CBlattFreiesHolz* m_pBlatt = nullptr;
     ScratchFolder m_Folder;
     ScriptedUser m_User;
 };

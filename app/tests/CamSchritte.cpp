@@ -2,6 +2,7 @@
 
 #include "app/tests/DachRechteck.h"
 #include "app/tests/ErstesHausSchritte.h"
+#include "app/views/BlattFreiesHolz.h"
 #include "app/views/ProjektModell.h"
 #include "core/iter/SimpleIter.h"
 #include "dialogs/generated/GenericDialog.h"
@@ -19,6 +20,7 @@
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/ogl/BlattHolzedit.h"
 #include "sheets/tools/WZBase.h"
+#include "sprache/common/ids/CommandIds.h"
 
 #include <gtest/gtest.h>
 
@@ -122,5 +124,48 @@ void BestaetigeDialog(CGenericDialog& dialog)
         return ::testing::AssertionFailure()
                << "step " << pWerkzeug->GetToolID() << " runs, " << nToolId << " expected";
     return ::testing::AssertionSuccess();
+}
+
+bool CamTest::NeuesDach()
+{
+    Menu(ID_FILE_NEW);
+    return BerechnetesDach();
+}
+
+CBlattHolzedit* CamTest::CamBlatt()
+{
+    Menu(ID_EDIT_CAM);
+    auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
+    EXPECT_NE(pBlatt, nullptr) << "Edit > 3D - CAM opened the member-editing sheet";
+    return pBlatt;
+}
+
+CBlattHolzedit* CamTest::CamBlattAmBalken(CHolz*& pHolz)
+{
+    pHolz = nullptr;
+    if (!NeuesDach())
+    {
+        ADD_FAILURE() << "the roof of the new project";
+        return nullptr;
+    }
+    pHolz = DachHolz(CPunkt(12, 0, 0), CPunkt(16, 0.1, 0), CPunkt(1, 0, 0));
+    return pHolz ? CamBlatt() : nullptr;
+}
+
+void FreiesHolzBlattTest::SetUp()
+{
+    CamTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    ASSERT_TRUE(NeuesDach());
+    Menu(ID_EDIT_FREE_TIMBER);
+    m_pBlatt = dynamic_cast<CBlattFreiesHolz*>(m_pFrame->GetAktivesBlatt());
+    ASSERT_NE(m_pBlatt, nullptr);
+}
+
+UINT FreiesHolzBlattTest::WerkzeugId() const
+{
+    const CWZBase* pWerkzeug = m_pBlatt->GetAktuellesWerkzeug();
+    return pWerkzeug ? pWerkzeug->GetToolID() : 0;
 }
 } // namespace cam_schritte

@@ -2,6 +2,7 @@
 // computed roof, as a project made elsewhere holds them.
 #pragma once
 
+#include "app/tests/ErstesHausSchritte.h"
 #include "core/iter/SimpleIter.h"
 #include "platform/base/Types.h"
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 class CArbeitsBlatt;
+class CBlattFreiesHolz;
 class CBlattHolzedit;
 class CGenericDialog;
 class CHolz;
@@ -56,4 +58,31 @@ template <class T> std::vector<T*> Alle()
 }
 // Whether the sheet runs the pick step of the tool id (its prompt); a failure names the step it runs.
 ::testing::AssertionResult LaeuftSchritt(const CArbeitsBlatt& blatt, UINT nToolId);
+
+// The program started as for the first house, with the opening steps of the member-editing sheet.
+class CamTest : public erstes_haus::ErstesHausTest
+{
+protected:
+    // File > New and the computed roof (BerechnetesDach); false without it.
+    bool NeuesDach();
+    // Edit > 3D - CAM as the user chooses it: the member-editing sheet, null with a test failure
+    // when it did not open.
+    CBlattHolzedit* CamBlatt();
+    // The new project's computed roof with the joist along x from x 12 to 16 beside the house
+    // (DachHolz), and the member-editing sheet open on it: the sheet and the joist, null with a test
+    // failure when either is missing.
+    CBlattHolzedit* CamBlattAmBalken(CHolz*& pHolz);
+};
+
+// The free-timber sheet (Edit > Roof timber... > "User defined timber") open over the new project's
+// computed roof.
+class FreiesHolzBlattTest : public CamTest
+{
+protected:
+    void SetUp() override;
+    // The tool id of the sheet's running pick, 0 when none runs.
+    UINT WerkzeugId() const;
+
+    CBlattFreiesHolz* m_pBlatt = nullptr;
+};
 } // namespace cam_schritte

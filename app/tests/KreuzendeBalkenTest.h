@@ -12,18 +12,16 @@
 
 #include <gtest/gtest.h>
 
-class KreuzendeBalkenTest : public erstes_haus::ErstesHausTest
+class KreuzendeBalkenTest : public cam_schritte::CamTest
 {
 protected:
     CString File(const char* name) const { return m_Folder / name; }
 
     void KreuzendeBalken()
     {
-        Menu(ID_FILE_NEW);
-        ASSERT_TRUE(cam_schritte::BerechnetesDach());
+        ASSERT_TRUE(NeuesDach());
         ASSERT_TRUE(cam_schritte::KreuzendeHoelzer(m_pLaengs, m_pQuer));
-        Menu(ID_EDIT_CAM);
-        m_pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
+        m_pBlatt = CamBlatt();
         ASSERT_NE(m_pBlatt, nullptr);
     }
     // The one machining of the joist along the first axis, of the class asked for; null unless it

@@ -24,7 +24,7 @@
 
 namespace cam_attach_tenon_test
 {
-class UiCamAttachTenon : public erstes_haus::ErstesHausTest
+class UiCamAttachTenon : public cam_schritte::CamTest
 {
 protected:
 
@@ -45,8 +45,7 @@ protected:
 
 TEST_F(UiCamAttachTenon, EachJoistKeepsItsTenonIntoTheBeamAndTheUserHearsOfTheFreeEnds)
 {
-    Menu(ID_FILE_NEW);
-    ASSERT_TRUE(cam_schritte::BerechnetesDach());
+    ASSERT_TRUE(NeuesDach());
     const CPunkt x(1, 0, 0), y(0, 1, 0);
     std::vector<CHolz*> balken;
     for (const double dY : {0.0, 1.0, 1.8})
@@ -54,8 +53,7 @@ TEST_F(UiCamAttachTenon, EachJoistKeepsItsTenonIntoTheBeamAndTheUserHearsOfTheFr
     CHolz* pTraeger = cam_schritte::DachHolz(CPunkt(14.5, -1, 0), CPunkt(14.7, 2, 0), y);
     const double dTraeger = Volumen(*pTraeger->GetKoerper());
 
-    Menu(ID_EDIT_CAM);
-    auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
+    CBlattHolzedit* pBlatt = CamBlatt();
     ASSERT_NE(pBlatt, nullptr);
     Menu(ID_HE_ZAPFEN);
     ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, ID_HE_ZAPFEN));

@@ -24,7 +24,7 @@
 
 namespace cam_butt_joint_test
 {
-class UiCamButtJoint : public erstes_haus::ErstesHausTest
+class UiCamButtJoint : public cam_schritte::CamTest
 {
 protected:
 
@@ -53,14 +53,12 @@ protected:
 
 TEST_F(UiCamButtJoint, AHookedScarfJointDividesTheMemberAndItsCommandStartsAgain)
 {
-    Menu(ID_FILE_NEW);
-    ASSERT_TRUE(cam_schritte::BerechnetesDach());
+    ASSERT_TRUE(NeuesDach());
     const CPunkt x(1, 0, 0);
     CHolz* pHolz = cam_schritte::DachHolz(CPunkt(12, 0, 0), CPunkt(15, 0.1, 0), x);
     ASSERT_NE(pHolz, nullptr);
 
-    Menu(ID_EDIT_CAM);
-    auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
+    CBlattHolzedit* pBlatt = CamBlatt();
     ASSERT_NE(pBlatt, nullptr);
     Menu(ID_HE_STOSSEN_HAKEN);
     ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_STOSSEN_HAKEN_WAHL));

@@ -18,7 +18,7 @@
 
 namespace cam_comb_test
 {
-class UiCamComb : public erstes_haus::ErstesHausTest
+class UiCamComb : public cam_schritte::CamTest
 {
 protected:
 
@@ -28,8 +28,7 @@ protected:
 
 TEST_F(UiCamComb, ThePickedPurlinGetsThePickedRaftersPocketAndTheCommandStartsAgain)
 {
-    Menu(ID_FILE_NEW);
-    ASSERT_TRUE(cam_schritte::BerechnetesDach());
+    ASSERT_TRUE(NeuesDach());
     // The purlin's top at 0, the rafters' bottoms 0.05 below it.
     CHolz* pPfette = cam_schritte::DachHolz(CPunkt(12, 0, 0), CPunkt(16, 0.1, 0), CPunkt(1, 0, 0));
     CHolz* pErster = cam_schritte::DachHolz(CPunkt(13, -1, 0.15), CPunkt(13.1, 1, 0.15), CPunkt(0, 1, 0));
@@ -37,8 +36,7 @@ TEST_F(UiCamComb, ThePickedPurlinGetsThePickedRaftersPocketAndTheCommandStartsAg
     ASSERT_TRUE(pPfette && pErster && pZweiter);
     const double dVorher = Volumen(*pPfette->GetKoerper());
 
-    Menu(ID_EDIT_CAM);
-    auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
+    CBlattHolzedit* pBlatt = CamBlatt();
     ASSERT_NE(pBlatt, nullptr);
     ASSERT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_HE_KAMM)) << "two members shown";
     Menu(ID_HE_KAMM);

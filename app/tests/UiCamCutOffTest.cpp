@@ -40,7 +40,7 @@
 
 namespace cam_cut_off_test
 {
-class UiCamCutOff : public erstes_haus::ErstesHausTest
+class UiCamCutOff : public cam_schritte::CamTest
 {
 protected:
     CString File(const char* name) const { return m_Folder / name; }
@@ -54,8 +54,7 @@ protected:
     // the first short of its end.
     void ZweiBalken()
     {
-        Menu(ID_FILE_NEW);
-        ASSERT_TRUE(cam_schritte::BerechnetesDach());
+        ASSERT_TRUE(NeuesDach());
         Balken(CPunkt(12, 0, 0), CPunkt(16, 0.1, 0));
         Balken(CPunkt(14.5, -1, 0.2), CPunkt(14.6, 1, 0.2));
     }
@@ -99,8 +98,7 @@ TEST_F(UiCamCutOff, AnEdgeCutsTheClickedHeadAwayOnTheSheetAndTheCutIsStoredWithT
     ASSERT_NE(pHolz, nullptr) << "the joist came back with its body";
 
     ASSERT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_EDIT_CAM)) << "a project with members";
-    Menu(ID_EDIT_CAM);
-    auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
+    CBlattHolzedit* pBlatt = CamBlatt();
     ASSERT_NE(pBlatt, nullptr);
     // The part beyond the crossing joist, seen from above, and the part that stays.
     const CPunkt abgeschnitten(15.5, 0.05, 0.0), bleibt(13.0, 0.05, 0.0);
@@ -152,8 +150,7 @@ TEST_F(UiCamCutOff, TimberTextOpensUserTextAndTheTypedTextShowsOnThePickedFace)
     ASSERT_FALSE(HasFatalFailure());
     CHolz* pHolz = cam_schritte::HolzAb(12.0);
     ASSERT_NE(pHolz, nullptr);
-    Menu(ID_EDIT_CAM);
-    auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
+    CBlattHolzedit* pBlatt = CamBlatt();
     ASSERT_NE(pBlatt, nullptr);
 
     ASSERT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_HE_BESCHRIFTUNG));

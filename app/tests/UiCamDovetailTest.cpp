@@ -27,7 +27,7 @@
 
 namespace cam_dovetail_test
 {
-class UiCamDovetail : public erstes_haus::ErstesHausTest
+class UiCamDovetail : public cam_schritte::CamTest
 {
 protected:
     // Confirms the open dialog of the machining as the user does.
@@ -50,8 +50,7 @@ protected:
 
 TEST_F(UiCamDovetail, TwoJoistsGetDovetailsAndTheBeamTheirHoles)
 {
-    Menu(ID_FILE_NEW);
-    ASSERT_TRUE(cam_schritte::BerechnetesDach());
+    ASSERT_TRUE(NeuesDach());
     const CPunkt y(0, 1, 0);
     CHolz* pErster = nullptr;
     CHolz* pZweiter = nullptr;
@@ -60,8 +59,7 @@ TEST_F(UiCamDovetail, TwoJoistsGetDovetailsAndTheBeamTheirHoles)
     ASSERT_TRUE(pErster && pZweiter && pTraeger);
     const double dTraeger = Volumen(*pTraeger->GetKoerper());
 
-    Menu(ID_EDIT_CAM);
-    auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
+    CBlattHolzedit* pBlatt = CamBlatt();
     ASSERT_NE(pBlatt, nullptr);
     Menu(ID_HE_SCHWALBE);
     ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_SCHWALBE_WAHL));
@@ -96,14 +94,12 @@ TEST_F(UiCamDovetail, TwoJoistsGetDovetailsAndTheBeamTheirHoles)
 
 TEST_F(UiCamDovetail, AJoistGetsAGrooveAlongItsTopFace)
 {
-    Menu(ID_FILE_NEW);
-    ASSERT_TRUE(cam_schritte::BerechnetesDach());
+    ASSERT_TRUE(NeuesDach());
     CHolz* pHolz = cam_schritte::DachHolz(CPunkt(12, 0, 0), CPunkt(14.5, 0.1, 0), CPunkt(1, 0, 0));
     ASSERT_NE(pHolz, nullptr);
     const double dVorher = Volumen(*pHolz->GetKoerper());
 
-    Menu(ID_EDIT_CAM);
-    auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
+    CBlattHolzedit* pBlatt = CamBlatt();
     ASSERT_NE(pBlatt, nullptr);
     Menu(ID_HE_NUT);
     ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_NUT_WAHL));

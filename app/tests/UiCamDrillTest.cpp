@@ -18,7 +18,7 @@
 
 namespace cam_drill_test
 {
-class UiCamDrill : public erstes_haus::ErstesHausTest
+class UiCamDrill : public cam_schritte::CamTest
 {
 protected:
     static CBohrung* BohrungVon(const CHolz& holz)
@@ -35,13 +35,8 @@ protected:
 
 TEST_F(UiCamDrill, ACornerAndOkDrillTheJoistAndTheNextDrillStartsAtOnce)
 {
-    Menu(ID_FILE_NEW);
-    ASSERT_TRUE(cam_schritte::BerechnetesDach());
-    CHolz* pHolz = cam_schritte::DachHolz(CPunkt(12, 0, 0), CPunkt(16, 0.1, 0), CPunkt(1, 0, 0));
-    ASSERT_NE(pHolz, nullptr);
-
-    Menu(ID_EDIT_CAM);
-    auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
+    CHolz* pHolz = nullptr;
+    CBlattHolzedit* pBlatt = CamBlattAmBalken(pHolz);
     ASSERT_NE(pBlatt, nullptr);
     Menu(ID_HE_BOHRUNG);
     ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_BOHRUNG_WAHL)) << "the pick of the members runs";

@@ -20,7 +20,7 @@
 
 namespace cam_free_notch_test
 {
-class UiCamFreeNotch : public erstes_haus::ErstesHausTest
+class UiCamFreeNotch : public cam_schritte::CamTest
 {
 protected:
     static CFreie_Auskaemmung* AuskaemmungVon(const CHolz& holz)
@@ -65,13 +65,8 @@ protected:
 
 TEST_F(UiCamFreeNotch, TwoStepsPagedInTheDialogNotchTheJoistAndTheNextNotchingStartsAtOnce)
 {
-    Menu(ID_FILE_NEW);
-    ASSERT_TRUE(cam_schritte::BerechnetesDach());
-    CHolz* pHolz = cam_schritte::DachHolz(CPunkt(12, 0, 0), CPunkt(16, 0.1, 0), CPunkt(1, 0, 0));
-    ASSERT_NE(pHolz, nullptr);
-
-    Menu(ID_EDIT_CAM);
-    auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
+    CHolz* pHolz = nullptr;
+    CBlattHolzedit* pBlatt = CamBlattAmBalken(pHolz);
     ASSERT_NE(pBlatt, nullptr);
     Menu(ID_HE_AUSKAEMMUNG_FREI);
     ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_AUSKAEMMUNG_FREI_WAHL)) << "the member pick runs";

@@ -23,7 +23,7 @@
 
 namespace cam_marking_test
 {
-class UiCamMarking : public erstes_haus::ErstesHausTest
+class UiCamMarking : public cam_schritte::CamTest
 {
 protected:
     // The edges the sheet's drawing shows for the member apart from its body.
@@ -44,8 +44,7 @@ protected:
 
 TEST_F(UiCamMarking, TheClickedRaftersMarkThePurlinTheyLieOn)
 {
-    Menu(ID_FILE_NEW);
-    ASSERT_TRUE(cam_schritte::BerechnetesDach());
+    ASSERT_TRUE(NeuesDach());
     // The purlin's top at 0, the rafters' bottoms on it.
     CHolz* pPfette = cam_schritte::DachHolz(CPunkt(12, 0, 0), CPunkt(16, 0.1, 0), CPunkt(1, 0, 0));
     CHolz* pErster = cam_schritte::DachHolz(CPunkt(13, -1, 0.2), CPunkt(13.1, 1, 0.2), CPunkt(0, 1, 0));
@@ -53,8 +52,7 @@ TEST_F(UiCamMarking, TheClickedRaftersMarkThePurlinTheyLieOn)
     ASSERT_TRUE(pPfette && pErster && pZweiter);
 
     ASSERT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_EDIT_CAM));
-    Menu(ID_EDIT_CAM);
-    auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
+    CBlattHolzedit* pBlatt = CamBlatt();
     ASSERT_NE(pBlatt, nullptr);
     ASSERT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_HE_MARKER)) << "two members shown";
     Menu(ID_HE_MARKER);

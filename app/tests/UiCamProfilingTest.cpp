@@ -27,7 +27,7 @@
 
 namespace cam_profiling_test
 {
-class UiCamProfiling : public erstes_haus::ErstesHausTest
+class UiCamProfiling : public cam_schritte::CamTest
 {
 protected:
     static std::vector<CZierkopf_Konvex*> Profile()
@@ -49,15 +49,13 @@ protected:
 
 TEST_F(UiCamProfiling, TwoPickedEndsGetConvexProfilesInEveryLanguage)
 {
-    Menu(ID_FILE_NEW);
-    ASSERT_TRUE(cam_schritte::BerechnetesDach());
+    ASSERT_TRUE(NeuesDach());
     CHolz* pErster = nullptr;
     CHolz* pZweiter = nullptr;
     ASSERT_TRUE(cam_schritte::ParalleleHoelzer(pErster, pZweiter));
     const double dVorher = Volumen(*pErster->GetKoerper());
 
-    Menu(ID_EDIT_CAM);
-    auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
+    CBlattHolzedit* pBlatt = CamBlatt();
     ASSERT_NE(pBlatt, nullptr);
     std::size_t nProfile = 0;
     for (const char* pszSprache : {"", "E", "I"})

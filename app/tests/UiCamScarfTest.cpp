@@ -22,7 +22,7 @@
 
 namespace cam_scarf_test
 {
-class UiCamScarf : public erstes_haus::ErstesHausTest
+class UiCamScarf : public cam_schritte::CamTest
 {
 protected:
     static CBlatten_Linear* Blatt()
@@ -43,16 +43,14 @@ protected:
 
 TEST_F(UiCamScarf, TwoMembersInLineAreLappedOverEachOtherWithTheirBoltsPreviewedWhileTyping)
 {
-    Menu(ID_FILE_NEW);
-    ASSERT_TRUE(cam_schritte::BerechnetesDach());
+    ASSERT_TRUE(NeuesDach());
     const CPunkt x(1, 0, 0);
     CHolz* pErstes = cam_schritte::DachHolz(CPunkt(12, 0, 0), CPunkt(14, 0.1, 0), x);
     CHolz* pZweites = cam_schritte::DachHolz(CPunkt(14, 0, 0), CPunkt(16, 0.1, 0), x);
     ASSERT_NE(pErstes, nullptr);
     ASSERT_NE(pZweites, nullptr);
 
-    Menu(ID_EDIT_CAM);
-    auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
+    CBlattHolzedit* pBlatt = CamBlatt();
     ASSERT_NE(pBlatt, nullptr);
     Menu(ID_HE_BLATT);
     ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_BLATT_WAHL));

@@ -22,7 +22,7 @@
 
 namespace cam_slot_test
 {
-class UiCamSlot : public erstes_haus::ErstesHausTest
+class UiCamSlot : public cam_schritte::CamTest
 {
 protected:
     CInstalledTamrolDialogFrame m_DialogFrame;
@@ -30,15 +30,13 @@ protected:
 
 TEST_F(UiCamSlot, TwoPickedHeadsGetOneSlotEachFromOneDialog)
 {
-    Menu(ID_FILE_NEW);
-    ASSERT_TRUE(cam_schritte::BerechnetesDach());
+    ASSERT_TRUE(NeuesDach());
     CHolz* pErster = nullptr;
     CHolz* pZweiter = nullptr;
     ASSERT_TRUE(cam_schritte::ParalleleHoelzer(pErster, pZweiter));
     const double dVorher = Volumen(*pErster->GetKoerper());
 
-    Menu(ID_EDIT_CAM);
-    auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
+    CBlattHolzedit* pBlatt = CamBlatt();
     ASSERT_NE(pBlatt, nullptr);
     Menu(ID_HE_SCHLITZ);
     ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, ID_HE_SCHLITZ));
@@ -73,16 +71,14 @@ TEST_F(UiCamSlot, TwoPickedHeadsGetOneSlotEachFromOneDialog)
 
 TEST_F(UiCamSlot, ShearCornerForksTheFirstHeadAndTenonsTheSecond)
 {
-    Menu(ID_FILE_NEW);
-    ASSERT_TRUE(cam_schritte::BerechnetesDach());
+    ASSERT_TRUE(NeuesDach());
     CHolz* pGabel = cam_schritte::DachHolz(CPunkt(12, 0, 0), CPunkt(14.5, 0.1, 0), CPunkt(1, 0, 0));
     CHolz* pZapfen = cam_schritte::DachHolz(CPunkt(14.4, 0, 0), CPunkt(14.5, 2, 0), CPunkt(0, 1, 0));
     ASSERT_TRUE(pGabel && pZapfen);
     const double dGabel = Volumen(*pGabel->GetKoerper());
     const double dZapfen = Volumen(*pZapfen->GetKoerper());
 
-    Menu(ID_EDIT_CAM);
-    auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
+    CBlattHolzedit* pBlatt = CamBlatt();
     ASSERT_NE(pBlatt, nullptr);
     Menu(ID_HE_SCHERZAPFEN);
     ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_SCHERZAPFEN_WAHL));

@@ -31,7 +31,7 @@
 
 namespace cam_tenon_test
 {
-class UiCamTenon : public erstes_haus::ErstesHausTest
+class UiCamTenon : public cam_schritte::CamTest
 {
 protected:
 
@@ -47,8 +47,7 @@ protected:
 
 TEST_F(UiCamTenon, TwoJoistsGetPinsAndTheBeamTheirMortises)
 {
-    Menu(ID_FILE_NEW);
-    ASSERT_TRUE(cam_schritte::BerechnetesDach());
+    ASSERT_TRUE(NeuesDach());
     const CPunkt y(0, 1, 0);
     CHolz* pErster = nullptr;
     CHolz* pZweiter = nullptr;
@@ -56,8 +55,7 @@ TEST_F(UiCamTenon, TwoJoistsGetPinsAndTheBeamTheirMortises)
     CHolz* pTraeger = cam_schritte::DachHolz(CPunkt(14.5, -1, 0), CPunkt(14.7, 2, 0), y);
     const double dTraeger = Volumen(*pTraeger->GetKoerper());
 
-    Menu(ID_EDIT_CAM);
-    auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
+    CBlattHolzedit* pBlatt = CamBlatt();
     ASSERT_NE(pBlatt, nullptr);
     Menu(ID_HE_ZAPFEN_FREI);
     ASSERT_TRUE(cam_schritte::LaeuftSchritt(*pBlatt, IDS_HE_ZAPFEN_FREI_WAHL));

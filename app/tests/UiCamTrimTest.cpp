@@ -23,15 +23,14 @@
 
 namespace cam_trim_test
 {
-class UiCamTrim : public erstes_haus::ErstesHausTest
+class UiCamTrim : public cam_schritte::CamTest
 {
 protected:
     CString File(const char* name) const { return m_Folder / name; }
     // A new project with its roof computed, a joist from x 12 to 16 and one across it at 16.5.
     void ZweiBalken()
     {
-        Menu(ID_FILE_NEW);
-        ASSERT_TRUE(cam_schritte::BerechnetesDach());
+        ASSERT_TRUE(NeuesDach());
         ASSERT_NE(cam_schritte::DachHolz(CPunkt(12, 0, 0), CPunkt(16, 0.1, 0), CPunkt(1, 0, 0)), nullptr);
         ASSERT_NE(cam_schritte::DachHolz(CPunkt(16.5, -1, 0.2), CPunkt(16.6, 1, 0.2), CPunkt(1, 0, 0)), nullptr);
     }
@@ -52,8 +51,7 @@ TEST_F(UiCamTrim, AtEdgeLengthensTheClickedHeadToTheEdgeAndTheCutIsStoredWithThe
     ASSERT_FALSE(HasFatalFailure());
     CHolz* pHolz = cam_schritte::HolzAb(12.0);
     ASSERT_NE(pHolz, nullptr);
-    Menu(ID_EDIT_CAM);
-    auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
+    CBlattHolzedit* pBlatt = CamBlatt();
     ASSERT_NE(pBlatt, nullptr);
     const CPunkt verlaengert(16.25, 0.05, 0.0);
     ASSERT_TRUE(cam_schritte::ZeigtHintergrund(*pBlatt, verlaengert, "ui-cam-trim-vorher.bmp"));
@@ -94,8 +92,7 @@ TEST_F(UiCamTrim, EscGivesUpAtTimberBeforeAnyCut)
     ASSERT_FALSE(HasFatalFailure());
     CHolz* pHolz = cam_schritte::HolzAb(12.0);
     ASSERT_NE(pHolz, nullptr);
-    Menu(ID_EDIT_CAM);
-    auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
+    CBlattHolzedit* pBlatt = CamBlatt();
     ASSERT_NE(pBlatt, nullptr);
     Menu(ID_HE_TRIMMEN_HOLZ);
     erstes_haus::Klicke(*pBlatt, CPunkt(15.95, 0.05, 0.0));

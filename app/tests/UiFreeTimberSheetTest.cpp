@@ -93,25 +93,9 @@ TEST(FreeTimberEdgePair, TheSecondEdgeComesOntoTheLineOfTheFirst)
     }
 }
 
-class UiFreeTimberSheet : public erstes_haus::ErstesHausTest
+class UiFreeTimberSheet : public cam_schritte::FreiesHolzBlattTest
 {
 protected:
-    void SetUp() override
-    {
-        erstes_haus::ErstesHausTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        Menu(ID_FILE_NEW);
-        ASSERT_TRUE(cam_schritte::BerechnetesDach());
-        Menu(ID_EDIT_FREE_TIMBER);
-        m_pBlatt = dynamic_cast<CBlattFreiesHolz*>(m_pFrame->GetAktivesBlatt());
-        ASSERT_NE(m_pBlatt, nullptr);
-    }
-    UINT WerkzeugId() const
-    {
-        const CWZBase* pWerkzeug = m_pBlatt->GetAktuellesWerkzeug();
-        return pWerkzeug ? pWerkzeug->GetToolID() : 0;
-    }
     // The free timber's dialog confirmed as the user's OK confirms it.
     void Bestaetige(CFreiesHolz& holz)
     {
@@ -145,7 +129,6 @@ protected:
         return m_pBlatt->GetPosition();
     }
 
-    CBlattFreiesHolz* m_pBlatt = nullptr;
     ScratchFolder m_Folder;
     ScriptedUser m_User;
 };

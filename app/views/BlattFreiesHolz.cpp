@@ -5,6 +5,7 @@
 #include "geometry/AffineAbbildung.h"
 #include "geometry/ObjPunkt.h"
 #include "geometry/Parameter.h"
+#include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
@@ -12,6 +13,7 @@
 #include "model/services/AenderungsVermerk.h"
 #include "sheets/BefehlsFehler.h"
 #include "sheets/FrameSheet.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "sprache/common/ids/SheetIds.h"
 
 #include <cmath>
@@ -24,6 +26,7 @@ ON_COMMAND_EX(ID_FREIHOLZ_IN_EBENE, &CBlattFreiesHolz::OnFreiesHolzBefehl)
 ON_COMMAND_EX(ID_FREIHOLZ_BEARBEITEN, &CBlattFreiesHolz::OnFreiesHolzBefehl)
 ON_COMMAND_EX(ID_FREIHOLZ_LOESCHEN, &CBlattFreiesHolz::OnFreiesHolzBefehl)
 ON_COMMAND_EX(ID_FREIHOLZ_AUS_POLYGON, &CBlattFreiesHolz::OnFreiesHolzBefehl)
+ON_COMMAND_EX(ID_FREIHOLZ_VERBINDUNGSHOLZ, &CBlattFreiesHolz::OnFreiesHolzBefehl)
 ON_COMMAND_EX_RANGE(ID_FREIHOLZ_BEZUGSPUNKT, ID_FREIHOLZ_VERSCHIEBEN, &CBlattFreiesHolz::OnFreiesHolzBefehl)
 END_MESSAGE_MAP()
 
@@ -36,6 +39,12 @@ constexpr int kFangFrei = 1;
 CBlattFreiesHolz::CBlattFreiesHolz() : CBlattHolz(IDR_FREIESHOLZ_MENU)
 {
     GetBereich(0)->SetFangModus(kFangFrei);
+}
+
+CBlattFreiesHolz::~CBlattFreiesHolz()
+{
+    if (m_pVerbindungsholzEditor)
+        m_pVerbindungsholzEditor->LoeseVomBlatt();
 }
 
 CFlaechenPosition* CBlattFreiesHolz::FreiesHolzPositionVon(const CHolz& holz)
@@ -69,6 +78,10 @@ BOOL CBlattFreiesHolz::OnFreiesHolzBefehl(UINT nId)
         case ID_FREIHOLZ_LOESCHEN:
             m_nModus = nId;
             StarteWerkzeug(new CWZfreiHolzWahlDelete(nId, this));
+            break;
+        case ID_FREIHOLZ_VERBINDUNGSHOLZ:
+            SetVerbindungsholzEditor(nullptr);
+            StarteWerkzeug(new CWZfreiHolzHolzwahlWahl(ID_FREIHOLZ_HOLZ1, this, {}, 0));
             break;
         default:
             StarteWerkzeug(new CWZ_Bauteilwahl(nId, this));
@@ -254,11 +267,19 @@ void CBlattFreiesHolz::EbeneGewaehlt(CTraegerFlaeche* pFlaeche)
     pHolz->ZeigeDialog(m_nModus, false);
 }
 
-void CBlattFreiesHolz::Bearbeite(CFlaechenPosition& position)
+void CBlattFreiesHolz::Bearbeite(CHolz& holz)
 {
-    auto* pHolz = dynamic_cast<CFreiesHolz*>(position.GetMuster());
+    CFlaechenPosition* pPosition = FreiesHolzPositionVon(holz);
+    auto* pHolz = pPosition ? dynamic_cast<CFreiesHolz*>(pPosition->GetMuster()) : nullptr;
     if (!pHolz)
         return;
+    if (pHolz->GetBenutzerBezeichnungId() == IDS_KIND_CONNECTING)
+    {
+        SetVerbindungsholzEditor(nullptr);
+        SetVerbindungsholzEditor(new CVerbindungsholz_edit(*this, holz));
+        return;
+    }
+    CFlaechenPosition& position = *pPosition;
     m_pFreiesHolz = pHolz;
     m_pPosition = &position;
     m_bNeu = false;
@@ -344,4 +365,21 @@ void CBlattFreiesHolz::PositionierenAbgebrochen()
     m_pPosition = nullptr;
     m_pFreiesHolz = nullptr;
     Aktualisieren();
+}
+
+// ---- the connecting timbers
+
+void CBlattFreiesHolz::NeuesVerbindungsholz(CHolz& erstes, int nEnde1, CHolz& zweites, int nEnde2)
+{
+    SetVerbindungsholzEditor(new CVerbindungsholz_edit(*this, erstes, nEnde1, zweites, nEnde2));
+}
+
+void CBlattFreiesHolz::SetVerbindungsholzEditor(CVerbindungsholz_edit* pEditor)
+{
+    const CRefPointer<CVerbindungsholz_edit> pVorher = m_pVerbindungsholzEditor;
+    m_pVerbindungsholzEditor = pEditor;
+    if (pVorher && pVorher != pEditor && pVorher->GetDialog())
+        pVorher->RollBackAndClose(0, nullptr);
+    if (pEditor && pEditor->IstBereit())
+        pEditor->ZeigeDialog(FALSE, 0, nullptr);
 }

@@ -7,11 +7,13 @@
 #include "graphics/objects/GOKante.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/members/Holz.h"
+#include "model/members/VerbindungsholzGeometrie.h"
 #include "model/positions/BasePosition.h"
 #include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzAuswahl.h"
 #include "sprache/common/ids/SheetIds.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -177,8 +179,7 @@ void CWZfreiHolzWahlDelete::TCB_OnEnd(const CWZBase&)
                     CBlattFreiesHolz::LoescheFreiesHolz(*pPosition);
         }
         else if (!hoelzer.empty())
-            if (CFlaechenPosition* pPosition = CBlattFreiesHolz::FreiesHolzPositionVon(*hoelzer.front()))
-                m_pFreiesHolzBlatt->Bearbeite(*pPosition);
+            m_pFreiesHolzBlatt->Bearbeite(*hoelzer.front());
         m_pFreiesHolzBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
         m_pFreiesHolzBlatt->Aktualisieren();
     }
@@ -353,4 +354,70 @@ int CWZKanteVerschieben_FreiesHolz::Cancel()
 {
     m_pFreiesHolzBlatt->PositionierenAbgebrochen();
     return CWZKanteVerschieben::Cancel();
+}
+
+// ---- the members of a connecting timber
+
+CWZfreiHolzHolzwahlWahl::CWZfreiHolzHolzwahlWahl(UINT nToolId, CBlattFreiesHolz* pBlatt,
+                                                 std::vector<CRefPointer<CHolz>> gewaehlt, int nEnde1)
+    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBlatt->GetAktiverBereich(), this, kMehrereObjekte,
+                                kOhneGrenze, nullptr, nullptr, 0, CWZBase::kOption2),
+      m_pFreiesHolzBlatt(pBlatt), m_Gewaehlt(std::move(gewaehlt)), m_nEnde1(nEnde1)
+{
+    SetAnzahl(kEinObjekt);
+    m_wOptionen |= CWZBase::kOption20;
+    ReloadObjekte();
+}
+
+void CWZfreiHolzHolzwahlWahl::ReloadObjekte()
+{
+    RemoveAllObjekte();
+    const CArbeitsZeichnung* pZeichnung = GetBereich() ? GetBereich()->GetZeichnung() : nullptr;
+    if (!pZeichnung)
+        return;
+    LadeHoelzerMitAuswahl(*this, pZeichnung->GetGOListe(),
+                          [this](const CHolz& holz)
+                          {
+                              return holz.GetKoerper() &&
+                                     std::ranges::none_of(m_Gewaehlt, [&](const CRefPointer<CHolz>& p)
+                                                          { return p.operator CHolz*() == &holz; });
+                          });
+}
+
+int CWZfreiHolzHolzwahlWahl::BestimmeEnde(const CHolz& holz) const
+{
+    const CArbeitsBereich* pBereich = GetBereich();
+    CPunkt u, v, sicht;
+    if (!pBereich || !pBereich->GetAchsen(&u, &v, &sicht))
+        return kVerbindungsEndeEnde;
+    const CPunkt punkt = pBereich->RueckProjektion(pBereich->BlattZuWelt(m_VorherigerPunkt), 0.0);
+    return VerbindungsEnde(punkt, sicht, holz,
+                           m_Gewaehlt.empty() ? nullptr : m_Gewaehlt.front().operator CHolz*());
+}
+
+void CWZfreiHolzHolzwahlWahl::TCB_OnEnd(const CWZBase&)
+{
+    try
+    {
+        std::vector<CRefPointer<CHolz>> hoelzer;
+        for (CHolz* pHolz : GetAuswahlObjekte())
+            hoelzer.emplace_back(pHolz);
+        if (hoelzer.empty())
+            return;
+        m_pFreiesHolzBlatt->AddSelektion(GetToolID(), TRUE);
+        m_pFreiesHolzBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+        const int nEnde = BestimmeEnde(*hoelzer.front());
+        if (GetToolID() == ID_FREIHOLZ_HOLZ1)
+        {
+            const CRefPointer<CWZBase> pZweites(new CWZfreiHolzHolzwahlWahl(
+                ID_FREIHOLZ_HOLZ2, m_pFreiesHolzBlatt, std::move(hoelzer), nEnde));
+            pZweites->Start();
+        }
+        else if (!m_Gewaehlt.empty())
+            m_pFreiesHolzBlatt->NeuesVerbindungsholz(*m_Gewaehlt.front(), m_nEnde1, *hoelzer.front(), nEnde);
+    }
+    catch (...)
+    {
+        MeldeBefehlsFehler("Fehler in CWZfreiHolzHolzwahlWahl::TCB_OnEnd");
+    }
 }

@@ -10,7 +10,9 @@
 //     point of a move from the first (592);
 //   - CWZ_Bauteil_Kantenwahl: two model edges; the member is turned about the viewing direction and
 //     moved so that, seen along it, the second edge lies on the line of the first;
-//   - CWZKanteVerschieben_FreiesHolz: the edge shift that places a new free timber.
+//   - CWZKanteVerschieben_FreiesHolz: the edge shift that places a new free timber;
+//   - CWZfreiHolzHolzwahlWahl: the two members a connecting timber joins, the first (617), then the
+//     second (618), each with the end code of where it was picked.
 #pragma once
 
 #include "core/RefPointer.h"
@@ -20,6 +22,8 @@
 #include "sheets/tools/WZCallback.h"
 #include "sheets/tools/WZKanteVerschieben.h"
 #include "sheets/tools/WZPktWahlExt.h"
+
+#include <vector>
 
 class CBlattFreiesHolz;
 class CHolz;
@@ -114,4 +118,24 @@ public:
 
 private:
     CBlattFreiesHolz* m_pFreiesHolzBlatt;
+};
+
+class CWZfreiHolzHolzwahlWahl : public CWZGraphObjAuswahl<CHolz>, public CWZCallback
+{
+public:
+    // The first member (617, nothing chosen yet) or the second (618, with the first and its end
+    // code); the pick ends with one member.
+    CWZfreiHolzHolzwahlWahl(UINT nToolId, CBlattFreiesHolz* pBlatt, std::vector<CRefPointer<CHolz>> gewaehlt,
+                            int nEnde1);
+    // Every member of the area with a body that is not chosen yet.
+    void ReloadObjekte() override;
+    // 617 starts the pick of the second member, 618 the connecting-timber editor.
+    void TCB_OnEnd(const CWZBase& tool) override;
+    // Of the member picked at the last click (VerbindungsEnde).
+    int BestimmeEnde(const CHolz& holz) const;
+
+private:
+    CBlattFreiesHolz* m_pFreiesHolzBlatt;
+    std::vector<CRefPointer<CHolz>> m_Gewaehlt;
+    int m_nEnde1;
 };

@@ -97,6 +97,10 @@
 #define IDV_FREIESHOLZ_WINKEL_IN_EBENE 40490
 #define IDS_FREIESHOLZ_SEITE_LAGE 17380
 #define IDS_FREIESHOLZ_SEITE_EBENE 17381
+// The connecting timber's own dialog values: its distance along the first member from the chosen
+// end and its angle to that member.
+#define IDV_VERBINDUNGSHOLZ_ABSTAND 40319
+#define IDV_VERBINDUNGSHOLZ_WINKEL 40320
 
 // The texts of the member deletion and the material change
 #define IDS_HOLZ_GELOESCHT 17024

@@ -161,6 +161,9 @@
 #define ID_FREIHOLZ_ZWEITER_PUNKT 34028
 #define ID_FREIHOLZ_EBENE_WAEHLEN 34080
 #define ID_FREIHOLZ_VERSCHIEBEN_MARKE 34081
+// The two member picks of a connecting timber: its first member, then its second
+#define ID_FREIHOLZ_HOLZ1 617
+#define ID_FREIHOLZ_HOLZ2 618
 // The free-timber sheet's "3D-timber > Openings": its member pick runs with tool id 1.
 #define ID_FREIHOLZ_OEFFNUNGEN 583
 #define IDS_FREIHOLZ_OEFFNUNGEN_WAHL 1

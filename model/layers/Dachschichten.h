@@ -77,8 +77,8 @@ public:
 
 private:
     CRefObjectArray<CDachaufbauschichten> m_Aufbauten{1};
-    // Hung under the plane by the floor build-up choice, which the layer subsystem brings; kept as
-    // they were read.
+    // Hung under the plane by the floor build-up choice (CDachunterbauschichten, model/floors);
+    // kept as they were read.
     CRefObjectArray<CSchichten> m_Unterbauten{1};
 };
 DECLARE_RUNTIME_CLASS_OF(CDachschichten)

@@ -10,6 +10,7 @@
 #include "ids/ComputationIds.h"
 #include "ids/ConstructionIds.h"
 #include "ids/DachFensterIds.h"
+#include "ids/DachaufbauIds.h"
 #include "ids/DialogIds.h"
 #include "ids/DrawingIds.h"
 #include "ids/FileDialogIds.h"

@@ -4,7 +4,6 @@
 #include "app/views/ViewCommandTable.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/FrameIds.h"
-#include "sprache/common/ids/SchichtEditIds.h"
 #include "sprache/common/ids/SheetIds.h"
 #include "sprache/common/ids/WindowSheetIds.h"
 
@@ -43,10 +42,6 @@ constexpr UINT kBefehle[] = {
     ID_ARCH_DN70,
     ID_ARCH_DN100,
     ID_ARCH_SCHRAFFUR_TAUSCHEN,
-    // the layer edit sheet's roof build-up input
-    ID_DACHAUFBAU_ALLE,
-    ID_DACHAUFBAU_GEWAEHLTE,
-    ID_DACHAUFBAU_LOESCHEN,
     // the wall views' material lists and printouts
     ID_WAND_MATERIALLISTE,
     ID_WAND_MATERIALLISTE_TEXT,

@@ -136,6 +136,12 @@ TEST_F(UiSchichtEdit, ACourseIsChosenFromTheOverviewNeverStraightFromAnother)
     EXPECT_TRUE(m_pSchichtBlatt->WaehleLage(nullptr));
     EXPECT_EQ(m_pSchichtBlatt->GetAktuelleLage(), nullptr);
     EXPECT_EQ(m_pSchichtBlatt->GetAktiverBereich()->GetAnsichtsArt(), CSchichtEdit::kBereichSchichten);
+
+    // "Input for all planes" leaves the course mode before its dialog.
+    ASSERT_TRUE(m_pSchichtBlatt->WaehleLage(pZweite));
+    RecordedMessageBoxes boxen;
+    Befehl(ID_DACHAUFBAU_ALLE);
+    EXPECT_EQ(m_pSchichtBlatt->GetAktuelleLage(), nullptr);
 }
 
 TEST_F(UiSchichtEdit, ShowPantilesNeedsTileRowsAndTheLegendCountsThem)

@@ -10,6 +10,7 @@
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/macros/Makro.h"
+#include "model/rooflayers/Dachaufbau.h"
 #include "model/rooflayers/LagenTeilung.h"
 #include "model/rooflayers/LevelMap.h"
 #include "model/rooflayers/PFDataLage.h"
@@ -61,6 +62,8 @@ constexpr double kSchichtLinks = 0.025;
 constexpr double kSchichtUnten = 0.025;
 constexpr double kSchichtRechts = -0.099;
 constexpr double kSchichtOben = -0.025;
+// The cut kind of the levels a removed build-up leaves: square to the plane.
+constexpr int kSchnittRechtwinklig = 2;
 constexpr DWORD kSchichtZeichnungsFlags = 0x442;
 // The layer words of the areas: everything fixed off, then the tile layer's layers on.
 constexpr DWORD kSchichtLayerAus = 0x30000;
@@ -116,6 +119,11 @@ bool CSchichtEdit::CAuswahl::IstAktiv() const
 void CSchichtEdit::CAuswahl::SetzePfannenSchicht(CPfannenSchicht* pSchicht) const
 {
     m_Blatt.Beobachte(pSchicht);
+}
+
+CSchichtEditBase* CSchichtEdit::CAuswahl::GetAktivesBlatt() const
+{
+    return IstAktiv() ? &m_Blatt : nullptr;
 }
 
 // ---- lifecycle
@@ -371,6 +379,7 @@ void CSchichtEdit::OnDachaufbauAlle()
 {
     if (m_pAktuelleLage)
         WaehleLage(nullptr);
+    ZeigeDachaufbauDialog(nullptr);
 }
 
 BOOL CSchichtEdit::OnDachaufbauWahl(UINT nId)
@@ -388,8 +397,13 @@ void CSchichtEdit::DachaufbauFlaechenGewaehlt(const CWZBase& tool)
     for (CTraegerFlaeche* pFlaeche : pWahl->GetGewaehlteFlaechen())
         pListe->Add(pFlaeche);
     if (tool.GetToolID() == ID_DACHAUFBAU_GEWAEHLTE)
+    {
+        ZeigeDachaufbauDialog(pListe);
         return;
+    }
     RemoveSelektion(0);
+    const CLevelData vorlage(CAbschnitt(kSchnittRechtwinklig), 0.0);
+    SetzeDachaufbau(this, CString(), pListe, &vorlage);
     Geaendert();
 }
 

@@ -131,6 +131,7 @@ private:
         CPfannenLage* GetAktuelleLage() const override;
         bool IstAktiv() const override;
         void SetzePfannenSchicht(CPfannenSchicht* pSchicht) const override;
+        CSchichtEditBase* GetAktivesBlatt() const override;
 
     private:
         CSchichtEdit& m_Blatt;

@@ -5,6 +5,7 @@
 #include "geometry/AffineAbbildung.h"
 #include "geometry/ObjPunkt.h"
 #include "geometry/Parameter.h"
+#include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"

@@ -35,6 +35,7 @@
 #include "ids/PurlinIds.h"
 #include "ids/RoofIds.h"
 #include "ids/RoofMemberIds.h"
+#include "ids/SchichtEditIds.h"
 #include "ids/ServiceIds.h"
 #include "ids/SettingsIds.h"
 #include "ids/SheetIds.h"

@@ -7,6 +7,8 @@
 #include "model/layers/Dachschichten.h"
 #include "model/layers/Lattenschichten.h"
 #include "model/rooflayers/LevelMap.h"
+#include "model/rooflayers/PFDataLage.h"
+#include "model/rooflayers/PfannenLage.h"
 #include "model/rooflayers/PfannenSchicht.h"
 #include "model/rooflayers/SchichtDachKette.h"
 #include "model/rooflayers/SchichtEditAuswahl.h"
@@ -42,8 +44,12 @@ public:
         else if (name == "Schalung")
         {
             Schicht(ziel, new CSchicht, "Schalung", 0.08);
-            Schicht(ziel, new CTraglattungschicht, "Latte", 0.03);
-            Schicht(ziel, new CEindeckungschicht, "Ziegel", 0.05);
+            auto* pLatte = new CTraglattungschicht;
+            SetzeGesetzt(pLatte->GetTraglattungDatensatz()->Teilungsabstand, 0.35);
+            Schicht(ziel, pLatte, "Latte", 0.03);
+            auto* pZiegel = new CEindeckungschicht;
+            SetzeGesetzt(pZiegel->GetEindeckungDatensatz()->Breite, 0.25);
+            Schicht(ziel, pZiegel, "Ziegel", 0.05);
         }
         else
             return FALSE;
@@ -224,6 +230,27 @@ TEST_F(Dachaufbau, TheTileLayerGoesOnlyWithTheLastPlaneThatKeepsBattensAboveTheP
     EXPECT_EQ(Pfannen(), nullptr);
     EXPECT_FALSE(std::any_of(m_Blatt.GetDaecher().begin(), m_Blatt.GetDaecher().end(),
                              [](CSchichtDach* pDach) { return pDach->AlsPfannenSchicht() != nullptr; }));
+}
+
+TEST_F(Dachaufbau, ASelectedPlanesCourseTakesTheBattensAndTheCoveringOfItsBuildUp)
+{
+    Setze("Schalung", nullptr);
+    auto* pPfannen = static_cast<CPfannenSchicht*>(Pfannen()->AlsPfannenSchicht());
+    PFDataGlobal global;
+    SetzeGesetzt(global.GetLatten().Teilungsabstand, 0.33);
+    SetzeGesetzt(global.GetEindeckung().Breite, 0.3);
+    pPfannen->SetGlobaleDaten(&global, TRUE);
+    Setze("Schalung", Liste({0}));
+    const CPfannenLage* pLage = GetAktuellePfannenLage(Flaeche(0));
+    ASSERT_NE(pLage, nullptr);
+    ASSERT_NE(pLage->GetDaten(), nullptr);
+    EXPECT_DOUBLE_EQ(pLage->GetDaten()->GetLatten().Teilungsabstand.m_Value, 0.35)
+        << "the batten layer's spacing";
+    EXPECT_DOUBLE_EQ(pLage->GetDaten()->GetEindeckung().Breite.m_Value, 0.25) << "the covering above it";
+    const CPfannenLage* pNord = GetAktuellePfannenLage(Flaeche(2));
+    ASSERT_NE(pNord, nullptr);
+    EXPECT_DOUBLE_EQ(pNord->GetDaten()->GetLatten().Teilungsabstand.m_Value, 0.33)
+        << "a plane not given keeps its data";
 }
 
 TEST_F(Dachaufbau, TheDialogTakesNameAndCutFromTheTileLayerAndGivesTheBuildUpOnOK)

@@ -530,6 +530,8 @@ public:
     // ---- the sheet kinds' hooks
     virtual int DOnChar(UINT, UINT, UINT) { return 0; }
     virtual int DOnLButtonDown(UINT, int, int) { return 0; }
+    // A plain left click on the sheet, heard before any tool; 1 when the sheet kind took it.
+    virtual int DOnKlick(UINT, int, int) { return 0; }
     virtual int DOnLButtonDblClk(UINT, int, int) { return 0; }
     virtual int DOnRButtonUp(UINT, int, int) { return 0; }
     virtual int DOnKeyDown(UINT, UINT, UINT) { return 1; }

@@ -306,6 +306,8 @@ void CArbeitsBlatt::OnLButtonDown(UINT nFlags, CPoint point)
         OnUpdate(nullptr, kHinweisTextPlatziert, nullptr);
         return;
     }
+    if (DOnKlick(nFlags, point.x, point.y))
+        return;
     if (AnWerkzeug([&](CWZBase& tool) { return tool.OnLButtonDown(nFlags, point.x, point.y); }) !=
         CWZBase::kNichtBehandelt)
         return;

@@ -55,8 +55,7 @@ constexpr UINT kBefehle[] = {
 bool IsLeeresBlatt(const CRuntimeClass* pKlasse)
 {
     static const CRuntimeClass* const kLeereBlaetter[] = {
-        // roof layers, laths, boarding, additional layers
-        RUNTIME_CLASS(CSchichtEdit),
+        // roof boarding, additional layers
         RUNTIME_CLASS(CBlattSchalung),
         RUNTIME_CLASS(CBlattZusatzschicht),
         // the section through the building

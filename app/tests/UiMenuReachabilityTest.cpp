@@ -314,7 +314,6 @@ TEST_F(UiMenuReachability, EntriesOfSheetsStillEmptySayTheyAreNotAvailableYetAnd
         UINT nID;
         const char* pszName;
     } faelle[] = {
-        {ID_EDIT_LATHS, "Laths and Pantiles"},
         {ID_VIEW_SECTION, "Section"},
         {34111, "Series of Joists"},
         {33481, "Change eaves"},

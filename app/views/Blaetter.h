@@ -8,14 +8,15 @@
 #include "app/views/BlattGaupen.h"
 #include "app/views/BlattGrundeingabe.h"
 #include "app/views/BlattGrundeingabeListe.h"
-#include "app/views/BlattMengenlisten.h"
 #include "app/views/BlattHolz.h"
+#include "app/views/BlattMengenlisten.h"
 #include "app/views/BlattSparrenListe.h"
 #include "app/views/BlattWechsel.h"
 #include "app/views/BlattZV.h"
 #include "app/views/BlattZeichnungen.h"
 #include "app/views/DachEditBlatt.h"
 #include "app/views/OptEdit.h"
+#include "app/views/SchichtEdit.h"
 #include "app/views/WandBlatt.h"
 #include "core/RefPointer.h"
 #include "sheets/ArbeitsBlatt.h"
@@ -111,7 +112,6 @@ public:
 
 TAM_SHEET_KIND(CBlatt_Koppelpfetten, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattBoden, CArbeitsBlatt)
-TAM_SHEET_KIND(CSchichtEdit, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattZusatzschicht, CArbeitsBlatt)
 TAM_SHEET_KIND(CStatikBlatt, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattSchalung, CArbeitsBlatt)

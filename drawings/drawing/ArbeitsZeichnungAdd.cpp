@@ -24,7 +24,7 @@
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/Wand.h"
 #include "model/keys/KeyFunctions.h"
-#include "model/layers/Schichten.h"
+#include "model/layers/Dachschichten.h"
 #include "model/machining/Rispenband.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"

@@ -6,6 +6,8 @@
 IMPLEMENT_SERIAL(Datensatz_Lattenschicht, Datensatz_Schicht, VERSIONABLE_SCHEMA | 2)
 IMPLEMENT_SERIAL(Datensatz_Traglattung, Datensatz_Lattenschicht, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(Datensatz_Eindeckung, Datensatz_Schicht, VERSIONABLE_SCHEMA | 2)
+IMPLEMENT_SERIAL(CTraglattungschicht, CSchicht, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CEindeckungschicht, CSchicht, VERSIONABLE_SCHEMA | 1)
 
 namespace
 {
@@ -25,6 +27,17 @@ void KopiereSchichtWerte(Datensatz_Schicht& ziel, const Datensatz_Schicht& quell
     ziel.Eigenschaft21 = quelle.Eigenschaft21;
     ziel.Daemmung = quelle.Daemmung;
     ziel.ID_KAT1 = quelle.ID_KAT1;
+}
+
+// A copy of a roof layer of its own kind, with a copy of its record when that is of the kind's.
+template <class Datensatz, class Schicht> CSchicht* KopieDerArt(const Schicht& quelle)
+{
+    auto* pKopie = new Schicht;
+    quelle.KopiereWerteNach(*pKopie);
+    if (const auto* pDatensatz =
+            dynamic_cast<const Datensatz*>(static_cast<Datensatz_Schicht*>(quelle.m_pDatensatz)))
+        pKopie->m_pDatensatz = new Datensatz(*pDatensatz);
+    return pKopie;
 }
 
 template <std::size_t N> BOOL KeinerGesetzt(const CBasisWert* const (&werte)[N])
@@ -157,6 +170,56 @@ BOOL Datensatz_Eindeckung::IstLeer() const
                                        &PfanneBreiteHalbe,
                                        &FirstziegelLaenge};
     return KeinerGesetzt(werte);
+}
+
+CTraglattungschicht::CTraglattungschicht() : CSchicht(CForReading())
+{
+    m_pDatensatz = new Datensatz_Traglattung;
+}
+
+CTraglattungschicht::CTraglattungschicht(CForReading tag) : CSchicht(tag) {}
+
+void CTraglattungschicht::Serialize(CArchive& ar)
+{
+    CSchicht::Serialize(ar);
+    SerializeVersion(ar, 1, 1);
+    if (ar.IsStoring())
+        ar.WriteObject(m_pTeilung);
+    else
+        m_pTeilung = ReadObjectOf<CRefObject>(ar);
+}
+
+CSchicht* CTraglattungschicht::KopiereSchicht() const
+{
+    return KopieDerArt<Datensatz_Traglattung>(*this);
+}
+
+Datensatz_Traglattung* CTraglattungschicht::GetTraglattungDatensatz() const
+{
+    return dynamic_cast<Datensatz_Traglattung*>(static_cast<Datensatz_Schicht*>(m_pDatensatz));
+}
+
+CEindeckungschicht::CEindeckungschicht() : CSchicht(CForReading())
+{
+    m_pDatensatz = new Datensatz_Eindeckung;
+}
+
+CEindeckungschicht::CEindeckungschicht(CForReading tag) : CSchicht(tag) {}
+
+void CEindeckungschicht::Serialize(CArchive& ar)
+{
+    CSchicht::Serialize(ar);
+    SerializeVersion(ar, 1, 1);
+}
+
+CSchicht* CEindeckungschicht::KopiereSchicht() const
+{
+    return KopieDerArt<Datensatz_Eindeckung>(*this);
+}
+
+Datensatz_Eindeckung* CEindeckungschicht::GetEindeckungDatensatz() const
+{
+    return dynamic_cast<Datensatz_Eindeckung*>(static_cast<Datensatz_Schicht*>(m_pDatensatz));
 }
 
 BOOL SchreibeLattenDaten(CSchichten& aufbau, const Datensatz_Traglattung& latten,

@@ -2,7 +2,9 @@
 // Datensatz_Lattenschicht, its supporting laths Datensatz_Traglattung (wedge boards and the dormer
 // allowance) and the roof covering Datensatz_Eindeckung (tile widths, verge and half tiles, the
 // ridge tile length). Each stores its own version after its base's part, the fields a newer
-// version added first. The material database fills them from its rows.
+// version added first. The material database fills them from its rows. Beside them the two layer
+// kinds of a roof build-up that hold them: the batten layer CTraglattungschicht and the covering
+// layer CEindeckungschicht.
 #pragma once
 
 #include "model/layers/Schichten.h"
@@ -78,6 +80,48 @@ public:
     Double FirstziegelLaenge;
 };
 DECLARE_RUNTIME_CLASS_OF(Datensatz_Eindeckung)
+
+// The batten layer of a roof build-up, whose record is a Datensatz_Traglattung. Stored as version 1
+// after the layer: its division of battens, which the batten members bring (none until then).
+class CTraglattungschicht : public CSchicht
+{
+    DECLARE_SERIAL(CTraglattungschicht)
+public:
+    // With an empty batten record.
+    CTraglattungschicht();
+    explicit CTraglattungschicht(CForReading);
+
+    void Serialize(CArchive& ar) override;
+    // A copy has no division.
+    CSchicht* KopiereSchicht() const override;
+    BOOL IsDachschicht() const override { return TRUE; }
+    BOOL IsTraglattungschicht() const override { return TRUE; }
+    // Null when the record is of another kind.
+    Datensatz_Traglattung* GetTraglattungDatensatz() const;
+
+private:
+    CRefPointer<CRefObject> m_pTeilung;
+};
+DECLARE_RUNTIME_CLASS_OF(CTraglattungschicht)
+
+// The covering layer of a roof build-up, whose record is a Datensatz_Eindeckung. Stored as
+// version 1 after the layer, with nothing of its own.
+class CEindeckungschicht : public CSchicht
+{
+    DECLARE_SERIAL(CEindeckungschicht)
+public:
+    // With an empty covering record.
+    CEindeckungschicht();
+    explicit CEindeckungschicht(CForReading);
+
+    void Serialize(CArchive& ar) override;
+    CSchicht* KopiereSchicht() const override;
+    BOOL IsDachschicht() const override { return TRUE; }
+    BOOL IsEindeckungschicht() const override { return TRUE; }
+    // Null when the record is of another kind.
+    Datensatz_Eindeckung* GetEindeckungDatensatz() const;
+};
+DECLARE_RUNTIME_CLASS_OF(CEindeckungschicht)
 
 // Writes the lath and covering values (not the layers' names, materials and thicknesses) into
 // every supporting-lath and covering layer of the build-up; whether it held one.

@@ -121,13 +121,18 @@ CBesitzerWand* CSchicht::GetWand() const
     return m_pSchichten ? m_pSchichten->GetWand() : nullptr;
 }
 
+void CSchicht::KopiereWerteNach(CSchicht& kopie) const
+{
+    kopie.m_Wert1 = m_Wert1;
+    kopie.m_Wert2 = m_Wert2;
+    kopie.m_Wert3 = m_Wert3;
+    kopie.m_Wert4 = m_Wert4;
+}
+
 CSchicht* CSchicht::KopiereSchicht() const
 {
     auto* pKopie = new CSchicht;
-    pKopie->m_Wert1 = m_Wert1;
-    pKopie->m_Wert2 = m_Wert2;
-    pKopie->m_Wert3 = m_Wert3;
-    pKopie->m_Wert4 = m_Wert4;
+    KopiereWerteNach(*pKopie);
     if (m_pDatensatz)
         *pKopie->m_pDatensatz = *m_pDatensatz;
     return pKopie;
@@ -223,6 +228,23 @@ CSchichten& CSchichten::operator=(const CSchichten& quelle)
         if (const CSchicht* pSchicht = quelle.GetAt(n))
             Uebernimm(n, pSchicht->KopiereSchicht());
     return *this;
+}
+
+void CSchichten::UebernimmSchichten(CSchichten& quelle)
+{
+    if (&quelle == this)
+        return;
+    RemoveAndDeleteAll();
+    m_Name = quelle.m_Name;
+    m_GespeicherteErste = quelle.m_GespeicherteErste;
+    m_nBezugsseite = quelle.m_nBezugsseite;
+    m_nBase = quelle.GetErsteNr();
+    for (int n = quelle.GetErsteNr(); quelle.GetSize() > 0 && n <= quelle.GetLetzteNr(); ++n)
+        if (CSchicht* pSchicht = quelle.GetAt(n))
+            Uebernimm(n, pSchicht);
+        else
+            SetAtGrow(n, nullptr);
+    quelle.RemoveAndDeleteAll();
 }
 
 CBesitzerWand* CSchichten::GetWand() const

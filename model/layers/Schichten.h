@@ -88,6 +88,10 @@ public:
     virtual BOOL IsPlattenschicht() const { return FALSE; }
     virtual BOOL IsDaemmschicht() const { return FALSE; }
     virtual BOOL IsSchalungsschicht() const { return FALSE; }
+    // The roof kinds: any layer of a roof build-up, its battens and its covering.
+    virtual BOOL IsDachschicht() const { return FALSE; }
+    virtual BOOL IsTraglattungschicht() const { return FALSE; }
+    virtual BOOL IsEindeckungschicht() const { return FALSE; }
     // The sum of the areas of the layer's faces.
     virtual double GetFlaeche() const { return 0.0; }
     // Of an insulation layer its area less the members that cross it; 0 for other layers.
@@ -148,6 +152,9 @@ public:
     // Set by the layer filter of a wall: 1 hidden, 0 shown.
     Int m_Filter{0};
 
+    // The values a copy of the layer carries, its record's contents aside.
+    void KopiereWerteNach(CSchicht& kopie) const;
+
 private:
     // The list of a kind's planes; null for another kind.
     CRefObjectArray<CSchichtTraegerFlaeche>* SchichtTraegerListe(int nArt);
@@ -170,6 +177,18 @@ public:
     CSchichten& operator=(const CSchichten& quelle);
 
     void Serialize(CArchive& ar) override;
+
+    // The kind of set: a wall's, a roof build-up (model/layers/Dachschichten.h) or one of its
+    // build-up sets.
+    static constexpr int kArtWand = 0;
+    static constexpr int kArtDachaufbau = 3;
+    static constexpr int kArtDach = 4;
+    virtual int GetArt() const { return kArtWand; }
+    // Appends the layer after the last one (as layer 0 of an empty set).
+    void AddSchicht(CSchicht* pSchicht) { Uebernimm(GetSize() > 0 ? GetLetzteNr() + 1 : m_nBase, pSchicht); }
+    // Takes the other set's layers (the objects themselves), name and numbering over; the other is
+    // left empty.
+    void UebernimmSchichten(CSchichten& quelle);
 
     int GetErsteNr() const { return m_nBase; }
     int GetLetzteNr() const { return GetUpperBound(); }

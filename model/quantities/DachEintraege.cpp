@@ -5,7 +5,7 @@
 #include "geometry/solids/MultiPlane.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
-#include "model/layers/Schichten.h"
+#include "model/layers/Dachschichten.h"
 #include "model/quantities/MassenHoelzer.h"
 #include "model/quantities/Massenermittlung.h"
 #include "model/quantities/MengenQuellen.h"
@@ -226,12 +226,18 @@ void CMEXDachDaemmung::Berechne()
         [this](const CTraegerFlaeche& flaeche)
         {
             const CDachflaechenDialogTyp* pDefinition = flaeche.GetDachflaechenDialogTyp();
-            CSchichten* pSchichten = pDefinition ? pDefinition->GetDachschichten() : nullptr;
+            const CDachschichten* pSchichten = pDefinition ? pDefinition->GetDachschichten() : nullptr;
             if (!pSchichten)
                 return;
+            const auto daemmung = [this](const CSchicht& schicht)
+            {
+                if (schicht.IsDaemmschicht())
+                    m_Zeilen.AddFlaeche(schicht.GetDaemmFlaeche(), schicht.GetName());
+            };
             for (int i = pSchichten->GetErsteNr(); i <= pSchichten->GetLetzteNr(); ++i)
-                if (const CSchicht* pSchicht = pSchichten->GetAt(i); pSchicht && pSchicht->IsDaemmschicht())
-                    m_Zeilen.AddFlaeche(pSchicht->GetDaemmFlaeche(), pSchicht->GetName());
+                if (const CSchicht* pSchicht = pSchichten->GetAt(i))
+                    daemmung(*pSchicht);
+            pSchichten->FuerAufbauSchichten(daemmung);
         });
     m_bBerechnet = true;
 }

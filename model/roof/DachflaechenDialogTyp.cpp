@@ -6,7 +6,7 @@
 #include "model/carriers/TeilungsBasis.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/groundplan/HausGrund.h"
-#include "model/layers/Schichten.h"
+#include "model/layers/Dachschichten.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/Pfette.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
@@ -351,9 +351,16 @@ void CDachflaechenDialogTyp::GibPfettenPositionFrei()
     m_pPfette = nullptr;
 }
 
-CSchichten* CDachflaechenDialogTyp::GetDachschichten() const
+CDachschichten* CDachflaechenDialogTyp::GetDachschichten() const
 {
     return m_pDachschichten;
+}
+
+CDachschichten& CDachflaechenDialogTyp::ErzeugeDachschichten()
+{
+    if (!m_pDachschichten)
+        m_pDachschichten = new CDachschichten(this);
+    return *m_pDachschichten;
 }
 
 BOOL CDachflaechenDialogTyp::HatSparrenUndPfette() const

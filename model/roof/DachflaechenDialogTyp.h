@@ -30,8 +30,8 @@ class CZeichenBereich;
 class CFlaeche;
 class CFlaechenPosition;
 class CKonstruktionsDachflaechenDialogTyp;
+class CDachschichten;
 class CPfette;
-class CSchichten;
 class CSparren;
 class CTeilung;
 class CTeilungsBasis;
@@ -250,7 +250,9 @@ public:
     // pattern, let go as they are deleted.
     void GibSparrenTeilungFrei();
     void GibPfettenPositionFrei();
-    CSchichten* GetDachschichten() const;
+    // The roof build-up; null until it is asked for.
+    CDachschichten* GetDachschichten() const;
+    CDachschichten& ErzeugeDachschichten();
 
     // ----- The layer planes of the roof build-up (DachflaechenSchichten.cpp)
     // The build-up (made when missing) gets its own layers anew: layer 0 and layer 1 of the
@@ -265,7 +267,7 @@ public:
     using DachKoerperZuAbstand = std::function<CRefPointer<CDachKoerper>(double dAbstand, int nModus)>;
     void BerechneSchichtFlaechen(const DachKoerperZuAbstand& dachKoerper,
                                  const CRefObjectArray<CFlaeche>& geschossFlaechen);
-    // The name of the build-up; empty without one.
+    // The name of the build-up: its first build-up set's, else its own; empty without one.
     CString GetDachaufbauName() const;
     // Whether there is a build-up and one of its layers has a thickness.
     BOOL HatDachschichtenWert() const;
@@ -309,6 +311,8 @@ protected:
     // The stored items of versions 5 and 6, and those of versions 1 to 4.
     void SerializeVersion5Bis6(CArchive& ar, WORD wVersion);
     void LiesVersion1Bis4(CArchive& ar, WORD wVersion);
+    // Item 1 of version 6: the roof build-up.
+    void SerializeDachschichten(CArchive& ar);
     // Items 4 to 12 of the current form, which every version holds.
     void SerializeEingaben(CArchive& ar);
     // Items 14 to 16 of the current form: the chain links and the purlin and chord values.
@@ -359,8 +363,8 @@ protected:
     int m_nArt = kHausseite;
     BOOL m_bBestaetigt = FALSE;
     BOOL m_bPunkt4Gueltig = FALSE;
-    // The roof layer build-up; typed by the layer set it is made of until the roof layers exist.
-    CRefPointer<CSchichten> m_pDachschichten;
+    // The roof layer build-up; a file may hold it as the plain layer set it was once typed by.
+    CRefPointer<CDachschichten> m_pDachschichten;
 
 private:
     // The following plane's dialog: the page of its input mode switched on and the other off; the

@@ -7,7 +7,7 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/groundplan/ArchivFlag.h"
 #include "model/groundplan/HausGrund.h"
-#include "model/layers/Schichten.h"
+#include "model/layers/Dachschichten.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/Pfette.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
@@ -33,7 +33,7 @@ void CDachflaechenDialogTyp::Serialize(CArchive& ar)
 void CDachflaechenDialogTyp::SerializeVersion5Bis6(CArchive& ar, WORD wVersion)
 {
     if (wVersion >= 6)
-        SerializeItems(ar, m_pDachschichten);
+        SerializeDachschichten(ar);
     m_Punkt4.Serialize(ar);
     m_Punkt3.Serialize(ar);
     m_Punkt2.Serialize(ar);
@@ -45,6 +45,19 @@ void CDachflaechenDialogTyp::SerializeVersion5Bis6(CArchive& ar, WORD wVersion)
     SerializeKette(ar);
     SerializeLeerWort(ar);
     SerializeObjekte(ar);
+}
+
+void CDachflaechenDialogTyp::SerializeDachschichten(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        ar << m_pDachschichten;
+        return;
+    }
+    // Files of before the roof build-up's own class hold it as a plain layer set.
+    CRefPointer<CSchichten> pGelesen;
+    ar >> pGelesen;
+    m_pDachschichten = CDachschichten::AusGelesenen(pGelesen);
 }
 
 void CDachflaechenDialogTyp::LiesVersion1Bis4(CArchive& ar, WORD wVersion)

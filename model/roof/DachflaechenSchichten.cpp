@@ -7,6 +7,7 @@
 #include "geometry/Parameter.h"
 #include "geometry/booleans/FlaechenOperation.h"
 #include "geometry/booleans/KantenFlaeche.h"
+#include "model/layers/Dachschichten.h"
 #include "model/layers/SchichtTraegerFlaeche.h"
 #include "model/roof/DachKoerper.h"
 #include "model/roof/MittlungsEbene.h"
@@ -118,9 +119,7 @@ void SchneideSchichtFlaeche(CSchichtFlaeche& pFlaeche, const CRefObjectArray<CFl
 void CDachflaechenDialogTyp::BerechneSchichtFlaechen(const DachKoerperZuAbstand& dachKoerper,
                                                      const CRefObjectArray<CFlaeche>& geschossFlaechen)
 {
-    if (!m_pDachschichten)
-        m_pDachschichten = new CSchichten(this);
-    CSchichten& schichten = *m_pDachschichten;
+    CSchichten& schichten = ErzeugeDachschichten();
     // The build-up's own layers are the program's; they come back from the settings.
     schichten.RemoveAll();
     schichten.m_nBase = 0;
@@ -163,7 +162,10 @@ void CDachflaechenDialogTyp::BerechneSchichtFlaechen(const DachKoerperZuAbstand&
 
 CString CDachflaechenDialogTyp::GetDachaufbauName() const
 {
-    return m_pDachschichten ? m_pDachschichten->m_Name.m_Text : CString();
+    if (!m_pDachschichten)
+        return CString();
+    const CDachaufbauschichten* pAufbau = m_pDachschichten->GetAufbau(1);
+    return (pAufbau ? pAufbau->m_Name : m_pDachschichten->m_Name).m_Text;
 }
 
 BOOL CDachflaechenDialogTyp::HatDachschichtenWert() const

@@ -3,6 +3,7 @@
 #include "core/VersionWord.h"
 #include "model/carriers/TraegerKennung.h"
 #include "model/carriers/TraegerMultiPlane.h"
+#include "model/layers/Dachschichten.h"
 #include "model/layers/Lattenschichten.h"
 #include "model/roof/DachflaechenDialogTyp.h"
 #include "model/rooflayers/PfannenLage.h"
@@ -19,13 +20,16 @@ namespace
 // The command "enter general parameters, division": its global data leave unchanged courses be.
 constexpr UINT kAllgemeineTeilung = 34179;
 
-// Writes the records into the build-up of every roof-plane definition among the identity objects.
+// Writes the records into the build-up sets of every roof-plane definition among the identity
+// objects, where its batten and covering layers are.
 void SchreibeInDefinitionen(const CTraegerKennung& kennung, const PFDataLage& daten)
 {
     for (int i = 0; i < kennung.GetCount(); ++i)
         if (auto* pDefinition = dynamic_cast<CDachflaechenDialogTyp*>(kennung.GetAt(i)))
-            if (CSchichten* pAufbau = pDefinition->GetDachschichten())
-                SchreibeLattenDaten(*pAufbau, daten.GetLatten(), daten.GetEindeckung());
+            if (const CDachschichten* pDach = pDefinition->GetDachschichten())
+                for (int n = 1; n <= pDach->GetAufbauAnzahl(); ++n)
+                    if (CDachaufbauschichten* pAufbau = pDach->GetAufbau(n))
+                        SchreibeLattenDaten(*pAufbau, daten.GetLatten(), daten.GetEindeckung());
 }
 } // namespace
 

@@ -1,5 +1,6 @@
-// CSchichtEditAuswahl: what the lath and tile data read of the layer edit sheet and ask of it: the
-// course it edits when it is the active sheet, and taking on a tile layer made while it is active.
+// CSchichtEditAuswahl: what the lath and tile data and the roof build-up input read of the layer edit
+// sheet and ask of it: the course it edits when it is the active sheet, taking on a tile layer made
+// while it is active, and the sheet itself as the observer of the layered roof bodies.
 // The sheet installs it while it is active; plainly no layer edit sheet is active.
 #pragma once
 
@@ -7,6 +8,7 @@
 
 class CPfannenLage;
 class CPfannenSchicht;
+class CSchichtEditBase;
 
 class CSchichtEditAuswahl : public CInstallierbar<CSchichtEditAuswahl>
 {
@@ -18,4 +20,6 @@ public:
     virtual bool IstAktiv() const { return false; }
     // The active sheet shows the new tile layer.
     virtual void SetzePfannenSchicht(CPfannenSchicht* pSchicht) const { (void)pSchicht; }
+    // The active layer edit sheet as the observer of the bodies it shows; null when none is active.
+    virtual CSchichtEditBase* GetAktivesBlatt() const { return nullptr; }
 };

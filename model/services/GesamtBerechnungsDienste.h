@@ -67,6 +67,9 @@ public:
     virtual void BerechneKamine(const std::vector<CKamin*>& kamine) { (void)kamine; }
     // The whole building computation with its default switches, then its queued members worked off.
     virtual void Berechnen() {}
+    // The marked divisions of the roof build-up's layer kinds (battens, counter-battens, coupled
+    // purlins) computed.
+    virtual void BerechneLattenTeilungen() {}
     // A step that went wrong without stopping its caller (planes that could not be cut, a division
     // removed as a repair): told with the running computation's other failures after its run, or
     // at once through the progress display outside a run.

@@ -5,7 +5,8 @@
 #include "model/computation/Teilung.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
-#include "model/layers/Schichten.h"
+#include "model/layers/Dachschichten.h"
+#include "model/layers/Lattenschichten.h"
 #include "model/openings/Gaupe.h"
 #include "model/roof/Aufschiebling.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
@@ -126,6 +127,89 @@ TEST_F(DachflaechenArchiv, DefinitionVersion6)
         EXPECT_EQ(Ursache<CDachflaechenDialogTyp>(AlteFassung<CDachflaechenDialogTyp, CWand>(wVersion, [](CArchive&) {})),
                   CArchiveException::badSchema)
             << wVersion;
+}
+
+// Files written before the roof build-up had a class of its own hold it as a plain layer set: it
+// is read into a roof build-up with the same layers, which point at it, and written as one.
+TEST_F(DachflaechenArchiv, ABuildUpStoredAsAPlainLayerSetIsReadAsARoofBuildUp)
+{
+    CRefObjectArray<CObjPunkt> umriss(1);
+    const CRefPointer<CSchichten> pAlt(new CSchichten);
+    pAlt->SetStaerke(0, 0.1);
+    pAlt->SetStaerke(1, 0.005);
+    pAlt->m_Name = String("Gruendach");
+    const Bytes alt = AlteFassung<CDachflaechenDialogTyp, CWand>(6,
+                                                                 [&](CArchive& ar)
+                                                                 {
+                                                                     ar << pAlt;
+                                                                     SchreibeVersion5(ar, umriss);
+                                                                 });
+    const CRefPointer<CDachflaechenDialogTyp> pGelesen = Load<CDachflaechenDialogTyp>(alt);
+    ASSERT_NE(pGelesen, nullptr);
+    CDachschichten* pDach = pGelesen->GetDachschichten();
+    ASSERT_NE(pDach, nullptr);
+    EXPECT_EQ(pDach->GetRuntimeClass(), RUNTIME_CLASS(CDachschichten));
+    EXPECT_EQ(pDach->GetArt(), CSchichten::kArtDach);
+    EXPECT_EQ(pDach->m_Name.m_Text, "Gruendach");
+    EXPECT_EQ(pDach->GetAufbauAnzahl(), 0);
+    ASSERT_EQ(pDach->GetErsteNr(), 0);
+    ASSERT_EQ(pDach->GetLetzteNr(), 1);
+    for (const auto& [n, dStaerke] : {std::pair{0, 0.1}, {1, 0.005}})
+    {
+        EXPECT_DOUBLE_EQ(pDach->GetStaerke(n).m_Value, dStaerke) << n;
+        EXPECT_EQ(pDach->GetAt(n)->m_pSchichten, pDach) << n;
+    }
+    const Bytes neu = Store(pGelesen);
+    EXPECT_NE(neu.find("CDachschichten"), Bytes::npos);
+    const CRefPointer<CDachflaechenDialogTyp> pWieder = Load<CDachflaechenDialogTyp>(neu);
+    ASSERT_NE(pWieder, nullptr);
+    EXPECT_EQ(Store(pWieder), neu);
+}
+
+// A roof build-up with its build-up set of a batten and a covering layer between boarding and the
+// top layer: read back the same, the layers of their kinds in their set, every truncation refused.
+TEST_F(DachflaechenArchiv, ARoofBuildUpKeepsItsBuildUpSetWithItsLayerKinds)
+{
+    const CRefPointer<CDachschichten> pDach(new CDachschichten(nullptr));
+    pDach->SetStaerke(0, 0.1);
+    struct FKatalog : CDachaufbauKatalog
+    {
+        BOOL Lade(const CString&, CSchichten& ziel) const override
+        {
+            ziel.AddSchicht(new CSchicht(0.024));
+            ziel.AddSchicht(new CTraglattungschicht);
+            ziel.AddSchicht(new CEindeckungschicht);
+            ziel.SetStaerke(1, 0.03);
+            ziel.m_Name = String("Ziegeldach");
+            return TRUE;
+        }
+    } katalog;
+    const CScopedInstall<CDachaufbauKatalog> installiert(&katalog);
+    ASSERT_TRUE(pDach->LadeDachaufbau("Ziegeldach"));
+    static_cast<Datensatz_Traglattung*>(
+        static_cast<Datensatz_Schicht*>(pDach->GetAufbau(1)->GetAt(1)->m_pDatensatz))
+        ->Keilbohlenbreite = Double(0.12);
+
+    const Bytes bytes = Store(pDach);
+    const CRefPointer<CDachschichten> pGelesen = Load<CDachschichten>(bytes);
+    ASSERT_NE(pGelesen, nullptr);
+    EXPECT_EQ(Store(pGelesen), bytes);
+    ASSERT_EQ(pGelesen->GetAufbauAnzahl(), 1);
+    const CDachaufbauschichten& set = *pGelesen->GetAufbau(1);
+    EXPECT_EQ(set.GetDachschichten(), pGelesen) << "the set's link back";
+    EXPECT_EQ(set.m_Name.m_Text, "Ziegeldach");
+    ASSERT_EQ(set.GetSize(), 3);
+    EXPECT_FALSE(set.GetAt(0)->IsDachschicht());
+    EXPECT_TRUE(set.GetAt(1)->IsTraglattungschicht());
+    EXPECT_TRUE(set.GetAt(2)->IsEindeckungschicht());
+    EXPECT_DOUBLE_EQ(set.GetAt(1)->GetAbstand(), 0.024);
+    const Datensatz_Traglattung* pLatten =
+        static_cast<CTraglattungschicht*>(set.GetAt(1))->GetTraglattungDatensatz();
+    ASSERT_NE(pLatten, nullptr);
+    EXPECT_DOUBLE_EQ(pLatten->Keilbohlenbreite.m_Value, 0.12);
+    EXPECT_NE(static_cast<CEindeckungschicht*>(set.GetAt(2))->GetEindeckungDatensatz(), nullptr);
+    EXPECT_EQ(pGelesen->GetTraglattungschicht(), set.GetAt(1));
+    JederAbschnittScheitert<CDachschichten>(bytes);
 }
 
 TEST_F(DachflaechenArchiv, TheRafterDivisionComesBackAndAnObjectOfAnotherClassInItsPlaceIsRefused)

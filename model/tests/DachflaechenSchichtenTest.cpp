@@ -4,6 +4,7 @@
 // to the storey, and the build-up kept across runs.
 #include "model/computation/object/DachKoerperZuAbstand.h"
 #include "model/computation/object/GesamtBerechnung.h"
+#include "model/layers/Dachschichten.h"
 #include "model/layers/SchichtTraegerFlaeche.h"
 #include "model/roof/DachflaechenDialogTyp.h"
 #include "model/settings/SettingFunctions.h"

@@ -128,6 +128,11 @@ public:
         if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
             pBerechnung->Berechnen(FALSE, TRUE, TRUE);
     }
+    void BerechneLattenTeilungen() override
+    {
+        if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+            pBerechnung->BerechneLattenTeilungen();
+    }
     void BerechneKamine(const std::vector<CKamin*>& kamine) override
     {
         CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();

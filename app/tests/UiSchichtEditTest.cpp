@@ -1,0 +1,252 @@
+// The layer edit sheet in the running program over the computed 10 x 8 hipped house with a tile
+// layer at the battens' level: a course is chosen only from the overview, "Show pantiles" needs tile
+// rows, a ventilation tile takes one click and its deletion leaves the input mode off, and pantile
+// macros load back what was saved or are refused with the data left as they were.
+#include "app/tests/BerechnetesDachRechteck.h"
+#include "app/tests/TamrolAppTest.h"
+#include "app/views/SchichtEdit.h"
+#include "app/views/SchichtZeichnungen.h"
+
+#include "drawings/area/ArbeitsBereich.h"
+#include "model/layers/Lattenschichten.h"
+#include "model/rooflayers/LevelMap.h"
+#include "model/rooflayers/PFDataLage.h"
+#include "model/rooflayers/PfannenMakro.h"
+#include "model/rooflayers/PfannenSchicht.h"
+#include "model/rooflayers/SchichtDachKette.h"
+#include "platform/tests/RecordedMessageBoxes.h"
+#include "platform/tests/ScratchFolder.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/SchichtEditIds.h"
+#include "values/text/LanguageStrings.h"
+
+#include <gtest/gtest.h>
+
+namespace schicht_edit_test
+{
+// What the update handler says of one command.
+class CBefehlsZustand : public CCmdUI
+{
+public:
+    void Enable(BOOL bOn) override
+    {
+        m_bFrei = bOn;
+        m_bEnableChanged = TRUE;
+    }
+    void SetCheck(int nCheck) override { m_nMarke = nCheck; }
+    BOOL m_bFrei = FALSE;
+    int m_nMarke = 0;
+};
+
+class UiSchichtEdit : public TamrolDachRechteckTest
+{
+protected:
+    void SetUp() override
+    {
+        TamrolDachRechteckTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_pSchichtBlatt = OeffneBlatt<CSchichtEdit>(ID_EDIT_LATHS);
+        ASSERT_NE(m_pSchichtBlatt, nullptr) << "Edit > Laths and Pantiles opens the layer edit sheet";
+    }
+    void TearDown() override
+    {
+        EntferneSchichtDaecher();
+        TamrolDachRechteckTest::TearDown();
+    }
+
+    // The tile layer at the battens' level 0.05 with laths at 0.33 and tiles of the width.
+    CPfannenSchicht& Pfannenschicht(double dBreite)
+    {
+        auto* pSchicht = static_cast<CPfannenSchicht*>(GetPfannenSchicht(TRUE, nullptr));
+        const CLevelData level(0.05);
+        pSchicht->SetStandardEbene(&level);
+        const CRefPointer<PFDataGlobal> pDaten(new PFDataGlobal);
+        SetzeGesetzt(pDaten->GetLatten().Teilungsabstand, 0.33);
+        SetzeGesetzt(pDaten->GetLatten().TeilungsAbstand_min, 0.30);
+        SetzeGesetzt(pDaten->GetEindeckung().Breite, dBreite);
+        SetzeGesetzt(pDaten->GetEindeckung().FirstziegelLaenge, 0.4);
+        pSchicht->SetGlobaleDaten(pDaten, TRUE);
+        pSchicht->Aktualisieren(nullptr, -1);
+        m_pSchichtBlatt->Beobachte(pSchicht);
+        return *pSchicht;
+    }
+    // The course of the layer's first or second group.
+    static CPfannenLage* Lage(CPfannenSchicht& schicht, int n)
+    {
+        CTraegerKennung* pGruppe = schicht.GetErsteKennung();
+        for (int i = 0; pGruppe && i < n; ++i)
+            pGruppe = pGruppe->GetNaechste();
+        return pGruppe ? schicht.GetPfannenLage(pGruppe) : nullptr;
+    }
+    CBefehlsZustand Zustand(UINT nId)
+    {
+        CBefehlsZustand zustand;
+        zustand.m_nID = nId;
+        zustand.DoUpdate(m_pSchichtBlatt, TRUE);
+        return zustand;
+    }
+    void Befehl(UINT nId)
+    {
+        m_pSchichtBlatt->SendMessage(WM_COMMAND, nId);
+        AfxPumpMessages();
+    }
+    // A click on the lath drawing at the plan point.
+    int Klick(const CPunkt& p)
+    {
+        const CArbeitsBereich& bereich = *m_pSchichtBlatt->GetBereich(CSchichtEdit::kIndexLatten);
+        CPunkt2D w;
+        bereich.Projiziere(w, &p);
+        const POINT q = m_pSchichtBlatt->BlattZuGeraet(nullptr, bereich.WeltZuBlatt(w));
+        return m_pSchichtBlatt->DOnKlick(0, q.x, q.y);
+    }
+    // A plan point in the middle of the course's first tile face.
+    static CPunkt Mitte(const CPfannenLage& lage)
+    {
+        CPunkt mitte;
+        EXPECT_GT(lage.GetFlaechen().GetSize(), 0);
+        lage.GetFlaechen().GetAt(lage.GetFlaechen().m_nBase)->GetSchwerpunkt(mitte);
+        mitte.z = 0.0;
+        return mitte;
+    }
+
+    CSchichtEdit* m_pSchichtBlatt = nullptr;
+};
+
+TEST_F(UiSchichtEdit, ACourseIsChosenFromTheOverviewNeverStraightFromAnother)
+{
+    CPfannenSchicht& schicht = Pfannenschicht(0.3);
+    CPfannenLage* pErste = Lage(schicht, 0);
+    CPfannenLage* pZweite = Lage(schicht, 1);
+    ASSERT_TRUE(pErste && pZweite);
+    EXPECT_FALSE(m_pSchichtBlatt->WaehleLage(nullptr)) << "the overview is left by a course only";
+    EXPECT_EQ(m_pSchichtBlatt->GetAktiverBereich()->GetAnsichtsArt(), CSchichtEdit::kBereichSchichten);
+    EXPECT_TRUE(Zustand(ID_LATTEN_LAGE_WAEHLEN).m_bFrei);
+    EXPECT_FALSE(Zustand(ID_LATTEN_EINZELTEILUNG).m_bFrei) << "without a course";
+
+    EXPECT_TRUE(m_pSchichtBlatt->WaehleLage(pErste));
+    AfxPumpMessages();
+    EXPECT_EQ(m_pSchichtBlatt->GetAktiverBereich()->GetAnsichtsArt(), CSchichtEdit::kBereichLatten);
+    EXPECT_FALSE(m_pSchichtBlatt->IsAuffrischenAngefordert()) << "the refresh ran";
+    EXPECT_FALSE(m_pSchichtBlatt->WaehleLage(pZweite));
+    EXPECT_EQ(m_pSchichtBlatt->GetAktuelleLage(), pErste);
+    EXPECT_TRUE(Zustand(ID_LATTEN_EINZELTEILUNG).m_bFrei);
+    EXPECT_TRUE(Zustand(ID_LATTEN_LAGE_WAEHLEN).m_bFrei) << "the layer has more courses";
+
+    EXPECT_TRUE(m_pSchichtBlatt->WaehleLage(nullptr));
+    EXPECT_EQ(m_pSchichtBlatt->GetAktuelleLage(), nullptr);
+    EXPECT_EQ(m_pSchichtBlatt->GetAktiverBereich()->GetAnsichtsArt(), CSchichtEdit::kBereichSchichten);
+
+    // "Input for all planes" leaves the course mode before its dialog.
+    ASSERT_TRUE(m_pSchichtBlatt->WaehleLage(pZweite));
+    RecordedMessageBoxes boxen;
+    Befehl(ID_DACHAUFBAU_ALLE);
+    EXPECT_EQ(m_pSchichtBlatt->GetAktuelleLage(), nullptr);
+}
+
+TEST_F(UiSchichtEdit, ShowPantilesNeedsTileRowsAndTheLegendCountsThem)
+{
+    struct
+    {
+        double dBreite;
+        bool bZeilen;
+    } const faelle[] = {{0.3, true}, {0.0, false}};
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.dBreite);
+        m_pSchichtBlatt->WaehleLage(nullptr);
+        EntferneSchichtDaecher();
+        CPfannenLage* pLage = Lage(Pfannenschicht(fall.dBreite), 0);
+        ASSERT_NE(pLage, nullptr);
+        ASSERT_TRUE(m_pSchichtBlatt->WaehleLage(pLage));
+        AfxPumpMessages();
+        EXPECT_EQ(pLage->HatPfannenZeilen() != FALSE, fall.bZeilen);
+        EXPECT_EQ(Zustand(ID_LATTEN_PFANNEN_ZEIGEN).m_bFrei != FALSE, fall.bZeilen);
+        EXPECT_EQ(m_pSchichtBlatt->IsPfannenZeigen() != FALSE, fall.bZeilen)
+            << "the refresh switches the tile grid off for a course without rows";
+        EXPECT_EQ(Zustand(ID_LUEFTUNGSZIEGEL_NEU).m_bFrei != FALSE, fall.bZeilen);
+    }
+    CZeichnungLegende legende;
+    ASSERT_TRUE(CLattenZeichnung::FuelleLegende(m_pSchichtBlatt->GetAktuelleLage(), legende));
+    ASSERT_EQ(legende.GetEintraege().size(), 8u);
+    EXPECT_EQ(legende.GetEintraege()[0].Stift, CLattenZeichnung::kStiftLatten);
+    EXPECT_EQ(legende.GetEintraege()[5].Stift, CLattenZeichnung::kStiftRand);
+    EXPECT_EQ(legende.GetGruppenAnzahl(2), 2);
+}
+
+TEST_F(UiSchichtEdit, AVentilationTileTakesOneClickAndItsDeletionLeavesTheInputOff)
+{
+    CPfannenLage* pLage = Lage(Pfannenschicht(0.3), 0);
+    ASSERT_NE(pLage, nullptr);
+    ASSERT_TRUE(m_pSchichtBlatt->WaehleLage(pLage));
+    AfxPumpMessages();
+    ASSERT_TRUE(pLage->HatPfannenZeilen());
+    const CPunkt p = Mitte(*pLage);
+    EXPECT_EQ(Klick(p), 0) << "no click is taken before the input mode";
+
+    Befehl(ID_LUEFTUNGSZIEGEL_NEU);
+    EXPECT_TRUE(m_pSchichtBlatt->IsLueftungsEingabe());
+    EXPECT_EQ(Klick(p), 1);
+    EXPECT_FALSE(m_pSchichtBlatt->IsLueftungsEingabe());
+    EXPECT_EQ(pLage->GetLueftungsziegel().GetSize(), 1);
+    EXPECT_EQ(Klick(p), 0) << "the next click places none";
+    EXPECT_EQ(pLage->GetLueftungsziegel().GetSize(), 1);
+
+    AfxPumpMessages();
+    EXPECT_TRUE(Zustand(ID_LUEFTUNGSZIEGEL_LOESCHEN).m_bFrei);
+    Befehl(ID_LUEFTUNGSZIEGEL_LOESCHEN);
+    EXPECT_FALSE(m_pSchichtBlatt->IsLueftungsEingabe()) << "deleting does not turn the input mode on";
+    auto* pWahl =
+        dynamic_cast<CWZGraphObjAuswahl<CDunstrohrziegel>*>(m_pSchichtBlatt->GetAktuellesWerkzeug());
+    ASSERT_NE(pWahl, nullptr);
+    ASSERT_EQ(pWahl->GetGraphObjAnzahl(), 1);
+    const auto* pZiegel = dynamic_cast<const CDunstrohrziegel*>(pWahl->GetGraphObj(0));
+    ASSERT_NE(pZiegel, nullptr);
+    EXPECT_GT(pZiegel->GetRadius(), 0.0) << "the tile sits in its cell";
+    EXPECT_LE(pZiegel->GetRadius(), CDunstrohrziegel::kRadiusAnteil * 0.33 + 1e-9);
+    pWahl->SelectObj(pWahl->GetGraphObj(0), 0);
+    pWahl->End();
+    AfxPumpMessages();
+    EXPECT_EQ(pLage->GetLueftungsziegel().GetSize(), 0);
+    EXPECT_EQ(Klick(p), 0) << "after a deletion a click places nothing";
+}
+
+TEST_F(UiSchichtEdit, APantileMacroLoadsBackWhatWasSavedAndAFailureChangesNothing)
+{
+    const ScratchFolder ordner;
+    CPfannenSchicht& schicht = Pfannenschicht(0.3);
+    ASSERT_TRUE(Zustand(ID_LATTEN_MAKRO_SPEICHERN).m_bFrei);
+    RecordedMessageBoxes boxen;
+    ASSERT_TRUE(m_pSchichtBlatt->SpeicherePfannenMakro(ordner / "dach.tap"));
+    const CString strGespeichert = ordner / "dach.tap";
+
+    SetzeGesetzt(schicht.GetGlobaleDaten()->GetEindeckung().Breite, 0.25);
+    ASSERT_TRUE(m_pSchichtBlatt->LadePfannenMakro(strGespeichert));
+    EXPECT_DOUBLE_EQ(schicht.GetGlobaleDaten()->GetEindeckung().Breite.m_Value, 0.3);
+    EXPECT_TRUE(RecordedMessageBoxes::Texts().empty());
+
+    const std::string datei = ordner.Get("dach.tap");
+    SetzeGesetzt(schicht.GetGlobaleDaten()->GetEindeckung().Breite, 0.25);
+    std::string fremd = datei;
+    fremd[20] = 'X';
+    for (const std::string& kaputt : {fremd, datei.substr(0, datei.size() - 1), datei.substr(0, 200)})
+    {
+        RecordedMessageBoxes meldungen;
+        EXPECT_FALSE(m_pSchichtBlatt->LadePfannenMakro(ordner.Put("kaputt.tap", kaputt)));
+        ASSERT_EQ(RecordedMessageBoxes::Texts().size(), 1u);
+        EXPECT_EQ(RecordedMessageBoxes::Texts()[0], "Pantile macro cannot be loaded.");
+        EXPECT_EQ(RecordedMessageBoxes::Captions()[0], "Load pantile macro");
+        EXPECT_DOUBLE_EQ(schicht.GetGlobaleDaten()->GetEindeckung().Breite.m_Value, 0.25)
+            << "the data stay as they were";
+    }
+
+    // A folder that cannot be written into: a file stands in its place.
+    ordner.Put("kein_ordner", "x");
+    RecordedMessageBoxes meldungen;
+    EXPECT_FALSE(m_pSchichtBlatt->SpeicherePfannenMakro(ordner / "kein_ordner/neu.tap"));
+    ASSERT_EQ(RecordedMessageBoxes::Texts().size(), 1u);
+    EXPECT_EQ(RecordedMessageBoxes::Texts()[0], "Pantile macro cannot be saved.");
+    EXPECT_EQ(RecordedMessageBoxes::Captions()[0], "Save pantile macro");
+    EXPECT_EQ(ordner.Get("kein_ordner"), "x") << "no file is left";
+}
+} // namespace schicht_edit_test

@@ -170,7 +170,7 @@ void CKantenPosition::GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFlaec
 
 void CKantenPosition::SetKante(CTraegerKante* pKante)
 {
-    if (!pKante)
+    if (!pKante || (pKante == m_pKante && LiegtAufEnden(*pKante)))
         return;
     m_pAnfang = NeuerPunkt(pKante->GetAnfangsPunkt());
     // GetEndPunkt answers the start of an edge that is no segment.
@@ -179,6 +179,15 @@ void CKantenPosition::SetKante(CTraegerKante* pKante)
     if (m_pKante != pKante)
         CZuordnungsStand::Weiter();
     m_pKante = pKante;
+}
+
+BOOL CKantenPosition::LiegtAufEnden(const CTraegerKante& kante) const
+{
+    const CPunkt* pA = kante.GetAnfangsPunkt();
+    const CPunkt* pB = kante.GetEndPunkt();
+    if (!m_pAnfang || !m_pEnde || !pA || !pB)
+        return FALSE;
+    return (*m_pAnfang == *pA && *m_pEnde == *pB) || (*m_pAnfang == *pB && *m_pEnde == *pA);
 }
 
 void CKantenPosition::SetTraegerFlaeche(CTraegerFlaeche* pFlaeche)

@@ -68,7 +68,10 @@ public:
     void SetTraegerFlaeche(CTraegerFlaeche* pFlaeche);
 
     // Binds the position to the edge: new copies of its end points in its running direction (both
-    // at its start for an edge that is no segment). Nothing for null.
+    // at its start for an edge that is no segment). Nothing for null, nor for the edge the position
+    // holds while its points are that edge's ends: an edge shared by two curves turns whenever one
+    // of them reads it, so its running direction is no property of the position, and taking it
+    // again (as opening a project does) would turn the position's saved ends round.
     void SetKante(CTraegerKante* pKante);
     void SetPunkte(const CPunkt& anfang, const CPunkt& ende);
     // Copies of both end points; FALSE, the outputs left, unless both exist.
@@ -167,6 +170,8 @@ public:
     Int m_KopfWahl;
 
 private:
+    // Whether the position's two points are the edge's ends, in either order.
+    BOOL LiegtAufEnden(const CTraegerKante& kante) const;
     // Whether Aktualisieren deletes the position outright.
     BOOL IstZuLoeschen(DWORD dwFlags) const;
     // The edge commands' replacing (model/computation/KantenPositionErsetzen.cpp): the other

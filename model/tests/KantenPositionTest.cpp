@@ -175,6 +175,38 @@ TEST_F(KantenPosition, NeighbourEdgesRunRoundTheBoundary)
     EXPECT_EQ(pNachher, kanten[1]);
 }
 
+// An edge that two curves share turns whenever one of them reads it. Put on the edge it holds
+// again, as opening a project does, a position keeps the order of its ends; an edge that moved, or
+// another edge, gives its ends in its running direction.
+TEST_F(KantenPosition, PutOnItsOwnEdgeAgainAPositionKeepsItsEndsWhicheverWayTheEdgeRunsNow)
+{
+    const CRefPointer<CTraegerFlaeche> pFlaeche = TraegerRechteck(0, 4, 0, 2);
+    const std::vector<CTraegerKante*> kanten = pFlaeche->GetTraegerKanten();
+    CTraegerKante* pKante = kanten.front();
+    CRefPointer<CKantenPosition> pPosition(new CKantenPosition(nullptr, pKante, FALSE, pFlaeche));
+    const CPunkt a = *pKante->GetAnfangsPunkt();
+    const CPunkt b = *pKante->GetEndPunkt();
+    CPunkt anfang, ende;
+
+    pKante->Umdrehen();
+    ASSERT_TRUE(Gleich(*pKante->GetAnfangsPunkt(), b)) << "the edge runs the other way";
+    pPosition->SetKante(pKante);
+    ASSERT_TRUE(pPosition->GetPunkte(anfang, ende));
+    EXPECT_TRUE(Gleich(anfang, a));
+    EXPECT_TRUE(Gleich(ende, b));
+
+    pKante->GetAnfangsPunkt()->x += 1.0;
+    pPosition->SetKante(pKante);
+    ASSERT_TRUE(pPosition->GetPunkte(anfang, ende));
+    EXPECT_TRUE(Gleich(anfang, *pKante->GetAnfangsPunkt())) << "the moved edge's ends, in its direction";
+    EXPECT_TRUE(Gleich(ende, a));
+
+    pPosition->SetKante(kanten[1]);
+    ASSERT_TRUE(pPosition->GetPunkte(anfang, ende));
+    EXPECT_TRUE(Gleich(anfang, *kanten[1]->GetAnfangsPunkt())) << "another edge";
+    EXPECT_TRUE(Gleich(ende, *kanten[1]->GetEndPunkt()));
+}
+
 TEST_F(KantenPosition, StoredFormReadsItsFiveVersionsAndRefusesOthers)
 {
     const CRefPointer<CTraegerFlaeche> pFlaeche = TraegerRechteck(0, 4, 0, 2);

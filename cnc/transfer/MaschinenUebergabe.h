@@ -820,6 +820,14 @@ public:
     const CString& GetKonvertFehler() const { return m_strKonvertFehler; }
     // Removes the conversion file, also after a failure; its name is made anew with the next line.
     void EntferneKonvertDatei();
+    // The conversion file copied beside the target and put in its place in one step: the machine may
+    // read the folder at any time, and the conversion file may lie on another file system. FALSE
+    // with the text that tells the user why in strFehler.
+    BOOL LegeKonvertDateiAb(const CString& strZiel, CString& strFehler) const;
+    // The maker's program of that name, only from the interface folder, started with the file as its
+    // one argument (none when empty), without a shell and without waiting; the user is told when it
+    // cannot be started.
+    void StarteMaschinenProgramm(const CString& strName, const CString& strDatei);
     // The number of messages written to the error file in this run.
     int GetFehlerAnzahl() const { return m_nFehlerZeilen; }
 

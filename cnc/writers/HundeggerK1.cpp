@@ -6,47 +6,16 @@
 #include "model/members/Holz.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
-#include "platform/base/Path.h"
-#include "platform/base/Process.h"
-#include "platform/base/ReplacementFile.h"
 #include "sprache/common/ids/CncIds.h"
 #include "sprache/common/ids/SheetIds.h"
 #include "values/text/LanguageStrings.h"
 
 namespace
 {
-BOOL IstDatei(const CString& strPfad)
-{
-    CFileStatus status;
-    return CFile::GetStatus(strPfad, status);
-}
-
-void LoescheDatei(const CString& strPfad)
-{
-    if (!IstDatei(strPfad))
-        return;
-    try
-    {
-        CFile::Remove(strPfad);
-    }
-    catch (CException* e)
-    {
-        e->Delete();
-    }
-}
-
 // The placements and alignments of the settings as the lines carry them.
 int Abgebildet(int nWert)
 {
     return nWert == 1 ? 10 : nWert == 2 ? 20 : nWert;
-}
-
-CString AusnahmeGrund(CException* e)
-{
-    char szGrund[256] = {};
-    e->GetErrorMessage(szGrund, sizeof szGrund);
-    e->Delete();
-    return szGrund;
 }
 } // namespace
 
@@ -198,7 +167,7 @@ BOOL CHundegger_K1_Uebergabe::Abschliessen()
         return FALSE;
     }
     const CString strZiel = m_strDatenPfad + "\\" + m_strAusgabeDatei;
-    if (!InPlatzBringen(strZiel))
+    if (!LegeKonvertDateiAb(strZiel, m_strSchreibFehler))
     {
         TamrolMessageBoxEx(m_strSchreibFehler, m_strTitel, MB_OK | MB_ICONSTOP, 0);
         return FALSE;
@@ -207,7 +176,7 @@ BOOL CHundegger_K1_Uebergabe::Abschliessen()
     if (!IstDatei(m_strFehlerDatei))
         SchreibeFehlerAbschluss("Keine Fehler");
     if (m_bProgrammStarten)
-        StarteEinzelstab(strZiel);
+        StarteMaschinenProgramm(m_bK2Einzelstab ? "K2" : "K1", strZiel);
     return TRUE;
 }
 
@@ -224,48 +193,6 @@ BOOL CHundegger_K1_Uebergabe::SchreibeZeile(const CString& zeile)
                 GetKonvertFehler().GetString());
     m_strSchreibFehler = text;
     return FALSE;
-}
-
-BOOL CHundegger_K1_Uebergabe::InPlatzBringen(const CString& strZiel)
-{
-    // The machine may read the folder at any time: the file appears whole or not at all, and the
-    // conversion file may lie on another file system than the data folder.
-    try
-    {
-        CReplacementFile neu(strZiel);
-        {
-            CFile quelle(m_strTempDatei, CFile::modeRead | CFile::typeBinary);
-            CFile ziel(neu.GetPath(), CFile::modeWrite | CFile::typeBinary);
-            char puffer[65536];
-            for (UINT n; (n = quelle.Read(puffer, sizeof puffer)) > 0;)
-                ziel.Write(puffer, n);
-            ziel.Flush();
-            ziel.Close();
-        }
-        neu.Commit();
-        return TRUE;
-    }
-    catch (CException* e)
-    {
-        CString text;
-        text.Format(LoadLanguageString(IDS_MASCHINENDATEI_NICHT_GESCHRIEBEN), strZiel.GetString(),
-                    AusnahmeGrund(e).GetString());
-        m_strSchreibFehler = text;
-        return FALSE;
-    }
-}
-
-void CHundegger_K1_Uebergabe::StarteEinzelstab(const CString& strDatei)
-{
-    // The maker's program only from the interface folder, the file as its one argument: no shell.
-    const CString strProgramm = m_strProgrammPfad + (m_bK2Einzelstab ? "\\K2" : "\\K1");
-    if (BleibtImOrdner(m_strProgrammPfad) &&
-        AfxStartProgram({AfxResolvePath(strProgramm), AfxResolvePath(strDatei)}) == ERROR_SUCCESS)
-        return;
-    CString text;
-    text.Format(LoadLanguageString(IDS_PROGRAMM_NICHT_GESTARTET), strProgramm.GetString(),
-                LoadLanguageString(IDS_PROGRAMM_FEHLT).GetString());
-    TamrolMessageBoxEx(text, m_strTitel, MB_OK | MB_ICONEXCLAMATION, 0);
 }
 
 // ---- File naming ----

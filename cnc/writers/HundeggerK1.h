@@ -37,11 +37,10 @@ struct K1Daten
     int GetWert(int n) const { return m_Werte[static_cast<std::size_t>(n - 2)]; }
 };
 
-// One transferred piece with its lines, and how many pieces its member's body has (a name
-// carries its piece's index when there are several).
+// One transferred piece with its lines (a name carries its piece's index when its member's body
+// has several).
 struct K1HolzDaten : TMaschinenStueck<K1Daten>
 {
-    int m_nTeile = 1;
 };
 
 class CHundegger_K1_Uebergabe : public CMaschinenUebergabe
@@ -156,10 +155,6 @@ private:
     BOOL SchreibeZeile(const CString& zeile);
     // The piece's lines, or FALSE and a report line when a value does not fit its column.
     BOOL FormeStueck(const K1HolzDaten& stueck, std::vector<CString>& zeilen);
-    // The conversion file copied beside the output and put in its place in one step.
-    BOOL InPlatzBringen(const CString& strZiel);
-    // The single-member program from the interface folder with the output file as argument.
-    void StarteEinzelstab(const CString& strDatei);
 
     const char* m_lpszMaschine;
     std::vector<K1HolzDaten> m_K1Hoelzer;

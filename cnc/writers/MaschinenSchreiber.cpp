@@ -49,7 +49,7 @@ CString CMaschinenSchreiber::GetAusgabeName() const
     CString name = CUebergabeUmgebung::Get().GetProjektTitel();
     if (name.IsEmpty())
         name = "Projekt";
-    return name + (m_nFamilie == kFamilieMafell ? ".TXT" : m_nFamilie == kFamilieSchmidler ? ".BTL" : ".SPL");
+    return name + (m_nFamilie == kFamilieMafell ? ".TXT" : ".BTL");
 }
 
 BOOL CMaschinenSchreiber::DateienOeffnen()

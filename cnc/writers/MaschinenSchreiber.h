@@ -1,11 +1,13 @@
 // The writers of the supported machines, one class per machine, as far as the transfer base needs
 // them: each knows its machine family and identity, prepares its output files and checks the output
 // folder. The K1 family writes its machine files (HundeggerK1.h); the K2, K2 5-axis and Speedcut
-// write them as the K1 does. The other machines' files are not written yet: their writers make all
-// the records but write none, and at the end tell the user that no machine file was written.
+// write them as the K1 does; the Burmek writers are in BurmekSPL.h. The other machines' files are
+// not written yet: their writers make all the records but write none, and at the end tell the user
+// that no machine file was written.
 #pragma once
 
 #include "cnc/transfer/MaschinenUebergabe.h"
+#include "cnc/writers/BurmekSPL.h"
 #include "cnc/writers/HundeggerK1.h"
 
 class CMaschinenSchreiber : public CMaschinenUebergabe
@@ -105,20 +107,6 @@ class CMafellUebergabe : public CMaschinenSchreiber
 public:
     CMafellUebergabe() : CMaschinenSchreiber(kFamilieMafell, "Mafell") {}
     BOOL IstMafell() const override { return TRUE; }
-};
-
-class CBurmekSPL160Uebergabe : public CMaschinenSchreiber
-{
-public:
-    CBurmekSPL160Uebergabe() : CMaschinenSchreiber(kFamilieSPL160, "Burmek SPL160") {}
-    BOOL IstSPL160() const override { return TRUE; }
-};
-
-class CBurmekSPL270Uebergabe : public CMaschinenSchreiber
-{
-public:
-    CBurmekSPL270Uebergabe() : CMaschinenSchreiber(kFamilieSPL270, "Burmek SPL270") {}
-    BOOL IstSPL270() const override { return TRUE; }
 };
 
 class CSchmidlerUebergabe : public CMaschinenSchreiber

@@ -1,12 +1,15 @@
 // The piece record every machine writer keeps for one transferred body part of a member, in the
-// form the merging of equal pieces works on (ZusammenFassen.h), and the line form of the writers
-// whose lines are integer fields alone.
+// form the merging of equal pieces works on (ZusammenFassen.h), the line form of the writers whose
+// lines are integer fields alone, and what those writers share of their pieces: the name a piece
+// carries in the file and the order of its lines.
 #pragma once
 
 #include "core/RefPointer.h"
+#include "platform/base/String.h"
 
 #include <array>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 class CHolz;
@@ -16,8 +19,9 @@ class CHolz;
 template <class TDaten> struct TMaschinenStueck
 {
     CRefPointer<CHolz> m_pHolz;
-    // The body part of the member, counted from 1.
+    // The body part of the member, counted from 1, and how many parts its body has.
     int m_nTeil = 1;
+    int m_nTeile = 1;
     // How many equal pieces this record stands for; 0 for one merged into an earlier record.
     int m_nAnzahl = 1;
     int m_nNummer = 0;
@@ -43,3 +47,18 @@ using SchmidlerDaten = TMaschinenFelder<11>;
 using SPLHolzDaten = TMaschinenStueck<SPLDaten>;
 using MafellHolzDaten = TMaschinenStueck<MafellDaten>;
 using SchmidlerHolzDaten = TMaschinenStueck<SchmidlerDaten>;
+
+// The name of a piece in the Burmek and Schmidler files: the member's name, "/" and the part when
+// its body has several; without its first 8 characters (the storey and component prefix) when the
+// member lies in the current storey and the name is longer; then the member's description.
+CString MaschinenStueckName(const CHolz& holz, int nTeil, int nTeile);
+
+// The lines of a piece ordered by one field with an exchange sort: for every position, every later
+// line whose field is smaller takes its place. Equal fields keep the order that gives.
+template <std::size_t N> void SortiereNachFeld(std::vector<TMaschinenFelder<N>>& daten, std::size_t nFeld)
+{
+    for (std::size_t i = 0; i < daten.size(); ++i)
+        for (std::size_t j = i + 1; j < daten.size(); ++j)
+            if (daten[j].m_Felder[nFeld] < daten[i].m_Felder[nFeld])
+                std::swap(daten[i], daten[j]);
+}

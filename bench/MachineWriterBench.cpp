@@ -9,12 +9,14 @@
 // writer that only counts (BM_Durchlauf). The writer's share, the difference of the two, should be
 // at most half the pass. BM_K1Stuecke writes 500 pieces of 8 records each (two end cuts and six
 // drillings, every piece of its own length, so none merge): under 100 ms; its reference is a plain
-// write of a file of the same size (BM_DateiSchreiben).
+// write of a file of the same size (BM_DateiSchreiben). BM_SPL160Uebergabe and BM_SPL160Stuecke are
+// the same two runs with the Burmek SPL160 writer: within twice the K1 writer's time.
 #include "BankUebergabe.h"
 #include "DachHoelzer.h"
 
 #include "cnc/records/MaschinenBohrung.h"
 #include "cnc/transfer/UebergabeUmgebung.h"
+#include "cnc/writers/BurmekSPL.h"
 #include "cnc/writers/HundeggerK1.h"
 #include "cnc/writers/MaschinenEinstellung.h"
 #include "core/ScopedInstall.h"
@@ -92,35 +94,44 @@ void BM_MaschIniLesen(benchmark::State& state)
 }
 BENCHMARK(BM_MaschIniLesen)->Unit(benchmark::kMillisecond);
 
-// The K1 writer of the benches: its settings' defaults, the machine file 00001.BVN in the folder,
-// no maker's program started.
-CRefPointer<CHundegger_K1_Uebergabe> K1Schreiber(const CMaschIniOrdner& ordner)
+// A writer of the benches: its settings' defaults, its files in the folder (the K1's 00001.BVN), no
+// maker's program started.
+template <class T> CRefPointer<T> Schreiber(const CMaschIniOrdner& ordner)
 {
-    CRefPointer<CHundegger_K1_Uebergabe> pK1(new CHundegger_K1_Uebergabe);
-    pK1->LeseEinstellungen();
-    pK1->m_strDatenPfad = ordner.Ordner();
-    pK1->m_bProgrammStarten = 0;
-    pK1->m_nProgrammNummer = 1;
-    return pK1;
+    CRefPointer<T> pSchreiber(new T);
+    pSchreiber->LeseEinstellungen();
+    pSchreiber->m_strDatenPfad = ordner.Ordner();
+    pSchreiber->m_bProgrammStarten = 0;
+    pSchreiber->m_nProgrammNummer = 1;
+    return pSchreiber;
 }
 
-// The machine file claimed anew, as each hand-off does; false when it could not be.
-bool Beginne(CHundegger_K1_Uebergabe& k1, const CMaschIniOrdner& ordner)
+// The machine file and its report of each writer, in the folder.
+struct SDateien
 {
-    std::filesystem::remove(ordner.Ordner().GetString() + std::string("/00001.BVN"));
-    std::filesystem::remove(ordner.Ordner().GetString() + std::string("/00001.TXT"));
-    k1.m_strFehlerDatei.Empty();
-    k1.m_nHoechsterLauf = 0;
-    return k1.DateienOeffnen() != FALSE;
+    const char* pszAusgabe;
+    const char* pszBericht;
+};
+constexpr SDateien kK1Dateien = {"00001.BVN", "00001.TXT"};
+constexpr SDateien kSPLDateien = {"Bench.SPL", "Bench.TXT"};
+
+// The machine file claimed anew, as each hand-off does; false when it could not be.
+bool Beginne(CMaschinenUebergabe& schreiber, const CMaschIniOrdner& ordner, const SDateien& dateien)
+{
+    std::filesystem::remove(ordner.Ordner().GetString() + std::string("/") + dateien.pszAusgabe);
+    std::filesystem::remove(ordner.Ordner().GetString() + std::string("/") + dateien.pszBericht);
+    schreiber.m_strFehlerDatei.Empty();
+    schreiber.m_nHoechsterLauf = 0;
+    return schreiber.DateienOeffnen() != FALSE;
 }
 
 // The pass's files closed and the machine file put in place; false when it was not.
-bool Beende(CHundegger_K1_Uebergabe& k1)
+bool Beende(CMaschinenUebergabe& schreiber)
 {
-    k1.Schreiben();
-    k1.SchliesseFehlerDatei();
-    k1.SchliesseKonvertDatei();
-    return k1.Abschliessen() != FALSE;
+    schreiber.Schreiben();
+    schreiber.SchliesseFehlerDatei();
+    schreiber.SchliesseKonvertDatei();
+    return schreiber.Abschliessen() != FALSE;
 }
 
 std::unique_ptr<dach_hoelzer::SDachHoelzer> ErstesDach(benchmark::State& state)
@@ -136,29 +147,41 @@ std::unique_ptr<dach_hoelzer::SDachHoelzer> ErstesDach(benchmark::State& state)
     return pDach;
 }
 
-void BM_K1Uebergabe(benchmark::State& state)
+// The first house's members handed to the writer, once per iteration.
+template <class T> void Uebergabe(benchmark::State& state, const SDateien& dateien)
 {
     const CMaschIniOrdner ordner;
     const std::unique_ptr<dach_hoelzer::SDachHoelzer> pDach = ErstesDach(state);
     if (!pDach)
         return;
     const std::vector<CHolz*> hoelzer = pDach->Hoelzer();
-    const CRefPointer<CHundegger_K1_Uebergabe> pK1 = K1Schreiber(ordner);
+    const CRefPointer<T> pSchreiber = Schreiber<T>(ordner);
     for (auto _ : state)
     {
-        if (!Beginne(*pK1, ordner))
+        if (!Beginne(*pSchreiber, ordner, dateien))
             return state.SkipWithError("the machine file could not be claimed");
         for (CHolz* pHolz : hoelzer)
         {
-            pK1->m_Hoelzer.Add(pHolz);
+            pSchreiber->m_Hoelzer.Add(pHolz);
             pHolz->NeueMaschinenListe();
         }
-        if (!pK1->HoelzerDurchlaufen() || !Beende(*pK1))
+        if (!pSchreiber->HoelzerDurchlaufen() || !Beende(*pSchreiber))
             return state.SkipWithError("the hand-off failed");
     }
     state.counters["members"] = static_cast<double>(hoelzer.size());
 }
+
+void BM_K1Uebergabe(benchmark::State& state)
+{
+    Uebergabe<CHundegger_K1_Uebergabe>(state, kK1Dateien);
+}
 BENCHMARK(BM_K1Uebergabe)->Unit(benchmark::kMillisecond);
+
+void BM_SPL160Uebergabe(benchmark::State& state)
+{
+    Uebergabe<CBurmekSPL160Uebergabe>(state, kSPLDateien);
+}
+BENCHMARK(BM_SPL160Uebergabe)->Unit(benchmark::kMillisecond);
 
 void BM_Durchlauf(benchmark::State& state)
 {
@@ -209,38 +232,50 @@ void Saetze(CMaschinenSaetze& saetze, double dLaenge)
     }
 }
 
-void BM_K1Stuecke(benchmark::State& state)
+// The 500 pieces written by the writer, once per iteration.
+template <class T> void Stuecke(benchmark::State& state, const SDateien& dateien)
 {
     const CMaschIniOrdner ordner;
     const CRefPointer<CHolz> pHolz(new CHolz);
     pHolz->SetBezeichnung("SP-0001");
-    const CRefPointer<CHundegger_K1_Uebergabe> pK1 = K1Schreiber(ordner);
+    const CRefPointer<T> pSchreiber = Schreiber<T>(ordner);
     for (auto _ : state)
     {
-        if (!Beginne(*pK1, ordner))
+        if (!Beginne(*pSchreiber, ordner, dateien))
             return state.SkipWithError("the machine file could not be claimed");
-        pK1->HolzlaufBeginnen();
-        pK1->m_pAktuellesHolz = pHolz.operator CHolz*();
+        pSchreiber->HolzlaufBeginnen();
+        pSchreiber->m_pAktuellesHolz = pHolz.operator CHolz*();
         CMaschinenSaetze& saetze = pHolz->NeueMaschinenListe();
         for (int i = 0; i < kStuecke; ++i)
         {
-            pK1->m_nKoerperIndex = i + 1;
-            pK1->m_dLaenge = 3.0 + 0.001 * i;
-            pK1->m_dBreite = 0.08;
-            pK1->m_dHoehe = 0.18;
-            Saetze(saetze, pK1->m_dLaenge);
-            pK1->NeuesHolz();
-            pK1->KonvertiereHolz();
+            pSchreiber->m_nKoerperIndex = i + 1;
+            pSchreiber->m_dLaenge = 3.0 + 0.001 * i;
+            pSchreiber->m_dBreite = 0.08;
+            pSchreiber->m_dHoehe = 0.18;
+            Saetze(saetze, pSchreiber->m_dLaenge);
+            pSchreiber->NeuerHolzDatensatz();
+            pSchreiber->HolzAbschliessen();
         }
         pHolz->LoescheMaschinenListe();
-        pK1->m_pAktuellesHolz = nullptr;
-        if (!Beende(*pK1))
+        pSchreiber->m_pAktuellesHolz = nullptr;
+        if (!Beende(*pSchreiber))
             return state.SkipWithError("the hand-off failed");
     }
     state.counters["bytes"] = static_cast<double>(
-        std::filesystem::file_size(ordner.Ordner().GetString() + std::string("/00001.BVN")));
+        std::filesystem::file_size(ordner.Ordner().GetString() + std::string("/") + dateien.pszAusgabe));
+}
+
+void BM_K1Stuecke(benchmark::State& state)
+{
+    Stuecke<CHundegger_K1_Uebergabe>(state, kK1Dateien);
 }
 BENCHMARK(BM_K1Stuecke)->Unit(benchmark::kMillisecond);
+
+void BM_SPL160Stuecke(benchmark::State& state)
+{
+    Stuecke<CBurmekSPL160Uebergabe>(state, kSPLDateien);
+}
+BENCHMARK(BM_SPL160Stuecke)->Unit(benchmark::kMillisecond);
 
 // The reference: a file of the size the 500 pieces give, written line by line and closed.
 void BM_DateiSchreiben(benchmark::State& state)

@@ -181,6 +181,17 @@ void CMaschinenUebergabe::EntferneKonvertDatei()
     m_strTempDatei.Empty();
 }
 
+BOOL CMaschinenUebergabe::SchreibeZwischenzeile(const CString& zeile)
+{
+    if (!m_strSchreibFehler.IsEmpty())
+        return FALSE;
+    if (SchreibeKonvertZeile(zeile))
+        return TRUE;
+    m_strSchreibFehler.Format(LoadLanguageString(IDS_MASCHINENDATEI_NICHT_GESCHRIEBEN),
+                              GetKonvertDateiName().GetString(), GetKonvertFehler().GetString());
+    return FALSE;
+}
+
 BOOL CMaschinenUebergabe::LegeKonvertDateiAb(const CString& strZiel, CString& strFehler) const
 {
     try

@@ -820,6 +820,9 @@ public:
     const CString& GetKonvertFehler() const { return m_strKonvertFehler; }
     // Removes the conversion file, also after a failure; its name is made anew with the next line.
     void EntferneKonvertDatei();
+    // A line (or lines) for the machine file into the conversion file; FALSE once a write failed: the
+    // first failure, kept as the text that tells the user (m_strSchreibFehler), ends the writing.
+    BOOL SchreibeZwischenzeile(const CString& zeile);
     // The conversion file copied beside the target and put in its place in one step: the machine may
     // read the folder at any time, and the conversion file may lie on another file system. FALSE
     // with the text that tells the user why in strFehler.
@@ -909,6 +912,9 @@ public:
     int m_nTextPlatzierung = -1;
 
 protected:
+    // Why the machine file cannot be written: the first failed write, or a file not put in place.
+    CString m_strSchreibFehler;
+
     // The keys that the K1, Burmek and Mafell sections share, taken from their settings.
     template <class E> void UebernehmeEinstellungen(const E& einstellung);
 

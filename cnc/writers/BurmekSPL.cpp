@@ -111,12 +111,7 @@ BOOL CBurmekUebergabe::LeseEinstellungen()
 
 int CBurmekUebergabe::HolzWerteSpeichern()
 {
-    if (!m_SPLHoelzer.empty())
-    {
-        m_SPLHoelzer.back().m_dBreite = m_dBreite;
-        m_SPLHoelzer.back().m_dHoehe = m_dHoehe;
-    }
-    return 1;
+    return SpeichereHolzWerte(m_SPLHoelzer, *this);
 }
 
 // ---- The writer interface ----
@@ -147,8 +142,7 @@ BOOL CBurmekUebergabe::DateienOeffnen()
     {
         // The pieces' folder may be there from an earlier run: it is taken as it is, but its old
         // pieces would mix with the new ones, and a file of its name can hold none.
-        CFileStatus status;
-        if (CFile::GetStatus(strOrdner, status) && !FolderExists(strOrdner))
+        if (IstDatei(strOrdner) && !FolderExists(strOrdner))
         {
             CString text;
             text.Format(LoadLanguageString(IDS_ORDNER_NICHT_ANGELEGT), strOrdner.GetString(),
@@ -190,14 +184,7 @@ void CBurmekUebergabe::HolzlaufBeginnen()
 
 void CBurmekUebergabe::NeuesHolz()
 {
-    SPLHolzDaten stueck;
-    stueck.m_pHolz = static_cast<CHolz*>(m_pAktuellesHolz);
-    stueck.m_nTeil = m_nKoerperIndex;
-    stueck.m_nTeile = m_nKoerperAnzahl;
-    stueck.m_dBreite = m_dBreite;
-    stueck.m_dHoehe = m_dHoehe;
-    stueck.m_dLaenge = m_dLaenge;
-    m_SPLHoelzer.push_back(std::move(stueck));
+    NeuesStueck(m_SPLHoelzer, *this);
 }
 
 void CBurmekUebergabe::NeueSPLDaten(int nAktivitaet, int nWert1, int nWert2, int nWert3, int nWert4,
@@ -211,17 +198,6 @@ void CBurmekUebergabe::NeueSPLDaten(int nAktivitaet, int nWert1, int nWert2, int
 }
 
 // ---- Writing ----
-
-BOOL CBurmekUebergabe::SchreibeZeile(const CString& zeile)
-{
-    if (!m_strSchreibFehler.IsEmpty())
-        return FALSE;
-    if (SchreibeKonvertZeile(zeile))
-        return TRUE;
-    m_strSchreibFehler.Format(LoadLanguageString(IDS_MASCHINENDATEI_NICHT_GESCHRIEBEN),
-                              GetKonvertDateiName().GetString(), GetKonvertFehler().GetString());
-    return FALSE;
-}
 
 BOOL CBurmekUebergabe::FormeZeile(const SPLDaten& daten, CString& zeile) const
 {
@@ -336,7 +312,7 @@ void CBurmekUebergabe::Schreiben()
         }
         zeilen.emplace_back();
         for (const CString& zeile : zeilen)
-            if (!SchreibeZeile(zeile))
+            if (!SchreibeZwischenzeile(zeile))
                 break;
     }
     m_SPLHoelzer.clear();

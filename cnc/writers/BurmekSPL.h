@@ -133,8 +133,6 @@ private:
     int Grad(double dGrad) { return Runden(dGrad * 10.0, 1); }
 
     // ---- The files (BurmekSPL.cpp) ----
-    // A line into the conversion file; FALSE once a write failed (the first failure is kept).
-    BOOL SchreibeZeile(const CString& zeile);
     // The line of an activity, FALSE for one the table does not hold.
     BOOL FormeZeile(const SPLDaten& daten, CString& zeile) const;
     // The SPL 270-3's folder of the project, made or taken as it is, and one BL<n>.BVN per piece
@@ -143,7 +141,6 @@ private:
     CString ProjektOrdner() const;
 
     std::vector<SPLHolzDaten> m_SPLHoelzer;
-    CString m_strSchreibFehler;
     // While the member is turned, the refusals are not reported: its conversion reports them.
     bool m_bBeimWenden = false;
 };

@@ -79,12 +79,7 @@ BOOL CHundegger_K1_Uebergabe::LeseEinstellungen()
 
 int CHundegger_K1_Uebergabe::HolzWerteSpeichern()
 {
-    if (!m_K1Hoelzer.empty())
-    {
-        m_K1Hoelzer.back().m_dBreite = m_dBreite;
-        m_K1Hoelzer.back().m_dHoehe = m_dHoehe;
-    }
-    return 1;
+    return SpeichereHolzWerte(m_K1Hoelzer, *this);
 }
 
 // ---- The writer interface ----
@@ -117,19 +112,12 @@ void CHundegger_K1_Uebergabe::HolzlaufBeginnen()
     for (int i = 0; i < titel.GetLength(); ++i)
         if (const auto c = static_cast<BYTE>(titel[i]); c >= 0x80)
             titel.SetAt(i, static_cast<char>(kCp850[c - 0x80]));
-    SchreibeZeile("    " + titel);
+    SchreibeZwischenzeile("    " + titel);
 }
 
 void CHundegger_K1_Uebergabe::NeuesHolz()
 {
-    K1HolzDaten stueck;
-    stueck.m_pHolz = static_cast<CHolz*>(m_pAktuellesHolz);
-    stueck.m_nTeil = m_nKoerperIndex;
-    stueck.m_nTeile = m_nKoerperAnzahl;
-    stueck.m_dBreite = m_dBreite;
-    stueck.m_dHoehe = m_dHoehe;
-    stueck.m_dLaenge = m_dLaenge;
-    m_K1Hoelzer.push_back(std::move(stueck));
+    NeuesStueck(m_K1Hoelzer, *this);
 }
 
 void CHundegger_K1_Uebergabe::NeueK1Daten(int nCode, int nTyp, int nWert2, int nWert3, int nWert4, int nWert5,
@@ -178,21 +166,6 @@ BOOL CHundegger_K1_Uebergabe::Abschliessen()
     if (m_bProgrammStarten)
         StarteMaschinenProgramm(m_bK2Einzelstab ? "K2" : "K1", strZiel);
     return TRUE;
-}
-
-// ---- Writing ----
-
-BOOL CHundegger_K1_Uebergabe::SchreibeZeile(const CString& zeile)
-{
-    if (!m_strSchreibFehler.IsEmpty())
-        return FALSE;
-    if (SchreibeKonvertZeile(zeile))
-        return TRUE;
-    CString text;
-    text.Format(LoadLanguageString(IDS_MASCHINENDATEI_NICHT_GESCHRIEBEN), GetKonvertDateiName().GetString(),
-                GetKonvertFehler().GetString());
-    m_strSchreibFehler = text;
-    return FALSE;
 }
 
 // ---- File naming ----

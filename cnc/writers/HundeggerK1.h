@@ -150,13 +150,9 @@ protected:
 private:
     // Whether the program number names a file; 11001 when it does not (above 999 on type 2).
     BOOL NummerVerfuegbar() const;
-    // Lines into the conversion file (the pass header, or a piece's lines at once); FALSE once a
-    // write failed: the first failure, kept in m_strSchreibFehler, ends the writing.
-    BOOL SchreibeZeile(const CString& zeile);
     // The piece's lines, or FALSE and a report line when a value does not fit its column.
     BOOL FormeStueck(const K1HolzDaten& stueck, std::vector<CString>& zeilen);
 
     const char* m_lpszMaschine;
     std::vector<K1HolzDaten> m_K1Hoelzer;
-    CString m_strSchreibFehler;
 };

@@ -4,6 +4,7 @@
 // carries in the file and the order of its lines.
 #pragma once
 
+#include "cnc/transfer/MaschinenUebergabe.h"
 #include "core/RefPointer.h"
 #include "platform/base/String.h"
 
@@ -31,6 +32,33 @@ template <class TDaten> struct TMaschinenStueck
     // The machine lines in the order they were made.
     std::vector<TDaten> m_Daten;
 };
+
+// A new piece record of the transfer's current member and body part: count 1, the extents of the
+// transfer state.
+template <class TStueck> void NeuesStueck(std::vector<TStueck>& stuecke, const CMaschinenUebergabe& uebergabe)
+{
+    TStueck stueck;
+    stueck.m_pHolz = uebergabe.GetAktuellesHolz();
+    stueck.m_nTeil = uebergabe.m_nKoerperIndex;
+    stueck.m_nTeile = uebergabe.m_nKoerperAnzahl;
+    stueck.m_dBreite = uebergabe.GetBreite();
+    stueck.m_dHoehe = uebergabe.GetHoehe();
+    stueck.m_dLaenge = uebergabe.GetLaenge();
+    stuecke.push_back(std::move(stueck));
+}
+
+// The width and height of the transfer state into the last piece record, after a quarter turn
+// exchanged them; 1.
+template <class TStueck>
+int SpeichereHolzWerte(std::vector<TStueck>& stuecke, const CMaschinenUebergabe& uebergabe)
+{
+    if (!stuecke.empty())
+    {
+        stuecke.back().m_dBreite = uebergabe.GetBreite();
+        stuecke.back().m_dHoehe = uebergabe.GetHoehe();
+    }
+    return 1;
+}
 
 // A machine line of N integer fields in the writer's order, in the file's units.
 template <std::size_t N> struct TMaschinenFelder

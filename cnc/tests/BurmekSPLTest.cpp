@@ -10,11 +10,12 @@
 #include "cnc/records/MaschinenKerve.h"
 #include "cnc/records/MaschinenMarker.h"
 #include "cnc/records/MaschinenZapfen.h"
-#include "cnc/tests/UebergabeTestHilfen.h"
+#include "cnc/tests/TitelSchreiberTest.h"
 #include "geometry/NumberFunctions.h"
 #include "model/machining/MaschinenHobelung.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "platform/tests/RecordedMessageBoxes.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
@@ -30,11 +31,12 @@
 
 namespace
 {
-using Saetze = std::vector<std::function<std::unique_ptr<CMaschinenBearbeitung>()>>;
+// The records of a piece as the cases of a table make them, one call each.
+using SatzListe = std::vector<std::function<std::unique_ptr<CMaschinenBearbeitung>()>>;
 
 // A record of the kind at the end or face with its first point and angles in degrees.
 template <class T = CMaschinenBearbeitung>
-std::unique_ptr<T> Satz(int nArt, int nSeite, CPunkt p, double dWinkel1 = 90.0, double dWinkel2 = 90.0)
+std::unique_ptr<T> Winkelsatz(int nArt, int nSeite, CPunkt p, double dWinkel1 = 90.0, double dWinkel2 = 90.0)
 {
     auto pSatz = std::make_unique<T>(nArt);
     pSatz->m_nSeite = nSeite;
@@ -46,7 +48,7 @@ std::unique_ptr<T> Satz(int nArt, int nSeite, CPunkt p, double dWinkel1 = 90.0, 
 
 std::unique_ptr<CMaschinenBearbeitung> Kerve(int nEnde, int nFlaeche, CPunkt p, double dWinkel)
 {
-    auto pKerve = Satz<CMaschinenKerve>(5, nEnde, p, dWinkel, 0.0);
+    auto pKerve = Winkelsatz<CMaschinenKerve>(5, nEnde, p, dWinkel, 0.0);
     pKerve->m_nFlaeche = nFlaeche;
     return pKerve;
 }
@@ -54,7 +56,7 @@ std::unique_ptr<CMaschinenBearbeitung> Kerve(int nEnde, int nFlaeche, CPunkt p, 
 std::unique_ptr<CMaschinenBearbeitung> Blatt(int nArt, int nEnde, int nFlaeche, CPunkt p, double dWinkel1,
                                              double dB, double dC = 0.0, double dWinkel2 = 0.0)
 {
-    auto pBlatt = Satz<CMaschinenBlatt>(nArt, nEnde, p, dWinkel1, dWinkel2);
+    auto pBlatt = Winkelsatz<CMaschinenBlatt>(nArt, nEnde, p, dWinkel1, dWinkel2);
     pBlatt->m_nBlattSeite = nFlaeche;
     pBlatt->m_dTiefe = dB;
     pBlatt->m_dLaenge = dC;
@@ -64,7 +66,7 @@ std::unique_ptr<CMaschinenBearbeitung> Blatt(int nArt, int nEnde, int nFlaeche, 
 
 std::unique_ptr<CMaschinenBearbeitung> Zapfenloch(int nSeite, CPunkt p, double dBreite)
 {
-    auto pZapfen = Satz<CMaschinenZapfen>(23, nSeite, p);
+    auto pZapfen = Winkelsatz<CMaschinenZapfen>(23, nSeite, p);
     pZapfen->m_dLaenge = 0.12;
     pZapfen->m_dWert2 = dBreite;
     return pZapfen;
@@ -88,71 +90,42 @@ std::unique_ptr<CMaschinenBearbeitung> Bohrung(int nSeite, CPunkt p)
     return pBohrung;
 }
 
-class BurmekSPL : public ::testing::Test
+class BurmekSPL : public TitelSchreiberTest
 {
 protected:
-    BurmekSPL() : m_Ordner("burmek"), m_Einstellungen("burmek-ini"), m_Installiert(&m_Umgebung)
-    {
-        m_Umgebung.m_strTitel = "Halle";
-        m_Umgebung.m_strMaschIni = m_Einstellungen.Pfad() + "/MASCH.INI";
-    }
-
-    // The writer with its defaults, its data folder the test's, no maker's program started.
-    template <class T> CRefPointer<T> Schreiber(bool bEinzeldateien = false)
+    // The writer with its defaults (the SPL 270-3 when asked), no maker's program started.
+    template <class T> CRefPointer<T> Burmek(bool bEinzeldateien = false)
     {
         if (bEinzeldateien)
-            std::ofstream(m_Umgebung.m_strMaschIni.GetString())
-                << "[Einstellungen BURMEK SPL270]\r\nSPl270/3=1\r\n";
-        CRefPointer<T> pSchreiber(new T);
-        EXPECT_TRUE(pSchreiber->LeseEinstellungen());
-        pSchreiber->m_strDatenPfad = m_Ordner.Pfad();
+            Einstellungen("[Einstellungen BURMEK SPL270]\r\nSPl270/3=1\r\n");
+        CRefPointer<T> pSchreiber = Schreiber<T>();
         pSchreiber->m_bProgrammStarten = 0;
         return pSchreiber;
     }
-
-    // The joist "B3", 3.0 × 0.10 × 0.20 (or the length given).
-    static CRefPointer<CHolz> Balken3(const char* name = "B3", double dLaenge = 3.0)
+    static CRefPointer<CHolz> Balken3(const char* name = "B3") { return Holz(IDS_KIND_JOIST, name, "Joist"); }
+    static Saetze Liste(const SatzListe& saetze)
     {
-        CRefPointer<CHolz> pHolz = HolzMit(HolzPosition(IDS_KIND_JOIST), Balken(dLaenge));
-        pHolz->SetBezeichnung(name);
-        return pHolz;
-    }
-
-    // One piece of the member through the writer: its records made, turned and converted.
-    static void Stueck(CBurmekUebergabe& w, CHolz& holz, const Saetze& saetze, double dLaenge = 3.0)
-    {
-        w.m_pAktuellesHolz = &holz;
-        w.m_nKoerperIndex = w.m_nKoerperAnzahl = 1;
-        w.m_dLaenge = dLaenge;
-        w.m_dBreite = 0.1;
-        w.m_dHoehe = 0.2;
-        CMaschinenSaetze& liste = holz.NeueMaschinenListe();
+        Saetze liste;
         for (const auto& satz : saetze)
             liste.push_back(satz());
-        w.NeuesHolz();
-        w.KonvertiereHolz();
-        holz.LoescheMaschinenListe();
-        w.m_pAktuellesHolz = nullptr;
+        return liste;
     }
-    // A hand-off of the members' pieces up to its finish.
-    static BOOL Uebergabe(CBurmekUebergabe& w, const std::vector<CHolz*>& hoelzer, const Saetze& saetze = {})
+    // A hand-off of the members' pieces (3.0, 3.1, … long) up to its finish.
+    static BOOL Uebergabe(CBurmekUebergabe& w, const std::vector<CHolz*>& hoelzer,
+                          const SatzListe& saetze = {})
     {
         if (!w.DateienOeffnen())
             return FALSE;
         w.HolzlaufBeginnen();
-        double dLaenge = 3.0;
-        for (CHolz* pHolz : hoelzer)
-            Stueck(w, *pHolz, saetze, (dLaenge += 0.1) - 0.1);
-        w.Schreiben();
-        w.SchliesseFehlerDatei();
-        w.SchliesseKonvertDatei();
-        return w.Abschliessen();
+        for (std::size_t i = 0; i < hoelzer.size(); ++i)
+            Stueck(w, *hoelzer[i], Liste(saetze), 3.0 + 0.1 * static_cast<double>(i));
+        return Beende(w);
     }
     // The activity lines of one piece with the records, as the .SPL file holds them.
-    template <class T> std::string Zeilen(const Saetze& saetze)
+    template <class T> std::string Zeilen(const SatzListe& saetze)
     {
         std::filesystem::remove(Datei("Halle.SPL"));
-        const auto w = Schreiber<T>();
+        const auto w = Burmek<T>();
         const auto holz = Balken3();
         EXPECT_TRUE(Uebergabe(*w, {holz}, saetze));
         const std::string inhalt = m_Ordner.Lies("Halle.SPL");
@@ -160,8 +133,7 @@ protected:
         const std::size_t n = inhalt.find(kopf);
         return n == std::string::npos ? inhalt : inhalt.substr(n + kopf.size());
     }
-    std::string Datei(const char* name) const { return std::string(m_Ordner.Pfad()) + "/" + name; }
-    std::vector<std::string> Inhalt(const std::string& ordner) const
+    static std::vector<std::string> InhaltVon(const std::string& ordner)
     {
         std::vector<std::string> namen;
         for (const auto& eintrag : std::filesystem::directory_iterator(ordner))
@@ -169,12 +141,6 @@ protected:
         std::sort(namen.begin(), namen.end());
         return namen;
     }
-
-    CTestOrdner m_Ordner;
-    CTestOrdner m_Einstellungen;
-    CTestUmgebung m_Umgebung;
-    CScopedInstall<CUebergabeUmgebung> m_Installiert;
-    const ScopedLanguageLibrary m_Englisch{"SpracheE.DLL"};
 };
 
 constexpr char kRechts[] = "M0A10W900\r\n";
@@ -183,8 +149,8 @@ constexpr char kLinks[] = "M30000A10W900\r\n";
 
 TEST_F(BurmekSPL, APieceWithoutRecordsIsWrittenInTheSPLLayoutWithBothEndCutsAdded)
 {
-    const FAntworten antworten;
-    const auto spl160 = Schreiber<CBurmekSPL160Uebergabe>();
+    const RecordedMessageBoxes antworten;
+    const auto spl160 = Burmek<CBurmekSPL160Uebergabe>();
     const auto holz = Balken3();
     ASSERT_TRUE(Uebergabe(*spl160, {holz}));
     EXPECT_EQ(m_Ordner.Lies("Halle.SPL"), "@Halle\r\n"
@@ -198,12 +164,12 @@ TEST_F(BurmekSPL, APieceWithoutRecordsIsWrittenInTheSPLLayoutWithBothEndCutsAdde
                                           "Rechter Schnitt mit 90 Grad hinzugefügt\r\n"
                                           "linker Schnitt mit 90 Grad hinzugefügt\r\n");
     EXPECT_EQ(holz->GetPositionsNummer(1), 1) << "the member carries its machine number";
-    EXPECT_EQ(Inhalt(m_Ordner.Pfad().GetString()), (std::vector<std::string>{"Halle.SPL", "Halle.TXT"}));
-    EXPECT_TRUE(FAntworten::Texte().empty());
+    EXPECT_EQ(InhaltVon(m_Ordner.Pfad().GetString()), (std::vector<std::string>{"Halle.SPL", "Halle.TXT"}));
+    EXPECT_TRUE(RecordedMessageBoxes::Texts().empty());
 
     // The SPL270 says "Linker" and writes the same block.
     std::filesystem::remove(Datei("Halle.SPL"));
-    const auto spl270 = Schreiber<CBurmekSPL270Uebergabe>();
+    const auto spl270 = Burmek<CBurmekSPL270Uebergabe>();
     ASSERT_TRUE(Uebergabe(*spl270, {holz}));
     EXPECT_NE(m_Ordner.Lies("Halle.TXT").find("\r\nLinker Schnitt mit 90 Grad hinzugefügt"),
               std::string::npos);
@@ -213,13 +179,13 @@ TEST_F(BurmekSPL, APieceWithoutRecordsIsWrittenInTheSPLLayoutWithBothEndCutsAdde
 
 TEST_F(BurmekSPL, TheSPL270_3WritesOneFilePerPieceInTheProjectsFolder)
 {
-    const FAntworten antworten;
-    const auto w = Schreiber<CBurmekSPL270Uebergabe>(true);
+    const RecordedMessageBoxes antworten;
+    const auto w = Burmek<CBurmekSPL270Uebergabe>(true);
     const auto b3 = Balken3("B3");
     const auto b4 = Balken3("B4");
     const auto b5 = Balken3("B5");
     ASSERT_TRUE(Uebergabe(*w, {b3, b4, b5}, {[] { return Bohrung(2, CPunkt(1.2, 0.0, 0.08)); }}));
-    EXPECT_EQ(Inhalt(Datei("Halle")), (std::vector<std::string>{"BL1.BVN", "BL2.BVN", "BL3.BVN"}));
+    EXPECT_EQ(InhaltVon(Datei("Halle")), (std::vector<std::string>{"BL1.BVN", "BL2.BVN", "BL3.BVN"}));
     const std::string strOrdner = "Halle/";
     EXPECT_EQ(m_Ordner.Lies((strOrdner + "BL1.BVN").c_str()), "H1000S2000h0s0k1f2a1T30000M1N1\r\n"
                                                               "\r\n"
@@ -233,7 +199,7 @@ TEST_F(BurmekSPL, TheSPL270_3WritesOneFilePerPieceInTheProjectsFolder)
                                                               "A62M20000C800\r\n"
                                                               "A10M32000W900\r\n"
                                                               "\r\n");
-    EXPECT_EQ(Inhalt(m_Ordner.Pfad().GetString()), (std::vector<std::string>{"Halle", "Halle.TXT"}));
+    EXPECT_EQ(InhaltVon(m_Ordner.Pfad().GetString()), (std::vector<std::string>{"Halle", "Halle.TXT"}));
 }
 
 TEST_F(BurmekSPL, EachRecordKindBecomesItsActivityLineOrItsReport)
@@ -244,7 +210,7 @@ TEST_F(BurmekSPL, EachRecordKindBecomesItsActivityLineOrItsReport)
     {
         const char* pszFall;
         bool b270;
-        Saetze saetze;
+        SatzListe saetze;
         const char* pszZeilen;
         const char* pszBericht;
     } faelle[] = {
@@ -267,7 +233,7 @@ TEST_F(BurmekSPL, EachRecordKindBecomesItsActivityLineOrItsReport)
          true,
          {[] { return Kerve(5, 0, CPunkt(1.0, 0.02, 0.15), 60.0); }},
          "M0A10W900\r\nM30000A10W900\r\n",
-         "Machining 5 on face 0 is not possible on the machine."},
+         "Machining 5 not transferred: its face 0 is none of the faces 1 to 4."},
         {"lap on top at the far end",
          false,
          {[] { return Blatt(11, 6, 1, CPunkt(2.8, 0.0, 0.1), 90.0, 0.2); }},
@@ -387,29 +353,29 @@ TEST_F(BurmekSPL, EachRecordKindBecomesItsActivityLineOrItsReport)
          "Hobeln links nicht möglich"},
         {"a plain cut askew at the far end",
          false,
-         {[] { return Satz(1, 6, CPunkt(3.0, 0.0, 0.0), 80.0, 100.0); }},
+         {[] { return Winkelsatz(1, 6, CPunkt(3.0, 0.0, 0.0), 80.0, 100.0); }},
          "M0A12W800N100\r\nM30000A10W900\r\n",
          nullptr},
         {"a plain cut askew at the start end",
          false,
-         {[] { return Satz(1, 5, CPunkt(0.0, 0.0, 0.0), 260.0, 90.0); }},
+         {[] { return Winkelsatz(1, 5, CPunkt(0.0, 0.0, 0.0), 260.0, 90.0); }},
          "M0A10W900\r\nM30000A10W800\r\n",
          nullptr},
         {"a kind the machine cannot make",
          false,
-         {[] { return Satz(2, 6, CPunkt()); }},
+         {[] { return Winkelsatz(2, 6, CPunkt()); }},
          "M0A10W900\r\nM30000A10W900\r\n",
          "Bearbeitung 2 auf der Maschine nicht möglich."},
         {"a kind without a conversion",
          false,
-         {[] { return Satz(13, 6, CPunkt()); }},
+         {[] { return Winkelsatz(13, 6, CPunkt()); }},
          "M0A10W900\r\nM30000A10W900\r\n",
          "Bearbeitung 13 noch nicht behandelt !"},
     };
     for (const auto& fall : faelle)
     {
         SCOPED_TRACE(fall.pszFall);
-        const FAntworten antworten;
+        const RecordedMessageBoxes antworten;
         const std::string zeilen = fall.b270 ? Zeilen<CBurmekSPL270Uebergabe>(fall.saetze)
                                              : Zeilen<CBurmekSPL160Uebergabe>(fall.saetze);
         EXPECT_EQ(zeilen, std::string(fall.pszZeilen) + "\r\n");
@@ -425,15 +391,15 @@ TEST_F(BurmekSPL, EachRecordKindBecomesItsActivityLineOrItsReport)
 TEST_F(BurmekSPL, TwoCutsAtOneEndMakeADoubleCutWhenTheirLineCrossesTheMember)
 {
     // A pointed far end: the two vertical cuts meet in the middle of the width.
-    const Saetze spitze = {[] { return Satz(1, 6, CPunkt(3.0, 0.05, 0.0), 60.0, 90.0); },
-                           [] { return Satz(1, 6, CPunkt(3.0, 0.05, 0.0), 120.0, 90.0); }};
+    const SatzListe spitze = {[] { return Winkelsatz(1, 6, CPunkt(3.0, 0.05, 0.0), 60.0, 90.0); },
+                              [] { return Winkelsatz(1, 6, CPunkt(3.0, 0.05, 0.0), 120.0, 90.0); }};
     EXPECT_EQ(Zeilen<CBurmekSPL160Uebergabe>(spitze), "M0A11W-600w600C500\r\nM30000A10W900\r\n\r\n")
         << "no right cut is added";
     EXPECT_EQ(Zeilen<CBurmekSPL270Uebergabe>(spitze), "M0A11W-600w600C500\r\nM30000A10W900\r\n\r\n");
 
     // Their line outside the width: no double cut, and the end gets its plain cut.
-    const Saetze daneben = {[] { return Satz(1, 6, CPunkt(3.0, 0.15, 0.0), 60.0, 90.0); },
-                            [] { return Satz(1, 6, CPunkt(3.0, 0.15, 0.0), 120.0, 90.0); }};
+    const SatzListe daneben = {[] { return Winkelsatz(1, 6, CPunkt(3.0, 0.15, 0.0), 60.0, 90.0); },
+                               [] { return Winkelsatz(1, 6, CPunkt(3.0, 0.15, 0.0), 120.0, 90.0); }};
     EXPECT_EQ(Zeilen<CBurmekSPL160Uebergabe>(daneben), std::string(kRechts) + kLinks + "\r\n");
     EXPECT_NE(m_Ordner.Lies("Halle.TXT").find("Schräger Doppelschnitt nicht möglich"), std::string::npos);
     EXPECT_EQ(Zeilen<CBurmekSPL270Uebergabe>(daneben), std::string(kRechts) + kLinks + "\r\n");
@@ -449,18 +415,18 @@ TEST_F(BurmekSPL, TheTwoMachinesTurnDoubleTiesOppositeWays)
         SCOPED_TRACE(b270);
         const CRefPointer<CHolz> zange = HolzMit(HolzPosition(IDS_KIND_DOUBLE_TIE), Balken(3.0));
         zange->SetBezeichnung("Z1");
-        const FAntworten antworten;
+        const RecordedMessageBoxes antworten;
         CRefPointer<CBurmekUebergabe> w =
-            b270 ? CRefPointer<CBurmekUebergabe>(Schreiber<CBurmekSPL270Uebergabe>())
-                 : CRefPointer<CBurmekUebergabe>(Schreiber<CBurmekSPL160Uebergabe>());
+            b270 ? CRefPointer<CBurmekUebergabe>(Burmek<CBurmekSPL270Uebergabe>())
+                 : CRefPointer<CBurmekUebergabe>(Burmek<CBurmekSPL160Uebergabe>());
         ASSERT_EQ(w->m_bZangenUmkanten, 1);
-        Stueck(*w, *zange, {[] { return Bohrung(1, CPunkt(1.2, 0.03, 0.2)); }});
-        const auto& daten = w->GetSPLHoelzer().back().m_Daten;
+        Stueck(*w, *zange, Liste({[] { return Bohrung(1, CPunkt(1.2, 0.03, 0.2)); }}));
+        const auto& daten = w->GetStuecke().back().m_Daten;
         ASSERT_FALSE(daten.empty());
         // The drilling from a side: its depth the height of the point after the turn.
         EXPECT_EQ(daten[0].m_Felder[0], 62);
         EXPECT_EQ(daten[0].m_Felder[2], b270 ? 700 : 300);
-        EXPECT_DOUBLE_EQ(w->GetSPLHoelzer().back().m_dBreite, 0.2) << "width and height exchanged";
+        EXPECT_DOUBLE_EQ(w->GetStuecke().back().m_dBreite, 0.2) << "width and height exchanged";
     }
 }
 
@@ -476,17 +442,18 @@ TEST_F(BurmekSPL, TheProjectsTitleNamesTheFilesAsOneFileName)
     {
         SCOPED_TRACE(fall.pszTitel);
         m_Umgebung.m_strTitel = fall.pszTitel;
-        const FAntworten antworten;
-        const auto w = Schreiber<CBurmekSPL160Uebergabe>();
+        const RecordedMessageBoxes antworten;
+        const auto w = Burmek<CBurmekSPL160Uebergabe>();
         EXPECT_EQ(w->DateienOeffnen() != FALSE, fall.pszDatei != nullptr);
         if (fall.pszDatei)
         {
             EXPECT_EQ(w->m_strAusgabeDatei, CString(fall.pszDatei));
         }
         else
-            EXPECT_EQ(FAntworten::Texte(),
-                      std::vector<std::string>{"The project name \"" + std::string(fall.pszTitel) +
-                                               "\" cannot name a file.\nTransfer cancelled!"});
+            EXPECT_EQ(RecordedMessageBoxes::Texts(),
+                      std::vector<std::string>{
+                          "The project name \"" + std::string(fall.pszTitel) +
+                          "\" cannot name a machine file.\nPlease save the project under another name."});
     }
 }
 
@@ -495,19 +462,19 @@ TEST_F(BurmekSPL, AnExistingFileIsOverwrittenOnlyWhenTheUserAgrees)
     std::ofstream(Datei("Halle.SPL")) << "alt";
     std::ofstream(Datei("Halle.TXT")) << "alt";
     {
-        const FAntworten antworten({IDNO});
-        const auto w = Schreiber<CBurmekSPL160Uebergabe>();
+        const RecordedMessageBoxes antworten({IDNO});
+        const auto w = Burmek<CBurmekSPL160Uebergabe>();
         EXPECT_FALSE(w->DateienOeffnen());
-        EXPECT_EQ(FAntworten::Texte(),
+        EXPECT_EQ(RecordedMessageBoxes::Texts(),
                   std::vector<std::string>{
                       "Destination file Halle already exists!\nWould you like to overwrite file Halle ?"});
         EXPECT_EQ(m_Ordner.Lies("Halle.SPL"), "alt");
         EXPECT_EQ(m_Ordner.Lies("Halle.TXT"), "alt");
     }
-    const FAntworten antworten({IDYES});
-    const auto w = Schreiber<CBurmekSPL160Uebergabe>();
+    const RecordedMessageBoxes antworten({IDYES});
+    const auto w = Burmek<CBurmekSPL160Uebergabe>();
     ASSERT_TRUE(w->DateienOeffnen());
-    EXPECT_EQ(Inhalt(m_Ordner.Pfad().GetString()), std::vector<std::string>{});
+    EXPECT_EQ(InhaltVon(m_Ordner.Pfad().GetString()), std::vector<std::string>{});
 }
 
 TEST_F(BurmekSPL, TheSPL270_3TakesAnExistingFolderAndClearsOnlyItsPieceFilesWhenTheUserAgrees)
@@ -517,28 +484,28 @@ TEST_F(BurmekSPL, TheSPL270_3TakesAnExistingFolderAndClearsOnlyItsPieceFilesWhen
     {
         // An earlier run's folder without piece files: taken as it is, without a question.
         std::ofstream(Datei("Halle") + "/Notiz.txt") << "bleibt";
-        const FAntworten antworten;
-        const auto w = Schreiber<CBurmekSPL270Uebergabe>(true);
+        const RecordedMessageBoxes antworten;
+        const auto w = Burmek<CBurmekSPL270Uebergabe>(true);
         ASSERT_TRUE(Uebergabe(*w, {b3}));
-        EXPECT_TRUE(FAntworten::Texte().empty());
-        EXPECT_EQ(Inhalt(Datei("Halle")), (std::vector<std::string>{"BL1.BVN", "Notiz.txt"}));
+        EXPECT_TRUE(RecordedMessageBoxes::Texts().empty());
+        EXPECT_EQ(InhaltVon(Datei("Halle")), (std::vector<std::string>{"BL1.BVN", "Notiz.txt"}));
     }
     // Old pieces: BL1 missing, BL2 and BL9 there; No keeps them all.
     std::filesystem::remove(Datei("Halle") + "/BL1.BVN");
     for (const char* name : {"BL2.BVN", "BL9.BVN", "BL02.BVN", "BLX.BVN"})
         std::ofstream(Datei("Halle") + "/" + name) << "alt";
     {
-        const FAntworten antworten({IDNO});
-        const auto w = Schreiber<CBurmekSPL270Uebergabe>(true);
+        const RecordedMessageBoxes antworten({IDNO});
+        const auto w = Burmek<CBurmekSPL270Uebergabe>(true);
         EXPECT_FALSE(w->DateienOeffnen());
-        EXPECT_EQ(FAntworten::Texte().size(), 1u);
-        EXPECT_EQ(Inhalt(Datei("Halle")).size(), 5u);
+        EXPECT_EQ(RecordedMessageBoxes::Texts().size(), 1u);
+        EXPECT_EQ(InhaltVon(Datei("Halle")).size(), 5u);
     }
     {
-        const FAntworten antworten({IDYES});
-        const auto w = Schreiber<CBurmekSPL270Uebergabe>(true);
+        const RecordedMessageBoxes antworten({IDYES});
+        const auto w = Burmek<CBurmekSPL270Uebergabe>(true);
         ASSERT_TRUE(Uebergabe(*w, {b3}));
-        EXPECT_EQ(Inhalt(Datei("Halle")),
+        EXPECT_EQ(InhaltVon(Datei("Halle")),
                   (std::vector<std::string>{"BL02.BVN", "BL1.BVN", "BLX.BVN", "Notiz.txt"}))
             << "only the piece files went";
     }
@@ -546,8 +513,8 @@ TEST_F(BurmekSPL, TheSPL270_3TakesAnExistingFolderAndClearsOnlyItsPieceFilesWhen
     std::filesystem::remove_all(Datei("Halle"));
     std::filesystem::create_directory(Datei("Halle"));
     std::ofstream(Datei("Halle") + "/BL4.BVN") << "alt";
-    const FAntworten antworten({IDYES});
-    const auto w = Schreiber<CBurmekSPL270Uebergabe>(true);
+    const RecordedMessageBoxes antworten({IDYES});
+    const auto w = Burmek<CBurmekSPL270Uebergabe>(true);
     ASSERT_TRUE(w->DateienOeffnen());
     EXPECT_FALSE(std::filesystem::exists(Datei("Halle")));
 }
@@ -557,11 +524,11 @@ TEST_F(BurmekSPL, APiecesFolderThatCannotBeMadeIsToldAndNothingIsStarted)
     // A file in the folder's place: told before anything is asked or written.
     std::ofstream(Datei("Halle")) << "im Weg";
     {
-        const FAntworten antworten;
-        const auto w = Schreiber<CBurmekSPL270Uebergabe>(true);
+        const RecordedMessageBoxes antworten;
+        const auto w = Burmek<CBurmekSPL270Uebergabe>(true);
         EXPECT_FALSE(w->DateienOeffnen());
-        ASSERT_EQ(FAntworten::Texte().size(), 1u);
-        EXPECT_EQ(FAntworten::Texte()[0],
+        ASSERT_EQ(RecordedMessageBoxes::Texts().size(), 1u);
+        EXPECT_EQ(RecordedMessageBoxes::Texts()[0],
                   "The folder " + std::string(m_Ordner.Pfad()) +
                       "\\Halle cannot be created: a file of that name is in its place\n"
                       "No machine file was written.");
@@ -578,8 +545,8 @@ TEST_F(BurmekSPL, APiecesFolderThatCannotBeMadeIsToldAndNothingIsStarted)
     }
     ::chmod(strProgramme + "/SPL270.EXE", 0755);
     std::filesystem::create_directory(Datei("weg"));
-    const FAntworten antworten;
-    const auto w = Schreiber<CBurmekSPL270Uebergabe>(true);
+    const RecordedMessageBoxes antworten;
+    const auto w = Burmek<CBurmekSPL270Uebergabe>(true);
     w->m_bProgrammStarten = 1;
     w->m_strProgrammPfad = strProgramme;
     w->m_strDatenPfad = m_Ordner.Pfad() + "\\weg";
@@ -592,11 +559,11 @@ TEST_F(BurmekSPL, APiecesFolderThatCannotBeMadeIsToldAndNothingIsStarted)
     w->SchliesseKonvertDatei();
     std::filesystem::remove_all(Datei("weg"));
     EXPECT_FALSE(w->Abschliessen());
-    ASSERT_EQ(FAntworten::Texte().size(), 1u);
-    EXPECT_EQ(FAntworten::Texte()[0].rfind(
+    ASSERT_EQ(RecordedMessageBoxes::Texts().size(), 1u);
+    EXPECT_EQ(RecordedMessageBoxes::Texts()[0].rfind(
                   "The folder " + std::string(m_Ordner.Pfad()) + "\\weg\\Halle cannot be created: ", 0),
               0u)
-        << FAntworten::Texte()[0];
+        << RecordedMessageBoxes::Texts()[0];
     ::usleep(100000);
     EXPECT_FALSE(std::filesystem::exists(strProtokoll)) << "nothing was started";
 }
@@ -613,8 +580,8 @@ TEST_F(BurmekSPL, TheMakersProgramStartsFromTheInterfaceFolderWithoutArgumentsOr
     ::chmod(strProgramme + "/SPL160.EXE", 0755);
     const auto b3 = Balken3();
     {
-        const FAntworten antworten;
-        const auto w = Schreiber<CBurmekSPL160Uebergabe>();
+        const RecordedMessageBoxes antworten;
+        const auto w = Burmek<CBurmekSPL160Uebergabe>();
         w->m_bProgrammStarten = 1;
         w->m_strProgrammPfad = strProgramme;
         ASSERT_TRUE(Uebergabe(*w, {b3}));
@@ -625,15 +592,16 @@ TEST_F(BurmekSPL, TheMakersProgramStartsFromTheInterfaceFolderWithoutArgumentsOr
         std::string anzahl;
         std::getline(protokoll, anzahl);
         EXPECT_EQ(anzahl, "0");
-        EXPECT_TRUE(FAntworten::Texte().empty());
+        EXPECT_TRUE(RecordedMessageBoxes::Texts().empty());
     }
     std::filesystem::remove(Datei("Halle.SPL"));
-    const FAntworten antworten;
-    const auto w = Schreiber<CBurmekSPL270Uebergabe>();
+    const RecordedMessageBoxes antworten;
+    const auto w = Burmek<CBurmekSPL270Uebergabe>();
     w->m_bProgrammStarten = 1;
     w->m_strProgrammPfad = strProgramme;
     EXPECT_TRUE(Uebergabe(*w, {b3})) << "the files stay whether the program runs or not";
-    EXPECT_EQ(FAntworten::Texte(), std::vector<std::string>{std::string(strProgramme) +
-                                                            "\\SPL270.EXE could not be started:\n"
-                                                            "The program file is missing or cannot be run."});
+    EXPECT_EQ(RecordedMessageBoxes::Texts(),
+              std::vector<std::string>{std::string(strProgramme) +
+                                       "\\SPL270.EXE could not be started:\n"
+                                       "The program file is missing or cannot be run."});
 }

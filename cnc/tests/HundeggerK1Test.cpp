@@ -16,12 +16,14 @@
 #include "model/positions/Pfette.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/TraegerTestHilfen.h"
+#include "platform/base/MessageBox.h"
 #include "platform/tests/FileSizeLimit.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -31,6 +33,44 @@
 
 namespace
 {
+// While it lives, message boxes are answered from the list (then by their default button) and their
+// texts recorded.
+class FAntworten
+{
+public:
+    explicit FAntworten(std::deque<int> antworten = {})
+    {
+        Antworten() = std::move(antworten);
+        Texte().clear();
+        AfxSetMessageBoxHandler(&Antworte);
+    }
+    ~FAntworten() { AfxSetMessageBoxHandler(nullptr); }
+    FAntworten(const FAntworten&) = delete;
+    FAntworten& operator=(const FAntworten&) = delete;
+
+    static std::vector<std::string>& Texte()
+    {
+        static std::vector<std::string> texte;
+        return texte;
+    }
+
+private:
+    static std::deque<int>& Antworten()
+    {
+        static std::deque<int> antworten;
+        return antworten;
+    }
+    static int Antworte(HWND, LPCTSTR lpText, LPCTSTR, UINT uType)
+    {
+        Texte().push_back(lpText);
+        if (Antworten().empty())
+            return AfxDefaultMessageBoxAnswer(uType);
+        const int nAntwort = Antworten().front();
+        Antworten().pop_front();
+        return nAntwort;
+    }
+};
+
 // A wall of the ground plan with its own number, the identity of a carrier plane.
 class FWand : public CWand
 {

@@ -1,7 +1,7 @@
 #include "cnc/writers/MaschinenEinstellung.h"
 #include "cnc/tests/UebergabeTestHilfen.h"
 #include "cnc/writers/EinstellungsTabelle.h"
-#include "cnc/writers/MaschinenSchreiber.h"
+#include "cnc/writers/MafellUebergabe.h"
 #include "platform/base/IniDocument.h"
 #include "platform/tests/FileSizeLimit.h"
 #include "platform/tests/LanguageLibrary.h"

@@ -1,18 +1,15 @@
 // A transfer of the tests: a writer that writes nothing, its member frame set outright on a member of
-// given measures, its error file in a folder of its own, a program environment that names the
-// project and the test switch as the test says, and the message boxes answered as the test says.
+// given measures, its error file in a folder of its own, and a program environment that names the
+// project and the test switch as the test says.
 #pragma once
 
 #include "cnc/transfer/MaschinenUebergabe.h"
 #include "cnc/transfer/UebergabeUmgebung.h"
 #include "model/members/Holz.h"
 #include "platform/base/File.h"
-#include "platform/base/MessageBox.h"
 
-#include <deque>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 class CTestUebergabe : public CMaschinenUebergabe
 {
@@ -84,42 +81,4 @@ public:
     CString m_strSchalter;
     CString m_strMaschIni;
     std::vector<CHolz*> m_Auswahl;
-};
-
-// While it lives, message boxes are answered from the list (then by their default button) and their
-// texts recorded.
-class FAntworten
-{
-public:
-    explicit FAntworten(std::deque<int> antworten = {})
-    {
-        Antworten() = std::move(antworten);
-        Texte().clear();
-        AfxSetMessageBoxHandler(&Antworte);
-    }
-    ~FAntworten() { AfxSetMessageBoxHandler(nullptr); }
-    FAntworten(const FAntworten&) = delete;
-    FAntworten& operator=(const FAntworten&) = delete;
-
-    static std::vector<std::string>& Texte()
-    {
-        static std::vector<std::string> texte;
-        return texte;
-    }
-
-private:
-    static std::deque<int>& Antworten()
-    {
-        static std::deque<int> antworten;
-        return antworten;
-    }
-    static int Antworte(HWND, LPCTSTR lpText, LPCTSTR, UINT uType)
-    {
-        Texte().push_back(lpText);
-        if (Antworten().empty())
-            return AfxDefaultMessageBoxAnswer(uType);
-        const int nAntwort = Antworten().front();
-        Antworten().pop_front();
-        return nAntwort;
-    }
 };

@@ -10,7 +10,6 @@
 #include "platform/base/File.h"
 #include "platform/base/Path.h"
 #include "platform/base/Profile.h"
-#include "platform/base/ReplacementFile.h"
 #include "sprache/common/ids/CncIds.h"
 #include "values/text/LanguageStrings.h"
 
@@ -179,43 +178,4 @@ void CMaschinenUebergabe::EntferneKonvertDatei()
             e->Delete();
         }
     m_strTempDatei.Empty();
-}
-
-BOOL CMaschinenUebergabe::SchreibeZwischenzeile(const CString& zeile)
-{
-    if (!m_strSchreibFehler.IsEmpty())
-        return FALSE;
-    if (SchreibeKonvertZeile(zeile))
-        return TRUE;
-    m_strSchreibFehler.Format(LoadLanguageString(IDS_MASCHINENDATEI_NICHT_GESCHRIEBEN),
-                              GetKonvertDateiName().GetString(), GetKonvertFehler().GetString());
-    return FALSE;
-}
-
-BOOL CMaschinenUebergabe::LegeKonvertDateiAb(const CString& strZiel, CString& strFehler) const
-{
-    try
-    {
-        CReplacementFile neu(strZiel);
-        {
-            CFile quelle(m_strTempDatei, CFile::modeRead | CFile::typeBinary);
-            CFile ziel(neu.GetPath(), CFile::modeWrite | CFile::typeBinary);
-            char puffer[65536];
-            for (UINT n; (n = quelle.Read(puffer, sizeof puffer)) > 0;)
-                ziel.Write(puffer, n);
-            ziel.Flush();
-            ziel.Close();
-        }
-        neu.Commit();
-        return TRUE;
-    }
-    catch (CException* e)
-    {
-        char szGrund[256] = {};
-        e->GetErrorMessage(szGrund, sizeof szGrund);
-        e->Delete();
-        strFehler.Format(LoadLanguageString(IDS_MASCHINENDATEI_NICHT_GESCHRIEBEN), strZiel.GetString(),
-                         szGrund);
-        return FALSE;
-    }
 }

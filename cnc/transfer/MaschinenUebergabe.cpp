@@ -11,7 +11,6 @@
 #include "model/members/Hobeln.h"
 #include "model/members/Holz.h"
 #include "platform/base/Path.h"
-#include "platform/base/Process.h"
 #include "platform/ui/Dialog.h"
 #include "shell/start/ProgramFolders.h"
 #include "sprache/common/ids/CncIds.h"
@@ -72,20 +71,6 @@ BOOL CMaschinenUebergabe::ZielpfadPruefen()
     text.Format(LoadLanguageString(IDS_ZIELPFAD_FEHLT), m_strDatenPfad.GetString());
     TamrolMessageBoxEx(text, m_strTitel, MB_OK | MB_ICONINFORMATION, 0);
     return FALSE;
-}
-
-void CMaschinenUebergabe::StarteMaschinenProgramm(const CString& strName, const CString& strDatei)
-{
-    const CString strProgramm = m_strProgrammPfad + "\\" + strName;
-    std::vector<CString> argumente = {AfxResolvePath(strProgramm)};
-    if (!strDatei.IsEmpty())
-        argumente.push_back(AfxResolvePath(strDatei));
-    if (BleibtImOrdner(m_strProgrammPfad, strName) && AfxStartProgram(argumente) == ERROR_SUCCESS)
-        return;
-    CString text;
-    text.Format(LoadLanguageString(IDS_PROGRAMM_NICHT_GESTARTET), strProgramm.GetString(),
-                LoadLanguageString(IDS_PROGRAMM_FEHLT).GetString());
-    TamrolMessageBoxEx(text, m_strTitel, MB_OK | MB_ICONEXCLAMATION, 0);
 }
 
 BOOL CMaschinenUebergabe::SchnittErkennenMaschine(CESchnittArr&)

@@ -820,19 +820,26 @@ public:
     const CString& GetKonvertFehler() const { return m_strKonvertFehler; }
     // Removes the conversion file, also after a failure; its name is made anew with the next line.
     void EntferneKonvertDatei();
-    // A line (or lines) for the machine file into the conversion file; FALSE once a write failed: the
-    // first failure, kept as the text that tells the user (m_strSchreibFehler), ends the writing.
-    BOOL SchreibeZwischenzeile(const CString& zeile);
-    // The conversion file copied beside the target and put in its place in one step: the machine may
-    // read the folder at any time, and the conversion file may lie on another file system. FALSE
-    // with the text that tells the user why in strFehler.
-    BOOL LegeKonvertDateiAb(const CString& strZiel, CString& strFehler) const;
-    // The maker's program of that name, only from the interface folder, started with the file as its
-    // one argument (none when empty), without a shell and without waiting; the user is told when it
-    // cannot be started.
-    void StarteMaschinenProgramm(const CString& strName, const CString& strDatei);
     // The number of messages written to the error file in this run.
     int GetFehlerAnzahl() const { return m_nFehlerZeilen; }
+
+    // ---- The machine file (MaschinenDatei.cpp) ----
+    // The writers put their lines into the conversion file and, at the finish, put it in its place
+    // as the machine file; the machine may read the data folder at any time, so the file appears
+    // there whole or not at all.
+    //
+    // Lines into the conversion file (a piece's lines at once); FALSE once a write failed: the first
+    // failure is kept, ends the writing and is told by MeldeSchreibFehler.
+    BOOL SchreibeZeile(const CString& zeile);
+    // TRUE when every line was written; else the failure is told and the answer is FALSE.
+    BOOL MeldeSchreibFehler();
+    // The conversion file put in its place as strZiel in one step (also from another file system),
+    // the conversion file removed and "Keine Fehler" written into a report the run did not make;
+    // FALSE, told, when a line could not be written or the file not put in its place.
+    BOOL LegeMaschinendateiAb(const CString& strZiel);
+    // The maker's program of that name from the interface folder with the machine file as its one
+    // argument (none when empty), not waited for; no shell. A program that cannot be started is told.
+    void StarteMaschinenprogramm(const CString& strProgramm, const CString& strDatei);
 
     // ---- What the run's parts read ----
     int GetFamilie() const { return m_nFamilie; }
@@ -912,9 +919,6 @@ public:
     int m_nTextPlatzierung = -1;
 
 protected:
-    // Why the machine file cannot be written: the first failed write, or a file not put in place.
-    CString m_strSchreibFehler;
-
     // The keys that the K1, Burmek and Mafell sections share, taken from their settings.
     template <class E> void UebernehmeEinstellungen(const E& einstellung);
 
@@ -935,6 +939,8 @@ private:
     std::unique_ptr<CStdioFile> m_pFehlerDatei;
     std::unique_ptr<CStdioFile> m_pKonvertDatei;
     CString m_strKonvertFehler;
+    // The first line that could not be written, as the user is told.
+    CString m_strSchreibFehler;
     // The file could not be made in this run: told once.
     bool m_bFehlerDateiGemeldet = false;
     int m_nFehlerZeilen = 0;

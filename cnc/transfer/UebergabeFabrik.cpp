@@ -1,7 +1,10 @@
 #include "cnc/transfer/UebergabeFabrik.h"
 
+#include "cnc/writers/BurmekSPL.h"
+#include "cnc/writers/MafellUebergabe.h"
 #include "cnc/writers/MaschinenEinstellung.h"
 #include "cnc/writers/MaschinenSchreiber.h"
+#include "cnc/writers/SchmidlerUebergabe.h"
 
 CRefPointer<CMaschinenUebergabe> CreateMaschinenUebergabe(int nTyp)
 {

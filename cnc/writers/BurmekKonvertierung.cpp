@@ -21,9 +21,6 @@
 
 namespace
 {
-constexpr int kAnfang = CMaschinenBearbeitung::kAnfang;
-constexpr int kEnde = CMaschinenBearbeitung::kEnde;
-
 bool Null(double d)
 {
     return std::fabs(d) < GeoEps();
@@ -85,7 +82,7 @@ void CBurmekUebergabe::KonvertiereHolz()
         std::vector<const CMaschinenBearbeitung*> rechts;
         for (const auto& pSatz : *pSaetze)
             if (pSatz->m_nCode == 1)
-                (pSatz->m_nSeite == kAnfang ? links : rechts).push_back(pSatz.get());
+                (pSatz->m_nSeite == CMaschinenBearbeitung::kAnfang ? links : rechts).push_back(pSatz.get());
         Endschnitte(links);
         Endschnitte(rechts);
         for (const auto& pSatz : *pSaetze)
@@ -149,7 +146,11 @@ BOOL CBurmekUebergabe::Konvertiere(const CMaschinenBearbeitung& satz)
 void CBurmekUebergabe::MeldeSeite(const CMaschinenBearbeitung& satz, int nSeite)
 {
     CString text;
-    text.Format(LoadLanguageString(IDS_BEARBEITUNG_SEITE_UNMOEGLICH), satz.m_nCode, nSeite);
+    const bool bLangeSeite =
+        nSeite >= CMaschinenBearbeitung::kOben && nSeite <= CMaschinenBearbeitung::kLinks;
+    text.Format(
+        LoadLanguageString(bLangeSeite ? IDS_BEARBEITUNG_SEITE_UNMOEGLICH : IDS_BEARBEITUNG_SEITE_UNGUELTIG),
+        satz.m_nCode, nSeite);
     SchreibeFehler(text, TRUE);
 }
 
@@ -187,7 +188,7 @@ void CBurmekUebergabe::Einzelschnitt(const CMaschinenBearbeitung& r)
     const double n = RadToDeg(r.m_dWinkel2);
     double e = n - 90.0;
     double p = 0.0;
-    if (r.m_nSeite == kAnfang)
+    if (r.m_nSeite == CMaschinenBearbeitung::kAnfang)
     {
         m_bLinksGeschnitten = 1;
         p = GetLaenge();
@@ -204,7 +205,7 @@ void CBurmekUebergabe::Doppelschnitt(const CMaschinenBearbeitung& r, const CMasc
 {
     const double W = GetBreite();
     const double H = GetHoehe();
-    const bool bLinks = r.m_nSeite == kAnfang;
+    const bool bLinks = r.m_nSeite == CMaschinenBearbeitung::kAnfang;
     const CEbene er = Schnittebene(r);
     const CEbene es = Schnittebene(s);
     const CEbene oben(CPunkt(0.0, 0.0, H), CPunkt(0.0, 0.0, 1.0));
@@ -338,7 +339,7 @@ void CBurmekUebergabe::Kerve(const CMaschinenBearbeitung& satz)
     }
     const CPunkt& q = satz.m_Position;
     double a1 = satz.m_dWinkel1;
-    if (satz.m_nSeite == kEnde)
+    if (satz.m_nSeite == CMaschinenBearbeitung::kEnde)
         a1 = kPi / 2 - a1;
     double p = GetLaenge() - q.x;
     if (m_bKervenLotrecht)
@@ -356,7 +357,7 @@ void CBurmekUebergabe::Blatt(const CMaschinenBearbeitung& satz)
     const CPunkt& q = satz.m_Position;
     const double B = pBlatt->m_dTiefe;
     double a = std::fabs(RadToDeg(satz.m_dWinkel1));
-    const bool bAnfang = satz.m_nSeite == kAnfang;
+    const bool bAnfang = satz.m_nSeite == CMaschinenBearbeitung::kAnfang;
     const auto oben = [&](int nAktivitaet)
     {
         double p = 0.0;
@@ -387,10 +388,10 @@ void CBurmekUebergabe::Blatt(const CMaschinenBearbeitung& satz)
             return Melde("Blatt unten nicht möglich");
         return oben(35);
     case CMaschinenBearbeitung::kLinks:
-        if (!Null((satz.m_nSeite == kEnde ? 180.0 - a : a) - 90.0))
+        if (!Null((satz.m_nSeite == CMaschinenBearbeitung::kEnde ? 180.0 - a : a) - 90.0))
             return Ist270() ? MeldeWinkel(satz)
                             : Melde("Blatt hinten mit Winkel ungleich 90 Grad nicht möglich");
-        if (satz.m_nSeite == kEnde)
+        if (satz.m_nSeite == CMaschinenBearbeitung::kEnde)
             return NeueSPLDaten(15, Laenge(B), Laenge(W - q.y));
         if (Ist270())
             return NeueSPLDaten(16, Laenge(L), Laenge(W - q.y), 0, 0, 0, 0, Laenge(B));
@@ -404,7 +405,7 @@ void CBurmekUebergabe::Stossblatt(const CMaschinenBearbeitung& satz)
 {
     const CPunkt& q = satz.m_Position;
     const int c = Laenge(GetBreite() - q.y);
-    if (satz.m_nSeite == kEnde)
+    if (satz.m_nSeite == CMaschinenBearbeitung::kEnde)
         NeueSPLDaten(15, Laenge(GetLaenge() - q.x), c);
     else if (Ist270())
         NeueSPLDaten(16, Laenge(GetLaenge()), c, 0, 0, 0, 0, Laenge(q.x));
@@ -427,7 +428,7 @@ void CBurmekUebergabe::Kamm(const CMaschinenBearbeitung& satz)
         return Ist270() ? MeldeWinkel(satz) : Melde("Kamm mit Winkel ungleich 90 Grad nicht möglich");
     const CPunkt& q = satz.m_Position;
     const double C = pBlatt->m_dLaenge;
-    const int p = Laenge(GetLaenge() - q.x - (satz.m_nSeite == kAnfang ? C : 0.0));
+    const int p = Laenge(GetLaenge() - q.x - (satz.m_nSeite == CMaschinenBearbeitung::kAnfang ? C : 0.0));
     const int nSeite = pBlatt->m_nBlattSeite;
     if (nSeite == CMaschinenBearbeitung::kRechts)
         NeueSPLDaten(31, p, Laenge(q.y), 0, 0, 0, 0, Laenge(C));

@@ -53,9 +53,9 @@ bool IstStueckdatei(const char* lpszName)
     return true;
 }
 
-CBurmekUebergabe::CBurmekUebergabe(int nFamilie)
+CBurmekUebergabe::CBurmekUebergabe(int nFamilie, const char* lpszMaschine)
+    : TStueckSchreiber(nFamilie, lpszMaschine, ".SPL")
 {
-    m_nFamilie = nFamilie;
 }
 
 CBurmekUebergabe::~CBurmekUebergabe() = default;
@@ -109,69 +109,44 @@ BOOL CBurmekUebergabe::LeseEinstellungen()
     return TRUE;
 }
 
-int CBurmekUebergabe::HolzWerteSpeichern()
-{
-    return SpeichereHolzWerte(m_SPLHoelzer, *this);
-}
-
 // ---- The writer interface ----
 
 CString CBurmekUebergabe::ProjektOrdner() const
 {
-    return m_strDatenPfad + "\\" + m_strProjektname;
+    return m_strDatenPfad + "\\" + GetDateistamm();
 }
 
 BOOL CBurmekUebergabe::DateienOeffnen()
 {
-    const CString titel = CUebergabeUmgebung::Get().GetProjektTitel();
-    m_strProjektname = DateinameAusTitel(titel);
-    if (m_strProjektname.IsEmpty())
+    return Einzeldateien() ? EinzeldateienOeffnen() : CMaschinenSchreiber::DateienOeffnen();
+}
+
+BOOL CBurmekUebergabe::EinzeldateienOeffnen()
+{
+    if (!BenenneDateien())
+        return FALSE;
+    m_strAusgabeDatei = GetDateistamm() + "\\BL1.BVN";
+    // The pieces' folder may be there from an earlier run: it is taken as it is, but its old
+    // pieces would mix with the new ones, and a file of its name can hold none.
+    const CString strOrdner = ProjektOrdner();
+    if (IstDatei(strOrdner) && !FolderExists(strOrdner))
     {
         CString text;
-        text.Format(LoadLanguageString(IDS_TITEL_KEIN_DATEINAME), titel.GetString());
-        TamrolMessageBoxEx(text, m_strTitel, MB_OK | MB_ICONINFORMATION, 0);
+        text.Format(LoadLanguageString(IDS_ORDNER_NICHT_ANGELEGT), strOrdner.GetString(),
+                    LoadLanguageString(IDS_ORDNER_VON_DATEI_BELEGT).GetString());
+        TamrolMessageBoxEx(text, m_strTitel, MB_OK | MB_ICONEXCLAMATION, 0);
         return FALSE;
     }
-    m_strAusgabeDatei = m_strProjektname + (Einzeldateien() ? "\\BL1.BVN" : ".SPL");
-    if (m_strFehlerDatei.IsEmpty())
-        m_strFehlerDatei = m_strDatenPfad + "\\" + m_strProjektname + ".TXT";
-
-    const CString strOrdner = ProjektOrdner();
-    std::vector<std::string> alte;
-    if (Einzeldateien())
+    if (const std::vector<std::string> alte = Stueckdateien(strOrdner); !alte.empty())
     {
-        // The pieces' folder may be there from an earlier run: it is taken as it is, but its old
-        // pieces would mix with the new ones, and a file of its name can hold none.
-        if (IstDatei(strOrdner) && !FolderExists(strOrdner))
-        {
-            CString text;
-            text.Format(LoadLanguageString(IDS_ORDNER_NICHT_ANGELEGT), strOrdner.GetString(),
-                        LoadLanguageString(IDS_ORDNER_VON_DATEI_BELEGT).GetString());
-            TamrolMessageBoxEx(text, m_strTitel, MB_OK | MB_ICONEXCLAMATION, 0);
+        if (!DarfUeberschreiben())
             return FALSE;
-        }
-        alte = Stueckdateien(strOrdner);
-    }
-    const BOOL bVorhanden =
-        Einzeldateien() ? !alte.empty() : IstDatei(m_strDatenPfad + "\\" + m_strAusgabeDatei);
-    if (bVorhanden)
-    {
-        CString frage;
-        frage.Format(LoadLanguageString(IDS_ZIELDATEI_VORHANDEN), m_strProjektname.GetString(),
-                     m_strProjektname.GetString());
-        if (TamrolMessageBoxEx(frage, m_strTitel, MB_YESNO | MB_ICONQUESTION, 0) != IDYES)
-            return FALSE;
-        if (!Einzeldateien())
-            LoescheDatei(m_strDatenPfad + "\\" + m_strAusgabeDatei);
-        else
-        {
-            // Only the piece files go, and the folder only when nothing else is left in it.
-            for (const std::string& name : alte)
-                LoescheDatei(strOrdner + "\\" + name.c_str());
-            std::error_code fehler;
-            if (std::filesystem::is_empty(AfxResolvePath(strOrdner).GetString(), fehler) && !fehler)
-                std::filesystem::remove(AfxResolvePath(strOrdner).GetString(), fehler);
-        }
+        // Only the piece files go, and the folder only when nothing else is left in it.
+        for (const std::string& name : alte)
+            LoescheDatei(strOrdner + "\\" + name.c_str());
+        std::error_code fehler;
+        if (std::filesystem::is_empty(AfxResolvePath(strOrdner).GetString(), fehler) && !fehler)
+            std::filesystem::remove(AfxResolvePath(strOrdner).GetString(), fehler);
     }
     LoescheDatei(m_strFehlerDatei);
     return TRUE;
@@ -179,22 +154,15 @@ BOOL CBurmekUebergabe::DateienOeffnen()
 
 void CBurmekUebergabe::HolzlaufBeginnen()
 {
-    m_strKopfzeile = "@" + m_strProjektname;
-}
-
-void CBurmekUebergabe::NeuesHolz()
-{
-    NeuesStueck(m_SPLHoelzer, *this);
+    m_strKopfzeile = "@" + GetDateistamm();
 }
 
 void CBurmekUebergabe::NeueSPLDaten(int nAktivitaet, int nWert1, int nWert2, int nWert3, int nWert4,
                                     int nWert5, int nWert6, int nWert7)
 {
-    if (m_SPLHoelzer.empty())
-        return;
     SPLDaten daten;
     daten.m_Felder = {nAktivitaet, nWert1, nWert2, nWert3, nWert4, nWert5, nWert6, nWert7};
-    m_SPLHoelzer.back().m_Daten.push_back(daten);
+    NeueDaten(daten);
 }
 
 // ---- Writing ----
@@ -281,14 +249,14 @@ BOOL CBurmekUebergabe::FormeZeile(const SPLDaten& daten, CString& zeile) const
 void CBurmekUebergabe::Schreiben()
 {
     // The pieces numbered on from those of the run before, equal ones merged as the settings say.
-    m_nHoechsterLauf =
-        Ist270() ? CZusammenFassenB270(m_SPLHoelzer, m_bZusammenfassen, m_nHoechsterLauf).GetNummer()
-                 : CZusammenFassenB160(m_SPLHoelzer, m_bZusammenfassen, m_nHoechsterLauf).GetNummer();
-    for (SPLHolzDaten& stueck : m_SPLHoelzer)
+    m_nHoechsterLauf = Ist270()
+                           ? CZusammenFassenB270(m_Stuecke, m_bZusammenfassen, m_nHoechsterLauf).GetNummer()
+                           : CZusammenFassenB160(m_Stuecke, m_bZusammenfassen, m_nHoechsterLauf).GetNummer();
+    for (SPLHolzDaten& stueck : m_Stuecke)
     {
         if (stueck.m_nAnzahl == 0 || !stueck.m_pHolz)
             continue;
-        SortiereNachFeld(stueck.m_Daten, 1);
+        SortiereNachFeld(stueck, 1);
         CString kopf;
         kopf.Format("H%dS%dh%ds%dk%df%da%dT%dM%d", Laenge(stueck.m_dBreite), Laenge(stueck.m_dHoehe),
                     m_nStatusHobel, m_nStatusSeitenhobel, m_nStatusKervenbohrer, m_nStatusAnfasgeraet,
@@ -300,7 +268,7 @@ void CBurmekUebergabe::Schreiben()
             zeilen = {kopf + "N" + nummer, CString()};
         else
             zeilen = {m_strKopfzeile, nummer,
-                      kopf + "#" + MaschinenStueckName(*stueck.m_pHolz, stueck.m_nTeil, stueck.m_nTeile)};
+                      kopf + "#" + Bauteiltext(*stueck.m_pHolz, stueck.m_nTeil, stueck.m_nTeile)};
         for (const SPLDaten& daten : stueck.m_Daten)
         {
             CString zeile;
@@ -312,22 +280,22 @@ void CBurmekUebergabe::Schreiben()
         }
         zeilen.emplace_back();
         for (const CString& zeile : zeilen)
-            if (!SchreibeZwischenzeile(zeile))
+            if (!SchreibeZeile(zeile))
                 break;
     }
-    m_SPLHoelzer.clear();
+    m_Stuecke.clear();
 }
 
-BOOL CBurmekUebergabe::LegeStueckdateienAb()
+BOOL CBurmekUebergabe::LegeStueckdateienAb(CString& strFehler) const
 {
     const CString strOrdner = ProjektOrdner();
     std::error_code fehler;
     if (!FolderExists(strOrdner) &&
         !std::filesystem::create_directory(AfxResolvePath(strOrdner).GetString(), fehler))
     {
-        m_strSchreibFehler.Format(LoadLanguageString(IDS_ORDNER_NICHT_ANGELEGT), strOrdner.GetString(),
-                                  fehler ? fehler.message().c_str()
-                                         : LoadLanguageString(IDS_ORDNER_VON_DATEI_BELEGT).GetString());
+        strFehler.Format(LoadLanguageString(IDS_ORDNER_NICHT_ANGELEGT), strOrdner.GetString(),
+                         fehler ? fehler.message().c_str()
+                                : LoadLanguageString(IDS_ORDNER_VON_DATEI_BELEGT).GetString());
         return FALSE;
     }
     // Each piece ends at its second empty line: its lines become one file, which appears whole.
@@ -364,28 +332,31 @@ BOOL CBurmekUebergabe::LegeStueckdateienAb()
     }
     catch (CException* e)
     {
-        m_strSchreibFehler.Format(LoadLanguageString(IDS_MASCHINENDATEI_NICHT_GESCHRIEBEN),
-                                  (strZiel.IsEmpty() ? m_strTempDatei : strZiel).GetString(),
-                                  Grund(e).GetString());
+        strFehler.Format(LoadLanguageString(IDS_MASCHINENDATEI_NICHT_GESCHRIEBEN),
+                         (strZiel.IsEmpty() ? m_strTempDatei : strZiel).GetString(), Grund(e).GetString());
         return FALSE;
     }
 }
 
 BOOL CBurmekUebergabe::Abschliessen()
 {
-    const BOOL bAbgelegt =
-        m_strSchreibFehler.IsEmpty() &&
-        (Einzeldateien() ? LegeStueckdateienAb()
-                         : LegeKonvertDateiAb(m_strDatenPfad + "\\" + m_strAusgabeDatei, m_strSchreibFehler));
-    if (!bAbgelegt)
+    if (Einzeldateien())
     {
-        TamrolMessageBoxEx(m_strSchreibFehler, m_strTitel, MB_OK | MB_ICONSTOP, 0);
-        return FALSE;
+        if (!MeldeSchreibFehler())
+            return FALSE;
+        CString strFehler;
+        if (!LegeStueckdateienAb(strFehler))
+        {
+            TamrolMessageBoxEx(strFehler, m_strTitel, MB_OK | MB_ICONSTOP, 0);
+            return FALSE;
+        }
+        EntferneKonvertDatei();
+        if (!IstDatei(m_strFehlerDatei))
+            SchreibeFehlerAbschluss("Keine Fehler");
     }
-    EntferneKonvertDatei();
-    if (!IstDatei(m_strFehlerDatei))
-        SchreibeFehlerAbschluss("Keine Fehler");
+    else if (!LegeMaschinendateiAb(m_strDatenPfad + "\\" + m_strAusgabeDatei))
+        return FALSE;
     if (m_bProgrammStarten)
-        StarteMaschinenProgramm(Ist270() ? "SPL270.EXE" : "SPL160.EXE", CString());
+        StarteMaschinenprogramm(Ist270() ? "SPL270.EXE" : "SPL160.EXE", CString());
     return TRUE;
 }

@@ -17,13 +17,14 @@
 // started from the interface folder without arguments.
 #pragma once
 
-#include "cnc/transfer/MaschinenUebergabe.h"
+#include "cnc/writers/MaschinenSchreiber.h"
 #include "cnc/writers/MaschinenStueck.h"
 #include "platform/base/String.h"
 
+#include <string>
 #include <vector>
 
-class CBurmekUebergabe : public CMaschinenUebergabe
+class CBurmekUebergabe : public TStueckSchreiber<SPLHolzDaten>
 {
 public:
     ~CBurmekUebergabe() override;
@@ -33,8 +34,6 @@ public:
     BOOL BearbeitungMoeglich(int nArt) override;
     // The base's settings, then the device settings of the machine's section.
     BOOL LeseEinstellungen() override;
-    // The width and height of a piece turned by a quarter turn into its record; 1.
-    int HolzWerteSpeichern() override;
 
     // ---- The writer interface ----
     // The project's name as one file name (a title that names none is refused), the output and the
@@ -49,19 +48,15 @@ public:
     // started. FALSE, told, when a line could not be written or a file not put in place: nothing is
     // started then.
     BOOL Abschliessen() override;
-    void NeuerHolzDatensatz() override { NeuesHolz(); }
     void HolzAbschliessen() override { KonvertiereHolz(); }
 
     // ---- The pieces and their lines ----
-    // A new piece of the current member and body part: count 1, the extents of the transfer state.
-    void NeuesHolz();
     // A new activity line (the activity, then Wert1 to Wert7) at the end of the last piece.
     void NeueSPLDaten(int nAktivitaet, int nWert1, int nWert2 = 0, int nWert3 = 0, int nWert4 = 0,
                       int nWert5 = 0, int nWert6 = 0, int nWert7 = 0);
     // The current piece's records turned for the machine and made its activity lines, with a
     // 90-degree cut added at every end no record cuts.
     void KonvertiereHolz();
-    std::vector<SPLHolzDaten>& GetSPLHoelzer() { return m_SPLHoelzer; }
 
     // ---- The writer's settings ----
     int m_nBohrerHorizontal = 0;
@@ -81,15 +76,14 @@ public:
     // SPL270 only: the variant SPL 270-3, one file per piece.
     int m_bSPL270_3 = 0;
 
-    // The project's name as the files carry it, and the piece block's first line.
-    CString m_strProjektname;
+    // The piece block's first line.
     CString m_strKopfzeile;
     // Whether a record cut the current member's far end (6) or start end (5).
     int m_bRechtsGeschnitten = 0;
     int m_bLinksGeschnitten = 0;
 
 protected:
-    explicit CBurmekUebergabe(int nFamilie);
+    CBurmekUebergabe(int nFamilie, const char* lpszMaschine);
 
     bool Ist270() const { return m_nFamilie == kFamilieSPL270; }
     bool Einzeldateien() const { return Ist270() && m_bSPL270_3; }
@@ -136,11 +130,11 @@ private:
     // The line of an activity, FALSE for one the table does not hold.
     BOOL FormeZeile(const SPLDaten& daten, CString& zeile) const;
     // The SPL 270-3's folder of the project, made or taken as it is, and one BL<n>.BVN per piece
-    // from the conversion file; FALSE with the reason kept.
-    BOOL LegeStueckdateienAb();
+    // from the conversion file; FALSE with the text that tells the user why.
+    BOOL LegeStueckdateienAb(CString& strFehler) const;
     CString ProjektOrdner() const;
-
-    std::vector<SPLHolzDaten> m_SPLHoelzer;
+    // The SPL 270-3's files named, its old pieces gone when the user agrees.
+    BOOL EinzeldateienOeffnen();
     // While the member is turned, the refusals are not reported: its conversion reports them.
     bool m_bBeimWenden = false;
 };
@@ -148,14 +142,14 @@ private:
 class CBurmekSPL160Uebergabe : public CBurmekUebergabe
 {
 public:
-    CBurmekSPL160Uebergabe() : CBurmekUebergabe(kFamilieSPL160) {}
+    CBurmekSPL160Uebergabe() : CBurmekUebergabe(kFamilieSPL160, "Burmek SPL160") {}
     BOOL IstSPL160() const override { return TRUE; }
 };
 
 class CBurmekSPL270Uebergabe : public CBurmekUebergabe
 {
 public:
-    CBurmekSPL270Uebergabe() : CBurmekUebergabe(kFamilieSPL270) {}
+    CBurmekSPL270Uebergabe() : CBurmekUebergabe(kFamilieSPL270, "Burmek SPL270") {}
     BOOL IstSPL270() const override { return TRUE; }
 };
 

@@ -6,8 +6,8 @@
 #include "model/members/Holz.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
+#include "platform/base/Path.h"
 #include "sprache/common/ids/CncIds.h"
-#include "sprache/common/ids/SheetIds.h"
 #include "values/text/LanguageStrings.h"
 
 namespace
@@ -17,6 +17,7 @@ int Abgebildet(int nWert)
 {
     return nWert == 1 ? 10 : nWert == 2 ? 20 : nWert;
 }
+
 } // namespace
 
 CHundegger_K1_Uebergabe::CHundegger_K1_Uebergabe(int nFamilie, const char* lpszMaschine)
@@ -79,7 +80,12 @@ BOOL CHundegger_K1_Uebergabe::LeseEinstellungen()
 
 int CHundegger_K1_Uebergabe::HolzWerteSpeichern()
 {
-    return SpeichereHolzWerte(m_K1Hoelzer, *this);
+    if (!m_K1Hoelzer.empty())
+    {
+        m_K1Hoelzer.back().m_dBreite = m_dBreite;
+        m_K1Hoelzer.back().m_dHoehe = m_dHoehe;
+    }
+    return 1;
 }
 
 // ---- The writer interface ----
@@ -112,12 +118,19 @@ void CHundegger_K1_Uebergabe::HolzlaufBeginnen()
     for (int i = 0; i < titel.GetLength(); ++i)
         if (const auto c = static_cast<BYTE>(titel[i]); c >= 0x80)
             titel.SetAt(i, static_cast<char>(kCp850[c - 0x80]));
-    SchreibeZwischenzeile("    " + titel);
+    SchreibeZeile("    " + titel);
 }
 
 void CHundegger_K1_Uebergabe::NeuesHolz()
 {
-    NeuesStueck(m_K1Hoelzer, *this);
+    K1HolzDaten stueck;
+    stueck.m_pHolz = static_cast<CHolz*>(m_pAktuellesHolz);
+    stueck.m_nTeil = m_nKoerperIndex;
+    stueck.m_nTeile = m_nKoerperAnzahl;
+    stueck.m_dBreite = m_dBreite;
+    stueck.m_dHoehe = m_dHoehe;
+    stueck.m_dLaenge = m_dLaenge;
+    m_K1Hoelzer.push_back(std::move(stueck));
 }
 
 void CHundegger_K1_Uebergabe::NeueK1Daten(int nCode, int nTyp, int nWert2, int nWert3, int nWert4, int nWert5,
@@ -141,13 +154,10 @@ void CHundegger_K1_Uebergabe::SetzeK1Text(const CString& text)
 
 BOOL CHundegger_K1_Uebergabe::Abschliessen()
 {
-    if (!m_strSchreibFehler.IsEmpty())
-    {
-        TamrolMessageBoxEx(m_strSchreibFehler, m_strTitel, MB_OK | MB_ICONSTOP, 0);
-        return FALSE;
-    }
     if (m_nFamilie != kFamilieK1)
     {
+        if (!MeldeSchreibFehler())
+            return FALSE;
         // The P8/P10 data file is made from the conversion file by a converter still to come.
         CString text;
         text.Format(LoadLanguageString(IDS_MASCHINENDATEI_NOCH_NICHT), m_lpszMaschine);
@@ -155,16 +165,11 @@ BOOL CHundegger_K1_Uebergabe::Abschliessen()
         return FALSE;
     }
     const CString strZiel = m_strDatenPfad + "\\" + m_strAusgabeDatei;
-    if (!LegeKonvertDateiAb(strZiel, m_strSchreibFehler))
-    {
-        TamrolMessageBoxEx(m_strSchreibFehler, m_strTitel, MB_OK | MB_ICONSTOP, 0);
+    if (!LegeMaschinendateiAb(strZiel))
         return FALSE;
-    }
-    EntferneKonvertDatei();
-    if (!IstDatei(m_strFehlerDatei))
-        SchreibeFehlerAbschluss("Keine Fehler");
+    // The maker's single-member program reads the file it is given.
     if (m_bProgrammStarten)
-        StarteMaschinenProgramm(m_bK2Einzelstab ? "K2" : "K1", strZiel);
+        StarteMaschinenprogramm(m_bK2Einzelstab ? "K2" : "K1", strZiel);
     return TRUE;
 }
 

@@ -37,8 +37,7 @@ struct K1Daten
     int GetWert(int n) const { return m_Werte[static_cast<std::size_t>(n - 2)]; }
 };
 
-// One transferred piece with its lines (a name carries its piece's index when its member's body
-// has several).
+// One transferred piece with its lines.
 struct K1HolzDaten : TMaschinenStueck<K1Daten>
 {
 };

@@ -180,7 +180,7 @@ void CHundegger_K1_Uebergabe::Schreiben()
         CString block;
         for (std::size_t i = 0; i < zeilen.size(); ++i)
             block += (i ? "\n" : "") + zeilen[i];
-        if (!SchreibeZwischenzeile(block))
+        if (!SchreibeZeile(block))
             break;
     }
     m_K1Hoelzer.clear();

@@ -536,14 +536,12 @@ bool BleibtImOrdner(const CString& ordner, const CString& dateiname)
     return dateiname.FindOneOf("\\/") < 0 && dateiname != "." && dateiname != "..";
 }
 
-CString DateinameAusTitel(const CString& titel)
+CString TitelAlsDateiname(const CString& titel)
 {
-    if (titel.IsEmpty() || titel == "." || titel == "..")
-        return CString();
     CString name = titel;
     name.Replace('/', '_');
     name.Replace('\\', '_');
-    return name;
+    return name == "." || name == ".." ? CString() : name;
 }
 
 BOOL IstDatei(const CString& strPfad)

@@ -18,11 +18,11 @@ CString GetProgrammPfad(BOOL bMitTrenner);
 // folder, and a name that is one plain name (not empty, no separator, not "." or ".."). The writers
 // refuse what fails it as a missing destination.
 bool BleibtImOrdner(const CString& ordner, const CString& dateiname = CString());
-// A name from the project's title as one plain file or folder name: every "/" and "\\" becomes
-// "_"; empty for a title that names no file ("", "." or "..").
-CString DateinameAusTitel(const CString& titel);
+// The project title as one file name of the data folder: every "/" and "\" becomes "_"; empty
+// for a title that names no file ("", "." or ".."), which the writers refuse.
+CString TitelAlsDateiname(const CString& titel);
 // Whether a file (or anything else) stands at the path; the file at the path removed when one is
-// there, a file that cannot be removed left as it is.
+// there, a file that cannot go left as it is.
 BOOL IstDatei(const CString& strPfad);
 void LoescheDatei(const CString& strPfad);
 

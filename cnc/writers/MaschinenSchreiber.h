@@ -1,21 +1,26 @@
 // The writers of the supported machines, one class per machine, as far as the transfer base needs
 // them: each knows its machine family and identity, prepares its output files and checks the output
 // folder. The K1 family writes its machine files (HundeggerK1.h); the K2, K2 5-axis and Speedcut
-// write them as the K1 does; the Burmek writers are in BurmekSPL.h. The other machines' files are
-// not written yet: their writers make all the records but write none, and at the end tell the user
-// that no machine file was written.
+// write them as the K1 does. The Mafell (MafellUebergabe.h), the Burmek SPL160 and SPL270
+// (BurmekSPL.h) and the Schmidler and Integra 3000 (SchmidlerUebergabe.h) write theirs, named by the
+// project.
 #pragma once
 
 #include "cnc/transfer/MaschinenUebergabe.h"
-#include "cnc/writers/BurmekSPL.h"
 #include "cnc/writers/HundeggerK1.h"
+#include "cnc/writers/MaschinenStueck.h"
 
+#include <vector>
+
+// The writers whose machine file the project's title names: "<stem><ending>" in the data folder,
+// the report "<stem>.TXT" beside it unless the writer names it otherwise.
 class CMaschinenSchreiber : public CMaschinenUebergabe
 {
 public:
     BOOL BearbeitungMoeglich(int nCode) override;
-    // The output file in the output folder, the error file beside it: an output file that exists
-    // is replaced only when the user agrees; an old error file goes.
+    // The output file and the report in the data folder: a title that names no file is told and
+    // refused; an output file that exists is replaced only when the user agrees (11009 with the
+    // stem); an old report goes.
     BOOL DateienOeffnen() override;
     void HolzlaufBeginnen() override {}
     void Schreiben() override {}
@@ -27,15 +32,76 @@ public:
 
     // The machine as the menu names it.
     const char* GetMaschinenName() const { return m_lpszMaschine; }
+    // The stem of this run's files (set by DateienOeffnen).
+    const CString& GetDateistamm() const { return m_strStamm; }
 
 protected:
-    CMaschinenSchreiber(int nFamilie, const char* lpszMaschine);
+    CMaschinenSchreiber(int nFamilie, const char* lpszMaschine, const char* lpszEndung);
+
+    // The stem of the files from the project's title, the output and the report named by it; a title
+    // that names no file is told and FALSE.
+    BOOL BenenneDateien();
+    // The user's answer to 11009 (with the stem) whether the output there may be overwritten.
+    BOOL DarfUeberschreiben() const;
+    // The stem of the files from the project's title: the whole title.
+    virtual CString Dateistamm(const CString& titel) const { return titel; }
+    // The report's name in the data folder.
+    virtual CString Berichtname(const CString& stamm) const { return stamm + ".TXT"; }
+
+    // What the piece of a member's body part is called in the file: the member's name, "/" and the
+    // part when its body has several; its first 8 characters dropped when the member lies in the
+    // current storey and the name is longer; the member's kind text appended.
+    static CString Bauteiltext(const CHolz& holz, int nTeil, int nTeile);
+    // Whether a value fits a field of the width written with a sign ("%+0…d") or without one
+    // ("%0…d", a minus taking a place); else a report line naming the member, and FALSE.
+    BOOL PasstInFeld(const CHolz& holz, long long nWert, int nBreite, bool bVorzeichen);
 
 private:
-    // The machine file's name in the output folder.
-    CString GetAusgabeName() const;
-
     const char* m_lpszMaschine;
+    const char* m_lpszEndung;
+    CString m_strStamm;
+};
+
+// A writer of title-named files with one piece record of TStueck per transferred body part.
+template <class TStueck> class TStueckSchreiber : public CMaschinenSchreiber
+{
+public:
+    // The width and height of a piece turned by a quarter turn into its record; 1.
+    int HolzWerteSpeichern() override
+    {
+        if (!m_Stuecke.empty())
+        {
+            m_Stuecke.back().m_dBreite = m_dBreite;
+            m_Stuecke.back().m_dHoehe = m_dHoehe;
+        }
+        return 1;
+    }
+    void NeuerHolzDatensatz() override { NeuesHolz(); }
+
+    // A new piece of the current member and body part: count 1, the extents of the transfer state.
+    void NeuesHolz()
+    {
+        TStueck stueck;
+        stueck.m_pHolz = static_cast<CHolz*>(m_pAktuellesHolz);
+        stueck.m_nTeil = m_nKoerperIndex;
+        stueck.m_nTeile = m_nKoerperAnzahl;
+        stueck.m_dBreite = m_dBreite;
+        stueck.m_dHoehe = m_dHoehe;
+        stueck.m_dLaenge = m_dLaenge;
+        m_Stuecke.push_back(std::move(stueck));
+    }
+    // A line at the end of the last piece.
+    void NeueDaten(const typename TStueck::Daten& daten)
+    {
+        if (!m_Stuecke.empty())
+            m_Stuecke.back().m_Daten.push_back(daten);
+    }
+    std::vector<TStueck>& GetStuecke() { return m_Stuecke; }
+
+protected:
+    using CMaschinenSchreiber::CMaschinenSchreiber;
+
+    std::vector<TStueck> m_Stuecke;
 };
 
 class CHundegger_K2_Uebergabe : public CHundegger_K1_Uebergabe
@@ -100,18 +166,4 @@ class CHundegger_P8_Uebergabe : public CHundegger_P10_Uebergabe
 public:
     CHundegger_P8_Uebergabe() : CHundegger_P10_Uebergabe(kFamilieP10, "Hundegger P8") {}
     BOOL IstP8() const override { return TRUE; }
-};
-
-class CMafellUebergabe : public CMaschinenSchreiber
-{
-public:
-    CMafellUebergabe() : CMaschinenSchreiber(kFamilieMafell, "Mafell") {}
-    BOOL IstMafell() const override { return TRUE; }
-};
-
-class CSchmidlerUebergabe : public CMaschinenSchreiber
-{
-public:
-    CSchmidlerUebergabe() : CMaschinenSchreiber(kFamilieSchmidler, "Schmidler") {}
-    BOOL IstSchmidler() const override { return TRUE; }
 };

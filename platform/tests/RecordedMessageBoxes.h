@@ -1,16 +1,20 @@
-// While it lives, message boxes are recorded instead of shown, each answered with its default button.
+// While it lives, message boxes are recorded instead of shown, each answered from the answers given
+// and then with its default button.
 #pragma once
 
 #include "platform/base/MessageBox.h"
 
+#include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 class RecordedMessageBoxes
 {
 public:
-    RecordedMessageBoxes()
+    explicit RecordedMessageBoxes(std::deque<int> answers = {})
     {
+        Answers() = std::move(answers);
         Texts().clear();
         Captions().clear();
         AfxSetMessageBoxHandler(&Record);
@@ -33,10 +37,19 @@ public:
     }
 
 private:
+    static std::deque<int>& Answers()
+    {
+        static std::deque<int> answers;
+        return answers;
+    }
     static int Record(HWND, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType)
     {
         Texts().push_back(lpText);
         Captions().push_back(lpCaption ? lpCaption : "");
-        return AfxDefaultMessageBoxAnswer(uType);
+        if (Answers().empty())
+            return AfxDefaultMessageBoxAnswer(uType);
+        const int nAnswer = Answers().front();
+        Answers().pop_front();
+        return nAnswer;
     }
 };

@@ -20,6 +20,13 @@
 // fit its column (%s: the member, %lld: the value, %d: the column's width)
 #define IDS_MASCHINENDATEI_NICHT_GESCHRIEBEN 13316
 #define IDS_K1_WERT_PASST_NICHT 13317
+// A project title that names no machine file (%s: the title)
+#define IDS_TITEL_KEIN_DATEINAME 13326
+// A machine record the machine file cannot carry, by its cause (%d: the record's kind): its switch
+// off in the settings (%s: the setting), its face outside 1 to 4 (%d: the face), its shape
+#define IDS_BEARBEITUNG_ABGESCHALTET 13327
+#define IDS_BEARBEITUNG_SEITE_UNGUELTIG 13328
+#define IDS_BEARBEITUNG_FORM_UNMOEGLICH 13329
 // The error file that cannot be made (%s: the file, %s: the cause); the machine file that is not
 // written yet (%s: the machine)
 #define IDS_FEHLERDATEI_NICHT_ANGELEGT 13302
@@ -45,14 +52,13 @@
 #define IDS_DURCHLAUF_FEHLER 13323
 // The machine settings file that could not be written (%s: the file)
 #define IDS_MASCH_INI_NICHT_GESCHRIEBEN 13385
-// A project title that names no file (%s: the title); the folder of the pieces' files that could not
-// be made (%s: the folder, %s: the cause), as when a file of its name is in the way
-#define IDS_TITEL_KEIN_DATEINAME 13350
+// The folder of the pieces' files that could not be made (%s: the folder, %s: the cause), as when a
+// file of its name is in the way
 #define IDS_ORDNER_NICHT_ANGELEGT 13351
 #define IDS_ORDNER_VON_DATEI_BELEGT 13356
-// Records the Burmek conversion leaves out (%d: the machining's kind): on a face the machine has no
-// tool for (%d: the face), at an angle it cannot make, a double cut whose planes leave the member, a
-// device setting outside its range (%s: the setting, %d: its value)
+// Records the Burmek conversion leaves out (%d: the machining's kind): on a face of the member the
+// machine has no tool for (%d: the face), at an angle it cannot make, a double cut whose planes leave the
+// member, a device setting outside its range (%s: the setting, %d: its value)
 #define IDS_BEARBEITUNG_SEITE_UNMOEGLICH 13352
 #define IDS_BEARBEITUNG_WINKEL_UNMOEGLICH 13353
 #define IDS_DOPPELSCHNITT_AUSSERHALB 13354

@@ -1,0 +1,82 @@
+// The machine file of a writer: its lines in the conversion file, the conversion file put in its
+// place in the data folder in one step, and the maker's program started on it.
+#include "cnc/transfer/MaschinenUebergabe.h"
+#include "cnc/writers/MaschinenEinstellung.h"
+#include "dialogs/general/MessageBoxes.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/File.h"
+#include "platform/base/Path.h"
+#include "platform/base/Process.h"
+#include "platform/base/ReplacementFile.h"
+#include "sprache/common/ids/CncIds.h"
+#include "sprache/common/ids/SheetIds.h"
+#include "values/text/LanguageStrings.h"
+
+BOOL CMaschinenUebergabe::SchreibeZeile(const CString& zeile)
+{
+    if (!m_strSchreibFehler.IsEmpty())
+        return FALSE;
+    if (SchreibeKonvertZeile(zeile))
+        return TRUE;
+    m_strSchreibFehler.Format(LoadLanguageString(IDS_MASCHINENDATEI_NICHT_GESCHRIEBEN),
+                              GetKonvertDateiName().GetString(), GetKonvertFehler().GetString());
+    return FALSE;
+}
+
+BOOL CMaschinenUebergabe::MeldeSchreibFehler()
+{
+    if (m_strSchreibFehler.IsEmpty())
+        return TRUE;
+    TamrolMessageBoxEx(m_strSchreibFehler, m_strTitel, MB_OK | MB_ICONSTOP, 0);
+    return FALSE;
+}
+
+BOOL CMaschinenUebergabe::LegeMaschinendateiAb(const CString& strZiel)
+{
+    if (!MeldeSchreibFehler())
+        return FALSE;
+    // The conversion file may lie on another file system than the data folder: it is copied beside
+    // the target and the copy renamed.
+    try
+    {
+        CReplacementFile neu(strZiel);
+        {
+            CFile quelle(m_strTempDatei, CFile::modeRead | CFile::typeBinary);
+            CFile ziel(neu.GetPath(), CFile::modeWrite | CFile::typeBinary);
+            char puffer[65536];
+            for (UINT n; (n = quelle.Read(puffer, sizeof puffer)) > 0;)
+                ziel.Write(puffer, n);
+            ziel.Flush();
+            ziel.Close();
+        }
+        neu.Commit();
+    }
+    catch (CException* e)
+    {
+        char szGrund[256] = {};
+        e->GetErrorMessage(szGrund, sizeof szGrund);
+        e->Delete();
+        m_strSchreibFehler.Format(LoadLanguageString(IDS_MASCHINENDATEI_NICHT_GESCHRIEBEN),
+                                  strZiel.GetString(), szGrund);
+        return MeldeSchreibFehler();
+    }
+    EntferneKonvertDatei();
+    CFileStatus status;
+    if (!CFile::GetStatus(m_strFehlerDatei, status))
+        SchreibeFehlerAbschluss("Keine Fehler");
+    return TRUE;
+}
+
+void CMaschinenUebergabe::StarteMaschinenprogramm(const CString& strProgramm, const CString& strDatei)
+{
+    const CString strPfad = m_strProgrammPfad + "\\" + strProgramm;
+    std::vector<CString> argumente = {AfxResolvePath(strPfad)};
+    if (!strDatei.IsEmpty())
+        argumente.push_back(AfxResolvePath(strDatei));
+    if (BleibtImOrdner(m_strProgrammPfad, strProgramm) && AfxStartProgram(argumente) == ERROR_SUCCESS)
+        return;
+    CString text;
+    text.Format(LoadLanguageString(IDS_PROGRAMM_NICHT_GESTARTET), strPfad.GetString(),
+                LoadLanguageString(IDS_PROGRAMM_FEHLT).GetString());
+    TamrolMessageBoxEx(text, m_strTitel, MB_OK | MB_ICONEXCLAMATION, 0);
+}

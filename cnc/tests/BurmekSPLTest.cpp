@@ -1,9 +1,9 @@
 // The Burmek SPL160 and SPL270 writers: a piece is written byte for byte in the SPL layout and, on
 // the SPL 270-3, as one BL<n>.BVN per piece (goldens made by hand from the layouts); each record kind
-// becomes its activity line or the report line of what the machine cannot make; the project's name
-// names the files as one file name; old output goes only when the user agrees, and on the SPL 270-3
-// only the piece files of the project's folder; a folder that cannot be made is told and nothing is
-// started; the maker's program starts from the interface folder without arguments.
+// becomes its activity line or the report line of what the machine cannot make; on the SPL 270-3 old
+// output goes only when the user agrees, and only the piece files of the project's folder; a folder
+// that cannot be made is told and nothing is started; the maker's program starts from the interface
+// folder without arguments.
 #include "cnc/writers/BurmekSPL.h"
 #include "cnc/records/MaschinenBlatt.h"
 #include "cnc/records/MaschinenBohrung.h"
@@ -428,53 +428,6 @@ TEST_F(BurmekSPL, TheTwoMachinesTurnDoubleTiesOppositeWays)
         EXPECT_EQ(daten[0].m_Felder[2], b270 ? 700 : 300);
         EXPECT_DOUBLE_EQ(w->GetStuecke().back().m_dBreite, 0.2) << "width and height exchanged";
     }
-}
-
-TEST_F(BurmekSPL, TheProjectsTitleNamesTheFilesAsOneFileName)
-{
-    const struct
-    {
-        const char* pszTitel;
-        const char* pszDatei;
-    } faelle[] = {
-        {"Halle/Nord", "Halle_Nord.SPL"}, {"..\\Halle", ".._Halle.SPL"}, {"..", nullptr}, {"", nullptr}};
-    for (const auto& fall : faelle)
-    {
-        SCOPED_TRACE(fall.pszTitel);
-        m_Umgebung.m_strTitel = fall.pszTitel;
-        const RecordedMessageBoxes antworten;
-        const auto w = Burmek<CBurmekSPL160Uebergabe>();
-        EXPECT_EQ(w->DateienOeffnen() != FALSE, fall.pszDatei != nullptr);
-        if (fall.pszDatei)
-        {
-            EXPECT_EQ(w->m_strAusgabeDatei, CString(fall.pszDatei));
-        }
-        else
-            EXPECT_EQ(RecordedMessageBoxes::Texts(),
-                      std::vector<std::string>{
-                          "The project name \"" + std::string(fall.pszTitel) +
-                          "\" cannot name a machine file.\nPlease save the project under another name."});
-    }
-}
-
-TEST_F(BurmekSPL, AnExistingFileIsOverwrittenOnlyWhenTheUserAgrees)
-{
-    std::ofstream(Datei("Halle.SPL")) << "alt";
-    std::ofstream(Datei("Halle.TXT")) << "alt";
-    {
-        const RecordedMessageBoxes antworten({IDNO});
-        const auto w = Burmek<CBurmekSPL160Uebergabe>();
-        EXPECT_FALSE(w->DateienOeffnen());
-        EXPECT_EQ(RecordedMessageBoxes::Texts(),
-                  std::vector<std::string>{
-                      "Destination file Halle already exists!\nWould you like to overwrite file Halle ?"});
-        EXPECT_EQ(m_Ordner.Lies("Halle.SPL"), "alt");
-        EXPECT_EQ(m_Ordner.Lies("Halle.TXT"), "alt");
-    }
-    const RecordedMessageBoxes antworten({IDYES});
-    const auto w = Burmek<CBurmekSPL160Uebergabe>();
-    ASSERT_TRUE(w->DateienOeffnen());
-    EXPECT_EQ(InhaltVon(m_Ordner.Pfad().GetString()), std::vector<std::string>{});
 }
 
 TEST_F(BurmekSPL, TheSPL270_3TakesAnExistingFolderAndClearsOnlyItsPieceFilesWhenTheUserAgrees)

@@ -6,6 +6,7 @@
 // project.
 #pragma once
 
+#include "cnc/records/MaschinenSchnitte.h"
 #include "cnc/transfer/MaschinenUebergabe.h"
 #include "cnc/writers/HundeggerK1.h"
 #include "cnc/writers/MaschinenStueck.h"

@@ -9,8 +9,10 @@
 // writer that only counts (BM_Durchlauf). The writer's share, the difference of the two, should be
 // at most half the pass. BM_K1Stuecke writes 500 pieces of 8 records each (two end cuts and six
 // drillings, every piece of its own length, so none merge): under 100 ms; its reference is a plain
-// write of a file of the same size (BM_DateiSchreiben). BM_SPL160Uebergabe and BM_SPL160Stuecke are
-// the same two runs with the Burmek SPL160 writer: within twice the K1 writer's time.
+// write of a file of the same size (BM_DateiSchreiben). BM_MafellUebergabe, BM_SPL160Uebergabe,
+// BM_SchmidlerUebergabe and the three writers' …Stuecke do the same with the Mafell, the Burmek
+// SPL160 and the BTL writer, beside the K1 writer on the same records: within twice its time, the 500 pieces
+// under 100 ms. Each hand-off has a writer of its own, made with its settings outside the time.
 #include "BankUebergabe.h"
 #include "DachHoelzer.h"
 
@@ -18,7 +20,9 @@
 #include "cnc/transfer/UebergabeUmgebung.h"
 #include "cnc/writers/BurmekSPL.h"
 #include "cnc/writers/HundeggerK1.h"
+#include "cnc/writers/MafellUebergabe.h"
 #include "cnc/writers/MaschinenEinstellung.h"
+#include "cnc/writers/SchmidlerUebergabe.h"
 #include "core/ScopedInstall.h"
 #include "geometry/NumberFunctions.h"
 
@@ -94,11 +98,15 @@ void BM_MaschIniLesen(benchmark::State& state)
 }
 BENCHMARK(BM_MaschIniLesen)->Unit(benchmark::kMillisecond);
 
-// A writer of the benches: its settings' defaults, its files in the folder (the K1's 00001.BVN), no
-// maker's program started.
-template <class T> CRefPointer<T> Schreiber(const CMaschIniOrdner& ordner)
+// A writer of the benches for one hand-off: its settings' defaults, its files in the folder (the
+// K1's 00001.BVN, the others' named by the title "Bench"), no maker's program started; the folder
+// holds nothing of an earlier hand-off.
+template <class W> CRefPointer<W> Schreiber(const CMaschIniOrdner& ordner)
 {
-    CRefPointer<T> pSchreiber(new T);
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner.Ordner().GetString()))
+        if (eintrag.path().filename() != "MASCH.INI")
+            std::filesystem::remove(eintrag.path());
+    CRefPointer<W> pSchreiber(new W);
     pSchreiber->LeseEinstellungen();
     pSchreiber->m_strDatenPfad = ordner.Ordner();
     pSchreiber->m_bProgrammStarten = 0;
@@ -106,32 +114,20 @@ template <class T> CRefPointer<T> Schreiber(const CMaschIniOrdner& ordner)
     return pSchreiber;
 }
 
-// The machine file and its report of each writer, in the folder.
-struct SDateien
-{
-    const char* pszAusgabe;
-    const char* pszBericht;
-};
-constexpr SDateien kK1Dateien = {"00001.BVN", "00001.TXT"};
-constexpr SDateien kSPLDateien = {"Bench.SPL", "Bench.TXT"};
-
-// The machine file claimed anew, as each hand-off does; false when it could not be.
-bool Beginne(CMaschinenUebergabe& schreiber, const CMaschIniOrdner& ordner, const SDateien& dateien)
-{
-    std::filesystem::remove(ordner.Ordner().GetString() + std::string("/") + dateien.pszAusgabe);
-    std::filesystem::remove(ordner.Ordner().GetString() + std::string("/") + dateien.pszBericht);
-    schreiber.m_strFehlerDatei.Empty();
-    schreiber.m_nHoechsterLauf = 0;
-    return schreiber.DateienOeffnen() != FALSE;
-}
-
 // The pass's files closed and the machine file put in place; false when it was not.
-bool Beende(CMaschinenUebergabe& schreiber)
+template <class W> bool Beende(W& schreiber)
 {
     schreiber.Schreiben();
     schreiber.SchliesseFehlerDatei();
     schreiber.SchliesseKonvertDatei();
     return schreiber.Abschliessen() != FALSE;
+}
+
+// The size of the machine file the last hand-off left in the folder.
+double MaschinenDateiGroesse(const CMaschIniOrdner& ordner, const char* pszDatei)
+{
+    return static_cast<double>(
+        std::filesystem::file_size(ordner.Ordner().GetString() + std::string("/") + pszDatei));
 }
 
 std::unique_ptr<dach_hoelzer::SDachHoelzer> ErstesDach(benchmark::State& state)
@@ -147,18 +143,20 @@ std::unique_ptr<dach_hoelzer::SDachHoelzer> ErstesDach(benchmark::State& state)
     return pDach;
 }
 
-// The first house's members handed to the writer, once per iteration.
-template <class T> void Uebergabe(benchmark::State& state, const SDateien& dateien)
+// The first house's roof timber handed to the writer W, as one hand-off does after its questions.
+template <class W> void HausUebergabe(benchmark::State& state, const char* pszDatei)
 {
     const CMaschIniOrdner ordner;
     const std::unique_ptr<dach_hoelzer::SDachHoelzer> pDach = ErstesDach(state);
     if (!pDach)
         return;
     const std::vector<CHolz*> hoelzer = pDach->Hoelzer();
-    const CRefPointer<T> pSchreiber = Schreiber<T>(ordner);
     for (auto _ : state)
     {
-        if (!Beginne(*pSchreiber, ordner, dateien))
+        state.PauseTiming();
+        const CRefPointer<W> pSchreiber = Schreiber<W>(ordner);
+        state.ResumeTiming();
+        if (!pSchreiber->DateienOeffnen())
             return state.SkipWithError("the machine file could not be claimed");
         for (CHolz* pHolz : hoelzer)
         {
@@ -169,19 +167,32 @@ template <class T> void Uebergabe(benchmark::State& state, const SDateien& datei
             return state.SkipWithError("the hand-off failed");
     }
     state.counters["members"] = static_cast<double>(hoelzer.size());
+    state.counters["bytes"] = MaschinenDateiGroesse(ordner, pszDatei);
 }
 
 void BM_K1Uebergabe(benchmark::State& state)
 {
-    Uebergabe<CHundegger_K1_Uebergabe>(state, kK1Dateien);
+    HausUebergabe<CHundegger_K1_Uebergabe>(state, "00001.BVN");
 }
 BENCHMARK(BM_K1Uebergabe)->Unit(benchmark::kMillisecond);
 
+void BM_MafellUebergabe(benchmark::State& state)
+{
+    HausUebergabe<CMafellUebergabe>(state, "Bench.TXT");
+}
+BENCHMARK(BM_MafellUebergabe)->Unit(benchmark::kMillisecond);
+
 void BM_SPL160Uebergabe(benchmark::State& state)
 {
-    Uebergabe<CBurmekSPL160Uebergabe>(state, kSPLDateien);
+    HausUebergabe<CBurmekSPL160Uebergabe>(state, "Bench.SPL");
 }
 BENCHMARK(BM_SPL160Uebergabe)->Unit(benchmark::kMillisecond);
+
+void BM_SchmidlerUebergabe(benchmark::State& state)
+{
+    HausUebergabe<CSchmidlerUebergabe>(state, "Bench.BTL");
+}
+BENCHMARK(BM_SchmidlerUebergabe)->Unit(benchmark::kMillisecond);
 
 void BM_Durchlauf(benchmark::State& state)
 {
@@ -217,7 +228,9 @@ void Saetze(CMaschinenSaetze& saetze, double dLaenge)
         auto pSchnitt = std::make_unique<CMaschinenBearbeitung>(1);
         pSchnitt->m_nSeite = nEnde;
         pSchnitt->m_Position = CPunkt(nEnde == CMaschinenBearbeitung::kAnfang ? 0.0 : dLaenge, 0.0, 0.0);
-        pSchnitt->m_dWinkel1 = pSchnitt->m_dWinkel2 = kPi / 2;
+        // Square cuts, their planes facing out of the piece as the recognisers give them.
+        pSchnitt->m_dWinkel1 = nEnde == CMaschinenBearbeitung::kAnfang ? 1.5 * kPi : kPi / 2;
+        pSchnitt->m_dWinkel2 = kPi / 2;
         saetze.push_back(std::move(pSchnitt));
     }
     for (int i = 0; i < 6; ++i)
@@ -232,16 +245,18 @@ void Saetze(CMaschinenSaetze& saetze, double dLaenge)
     }
 }
 
-// The 500 pieces written by the writer, once per iteration.
-template <class T> void Stuecke(benchmark::State& state, const SDateien& dateien)
+// 500 pieces of 8 records handed to the writer W.
+template <class W> void StueckUebergabe(benchmark::State& state, const char* pszDatei)
 {
     const CMaschIniOrdner ordner;
     const CRefPointer<CHolz> pHolz(new CHolz);
     pHolz->SetBezeichnung("SP-0001");
-    const CRefPointer<T> pSchreiber = Schreiber<T>(ordner);
     for (auto _ : state)
     {
-        if (!Beginne(*pSchreiber, ordner, dateien))
+        state.PauseTiming();
+        const CRefPointer<W> pSchreiber = Schreiber<W>(ordner);
+        state.ResumeTiming();
+        if (!pSchreiber->DateienOeffnen())
             return state.SkipWithError("the machine file could not be claimed");
         pSchreiber->HolzlaufBeginnen();
         pSchreiber->m_pAktuellesHolz = pHolz.operator CHolz*();
@@ -253,29 +268,40 @@ template <class T> void Stuecke(benchmark::State& state, const SDateien& dateien
             pSchreiber->m_dBreite = 0.08;
             pSchreiber->m_dHoehe = 0.18;
             Saetze(saetze, pSchreiber->m_dLaenge);
-            pSchreiber->NeuerHolzDatensatz();
-            pSchreiber->HolzAbschliessen();
+            pSchreiber->NeuesHolz();
+            pSchreiber->KonvertiereHolz();
         }
         pHolz->LoescheMaschinenListe();
         pSchreiber->m_pAktuellesHolz = nullptr;
         if (!Beende(*pSchreiber))
             return state.SkipWithError("the hand-off failed");
     }
-    state.counters["bytes"] = static_cast<double>(
-        std::filesystem::file_size(ordner.Ordner().GetString() + std::string("/") + dateien.pszAusgabe));
+    state.counters["bytes"] = MaschinenDateiGroesse(ordner, pszDatei);
 }
 
 void BM_K1Stuecke(benchmark::State& state)
 {
-    Stuecke<CHundegger_K1_Uebergabe>(state, kK1Dateien);
+    StueckUebergabe<CHundegger_K1_Uebergabe>(state, "00001.BVN");
 }
 BENCHMARK(BM_K1Stuecke)->Unit(benchmark::kMillisecond);
 
+void BM_MafellStuecke(benchmark::State& state)
+{
+    StueckUebergabe<CMafellUebergabe>(state, "Bench.TXT");
+}
+BENCHMARK(BM_MafellStuecke)->Unit(benchmark::kMillisecond);
+
 void BM_SPL160Stuecke(benchmark::State& state)
 {
-    Stuecke<CBurmekSPL160Uebergabe>(state, kSPLDateien);
+    StueckUebergabe<CBurmekSPL160Uebergabe>(state, "Bench.SPL");
 }
 BENCHMARK(BM_SPL160Stuecke)->Unit(benchmark::kMillisecond);
+
+void BM_SchmidlerStuecke(benchmark::State& state)
+{
+    StueckUebergabe<CSchmidlerUebergabe>(state, "Bench.BTL");
+}
+BENCHMARK(BM_SchmidlerStuecke)->Unit(benchmark::kMillisecond);
 
 // The reference: a file of the size the 500 pieces give, written line by line and closed.
 void BM_DateiSchreiben(benchmark::State& state)

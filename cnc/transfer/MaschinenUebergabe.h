@@ -842,6 +842,19 @@ public:
     void StarteMaschinenprogramm(const CString& strProgramm, const CString& strDatei);
 
     // ---- What the run's parts read ----
+    // A writer's piece record (TMaschinenStueck) of the current member's body part: count 1, the
+    // extents of the transfer state.
+    template <class TStueck> TStueck NeuesStueck() const
+    {
+        TStueck stueck;
+        stueck.m_pHolz = static_cast<CHolz*>(m_pAktuellesHolz);
+        stueck.m_nTeil = m_nKoerperIndex;
+        stueck.m_nTeile = m_nKoerperAnzahl;
+        stueck.m_dBreite = m_dBreite;
+        stueck.m_dHoehe = m_dHoehe;
+        stueck.m_dLaenge = m_dLaenge;
+        return stueck;
+    }
     int GetFamilie() const { return m_nFamilie; }
     CHolz* GetAktuellesHolz() const { return m_pAktuellesHolz; }
     const CAffineAbbildung* GetHolzRahmen() const { return m_pHolzRahmen; }

@@ -123,14 +123,7 @@ void CHundegger_K1_Uebergabe::HolzlaufBeginnen()
 
 void CHundegger_K1_Uebergabe::NeuesHolz()
 {
-    K1HolzDaten stueck;
-    stueck.m_pHolz = static_cast<CHolz*>(m_pAktuellesHolz);
-    stueck.m_nTeil = m_nKoerperIndex;
-    stueck.m_nTeile = m_nKoerperAnzahl;
-    stueck.m_dBreite = m_dBreite;
-    stueck.m_dHoehe = m_dHoehe;
-    stueck.m_dLaenge = m_dLaenge;
-    m_K1Hoelzer.push_back(std::move(stueck));
+    m_K1Hoelzer.push_back(NeuesStueck<K1HolzDaten>());
 }
 
 void CHundegger_K1_Uebergabe::NeueK1Daten(int nCode, int nTyp, int nWert2, int nWert3, int nWert4, int nWert5,

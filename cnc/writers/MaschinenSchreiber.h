@@ -80,17 +80,7 @@ public:
     void NeuerHolzDatensatz() override { NeuesHolz(); }
 
     // A new piece of the current member and body part: count 1, the extents of the transfer state.
-    void NeuesHolz()
-    {
-        TStueck stueck;
-        stueck.m_pHolz = static_cast<CHolz*>(m_pAktuellesHolz);
-        stueck.m_nTeil = m_nKoerperIndex;
-        stueck.m_nTeile = m_nKoerperAnzahl;
-        stueck.m_dBreite = m_dBreite;
-        stueck.m_dHoehe = m_dHoehe;
-        stueck.m_dLaenge = m_dLaenge;
-        m_Stuecke.push_back(std::move(stueck));
-    }
+    void NeuesHolz() { m_Stuecke.push_back(NeuesStueck<TStueck>()); }
     // A line at the end of the last piece.
     void NeueDaten(const typename TStueck::Daten& daten)
     {

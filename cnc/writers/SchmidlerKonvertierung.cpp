@@ -84,6 +84,33 @@ void CSchmidlerUebergabe::MeldeForm(int nArt)
     SchreibeFehler(text, TRUE);
 }
 
+BOOL CSchmidlerUebergabe::QuerAufSeite(int nFlaeche, const CPunkt& p, double& dQuer) const
+{
+    switch (nFlaeche)
+    {
+    case 1:
+        dQuer = m_dBreite - p.y;
+        return TRUE;
+    case 2:
+        dQuer = m_dHoehe - p.z;
+        return TRUE;
+    case 3:
+        dQuer = p.y;
+        return TRUE;
+    case 4:
+        dQuer = p.z;
+        return TRUE;
+    default:
+        dQuer = 0.0;
+        return FALSE;
+    }
+}
+
+double CSchmidlerUebergabe::TiefeUnterSeite(int nFlaeche, const CPunkt& p) const
+{
+    return nFlaeche == 1 ? m_dHoehe - p.z : nFlaeche == 2 ? p.y : nFlaeche == 3 ? p.z : m_dBreite - p.y;
+}
+
 void CSchmidlerUebergabe::KonvertiereHolz()
 {
     // Rafters enter the machine with their far end first, when the settings ask for it; oblique
@@ -207,28 +234,9 @@ void CSchmidlerUebergabe::Abgratung(const CMaschinenBearbeitung& satz)
         return MeldeForm(satz.m_nCode);
     const CPunkt& p = satz.m_Position;
     double d = 0.0;
-    double c = 0.0;
-    switch (satz.m_nSeite)
-    {
-    case 1:
-        d = m_dBreite - p.y;
-        c = m_dHoehe - p.z;
-        break;
-    case 2:
-        d = m_dHoehe - p.z;
-        c = p.y;
-        break;
-    case 3:
-        d = p.y;
-        c = p.z;
-        break;
-    case 4:
-        d = p.z;
-        c = m_dBreite - p.y;
-        break;
-    default:
+    if (!QuerAufSeite(satz.m_nSeite, p, d))
         return MeldeSeite(satz.m_nCode, satz.m_nSeite);
-    }
+    const double c = TiefeUnterSeite(satz.m_nSeite, p);
     const double s = satz.m_nCode == 3 ? -1.0 : 1.0;
     NeueSchmidlerDaten(0, 12, BtlSeite(satz.m_nSeite), Laenge(d),
                        Winkel(s * RadToDeg(pAbgratung->m_dAbgratWinkel)),
@@ -242,33 +250,16 @@ void CSchmidlerUebergabe::Kerve(const CMaschinenKerve& kerve)
         return MeldeAbgeschaltet(nArt, "Testparameter SteigendeKerve");
     const CPunkt& p = kerve.m_Position;
     const double K = kerve.m_dTiefe;
+    // Across the face from its reference edge, the face's width and what stays below the notch; 0 on
+    // a face outside 1 to 4.
     double v = 0.0;
     double n = 0.0;
     double d = 0.0;
-    switch (kerve.m_nFlaeche)
+    if (QuerAufSeite(kerve.m_nFlaeche, p, v))
     {
-    case 1:
-        v = m_dBreite - p.y;
-        n = m_dBreite;
-        d = m_dHoehe - K;
-        break;
-    case 2:
-        v = m_dHoehe - p.z;
-        n = m_dHoehe;
-        d = m_dBreite - K;
-        break;
-    case 3:
-        v = p.y;
-        n = m_dBreite;
-        d = m_dHoehe - K;
-        break;
-    case 4:
-        v = p.z;
-        n = m_dHoehe;
-        d = m_dBreite - K;
-        break;
-    default:
-        break;
+        const bool bQuerB = kerve.m_nFlaeche == 1 || kerve.m_nFlaeche == 3;
+        n = bQuerB ? m_dBreite : m_dHoehe;
+        d = (bQuerB ? m_dHoehe : m_dBreite) - K;
     }
     double dHaupt = RadToDeg(kerve.m_dWinkel1);
     if (dHaupt > 360.0)
@@ -342,10 +333,7 @@ void CSchmidlerUebergabe::Blatt(const CMaschinenBlatt& blatt)
     const double C = blatt.m_dLaenge;
     const double D = blatt.m_dWert4;
     const double a1 = RadToDeg(blatt.m_dWinkel1);
-    // The depth below the face of a point: F1 H − z, F2 y, F3 z, F4 W − y.
-    const auto tiefe = [&](const CPunkt& q) {
-        return F == 1 ? m_dHoehe - q.z : F == 2 ? q.y : F == 3 ? q.z : m_dBreite - q.y;
-    };
+    const auto tiefe = [this, F](const CPunkt& q) { return TiefeUnterSeite(F, q); };
     switch (nArt)
     {
     case 12:
@@ -444,23 +432,8 @@ void CSchmidlerUebergabe::Zapfen(const CMaschinenBearbeitung& satz)
     const CPunkt& p = satz.m_Position;
     const int F = pSchwalbe ? pSchwalbe->m_nSchwalbenSeite : pZapfen->m_nZapfenSeite;
     double q = 0.0;
-    switch (F)
-    {
-    case 1:
-        q = m_dBreite - p.y;
-        break;
-    case 2:
-        q = m_dHoehe - p.z;
-        break;
-    case 3:
-        q = p.y;
-        break;
-    case 4:
-        q = p.z;
-        break;
-    default:
+    if (!QuerAufSeite(F, p, q))
         return MeldeSeite(nArt, F);
-    }
     const bool bAnfang = satz.m_nSeite == kAnfang;
     (bAnfang ? m_bLinksGeschnitten : m_bRechtsGeschnitten) = TRUE;
     double alpha = RadToDeg(satz.m_dWinkel1);
@@ -487,23 +460,8 @@ void CSchmidlerUebergabe::Zapfenloch(const CMaschinenBearbeitung& satz)
         return;
     const CPunkt& p = satz.m_Position;
     double dBasis = 0.0;
-    switch (satz.m_nSeite)
-    {
-    case 1:
-        dBasis = m_dBreite - p.y;
-        break;
-    case 2:
-        dBasis = m_dHoehe - p.z;
-        break;
-    case 3:
-        dBasis = p.y;
-        break;
-    case 4:
-        dBasis = p.z;
-        break;
-    default:
+    if (!QuerAufSeite(satz.m_nSeite, p, dBasis))
         return MeldeSeite(satz.m_nCode, satz.m_nSeite);
-    }
     const double A = pZapfen->m_dLaenge;
     // A mortise across the piece or oblique is measured from its middle.
     const bool bQuer = satz.m_nCode == 24;
@@ -593,23 +551,8 @@ void CSchmidlerUebergabe::Bohrung(const CMaschinenBearbeitung& satz)
         return;
     const CPunkt& p = satz.m_Position;
     double q = 0.0;
-    switch (satz.m_nSeite)
-    {
-    case 1:
-        q = m_dBreite - p.y;
-        break;
-    case 2:
-        q = m_dHoehe - p.z;
-        break;
-    case 3:
-        q = p.y;
-        break;
-    case 4:
-        q = p.z;
-        break;
-    default:
+    if (!QuerAufSeite(satz.m_nSeite, p, q))
         return MeldeSeite(satz.m_nCode, satz.m_nSeite);
-    }
     NeueSchmidlerDaten(kFlaeche, 40, BtlSeite(satz.m_nSeite), Laenge(m_dLaenge - p.x), 0, 0, 0, 0, Laenge(q),
                        Laenge(pBohrung->m_dDurchmesser));
 }

@@ -23,6 +23,7 @@
 class CMaschinenBearbeitung;
 class CMaschinenBlatt;
 class CMaschinenKerve;
+class CPunkt;
 
 class CSchmidlerUebergabe : public TStueckSchreiber<SchmidlerHolzDaten>
 {
@@ -78,6 +79,11 @@ private:
     void Bohrung(const CMaschinenBearbeitung& satz);
     void Hobeln(const CMaschinenBearbeitung& satz);
     void Versatz(const CMaschinenBearbeitung& satz);
+    // The distance of a point across a long face from the face's reference edge: F1 W − y, F2 H − z,
+    // F3 y, F4 z; FALSE for a face outside 1 to 4.
+    BOOL QuerAufSeite(int nFlaeche, const CPunkt& p, double& dQuer) const;
+    // How deep a point lies below a long face 1 to 4: F1 H − z, F2 y, F3 z, F4 W − y.
+    double TiefeUnterSeite(int nFlaeche, const CPunkt& p) const;
     // The report lines of the records the file cannot carry: a switch of the settings off, a face
     // outside 1 to 4, a shape the file has no processing for.
     void MeldeAbgeschaltet(int nArt, const char* pszEinstellung);

@@ -9,15 +9,16 @@
 // writer that only counts (BM_Durchlauf). The writer's share, the difference of the two, should be
 // at most half the pass. BM_K1Stuecke writes 500 pieces of 8 records each (two end cuts and six
 // drillings, every piece of its own length, so none merge): under 100 ms; its reference is a plain
-// write of a file of the same size (BM_DateiSchreiben). BM_MafellUebergabe, BM_SchmidlerUebergabe,
-// BM_MafellStuecke and BM_SchmidlerStuecke do the same with the Mafell and the BTL writer, beside
-// the K1 writer on the same records: within twice its time, the 500 pieces under 100 ms. Each
-// hand-off has a writer of its own, made with its settings outside the time.
+// write of a file of the same size (BM_DateiSchreiben). BM_MafellUebergabe, BM_SPL160Uebergabe,
+// BM_SchmidlerUebergabe and the three writers' …Stuecke do the same with the Mafell, the Burmek
+// SPL160 and the BTL writer, beside the K1 writer on the same records: within twice its time, the 500 pieces
+// under 100 ms. Each hand-off has a writer of its own, made with its settings outside the time.
 #include "BankUebergabe.h"
 #include "DachHoelzer.h"
 
 #include "cnc/records/MaschinenBohrung.h"
 #include "cnc/transfer/UebergabeUmgebung.h"
+#include "cnc/writers/BurmekSPL.h"
 #include "cnc/writers/HundeggerK1.h"
 #include "cnc/writers/MafellUebergabe.h"
 #include "cnc/writers/MaschinenEinstellung.h"
@@ -181,6 +182,12 @@ void BM_MafellUebergabe(benchmark::State& state)
 }
 BENCHMARK(BM_MafellUebergabe)->Unit(benchmark::kMillisecond);
 
+void BM_SPL160Uebergabe(benchmark::State& state)
+{
+    HausUebergabe<CBurmekSPL160Uebergabe>(state, "Bench.SPL");
+}
+BENCHMARK(BM_SPL160Uebergabe)->Unit(benchmark::kMillisecond);
+
 void BM_SchmidlerUebergabe(benchmark::State& state)
 {
     HausUebergabe<CSchmidlerUebergabe>(state, "Bench.BTL");
@@ -283,6 +290,12 @@ void BM_MafellStuecke(benchmark::State& state)
     StueckUebergabe<CMafellUebergabe>(state, "Bench.TXT");
 }
 BENCHMARK(BM_MafellStuecke)->Unit(benchmark::kMillisecond);
+
+void BM_SPL160Stuecke(benchmark::State& state)
+{
+    StueckUebergabe<CBurmekSPL160Uebergabe>(state, "Bench.SPL");
+}
+BENCHMARK(BM_SPL160Stuecke)->Unit(benchmark::kMillisecond);
 
 void BM_SchmidlerStuecke(benchmark::State& state)
 {

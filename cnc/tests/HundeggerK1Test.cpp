@@ -3,8 +3,8 @@
 // the K1 layout (a golden made by hand); the file appears in the data folder whole or not at all,
 // and a number too wide for its column refuses its piece; the maker's program starts from the
 // interface folder with the file, or the user hears why not.
-#include "cnc/tests/UebergabeTestHilfen.h"
 #include "cnc/writers/HundeggerK1.h"
+#include "cnc/tests/UebergabeTestHilfen.h"
 #include "cnc/writers/MaschinenSchreiber.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerFlaechenDienste.h"

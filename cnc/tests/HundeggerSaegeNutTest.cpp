@@ -4,6 +4,7 @@
 // state.
 #include "cnc/records/MaschinenSchnitte.h"
 #include "cnc/tests/SchnittKoerper.h"
+#include "cnc/writers/BurmekSPL.h"
 #include "cnc/writers/MafellUebergabe.h"
 #include "cnc/writers/MaschinenSchreiber.h"
 #include "cnc/writers/SchmidlerUebergabe.h"

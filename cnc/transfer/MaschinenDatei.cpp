@@ -70,8 +70,10 @@ BOOL CMaschinenUebergabe::LegeMaschinendateiAb(const CString& strZiel)
 void CMaschinenUebergabe::StarteMaschinenprogramm(const CString& strProgramm, const CString& strDatei)
 {
     const CString strPfad = m_strProgrammPfad + "\\" + strProgramm;
-    if (BleibtImOrdner(m_strProgrammPfad, strProgramm) &&
-        AfxStartProgram({AfxResolvePath(strPfad), AfxResolvePath(strDatei)}) == ERROR_SUCCESS)
+    std::vector<CString> argumente = {AfxResolvePath(strPfad)};
+    if (!strDatei.IsEmpty())
+        argumente.push_back(AfxResolvePath(strDatei));
+    if (BleibtImOrdner(m_strProgrammPfad, strProgramm) && AfxStartProgram(argumente) == ERROR_SUCCESS)
         return;
     CString text;
     text.Format(LoadLanguageString(IDS_PROGRAMM_NICHT_GESTARTET), strPfad.GetString(),

@@ -844,7 +844,7 @@ public:
     // FALSE, told, when a line could not be written or the file not put in its place.
     BOOL LegeMaschinendateiAb(const CString& strZiel);
     // The maker's program of that name from the interface folder with the machine file as its one
-    // argument, not waited for; no shell. A program that cannot be started is told.
+    // argument (none when empty), not waited for; no shell. A program that cannot be started is told.
     void StarteMaschinenprogramm(const CString& strProgramm, const CString& strDatei);
 
     // ---- What the run's parts read ----

@@ -1,5 +1,6 @@
 #include "cnc/transfer/UebergabeFabrik.h"
 
+#include "cnc/writers/BurmekSPL.h"
 #include "cnc/writers/MafellUebergabe.h"
 #include "cnc/writers/MaschinenEinstellung.h"
 #include "cnc/writers/MaschinenSchreiber.h"

@@ -12,26 +12,6 @@
 
 namespace
 {
-BOOL IstDatei(const CString& strPfad)
-{
-    CFileStatus status;
-    return CFile::GetStatus(strPfad, status);
-}
-
-void LoescheDatei(const CString& strPfad)
-{
-    if (!IstDatei(strPfad))
-        return;
-    try
-    {
-        CFile::Remove(strPfad);
-    }
-    catch (CException* e)
-    {
-        e->Delete();
-    }
-}
-
 // The placements and alignments of the settings as the lines carry them.
 int Abgebildet(int nWert)
 {

@@ -3,6 +3,8 @@
 #include "cnc/transfer/UebergabeUmgebung.h"
 #include "cnc/writers/EinstellungsTabelle.h"
 #include "dialogs/general/MessageBoxes.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/File.h"
 #include "platform/base/IniDocument.h"
 #include "shell/start/FileHelpers.h"
 #include "shell/start/ProgramFolders.h"
@@ -540,6 +542,26 @@ CString TitelAlsDateiname(const CString& titel)
     name.Replace('/', '_');
     name.Replace('\\', '_');
     return name == "." || name == ".." ? CString() : name;
+}
+
+BOOL IstDatei(const CString& strPfad)
+{
+    CFileStatus status;
+    return CFile::GetStatus(strPfad, status);
+}
+
+void LoescheDatei(const CString& strPfad)
+{
+    if (!IstDatei(strPfad))
+        return;
+    try
+    {
+        CFile::Remove(strPfad);
+    }
+    catch (CException* e)
+    {
+        e->Delete();
+    }
 }
 
 BOOL MeldeEinstellungsFehler(const SEinstellungsDatei& einstellung, const CString& strTitel)

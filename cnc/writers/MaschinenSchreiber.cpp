@@ -10,29 +10,6 @@
 #include "sprache/common/ids/CncIds.h"
 #include "values/text/LanguageStrings.h"
 
-namespace
-{
-BOOL SchreiberDateiDa(const CString& strPfad)
-{
-    CFileStatus status;
-    return CFile::GetStatus(strPfad, status);
-}
-
-// A file that cannot go stays: the machine file replaces it in one step all the same, and a report
-// is written anew.
-void SchreiberDateiEntfernen(const CString& strPfad)
-{
-    try
-    {
-        CFile::Remove(strPfad);
-    }
-    catch (CException* e)
-    {
-        e->Delete();
-    }
-}
-} // namespace
-
 CMaschinenSchreiber::CMaschinenSchreiber(int nFamilie, const char* lpszMaschine, const char* lpszEndung)
     : m_lpszMaschine(lpszMaschine), m_lpszEndung(lpszEndung)
 {
@@ -44,7 +21,7 @@ BOOL CMaschinenSchreiber::BearbeitungMoeglich(int)
     return TRUE;
 }
 
-BOOL CMaschinenSchreiber::DateienOeffnen()
+BOOL CMaschinenSchreiber::BenenneDateien()
 {
     const CString titel = CUebergabeUmgebung::Get().GetProjektTitel();
     m_strStamm = TitelAlsDateiname(Dateistamm(titel));
@@ -58,24 +35,35 @@ BOOL CMaschinenSchreiber::DateienOeffnen()
     m_strAusgabeDatei = m_strStamm + m_lpszEndung;
     if (m_strFehlerDatei.IsEmpty())
         m_strFehlerDatei = m_strDatenPfad + "\\" + Berichtname(m_strStamm);
+    return TRUE;
+}
+
+BOOL CMaschinenSchreiber::DarfUeberschreiben() const
+{
+    CString frage;
+    frage.Format(LoadLanguageString(IDS_ZIELDATEI_VORHANDEN), m_strStamm.GetString(), m_strStamm.GetString());
+    return TamrolMessageBoxEx(frage, m_strTitel, MB_YESNO | MB_ICONQUESTION, 0) == IDYES;
+}
+
+BOOL CMaschinenSchreiber::DateienOeffnen()
+{
+    if (!BenenneDateien())
+        return FALSE;
     const CString strAusgabe = m_strDatenPfad + "\\" + m_strAusgabeDatei;
-    if (SchreiberDateiDa(strAusgabe))
+    // A file that cannot go stays: the machine file replaces it in one step all the same.
+    if (IstDatei(strAusgabe))
     {
-        CString frage;
-        frage.Format(LoadLanguageString(IDS_ZIELDATEI_VORHANDEN), m_strStamm.GetString(),
-                     m_strStamm.GetString());
-        if (TamrolMessageBoxEx(frage, m_strTitel, MB_YESNO | MB_ICONQUESTION, 0) != IDYES)
+        if (!DarfUeberschreiben())
             return FALSE;
-        SchreiberDateiEntfernen(strAusgabe);
+        LoescheDatei(strAusgabe);
     }
-    if (SchreiberDateiDa(m_strFehlerDatei))
-        SchreiberDateiEntfernen(m_strFehlerDatei);
+    LoescheDatei(m_strFehlerDatei);
     return TRUE;
 }
 
 BOOL CMaschinenSchreiber::Abschliessen()
 {
-    if (!SchreiberDateiDa(m_strFehlerDatei))
+    if (!IstDatei(m_strFehlerDatei))
         SchreibeFehlerAbschluss("Keine Fehler");
     CString text;
     text.Format(LoadLanguageString(IDS_MASCHINENDATEI_NOCH_NICHT), m_lpszMaschine);

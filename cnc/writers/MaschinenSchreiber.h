@@ -1,9 +1,9 @@
 // The writers of the supported machines, one class per machine, as far as the transfer base needs
 // them: each knows its machine family and identity, prepares its output files and checks the output
 // folder. The K1 family writes its machine files (HundeggerK1.h); the K2, K2 5-axis and Speedcut
-// write them as the K1 does. The Mafell (MafellUebergabe.h) and the Schmidler and Integra 3000
-// (SchmidlerUebergabe.h) write theirs, named by the project; the Burmek writers make all the records
-// but write none yet, and at the end tell the user that no machine file was written.
+// write them as the K1 does. The Mafell (MafellUebergabe.h), the Burmek SPL160 and SPL270
+// (BurmekSPL.h) and the Schmidler and Integra 3000 (SchmidlerUebergabe.h) write theirs, named by the
+// project.
 #pragma once
 
 #include "cnc/records/MaschinenSchnitte.h"
@@ -39,6 +39,11 @@ public:
 protected:
     CMaschinenSchreiber(int nFamilie, const char* lpszMaschine, const char* lpszEndung);
 
+    // The stem of the files from the project's title, the output and the report named by it; a title
+    // that names no file is told and FALSE.
+    BOOL BenenneDateien();
+    // The user's answer to 11009 (with the stem) whether the output there may be overwritten.
+    BOOL DarfUeberschreiben() const;
     // The stem of the files from the project's title: the whole title.
     virtual CString Dateistamm(const CString& titel) const { return titel; }
     // The report's name in the data folder.
@@ -152,18 +157,4 @@ class CHundegger_P8_Uebergabe : public CHundegger_P10_Uebergabe
 public:
     CHundegger_P8_Uebergabe() : CHundegger_P10_Uebergabe(kFamilieP10, "Hundegger P8") {}
     BOOL IstP8() const override { return TRUE; }
-};
-
-class CBurmekSPL160Uebergabe : public CMaschinenSchreiber
-{
-public:
-    CBurmekSPL160Uebergabe() : CMaschinenSchreiber(kFamilieSPL160, "Burmek SPL160", ".SPL") {}
-    BOOL IstSPL160() const override { return TRUE; }
-};
-
-class CBurmekSPL270Uebergabe : public CMaschinenSchreiber
-{
-public:
-    CBurmekSPL270Uebergabe() : CMaschinenSchreiber(kFamilieSPL270, "Burmek SPL270", ".SPL") {}
-    BOOL IstSPL270() const override { return TRUE; }
 };

@@ -52,6 +52,17 @@
 #define IDS_DURCHLAUF_FEHLER 13323
 // The machine settings file that could not be written (%s: the file)
 #define IDS_MASCH_INI_NICHT_GESCHRIEBEN 13385
+// The folder of the pieces' files that could not be made (%s: the folder, %s: the cause), as when a
+// file of its name is in the way
+#define IDS_ORDNER_NICHT_ANGELEGT 13351
+#define IDS_ORDNER_VON_DATEI_BELEGT 13356
+// Records the Burmek conversion leaves out (%d: the machining's kind): on a face of the member the
+// machine has no tool for (%d: the face), at an angle it cannot make, a double cut whose planes leave the
+// member, a device setting outside its range (%s: the setting, %d: its value)
+#define IDS_BEARBEITUNG_SEITE_UNMOEGLICH 13352
+#define IDS_BEARBEITUNG_WINKEL_UNMOEGLICH 13353
+#define IDS_DOPPELSCHNITT_AUSSERHALB 13354
+#define IDS_GERAET_AUSSERHALB 13355
 
 // The project-number dialog: the number with its label, the append box and the note beside it
 #define IDD_BV_NUMMER 30869

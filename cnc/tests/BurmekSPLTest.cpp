@@ -538,13 +538,7 @@ TEST_F(BurmekSPL, TheMakersProgramStartsFromTheInterfaceFolderWithoutArgumentsOr
         w->m_bProgrammStarten = 1;
         w->m_strProgrammPfad = strProgramme;
         ASSERT_TRUE(Uebergabe(*w, {b3}));
-        for (int i = 0; i < 200 && !std::filesystem::exists(strProtokoll); ++i)
-            ::usleep(10000);
-        ::usleep(20000);
-        std::ifstream protokoll(strProtokoll);
-        std::string anzahl;
-        std::getline(protokoll, anzahl);
-        EXPECT_EQ(anzahl, "0");
+        EXPECT_EQ(ErsteZeileDesProtokolls(strProtokoll), "0");
         EXPECT_TRUE(RecordedMessageBoxes::Texts().empty());
     }
     std::filesystem::remove(Datei("Halle.SPL"));

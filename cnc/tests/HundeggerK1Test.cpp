@@ -106,18 +106,11 @@ protected:
         pSchreiber->m_strDatenPfad = m_Ordner.Pfad();
         return pSchreiber;
     }
-    void Lege(const char* name) const { std::ofstream(Datei(name)) << "alt"; }
-    bool Da(const char* name) const { return std::filesystem::exists(Datei(name)); }
-    std::string Datei(const char* name) const { return std::string(m_Ordner.Pfad()) + "/" + name; }
+    void Lege(const char* name) const { m_Ordner.Lege(name); }
+    bool Da(const char* name) const { return m_Ordner.Da(name); }
+    std::string Datei(const char* name) const { return m_Ordner.Datei(name); }
     // The names in the data folder.
-    std::vector<std::string> Inhalt() const
-    {
-        std::vector<std::string> namen;
-        for (const auto& eintrag : std::filesystem::directory_iterator(m_Ordner.Pfad().GetString()))
-            namen.push_back(eintrag.path().filename().string());
-        std::sort(namen.begin(), namen.end());
-        return namen;
-    }
+    std::vector<std::string> Inhalt() const { return m_Ordner.Inhalt(); }
 
     // The purlin "P7": "Purlin", 3.60 × 0.08 × 0.18, C24/S10, on plane 3 of the storey "DG" (one
     // plane for all the test's purlins).
@@ -528,13 +521,7 @@ TEST_F(HundeggerK1, TheMakersProgramStartsFromTheInterfaceFolderWithTheFileOrThe
         EXPECT_TRUE(Da("00042.BVN")) << "the files stay whether the program runs or not";
         if (bK2)
         {
-            for (int i = 0; i < 200 && !std::filesystem::exists(strProtokoll); ++i)
-                ::usleep(10000);
-            ::usleep(20000);
-            std::ifstream protokoll(strProtokoll);
-            std::string argument;
-            std::getline(protokoll, argument);
-            EXPECT_EQ(argument, Datei("00042.BVN"));
+            EXPECT_EQ(ErsteZeileDesProtokolls(strProtokoll), Datei("00042.BVN"));
             EXPECT_TRUE(FAntworten::Texte().empty());
         }
         else

@@ -291,13 +291,7 @@ TEST_F(Mafell, AbaStartsFromTheInterfaceFolderWithTheFileOrTheUserHearsWhyNot)
         EXPECT_TRUE(Da("Halle.TXT")) << "the files stay whether the program runs or not";
         if (bDa)
         {
-            for (int i = 0; i < 200 && !std::filesystem::exists(strProtokoll); ++i)
-                ::usleep(10000);
-            ::usleep(20000);
-            std::ifstream protokoll(strProtokoll);
-            std::string argument;
-            std::getline(protokoll, argument);
-            EXPECT_EQ(argument, Datei("Halle.TXT"));
+            EXPECT_EQ(ErsteZeileDesProtokolls(strProtokoll), Datei("Halle.TXT"));
             EXPECT_TRUE(boxen.Texts().empty());
         }
         else

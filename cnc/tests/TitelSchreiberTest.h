@@ -102,16 +102,9 @@ protected:
         return liste;
     }
 
-    bool Da(const char* name) const { return std::filesystem::exists(Datei(name)); }
-    std::string Datei(const char* name) const { return std::string(m_Ordner.Pfad()) + "/" + name; }
-    std::vector<std::string> Inhalt() const
-    {
-        std::vector<std::string> namen;
-        for (const auto& eintrag : std::filesystem::directory_iterator(m_Ordner.Pfad().GetString()))
-            namen.push_back(eintrag.path().filename().string());
-        std::sort(namen.begin(), namen.end());
-        return namen;
-    }
+    bool Da(const char* name) const { return m_Ordner.Da(name); }
+    std::string Datei(const char* name) const { return m_Ordner.Datei(name); }
+    std::vector<std::string> Inhalt() const { return m_Ordner.Inhalt(); }
 
     CTestOrdner m_Ordner;
     CTestOrdner m_Einstellungen;

@@ -8,8 +8,12 @@
 #include "model/members/Holz.h"
 #include "platform/base/File.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 class CTestUebergabe : public CMaschinenUebergabe
 {
@@ -65,9 +69,35 @@ public:
         return inhalt;
     }
 
+    std::string Datei(const char* name) const { return (m_pfad / name).string(); }
+    bool Da(const char* name) const { return std::filesystem::exists(m_pfad / name); }
+    void Lege(const char* name) const { std::ofstream(Datei(name)) << "alt"; }
+    // The names in the folder, sorted.
+    std::vector<std::string> Inhalt() const
+    {
+        std::vector<std::string> namen;
+        for (const auto& eintrag : std::filesystem::directory_iterator(m_pfad))
+            namen.push_back(eintrag.path().filename().string());
+        std::sort(namen.begin(), namen.end());
+        return namen;
+    }
+
 private:
     std::filesystem::path m_pfad;
 };
+
+// The first line a program started by a test wrote into its log file, once it is there: the
+// program runs detached, so the test waits up to two seconds for it.
+inline std::string ErsteZeileDesProtokolls(const std::string& strProtokoll)
+{
+    for (int i = 0; i < 200 && !std::filesystem::exists(strProtokoll); ++i)
+        ::usleep(10000);
+    ::usleep(20000);
+    std::ifstream protokoll(strProtokoll);
+    std::string zeile;
+    std::getline(protokoll, zeile);
+    return zeile;
+}
 
 class CTestUmgebung : public CUebergabeUmgebung
 {

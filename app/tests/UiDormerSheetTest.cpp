@@ -574,6 +574,33 @@ TEST_F(UiDormerSheet, ARidgeDormerSavedAsAMacroIsLoadedDraggedAndPlacedWithACopy
     erstes_haus::SpeichereBildschirm(*m_pFrame, "ui-dormer-macro-placed.png");
 }
 
+// OK on a dormer's dialog enters the dormer for the computation (mode 1), whose wall step builds its
+// walls and members, before the sheet computes the house.
+TEST_F(UiDormerSheet, AConfirmedDormerIsEnteredForTheComputationOfItsWallsAndMembers)
+{
+    ASSERT_NE(Oeffnen(), nullptr);
+    const std::vector<CGaupe*> gaupen = BaueGaupen({CGaupe::kSchlepp});
+    ASSERT_EQ(gaupen.size(), 1u);
+    CGaupe& g = *gaupen[0];
+    struct FFolge : IGaupenEingabeFolge
+    {
+        void GaupeBestaetigt(CGaupe& gaupe) override
+        {
+            nMarkiert = gaupe.m_nMarkiert;
+            nModus = gaupe.m_byModus;
+        }
+        void GaupeVerworfen(CGaupe&) override { ADD_FAILURE() << "the dormer can be built"; }
+        int nMarkiert = -1;
+        int nModus = -1;
+    } folge;
+    g.m_nMarkiert = 0;
+    g.m_byModus = 0;
+    const CRefPointer<CGaupenEingabe> pEingabe(new CGaupenEingabe(g, true, folge));
+    pEingabe->EndData(0, nullptr);
+    EXPECT_EQ(folge.nMarkiert, 1);
+    EXPECT_EQ(folge.nModus, 1);
+}
+
 // The timber dialog of a dormer: six member pages with their help, each with its cross-section's
 // pick, which says that there is no material database yet and changes nothing.
 TEST_F(UiDormerSheet, TheTimberDialogShowsTheMemberPagesAndItsPicksNeedTheMaterialDatabase)

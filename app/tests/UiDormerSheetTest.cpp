@@ -28,6 +28,7 @@
 #include "graphics/pens/PenTable.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
+#include "model/computation/Teilung.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/openings/Gaupe.h"
@@ -599,6 +600,41 @@ TEST_F(UiDormerSheet, AConfirmedDormerIsEnteredForTheComputationOfItsWallsAndMem
     pEingabe->EndData(0, nullptr);
     EXPECT_EQ(folge.nMarkiert, 1);
     EXPECT_EQ(folge.nModus, 1);
+}
+
+// An ox-eye dormer whose right curved side is switched off (40233 = 0): that side's rafter pattern
+// and division value are 0 while the left side takes the curved sides' rafters; both divisions
+// are curved-side divisions (40056 = 5).
+TEST_F(UiDormerSheet, AnOxEyeWithoutItsRightCurvedSideGivesThatSideNoRafters)
+{
+    ASSERT_NE(Oeffnen(), nullptr);
+    const std::vector<CGaupe*> gaupen = BaueGaupen({CGaupe::kOchsenauge});
+    ASSERT_EQ(gaupen.size(), 1u);
+    CGaupe& g = *gaupen[0];
+    const double gruppe[] = {0.0, 0.0, 0.08, 0.2, 0.7};
+    for (int i = 0; i < 5; ++i)
+        g.m_FluegelGruppe[i] = Double(gruppe[i]);
+    g.m_FluegelSchalter = Int(0);
+    g.Update_Hoelzer();
+
+    struct SSeite
+    {
+        int nSeite;
+        double dBreite, dHoehe, dAbstand;
+    };
+    for (const SSeite& seite : {SSeite{4, 0.08, 0.2, 0.7}, SSeite{2, 0.0, 0.0, 0.0}})
+    {
+        SCOPED_TRACE(seite.nSeite);
+        const CKonstruktionsDachflaechenDialogTyp* pSeite = g.GetDachflaechenTyp(seite.nSeite);
+        ASSERT_NE(pSeite, nullptr);
+        const CTeilung* pTeilung = pSeite->GetSparrenTeilung();
+        ASSERT_NE(pTeilung, nullptr);
+        ASSERT_NE(pTeilung->GetMuster(), nullptr);
+        EXPECT_NEAR(pTeilung->GetMuster()->GetBreite()->GetWert(), seite.dBreite, 1e-12);
+        EXPECT_NEAR(pTeilung->GetMuster()->GetStaerke()->GetWert(), seite.dHoehe, 1e-12);
+        EXPECT_NEAR(pTeilung->GetAbstand(), seite.dAbstand, 1e-12);
+        EXPECT_EQ(pTeilung->GetArt(), 5);
+    }
 }
 
 // The timber dialog of a dormer: six member pages with their help, each with its cross-section's

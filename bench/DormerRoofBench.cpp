@@ -246,8 +246,8 @@ BENCHMARK(BM_GaupeImHausBestaetigen)->Unit(benchmark::kMillisecond);
 
 // The house's first ridge dormer saved as a macro; each iteration, on a house of its own, loads it
 // onto the opposite roof plane, moves it along the eaves, adds one copy beside it, confirms both and
-// runs the computation. A house of its own because a deleted dormer still leaves its carrier planes
-// in the building's carrier body. The aim is under 100 ms.
+// runs the computation; a house of its own, so that every load meets the same house. The aim is
+// under 100 ms.
 void BM_GaupenMakroPlatzieren(benchmark::State& state)
 {
     const CString pfad = Host().GetUserDataFolder() + "giebel.tgf";

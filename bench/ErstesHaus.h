@@ -130,9 +130,14 @@ public:
         m_bBearbeitet = false;
     }
 
+    // The computation's current storey, as the program answers it with the roof-ground storey; none
+    // unless a benchmark sets it.
+    CGeschoss* GetAktuellesGeschoss() override { return m_pAktuell; }
+
     Zeiten m_Zeiten{};
     // The runs begun.
     int m_nLaeufe = 0;
+    CGeschoss* m_pAktuell = nullptr;
 
 private:
     void Bis(Phase phase)

@@ -28,6 +28,7 @@
 #include "graphics/pens/PenTable.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
+#include "model/computation/Teilung.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/openings/Gaupe.h"
@@ -572,6 +573,68 @@ TEST_F(UiDormerSheet, ARidgeDormerSavedAsAMacroIsLoadedDraggedAndPlacedWithACopy
     EXPECT_NEAR(pKopie->m_Hoehenversatz.m_Value, pErste->m_Hoehenversatz.m_Value, 1e-9);
     EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_GAUPE_MAKRO_WIEDERHOLEN));
     erstes_haus::SpeichereBildschirm(*m_pFrame, "ui-dormer-macro-placed.png");
+}
+
+// OK on a dormer's dialog enters the dormer for the computation (mode 1), whose wall step builds its
+// walls and members, before the sheet computes the house.
+TEST_F(UiDormerSheet, AConfirmedDormerIsEnteredForTheComputationOfItsWallsAndMembers)
+{
+    ASSERT_NE(Oeffnen(), nullptr);
+    const std::vector<CGaupe*> gaupen = BaueGaupen({CGaupe::kSchlepp});
+    ASSERT_EQ(gaupen.size(), 1u);
+    CGaupe& g = *gaupen[0];
+    struct FFolge : IGaupenEingabeFolge
+    {
+        void GaupeBestaetigt(CGaupe& gaupe) override
+        {
+            nMarkiert = gaupe.m_nMarkiert;
+            nModus = gaupe.m_byModus;
+        }
+        void GaupeVerworfen(CGaupe&) override { ADD_FAILURE() << "the dormer can be built"; }
+        int nMarkiert = -1;
+        int nModus = -1;
+    } folge;
+    g.m_nMarkiert = 0;
+    g.m_byModus = 0;
+    const CRefPointer<CGaupenEingabe> pEingabe(new CGaupenEingabe(g, true, folge));
+    pEingabe->EndData(0, nullptr);
+    EXPECT_EQ(folge.nMarkiert, 1);
+    EXPECT_EQ(folge.nModus, 1);
+}
+
+// An ox-eye dormer whose right curved side is switched off (40233 = 0): that side's rafter pattern
+// and division value are 0 while the left side takes the curved sides' rafters; both divisions
+// are curved-side divisions (40056 = 5).
+TEST_F(UiDormerSheet, AnOxEyeWithoutItsRightCurvedSideGivesThatSideNoRafters)
+{
+    ASSERT_NE(Oeffnen(), nullptr);
+    const std::vector<CGaupe*> gaupen = BaueGaupen({CGaupe::kOchsenauge});
+    ASSERT_EQ(gaupen.size(), 1u);
+    CGaupe& g = *gaupen[0];
+    const double gruppe[] = {0.0, 0.0, 0.08, 0.2, 0.7};
+    for (int i = 0; i < 5; ++i)
+        g.m_FluegelGruppe[i] = Double(gruppe[i]);
+    g.m_FluegelSchalter = Int(0);
+    g.Update_Hoelzer();
+
+    struct SSeite
+    {
+        int nSeite;
+        double dBreite, dHoehe, dAbstand;
+    };
+    for (const SSeite& seite : {SSeite{4, 0.08, 0.2, 0.7}, SSeite{2, 0.0, 0.0, 0.0}})
+    {
+        SCOPED_TRACE(seite.nSeite);
+        const CKonstruktionsDachflaechenDialogTyp* pSeite = g.GetDachflaechenTyp(seite.nSeite);
+        ASSERT_NE(pSeite, nullptr);
+        const CTeilung* pTeilung = pSeite->GetSparrenTeilung();
+        ASSERT_NE(pTeilung, nullptr);
+        ASSERT_NE(pTeilung->GetMuster(), nullptr);
+        EXPECT_NEAR(pTeilung->GetMuster()->GetBreite()->GetWert(), seite.dBreite, 1e-12);
+        EXPECT_NEAR(pTeilung->GetMuster()->GetStaerke()->GetWert(), seite.dHoehe, 1e-12);
+        EXPECT_NEAR(pTeilung->GetAbstand(), seite.dAbstand, 1e-12);
+        EXPECT_EQ(pTeilung->GetArt(), 5);
+    }
 }
 
 // The timber dialog of a dormer: six member pages with their help, each with its cross-section's

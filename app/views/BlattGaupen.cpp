@@ -2,19 +2,20 @@
 
 #include "app/shell/BlattFrame.h"
 #include "app/views/WZGaupenPosition.h"
-#include "model/macros/MakroDienste.h"
-#include "model/openings/GaupenMakro.h"
-#include "shell/start/ProgramFolders.h"
 #include "drawings/kinds/Zeichnung3DDrauf.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
+#include "model/macros/MakroDienste.h"
 #include "model/openings/Gaupe.h"
+#include "model/openings/GaupenMakro.h"
+#include "model/removal/Loeschen.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/services/AenderungsVermerk.h"
 #include "platform/ui/Messages.h"
 #include "sheets/tools/WZAuswahl.h"
+#include "shell/start/ProgramFolders.h"
 #include "sprache/common/ids/CommandIds.h"
 
 #include <algorithm>
@@ -220,6 +221,7 @@ bool CBlattGaupen::EntferneGaupe(CGaupe& gaupe)
         return false;
     // The plane keeps its other dormers in their order.
     const CRefPointer<CGaupe> halter(&gaupe);
+    LoescheGaupe(&gaupe);
     if (!pDach->EntferneGaupe(gaupe.GetIndexAufDachflaeche()))
         return false;
     gaupe.SetDachflaechenPtr(nullptr);

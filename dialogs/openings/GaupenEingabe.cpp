@@ -2,6 +2,7 @@
 
 #include "core/SwallowExceptions.h"
 #include "geometry/Parameter.h"
+#include "model/computation/object/GesamtBerechnung.h"
 #include "model/crosssections/Querschnitt.h"
 #include "model/crosssections/QuerschnittsAuswahl.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -10,9 +11,9 @@
 #include "model/openings/Gaupe.h"
 #include "model/roof/DachflaechenDialogTyp.h"
 #include "platform/base/MessageBox.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/RoofIds.h"
-#include "sprache/common/ids/ComputationIds.h"
 #include "values/target/DialogMapper5.h"
 #include "values/target/DialogUmgebung.h"
 #include "values/target/ValueMap.h"
@@ -793,6 +794,9 @@ int CGaupenEingabe::EndData(UINT nCBID, void*)
     if (Neuaufbau(FALSE) || nCBID == ID_GAUPE_ANWENDEN)
     {
         m_bNeu = false;
+        // The computation builds walls and members for the dormers entered with it.
+        if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+            pBerechnung->SetHausGrundGeaendert(&g, 1);
         m_Folge.GaupeBestaetigt(g);
         return 0;
     }

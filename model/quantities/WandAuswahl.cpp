@@ -33,6 +33,15 @@ void Innenwaende(const CGeschoss& geschoss, CRefObjectArray<CWand>& waende)
     Anhaengen(waende, innen);
 }
 
+// A dormer's side is a wall where the dormer built its wall plane: at the front and the cheeks.
+bool IstGaupenWand(const CGaupe& gaupe, const CWand& seite)
+{
+    for (const int nSeite : {1, 4, 2})
+        if (gaupe.GetHausseite(nSeite) == &seite)
+            return gaupe.GetWandTraegerFlaeche(nSeite) != nullptr;
+    return false;
+}
+
 // A framed wall: its construction layer is no massive layer.
 bool IstGerahmt(CWand& wand)
 {
@@ -147,11 +156,13 @@ void SammleWaende(int bereich, bool nurUnterstes, CRefObjectArray<CWand>& waende
     for (int i = waende.GetUpperBound(); i >= waende.m_nBase; --i)
     {
         const CWand* pWand = waende.GetAt(i);
-        if (!pDachgrund || pWand->GetGeschoss() != pDachgrund)
-            continue;
+        // A dormer's side is on the roof ground whatever storey its own ground plan names.
         const CGaupe* pGaupe = dynamic_cast<const CGaupe*>(pWand->GetHausGrund());
-        const bool bBleibt =
-            pGaupe && (bHolzrahmenGaupen ? pGaupe->m_Holzrahmen != 0 : pGaupe->m_Holzrahmen == 0);
+        if (!pGaupe && (!pDachgrund || pWand->GetGeschoss() != pDachgrund))
+            continue;
+        const bool bBleibt = pGaupe &&
+                             (bHolzrahmenGaupen ? pGaupe->m_Holzrahmen != 0 : pGaupe->m_Holzrahmen == 0) &&
+                             IstGaupenWand(*pGaupe, *pWand);
         if (!bBleibt)
             waende.RemoveAt(i);
     }

@@ -2,7 +2,7 @@
 // timber framing, 4 to 6 those of traditional framing, 8 and 9 all walls of either; timber-frame
 // walls only in projects of the timber-frame kind, traditional ones only in the others. The walls of
 // the roof-ground storey count only as dormer walls, and of those only the ones of dormers with
-// framing (timber framing) or without (traditional framing).
+// framing (timber framing) or without (traditional framing), each a side with its wall plane.
 #pragma once
 
 #include "core/RefObjectArray.h"

@@ -249,15 +249,13 @@ void CMEXZugverankerung::Berechne()
         m_bBerechnet = true;
         return;
     }
-    CRefObjectArray<CWand> waende(1);
-    SammleWaende(m_Bereich, true, waende);
-    // Dormer walls (3) count as external walls do: two per wall and the corners of their openings.
+    // Dormer walls (3) count as external walls do: two per wall and the corners of their openings;
+    // they stand on the roof-ground storey, not on the lowest framed one.
     const bool bDachgaupen = m_Bereich == 3;
+    CRefObjectArray<CWand> waende(1);
+    SammleWaende(m_Bereich, !bDachgaupen, waende);
     if (m_Bereich == 1 || bDachgaupen)
         m_Anzahl = 2 * waende.GetSize();
-    CRefObjectArray<CWand> gaupenWaende(1);
-    if (bDachgaupen)
-        SammleWaende(m_Bereich, false, gaupenWaende);
     const CGeschoss* pDachgrund = pBauvorhaben->GetDachgrundGeschoss();
     std::vector<CPunkt> ecken;
     CTypIter<CAuswechslung> oeffnungen;
@@ -268,7 +266,7 @@ void CMEXZugverankerung::Berechne()
         if (!pGeschoss || !(pOeffnung->IsTuer() || LiegtInWand(*pOeffnung)))
             continue;
         const bool bZaehlt = bDachgaupen
-                                 ? OeffnungInWaenden(*pOeffnung, gaupenWaende)
+                                 ? OeffnungInWaenden(*pOeffnung, waende)
                                  : pGeschoss != pDachgrund && ((m_Bereich == 1 && !pWand->IsInnenWand()) ||
                                                                (m_Bereich == 2 && pWand->IsInnenWand()));
         if (!bZaehlt)

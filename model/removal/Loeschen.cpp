@@ -462,6 +462,8 @@ void LoescheGaupe(CGaupe* pGaupeArg)
     Loesche("LoescheGaupe",
             [&]
             {
+                // The members the dormer placed go with it.
+                pGaupe->LoescheHoelzer();
                 const CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
                 if (!pBerechnung || !const_cast<CGesamtBerechnung*>(pBerechnung)->GetTraegerMultiPlane())
                     return nachbarn.GaupeVomDach(*pGaupe);

@@ -29,7 +29,7 @@ void LoescheHolz(CHolz* pHolz);
 void LoescheBearbeitung(CBaseBearbeitung* pBearbeitung, BOOL bImmer = FALSE);
 // An opening with its positions.
 void LoescheAuswechslung(CAuswechslung* pAuswechslung);
-// The dependants of a dormer; the caller removes the dormer.
+// The dependants of a dormer, the members it placed among them; the caller removes the dormer.
 void LoescheGaupe(CGaupe* pGaupe);
 // A strut trestle with its division and positions.
 void LoescheStrebenBock(CStrebenBock* pBock);

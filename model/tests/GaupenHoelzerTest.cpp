@@ -12,10 +12,14 @@
 #include "model/positions/BasePosition.h"
 #include "model/positions/Pfette.h"
 #include "model/positions/Schwelle.h"
+#include "model/removal/Loeschen.h"
 #include "model/tests/GaupenTestHilfen.h"
 #include "model/tests/TraegerKoerperTest.h"
 
 #include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
 
 namespace gaupen_hoelzer_test
 {
@@ -135,6 +139,27 @@ TEST_F(GaupenHoelzer, TheDormerPurlinLiesOnTheMainRoofButNotForATriangularDormer
     gaupe.m_Art = Int(CGaupe::kDreieck);
     gaupe.SetzeGaupenpfette();
     EXPECT_EQ(gaupe.m_pPositionPfette, nullptr);
+}
+
+// A dormer that goes takes every member it placed with it, its window among them.
+TEST_F(GaupenHoelzer, ADeletedDormerTakesTheMembersItPlacedWithIt)
+{
+    gaupe.AktualisiereWandflaechen();
+    gaupe.SetzeGaupenpfette();
+    std::vector<CRefPointer<CDataBaseObject>> gesetzt;
+    for (CDataBaseObject* pObjekt : std::initializer_list<CDataBaseObject*>{
+             gaupe.m_pPositionSchwelle, gaupe.m_pPositionBackenriegelLinks,
+             gaupe.m_pPositionBackenriegelRechts, gaupe.m_pPositionPfette, gaupe.GetWandFenster()})
+    {
+        ASSERT_NE(pObjekt, nullptr);
+        ASSERT_TRUE(pObjekt->IsInDataBase());
+        gesetzt.emplace_back(pObjekt);
+    }
+    LoescheGaupe(&gaupe);
+    for (std::size_t i = 0; i < gesetzt.size(); ++i)
+        EXPECT_FALSE(gesetzt[i]->IsInDataBase()) << i;
+    EXPECT_EQ(gaupe.m_pPositionPfette, nullptr);
+    EXPECT_EQ(gaupe.GetWandFenster(), nullptr);
 }
 
 TEST_F(GaupenHoelzer, AnEditedMemberIsReadBackOnlyWhereItDiffers)

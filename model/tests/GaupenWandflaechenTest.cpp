@@ -149,6 +149,25 @@ TEST_F(GaupenWandflaechen, TheKindsAndWidthsDecideWhichWallsAreBuilt)
     EXPECT_EQ(gaupe.GetWandTraegerFlaeche(3), nullptr) << "side 3 is the main roof";
 }
 
+// Built again, as every computation of the dormer's walls builds them, the front wall keeps one
+// carrier plane, the one it had: what stands on it stays.
+TEST_F(GaupenWandflaechen, AWallBuiltAgainKeepsItsOnePlane)
+{
+    gaupe.m_Art = Int(CGaupe::kTrapez);
+    gaupe.m_Breite2 = Double(1.6);
+    gaupe.ErzeugeWandflaechen();
+    const CTraegerFlaeche* pFront = gaupe.GetWandTraegerFlaeche(1);
+    ASSERT_NE(pFront, nullptr);
+    const int nFlaechen = m_pKoerper->GetAnzahlFlaechen();
+    for (int i = 0; i < 3; ++i)
+        gaupe.ErzeugeWandflaechen();
+    EXPECT_EQ(m_pKoerper->GetAnzahlFlaechen(), nFlaechen);
+    const CTraegerPtrArray* pListe = m_pKoerper->FindKennungsListe(gaupe.GetFachwerkKennung(1));
+    ASSERT_NE(pListe, nullptr);
+    EXPECT_EQ(pListe->GetSize(), 1);
+    EXPECT_EQ(gaupe.GetWandTraegerFlaeche(1), pFront);
+}
+
 TEST_F(GaupenWandflaechen, WithoutTheTimberFrameSwitchNoSideKeepsALayerBuildUp)
 {
     for (int n = 1; n <= 4; ++n)

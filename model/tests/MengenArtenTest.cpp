@@ -14,6 +14,7 @@
 #include "model/machining/KopfBearbeitung.h"
 #include "model/members/Holz.h"
 #include "model/openings/DachFenster.h"
+#include "model/openings/Gaupe.h"
 #include "model/quantities/DachEintraege.h"
 #include "model/quantities/DeckenEintraege.h"
 #include "model/quantities/HolzEintraege.h"
@@ -22,6 +23,7 @@
 #include "model/quantities/VerbinderEintraege.h"
 #include "model/quantities/WandAuswahl.h"
 #include "model/quantities/WandEintraege.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/rooflayers/DachflaechenInfo.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/GeoeffnetesHaus.h"
@@ -365,6 +367,47 @@ TEST_F(MengenArtenImHaus, DormersCeilingsAndWallsOfTheHouse)
         EXPECT_TRUE(loecher->IsNullmenge());
     }
 }
+// A timber-frame shed dormer on the house's first roof plane: its front and cheeks are its walls,
+// two tie rods each, while its back is none; a cheek switched off is no wall either.
+TEST_F(MengenArtenImHaus, TheTieRodsOfDormerWallsCountTheSidesThatHaveAWallPlane)
+{
+    CGeschoss* pDachgrund = GetBauvorhaben()->GetDachgrundGeschoss();
+    ASSERT_NE(pDachgrund, nullptr);
+    CKonstruktionsDachflaechenDialogTyp& dach = *pDachgrund->GetHausGrund(1)->GetDachflaechenTyp(1);
+    dach.NeueGaupe();
+    CGaupe& gaupe = *dach.GetGaupe(dach.GetGaupenAnzahl());
+    const auto eingeben = [](auto& wert, double d)
+    {
+        wert.m_Value = d;
+        wert.m_Status = CBasisWert::kEntered;
+    };
+    gaupe.m_Art = Int(CGaupe::kSchlepp);
+    eingeben(gaupe.m_Abstand, 3.0);
+    eingeben(gaupe.m_Versatz, 1.0);
+    eingeben(gaupe.m_Breite, 1.6);
+    eingeben(gaupe.m_Breite2, 1.6);
+    eingeben(gaupe.m_Hoehenversatz, 2.6);
+    eingeben(gaupe.m_Neigung, 15 * kPi / 180);
+    gaupe.m_Holzrahmen = Int(1);
+    for (Int* pWand : {&gaupe.m_WandVorne, &gaupe.m_WandLinks, &gaupe.m_WandRechts})
+        *pWand = Int(1);
+    ASSERT_TRUE(gaupe.Neuaufbau(FALSE));
+    // The dormer's roof planes join the building's carrier body.
+    ASSERT_TRUE(GetGesamtBerechnung()->Berechnen(TRUE, FALSE, FALSE));
+    const auto zuganker = [&]
+    {
+        gaupe.ErzeugeWandflaechen();
+        auto pEintrag = Eintrag<CMEXZugverankerung>(m_Massen, IDS_MEX_HRB_GW_ZUGANKER, 3);
+        pEintrag->Berechne();
+        return pEintrag->m_Anzahl;
+    };
+    EXPECT_EQ(zuganker(), 2 * 3) << "the front and both cheeks";
+    gaupe.m_WandLinks = Int(0);
+    EXPECT_EQ(zuganker(), 2 * 2) << "the front and the right cheek";
+    gaupe.m_Holzrahmen = Int(0);
+    EXPECT_EQ(zuganker(), 0) << "a dormer without timber-frame walls";
+}
+
 // An insulation layer of a material and area.
 class FDaemmSchicht : public CSchicht
 {

@@ -7,6 +7,7 @@
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/openings/Auswechslung.h"
+#include "model/openings/FachwerkKennung.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
@@ -333,6 +334,49 @@ TEST_F(WandPhaseTest, AComputationOfTheWallsMarksTheStoreysTimberFrameDormersWit
     EXPECT_EQ(seitenNeu(ohne), std::vector<bool>(4, false));
     rahmen.Leeren();
     ohne.Leeren();
+}
+
+// A computation of the walls lays the studs of the dormers' walls out afresh (mode 0): those on a
+// plane of a dormer's roof-plane definition or of its front or cheek wall; a house wall's studs and
+// a dormer's division without a plane keep their mode.
+TEST_F(WandPhaseTest, AComputationOfTheWallsLaysTheStudsOfTheDormersWallsOutAfresh)
+{
+    CRefPointer<CGeschoss> pDachgrund(new CGeschoss(DachgrundName(), 5.4, 0.2, 2.5, 2.4));
+    CRefPointer<CGaupe> pGaupe(new CGaupe);
+    Quadrat gaupe(pGaupe);
+    DachRechteck(*pDachgrund)->GetDachflaechenTyp(1)->AddGaupe(pGaupe);
+    m_Phasen.m_pAktuell = pDachgrund;
+    const CRefPointer<CFachwerkKennung> pBacke(new CFachwerkKennung(&gaupe[4]));
+    CWand& hauswand = *m_Geschosse[0]->GetHausGrund(1)->GetHausseite(1);
+    struct SFall
+    {
+        const char* pszWas;
+        CWand* pWand;
+        CKennungsObject* pFlaeche;
+        int nModus;
+    };
+    const SFall faelle[] = {{"on the dormer's roof-plane definition", &gaupe[1], &gaupe[1], 0},
+                            {"on the dormer's cheek wall", &gaupe[4], pBacke, 0},
+                            {"a dormer's without a plane", &gaupe[2], nullptr, 1},
+                            {"on a house wall", &hauswand, &hauswand, 1}};
+    std::vector<CRefPointer<CPfostenTeilung>> teilungen;
+    for (const SFall& fall : faelle)
+    {
+        const CRefPointer<CPfostenTeilung> pTeilung(new CPfostenTeilung(fall.pWand, TRUE));
+        if (fall.pFlaeche)
+            pTeilung->SetTraegerFlaeche(Ablegen(fall.pFlaeche, CTraegerFlaeche::kArtWand));
+        pTeilung->SetModus(1);
+        teilungen.push_back(pTeilung);
+    }
+
+    m_Berechnung.SetBereich(CGesamtBerechnung::kBereichDaecher, FALSE, nullptr);
+    for (const CRefPointer<CPfostenTeilung>& pTeilung : teilungen)
+        EXPECT_EQ(pTeilung->GetModus(), 1) << "the roofs alone leave every division alone";
+
+    m_Berechnung.SetBereich(CGesamtBerechnung::kBereichWaende, FALSE, nullptr);
+    for (std::size_t i = 0; i < teilungen.size(); ++i)
+        EXPECT_EQ(teilungen[i]->GetModus(), faelle[i].nModus) << faelle[i].pszWas;
+    gaupe.Leeren();
 }
 
 namespace wand_phase_test

@@ -4,8 +4,11 @@
 
 #include "core/RefObjectArray.h"
 #include "core/SwallowExceptions.h"
+#include "core/iter/SimpleIter.h"
 #include "core/store/DataBase.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
+#include "model/computation/PfostenTeilung.h"
 #include "model/computation/driver/LaufHinweise.h"
 #include "model/computation/object/AuswechslungsPruefung.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -27,6 +30,19 @@ template <class Schritt> void Phase(CStringArray& fehler, LPCTSTR pszName, Schri
 {
     if (!SwallowExceptions(schritt, pszName))
         fehler.Add(pszName);
+}
+
+// A stud division on a plane that belongs to a dormer: the dormer owns it, or its plane is one of
+// the dormer's roof-plane definitions or walls.
+bool LiegtAufGaupe(const CPfostenTeilung& teilung)
+{
+    const CTraegerFlaeche* pFlaeche = teilung.GetTraegerFlaeche();
+    if (!pFlaeche)
+        return false;
+    CGaupe* pGaupe = nullptr;
+    int nSeite = 0;
+    return dynamic_cast<const CGaupe*>(teilung.GetBesitzer()) || pFlaeche->GetHausGrund() ||
+           pFlaeche->GetGaupenSeite(pGaupe, nSeite);
 }
 } // namespace
 
@@ -55,6 +71,11 @@ void CGesamtBerechnung::SetBereich(int nBereich, BOOL bArt2, CGeschoss* pGeschos
         }
     if (m_dwFlags & kWaende)
     {
+        // The studs of a dormer's walls are laid out afresh from their planes.
+        CTypIter<CPfostenTeilung> pfosten;
+        for (CPfostenTeilung* pTeilung = pfosten.GetNext(); pTeilung; pTeilung = pfosten.GetNext())
+            if (LiegtAufGaupe(*pTeilung))
+                pTeilung->SetModus(0);
         // A timber-frame dormer's walls are rebuilt with every computation of the walls.
         CRefObjectArray<CGaupe> gaupen;
         if (const CGeschoss* pAktuell = CBerechnungsPhasen::Get().GetAktuellesGeschoss())

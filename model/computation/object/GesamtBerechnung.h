@@ -266,8 +266,9 @@ public:
     void EckeGeaendert(CEckeWandWand& ecke, BYTE byWert);
     // A wall end on a carrier plane takes the value as its mode byte and asks for its storey anew.
     void WandEndeGeaendert(CWandEnde& ende, BYTE byWert);
-    // Every area becomes a carrier plane of the carrier body, recorded as the identity's planes;
-    // nothing without a carrier body.
+    // Every area becomes a carrier plane of the carrier body, recorded as the identity's planes in
+    // place of those it had (a plane built again keeps what hangs on it); nothing without a
+    // carrier body.
     void SetzeKennungsFlaechen(const CRefObjectArray<CFlaeche>& flaechen, CKennungsObject& kennung);
     // Whether a member changed since the timber frame was last numbered by identical parts; the
     // member bookkeeping and a changed collect mode set it, that numbering clears it.

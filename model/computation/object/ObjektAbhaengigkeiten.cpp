@@ -4,6 +4,7 @@
 #include "core/iter/SimpleIter.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
+#include "model/carriers/TraegerPtrArray.h"
 #include "model/computation/BalkenTeilung.h"
 #include "model/computation/PfostenTeilung.h"
 #include "model/computation/Teilung.h"
@@ -141,7 +142,16 @@ void CGesamtBerechnung::SetzeKennungsFlaechen(const CRefObjectArray<CFlaeche>& f
     CTraegerMultiPlane* pKoerper = ::GetTraegerMultiPlane();
     if (!pKoerper)
         return;
+    // The identity's planes become these: one run over them all, so that a plane built again takes
+    // the place of the one it matches and the planes it replaces leave the body.
+    CTraegerPtrArray kopien;
     for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)
         if (const CFlaeche* pFlaeche = flaechen.GetAt(i))
-            pKoerper->ZuordnenFlaeche(&kennung, *pFlaeche, FALSE);
+            if (CTraegerFlaeche* pKopie = pKoerper->AddFlaecheKopie(*pFlaeche))
+            {
+                if (pKoerper->IsInDataBase())
+                    pKopie->AddToDataBase(TRUE);
+                kopien.Add(pKopie);
+            }
+    pKoerper->ZuordnenFlaechen(&kennung, kopien, TRUE);
 }

@@ -291,4 +291,30 @@ TEST_F(UiSchichtEdit, APantileMacroLoadsBackWhatWasSavedAndAFailureChangesNothin
     EXPECT_EQ(RecordedMessageBoxes::Captions()[0], "Save pantile macro");
     EXPECT_EQ(ordner.Get("kein_ordner"), "x") << "no file is left";
 }
+TEST_F(UiSchichtEdit, AMovedEdgeIsRecordedForTheCarrierPlanesUntilReset)
+{
+    CPfannenLage* pLage = Lage(Pfannenschicht(0.3), 0);
+    ASSERT_NE(pLage, nullptr);
+    ASSERT_TRUE(m_pSchichtBlatt->WaehleLage(pLage));
+    AfxPumpMessages();
+    CPfannenKante* pTraufe = pLage->GetTraufKante();
+    ASSERT_NE(pTraufe, nullptr);
+    EXPECT_FALSE(Zustand(ID_LATTEN_NACH_AUSSEN).m_bFrei) << "without a selected edge";
+    // The eaves edge picked with the edge picker.
+    CPfannenKantenWahl* pWahl = m_pSchichtBlatt->GetKantenWahl();
+    ASSERT_NE(pWahl, nullptr);
+    for (int i = 0; i < pWahl->GetGraphObjAnzahl() && !m_pSchichtBlatt->GetGewaehlteKante(); ++i)
+    {
+        pWahl->SelectObj(pWahl->GetGraphObj(i), 0);
+        if (m_pSchichtBlatt->GetGewaehlteKante() != pTraufe)
+            pWahl->DeselectObj(pWahl->GetGraphObj(i));
+    }
+    ASSERT_EQ(m_pSchichtBlatt->GetGewaehlteKante(), pTraufe);
+    ASSERT_TRUE(Zustand(ID_LATTEN_NACH_AUSSEN).m_bFrei) << "the eaves edge is a border of the covering";
+    Befehl(ID_LATTEN_NACH_AUSSEN);
+    EXPECT_EQ(m_pSchichtBlatt->GetPlaneAdjuster().GetAnzahl(), 1) << "the move is recorded";
+    EXPECT_EQ(m_pSchichtBlatt->GetGewaehlteKante(), nullptr) << "the moved edge is no longer selected";
+    Befehl(ID_LATTEN_ZURUECKSETZEN);
+    EXPECT_EQ(m_pSchichtBlatt->GetPlaneAdjuster().GetAnzahl(), 0) << "Reset drops the recorded moves";
+}
 } // namespace schicht_edit_test

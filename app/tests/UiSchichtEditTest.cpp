@@ -149,6 +149,13 @@ TEST_F(UiSchichtEdit, ACourseIsChosenFromTheOverviewNeverStraightFromAnother)
     EXPECT_FALSE(m_pSchichtBlatt->IsAuffrischenAngefordert()) << "the refresh ran";
     EXPECT_FALSE(m_pSchichtBlatt->WaehleLage(pZweite));
     EXPECT_EQ(m_pSchichtBlatt->GetAktuelleLage(), pErste);
+    // The lath drawing's extent is the course's: one of the four planes of the 10 x 8 roof.
+    CArbeitsBereich& latten = *m_pSchichtBlatt->GetBereich(CSchichtEdit::kIndexLatten);
+    CRect2D ausdehnung;
+    ASSERT_TRUE(latten.GetZeichnung()->GetRect(&latten, ausdehnung));
+    EXPECT_LT(ausdehnung.GetBreite() * ausdehnung.GetHoehe(), 0.75 * 10.5 * 8.5)
+        << "a course, not the whole roof";
+    EXPECT_GT(ausdehnung.GetBreite() * ausdehnung.GetHoehe(), 1.0);
     EXPECT_TRUE(Zustand(ID_LATTEN_EINZELTEILUNG).m_bFrei);
     EXPECT_TRUE(Zustand(ID_LATTEN_LAGE_WAEHLEN).m_bFrei) << "the layer has more courses";
     // The edge picker runs in the course mode, with the tile edges' context menu, Escape or not.
@@ -167,6 +174,8 @@ TEST_F(UiSchichtEdit, ACourseIsChosenFromTheOverviewNeverStraightFromAnother)
     EXPECT_TRUE(m_pSchichtBlatt->WaehleLage(nullptr));
     EXPECT_EQ(m_pSchichtBlatt->GetAktuelleLage(), nullptr);
     EXPECT_EQ(m_pSchichtBlatt->GetAktiverBereich()->GetAnsichtsArt(), CSchichtEdit::kBereichSchichten);
+    ASSERT_TRUE(latten.GetZeichnung()->GetRect(&latten, ausdehnung));
+    EXPECT_FALSE(ausdehnung != CLattenZeichnung::LeererAusschnitt()) << "without a course";
 
     // "Input for all planes" leaves the course mode before its dialog.
     ASSERT_TRUE(m_pSchichtBlatt->WaehleLage(pZweite));

@@ -5,6 +5,7 @@
 #include "app/tests/BerechnetesDachRechteck.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/SchichtEdit.h"
+#include "app/views/SchichtEditWahl.h"
 #include "app/views/SchichtZeichnungen.h"
 
 #include "drawings/area/ArbeitsBereich.h"
@@ -21,6 +22,8 @@
 #include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace schicht_edit_test
 {
@@ -124,18 +127,55 @@ TEST_F(UiSchichtEdit, ACourseIsChosenFromTheOverviewNeverStraightFromAnother)
     EXPECT_TRUE(Zustand(ID_LATTEN_LAGE_WAEHLEN).m_bFrei);
     EXPECT_FALSE(Zustand(ID_LATTEN_EINZELTEILUNG).m_bFrei) << "without a course";
 
-    EXPECT_TRUE(m_pSchichtBlatt->WaehleLage(pErste));
+    // "Select division plane" offers the layer's planes; a picked one's course becomes current.
+    Befehl(ID_LATTEN_LAGE_WAEHLEN);
+    auto* pWahl = dynamic_cast<CTraegerFlaechenWahl*>(m_pSchichtBlatt->GetAktuellesWerkzeug());
+    ASSERT_NE(pWahl, nullptr);
+    ASSERT_GT(pWahl->GetGraphObjAnzahl(), 0);
+    pWahl->SelectCurrent(nullptr, 0);
+    for (int i = 0; i < pWahl->GetGraphObjAnzahl() && pWahl->GetAuswahl().GetSize() == 0; ++i)
+        pWahl->SelectObj(pWahl->GetGraphObj(i), 0);
+    ASSERT_EQ(pWahl->GetGewaehlteFlaechen().size(), 1u);
+    CTraegerKennung* pGruppe = pWahl->GetAuswahlObjekte().front();
+    m_pSchichtBlatt->PostKillTool(pWahl->End(), TRUE);
     AfxPumpMessages();
+    ASSERT_NE(m_pSchichtBlatt->GetAktuelleLage(), nullptr);
+    EXPECT_EQ(m_pSchichtBlatt->GetAktuelleLage()->GetKennung(), pGruppe);
+    if (pErste->GetKennung() == pGruppe)
+        std::swap(pErste, pZweite);
+    pZweite = pErste;
+    pErste = m_pSchichtBlatt->GetAktuelleLage();
     EXPECT_EQ(m_pSchichtBlatt->GetAktiverBereich()->GetAnsichtsArt(), CSchichtEdit::kBereichLatten);
     EXPECT_FALSE(m_pSchichtBlatt->IsAuffrischenAngefordert()) << "the refresh ran";
     EXPECT_FALSE(m_pSchichtBlatt->WaehleLage(pZweite));
     EXPECT_EQ(m_pSchichtBlatt->GetAktuelleLage(), pErste);
+    // The lath drawing's extent is the course's: one of the four planes of the 10 x 8 roof.
+    CArbeitsBereich& latten = *m_pSchichtBlatt->GetBereich(CSchichtEdit::kIndexLatten);
+    CRect2D ausdehnung;
+    ASSERT_TRUE(latten.GetZeichnung()->GetRect(&latten, ausdehnung));
+    EXPECT_LT(ausdehnung.GetBreite() * ausdehnung.GetHoehe(), 0.75 * 10.5 * 8.5)
+        << "a course, not the whole roof";
+    EXPECT_GT(ausdehnung.GetBreite() * ausdehnung.GetHoehe(), 1.0);
     EXPECT_TRUE(Zustand(ID_LATTEN_EINZELTEILUNG).m_bFrei);
     EXPECT_TRUE(Zustand(ID_LATTEN_LAGE_WAEHLEN).m_bFrei) << "the layer has more courses";
+    // The edge picker runs in the course mode, with the tile edges' context menu, Escape or not.
+    for (int nEscape = 0; nEscape < 2; ++nEscape)
+    {
+        if (nEscape)
+            m_pSchichtBlatt->TasteEscape();
+        CWZBase* pWerkzeug = m_pSchichtBlatt->GetAktuellesWerkzeug();
+        ASSERT_NE(pWerkzeug, nullptr);
+        EXPECT_EQ(pWerkzeug->GetToolID(), static_cast<UINT>(ID_WZ_PFANNEN_KANTEN));
+        WORD nMenue = 0;
+        EXPECT_EQ(pWerkzeug->GetContextMenu(CPunkt2D(), nMenue), 1);
+        EXPECT_EQ(nMenue, IDR_LATTEN_KANTEN_KONTEXT);
+    }
 
     EXPECT_TRUE(m_pSchichtBlatt->WaehleLage(nullptr));
     EXPECT_EQ(m_pSchichtBlatt->GetAktuelleLage(), nullptr);
     EXPECT_EQ(m_pSchichtBlatt->GetAktiverBereich()->GetAnsichtsArt(), CSchichtEdit::kBereichSchichten);
+    ASSERT_TRUE(latten.GetZeichnung()->GetRect(&latten, ausdehnung));
+    EXPECT_FALSE(ausdehnung != CLattenZeichnung::LeererAusschnitt()) << "without a course";
 
     // "Input for all planes" leaves the course mode before its dialog.
     ASSERT_TRUE(m_pSchichtBlatt->WaehleLage(pZweite));
@@ -165,6 +205,17 @@ TEST_F(UiSchichtEdit, ShowPantilesNeedsTileRowsAndTheLegendCountsThem)
         EXPECT_EQ(m_pSchichtBlatt->IsPfannenZeigen() != FALSE, fall.bZeilen)
             << "the refresh switches the tile grid off for a course without rows";
         EXPECT_EQ(Zustand(ID_LUEFTUNGSZIEGEL_NEU).m_bFrei != FALSE, fall.bZeilen);
+        // The lath drawing shows the tile rows, or the laths.
+        const CGraphObjArray& objekte =
+            m_pSchichtBlatt->GetBereich(CSchichtEdit::kIndexLatten)->GetZeichnung()->GetGOListe();
+        int nZeilen = 0, nLatten = 0;
+        for (int i = 0; i < objekte.GetSize(); ++i)
+        {
+            nZeilen += objekte.GetAt(i)->GetStift() == CLattenZeichnung::kStiftZeilen;
+            nLatten += objekte.GetAt(i)->GetStift() == CLattenZeichnung::kStiftLatten;
+        }
+        EXPECT_EQ(nZeilen > 0, fall.bZeilen) << objekte.GetSize();
+        EXPECT_EQ(nLatten > 0, !fall.bZeilen) << objekte.GetSize();
     }
     CZeichnungLegende legende;
     ASSERT_TRUE(CLattenZeichnung::FuelleLegende(m_pSchichtBlatt->GetAktuelleLage(), legende));
@@ -248,5 +299,31 @@ TEST_F(UiSchichtEdit, APantileMacroLoadsBackWhatWasSavedAndAFailureChangesNothin
     EXPECT_EQ(RecordedMessageBoxes::Texts()[0], "Pantile macro cannot be saved.");
     EXPECT_EQ(RecordedMessageBoxes::Captions()[0], "Save pantile macro");
     EXPECT_EQ(ordner.Get("kein_ordner"), "x") << "no file is left";
+}
+TEST_F(UiSchichtEdit, AMovedEdgeIsRecordedForTheCarrierPlanesUntilReset)
+{
+    CPfannenLage* pLage = Lage(Pfannenschicht(0.3), 0);
+    ASSERT_NE(pLage, nullptr);
+    ASSERT_TRUE(m_pSchichtBlatt->WaehleLage(pLage));
+    AfxPumpMessages();
+    CPfannenKante* pTraufe = pLage->GetTraufKante();
+    ASSERT_NE(pTraufe, nullptr);
+    EXPECT_FALSE(Zustand(ID_LATTEN_NACH_AUSSEN).m_bFrei) << "without a selected edge";
+    // The eaves edge picked with the edge picker.
+    CPfannenKantenWahl* pWahl = m_pSchichtBlatt->GetKantenWahl();
+    ASSERT_NE(pWahl, nullptr);
+    for (int i = 0; i < pWahl->GetGraphObjAnzahl() && !m_pSchichtBlatt->GetGewaehlteKante(); ++i)
+    {
+        pWahl->SelectObj(pWahl->GetGraphObj(i), 0);
+        if (m_pSchichtBlatt->GetGewaehlteKante() != pTraufe)
+            pWahl->DeselectObj(pWahl->GetGraphObj(i));
+    }
+    ASSERT_EQ(m_pSchichtBlatt->GetGewaehlteKante(), pTraufe);
+    ASSERT_TRUE(Zustand(ID_LATTEN_NACH_AUSSEN).m_bFrei) << "the eaves edge is a border of the covering";
+    Befehl(ID_LATTEN_NACH_AUSSEN);
+    EXPECT_EQ(m_pSchichtBlatt->GetPlaneAdjuster().GetAnzahl(), 1) << "the move is recorded";
+    EXPECT_EQ(m_pSchichtBlatt->GetGewaehlteKante(), nullptr) << "the moved edge is no longer selected";
+    Befehl(ID_LATTEN_ZURUECKSETZEN);
+    EXPECT_EQ(m_pSchichtBlatt->GetPlaneAdjuster().GetAnzahl(), 0) << "Reset drops the recorded moves";
 }
 } // namespace schicht_edit_test

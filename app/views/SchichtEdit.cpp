@@ -161,6 +161,7 @@ CSchichtEdit::~CSchichtEdit()
 {
     BeobachtungBeenden(nullptr);
     m_pDialogKopie = nullptr;
+    m_pLagenDaten = nullptr;
     m_PlaneAdjuster.Anwenden(nullptr, TRUE);
     // The picks and the areas point at the drawings and the course; they go first.
     KillAlleWerkzeuge();
@@ -173,6 +174,8 @@ void CSchichtEdit::OnInitialUpdate()
     CArbeitsBlatt::OnInitialUpdate();
     if (auto* pRahmen = dynamic_cast<CBlattFrame*>(GetParentFrame()))
         pRahmen->CreateDynaMenu(IDR_SCHICHT_EDIT_MENU);
+    for (const int n : {kIndexSchichten, kIndexDraufsicht})
+        GetBereich(n)->SetAktiv(TRUE);
     if (CPfannenSchicht* pSchicht = GetPfannenSchicht())
         Beobachte(pSchicht);
     OnUpdate(nullptr, kHinweisAuffrischen, nullptr);
@@ -280,6 +283,13 @@ void CSchichtEdit::KantenWahlRuhen()
 
 void CSchichtEdit::KantenWahlFortsetzen()
 {
+    // The picker comes back when a command ended it.
+    if (!GetTool(ID_WZ_PFANNEN_KANTEN))
+    {
+        m_pKantenWahl = new CPfannenKantenWahl(this);
+        if (!m_pKantenWahl->Start())
+            m_pKantenWahl = nullptr;
+    }
     if (!m_pKantenWahl)
         return;
     m_pKantenWahl->SetzeKanten(&m_pGewaehlteKante);
@@ -311,8 +321,14 @@ bool CSchichtEdit::IstFrei(UINT nId) const
     CPfannenSchicht* pSchicht = GetPfannenSchicht();
     CPfannenLage* pLage = m_pAktuelleLage;
     CPfannenKante* pKante = m_pGewaehlteKante;
+    // The data dialogs work on the sheet's copies, which an open dialog holds on to.
+    const bool bDialogFrei = !CBlattUmgebung::Get().IsGenerierterDialogOffen();
     switch (nId)
     {
+    case ID_LATTEN_ALLGEMEIN:
+    case ID_LATTEN_GESAMTTEILUNG:
+    case ID_LATTEN_MAKRO_LADEN:
+        return bDialogFrei;
     case ID_LATTEN_MAKRO_SPEICHERN:
         return pSchicht && pSchicht->GetGlobaleDaten() && !pSchicht->GetGlobaleDaten()->IstLeer();
     case ID_LATTEN_LAGE_WAEHLEN:
@@ -321,6 +337,7 @@ bool CSchichtEdit::IstFrei(UINT nId) const
         return pErste && (!pLage || pErste->GetNaechste());
     }
     case ID_LATTEN_EINZELTEILUNG:
+        return pLage && bDialogFrei;
     case ID_LATTEN_ZURUECKSETZEN:
         return pLage != nullptr;
     case ID_LATTEN_AUSRICHTEN:
@@ -370,7 +387,10 @@ bool CSchichtEdit::IstMarkiert(UINT nId) const
 void CSchichtEdit::OnUpdateBefehl(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(IstFrei(pCmdUI->m_nID));
-    pCmdUI->SetCheck(IstMarkiert(pCmdUI->m_nID) ? 1 : 0);
+    // Only the switches carry a check mark.
+    if (pCmdUI->m_nID == ID_LATTEN_AUSRICHTEN || pCmdUI->m_nID == ID_LATTEN_RANDPFANNEN ||
+        pCmdUI->m_nID == ID_LATTEN_PFANNEN_ZEIGEN)
+        pCmdUI->SetCheck(IstMarkiert(pCmdUI->m_nID) ? 1 : 0);
 }
 
 // ---- the roof build-up
@@ -411,7 +431,8 @@ void CSchichtEdit::DachaufbauFlaechenGewaehlt(const CWZBase& tool)
 
 void CSchichtEdit::StarteFlaechenWahl(UINT nId, CTraegerMultiPlane* pKoerper, int nFlag)
 {
-    KillTool(GetTool(nId));
+    if (CWZBase* pLaufend = GetTool(nId))
+        KillTool(pLaufend);
     CRefPointer<CTraegerFlaechenWahl> pWahl(new CTraegerFlaechenWahl(nId, this, pKoerper, nFlag));
     pWahl->Start();
 }
@@ -458,10 +479,10 @@ void CSchichtEdit::OnGesamtteilung()
 
 void CSchichtEdit::OnEinzelteilung()
 {
-    const CRefPointer<PFDataLage> pDaten(new PFDataLage);
+    m_pLagenDaten = new PFDataLage;
     if (m_pAktuelleLage)
-        m_pAktuelleLage->BereiteDialogVor(*pDaten);
-    pDaten->ZeigeDialog();
+        m_pAktuelleLage->BereiteDialogVor(*m_pLagenDaten);
+    m_pLagenDaten->ZeigeDialog();
 }
 
 void CSchichtEdit::OnZuruecksetzen()

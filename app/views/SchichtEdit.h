@@ -31,7 +31,6 @@ class CPfannenSchicht;
 class CSchichtZeichnung;
 class CTraegerArray;
 class CZeichnung3DDraufIcon;
-class PFDataGlobal;
 
 class CSchichtEdit : public CArbeitsBlatt, public CSchichtEditBase
 {
@@ -170,6 +169,8 @@ private:
     CPtr<CPfannenKante> m_pGewaehlteKante;
     CPlaneAdjuster m_PlaneAdjuster;
     CRefPointer<PFDataGlobal> m_pDialogKopie;
+    // The data the course dialog of the current course edits while it is open.
+    CRefPointer<PFDataLage> m_pLagenDaten;
     CAuswahl m_Auswahl{*this};
     CScopedInstall<CSchichtEditAuswahl> m_AuswahlInstalliert{&m_Auswahl};
 };

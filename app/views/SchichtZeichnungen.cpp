@@ -202,18 +202,24 @@ BOOL CLattenZeichnung::GetRect(const CArbeitsBereich* pBereich, CRect2D& rect)
 {
     const CSchichtEdit* pBlatt = SchichtBlattVon(pBereich);
     const CPfannenLage* pLage = pBlatt ? pBlatt->GetAktuelleLage() : nullptr;
-    rect.SetLeer();
-    if (pLage)
-    {
-        const CRefObjectArray<CPfannenFlaeche>& flaechen = pLage->GetFlaechen();
-        for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)
-            if (CPfannenFlaeche* pFlaeche = flaechen.GetAt(i))
+    bool bLeer = true;
+    const CRefObjectArray<CPfannenFlaeche>* pFlaechen = pLage ? &pLage->GetFlaechen() : nullptr;
+    for (int i = pFlaechen ? pFlaechen->m_nBase : 0; pFlaechen && i <= pFlaechen->GetUpperBound(); ++i)
+        for (int k = 1; pFlaechen->GetAt(i) && k <= pFlaechen->GetAt(i)->GetAnzahlKurven(); ++k)
+        {
+            const CKurve& kurve = *pFlaechen->GetAt(i)->GetKurve(k);
+            for (int e = 1; e <= kurve.GetAnzahlKanten(); ++e)
             {
-                CGOFlaeche umriss(kStiftLage, kLattenLayer, pFlaeche);
-                umriss.ErweitereRect(pBereich, &rect);
+                CPunkt2D w;
+                pBereich->Projiziere(w, kurve.GetKante(e)->GetAnfangsPunkt(&kurve));
+                if (bLeer)
+                    rect.Set(w, w);
+                else
+                    rect.Erweitere(w);
+                bLeer = false;
             }
-    }
-    if (!pLage || rect.IsLeer())
+        }
+    if (bLeer)
         rect = LeererAusschnitt();
     return TRUE;
 }

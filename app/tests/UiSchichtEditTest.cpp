@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace schicht_edit_test
@@ -156,6 +157,19 @@ TEST_F(UiSchichtEdit, ACourseIsChosenFromTheOverviewNeverStraightFromAnother)
     EXPECT_LT(ausdehnung.GetBreite() * ausdehnung.GetHoehe(), 0.75 * 10.5 * 8.5)
         << "a course, not the whole roof";
     EXPECT_GT(ausdehnung.GetBreite() * ausdehnung.GetHoehe(), 1.0);
+    // The area looks along the course's eaves, which runs across, and its window fits the course.
+    EXPECT_DOUBLE_EQ(latten.GetAnsichtWinkel(1), pErste->GetTraufWinkel());
+    EXPECT_GT(ausdehnung.GetBreite(), ausdehnung.GetHoehe()) << "the eaves runs across the area";
+    const CRect2D& fenster = latten.GetAusschnitt();
+    EXPECT_TRUE(fenster.GetMin().x <= ausdehnung.GetMin().x + 1e-6 &&
+                fenster.GetMin().y <= ausdehnung.GetMin().y + 1e-6 &&
+                fenster.GetMax().x >= ausdehnung.GetMax().x - 1e-6 &&
+                fenster.GetMax().y >= ausdehnung.GetMax().y - 1e-6);
+    EXPECT_LT(
+        std::min(fenster.GetBreite() / ausdehnung.GetBreite(), fenster.GetHoehe() / ausdehnung.GetHoehe()),
+        1.05)
+        << fenster.GetBreite() << " x " << fenster.GetHoehe() << " for " << ausdehnung.GetBreite() << " x "
+        << ausdehnung.GetHoehe();
     EXPECT_TRUE(Zustand(ID_LATTEN_EINZELTEILUNG).m_bFrei);
     EXPECT_TRUE(Zustand(ID_LATTEN_LAGE_WAEHLEN).m_bFrei) << "the layer has more courses";
     // The edge picker runs in the course mode, with the tile edges' context menu, Escape or not.

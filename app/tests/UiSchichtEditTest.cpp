@@ -9,6 +9,8 @@
 #include "app/views/SchichtZeichnungen.h"
 
 #include "drawings/area/ArbeitsBereich.h"
+#include "drawings/legend/ZeichnungLegende.h"
+#include "graphics/objects/GOText.h"
 #include "model/layers/Lattenschichten.h"
 #include "model/rooflayers/LevelMap.h"
 #include "model/rooflayers/PFDataLage.h"
@@ -230,6 +232,25 @@ TEST_F(UiSchichtEdit, ShowPantilesNeedsTileRowsAndTheLegendCountsThem)
         }
         EXPECT_EQ(nZeilen > 0, fall.bZeilen) << objekte.GetSize();
         EXPECT_EQ(nLatten > 0, !fall.bZeilen) << objekte.GetSize();
+    }
+    // The sheet's legend area shows the course's lines as texts with their pens, inside the area.
+    CArbeitsBereich& legendenBereich = *m_pSchichtBlatt->GetBereich(CSchichtEdit::kIndexLegende);
+    const auto& eintraege = static_cast<CZeichnungLegende*>(legendenBereich.GetZeichnung())->GetEintraege();
+    const CGraphObjArray& texte = legendenBereich.GetZeichnung()->GetGOListe();
+    ASSERT_EQ(texte.GetSize(), static_cast<int>(eintraege.size()));
+    ASSERT_EQ(eintraege.size(), 8u);
+    double dVorigeHoehe = 1e9;
+    for (int i = 0; i < texte.GetSize(); ++i)
+    {
+        const auto* pText = dynamic_cast<const CGOText*>(texte.GetAt(i));
+        ASSERT_NE(pText, nullptr);
+        EXPECT_EQ(pText->GetText(), eintraege[static_cast<std::size_t>(i)].Text);
+        EXPECT_EQ(pText->GetStift(), eintraege[static_cast<std::size_t>(i)].Stift);
+        CPunkt2D w;
+        legendenBereich.Projiziere(w, &pText->GetPosition());
+        EXPECT_TRUE(legendenBereich.GetAusschnitt().Enthaelt(w, TRUE)) << i;
+        EXPECT_LT(w.y, dVorigeHoehe) << "each line below the one before";
+        dVorigeHoehe = w.y;
     }
     CZeichnungLegende legende;
     ASSERT_TRUE(CLattenZeichnung::FuelleLegende(m_pSchichtBlatt->GetAktuelleLage(), legende));

@@ -9,6 +9,8 @@
 #include "app/views/SchichtZeichnungen.h"
 
 #include "drawings/area/ArbeitsBereich.h"
+#include "drawings/legend/ZeichnungLegende.h"
+#include "graphics/objects/GOText.h"
 #include "model/layers/Lattenschichten.h"
 #include "model/rooflayers/LevelMap.h"
 #include "model/rooflayers/PFDataLage.h"
@@ -23,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace schicht_edit_test
@@ -156,6 +159,19 @@ TEST_F(UiSchichtEdit, ACourseIsChosenFromTheOverviewNeverStraightFromAnother)
     EXPECT_LT(ausdehnung.GetBreite() * ausdehnung.GetHoehe(), 0.75 * 10.5 * 8.5)
         << "a course, not the whole roof";
     EXPECT_GT(ausdehnung.GetBreite() * ausdehnung.GetHoehe(), 1.0);
+    // The area looks along the course's eaves, which runs across, and its window fits the course.
+    EXPECT_DOUBLE_EQ(latten.GetAnsichtWinkel(1), pErste->GetTraufWinkel());
+    EXPECT_GT(ausdehnung.GetBreite(), ausdehnung.GetHoehe()) << "the eaves runs across the area";
+    const CRect2D& fenster = latten.GetAusschnitt();
+    EXPECT_TRUE(fenster.GetMin().x <= ausdehnung.GetMin().x + 1e-6 &&
+                fenster.GetMin().y <= ausdehnung.GetMin().y + 1e-6 &&
+                fenster.GetMax().x >= ausdehnung.GetMax().x - 1e-6 &&
+                fenster.GetMax().y >= ausdehnung.GetMax().y - 1e-6);
+    EXPECT_LT(
+        std::min(fenster.GetBreite() / ausdehnung.GetBreite(), fenster.GetHoehe() / ausdehnung.GetHoehe()),
+        1.05)
+        << fenster.GetBreite() << " x " << fenster.GetHoehe() << " for " << ausdehnung.GetBreite() << " x "
+        << ausdehnung.GetHoehe();
     EXPECT_TRUE(Zustand(ID_LATTEN_EINZELTEILUNG).m_bFrei);
     EXPECT_TRUE(Zustand(ID_LATTEN_LAGE_WAEHLEN).m_bFrei) << "the layer has more courses";
     // The edge picker runs in the course mode, with the tile edges' context menu, Escape or not.
@@ -216,6 +232,25 @@ TEST_F(UiSchichtEdit, ShowPantilesNeedsTileRowsAndTheLegendCountsThem)
         }
         EXPECT_EQ(nZeilen > 0, fall.bZeilen) << objekte.GetSize();
         EXPECT_EQ(nLatten > 0, !fall.bZeilen) << objekte.GetSize();
+    }
+    // The sheet's legend area shows the course's lines as texts with their pens, inside the area.
+    CArbeitsBereich& legendenBereich = *m_pSchichtBlatt->GetBereich(CSchichtEdit::kIndexLegende);
+    const auto& eintraege = static_cast<CZeichnungLegende*>(legendenBereich.GetZeichnung())->GetEintraege();
+    const CGraphObjArray& texte = legendenBereich.GetZeichnung()->GetGOListe();
+    ASSERT_EQ(texte.GetSize(), static_cast<int>(eintraege.size()));
+    ASSERT_EQ(eintraege.size(), 8u);
+    double dVorigeHoehe = 1e9;
+    for (int i = 0; i < texte.GetSize(); ++i)
+    {
+        const auto* pText = dynamic_cast<const CGOText*>(texte.GetAt(i));
+        ASSERT_NE(pText, nullptr);
+        EXPECT_EQ(pText->GetText(), eintraege[static_cast<std::size_t>(i)].Text);
+        EXPECT_EQ(pText->GetStift(), eintraege[static_cast<std::size_t>(i)].Stift);
+        CPunkt2D w;
+        legendenBereich.Projiziere(w, &pText->GetPosition());
+        EXPECT_TRUE(legendenBereich.GetAusschnitt().Enthaelt(w, TRUE)) << i;
+        EXPECT_LT(w.y, dVorigeHoehe) << "each line below the one before";
+        dVorigeHoehe = w.y;
     }
     CZeichnungLegende legende;
     ASSERT_TRUE(CLattenZeichnung::FuelleLegende(m_pSchichtBlatt->GetAktuelleLage(), legende));

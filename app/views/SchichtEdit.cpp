@@ -217,6 +217,8 @@ BOOL CSchichtEdit::WaehleLage(CPfannenLage* pLage)
     GetBereich(kIndexDraufsicht)->SetAktiv(bUebersicht);
     GetBereich(kIndexSchichten)->SetAktiv(bUebersicht);
     GetBereich(kIndexLatten)->SetAktiv(!bUebersicht);
+    // The legend explains the lath drawing and is built with it.
+    GetBereich(kIndexLegende)->SetAktiv(!bUebersicht);
     GetBereich(kIndexPfannenIcon)->SetAktiv(!bUebersicht);
     if (pLage)
         VerbindeZeichnungen(kIndexLegende, kIndexLatten);
@@ -256,16 +258,16 @@ int CSchichtEdit::UpdateBlatt(LPARAM lHint, CObject* pHint)
     const std::vector<CSchichtDach*> daecher = GetDaecher();
     for (auto it = daecher.rbegin(); it != daecher.rend(); ++it)
         (*it)->Aktualisieren(nullptr, -1);
+    m_pLegende->Leeren();
     if (m_pAktuelleLage)
     {
         m_pAktuelleLage->Aktualisieren(TRUE);
         if (m_bPfannenZeigen && !m_pAktuelleLage->HatPfannenZeilen())
             m_bPfannenZeigen = FALSE;
         KantenWahlFortsetzen();
-        m_pLattenZeichnung->FillLegende(m_pLegende, TRUE);
+        // From the course itself: the drawing finds its sheet only through an area of the active view.
+        CLattenZeichnung::FuelleLegende(m_pAktuelleLage, *m_pLegende);
     }
-    else
-        m_pLegende->Leeren();
     m_bAuffrischen = FALSE;
     OnUpdate(nullptr, lHint, pHint);
     if (GetSafeHwnd())

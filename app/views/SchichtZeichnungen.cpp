@@ -165,8 +165,9 @@ BOOL CLattenZeichnung::BuildGOArray(const CArbeitsBereich* pBereich)
     CPfannenLage* pLage = pBlatt ? pBlatt->GetAktuelleLage() : nullptr;
     if (!pLage)
         return FALSE;
+    // Forced: the area lets no user turn it (no angle flag), yet it always looks along the eaves.
     const_cast<CArbeitsBereich*>(pBereich)->SetAnsichtWinkel(
-        pLage->GetTraufWinkel(), pBereich->GetAnsichtWinkel(2), pBereich->GetAnsichtWinkel(3), FALSE);
+        pLage->GetTraufWinkel(), pBereich->GetAnsichtWinkel(2), pBereich->GetAnsichtWinkel(3), TRUE);
     if (CPfannenSchicht* pSchicht = pLage->GetSchicht())
     {
         for (CPfannenLage* pAndere = pSchicht->GetLage(nullptr, FALSE); pAndere;

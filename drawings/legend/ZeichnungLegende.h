@@ -1,6 +1,8 @@
 // CZeichnungLegende: the legend drawing of a legend area, a column of short text lines that explain
-// the drawing beside it. This is the least the drawings fill it through (its entries); the legend
-// drawing's own build, which lays the entries out as texts, comes with the legend subsystem.
+// the drawing beside it. The drawings fill its entries; it lays the visible ones out from the area's
+// top left corner downwards, one line each with its pen, and a blank line where the group changes.
+// Its drawing units are the area's paper metres, so the texts keep their paper height whatever the
+// area's size.
 #pragma once
 
 #include "drawings/drawing/ArbeitsZeichnung.h"
@@ -25,7 +27,18 @@ class CZeichnungLegende : public CArbeitsZeichnung_mit_Serialize
 public:
     static constexpr int kGruppen = 20;
 
+    // The paper height of a line's text and the pitch of the lines, in metres.
+    static constexpr double kTexthoehe = 0.0035;
+    static constexpr double kZeilenabstand = 0.006;
+    // The room left free at the area's left and top edge, in paper metres.
+    static constexpr double kRand = 0.003;
+    static constexpr int kTextArt = 2;
+    static constexpr WORD kTextLayer = 1;
+
     BOOL IsLegende() const override { return TRUE; }
+    BOOL BuildGOArray(const CArbeitsBereich* pBereich) override;
+    // The area's own paper rectangle with its corner at the origin.
+    BOOL GetRect(const CArbeitsBereich* pBereich, CRect2D& rect) override;
 
     // Removes every entry and clears the group counters.
     void Leeren();

@@ -29,6 +29,16 @@ constexpr UINT kLaengenPruefung[] = {IDV_LATTEN_UEBERSTAND_OBEN, IDV_LATTEN_UEBE
                                      IDV_PFANNE_BREITE,          IDV_PFANNE_BREITE_LINKS,
                                      IDV_PFANNE_BREITE_RECHTS};
 
+// Each value is labelled by the string of its own number (IDS_..._TEXT equals IDV_...).
+template <std::size_t N> void AddBeschriftet(CDialogTarget& ziel, const UINT (&ids)[N], int nSeite)
+{
+    for (const UINT nId : ids)
+    {
+        ziel.AddEingabe(nId, nSeite, 0, 0);
+        ziel.SetItemLabel(nId, nSeite, nId, 0);
+    }
+}
+
 template <std::size_t N> bool Enthaelt(const UINT (&ids)[N], UINT nId)
 {
     return std::find(std::begin(ids), std::end(ids), nId) != std::end(ids);
@@ -96,12 +106,10 @@ void PFDataLage::ZeigeLagenDialog(UINT nTitel, UINT nCBID)
     VergissWarnung();
     CreateMapper(1, nTitel);
     AddPage(0, IDS_LATTUNG_SEITE_LATTEN, IDD_STANDARD_PAGE);
-    for (const UINT nId : kLattenSeite)
-        AddEingabe(nId, 0, 0, 0);
+    AddBeschriftet(*this, kLattenSeite, 0);
     UpdatePage(0);
     AddPage(1, IDS_LATTUNG_SEITE_PFANNEN, IDD_STANDARD_PAGE);
-    for (const UINT nId : kPfannenSeite)
-        AddEingabe(nId, 1, 0, 0);
+    AddBeschriftet(*this, kPfannenSeite, 1);
     UpdatePage(1);
     ShowDialog(0, nCBID, nullptr);
 }
@@ -120,8 +128,7 @@ void PFDataGlobal::ZeigeAllgemeineDaten()
 {
     CreateMapper(0, IDS_LATTUNG_ALLGEMEIN);
     AddPage(0, IDS_LATTUNG_ALLGEMEIN, IDD_STANDARD_PAGE);
-    for (const UINT nId : kAllgemeineSeite)
-        AddEingabe(nId, 0, 0, 0);
+    AddBeschriftet(*this, kAllgemeineSeite, 0);
     UpdatePage(0);
     ShowDialog(0, 2, nullptr);
 }

@@ -8,7 +8,9 @@
 #include "platform/tests/LanguageLibrary.h"
 #include "sprache/common/ids/LattungIds.h"
 #include "values/ValueArchive.h"
+#include "values/target/DialogMapper5.h"
 #include "values/target/DialogUmgebung.h"
+#include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +122,38 @@ TEST(PFDataLage, ATemplateGivesACourseItsNineValuesAndTheGlobalDataEverything)
     EXPECT_TRUE(lage.GetLatten().Keilbohlenbreite.IsUnset()) << "a course copies only its own values";
     const PFDataGlobal global(&vorlage);
     EXPECT_EQ(global.VergleicheGlobal(&vorlage), 0);
+}
+
+TEST(PFDataLage, EveryFieldOfTheThreeDialogsIsLabelledByItsTextInEachLanguage)
+{
+    for (const char* pSprache : {"Sprache.DLL", "SpracheE.DLL", "SpracheI.DLL"})
+    {
+        SCOPED_TRACE(pSprache);
+        const ScopedLanguageLibrary sprache(pSprache);
+        ASSERT_TRUE(sprache.IsLoaded());
+        const Meldungen umgebung;
+        PFDataLage lage;
+        PFDataGlobal global;
+        PFDataGlobal allgemein;
+        lage.ZeigeDialog();
+        global.ZeigeDialog();
+        allgemein.ZeigeAllgemeineDaten();
+        for (const CDialogTarget* pDialog :
+             {static_cast<CDialogTarget*>(&lage), static_cast<CDialogTarget*>(&global),
+              static_cast<CDialogTarget*>(&allgemein)})
+        {
+            const CDialogMapper5* pMapper = pDialog->GetMapper();
+            ASSERT_NE(pMapper, nullptr);
+            ASSERT_GT(pMapper->GetItemCount(), 0);
+            for (int i = 0; i < pMapper->GetItemCount(); ++i)
+            {
+                const ItemTabEntry& eintrag = *pMapper->GetItemAt(i);
+                const CString text = LoadLanguageString(eintrag.m_nLabelTextId);
+                EXPECT_FALSE(text.IsEmpty()) << eintrag.m_nValueId;
+                EXPECT_EQ(text.Find(std::to_string(eintrag.m_nValueId).c_str()), -1) << text;
+            }
+        }
+    }
 }
 
 TEST(PFDataLage, SpacingTheWrongWayRoundWarnsOnceAndNegativesAreRefusedSilently)

@@ -8,15 +8,10 @@
 #include "model/roof/DachKoerper.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/roof/SchichtQuelle.h"
-#include "model/settings/SettingFunctions.h"
 #include "model/tests/GaupenTestHilfen.h"
-#include "model/tests/GeoeffnetesHaus.h"
-#include "model/tests/ProjektSchliessen.h"
-#include "model/tests/SettingsTestSupport.h"
-#include "platform/tests/LanguageLibrary.h"
+#include "model/tests/GeoeffnetesRechteckHaus.h"
 
 #include "core/ScopedInstall.h"
-#include "core/store/DataBaseException.h"
 #include "geometry/Ebene.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
@@ -209,34 +204,11 @@ struct SchichtenAusserHauptdach : CSchichtQuelle
     double dDicke;
 };
 
-// The rectangular house the program made, opened as File > Open opens it.
-class GaupeImGeoeffnetenHaus : public ProjektSpeicherTest
-{
-protected:
-    void SetUp() override
-    {
-        ProjektSpeicherTest::SetUp();
-        ASSERT_TRUE(m_Englisch.IsLoaded());
-        int nUrsache = CDataBaseException::none;
-        ASSERT_TRUE(GetDataBase()->Load(ProjektDatei("seed-rect-house.tam").c_str(), &nUrsache));
-        ASSERT_TRUE(StarteGeladenesProjekt(m_Umgebung));
-    }
-    void TearDown() override
-    {
-        SchliesseProjekt(m_Umgebung);
-        LoescheGesamtBerechnung();
-        ProjektSpeicherTest::TearDown();
-    }
-    ScopedLanguageLibrary m_Englisch{"SpracheE.DLL"};
-    SettingsFixture m_Einstellungen;
-    CScopedInstall<CGlobalSettings, InstallGlobalSettings> m_EinstellungenInstalliert{
-        &m_Einstellungen.m_Settings};
-    CAufzeichnendeUmgebung m_Umgebung;
-};
-
 // A shed dormer solves at the level of the roof itself and at one where only its own roof is under
 // layers: the main roof's section stays on the line where the dormer meets the main roof, so
 // the dormer keeps its area.
+using GaupeImGeoeffnetenHaus = GeoeffnetesRechteckHaus;
+
 TEST_F(GaupeImGeoeffnetenHaus, AShedDormerSolvesAtALayersLevel)
 {
     CGeschoss* pDachgrund = GetBauvorhaben()->GetDachgrundGeschoss();

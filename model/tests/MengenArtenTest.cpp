@@ -26,7 +26,7 @@
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/rooflayers/DachflaechenInfo.h"
 #include "model/settings/SettingFunctions.h"
-#include "model/tests/GeoeffnetesHaus.h"
+#include "model/tests/GeoeffnetesRechteckHaus.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/MengenZahlen.h"
 #include "model/tests/ProjektSchliessen.h"
@@ -217,24 +217,9 @@ TEST(MengenArtenFenster, WindowKeysAreCentimetresRoundedToHundredthsThenCut)
 }
 
 // The first house the program made, opened, its members computed.
-class MengenArtenImHaus : public ProjektSpeicherTest
+class MengenArtenImHaus : public GeoeffnetesRechteckHaus
 {
 protected:
-    void SetUp() override
-    {
-        ProjektSpeicherTest::SetUp();
-        ASSERT_TRUE(m_Englisch.IsLoaded());
-        int nUrsache = CDataBaseException::none;
-        ASSERT_TRUE(GetDataBase()->Load(ProjektDatei("seed-rect-house.tam").c_str(), &nUrsache));
-        ASSERT_TRUE(StarteGeladenesProjekt(m_Umgebung));
-    }
-    void TearDown() override
-    {
-        SchliesseProjekt(m_Umgebung);
-        LoescheGesamtBerechnung();
-        ProjektSpeicherTest::TearDown();
-    }
-
     // The pieces of the members that pass the test: an oracle over the members' own piece count.
     template <class F> static int Stuecke(F test)
     {
@@ -253,11 +238,6 @@ protected:
         return summe;
     }
 
-    ScopedLanguageLibrary m_Englisch{"SpracheE.DLL"};
-    SettingsFixture m_Einstellungen;
-    CScopedInstall<CGlobalSettings, InstallGlobalSettings> m_EinstellungenInstalliert{
-        &m_Einstellungen.m_Settings};
-    CAufzeichnendeUmgebung m_Umgebung;
     CMassenermittlung m_Massen;
 };
 

@@ -211,23 +211,7 @@ using GaupeImGeoeffnetenHaus = GeoeffnetesRechteckHaus;
 
 TEST_F(GaupeImGeoeffnetenHaus, AShedDormerSolvesAtALayersLevel)
 {
-    CGeschoss* pDachgrund = GetBauvorhaben()->GetDachgrundGeschoss();
-    ASSERT_NE(pDachgrund, nullptr);
-    CKonstruktionsDachflaechenDialogTyp& dach = *pDachgrund->GetHausGrund(1)->GetDachflaechenTyp(1);
-    const auto eingeben = [](auto& wert, double d)
-    {
-        wert.m_Value = d;
-        wert.m_Status = CBasisWert::kEntered;
-    };
-    dach.NeueGaupe();
-    CGaupe& gaupe = *dach.GetGaupe(dach.GetGaupenAnzahl());
-    gaupe.m_Art = Int(CGaupe::kSchlepp);
-    eingeben(gaupe.m_Abstand, 3.0);
-    eingeben(gaupe.m_Versatz, 1.0);
-    eingeben(gaupe.m_Breite, 1.6);
-    eingeben(gaupe.m_Breite2, 1.6);
-    eingeben(gaupe.m_Hoehenversatz, 2.6);
-    eingeben(gaupe.m_Neigung, 15 * kPi / 180);
+    CGaupe& gaupe = NeueSchleppGaupe();
     ASSERT_TRUE(gaupe.Neuaufbau(FALSE));
     ASSERT_TRUE(GetGesamtBerechnung()->Berechnen(TRUE, FALSE, FALSE));
     CEinzelDach* pDach = GetEinzelDach(&gaupe);
@@ -236,7 +220,9 @@ TEST_F(GaupeImGeoeffnetenHaus, AShedDormerSolvesAtALayersLevel)
     {
         SCOPED_TRACE(testing::Message() << "layers " << dDicke);
         CRefPointer<CDachKoerper> pKoerper(new CDachKoerper);
-        EXPECT_EQ(pDach->BerechneInKoerper(SchichtenAusserHauptdach(&dach, dDicke), 0, *pKoerper), 1);
+        EXPECT_EQ(pDach->BerechneInKoerper(SchichtenAusserHauptdach(gaupe.GetDachflaechenPtr(), dDicke), 0,
+                                           *pKoerper),
+                  1);
         EXPECT_GT(pKoerper->GetAnzahlFlaechen(), 0);
     }
 }

@@ -5,6 +5,11 @@
 #include "core/ScopedInstall.h"
 #include "core/store/DataBase.h"
 #include "core/store/DataBaseException.h"
+#include "geometry/NumberFunctions.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/openings/Gaupe.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/GeoeffnetesHaus.h"
 #include "model/tests/ProjektSchliessen.h"
@@ -30,6 +35,30 @@ protected:
         SchliesseProjekt(m_Umgebung);
         LoescheGesamtBerechnung();
         ProjektSpeicherTest::TearDown();
+    }
+
+    // A new 15° shed dormer 1.6 wide on the first roof plane of the roof-ground storey's first
+    // ground plan, 3 along and 1 up it, its purlin top at 2.6: its values entered, not yet built.
+    CGaupe& NeueSchleppGaupe()
+    {
+        CGeschoss* pDachgrund = GetBauvorhaben()->GetDachgrundGeschoss();
+        EXPECT_NE(pDachgrund, nullptr);
+        CKonstruktionsDachflaechenDialogTyp& dach = *pDachgrund->GetHausGrund(1)->GetDachflaechenTyp(1);
+        dach.NeueGaupe();
+        CGaupe& gaupe = *dach.GetGaupe(dach.GetGaupenAnzahl());
+        const auto eingeben = [](auto& wert, double d)
+        {
+            wert.m_Value = d;
+            wert.m_Status = CBasisWert::kEntered;
+        };
+        gaupe.m_Art = Int(CGaupe::kSchlepp);
+        eingeben(gaupe.m_Abstand, 3.0);
+        eingeben(gaupe.m_Versatz, 1.0);
+        eingeben(gaupe.m_Breite, 1.6);
+        eingeben(gaupe.m_Breite2, 1.6);
+        eingeben(gaupe.m_Hoehenversatz, 2.6);
+        eingeben(gaupe.m_Neigung, 15 * kPi / 180);
+        return gaupe;
     }
 
     ScopedLanguageLibrary m_Englisch{"SpracheE.DLL"};

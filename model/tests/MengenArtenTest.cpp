@@ -351,23 +351,7 @@ TEST_F(MengenArtenImHaus, DormersCeilingsAndWallsOfTheHouse)
 // two tie rods each, while its back is none; a cheek switched off is no wall either.
 TEST_F(MengenArtenImHaus, TheTieRodsOfDormerWallsCountTheSidesThatHaveAWallPlane)
 {
-    CGeschoss* pDachgrund = GetBauvorhaben()->GetDachgrundGeschoss();
-    ASSERT_NE(pDachgrund, nullptr);
-    CKonstruktionsDachflaechenDialogTyp& dach = *pDachgrund->GetHausGrund(1)->GetDachflaechenTyp(1);
-    dach.NeueGaupe();
-    CGaupe& gaupe = *dach.GetGaupe(dach.GetGaupenAnzahl());
-    const auto eingeben = [](auto& wert, double d)
-    {
-        wert.m_Value = d;
-        wert.m_Status = CBasisWert::kEntered;
-    };
-    gaupe.m_Art = Int(CGaupe::kSchlepp);
-    eingeben(gaupe.m_Abstand, 3.0);
-    eingeben(gaupe.m_Versatz, 1.0);
-    eingeben(gaupe.m_Breite, 1.6);
-    eingeben(gaupe.m_Breite2, 1.6);
-    eingeben(gaupe.m_Hoehenversatz, 2.6);
-    eingeben(gaupe.m_Neigung, 15 * kPi / 180);
+    CGaupe& gaupe = NeueSchleppGaupe();
     gaupe.m_Holzrahmen = Int(1);
     for (Int* pWand : {&gaupe.m_WandVorne, &gaupe.m_WandLinks, &gaupe.m_WandRechts})
         *pWand = Int(1);

@@ -7,14 +7,16 @@
 
 class C3DProfil;
 class CEbene;
+class CPunkt;
 class CKennungsObject;
 
-// The main roof's section from the front on: the curve cut where the front stands over it, its
-// origin moved there, mirrored, every edge given the main roof's plane, and placed on the front at
-// that height with its direction reversed, so that it runs from the front into the dormer in the
-// main roof's own plane. The height where the front meets the main roof; none, and the section
-// unchanged, when the section never reaches the front.
-std::optional<double> HauptdachAnDieFront(C3DProfil& haupt, const CEbene& front, CKennungsObject* pHaupt);
+// The main roof's section from where the dormer meets it on: the curve cut over the line through
+// the joining point along the front, its origin moved there, mirrored, every edge given the main
+// roof's plane, and placed on that line at that height with its direction reversed, so that it runs
+// from the dormer's back up the main roof in the main roof's own plane. The height where the front
+// meets the main roof; none, and the section unchanged, when the section never reaches the front.
+std::optional<double> HauptdachAnDieFront(C3DProfil& haupt, const CEbene& front, const CPunkt& anschluss,
+                                          CKennungsObject* pHaupt);
 
 // A cheek's section started at the height where the front meets the main roof: its curve cut at
 // that height and the profile placed where the cheek's roof plane meets the front there. FALSE

@@ -44,23 +44,28 @@ CEbenenProfil* ProfilDerSeite(const CAusmittlung& dach, const CObject* pSeite)
 }
 } // namespace
 
-std::optional<double> HauptdachAnDieFront(C3DProfil& haupt, const CEbene& front, CKennungsObject* pHaupt)
+std::optional<double> HauptdachAnDieFront(C3DProfil& haupt, const CEbene& front, const CPunkt& anschluss,
+                                          CKennungsObject* pHaupt)
 {
     CProfilKurve& kurve = *haupt.GetKurve();
-    const double l = front.Abstand(haupt.GetBasis());
+    const double dBasisHoehe = haupt.GetBasis().z;
     CPunkt schnitt;
     // Edge 1 is the wall line through the origin; the front stands over a sloped edge.
-    const int a = kurve.SchnittSenkrecht(l, 2, schnitt);
+    if (kurve.SchnittSenkrecht(front.Abstand(haupt.GetBasis()), 2, schnitt) == 0)
+        return std::nullopt;
+    const double dTreffHoehe = schnitt.y + dBasisHoehe;
+    // The section starts on the line where the dormer meets the main roof, as on the dormer's own
+    // roof: on the front it would close the dormer's ring to no area.
+    const CEbene hinten(anschluss, front.GetNormale());
+    const int a = kurve.SchnittSenkrecht(hinten.Abstand(haupt.GetBasis()), 2, schnitt);
     if (a == 0 || !kurve.Kappen(a, schnitt.x, schnitt.y))
         return std::nullopt;
     kurve.Spiegeln();
     for (int i = kurve.GetAnzahlKanten(); i >= 1; --i)
         kurve.SetKennung(i, pHaupt);
-    const double dTreffHoehe = schnitt.y + haupt.GetBasis().z;
-    CPunkt fuss;
-    front.GetAufpunkt(fuss);
+    CPunkt fuss = anschluss;
     fuss.SetPosition(TRUE);
-    fuss.z = dTreffHoehe;
+    fuss.z = schnitt.y + dBasisHoehe;
     CPunkt umgekehrt = -1.0 * haupt.GetRichtung();
     umgekehrt.SetPosition(FALSE);
     haupt.SetLage(&fuss, &umgekehrt);
@@ -130,8 +135,11 @@ int CGaupenDach::ProfileUebertragen(const CSchichtQuelle& schichten, CAusmittlun
     frontPunkt.SetPosition(TRUE);
     const CEbene front(frontPunkt, n);
 
+    // Where the dormer meets the main roof on its own roof.
+    C3DProfil anschluss;
+    pA->ExportProfil(anschluss);
     p0.Aufdoppeln(schichten, TRUE);
-    const std::optional<double> treffHoehe = HauptdachAnDieFront(p0, front, pHaupt);
+    const std::optional<double> treffHoehe = HauptdachAnDieFront(p0, front, anschluss.GetBasis(), pHaupt);
     if (!treffHoehe)
         return 1;
 

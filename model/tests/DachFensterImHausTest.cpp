@@ -10,7 +10,7 @@
 #include "model/openings/Stoerung.h"
 #include "model/positions/BasePosition.h"
 #include "model/settings/SettingFunctions.h"
-#include "model/tests/GeoeffnetesHaus.h"
+#include "model/tests/GeoeffnetesRechteckHaus.h"
 #include "model/tests/ProjektSchliessen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/SettingsTestSupport.h"
@@ -76,22 +76,9 @@ SBereich KoerperBereich(const CHolz& holz, const CTraegerFlaeche& flaeche)
 }
 
 // The first house as File > Open opens it, with the main program's settings.
-class DachFensterImHaus : public ProjektSpeicherTest
+class DachFensterImHaus : public GeoeffnetesRechteckHaus
 {
 protected:
-    void SetUp() override
-    {
-        ProjektSpeicherTest::SetUp();
-        ASSERT_TRUE(GetDataBase()->Load(ProjektDatei("seed-rect-house.tam").c_str()));
-        ASSERT_TRUE(StarteGeladenesProjekt(m_Umgebung));
-    }
-    void TearDown() override
-    {
-        SchliesseProjekt(m_Umgebung);
-        LoescheGesamtBerechnung();
-        ProjektSpeicherTest::TearDown();
-    }
-
     static std::vector<CTraegerFlaeche*> Dachflaechen()
     {
         std::vector<CTraegerFlaeche*> flaechen;
@@ -102,12 +89,6 @@ protected:
                 flaechen.push_back(pFlaeche);
         return flaechen;
     }
-
-    ScopedLanguageLibrary m_Sprache{"SpracheE.DLL"};
-    SettingsFixture m_Einstellungen;
-    CScopedInstall<CGlobalSettings, InstallGlobalSettings> m_EinstellungenInstalliert{
-        &m_Einstellungen.m_Settings};
-    CAufzeichnendeUmgebung m_Umgebung;
 };
 } // namespace
 

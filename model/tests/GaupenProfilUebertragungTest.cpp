@@ -2,10 +2,14 @@
 // dormer front, each in the plane it was the section of, and the dormers that add nothing.
 #include "model/roof/GaupenFront.h"
 
+#include "model/groundplan/Geschoss.h"
 #include "model/roof/3DProfil.h"
 #include "model/roof/Dach.h"
+#include "model/roof/DachKoerper.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/roof/SchichtQuelle.h"
 #include "model/tests/GaupenTestHilfen.h"
+#include "model/tests/GeoeffnetesRechteckHaus.h"
 
 #include "core/ScopedInstall.h"
 #include "geometry/Ebene.h"
@@ -49,11 +53,13 @@ struct GaupenFront : ::testing::Test
     // The dormer front 2 m up the roof from the main roof's eaves along +x: the plane y = 2, its
     // normal out of the dormer.
     const CEbene front{CPunkt(0, 2, 0), CPunkt(0, -1, 0)};
+    // Where the dormer's roof meets the main roof, 1 m behind the front.
+    const CPunkt anschluss{1, 3, 0};
 };
 
 // A 30° main roof with eaves at 2.5 along +x; the front stands over it at 2 m, where the roof is
-// 2·tan 30° higher.
-TEST_F(GaupenFront, TheMainRoofRunsOnFromTheFrontInItsOwnPlane)
+// 2·tan 30° higher, and the dormer meets it at 3 m.
+TEST_F(GaupenFront, TheMainRoofRunsOnFromWhereTheDormerMeetsItInItsOwnPlane)
 {
     const CPunkt basis(0, 0, 2.5);
     const CPunkt richtung(1, 0, 0);
@@ -61,11 +67,11 @@ TEST_F(GaupenFront, TheMainRoofRunsOnFromTheFrontInItsOwnPlane)
     const double t = std::tan(kPi / 6);
     ASSERT_EQ(profil.GetKurve()->AddPolar(kPi / 6, 1.0, dach), 1);
 
-    const std::optional<double> h = HauptdachAnDieFront(profil, front, haupt);
+    const std::optional<double> h = HauptdachAnDieFront(profil, front, anschluss, haupt);
     ASSERT_TRUE(h.has_value());
-    EXPECT_NEAR(*h, 2.5 + 2 * t, kToleranz);
-    EXPECT_NEAR(profil.GetBasis().y, 2.0, kToleranz) << "on the front";
-    EXPECT_NEAR(profil.GetBasis().z, *h, kToleranz) << "at the height where the front meets the roof";
+    EXPECT_NEAR(*h, 2.5 + 2 * t, kToleranz) << "the height where the front meets the roof";
+    EXPECT_NEAR(profil.GetBasis().y, 3.0, kToleranz) << "behind the front, where the dormer meets the roof";
+    EXPECT_NEAR(profil.GetBasis().z, 2.5 + 3 * t, kToleranz) << "on the roof";
     EXPECT_TRUE(PunktNahe(profil.GetRichtung(), CPunkt(-1, 0, 0)));
     const CProfilKurve& kurve = *profil.GetKurve();
     for (int i = 1; i <= kurve.GetAnzahlKanten(); ++i)
@@ -73,7 +79,7 @@ TEST_F(GaupenFront, TheMainRoofRunsOnFromTheFrontInItsOwnPlane)
     for (const CPunkt& p : WeltPunkte(profil))
     {
         EXPECT_NEAR(p.z, 2.5 + p.y * t, kToleranz) << "in the main roof's plane";
-        EXPECT_GT(p.y, 2.0 - kToleranz) << "into the dormer";
+        EXPECT_GT(p.y, 3.0 - kToleranz) << "up the main roof";
     }
 }
 
@@ -83,7 +89,8 @@ TEST_F(GaupenFront, AMainRoofThatNeverReachesTheFrontStaysAsItWas)
     const CPunkt richtung(1, 0, 0);
     C3DProfil profil(wand, &basis, &richtung);
     ASSERT_EQ(profil.GetKurve()->AddPunkt(1.0, 1.0, dach), 1);
-    EXPECT_FALSE(HauptdachAnDieFront(profil, front, haupt).has_value()) << "its eaves behind the front";
+    EXPECT_FALSE(HauptdachAnDieFront(profil, front, anschluss, haupt).has_value())
+        << "its eaves behind the front";
     EXPECT_TRUE(PunktNahe(profil.GetBasis(), basis));
     EXPECT_EQ(profil.GetKurve()->GetKante(2)->GetKennung(), static_cast<CKennungsObject*>(dach));
 }
@@ -174,6 +181,49 @@ TEST_F(GaupenDachUebertragung, ACurvedDormerOrOneWithoutItsFrontsPlaneAddsNothin
         ASSERT_TRUE(ziel.AddProfil(alt, 0.0, 0.0));
         EXPECT_EQ(pDach->ProfileUebertragen(KeineSchichten(), ziel), 1);
         EXPECT_EQ(ziel.GetProfilAnzahl(), 0);
+    }
+}
+
+// Every plane but the main roof's under layers of one thickness, moved out along its normal.
+struct SchichtenAusserHauptdach : CSchichtQuelle
+{
+    SchichtenAusserHauptdach(const CKennungsObject* pHaupt, double d) : pHauptdach(pHaupt), dDicke(d) {}
+    BOOL HatSchichten() const override { return TRUE; }
+    unsigned GetOptionen() const override { return 0; }
+    BOOL Schichten(const CKennungsObject* pEbene, const CPunkt& normale, double& d,
+                   CPunkt& versatz) const override
+    {
+        if (pEbene == pHauptdach || (pEbene && pEbene->GetBezugsObjekt() == pHauptdach))
+            return FALSE;
+        d += dDicke;
+        versatz = versatz + dDicke * normale;
+        versatz.SetPosition(FALSE);
+        return TRUE;
+    }
+    const CKennungsObject* pHauptdach;
+    double dDicke;
+};
+
+// A shed dormer solves at the level of the roof itself and at one where only its own roof is under
+// layers: the main roof's section stays on the line where the dormer meets the main roof, so
+// the dormer keeps its area.
+using GaupeImGeoeffnetenHaus = GeoeffnetesRechteckHaus;
+
+TEST_F(GaupeImGeoeffnetenHaus, AShedDormerSolvesAtALayersLevel)
+{
+    CGaupe& gaupe = NeueSchleppGaupe();
+    ASSERT_TRUE(gaupe.Neuaufbau(FALSE));
+    ASSERT_TRUE(GetGesamtBerechnung()->Berechnen(TRUE, FALSE, FALSE));
+    CEinzelDach* pDach = GetEinzelDach(&gaupe);
+    ASSERT_NE(pDach, nullptr);
+    for (const double dDicke : {0.0, 0.05})
+    {
+        SCOPED_TRACE(testing::Message() << "layers " << dDicke);
+        CRefPointer<CDachKoerper> pKoerper(new CDachKoerper);
+        EXPECT_EQ(pDach->BerechneInKoerper(SchichtenAusserHauptdach(gaupe.GetDachflaechenPtr(), dDicke), 0,
+                                           *pKoerper),
+                  1);
+        EXPECT_GT(pKoerper->GetAnzahlFlaechen(), 0);
     }
 }
 } // namespace

@@ -26,7 +26,7 @@
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/rooflayers/DachflaechenInfo.h"
 #include "model/settings/SettingFunctions.h"
-#include "model/tests/GeoeffnetesHaus.h"
+#include "model/tests/GeoeffnetesRechteckHaus.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/MengenZahlen.h"
 #include "model/tests/ProjektSchliessen.h"
@@ -217,24 +217,9 @@ TEST(MengenArtenFenster, WindowKeysAreCentimetresRoundedToHundredthsThenCut)
 }
 
 // The first house the program made, opened, its members computed.
-class MengenArtenImHaus : public ProjektSpeicherTest
+class MengenArtenImHaus : public GeoeffnetesRechteckHaus
 {
 protected:
-    void SetUp() override
-    {
-        ProjektSpeicherTest::SetUp();
-        ASSERT_TRUE(m_Englisch.IsLoaded());
-        int nUrsache = CDataBaseException::none;
-        ASSERT_TRUE(GetDataBase()->Load(ProjektDatei("seed-rect-house.tam").c_str(), &nUrsache));
-        ASSERT_TRUE(StarteGeladenesProjekt(m_Umgebung));
-    }
-    void TearDown() override
-    {
-        SchliesseProjekt(m_Umgebung);
-        LoescheGesamtBerechnung();
-        ProjektSpeicherTest::TearDown();
-    }
-
     // The pieces of the members that pass the test: an oracle over the members' own piece count.
     template <class F> static int Stuecke(F test)
     {
@@ -253,11 +238,6 @@ protected:
         return summe;
     }
 
-    ScopedLanguageLibrary m_Englisch{"SpracheE.DLL"};
-    SettingsFixture m_Einstellungen;
-    CScopedInstall<CGlobalSettings, InstallGlobalSettings> m_EinstellungenInstalliert{
-        &m_Einstellungen.m_Settings};
-    CAufzeichnendeUmgebung m_Umgebung;
     CMassenermittlung m_Massen;
 };
 
@@ -371,23 +351,7 @@ TEST_F(MengenArtenImHaus, DormersCeilingsAndWallsOfTheHouse)
 // two tie rods each, while its back is none; a cheek switched off is no wall either.
 TEST_F(MengenArtenImHaus, TheTieRodsOfDormerWallsCountTheSidesThatHaveAWallPlane)
 {
-    CGeschoss* pDachgrund = GetBauvorhaben()->GetDachgrundGeschoss();
-    ASSERT_NE(pDachgrund, nullptr);
-    CKonstruktionsDachflaechenDialogTyp& dach = *pDachgrund->GetHausGrund(1)->GetDachflaechenTyp(1);
-    dach.NeueGaupe();
-    CGaupe& gaupe = *dach.GetGaupe(dach.GetGaupenAnzahl());
-    const auto eingeben = [](auto& wert, double d)
-    {
-        wert.m_Value = d;
-        wert.m_Status = CBasisWert::kEntered;
-    };
-    gaupe.m_Art = Int(CGaupe::kSchlepp);
-    eingeben(gaupe.m_Abstand, 3.0);
-    eingeben(gaupe.m_Versatz, 1.0);
-    eingeben(gaupe.m_Breite, 1.6);
-    eingeben(gaupe.m_Breite2, 1.6);
-    eingeben(gaupe.m_Hoehenversatz, 2.6);
-    eingeben(gaupe.m_Neigung, 15 * kPi / 180);
+    CGaupe& gaupe = NeueSchleppGaupe();
     gaupe.m_Holzrahmen = Int(1);
     for (Int* pWand : {&gaupe.m_WandVorne, &gaupe.m_WandLinks, &gaupe.m_WandRechts})
         *pWand = Int(1);

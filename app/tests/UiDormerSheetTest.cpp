@@ -91,6 +91,15 @@ protected:
         AfxPumpMessages();
     }
 
+    // The sheet opened and a new dormer put on the first roof plane that takes one.
+    void NeueGaupeAufErsterDachflaeche()
+    {
+        ASSERT_NE(Oeffnen(), nullptr);
+        const std::vector<CTraegerFlaeche*> flaechen = CBlattGaupen::DachflaechenFuerGaupen();
+        ASSERT_FALSE(flaechen.empty());
+        NeueGaupeAuf(*flaechen.front());
+    }
+
     // Whether the input of the id on the page can be typed into.
     static bool IsFrei(const CGaupenEingabe& eingabe, UINT nId, int nSeite)
     {
@@ -223,10 +232,7 @@ TEST_F(UiDormerSheet, OpensWithTheRoofPlanesOfferedAndEditAndDeleteOnlyWithADorm
 
 TEST_F(UiDormerSheet, ANewDormerShowsThePagesOfItsKindAndOneThatCannotBeBuiltIsRefusedAndDeleted)
 {
-    ASSERT_NE(Oeffnen(), nullptr);
-    std::vector<CTraegerFlaeche*> flaechen = CBlattGaupen::DachflaechenFuerGaupen();
-    ASSERT_FALSE(flaechen.empty());
-    NeueGaupeAuf(*flaechen.front());
+    ASSERT_NO_FATAL_FAILURE(NeueGaupeAufErsterDachflaeche());
     CGaupe* pGaupe = m_pGaupenBlatt->GetAktuelleGaupe();
     ASSERT_NE(pGaupe, nullptr) << "the picked plane got a dormer";
     ASSERT_NE(pGaupe->GetDachflaechenPtr(), nullptr);
@@ -345,10 +351,7 @@ TEST_F(UiDormerSheet, ANewDormerShowsThePagesOfItsKindAndOneThatCannotBeBuiltIsR
 // dormer wider than twice its height over the purlin are refused, their limits accepted.
 TEST_F(UiDormerSheet, DependentInputsFollowAndTheRoundAndOxEyeChecksRefuseTheirValues)
 {
-    ASSERT_NE(Oeffnen(), nullptr);
-    std::vector<CTraegerFlaeche*> flaechen = CBlattGaupen::DachflaechenFuerGaupen();
-    ASSERT_FALSE(flaechen.empty());
-    NeueGaupeAuf(*flaechen.front());
+    ASSERT_NO_FATAL_FAILURE(NeueGaupeAufErsterDachflaeche());
     CGaupe* pGaupe = m_pGaupenBlatt->GetAktuelleGaupe();
     CGaupenEingabe* pEingabe = Eingabe();
     ASSERT_TRUE(pGaupe && pEingabe && pEingabe->GetDialog());
@@ -432,10 +435,7 @@ TEST_F(UiDormerSheet, ABatDormerShowsItsPagesAndTimberFrameWallsNeedATimberFrame
     const CString ini = CValueSettings::Get().GetDataFolder() + kLastEntryFile;
     ASSERT_TRUE(WritePrivateProfileString(GaupenLetzteEingaben::kSektion, "HRB", "1", ini));
     ASSERT_TRUE(WritePrivateProfileString(GaupenLetzteEingaben::kSektion, "Wand_Fenster", "1", ini));
-    ASSERT_NE(Oeffnen(), nullptr);
-    std::vector<CTraegerFlaeche*> flaechen = CBlattGaupen::DachflaechenFuerGaupen();
-    ASSERT_FALSE(flaechen.empty());
-    NeueGaupeAuf(*flaechen.front());
+    ASSERT_NO_FATAL_FAILURE(NeueGaupeAufErsterDachflaeche());
     CGaupe* pGaupe = m_pGaupenBlatt->GetAktuelleGaupe();
     CGaupenEingabe* pEingabe = Eingabe();
     ASSERT_TRUE(pGaupe && pEingabe && pEingabe->GetDialog());

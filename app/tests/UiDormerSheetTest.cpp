@@ -16,7 +16,9 @@
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/Blatt3DAnsicht.h"
 #include "app/views/BlattGaupen.h"
+#include "app/views/BlattHolz.h"
 #include "app/views/WZGaupenPosition.h"
+#include "core/iter/SimpleIter.h"
 #include "core/store/DataBase.h"
 #include "core/store/StoreDump.h"
 #include "core/tests/StoreDumpDifference.h"
@@ -35,6 +37,7 @@
 #include "model/groundplan/Geschoss.h"
 #include "model/openings/Gaupe.h"
 #include "model/openings/GeschossAbfragen.h"
+#include "model/positions/BasePosition.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "platform/tests/RecordedMessageBoxes.h"
 #include "platform/tests/ScratchFolder.h"
@@ -45,6 +48,7 @@
 #include "values/ValueSettings.h"
 #include "values/target/DialogMapper5.h"
 #include "values/target/DialogPage.h"
+#include "values/target/DialogUmgebung.h"
 #include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
@@ -579,6 +583,65 @@ TEST_F(UiDormerSheet, ARidgeDormerSavedAsAMacroIsLoadedDraggedAndPlacedWithACopy
     EXPECT_NEAR(pKopie->m_Hoehenversatz.m_Value, pErste->m_Hoehenversatz.m_Value, 1e-9);
     EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_GAUPE_MAKRO_WIEDERHOLEN));
     erstes_haus::SpeichereBildschirm(*m_pFrame, "ui-dormer-macro-placed.png");
+
+    // The roof-timber sheet's "Dormers" for all of them: the timber dialog's member values go to
+    // every dormer at OK, and Ctrl+Q builds both placed dormers' walls, studs and purlin.
+    m_pGaupenBlatt = nullptr;
+    auto* pHolzBlatt = OeffneBlatt<CBlattHolz>(ID_VIEW_TIMBER_SHEET);
+    ASSERT_NE(pHolzBlatt, nullptr);
+    CRefObjectArray<CGaupe> alle;
+    ASSERT_EQ(GetAlleGaupen(alle), 3);
+    pHolzBlatt->SendMessage(WM_COMMAND, ID_GAUPE_HOLZ_ALLE);
+    AfxPumpMessages();
+    auto* pHolzDialog = dynamic_cast<CGenericDialog*>(CDialogUmgebung::Get().GetGenericDialog());
+    ASSERT_NE(pHolzDialog, nullptr) << "the timber dialog is open";
+    // It shows the storey's first dormer, whose values it hands on.
+    CGaupe* pImDialog = alle.GetAt(alle.m_nBase);
+    const std::pair<int, double> werte[] = {{CGaupe::kPfostenBreite, 0.06},  {CGaupe::kPfostenHoehe, 0.12},
+                                            {CGaupe::kSchwelleBreite, 0.06}, {CGaupe::kSchwelleHoehe, 0.12},
+                                            {CGaupe::kRaehmBreite, 0.06},    {CGaupe::kRaehmHoehe, 0.12},
+                                            {CGaupe::kPfetteBreite, 0.12},   {CGaupe::kPfetteHoehe, 0.16}};
+    for (const auto& [nWert, d] : werte)
+    {
+        Double& wert = pImDialog->m_Holzwerte[nWert];
+        wert.m_Value = d;
+        wert.m_Status = CBasisWert::kEntered;
+        wert.m_Changed = true;
+    }
+    ASSERT_NE(pHolzDialog->GetMapper(), nullptr);
+    pHolzDialog->GetMapper()->GetOwner()->Refresh();
+    AfxPumpMessages();
+    DrueckeOk(*pHolzDialog);
+    for (int i = alle.m_nBase; i <= alle.GetUpperBound(); ++i)
+        for (const auto& [nWert, d] : werte)
+            EXPECT_NEAR(alle.GetAt(i)->m_Holzwerte[nWert].m_Value, d, 1e-12)
+                << "dormer " << i << ", value " << nWert;
+
+    erstes_haus::KompletteNeuberechnung(*m_pFrame);
+    const auto hoelzerAuf = [](const CTraegerFlaeche* pFlaeche)
+    {
+        int n = 0;
+        CTypIter<CBasePosition> positionen(FALSE);
+        for (const CBasePosition* pPosition = positionen.GetNext(); pPosition;
+             pPosition = positionen.GetNext())
+            if (pFlaeche && pPosition->GetTraegerFlaeche() == pFlaeche)
+                n += pPosition->GetHolzAnzahl();
+        return n;
+    };
+    for (const CGaupe* pGaupe : {pErste, pKopie})
+    {
+        SCOPED_TRACE(pGaupe == pErste ? "the placed dormer" : "its copy");
+        const CTraegerFlaeche* pFront = pGaupe->GetWandTraegerFlaeche(1);
+        ASSERT_NE(pFront, nullptr) << "a front wall plane";
+        EXPECT_GT(hoelzerAuf(pFront), 0) << "studs in the front wall";
+        CFlaechenPosition* pPfette = nullptr;
+        CFlaechenPosition* pZweite = nullptr;
+        pGaupe->GetPfettenPositionen(pPfette, pZweite);
+        ASSERT_NE(pPfette, nullptr) << "a purlin";
+        EXPECT_GT(pPfette->GetHolzAnzahl(), 0) << "the purlin's member";
+    }
+    ASSERT_NE(erstes_haus::Modell3D(*m_pFrame), nullptr);
+    erstes_haus::SpeichereBildschirm(*m_pFrame, "ui-dormer-macro-3d.png");
 }
 
 // OK on a dormer's dialog enters the dormer for the computation (mode 1), whose wall step builds its

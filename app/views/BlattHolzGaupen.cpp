@@ -4,16 +4,17 @@
 // timber deleted.
 #include "app/views/BlattHolz.h"
 
-#include "core/iter/SimpleIter.h"
 #include "dialogs/openings/GaupenEingabe.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/openings/Gaupe.h"
+#include "model/openings/GeschossAbfragen.h"
 #include "model/roof/DachKoerper.h"
 #include "sheets/BefehlsFehler.h"
 #include "sheets/tools/WZAuswahl.h"
 #include "sprache/common/ids/CommandIds.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -21,6 +22,19 @@ namespace
 bool HatEigeneHoelzer(const CGaupe& gaupe)
 {
     return gaupe.m_Art.m_Value != CGaupe::kDreieck && gaupe.m_Art.m_Value != CGaupe::kOchsenauge;
+}
+
+// The dormers of the current storey with timber of their own. The roof planes hold their dormers,
+// not the project store, so they are found through the storey.
+std::vector<CGaupe*> GaupenMitHoelzern()
+{
+    CRefObjectArray<CGaupe> alle;
+    GetAlleGaupen(alle);
+    std::vector<CGaupe*> gaupen;
+    for (int i = alle.m_nBase; i <= alle.GetUpperBound(); ++i)
+        if (CGaupe* pGaupe = alle.GetAt(i); pGaupe && HatEigeneHoelzer(*pGaupe))
+            gaupen.push_back(pGaupe);
+    return gaupen;
 }
 } // namespace
 
@@ -36,10 +50,8 @@ BOOL CBlattHolz::OnGaupenBefehl(UINT nBefehl)
             StarteGaupenWahl(nBefehl);
             return TRUE;
         }
-        CTypIter<CGaupe> gaupen;
-        for (CGaupe* pGaupe = gaupen.GetNext(); pGaupe; pGaupe = gaupen.GetNext())
-            if (HatEigeneHoelzer(*pGaupe))
-                m_GaupenWahl.emplace_back(pGaupe);
+        for (CGaupe* pGaupe : GaupenMitHoelzern())
+            m_GaupenWahl.emplace_back(pGaupe);
         OeffneGaupenHolzDialog(nBefehl);
     }
     catch (...)
@@ -53,17 +65,15 @@ void CBlattHolz::StarteGaupenWahl(UINT nBefehl)
 {
     CRefPointer<CWZFlaechenAuswahl<CGaupe>> pWahl(new CWZFlaechenAuswahl<CGaupe>(
         nBefehl, this, GetBereich(0), this, 1, 0, nullptr, nullptr, 0, 2, TRUE));
-    CTypIter<CGaupe> gaupen;
-    for (CGaupe* pGaupe = gaupen.GetNext(); pGaupe; pGaupe = gaupen.GetNext())
-        if (HatEigeneHoelzer(*pGaupe))
-        {
-            // A dormer is offered by the faces of its roof, or of the body that stands for it.
-            const CDachKoerper* pKoerper = pGaupe->m_pDachKoerper;
-            if ((!pKoerper || pKoerper->IsLeer()) && pGaupe->m_pAbschlussKoerper)
-                pKoerper = pGaupe->m_pAbschlussKoerper;
-            for (int i = 1; pKoerper && i <= pKoerper->GetAnzahlFlaechen(); ++i)
-                pWahl->AddFlaecheMitStift(pKoerper->GetFlaeche(i), pGaupe, kWahlStift, FALSE, TRUE);
-        }
+    for (CGaupe* pGaupe : GaupenMitHoelzern())
+    {
+        // A dormer is offered by the faces of its roof, or of the body that stands for it.
+        const CDachKoerper* pKoerper = pGaupe->m_pDachKoerper;
+        if ((!pKoerper || pKoerper->IsLeer()) && pGaupe->m_pAbschlussKoerper)
+            pKoerper = pGaupe->m_pAbschlussKoerper;
+        for (int i = 1; pKoerper && i <= pKoerper->GetAnzahlFlaechen(); ++i)
+            pWahl->AddFlaecheMitStift(pKoerper->GetFlaeche(i), pGaupe, kWahlStift, FALSE, TRUE);
+    }
     m_bEingabeBeendet = !pWahl->Start();
     Aktualisieren();
 }

@@ -379,6 +379,9 @@ void CGaupe::SetzeGaupenpfette()
         *pWert = Double(d);
         pWert->m_Status = CBasisWert::kEntered;
     }
+    // The purlin phase makes the member of a purlin marked for it.
+    if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+        pBerechnung->SetGeaendert(m_pPositionPfette, 1);
 }
 
 void CGaupe::KappeBackenwand(CKennungsObject& wand) const

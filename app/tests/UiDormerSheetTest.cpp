@@ -4,6 +4,8 @@
 // pages of its kind; OK on a dormer that cannot be built says "Wrong dormer window angle!" and
 // deletes it (pictures ui-dormer-sheet.png and ui-dormer-dialog.png).
 #include "app/shell/MakroDateiDienste.h"
+#include "app/shell/ProgrammBerechnungsPhasen.h"
+#include "app/shell/ProgrammTraegerFlaechenDienste.h"
 #include "app/shell/TamrolDialogFrame.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/shell/TamrolZeichnungsUmgebung.h"
@@ -193,6 +195,10 @@ protected:
         return gebaut;
     }
 
+    // The computation's current storey, the marking of the storeys and the dormers' walls come from
+    // the program's services, as its tables install them, before the house is computed.
+    CProgrammBerechnungsPhasen m_Phasen;
+    CProgrammTraegerFlaechenDienste m_TraegerFlaechenDienste{s_pApp->GetGlobalSettings()};
     // The generated dialogs reach the frame and their windows, as the program's tables install them.
     CInstalledTamrolDialogFrame m_DialogFrame;
     // The sheet's drawings reach the building through the program's own environment.

@@ -150,6 +150,19 @@ void COrthogonalHolz::SetzeZObholz(const double& dZ, const double& dObholz, cons
     m_PunktY.m_Status = CBasisWert::kSet;
 }
 
+void COrthogonalHolz::PlatziereWieder(const CTraegerFlaeche* pTF)
+{
+    if (IstFest(m_Obholz) && IstFest(m_PunktY) && !IstFest(m_PunktZ))
+        SetzeYObholz(m_PunktY.m_Value, m_Obholz.m_Value, pTF);
+    else if (IstFest(m_Obholz) && IstFest(m_PunktZ) && !IstFest(m_PunktY))
+        SetzeZObholz(m_PunktZ.m_Value, m_Obholz.m_Value, pTF);
+    else
+    {
+        const CPunkt punkt = GetPunkt();
+        SetzeYZ(punkt.y, punkt.z, pTF);
+    }
+}
+
 void COrthogonalHolz::BerechneAufpunkt(CPunkt& punkt, const CBasePosition& position)
 {
     const CTraegerFlaeche* pTF = position.GetTraegerFlaeche();

@@ -41,6 +41,9 @@ public:
     void SetzeYZ(const double& dY, const double& dZ, const CTraegerFlaeche* pTF);
     void SetzeYObholz(const double& dY, const double& dObholz, const CTraegerFlaeche* pTF);
     void SetzeZObholz(const double& dZ, const double& dObholz, const CTraegerFlaeche* pTF);
+    // Places the member on the plane again by the two values that fix it, which stay the fixed
+    // ones: Y or Z with the timber above when only that pair is fixed, else Y and Z of its point.
+    void PlatziereWieder(const CTraegerFlaeche* pTF);
 
     // Computes the missing value on the position's carrier plane (Obholz when PunktY and PunktZ
     // are fixed, else PunktZ when PunktY and Obholz are, else PunktY) and answers the pattern point

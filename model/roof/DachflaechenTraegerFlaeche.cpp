@@ -147,10 +147,7 @@ void CDachflaechenDialogTyp::BindeAnTraegerFlaeche(CTraegerFlaeche& flaeche)
     m_pPfettenPosition->AddToDataBase(FALSE);
     if (flaeche.GetArt() == CTraegerFlaeche::kArtDachArt3)
         if (auto* pPfette = dynamic_cast<CPfette*>(m_pPfettenPosition->GetMuster()))
-        {
-            const CPunkt punkt = pPfette->GetPunkt();
-            pPfette->SetzeYZ(punkt.y, punkt.z, &flaeche);
-        }
+            pPfette->PlatziereWieder(&flaeche);
     if (!m_pSparrenTeilung)
     {
         m_pSparren = new CSparren;

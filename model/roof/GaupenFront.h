@@ -4,11 +4,21 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 class C3DProfil;
 class CEbene;
 class CPunkt;
 class CKennungsObject;
+
+// Where the dormer's raised roof meets the raised main roof: the dormer's top over the joining
+// point of the roof at its own level (the ridge where its two cheek planes meet, or, with one plane,
+// that plane's line of steepest slope through the point) met with the plane of the main roof's
+// section there. The layers raise the main roof by another height than the dormer's flatter roof,
+// so the two meet in front of or behind the joining point of the roof at its own level. None when
+// the top runs level with the main roof or the section never reaches the point.
+std::optional<CPunkt> SchichtAnschluss(const C3DProfil& haupt, const std::vector<CEbene>& dachEbenen,
+                                       const CEbene& front, const CPunkt& anschluss);
 
 // The main roof's section from where the dormer meets it on: the curve cut over the line through
 // the joining point along the front, its origin moved there, mirrored, every edge given the main

@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -42,7 +43,82 @@ CEbenenProfil* ProfilDerSeite(const CAusmittlung& dach, const CObject* pSeite)
     }
     return nullptr;
 }
+
+// The plane of edge i of the placed section in the world: through the edge, along the side.
+CEbene EbeneDerKante(const C3DProfil& profil, int i)
+{
+    const CProfilKurve& kurve = *profil.GetKurve();
+    const CAffineAbbildung abbildung = profil.GetAbbildung();
+    const double w = kurve.GetKante(i)->GetWinkelXY();
+    const CPunkt a = abbildung.GetBild(*kurve.GetPunkt(i));
+    CPunkt steigung = abbildung.GetBild(*kurve.GetPunkt(i) + CPunkt(std::cos(w), std::sin(w), 0.0)) - a;
+    steigung.SetPosition(FALSE);
+    CPunkt laengs = profil.GetRichtung();
+    laengs.SetPosition(FALSE);
+    return CEbene(a, laengs, steigung);
+}
+
+// The plane of the section's top edge, where a dormer's roof plane reaches the main roof.
+CEbene OberesDach(const C3DProfil& profil)
+{
+    return EbeneDerKante(profil, profil.GetKurve()->GetAnzahlKanten());
+}
+
+// The raised roof planes of the dormer that reach the main roof: its two sloped cheeks' (a ridge
+// or hip dormer), else the front's own (a shed's), else none. A is the main roof's profile of the
+// ring, B the front's and front its raised section.
+std::vector<CEbene> ObereDachEbenen(const CEbenenProfil& a, const CEbenenProfil& b, const C3DProfil& front,
+                                    const CSchichtQuelle& schichten, BOOL bWangenTraufe)
+{
+    std::vector<CEbene> ebenen;
+    for (const CEbenenProfil* pU = b.GetNaechstes(FALSE); pU && pU != &b; pU = pU->GetNaechstes(FALSE))
+        if (pU != &a && pU->GetArt() != CEbenenProfil::Giebel)
+        {
+            C3DProfil wange;
+            pU->ExportProfil(wange);
+            wange.Aufdoppeln(schichten, bWangenTraufe);
+            ebenen.push_back(OberesDach(wange));
+        }
+    if (ebenen.size() >= 2)
+        return ebenen;
+    ebenen.clear();
+    if (b.GetArt() == CEbenenProfil::Traufe)
+        ebenen.push_back(OberesDach(front));
+    return ebenen;
+}
 } // namespace
+
+std::optional<CPunkt> SchichtAnschluss(const C3DProfil& haupt, const std::vector<CEbene>& dachEbenen,
+                                       const CEbene& front, const CPunkt& anschluss)
+{
+    if (dachEbenen.empty())
+        return std::nullopt;
+    const CEbene hinten(anschluss, front.GetNormale());
+    CPunkt schnitt;
+    const int a = haupt.GetKurve()->SchnittSenkrecht(hinten.Abstand(haupt.GetBasis()), 2, schnitt);
+    if (a == 0)
+        return std::nullopt;
+    const CEbene hauptdach = EbeneDerKante(haupt, a);
+
+    CEbene quer;
+    if (dachEbenen.size() == 1)
+    {
+        const CPunkt& n = front.GetNormale();
+        CPunkt laengs(n.y, -n.x, 0.0);
+        laengs.SetPosition(FALSE);
+        quer = CEbene(anschluss, laengs);
+    }
+    const CEbene& zweite = dachEbenen.size() == 1 ? quer : dachEbenen[1];
+    CKante* pRoh = nullptr;
+    if (!dachEbenen[0].SchneideEbene(pRoh, zweite))
+        return std::nullopt;
+    const std::unique_ptr<CKante> pOben(pRoh);
+    CPunkt x;
+    if (!hauptdach.Durchstosspunkt(*pOben, FALSE, x))
+        return std::nullopt;
+    x.SetPosition(TRUE);
+    return x;
+}
 
 std::optional<double> HauptdachAnDieFront(C3DProfil& haupt, const CEbene& front, const CPunkt& anschluss,
                                           CKennungsObject* pHaupt)
@@ -135,16 +211,20 @@ int CGaupenDach::ProfileUebertragen(const CSchichtQuelle& schichten, CAusmittlun
     frontPunkt.SetPosition(TRUE);
     const CEbene front(frontPunkt, n);
 
-    // Where the dormer meets the main roof on its own roof.
+    // Where the raised dormer roof meets the raised main roof, found from where the dormer meets
+    // the main roof on its own roof.
+    const BOOL bWangenTraufe = HebtWangenTraufen();
+    const std::vector<CEbene> dachEbenen = ObereDachEbenen(*pA, *pB, p1, schichten, bWangenTraufe);
     C3DProfil anschluss;
     pA->ExportProfil(anschluss);
     p0.Aufdoppeln(schichten, TRUE);
-    const std::optional<double> treffHoehe = HauptdachAnDieFront(p0, front, anschluss.GetBasis(), pHaupt);
+    const CPunkt hinten =
+        SchichtAnschluss(p0, dachEbenen, front, anschluss.GetBasis()).value_or(anschluss.GetBasis());
+    const std::optional<double> treffHoehe = HauptdachAnDieFront(p0, front, hinten, pHaupt);
     if (!treffHoehe)
         return 1;
 
     // The ring from the front on: the front and the main roof as prepared, the cheeks between.
-    const BOOL bWangenTraufe = HebtWangenTraufen();
     int nErgebnis = 1;
     for (CEbenenProfil* pU = pB; pU && nErgebnis;)
     {

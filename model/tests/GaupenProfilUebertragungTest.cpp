@@ -15,11 +15,14 @@
 #include "geometry/Ebene.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
+#include "geometry/curves/Kurve.h"
 #include "geometry/tests/GeoTestHilfen.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace gaupen_profil_uebertragung_test
@@ -184,46 +187,134 @@ TEST_F(GaupenDachUebertragung, ACurvedDormerOrOneWithoutItsFrontsPlaneAddsNothin
     }
 }
 
-// Every plane but the main roof's under layers of one thickness, moved out along its normal.
-struct SchichtenAusserHauptdach : CSchichtQuelle
+// Layers of one thickness on every plane, or on every plane but the main roof's, each moved out
+// along its normal.
+struct GleicheSchichten : CSchichtQuelle
 {
-    SchichtenAusserHauptdach(const CKennungsObject* pHaupt, double d) : pHauptdach(pHaupt), dDicke(d) {}
+    GleicheSchichten(const CKennungsObject* pOhne, double d) : pOhneSchichten(pOhne), dDicke(d) {}
     BOOL HatSchichten() const override { return TRUE; }
     unsigned GetOptionen() const override { return 0; }
     BOOL Schichten(const CKennungsObject* pEbene, const CPunkt& normale, double& d,
                    CPunkt& versatz) const override
     {
-        if (pEbene == pHauptdach || (pEbene && pEbene->GetBezugsObjekt() == pHauptdach))
+        if (pOhneSchichten &&
+            (pEbene == pOhneSchichten || (pEbene && pEbene->GetBezugsObjekt() == pOhneSchichten)))
             return FALSE;
         d += dDicke;
         versatz = versatz + dDicke * normale;
         versatz.SetPosition(FALSE);
         return TRUE;
     }
-    const CKennungsObject* pHauptdach;
+    const CKennungsObject* pOhneSchichten;
     double dDicke;
 };
 
-// A shed dormer solves at the level of the roof itself and at one where only its own roof is under
-// layers: the main roof's section stays on the line where the dormer meets the main roof, so
-// the dormer keeps its area.
+// The plane of the first sloped face of the body that passes the test; none when none does.
+template <typename Test> std::optional<CEbene> DachEbene(const CDachKoerper& koerper, Test test)
+{
+    for (int i = 0; i < koerper.GetAnzahlFlaechen(); ++i)
+    {
+        const CDachFlaeche& flaeche = *koerper.GetFlaeche(i);
+        if (flaeche.GetEbene() && flaeche.IstDachFlaeche() && test(flaeche))
+            return *flaeche.GetEbene();
+    }
+    return std::nullopt;
+}
+
+// The plane moved up along its normal by d.
+CEbene Angehoben(const CEbene& ebene, double d)
+{
+    CPunkt n = ebene.GetNormale();
+    if (n.z < 0)
+        n = -1.0 * n;
+    n.SetPosition(FALSE);
+    CPunkt p;
+    ebene.GetAufpunkt(p);
+    p = p + d * n;
+    p.SetPosition(TRUE);
+    return CEbene(p, n);
+}
+
+// Whether some corner of the body lies in every plane.
+bool HatEckeIn(const CDachKoerper& koerper, const std::vector<CEbene>& ebenen)
+{
+    constexpr double kLage = 1e-6;
+    for (int i = 0; i < koerper.GetAnzahlFlaechen(); ++i)
+    {
+        const CDachFlaeche& flaeche = *koerper.GetFlaeche(i);
+        for (int k = 0; k < flaeche.GetAnzahlKurven(); ++k)
+        {
+            const CKurve& kurve = *flaeche.GetKurve(k);
+            for (int j = 1; j <= kurve.GetAnzahlKanten(); ++j)
+            {
+                const CPunkt& ecke = *kurve.GetKante(j)->GetAnfangsPunkt();
+                if (std::all_of(ebenen.begin(), ebenen.end(),
+                                [&](const CEbene& ebene) { return std::fabs(ebene.Abstand(ecke)) < kLage; }))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A shed and a ridge dormer solve at a layer's level, with layers on the dormer's planes only and
+// on the main roof's as well: the top of the raised dormer roof (a shed's back edge, a ridge's end)
+// still meets the raised main roof where their planes cross, the planes taken from the roofs at
+// their own level and moved up by the layers. The main roof rises by more than the flatter dormer
+// roof, so the two meet elsewhere than on the roof's own level.
 using GaupeImGeoeffnetenHaus = GeoeffnetesRechteckHaus;
 
 TEST_F(GaupeImGeoeffnetenHaus, AShedDormerSolvesAtALayersLevel)
 {
-    CGaupe& gaupe = NeueSchleppGaupe();
-    ASSERT_TRUE(gaupe.Neuaufbau(FALSE));
-    ASSERT_TRUE(GetGesamtBerechnung()->Berechnen(TRUE, FALSE, FALSE));
-    CEinzelDach* pDach = GetEinzelDach(&gaupe);
-    ASSERT_NE(pDach, nullptr);
-    for (const double dDicke : {0.0, 0.05})
+    constexpr double kDicke = 0.05;
+    const struct Fall
     {
-        SCOPED_TRACE(testing::Message() << "layers " << dDicke);
-        CRefPointer<CDachKoerper> pKoerper(new CDachKoerper);
-        EXPECT_EQ(pDach->BerechneInKoerper(SchichtenAusserHauptdach(gaupe.GetDachflaechenPtr(), dDicke), 0,
-                                           *pKoerper),
+        const char* pszName;
+        int nArt;
+        std::vector<int> dachSeiten;
+    } faelle[] = {
+        {"shed", CGaupe::kSchlepp, {1}},
+        {"ridge", CGaupe::kGiebel, {4, 2}},
+    };
+    CGaupe& gaupe = NeueSchleppGaupe();
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        gaupe.m_Art = Int(fall.nArt);
+        ASSERT_TRUE(gaupe.Neuaufbau(FALSE));
+        ASSERT_TRUE(GetGesamtBerechnung()->Berechnen(TRUE, FALSE, FALSE));
+        CEinzelDach* pDach = GetEinzelDach(&gaupe);
+        ASSERT_NE(pDach, nullptr);
+        const CKennungsObject* pHaupt = gaupe.GetDachflaechenPtr();
+
+        CRefPointer<CDachKoerper> pEben(new CDachKoerper);
+        ASSERT_EQ(pDach->BerechneInKoerper(GleicheSchichten(nullptr, 0.0), 0, *pEben), 1);
+        CRefPointer<CDachKoerper> pHausDach(new CDachKoerper);
+        ASSERT_EQ(GetEinzelDach(GetBauvorhaben()->GetDachgrundGeschoss()->GetHausGrund(1))
+                      ->BerechneInKoerper(GleicheSchichten(nullptr, 0.0), 0, *pHausDach),
                   1);
-        EXPECT_GT(pKoerper->GetAnzahlFlaechen(), 0);
+        const std::optional<CEbene> hauptdach = DachEbene(*pHausDach, [&](const CDachFlaeche& flaeche)
+                                                          { return flaeche.GetKennung().HatBezug(pHaupt); });
+        ASSERT_TRUE(hauptdach.has_value());
+
+        for (const bool bHauptdachMit : {false, true})
+        {
+            SCOPED_TRACE(bHauptdachMit ? "layers on the main roof too" : "layers on the dormer only");
+            CRefPointer<CDachKoerper> pKoerper(new CDachKoerper);
+            EXPECT_EQ(pDach->BerechneInKoerper(GleicheSchichten(bHauptdachMit ? nullptr : pHaupt, kDicke), 0,
+                                               *pKoerper),
+                      1);
+            std::vector<CEbene> ebenen{Angehoben(*hauptdach, bHauptdachMit ? kDicke : 0.0)};
+            for (const int nSeite : fall.dachSeiten)
+            {
+                const std::optional<CEbene> dach =
+                    DachEbene(*pEben, [&](const CDachFlaeche& flaeche)
+                              { return flaeche.GetGaupenSeite(gaupe) == nSeite; });
+                ASSERT_TRUE(dach.has_value()) << "the dormer roof of side " << nSeite;
+                ebenen.push_back(Angehoben(*dach, kDicke));
+            }
+            EXPECT_TRUE(HatEckeIn(*pKoerper, ebenen)) << "where the dormer's top meets the main roof";
+        }
     }
 }
 } // namespace

@@ -1,6 +1,6 @@
 // The orthogonal member: any two of the distance across the plane, the height and the timber above
 // fix the third, on roof, level and wall planes; the setters' states and change flags; the surface
-// member's frame and slope along the member.
+// member's frame and slope along the member; placed again, it keeps what fixes it.
 #include "model/positions/OrthogonalHolz.h"
 #include "model/positions/BasePosition.h"
 #include "model/tests/TraegerTestHilfen.h"
@@ -144,6 +144,15 @@ TEST(OrthogonalHolz, EachSetterFixesTwoValuesAndFindsTheThirdOnARoofPlane)
         EXPECT_TRUE(aufpunkt == muster.GetPunktInEbene(ebene.pTF));
         EXPECT_NEAR(ebene.Abstand(aufpunkt), -dObholz, kToleranz);
         EXPECT_NEAR(muster.m_Obholz, dObholz, kToleranz);
+        EXPECT_NEAR(muster.m_PunktY, dY, kToleranz);
+        EXPECT_NEAR(muster.m_PunktZ, dZ, kToleranz);
+
+        // Placed again, as a project that is opened places its roof planes' purlins, the member
+        // keeps the two values that fix it and where it lies.
+        muster.PlatziereWieder(ebene.pTF);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(werte[i]->m_Status, fall.nStatus[i]) << "placed again, " << i;
+        EXPECT_EQ(muster.m_Obholz.m_Value, dObholz);
         EXPECT_NEAR(muster.m_PunktY, dY, kToleranz);
         EXPECT_NEAR(muster.m_PunktZ, dZ, kToleranz);
     }

@@ -5,6 +5,7 @@
 #include "core/iter/SimpleIter.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
+#include "model/computation/object/AuswechslungsPruefung.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/services/LoeschDienste.h"
@@ -153,6 +154,7 @@ void CGesamtBerechnung::FehlFlaechenOeffnungen(CGesbeFla& set, CTraegerFlaeche& 
         gemeinsam.Uebernehme(fehlFlaechen, FALSE);
         Feld_Ptr<CBasePosition> positionen;
         phasen.SammleOeffnungsPositionen(*pOeffnung, positionen);
+        BehalteOeffnungsPositionen(positionen);
         if (pSet)
             pSet->VerschneideMitPositionen(positionen);
     }

@@ -89,6 +89,14 @@ void CBerechnungsPhasen::RepariereOeffnungenNachLaden()
     }
 }
 
+void BehalteOeffnungsPositionen(const Feld_Ptr<CBasePosition>& positionen)
+{
+    for (int i = positionen.m_nBase; i <= positionen.GetUpperBound(); ++i)
+        if (CBasePosition* pPosition = positionen.GetAt(i);
+            pPosition && !(pPosition->IsInDataBase() && pPosition->IsKept()))
+            pPosition->AddToDataBase(FALSE);
+}
+
 int PruefeAuswechslungen()
 {
     std::vector<CPtr<CAuswechslung>> ungueltige;

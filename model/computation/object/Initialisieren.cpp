@@ -12,6 +12,7 @@
 #include "model/computation/PfostenTeilung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/driver/Abarbeitung.h"
+#include "model/computation/object/AuswechslungsPruefung.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
@@ -206,9 +207,7 @@ void CGesamtBerechnung::Initialisieren()
         Feld_Ptr<CBasePosition> positionen;
         if (IstNochDa(pOeffnung))
             CBerechnungsPhasen::Get().SammleOeffnungsPositionen(*pOeffnung, positionen);
-        for (int i = positionen.m_nBase; i <= positionen.GetUpperBound(); ++i)
-            if (CBasePosition* pPosition = positionen.GetAt(i); pPosition && !pPosition->IsInDataBase())
-                pPosition->AddToDataBase(FALSE);
+        BehalteOeffnungsPositionen(positionen);
     }
     schritt(7.0);
 

@@ -25,6 +25,7 @@
 #include "model/rooflayers/PfannenSchicht.h"
 #include "model/rooflayers/SchichtDachKette.h"
 #include "model/tests/DachaufbauTestKatalog.h"
+#include "model/tests/PfannenTestHilfen.h"
 #include "platform/tests/RecordedMessageBoxes.h"
 #include "platform/tests/ScratchFolder.h"
 #include "platform/ui/WindowPicture.h"
@@ -70,21 +71,12 @@ protected:
         TamrolDachRechteckTest::TearDown();
     }
 
-    // The tile layer at the battens' level 0.05 with laths at 0.33 and tiles of the width.
+    // The tile layer (pfannen_test::Lattungsschicht) with tiles of the width, shown on the sheet.
     CPfannenSchicht& Pfannenschicht(double dBreite)
     {
-        auto* pSchicht = static_cast<CPfannenSchicht*>(GetPfannenSchicht(TRUE, nullptr));
-        const CLevelData level(0.05);
-        pSchicht->SetStandardEbene(&level);
-        const CRefPointer<PFDataGlobal> pDaten(new PFDataGlobal);
-        SetzeGesetzt(pDaten->GetLatten().Teilungsabstand, 0.33);
-        SetzeGesetzt(pDaten->GetLatten().TeilungsAbstand_min, 0.30);
-        SetzeGesetzt(pDaten->GetEindeckung().Breite, dBreite);
-        SetzeGesetzt(pDaten->GetEindeckung().FirstziegelLaenge, 0.4);
-        pSchicht->SetGlobaleDaten(pDaten, TRUE);
-        pSchicht->Aktualisieren(nullptr, -1);
-        m_pSchichtBlatt->Beobachte(pSchicht);
-        return *pSchicht;
+        CPfannenSchicht& schicht = pfannen_test::Lattungsschicht(dBreite);
+        m_pSchichtBlatt->Beobachte(&schicht);
+        return schicht;
     }
     // The course of the layer's first or second group.
     static CPfannenLage* Lage(CPfannenSchicht& schicht, int n)

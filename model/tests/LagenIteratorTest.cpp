@@ -2,14 +2,10 @@
 // 10 x 8 hipped roof's south plane.
 #include "model/rooflayers/LagenIterator.h"
 
+#include "model/tests/PfannenTestHilfen.h"
 #include "model/tests/RechteckhausTest.h"
 
-#include "model/layers/Lattenschichten.h"
-#include "model/rooflayers/LevelMap.h"
-#include "model/rooflayers/PFDataLage.h"
 #include "model/rooflayers/PfannenLage.h"
-#include "model/rooflayers/PfannenSchicht.h"
-#include "model/rooflayers/SchichtDachKette.h"
 #include "model/rooflayers/TeilungFolge.h"
 
 #include <gtest/gtest.h>
@@ -54,14 +50,7 @@ protected:
         RechteckhausTest::SetUp();
         Rechteckhaus();
         Traeger();
-        auto* pSchicht = static_cast<CPfannenSchicht*>(GetPfannenSchicht(TRUE, nullptr));
-        const CLevelData level(0.05);
-        pSchicht->SetStandardEbene(&level);
-        const CRefPointer<PFDataGlobal> pDaten(new PFDataGlobal);
-        SetzeGesetzt(pDaten->GetLatten().Teilungsabstand, 0.33);
-        SetzeGesetzt(pDaten->GetLatten().TeilungsAbstand_min, 0.30);
-        SetzeGesetzt(pDaten->GetEindeckung().Breite, 0.3);
-        pSchicht->SetGlobaleDaten(pDaten, TRUE);
+        pfannen_test::Lattungsschicht(0.3);
         for (int i = 1; i <= m_pTraeger->GetAnzahlFlaechen(); ++i)
             if (CTraegerFlaeche* pFlaeche = m_pTraeger->GetFlaeche(i); pFlaeche->GetNormale()->y < -0.5)
                 m_pLage = GetAktuellePfannenLage(pFlaeche);

@@ -1,24 +1,34 @@
 // The layer edit sheet in the running program over the computed 10 x 8 hipped house with a tile
 // layer at the battens' level: a course is chosen only from the overview, "Show pantiles" needs tile
 // rows, a ventilation tile takes one click and its deletion leaves the input mode off, and pantile
-// macros load back what was saved or are refused with the data left as they were.
+// macros load back what was saved or are refused with the data left as they were, and closing the
+// sheet gives every roof plane's build-up the laths and tiles of its course (picture of a course's
+// tile rows with their legend: ui-schicht-legende.png).
 #include "app/tests/BerechnetesDachRechteck.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/SchichtEdit.h"
 #include "app/views/SchichtEditWahl.h"
 #include "app/views/SchichtZeichnungen.h"
 
+#include "core/ScopedInstall.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/legend/ZeichnungLegende.h"
 #include "graphics/objects/GOText.h"
+#include "model/carriers/TraegerMultiPlane.h"
+#include "model/layers/Dachschichten.h"
 #include "model/layers/Lattenschichten.h"
+#include "model/roof/DachflaechenDialogTyp.h"
+#include "model/rooflayers/Dachaufbau.h"
 #include "model/rooflayers/LevelMap.h"
 #include "model/rooflayers/PFDataLage.h"
 #include "model/rooflayers/PfannenMakro.h"
 #include "model/rooflayers/PfannenSchicht.h"
 #include "model/rooflayers/SchichtDachKette.h"
+#include "model/tests/DachaufbauTestKatalog.h"
+#include "model/tests/PfannenTestHilfen.h"
 #include "platform/tests/RecordedMessageBoxes.h"
 #include "platform/tests/ScratchFolder.h"
+#include "platform/ui/WindowPicture.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/SchichtEditIds.h"
 #include "values/text/LanguageStrings.h"
@@ -61,21 +71,12 @@ protected:
         TamrolDachRechteckTest::TearDown();
     }
 
-    // The tile layer at the battens' level 0.05 with laths at 0.33 and tiles of the width.
+    // The tile layer (pfannen_test::Lattungsschicht) with tiles of the width, shown on the sheet.
     CPfannenSchicht& Pfannenschicht(double dBreite)
     {
-        auto* pSchicht = static_cast<CPfannenSchicht*>(GetPfannenSchicht(TRUE, nullptr));
-        const CLevelData level(0.05);
-        pSchicht->SetStandardEbene(&level);
-        const CRefPointer<PFDataGlobal> pDaten(new PFDataGlobal);
-        SetzeGesetzt(pDaten->GetLatten().Teilungsabstand, 0.33);
-        SetzeGesetzt(pDaten->GetLatten().TeilungsAbstand_min, 0.30);
-        SetzeGesetzt(pDaten->GetEindeckung().Breite, dBreite);
-        SetzeGesetzt(pDaten->GetEindeckung().FirstziegelLaenge, 0.4);
-        pSchicht->SetGlobaleDaten(pDaten, TRUE);
-        pSchicht->Aktualisieren(nullptr, -1);
-        m_pSchichtBlatt->Beobachte(pSchicht);
-        return *pSchicht;
+        CPfannenSchicht& schicht = pfannen_test::Lattungsschicht(dBreite);
+        m_pSchichtBlatt->Beobachte(&schicht);
+        return schicht;
     }
     // The course of the layer's first or second group.
     static CPfannenLage* Lage(CPfannenSchicht& schicht, int n)
@@ -232,6 +233,11 @@ TEST_F(UiSchichtEdit, ShowPantilesNeedsTileRowsAndTheLegendCountsThem)
         }
         EXPECT_EQ(nZeilen > 0, fall.bZeilen) << objekte.GetSize();
         EXPECT_EQ(nLatten > 0, !fall.bZeilen) << objekte.GetSize();
+        if (fall.bZeilen)
+        {
+            m_pSchichtBlatt->UpdateWindow();
+            EXPECT_TRUE(SaveWindowPicture(m_pFrame, "ui-schicht-legende.png"));
+        }
     }
     // The sheet's legend area shows the course's lines as texts with their pens, inside the area.
     CArbeitsBereich& legendenBereich = *m_pSchichtBlatt->GetBereich(CSchichtEdit::kIndexLegende);
@@ -242,13 +248,18 @@ TEST_F(UiSchichtEdit, ShowPantilesNeedsTileRowsAndTheLegendCountsThem)
     double dVorigeHoehe = 1e9;
     for (int i = 0; i < texte.GetSize(); ++i)
     {
-        const auto* pText = dynamic_cast<const CGOText*>(texte.GetAt(i));
+        auto* pText = dynamic_cast<CGOText*>(texte.GetAt(i));
         ASSERT_NE(pText, nullptr);
         EXPECT_EQ(pText->GetText(), eintraege[static_cast<std::size_t>(i)].Text);
         EXPECT_EQ(pText->GetStift(), eintraege[static_cast<std::size_t>(i)].Stift);
         CPunkt2D w;
         legendenBereich.Projiziere(w, &pText->GetPosition());
         EXPECT_TRUE(legendenBereich.GetAusschnitt().Enthaelt(w, TRUE)) << i;
+        CRect2D kasten;
+        ASSERT_TRUE(pText->GetRect(&legendenBereich, &kasten));
+        EXPECT_TRUE(legendenBereich.GetAusschnitt().Enthaelt(w + kasten.GetMin(), TRUE) &&
+                    legendenBereich.GetAusschnitt().Enthaelt(w + kasten.GetMax(), TRUE))
+            << "the whole line lies inside the area: " << i;
         EXPECT_LT(w.y, dVorigeHoehe) << "each line below the one before";
         dVorigeHoehe = w.y;
     }
@@ -360,5 +371,65 @@ TEST_F(UiSchichtEdit, AMovedEdgeIsRecordedForTheCarrierPlanesUntilReset)
     EXPECT_EQ(m_pSchichtBlatt->GetGewaehlteKante(), nullptr) << "the moved edge is no longer selected";
     Befehl(ID_LATTEN_ZURUECKSETZEN);
     EXPECT_EQ(m_pSchichtBlatt->GetPlaneAdjuster().GetAnzahl(), 0) << "Reset drops the recorded moves";
+}
+
+TEST_F(UiSchichtEdit, ClosingTheSheetGivesEachRoofPlanesBuildUpTheLathsAndTilesOfItsCourse)
+{
+    DachaufbauTestKatalog katalog;
+    const CScopedInstall<CDachaufbauKatalog> installiert(&katalog);
+    const CLevelData rechtwinklig(CAbschnitt(2), 0.0);
+    ASSERT_TRUE(SetzeDachaufbau(m_pSchichtBlatt, "Schalung", nullptr, &rechtwinklig));
+    auto* pSchicht = static_cast<CPfannenSchicht*>(GetPfannenSchicht(FALSE, nullptr));
+    ASSERT_NE(pSchicht, nullptr);
+
+    // A loaded macro gives the tile layer laths at 0.33 and tiles of 0.3; the build-ups keep the
+    // catalogue's 0.35 and 0.25 until the sheet closes.
+    const ScratchFolder ordner;
+    const CRefPointer<PFDataGlobal> pMakro(new PFDataGlobal);
+    SetzeGesetzt(pMakro->GetLatten().Teilungsabstand, 0.33);
+    SetzeGesetzt(pMakro->GetEindeckung().Breite, 0.3);
+    ASSERT_TRUE(SpeicherePfannenMakro(*pMakro, ordner / "dach.tap"));
+    ASSERT_TRUE(m_pSchichtBlatt->LadePfannenMakro(ordner / "dach.tap"));
+    // One course lays its laths at 0.31.
+    const CTraegerMultiPlane* pTraeger = GetTraegerMultiPlane();
+    ASSERT_NE(pTraeger, nullptr);
+    CPfannenLage* pEigene = GetAktuellePfannenLage(pTraeger->GetFlaeche(1));
+    ASSERT_NE(pEigene, nullptr);
+    const CRefPointer<PFDataLage> pEigeneDaten(new PFDataLage(pEigene->GetDaten()));
+    SetzeGesetzt(pEigeneDaten->GetLatten().Teilungsabstand, 0.31);
+    ASSERT_TRUE(pEigene->UebernimmDaten(pEigeneDaten));
+    const CTraegerKennung& eigeneGruppe = *pEigene->GetKennung();
+
+    // The user goes on in the 3D view, which takes the layer sheet's place.
+    m_pSchichtBlatt = nullptr;
+    ASSERT_NE(OeffneBlatt<CArbeitsBlatt>(ID_VIEW_ROOF), nullptr);
+
+    int nEigene = 0;
+    for (int i = 1; i <= pTraeger->GetAnzahlFlaechen(); ++i)
+    {
+        SCOPED_TRACE(i);
+        const CDachflaechenDialogTyp* pDefinition = pTraeger->GetFlaeche(i)->GetDachflaechenDialogTyp();
+        ASSERT_NE(pDefinition, nullptr);
+        ASSERT_NE(pDefinition->GetDachschichten(), nullptr);
+        bool bEigene = false;
+        for (int k = 0; k < eigeneGruppe.GetCount(); ++k)
+            bEigene = bEigene || eigeneGruppe.GetAt(k) == pDefinition;
+        nEigene += bEigene;
+        const CTraglattungschicht* pLatten = pDefinition->GetDachschichten()->GetTraglattungschicht();
+        ASSERT_NE(pLatten, nullptr);
+        EXPECT_DOUBLE_EQ(pLatten->GetTraglattungDatensatz()->Teilungsabstand.m_Value, bEigene ? 0.31 : 0.33);
+        int nEindeckungen = 0;
+        pDefinition->GetDachschichten()->FuerAufbauSchichten(
+            [&](CSchicht& schicht)
+            {
+                if (const auto* pEindeckung = dynamic_cast<const CEindeckungschicht*>(&schicht))
+                {
+                    ++nEindeckungen;
+                    EXPECT_DOUBLE_EQ(pEindeckung->GetEindeckungDatensatz()->Breite.m_Value, 0.3);
+                }
+            });
+        EXPECT_EQ(nEindeckungen, 1);
+    }
+    EXPECT_GT(nEigene, 0) << "the course's own plane is among the roof's";
 }
 } // namespace schicht_edit_test

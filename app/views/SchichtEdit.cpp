@@ -193,6 +193,7 @@ int CSchichtEdit::DOnDestroy()
     m_pKantenWahl = nullptr;
     if (CPfannenLage* pLage = GetAktuellePfannenLage(nullptr))
         pLage->Aktualisieren(TRUE);
+    AktualisiereDachaufbauten();
     if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
         pBerechnung->Berechnen(0, 1, 1);
     return 0;

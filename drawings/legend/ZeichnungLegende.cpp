@@ -6,6 +6,12 @@
 
 IMPLEMENT_DYNAMIC(CZeichnungLegende, CArbeitsZeichnung_mit_Serialize)
 
+namespace
+{
+// A line starts at the area's left margin, its middle on the line's height.
+constexpr DWORD kAusrichtung = TextFlags::kLinks | TextFlags::kMitteV;
+} // namespace
+
 void CZeichnungLegende::Leeren()
 {
     m_Eintraege.clear();
@@ -51,7 +57,7 @@ BOOL CZeichnungLegende::BuildGOArray(const CArbeitsBereich* pBereich)
             dY -= kZeilenabstand;
         auto* pText = new CGOText(pBereich, kTextArt, eintrag.Stift, kTextLayer, eintrag.Text,
                                   pBereich->RueckProjektion(CPunkt2D(rahmen.GetMin().x + kRand, dY), 0.0),
-                                  0.0, 1, CGOText::kMitteLinks, 0);
+                                  0.0, 1, kAusrichtung, 0);
         pText->SetHoehe(kTexthoehe);
         AddGO(pBereich, pText);
         dY -= kZeilenabstand;

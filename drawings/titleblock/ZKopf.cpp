@@ -27,7 +27,7 @@ static_assert(std::size(kMakroTexte) == ID_ZKOPF_MAKRO_MASSSTAB - ID_ZKOPF_MAKRO
 
 // The text alignment codes of a cell's text at its middle left, centre and middle right, and the
 // code of a text at the model origin.
-constexpr DWORD kTextLinks = CGOText::kMitteLinks;
+constexpr DWORD kTextLinks = 392;
 constexpr DWORD kTextMitte = 400;
 constexpr DWORD kTextRechts = 416;
 constexpr DWORD kTextOhne = 384;

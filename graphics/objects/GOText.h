@@ -83,8 +83,6 @@ class CGOText : public CGOTextBase
 public:
     // Kind number of a text of the oldest file version, neither painted nor picked.
     static constexpr int kArtUnsichtbar = 221064;
-    // The position flags of a text whose reference point is its middle left.
-    static constexpr DWORD kMitteLinks = 392;
     // Standard height limits in 0.01 mm.
     static constexpr UINT kStandardMinimum = 150;
     static constexpr UINT kStandardMaximum = 5000;

@@ -32,6 +32,15 @@ template <class F> void JedeDefinition(const CHausGrund& hausGrund, F&& f)
             f(*pDefinition);
 }
 
+// The dormer sides whose definitions carry roof layers.
+constexpr int kSchichtGaupenSeiten[] = {4, 2, 1};
+
+void FuerDefinition(CWand* pWand, const std::function<void(CDachflaechenDialogTyp&)>& f)
+{
+    if (auto* pDefinition = dynamic_cast<CDachflaechenDialogTyp*>(pWand))
+        f(*pDefinition);
+}
+
 double MittlereHoehe(const CTraegerFlaeche* pFlaeche)
 {
     if (!pFlaeche)
@@ -121,4 +130,32 @@ int SortiereTraegerFlaechenNachHoehe(Feld_Ptr<CTraegerFlaeche>& flaechen, const 
                 flaechen.SetAt(j, pI);
             }
     return static_cast<int>(flaechen.GetSize());
+}
+
+void FuerJedeSchichtDefinition(const CGeschoss& geschoss,
+                               const std::function<void(CDachflaechenDialogTyp&)>& f)
+{
+    CRefObjectArray<CHausGrund> hausGruende(1);
+    geschoss.GetHausGruende(hausGruende);
+    for (int g = hausGruende.m_nBase; g <= hausGruende.GetUpperBound(); ++g)
+    {
+        const CHausGrund* pHausGrund = hausGruende.GetAt(g);
+        for (int s = 1; pHausGrund && s <= pHausGrund->GetAnzahlHausseiten(); ++s)
+        {
+            CWand* pSeite = pHausGrund->GetHausseite(s);
+            FuerDefinition(pSeite, f);
+            const auto* pKonstruktion = dynamic_cast<const CKonstruktionsDachflaechenDialogTyp*>(pSeite);
+            if (!pKonstruktion)
+                continue;
+            for (int n = 1; n <= pKonstruktion->GetAufschieblingAnzahl(); ++n)
+                FuerDefinition(pKonstruktion->GetAufschiebling(n), f);
+            for (int n = 1; n <= pKonstruktion->GetFolgeflaechenAnzahl(); ++n)
+                FuerDefinition(pKonstruktion->GetFolgeflaeche(n), f);
+            for (int n = 1; n <= pKonstruktion->GetGaupenAnzahl(); ++n)
+                if (const CGaupe* pGaupe = pKonstruktion->GetGaupe(n);
+                    pGaupe && !CTraegerFlaeche::IsBogenGaupe(*pGaupe))
+                    for (int nSeite : kSchichtGaupenSeiten)
+                        FuerDefinition(pGaupe->GetHausseite(nSeite), f);
+        }
+    }
 }

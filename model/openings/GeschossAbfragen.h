@@ -7,8 +7,11 @@
 #include "core/RefObjectArray.h"
 #include "platform/base/Array.h"
 
+#include <functional>
+
 class CDachflaechenDialogTyp;
 class CGaupe;
+class CGeschoss;
 class CHausGrund;
 class CKennungsObject;
 class CKonstruktionsDachflaechenDialogTyp;
@@ -30,3 +33,8 @@ int SammleVerbundeneDachflaechen(CArray<CDachflaechenDialogTyp*>& verbundene,
 // The carrier planes of the building's carrier body that belong to the owner, sorted by rising
 // mean height ((lowest + highest corner) / 2) by exchange; the count, 0 without a carrier body.
 int SortiereTraegerFlaechenNachHoehe(Feld_Ptr<CTraegerFlaeche>& flaechen, const CKennungsObject* pBesitzer);
+// Every roof-plane definition of the storey that carries roof layers: each ground plan's sides in
+// order, each side with its sprockets, its following planes and the roof planes of its dormers
+// (sides 4, 2, 1; a curved dormer's roof carries none).
+void FuerJedeSchichtDefinition(const CGeschoss& geschoss,
+                               const std::function<void(CDachflaechenDialogTyp&)>& f);

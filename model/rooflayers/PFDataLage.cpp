@@ -3,8 +3,11 @@
 #include "core/VersionWord.h"
 #include "model/carriers/TraegerKennung.h"
 #include "model/carriers/TraegerMultiPlane.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Geschoss.h"
 #include "model/layers/Dachschichten.h"
 #include "model/layers/Lattenschichten.h"
+#include "model/openings/GeschossAbfragen.h"
 #include "model/roof/DachflaechenDialogTyp.h"
 #include "model/rooflayers/PfannenLage.h"
 #include "model/rooflayers/PfannenSchicht.h"
@@ -20,16 +23,35 @@ namespace
 // The command "enter general parameters, division": its global data leave unchanged courses be.
 constexpr UINT kAllgemeineTeilung = 34179;
 
-// Writes the records into the build-up sets of every roof-plane definition among the identity
-// objects, where its batten and covering layers are.
-void SchreibeInDefinitionen(const CTraegerKennung& kennung, const PFDataLage& daten)
+// Writes the records into the build-up sets of the roof-plane definition, where its batten and
+// covering layers are.
+void SchreibeInAufbau(const CDachflaechenDialogTyp& definition, const PFDataLage& daten)
 {
-    for (int i = 0; i < kennung.GetCount(); ++i)
-        if (auto* pDefinition = dynamic_cast<CDachflaechenDialogTyp*>(kennung.GetAt(i)))
-            if (const CDachschichten* pDach = pDefinition->GetDachschichten())
-                for (int n = 1; n <= pDach->GetAufbauAnzahl(); ++n)
-                    if (CDachaufbauschichten* pAufbau = pDach->GetAufbau(n))
-                        SchreibeLattenDaten(*pAufbau, daten.GetLatten(), daten.GetEindeckung());
+    if (const CDachschichten* pDach = definition.GetDachschichten())
+        for (int n = 1; n <= pDach->GetAufbauAnzahl(); ++n)
+            if (CDachaufbauschichten* pAufbau = pDach->GetAufbau(n))
+                SchreibeLattenDaten(*pAufbau, daten.GetLatten(), daten.GetEindeckung());
+}
+
+// The identity objects of a course are its roof-plane definitions.
+BOOL GehoertZuGruppe(const CTraegerKennung& gruppe, const CDachflaechenDialogTyp& definition)
+{
+    for (int i = 0; i < gruppe.GetCount(); ++i)
+        if (gruppe.GetAt(i) == &definition)
+            return TRUE;
+    return FALSE;
+}
+
+// The data of the course over the definition's planes; the layer's global data where no course
+// has been made for them.
+const PFDataLage* DatenDerDefinition(const CPfannenSchicht& schicht, const CDachflaechenDialogTyp& definition)
+{
+    for (const CTraegerKennung* pGruppe = schicht.GetErsteKennung(); pGruppe;
+         pGruppe = pGruppe->GetNaechste())
+        if (const CPfannenLage* pLage = pGruppe->GetPfannenLage();
+            pLage && pLage->GetDaten() && GehoertZuGruppe(*pGruppe, definition))
+            return pLage->GetDaten();
+    return schicht.GetGlobaleDaten();
 }
 } // namespace
 
@@ -131,7 +153,9 @@ int PFDataLage::EndData(UINT nCBID, void* /*uData*/)
     pLage->UebernimmDaten(this);
     // The course's identity objects are its roof-plane definitions; their build-ups take the data.
     if (const CTraegerKennung* pKennung = pLage->GetKennung())
-        SchreibeInDefinitionen(*pKennung, *pLage->GetDaten());
+        for (int i = 0; i < pKennung->GetCount(); ++i)
+            if (const auto* pDefinition = dynamic_cast<const CDachflaechenDialogTyp*>(pKennung->GetAt(i)))
+                SchreibeInAufbau(*pDefinition, *pLage->GetDaten());
     return 0;
 }
 
@@ -190,10 +214,7 @@ int PFDataGlobal::EndData(UINT nCBID, void* /*uData*/)
     }
     if (pSchicht)
         pSchicht->SetGlobaleDaten(this, nCBID != kAllgemeineTeilung);
-    if (const CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane())
-        for (const CTraegerKennung* pKennung = pKoerper->GetErsteKennung(); pKennung;
-             pKennung = pKennung->GetNaechste())
-            SchreibeInDefinitionen(*pKennung, *this);
+    AktualisiereDachaufbauten();
     return 0;
 }
 
@@ -221,4 +242,23 @@ void PFDataGlobal::Serialize(CArchive& ar)
             latten.AnpassungsmassGaupen;
         break;
     }
+}
+
+void AktualisiereDachaufbauten()
+{
+    const CBauvorhaben* pBauvorhaben = GetBauvorhaben();
+    const auto* pSchicht = static_cast<CPfannenSchicht*>(GetPfannenSchicht(FALSE, nullptr));
+    if (!pBauvorhaben || !pSchicht)
+        return;
+    CRefObjectArray<CGeschoss> geschosse(1);
+    pBauvorhaben->GetGeschosse(geschosse, FALSE);
+    for (int g = geschosse.m_nBase; g <= geschosse.GetUpperBound(); ++g)
+        if (const CGeschoss* pGeschoss = geschosse.GetAt(g))
+            FuerJedeSchichtDefinition(*pGeschoss,
+                                      [&](const CDachflaechenDialogTyp& definition)
+                                      {
+                                          if (const PFDataLage* pDaten =
+                                                  DatenDerDefinition(*pSchicht, definition))
+                                              SchreibeInAufbau(definition, *pDaten);
+                                      });
 }

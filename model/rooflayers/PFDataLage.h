@@ -91,11 +91,16 @@ public:
     int GetWertAnzahl() const { return 16; }
     void RegisterWerte() override;
     int CheckWert(UINT nItem) override;
-    // The tile layer (made when missing and the data are not blank) takes the data over; the
-    // records go into the build-up of every roof plane.
+    // The tile layer (made when missing and the data are not blank) takes the data over; every
+    // roof plane's build-up takes its course's records (AktualisiereDachaufbauten).
     int EndData(UINT nCBID, void* uData) override;
 
     // The course data, version 4 and the upper wedge board thickness; versions 1 to 3 read less.
     void Serialize(CArchive& ar) override;
 };
 DECLARE_RUNTIME_CLASS_OF(PFDataGlobal)
+
+// Writes into the build-up of every roof-plane definition of the project the lath and covering
+// records of the tile course over its planes, or the tile layer's global data where it has no
+// course; nothing without a tile layer.
+void AktualisiereDachaufbauten();

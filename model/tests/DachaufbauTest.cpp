@@ -2,6 +2,7 @@
 // at which levels, the top layer that closes it and stays out of what lists show, removing the
 // build-up of some planes, and the dialog that asks for it.
 #include "model/rooflayers/Dachaufbau.h"
+#include "model/tests/DachaufbauTestKatalog.h"
 #include "model/tests/RechteckhausTest.h"
 
 #include "model/layers/Dachschichten.h"
@@ -27,44 +28,6 @@ namespace dachaufbau_test
 namespace
 {
 const double kS = std::sqrt(0.5);
-
-// Two roof build-ups of the material database: battens straight on the rafters, and battens on
-// 0.08 of boarding; each with its covering above the battens.
-class FKatalog : public CDachaufbauKatalog
-{
-public:
-    BOOL IstVorhanden() const override { return TRUE; }
-    BOOL Lade(const CString& name, CSchichten& ziel) const override
-    {
-        if (name == "Lattung")
-        {
-            Schicht(ziel, new CTraglattungschicht, "Latte", 0.03);
-            Schicht(ziel, new CEindeckungschicht, "Ziegel", 0.02);
-        }
-        else if (name == "Schalung")
-        {
-            Schicht(ziel, new CSchicht, "Schalung", 0.08);
-            auto* pLatte = new CTraglattungschicht;
-            SetzeGesetzt(pLatte->GetTraglattungDatensatz()->Teilungsabstand, 0.35);
-            Schicht(ziel, pLatte, "Latte", 0.03);
-            auto* pZiegel = new CEindeckungschicht;
-            SetzeGesetzt(pZiegel->GetEindeckungDatensatz()->Breite, 0.25);
-            Schicht(ziel, pZiegel, "Ziegel", 0.05);
-        }
-        else
-            return FALSE;
-        ziel.m_Name = String(name);
-        return TRUE;
-    }
-
-private:
-    static void Schicht(CSchichten& ziel, CSchicht* pSchicht, const char* pszName, double dStaerke)
-    {
-        pSchicht->m_pDatensatz->m_Name = String(pszName);
-        pSchicht->GetStaerke() = Double(dStaerke);
-        ziel.AddSchicht(pSchicht);
-    }
-};
 
 struct FBlatt : CSchichtEditBase
 {
@@ -137,7 +100,7 @@ protected:
         return std::find(daecher.begin(), daecher.end(), pDach) != daecher.end();
     }
 
-    FKatalog m_Katalog;
+    DachaufbauTestKatalog m_Katalog;
     CScopedInstall<CDachaufbauKatalog> m_KatalogInstalliert{&m_Katalog};
     FBlatt m_Blatt;
     // Square to the planes.

@@ -1,8 +1,14 @@
 // Tile faces for tests: a roof plane given in plan with the carrier kinds of its edges, rising
-// along +y, its tile face, and the tile edge that starts at a plan point.
+// along +y, its tile face, and the tile edge that starts at a plan point; and the project's tile
+// layer over the building's roof.
 #pragma once
 
+#include "model/layers/Lattenschichten.h"
+#include "model/rooflayers/LevelMap.h"
+#include "model/rooflayers/PFDataLage.h"
 #include "model/rooflayers/PfannenFlaeche.h"
+#include "model/rooflayers/PfannenSchicht.h"
+#include "model/rooflayers/SchichtDachKette.h"
 #include "model/tests/TraegerTestHilfen.h"
 
 #include "geometry/booleans/KantenFlaeche.h"
@@ -50,5 +56,22 @@ inline CPfannenKante* KanteAb(const CPfannenFlaeche& flaeche, double x, double y
             return KindCast<CPfannenKante>(kurve.GetKante(i));
     }
     return nullptr;
+}
+
+// The project's tile layer at the battens' level 0.05 with laths at 0.33 (at least 0.30), tiles of
+// the width and ridge tiles of 0.4, solved over the building's roof.
+inline CPfannenSchicht& Lattungsschicht(double dBreite)
+{
+    auto* pSchicht = static_cast<CPfannenSchicht*>(GetPfannenSchicht(TRUE, nullptr));
+    const CLevelData level(0.05);
+    pSchicht->SetStandardEbene(&level);
+    const CRefPointer<PFDataGlobal> pDaten(new PFDataGlobal);
+    SetzeGesetzt(pDaten->GetLatten().Teilungsabstand, 0.33);
+    SetzeGesetzt(pDaten->GetLatten().TeilungsAbstand_min, 0.30);
+    SetzeGesetzt(pDaten->GetEindeckung().Breite, dBreite);
+    SetzeGesetzt(pDaten->GetEindeckung().FirstziegelLaenge, 0.4);
+    pSchicht->SetGlobaleDaten(pDaten, TRUE);
+    pSchicht->Aktualisieren(nullptr, -1);
+    return *pSchicht;
 }
 } // namespace pfannen_test

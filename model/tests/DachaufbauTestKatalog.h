@@ -1,0 +1,43 @@
+// The material database's roof build-ups as the tests know them.
+#pragma once
+
+#include "model/layers/Dachschichten.h"
+#include "model/layers/Lattenschichten.h"
+
+// Two roof build-ups of the material database: battens straight on the rafters, and battens on
+// 0.08 of boarding; each with its covering above the battens.
+class DachaufbauTestKatalog : public CDachaufbauKatalog
+{
+public:
+    BOOL IstVorhanden() const override { return TRUE; }
+    BOOL Lade(const CString& name, CSchichten& ziel) const override
+    {
+        if (name == "Lattung")
+        {
+            Schicht(ziel, new CTraglattungschicht, "Latte", 0.03);
+            Schicht(ziel, new CEindeckungschicht, "Ziegel", 0.02);
+        }
+        else if (name == "Schalung")
+        {
+            Schicht(ziel, new CSchicht, "Schalung", 0.08);
+            auto* pLatte = new CTraglattungschicht;
+            SetzeGesetzt(pLatte->GetTraglattungDatensatz()->Teilungsabstand, 0.35);
+            Schicht(ziel, pLatte, "Latte", 0.03);
+            auto* pZiegel = new CEindeckungschicht;
+            SetzeGesetzt(pZiegel->GetEindeckungDatensatz()->Breite, 0.25);
+            Schicht(ziel, pZiegel, "Ziegel", 0.05);
+        }
+        else
+            return FALSE;
+        ziel.m_Name = String(name);
+        return TRUE;
+    }
+
+private:
+    static void Schicht(CSchichten& ziel, CSchicht* pSchicht, const char* pszName, double dStaerke)
+    {
+        pSchicht->m_pDatensatz->m_Name = String(pszName);
+        pSchicht->GetStaerke() = Double(dStaerke);
+        ziel.AddSchicht(pSchicht);
+    }
+};

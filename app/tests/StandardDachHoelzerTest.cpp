@@ -33,6 +33,7 @@
 #include "model/settings/HolzmakroEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/SettingsTestSupport.h"
+#include "model/tests/TraegerTestHilfen.h"
 #include "sprache/common/ids/ComputationIds.h"
 #include "values/Double.h"
 #include "values/target/ValueMap.h"
@@ -318,15 +319,7 @@ TEST_F(StandardDachHoelzer, TheRidgeCleatsTiePlaneIsTheRoofsLevelSectionAndTheCl
     auto bei = [&](const CPunkt& aufLinie, double s) { return aufLinie + (s - entlang(aufLinie)) * u; };
     const std::vector<CPunkt> erwartet = {bei(vorn, dVon - g), bei(vorn, dBis + g), bei(hinten, dBis + g),
                                           bei(hinten, dVon - g)};
-    const std::vector<CTraegerKante*> kanten = pEbene->GetTraegerKanten();
-    ASSERT_EQ(kanten.size(), erwartet.size());
-    for (const CPunkt& e : erwartet)
-    {
-        bool bGefunden = false;
-        for (const CTraegerKante* pKante : kanten)
-            bGefunden = bGefunden || pKante->GetAnfangsPunkt()->Abstand(e) < 1e-6;
-        EXPECT_TRUE(bGefunden) << e.x << " " << e.y << " " << e.z;
-    }
+    EXPECT_TRUE(HatEcken(*pEbene, erwartet, 1e-6));
 
     // Each cleat runs across the section, from one plane to the other.
     const double dBreite = std::fabs(planNormale(basis).Skalarprodukt(hinten - vorn));

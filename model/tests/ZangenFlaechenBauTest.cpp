@@ -10,6 +10,7 @@
 #include "model/carriers/TraegerKante.h"
 #include "model/computation/ZangenDienste.h"
 #include "model/tests/TraegerDach.h"
+#include "model/tests/TraegerTestHilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -46,19 +47,10 @@ protected:
         return BaueZangenFlaeche(m_Daten, *m_pSued, m_Umgebung);
     }
 
-    // The outline's corners as the points expected, in any order and starting anywhere.
     static void PruefeEcken(const CTraegerFlaeche* pFlaeche, const std::vector<CPunkt>& erwartet)
     {
         ASSERT_NE(pFlaeche, nullptr);
-        const std::vector<CTraegerKante*> kanten = pFlaeche->GetTraegerKanten();
-        ASSERT_EQ(kanten.size(), erwartet.size());
-        for (const CPunkt& e : erwartet)
-        {
-            bool bGefunden = false;
-            for (const CTraegerKante* pKante : kanten)
-                bGefunden = bGefunden || pKante->GetAnfangsPunkt()->Abstand(e) < 1e-9;
-            EXPECT_TRUE(bGefunden) << e.x << " " << e.y << " " << e.z;
-        }
+        EXPECT_TRUE(HatEcken(*pFlaeche, erwartet, 1e-9));
     }
 
     static const CTraegerKante* KanteBei(const CTraegerFlaeche& flaeche, const CPunkt& a, const CPunkt& b)

@@ -12,6 +12,7 @@
 #include "app/shell/ProgrammTraegerFlaechenDienste.h"
 
 #include "core/iter/SimpleIter.h"
+#include "geometry/Ebene.h"
 #include "geometry/Parameter.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
@@ -28,15 +29,18 @@
 #include "model/positions/Pfette.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/roofmembers/GratSparren.h"
+#include "model/settings/BauvorhabenEinstellungen.h"
 #include "model/settings/HolzmakroEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/SettingsTestSupport.h"
+#include "model/tests/TraegerTestHilfen.h"
 #include "sprache/common/ids/ComputationIds.h"
 #include "values/Double.h"
 #include "values/target/ValueMap.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -237,5 +241,96 @@ TEST_F(StandardDachHoelzer, TheRidgePurlinKeepsItsMemberAndItsCleatsThroughEvery
         }
         erstes_haus::KompletteNeuberechnung(*m_pFrame);
     }
+}
+// The ridge cleats' tie plane is the hipped roof's level section at their height: from the cleats'
+// roof plane across the ridge to the plane facing it, along the eaves from the hips' section less
+// far past the farther end by the eaves allowance; worked out here from the planes' equations
+// alone. The cleats span it.
+TEST_F(StandardDachHoelzer, TheRidgeCleatsTiePlaneIsTheRoofsLevelSectionAndTheCleatsSpanIt)
+{
+    // The program's answers to which storey is active, whose roof planes the section meets.
+    const CProgrammBerechnungsPhasen phasen;
+    const CProgrammTraegerFlaechenDienste dienste(m_Holzmakros.Settings());
+    GetGesamtBerechnung()->SetVollBerechnungAngefordert(TRUE);
+    erstes_haus::KompletteNeuberechnung(*m_pFrame);
+    const CZangenTeilung* pTeilung = nullptr;
+    CTypIter<CKantenPosition> iter;
+    while (const CKantenPosition* pPosition = iter.GetNext())
+        if (dynamic_cast<const CKantenPfette*>(pPosition->GetMuster()) &&
+            pPosition->GetZangenTeilungen().GetSize() > 0)
+            pTeilung = pPosition->GetZangenTeilungen().GetAt(pPosition->GetZangenTeilungen().m_nBase);
+    ASSERT_NE(pTeilung, nullptr) << "the ridge purlin's cleats";
+    ASSERT_LT(std::fabs(pTeilung->GetVersatzLinks().m_Value) +
+                  std::fabs(pTeilung->GetVersatzRechts().m_Value),
+              1e-9)
+        << "the oracle below takes the cleats without offsets";
+    const CTraegerFlaeche* pEbene = pTeilung->GetTraegerFlaeche();
+    const CTraegerFlaeche* pDach = pTeilung->GetBezugsTraegerFlaeche();
+    ASSERT_NE(pEbene, nullptr);
+    ASSERT_NE(pDach, nullptr);
+    const double h = pEbene->GetBezugspunkt().z;
+    const CBauvorhabenEinstellungen* pEinstellungen = GetEinstellungen<CBauvorhabenEinstellungen>();
+    ASSERT_NE(pEinstellungen, nullptr);
+    const double g = pEinstellungen->m_Grundeinstellung_6;
+
+    // Each roof plane n . p = d meets the level z = h in the plan line n.x x + n.y y = d - n.z h.
+    struct Linie
+    {
+        double a, b, c;
+    };
+    auto linie = [h](const CTraegerFlaeche& f)
+    {
+        CEbene e;
+        f.GetEbene(e);
+        const CPunkt& n = e.GetNormale();
+        return Linie{n.x, n.y, e.GetD() - n.z * h};
+    };
+    auto schnitt = [h](const Linie& p, const Linie& q)
+    {
+        const double det = p.a * q.b - p.b * q.a;
+        return CPunkt((p.c * q.b - p.b * q.c) / det, (p.a * q.c - p.c * q.a) / det, h);
+    };
+    const Linie basis = linie(*pDach);
+    auto planNormale = [](const Linie& l) { return (1.0 / std::hypot(l.a, l.b)) * CPunkt(l.a, l.b, 0.0); };
+    std::optional<Linie> gegen;
+    std::vector<Linie> grate;
+    for (const CTraegerFlaeche* pFlaeche : erstes_haus::DachTraegerFlaechen())
+    {
+        const Linie l = linie(*pFlaeche);
+        const double c = planNormale(l).Skalarprodukt(planNormale(basis));
+        if (c < -0.999)
+            gegen = l;
+        else if (std::fabs(c) < 1e-3)
+            grate.push_back(l);
+    }
+    ASSERT_TRUE(gegen.has_value()) << "the plane across the ridge";
+    ASSERT_EQ(grate.size(), 2u) << "the two hip ends";
+    // The section's ends on both long planes, and how far they reach along the eaves.
+    const CPunkt u = pDach->GetRichtungsvektor();
+    auto entlang = [&](const CPunkt& p) { return (p - pDach->GetBezugspunkt()).Skalarprodukt(u); };
+    const CPunkt vorn = schnitt(basis, grate[0]), hinten = schnitt(*gegen, grate[0]);
+    double dVon = 1e9, dBis = -1e9;
+    for (const Linie& grat : grate)
+        for (const Linie& seite : {basis, *gegen})
+        {
+            dVon = std::min(dVon, entlang(schnitt(seite, grat)));
+            dBis = std::max(dBis, entlang(schnitt(seite, grat)));
+        }
+    auto bei = [&](const CPunkt& aufLinie, double s) { return aufLinie + (s - entlang(aufLinie)) * u; };
+    const std::vector<CPunkt> erwartet = {bei(vorn, dVon - g), bei(vorn, dBis + g), bei(hinten, dBis + g),
+                                          bei(hinten, dVon - g)};
+    EXPECT_TRUE(HatEcken(*pEbene, erwartet, 1e-6));
+
+    // Each cleat runs across the section, from one plane to the other.
+    const double dBreite = std::fabs(planNormale(basis).Skalarprodukt(hinten - vorn));
+    int nHoelzer = 0;
+    const CTeilungsListe& liste = pTeilung->GetPositionen();
+    for (POSITION pos = liste.GetHeadPosition(); pos;)
+    {
+        const CTeilungsPosition* pPosition = liste.GetNext(pos);
+        for (int i = 1; i <= pPosition->GetHolzAnzahl(); ++i, ++nHoelzer)
+            EXPECT_NEAR(pPosition->GetHolzNr(i)->GetLaenge(), dBreite, 0.05) << "cleat " << i;
+    }
+    EXPECT_GT(nHoelzer, 0) << "the cleats have their members";
 }
 } // namespace standard_dach_hoelzer_test

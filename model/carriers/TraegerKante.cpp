@@ -38,6 +38,7 @@ bool CTraegerKante::IsGueltigeArt(int nArt)
     case kKnick:
     case kKontur:
     case kUnbestimmt:
+    case kZangenRand:
     case kFremdSteigend:
     case kFremdFallend:
     case kLochFrei:

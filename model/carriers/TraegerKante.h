@@ -27,6 +27,7 @@ public:
         kKnick = 9,          // horizontal between planes of the same plan direction
         kKontur = 10,        // the outline of a member's face or of a missing area: its head stays
         kUnbestimmt = 16,    // not determined, or a hole edge of no other kind
+        kZangenRand = 17,    // the outline of a tie-beam plane
         kFremdSteigend = 19, // as 1 beside a plane that is no roof plane
         kFremdFallend = 20,  // as 2 beside a plane that is no roof plane
         kLochFrei = 22,      // 6, 7 and 8 on a hole

@@ -3,14 +3,17 @@
 #include "core/FeldPtr.h"
 #include "core/RefObjectArray.h"
 #include "geometry/ObjKante.h"
-#include "geometry/ObjPunkt.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
+#include "model/carriers/TraegerMultiPlane.h"
+#include "model/computation/ZangenFlaechenBau.h"
 #include "model/computation/ZangenTeilung.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wandhoehe.h"
 #include "model/positions/HolzBlattAuswahl.h"
+#include "model/settings/BauvorhabenEinstellungen.h"
+#include "model/settings/SettingFunctions.h"
 
 namespace
 {
@@ -21,20 +24,14 @@ constexpr double kTestQuadrat = 1000.0;
 CRefPointer<CTraegerFlaeche> CZangenDienste::ErzeugeZangenFlaeche(const SZangenFlaechenDaten& daten,
                                                                   const CTraegerFlaeche& bezug) const
 {
-    CRefObjectArray<CObjPunkt> punkte;
-    bezug.GetEckpunkte(punkte);
-    if (punkte.GetSize() < 3)
+    if (!GetTraegerMultiPlane())
         return nullptr;
-    for (int i = punkte.m_nBase; i <= punkte.GetUpperBound(); ++i)
-        punkte.GetAt(i)->z = daten.dHoehe;
-    CPunkt bezugspunkt = bezug.GetBezugspunkt();
-    bezugspunkt.z = daten.dHoehe;
-    CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche(bezugspunkt, CTraegerFlaeche::kArtZangen, 0,
-                                                              punkte, const_cast<CTraegerFlaeche*>(&bezug)));
-    if (!pFlaeche->IsGueltig())
-        return nullptr;
-    pFlaeche->SetNummer(bezug.GetNummer());
-    return pFlaeche;
+    SZangenUmgebung umgebung;
+    umgebung.pBezugInHoehe = FlaecheInHoehe(bezug, daten.dHoehe);
+    umgebung.dachflaechen = DachflaechenInHoehe(daten.dHoehe);
+    if (const CBauvorhabenEinstellungen* pEinstellungen = GetEinstellungen<CBauvorhabenEinstellungen>())
+        umgebung.dUeberstand = pEinstellungen->m_Grundeinstellung_6;
+    return BaueZangenFlaeche(daten, bezug, umgebung);
 }
 
 BOOL CZangenDienste::SchneideWaagerecht(CTraegerFlaeche& flaeche, double dHoehe, CPunkt& anfang,

@@ -34,9 +34,9 @@ class CZangenDienste : public CInstallierbar<CZangenDienste>
 public:
     virtual ~CZangenDienste() = default;
 
-    // The tie-beam plane (kind 7) at the height below the reference plane; null when there is none.
-    // Here the reference plane's outline dropped vertically onto the height, numbered as the
-    // reference plane; the drawings' builder also takes the offsets and the second height.
+    // The tie-beam plane (kind 7) at the height below the reference plane, the roof's section there
+    // (model/computation/ZangenFlaechenBau.h); null without the building's carrier body or when
+    // there is none.
     virtual CRefPointer<CTraegerFlaeche> ErzeugeZangenFlaeche(const SZangenFlaechenDaten& daten,
                                                               const CTraegerFlaeche& bezug) const;
     // The line in which the level square of +-1000 at the height meets the plane; FALSE when it

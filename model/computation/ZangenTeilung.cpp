@@ -430,6 +430,8 @@ BOOL CZangenTeilung::ErzeugeTraegerFlaeche(CTraegerMultiPlane& koerper)
     }
     if (pAlt && pAlt != pNeu)
         koerper.RemoveFlaeche(pAlt);
+    // The tie set of the computation gathers the plane by the division it belongs to.
+    pNeu->SetKennungsObjekt(this);
     SetTraegerFlaeche(pNeu);
     SetUrsprung(pNeu->GetBezugspunkt());
     SetRichtung(m_pBezugsFlaeche->GetRichtungsvektor());

@@ -55,6 +55,22 @@ inline std::vector<std::string> WieBegonnen(const std::vector<std::string>& a, s
     return b;
 }
 
+// Whether the plane's outline has just the corners expected, in any order and starting anywhere,
+// each within the tolerance.
+inline ::testing::AssertionResult HatEcken(const CTraegerFlaeche& flaeche,
+                                           const std::vector<CPunkt>& erwartet, double dToleranz)
+{
+    const std::vector<CTraegerKante*> kanten = flaeche.GetTraegerKanten();
+    if (kanten.size() != erwartet.size())
+        return ::testing::AssertionFailure() << kanten.size() << " corners, not " << erwartet.size();
+    for (const CPunkt& e : erwartet)
+        if (std::none_of(kanten.begin(), kanten.end(),
+                         [&](const CTraegerKante* pKante)
+                         { return pKante->GetAnfangsPunkt()->Abstand(e) < dToleranz; }))
+            return ::testing::AssertionFailure() << "no corner at " << e.x << " " << e.y << " " << e.z;
+    return ::testing::AssertionSuccess();
+}
+
 // The carrier plane over [x0, x1] × [y0, y1] of the frame at o with the axes u and v (level by
 // default, facing up).
 inline CRefPointer<CTraegerFlaeche> TraegerRechteck(double x0, double x1, double y0 = 0.0, double y1 = 1.0,

@@ -440,7 +440,9 @@ TEST_F(ZangenTeilungTest, TheTiePlaneLiesAtTheStoreyHeightPlusHeightAndThickness
     pDach->SetNummer(3);
     const CRefPointer<CZangenTeilung> pTeilung(new CZangenTeilung(pDach, 1.5, FALSE));
     pTeilung->GetMuster()->SetStaerke(0.2);
+    // The building's carrier body, without a storey: the tie plane reaches the roof plane's top.
     const CRefPointer<CTraegerMultiPlane> pKoerper(new CTraegerMultiPlane);
+    pKoerper->AddToDataBase(FALSE);
     ASSERT_TRUE(pTeilung->ErzeugeTraegerFlaeche(*pKoerper));
     const CTraegerFlaeche* pEbene = pTeilung->GetTraegerFlaeche();
     ASSERT_NE(pEbene, nullptr);

@@ -146,8 +146,9 @@ def check_pieces(pieces):
         if len(size) != 48 or not all(f.strip().isdigit() for f in fields):
             fail("piece %d has no size line in its columns: %r" % (key, lines))
         count, zero, height, width, length = (int(f) for f in fields)
-        # The first house's timber: sections of 4 to 40 cm, members of 30 cm to 15 m (tenths of a mm).
-        if (count != 1 or zero != 0 or not 400 <= height <= 4000 or not 400 <= width <= 4000
+        # The first house's timber: sections of 3 cm (the ridge cleats' boards) to 40 cm, members of
+        # 30 cm to 15 m (tenths of a mm).
+        if (count != 1 or zero != 0 or not 300 <= height <= 4000 or not 300 <= width <= 4000
                 or not 3000 <= length <= 150000):
             fail("piece %d has extents that are no member's: %r" % (key, size))
         for line in lines[2:]:

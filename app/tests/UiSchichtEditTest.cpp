@@ -8,6 +8,7 @@
 #include "app/views/SchichtEditWahl.h"
 #include "app/views/SchichtZeichnungen.h"
 
+#include "dialogs/general/DialogFrame.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/legend/ZeichnungLegende.h"
 #include "graphics/objects/GOText.h"
@@ -26,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace schicht_edit_test
@@ -360,5 +363,77 @@ TEST_F(UiSchichtEdit, AMovedEdgeIsRecordedForTheCarrierPlanesUntilReset)
     EXPECT_EQ(m_pSchichtBlatt->GetGewaehlteKante(), nullptr) << "the moved edge is no longer selected";
     Befehl(ID_LATTEN_ZURUECKSETZEN);
     EXPECT_EQ(m_pSchichtBlatt->GetPlaneAdjuster().GetAnzahl(), 0) << "Reset drops the recorded moves";
+}
+// The edge picker of a course offers only tile edges the user may move, the eaves edge among them.
+// While the mouse rests its prompt measures: the moves of the picked edge under it, the tiles'
+// width where the pantiles show, the course spacing where the laths show; off the course it asks
+// for an edge again.
+TEST_F(UiSchichtEdit, TheEdgePickerOffersMovableEdgesAndMeasuresWhereTheMouseRests)
+{
+    CPfannenLage* pLage = Lage(Pfannenschicht(0.3), 0);
+    ASSERT_NE(pLage, nullptr);
+    ASSERT_TRUE(m_pSchichtBlatt->WaehleLage(pLage));
+    AfxPumpMessages();
+    CPfannenKantenWahl* pWahl = m_pSchichtBlatt->GetKantenWahl();
+    ASSERT_NE(pWahl, nullptr);
+    const std::vector<CPfannenKante*> kandidaten = pWahl->GetKandidaten();
+    ASSERT_FALSE(kandidaten.empty());
+    EXPECT_NE(std::find(kandidaten.begin(), kandidaten.end(), pLage->GetTraufKante()), kandidaten.end());
+    for (const CPfannenKante* pKante : kandidaten)
+        EXPECT_NE(pKante->GetTyp(), static_cast<int>(CPfannenKante::kKeine)) << "only the covering's edges";
+    EXPECT_EQ(CDialogFrame::Get().GetIdleText(), "Select edge");
+
+    const CArbeitsBereich& bereich = *m_pSchichtBlatt->GetBereich(CSchichtEdit::kIndexLatten);
+    const auto ruhe = [&](const CPunkt& p)
+    {
+        CPunkt2D w;
+        bereich.Projiziere(w, &p);
+        pWahl->OnMouseMove(0, bereich.WeltZuBlatt(w), nullptr);
+        pWahl->OnTimer(CWZBase::kHoverTimer);
+        return CString(CDialogFrame::Get().GetIdleText());
+    };
+    const auto wert = [](const CString& text, const char* nach)
+    {
+        const int i = text.Find(nach);
+        return i < 0 ? -1.0 : std::atof(static_cast<const char*>(text) + i + std::strlen(nach));
+    };
+
+    ASSERT_TRUE(m_pSchichtBlatt->IsPfannenZeigen());
+    CString text = ruhe(Mitte(*pLage));
+    EXPECT_EQ(pWahl->GetMessung(), CPfannenKantenWahl::kPfanne) << text;
+    EXPECT_NE(text.Find("pantiles: "), -1) << text;
+    EXPECT_NEAR(wert(text, "Division distance: "), 0.3, 0.0015) << "the tiles' width: " << text;
+
+    Befehl(ID_LATTEN_PFANNEN_ZEIGEN);
+    ASSERT_FALSE(m_pSchichtBlatt->IsPfannenZeigen());
+    text = ruhe(Mitte(*pLage));
+    EXPECT_EQ(pWahl->GetMessung(), CPfannenKantenWahl::kLage) << text;
+    EXPECT_EQ(text.Find("Ground measure: "), 0) << text;
+    const double dTeilung = wert(text, "Division distance: ");
+    EXPECT_TRUE(dTeilung >= 0.30 - 0.0015 && dTeilung <= 0.33 + 0.0015)
+        << "between the two lath gauges: " << text;
+    EXPECT_LT(wert(text, "Ground measure: "), dTeilung) << "the plan spacing is shorter than the slope's";
+
+    CPfannenKante* pTraufe = pLage->GetTraufKante();
+    for (int i = 0; i < pWahl->GetGraphObjAnzahl() && !m_pSchichtBlatt->GetGewaehlteKante(); ++i)
+    {
+        pWahl->SelectObj(pWahl->GetGraphObj(i), 0);
+        if (m_pSchichtBlatt->GetGewaehlteKante() != pTraufe)
+            pWahl->DeselectObj(pWahl->GetGraphObj(i));
+    }
+    ASSERT_EQ(m_pSchichtBlatt->GetGewaehlteKante(), pTraufe);
+    double a = 0.0, b = 0.0;
+    ASSERT_TRUE(pLage->GetVerschiebeSchritte(pTraufe, a, b));
+    CPunkt mitteTraufe = 0.5 * (*pTraufe->GetAnfangsPunkt() + *pTraufe->GetEndPunkt());
+    mitteTraufe.z = 0.0;
+    text = ruhe(mitteTraufe);
+    EXPECT_EQ(pWahl->GetMessung(), CPfannenKantenWahl::kVerschiebung) << text;
+    CString soll;
+    soll.Format("Decreasing: %.3f   Increasing: %.3f", a, b);
+    EXPECT_EQ(text, soll);
+
+    text = ruhe(CPunkt(-50.0, -50.0, 0.0));
+    EXPECT_EQ(pWahl->GetMessung(), CPfannenKantenWahl::kKeine);
+    EXPECT_EQ(text, "Select edge") << "off the course";
 }
 } // namespace schicht_edit_test

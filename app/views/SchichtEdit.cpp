@@ -294,7 +294,7 @@ void CSchichtEdit::KantenWahlFortsetzen()
     }
     if (!m_pKantenWahl)
         return;
-    m_pKantenWahl->SetzeKanten(&m_pGewaehlteKante);
+    m_pKantenWahl->FuelleKantenKandidaten(&m_pGewaehlteKante);
     m_pKantenWahl->SetAktiv(TRUE);
 }
 
@@ -435,7 +435,8 @@ void CSchichtEdit::StarteFlaechenWahl(UINT nId, CTraegerMultiPlane* pKoerper, in
 {
     if (CWZBase* pLaufend = GetTool(nId))
         KillTool(pLaufend);
-    CRefPointer<CTraegerFlaechenWahl> pWahl(new CTraegerFlaechenWahl(nId, this, pKoerper, nFlag));
+    CRefPointer<CTraegerFlaechenWahl> pWahl(
+        new CTraegerFlaechenWahl(nId, this, pKoerper ? pKoerper->GetErsteKennung() : nullptr, nFlag));
     pWahl->Start();
 }
 

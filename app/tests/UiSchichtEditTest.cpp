@@ -11,12 +11,17 @@
 #include "dialogs/general/DialogFrame.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/legend/ZeichnungLegende.h"
+#include "geometry/Parameter.h"
 #include "graphics/objects/GOText.h"
+#include "model/carriers/TraegerKante.h"
 #include "model/layers/Lattenschichten.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/rooflayers/HSAdjuster.h"
 #include "model/rooflayers/LevelMap.h"
 #include "model/rooflayers/PFDataLage.h"
 #include "model/rooflayers/PfannenMakro.h"
 #include "model/rooflayers/PfannenSchicht.h"
+#include "model/rooflayers/PlaneAdjuster.h"
 #include "model/rooflayers/SchichtDachKette.h"
 #include "platform/tests/RecordedMessageBoxes.h"
 #include "platform/tests/ScratchFolder.h"
@@ -27,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -435,5 +441,115 @@ TEST_F(UiSchichtEdit, TheEdgePickerOffersMovableEdgesAndMeasuresWhereTheMouseRes
     text = ruhe(CPunkt(-50.0, -50.0, 0.0));
     EXPECT_EQ(pWahl->GetMessung(), CPfannenKantenWahl::kKeine);
     EXPECT_EQ(text, "Select edge") << "off the course";
+}
+// The plane adjuster of a course records the moves of its movable edges: all of them unmoved at
+// the first call, so that a shared eaves definition is not shifted for one edge alone; a move that
+// brings an edge back within the tolerance is no longer recorded.
+TEST_F(UiSchichtEdit, ThePlaneAdjusterForgetsAnEdgeMovedBackWithinTheTolerance)
+{
+    CPfannenLage* pLage = Lage(Pfannenschicht(0.3), 0);
+    ASSERT_NE(pLage, nullptr);
+    ASSERT_TRUE(m_pSchichtBlatt->WaehleLage(pLage));
+    AfxPumpMessages();
+    CTraegerKante* pTraufe = pLage->GetTraufKante() ? pLage->GetTraufKante()->GetTraegerKante() : nullptr;
+    ASSERT_NE(pTraufe, nullptr);
+    const auto aufgezeichnet = [](const CPlaneAdjuster& adjuster, const CTraegerKante* pKante)
+    {
+        for (const auto* pKnoten = adjuster.GetKnoten(); pKnoten; pKnoten = pKnoten->pNaechster.get())
+            if (pKnoten->pKante == pKante)
+                return pKnoten;
+        return static_cast<const CPlaneAdjuster::AnpassungsKnoten*>(nullptr);
+    };
+    CPlaneAdjuster adjuster;
+    EXPECT_EQ(adjuster.AddVerschiebung(nullptr, 0.0, 0.0, pLage), 0);
+    const auto* pUnbewegt = aufgezeichnet(adjuster, pTraufe);
+    ASSERT_NE(pUnbewegt, nullptr) << "the eaves edge is recorded unmoved";
+    EXPECT_EQ(pUnbewegt->s, 0.0);
+    EXPECT_EQ(adjuster.GetAnzahl(), 0);
+
+    const double eps = GeoEps();
+    EXPECT_EQ(adjuster.AddVerschiebung(pTraufe, 0.5 * eps, 0.5 * eps, pLage), 0) << "too small to record";
+    EXPECT_EQ(adjuster.AddVerschiebung(pTraufe, -0.1, -0.12, pLage), 1);
+    EXPECT_EQ(adjuster.GetAnzahl(), 1);
+    EXPECT_EQ(adjuster.AddVerschiebung(pTraufe, -0.05, -0.06, pLage), 1) << "the moves add up";
+    ASSERT_NE(aufgezeichnet(adjuster, pTraufe), nullptr);
+    EXPECT_NEAR(aufgezeichnet(adjuster, pTraufe)->s, -0.15, 1e-12);
+    EXPECT_NEAR(aufgezeichnet(adjuster, pTraufe)->p, -0.18, 1e-12);
+    EXPECT_EQ(adjuster.AddVerschiebung(pTraufe, 0.15 - 0.5 * eps, 0.18, pLage), 0);
+    EXPECT_EQ(aufgezeichnet(adjuster, pTraufe), nullptr) << "back within the tolerance";
+    EXPECT_EQ(adjuster.GetAnzahl(), 0);
+}
+
+// The roofs after an eaves shift: one whose roof is solved keeps the shift on its house side, the
+// overhang longer by it and the eaves lower by tan(pitch) times it; one whose roof cannot be solved
+// gets every definition back as it was, the roofs solved again, and the adjuster answers false.
+class CScheiterndeDaecher : public CHSAdjuster
+{
+public:
+    using CHSAdjuster::CHSAdjuster;
+    int nLoesungen = 0;
+
+protected:
+    BOOL LoeseDaecher(const std::vector<CGeschoss*>& geschosse) override
+    {
+        ++nLoesungen;
+        return CHSAdjuster::LoeseDaecher(geschosse) && nLoesungen > 1;
+    }
+};
+
+TEST_F(UiSchichtEdit, AnEavesShiftMovesItsHouseSideUnlessTheRoofCannotBeSolved)
+{
+    CPfannenSchicht& schicht = Pfannenschicht(0.3);
+    CPfannenLage* pLage = Lage(schicht, 0);
+    ASSERT_NE(pLage, nullptr);
+    ASSERT_TRUE(m_pSchichtBlatt->WaehleLage(pLage));
+    AfxPumpMessages();
+    CTraegerKante* pTraufe = pLage->GetTraufKante() ? pLage->GetTraufKante()->GetTraegerKante() : nullptr;
+    ASSERT_NE(pTraufe, nullptr);
+    struct Werte
+    {
+        double dUeberstand, dTraufhoehe;
+    };
+    const auto werte = [&]
+    {
+        std::vector<Werte> w;
+        for (const CKonstruktionsDachflaechenDialogTyp* pSeite : m_Seiten)
+            w.push_back({pSeite->m_Ueberstand.m_Value, pSeite->m_Traufhoehe.m_Value});
+        return w;
+    };
+    const std::vector<Werte> vorher = werte();
+
+    CScheiterndeDaecher scheitern(&schicht.GetEbenen());
+    ASSERT_TRUE(scheitern.AddKante(pTraufe, -0.1)) << "the course's eaves lies on a house side's eaves";
+    EXPECT_FALSE(scheitern.Anwenden());
+    EXPECT_EQ(scheitern.nLoesungen, 2) << "solved with the shift, and again without it";
+    EXPECT_FALSE(scheitern.HatKante(pTraufe));
+    const std::vector<Werte> zurueck = werte();
+    for (std::size_t i = 0; i < vorher.size(); ++i)
+    {
+        EXPECT_NEAR(zurueck[i].dUeberstand, vorher[i].dUeberstand, 1e-12) << i;
+        EXPECT_NEAR(zurueck[i].dTraufhoehe, vorher[i].dTraufhoehe, 1e-12) << i;
+    }
+
+    CPlaneAdjuster adjuster;
+    ASSERT_EQ(adjuster.AddVerschiebung(pTraufe, -0.1, -0.12, pLage), 1);
+    EXPECT_TRUE(adjuster.Anwenden(pLage, FALSE));
+    EXPECT_EQ(adjuster.GetFlags(), CPlaneAdjuster::kDachGeaendert);
+    EXPECT_EQ(adjuster.GetKnoten(), nullptr) << "applied, the moves are dropped";
+    const std::vector<Werte> nachher = werte();
+    int nVerschoben = 0;
+    for (std::size_t i = 0; i < vorher.size(); ++i)
+    {
+        if (std::abs(nachher[i].dUeberstand - vorher[i].dUeberstand) < 1e-9)
+            continue;
+        ++nVerschoben;
+        EXPECT_NEAR(nachher[i].dUeberstand - vorher[i].dUeberstand, 0.1, 1e-9) << "one overhang longer";
+        EXPECT_NEAR(vorher[i].dTraufhoehe - nachher[i].dTraufhoehe, std::tan(m_Seiten[i]->GetNeigung()) * 0.1,
+                    1e-9)
+            << "its eaves lower";
+    }
+    EXPECT_EQ(nVerschoben, 1);
+    EXPECT_EQ(adjuster.Abschliessen(), 1) << "the building computed again";
+    EXPECT_EQ(adjuster.GetFlags(), 0);
 }
 } // namespace schicht_edit_test

@@ -542,7 +542,7 @@ BOOL CSchichtEdit::OnVerschieben(UINT nId)
     d *= std::abs(std::sin(phi) * e.x - std::cos(phi) * e.y);
     if (m_pAktuelleLage->VerschiebeKante(pKante, d))
     {
-        m_PlaneAdjuster.MerkeVerschiebung(pKante->GetTraegerKante(), d, dSchraeg, m_pAktuelleLage);
+        m_PlaneAdjuster.AddVerschiebung(pKante->GetTraegerKante(), d, dSchraeg, m_pAktuelleLage);
         m_pGewaehlteKante = nullptr;
     }
     return TRUE;

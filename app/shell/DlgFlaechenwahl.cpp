@@ -153,10 +153,18 @@ void CDlgFlaechenwahl::OnOK()
 
 // ---- the rafter list
 
-BEGIN_MESSAGE_MAP(CDlgFlaechenwahl_Teilung, CDlgFlaechenwahl)
-ON_BN_CLICKED(IDC_FLAECHENWAHL_ERSTER, &CDlgFlaechenwahl_Teilung::OnAlle)
-ON_BN_CLICKED(IDC_FLAECHENWAHL_ZWEITER, &CDlgFlaechenwahl_Teilung::OnAuswahl)
+BEGIN_MESSAGE_MAP(CDlgFlaechenwahl_Ebenen, CDlgFlaechenwahl)
+ON_BN_CLICKED(IDC_FLAECHENWAHL_ERSTER, &CDlgFlaechenwahl_Ebenen::OnAlle)
+ON_BN_CLICKED(IDC_FLAECHENWAHL_ZWEITER, &CDlgFlaechenwahl_Ebenen::OnAuswahl)
 END_MESSAGE_MAP()
+
+void CDlgFlaechenwahl_Ebenen::Uebernimm()
+{
+    if (IstGewaehlt(IDC_FLAECHENWAHL_ERSTER))
+        NimmAlle();
+    else if (IstGewaehlt(IDC_FLAECHENWAHL_ZWEITER))
+        NimmGewaehlte();
+}
 
 void CDlgFlaechenwahl_Teilung::SetzeKnoepfe()
 {
@@ -174,14 +182,6 @@ void CDlgFlaechenwahl_Teilung::FuelleListe()
     ListeKandidaten(FALSE);
 }
 
-void CDlgFlaechenwahl_Teilung::Uebernimm()
-{
-    if (IstGewaehlt(IDC_FLAECHENWAHL_ERSTER))
-        NimmAlle();
-    else if (IstGewaehlt(IDC_FLAECHENWAHL_ZWEITER))
-        NimmGewaehlte();
-}
-
 void CDlgFlaechenwahl_Teilung::Zeige()
 {
     const CNummern nummern(CNummern::kSparren);
@@ -192,9 +192,7 @@ void CDlgFlaechenwahl_Teilung::Zeige()
 
 // ---- the roof-plane and additional-layer lists
 
-BEGIN_MESSAGE_MAP(CDlgFlaechenwahl_Dachflaechen, CDlgFlaechenwahl)
-ON_BN_CLICKED(IDC_FLAECHENWAHL_ERSTER, &CDlgFlaechenwahl_Dachflaechen::OnAlle)
-ON_BN_CLICKED(IDC_FLAECHENWAHL_ZWEITER, &CDlgFlaechenwahl_Dachflaechen::OnAuswahl)
+BEGIN_MESSAGE_MAP(CDlgFlaechenwahl_Dachflaechen, CDlgFlaechenwahl_Ebenen)
 ON_BN_CLICKED(IDC_FLAECHENWAHL_DRITTER, &CDlgFlaechenwahl_Dachflaechen::OnSumme)
 END_MESSAGE_MAP()
 
@@ -227,14 +225,6 @@ void CDlgFlaechenwahl_Dachflaechen::FuelleListe()
             m_Kandidaten.push_back(pFlaeche);
     SortiereFlaechen(FALSE);
     ListeKandidaten(FALSE);
-}
-
-void CDlgFlaechenwahl_Dachflaechen::Uebernimm()
-{
-    if (IstGewaehlt(IDC_FLAECHENWAHL_ERSTER))
-        NimmAlle();
-    else if (IstGewaehlt(IDC_FLAECHENWAHL_ZWEITER))
-        NimmGewaehlte();
 }
 
 void CDlgFlaechenwahl_Dachflaechen::Zeige()

@@ -66,38 +66,44 @@ private:
     int m_nKnopf = 0;
 };
 
-// The rafter list's planes: those whose division holds members.
-class CDlgFlaechenwahl_Teilung : public CDlgFlaechenwahl
-{
-public:
-    CDlgFlaechenwahl_Teilung() : CDlgFlaechenwahl(IDS_LIST_RAFTERS_TITLE) {}
-
-protected:
-    void Uebernimm() override;
-    // The members named, the rafter list opened with the chosen planes.
-    void Zeige() override;
-    void SetzeKnoepfe() override;
-    void FuelleListe() override;
-    void OnAlle() { LeereListe(); }
-    void OnAuswahl() { FuelleListe(); }
-    DECLARE_MESSAGE_MAP()
-};
-
-// The roof-plane list's planes (title 2593, with their sum as a third choice) and the additional
-// layer's (title 2594: the faces of the layered roof).
-class CDlgFlaechenwahl_Dachflaechen : public CDlgFlaechenwahl
+// The lists of planes chosen as all of them or the selected ones.
+class CDlgFlaechenwahl_Ebenen : public CDlgFlaechenwahl
 {
 public:
     using CDlgFlaechenwahl::CDlgFlaechenwahl;
 
 protected:
     void Uebernimm() override;
+    void OnAlle() { LeereListe(); }
+    void OnAuswahl() { FuelleListe(); }
+    DECLARE_MESSAGE_MAP()
+};
+
+// The rafter list's planes: those whose division holds members.
+class CDlgFlaechenwahl_Teilung : public CDlgFlaechenwahl_Ebenen
+{
+public:
+    CDlgFlaechenwahl_Teilung() : CDlgFlaechenwahl_Ebenen(IDS_LIST_RAFTERS_TITLE) {}
+
+protected:
+    // The members named, the rafter list opened with the chosen planes.
+    void Zeige() override;
+    void SetzeKnoepfe() override;
+    void FuelleListe() override;
+};
+
+// The roof-plane list's planes (title 2593, with their sum as a third choice) and the additional
+// layer's (title 2594: the faces of the layered roof).
+class CDlgFlaechenwahl_Dachflaechen : public CDlgFlaechenwahl_Ebenen
+{
+public:
+    using CDlgFlaechenwahl_Ebenen::CDlgFlaechenwahl_Ebenen;
+
+protected:
     // The sum opens the roof-plane list sheet; the planes go to the roof list.
     void Zeige() override;
     void SetzeKnoepfe() override;
     void FuelleListe() override;
-    void OnAlle() { LeereListe(); }
-    void OnAuswahl() { FuelleListe(); }
     void OnSumme() { LeereListe(); }
     DECLARE_MESSAGE_MAP()
 };

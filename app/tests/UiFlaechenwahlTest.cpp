@@ -75,37 +75,40 @@ protected:
 
 TEST_F(UiFlaechenwahl, EachListOffersItsChoicesTheFirstCheckedOverAnEmptyList)
 {
-    Angebot angebot;
-    const auto lies = [&](CDlgFlaechenwahl& dialog)
+    struct Fall
     {
-        angebot = Lies(dialog);
-        EXPECT_TRUE(dialog.IsDlgButtonChecked(IDC_FLAECHENWAHL_ERSTER));
-        dialog.SendMessage(WM_COMMAND, IDCANCEL);
+        UINT nBefehl;
+        const char* titel;
+        const char *erster, *zweiter, *dritter;
     };
-    ASSERT_TRUE(Befehl(ID_LIST_ROOF_PLANES, lies));
-    EXPECT_EQ(angebot.titel, "Roof plane list");
-    EXPECT_TRUE(angebot.bErster && angebot.bZweiter && angebot.bDritter && !angebot.bVierter);
-    EXPECT_EQ(angebot.erster, "All roof planes");
-    EXPECT_EQ(angebot.zweiter, "Selection roof planes");
-    EXPECT_EQ(angebot.dritter, "Sum all roof planes");
-    EXPECT_EQ(angebot.nListe, 0);
-    EXPECT_EQ(Dachliste(), nullptr) << "Cancel opens no sheet";
-
-    ASSERT_TRUE(Befehl(ID_LIST_ADDITIONAL_LAYER, lies));
-    EXPECT_EQ(angebot.titel, "Add. layer list");
-    EXPECT_TRUE(angebot.bErster && angebot.bZweiter && !angebot.bDritter && !angebot.bVierter)
-        << "no sum of the additional layer";
-
-    ASSERT_TRUE(Befehl(ID_LIST_WINDOWS_DOORS, lies));
-    EXPECT_EQ(angebot.titel, "Window/Door list");
-    EXPECT_TRUE(angebot.bErster && angebot.bZweiter && angebot.bDritter && !angebot.bVierter);
-    EXPECT_EQ(angebot.erster, "By project");
-    EXPECT_EQ(angebot.zweiter, "By floor");
-    EXPECT_EQ(angebot.dritter, "By wall");
-
-    ASSERT_TRUE(Befehl(ID_LIST_RAFTERS, lies));
-    EXPECT_EQ(angebot.titel, "Rafter/Jack Rafter list");
-    EXPECT_TRUE(angebot.bErster && angebot.bZweiter && !angebot.bDritter && !angebot.bVierter);
+    const Fall faelle[] = {
+        {ID_LIST_ROOF_PLANES, "Roof plane list", "All roof planes", "Selection roof planes",
+         "Sum all roof planes"},
+        {ID_LIST_ADDITIONAL_LAYER, "Add. layer list", "All roof planes", "Selection roof planes", nullptr},
+        {ID_LIST_WINDOWS_DOORS, "Window/Door list", "By project", "By floor", "By wall"},
+        {ID_LIST_RAFTERS, "Rafter/Jack Rafter list", "All roof planes", "Selection roof planes", nullptr},
+    };
+    for (const Fall& fall : faelle)
+    {
+        Angebot angebot;
+        ASSERT_TRUE(Befehl(fall.nBefehl,
+                           [&](CDlgFlaechenwahl& dialog)
+                           {
+                               angebot = Lies(dialog);
+                               EXPECT_TRUE(dialog.IsDlgButtonChecked(IDC_FLAECHENWAHL_ERSTER)) << fall.titel;
+                               dialog.SendMessage(WM_COMMAND, IDCANCEL);
+                           }))
+            << fall.titel;
+        EXPECT_EQ(angebot.titel, fall.titel);
+        EXPECT_TRUE(angebot.bErster && angebot.bZweiter && !angebot.bVierter) << fall.titel;
+        EXPECT_EQ(angebot.bDritter, fall.dritter != nullptr) << fall.titel;
+        EXPECT_EQ(angebot.erster, fall.erster);
+        EXPECT_EQ(angebot.zweiter, fall.zweiter);
+        if (fall.dritter)
+            EXPECT_EQ(angebot.dritter, fall.dritter);
+        EXPECT_EQ(angebot.nListe, 0) << fall.titel << ": the list starts empty";
+        EXPECT_EQ(Dachliste(), nullptr) << fall.titel << ": Cancel opens no sheet";
+    }
 }
 
 // "All roof planes" gives the roof list every roof plane of the house; "Selection roof planes"

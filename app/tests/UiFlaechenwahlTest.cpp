@@ -105,7 +105,9 @@ TEST_F(UiFlaechenwahl, EachListOffersItsChoicesTheFirstCheckedOverAnEmptyList)
         EXPECT_EQ(angebot.erster, fall.erster);
         EXPECT_EQ(angebot.zweiter, fall.zweiter);
         if (fall.dritter)
+        {
             EXPECT_EQ(angebot.dritter, fall.dritter);
+        }
         EXPECT_EQ(angebot.nListe, 0) << fall.titel << ": the list starts empty";
         EXPECT_EQ(Dachliste(), nullptr) << fall.titel << ": Cancel opens no sheet";
     }

@@ -66,6 +66,8 @@ public:
     // Whether the view is a sheet of the class: of exactly that class, since a sheet kind built on
     // another (the trimmer sheet on the roof-timber sheet) is a sheet of its own.
     static bool IstBlattDerKlasse(const CView* pView, const CRuntimeClass* pViewClass);
+    // The sheet of a view or list command: the active one when it is of the class, else OpenBlatt.
+    CArbeitsBlatt* VerwendenOderOeffnen(UINT nTemplate, CRuntimeClass* pViewClass);
     CTamrolDoc* GetTamrolDoc() const;
     // The project of the active sheet; null without one.
     CBauvorhaben* GetBauvorhaben() const;
@@ -202,8 +204,6 @@ private:
     // The tool bar on which the command heads a pop-up group; null when none.
     CTamrolToolBar* GruppenLeiste(UINT nID);
 
-    // The sheet of a view command: the active one when it is of the class, else OpenBlatt.
-    CArbeitsBlatt* VerwendenOderOeffnen(UINT nTemplate, CRuntimeClass* pViewClass);
     void OnInsertCommand(UINT nInsertID, UINT nViewID);
     void OnConstructionSheet(UINT nTemplate, CRuntimeClass* pViewClass);
     void OnPlattenplan(BOOL bMaschine);

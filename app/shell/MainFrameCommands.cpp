@@ -2,6 +2,7 @@
 // view mode, the insert commands of the layout sheet, the list commands and the private messages
 // that show single members or send them to the machine.
 #include "app/commands/NochNichtVerfuegbar.h"
+#include "app/shell/DlgFlaechenwahl.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/views/BefehlsFragen.h"
@@ -323,6 +324,8 @@ void CMainFrame::OnListCommand(UINT nID)
     const ListCommand* pRow = FindListCommand(nID);
     if (pRow && pRow->pKlasse)
         OpenBlatt(pRow->nTemplate, pRow->pKlasse);
+    else if (pRow && pRow->nTitel)
+        CDlgFlaechenwahl::ZeigeFuerTitel(pRow->nTitel);
 }
 
 LRESULT CMainFrame::OnShowMember(WPARAM wParam, LPARAM lParam)

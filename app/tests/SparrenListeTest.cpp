@@ -2,7 +2,9 @@
 // group rows by cross-section, the cut cells of each mode), its header rows in every language, and
 // on the computed 10 x 8 house which rafters it lists and how View > Lists opens it.
 #include "app/views/SparrenListe.h"
+#include "app/shell/DlgFlaechenwahl.h"
 #include "app/tests/BerechnetesDachRechteck.h"
+#include "app/tests/ErstesHausSchritte.h"
 #include "app/views/BlattSparrenListe.h"
 
 #include "drawings/area/ArbeitsBereich.h"
@@ -259,7 +261,10 @@ TEST_F(SparrenListeHaus, OnlyTheChosenPlanesRaftersAreListedInTheirOrderAndMetal
 
 TEST_F(SparrenListeHaus, ViewListsRaftersListsEveryPlaneWithMembersUnderItsHeader)
 {
-    auto* pListe = OeffneBlatt<CBlattSparrenListe>(ID_LIST_RAFTERS);
+    CBlattSparrenListe* pListe = nullptr;
+    // "All roof planes", as the plane choice starts.
+    EXPECT_TRUE(erstes_haus::MitDialog<CDlgFlaechenwahl>(
+        [](CDlgFlaechenwahl&) {}, [&] { pListe = OeffneBlatt<CBlattSparrenListe>(ID_LIST_RAFTERS); }));
     ASSERT_NE(pListe, nullptr);
     std::size_t nSparren = 0;
     for (std::size_t i = 0; i < m_Seiten.size(); ++i)
@@ -301,7 +306,10 @@ TEST_F(SparrenListeHaus, ViewListsRaftersListsEveryPlaneWithMembersUnderItsHeade
 }
 TEST_F(SparrenListeHaus, TheHeaderAndTheRowsShareTheirColumnsAndFitThePageInEveryLanguage)
 {
-    auto* pListe = OeffneBlatt<CBlattSparrenListe>(ID_LIST_RAFTERS);
+    CBlattSparrenListe* pListe = nullptr;
+    // "All roof planes", as the plane choice starts.
+    EXPECT_TRUE(erstes_haus::MitDialog<CDlgFlaechenwahl>(
+        [](CDlgFlaechenwahl&) {}, [&] { pListe = OeffneBlatt<CBlattSparrenListe>(ID_LIST_RAFTERS); }));
     ASSERT_NE(pListe, nullptr);
     const CArbeitsBereich* pKopf = pListe->GetBereich(CBlattListenBase::kBereichKopfBand);
     const CArbeitsBereich* pZeilen = pListe->GetBereich(CBlattListenBase::kBereichKoerperMitKopf);

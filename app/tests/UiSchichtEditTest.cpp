@@ -11,18 +11,24 @@
 #include "app/views/SchichtZeichnungen.h"
 
 #include "core/ScopedInstall.h"
+#include "dialogs/general/DialogFrame.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/legend/ZeichnungLegende.h"
+#include "geometry/Parameter.h"
 #include "graphics/objects/GOText.h"
+#include "model/carriers/TraegerKante.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/layers/Dachschichten.h"
 #include "model/layers/Lattenschichten.h"
 #include "model/roof/DachflaechenDialogTyp.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/rooflayers/Dachaufbau.h"
+#include "model/rooflayers/HSAdjuster.h"
 #include "model/rooflayers/LevelMap.h"
 #include "model/rooflayers/PFDataLage.h"
 #include "model/rooflayers/PfannenMakro.h"
 #include "model/rooflayers/PfannenSchicht.h"
+#include "model/rooflayers/PlaneAdjuster.h"
 #include "model/rooflayers/SchichtDachKette.h"
 #include "model/tests/DachaufbauTestKatalog.h"
 #include "model/tests/PfannenTestHilfen.h"
@@ -36,6 +42,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace schicht_edit_test
@@ -431,5 +440,188 @@ TEST_F(UiSchichtEdit, ClosingTheSheetGivesEachRoofPlanesBuildUpTheLathsAndTilesO
         EXPECT_EQ(nEindeckungen, 1);
     }
     EXPECT_GT(nEigene, 0) << "the course's own plane is among the roof's";
+}
+
+// The edge picker of a course offers only tile edges the user may move, the eaves edge among them.
+// While the mouse rests its prompt measures: the moves of the picked edge under it, the tiles'
+// width where the pantiles show, the course spacing where the laths show; off the course it asks
+// for an edge again.
+TEST_F(UiSchichtEdit, TheEdgePickerOffersMovableEdgesAndMeasuresWhereTheMouseRests)
+{
+    CPfannenLage* pLage = Lage(Pfannenschicht(0.3), 0);
+    ASSERT_NE(pLage, nullptr);
+    ASSERT_TRUE(m_pSchichtBlatt->WaehleLage(pLage));
+    AfxPumpMessages();
+    CPfannenKantenWahl* pWahl = m_pSchichtBlatt->GetKantenWahl();
+    ASSERT_NE(pWahl, nullptr);
+    const std::vector<CPfannenKante*> kandidaten = pWahl->GetKandidaten();
+    ASSERT_FALSE(kandidaten.empty());
+    EXPECT_NE(std::find(kandidaten.begin(), kandidaten.end(), pLage->GetTraufKante()), kandidaten.end());
+    for (const CPfannenKante* pKante : kandidaten)
+        EXPECT_NE(pKante->GetTyp(), static_cast<int>(CPfannenKante::kKeine)) << "only the covering's edges";
+    EXPECT_EQ(CDialogFrame::Get().GetIdleText(), "Select edge");
+
+    const CArbeitsBereich& bereich = *m_pSchichtBlatt->GetBereich(CSchichtEdit::kIndexLatten);
+    const auto ruhe = [&](const CPunkt& p)
+    {
+        CPunkt2D w;
+        bereich.Projiziere(w, &p);
+        pWahl->OnMouseMove(0, bereich.WeltZuBlatt(w), nullptr);
+        pWahl->OnTimer(CWZBase::kHoverTimer);
+        return CString(CDialogFrame::Get().GetIdleText());
+    };
+    const auto wert = [](const CString& text, const char* nach)
+    {
+        const int i = text.Find(nach);
+        return i < 0 ? -1.0 : std::atof(static_cast<const char*>(text) + i + std::strlen(nach));
+    };
+
+    ASSERT_TRUE(m_pSchichtBlatt->IsPfannenZeigen());
+    CString text = ruhe(Mitte(*pLage));
+    EXPECT_EQ(pWahl->GetMessung(), CPfannenKantenWahl::kPfanne) << text;
+    EXPECT_NE(text.Find("pantiles: "), -1) << text;
+    EXPECT_NEAR(wert(text, "Division distance: "), 0.3, 0.0015) << "the tiles' width: " << text;
+
+    Befehl(ID_LATTEN_PFANNEN_ZEIGEN);
+    ASSERT_FALSE(m_pSchichtBlatt->IsPfannenZeigen());
+    text = ruhe(Mitte(*pLage));
+    EXPECT_EQ(pWahl->GetMessung(), CPfannenKantenWahl::kLage) << text;
+    EXPECT_EQ(text.Find("Ground measure: "), 0) << text;
+    const double dTeilung = wert(text, "Division distance: ");
+    EXPECT_TRUE(dTeilung >= 0.30 - 0.0015 && dTeilung <= 0.33 + 0.0015)
+        << "between the two lath gauges: " << text;
+    EXPECT_LT(wert(text, "Ground measure: "), dTeilung) << "the plan spacing is shorter than the slope's";
+
+    CPfannenKante* pTraufe = pLage->GetTraufKante();
+    for (int i = 0; i < pWahl->GetGraphObjAnzahl() && !m_pSchichtBlatt->GetGewaehlteKante(); ++i)
+    {
+        pWahl->SelectObj(pWahl->GetGraphObj(i), 0);
+        if (m_pSchichtBlatt->GetGewaehlteKante() != pTraufe)
+            pWahl->DeselectObj(pWahl->GetGraphObj(i));
+    }
+    ASSERT_EQ(m_pSchichtBlatt->GetGewaehlteKante(), pTraufe);
+    double a = 0.0, b = 0.0;
+    ASSERT_TRUE(pLage->GetVerschiebeSchritte(pTraufe, a, b));
+    CPunkt mitteTraufe = 0.5 * (*pTraufe->GetAnfangsPunkt() + *pTraufe->GetEndPunkt());
+    mitteTraufe.z = 0.0;
+    text = ruhe(mitteTraufe);
+    EXPECT_EQ(pWahl->GetMessung(), CPfannenKantenWahl::kVerschiebung) << text;
+    CString soll;
+    soll.Format("Decreasing: %.3f   Increasing: %.3f", a, b);
+    EXPECT_EQ(text, soll);
+
+    text = ruhe(CPunkt(-50.0, -50.0, 0.0));
+    EXPECT_EQ(pWahl->GetMessung(), CPfannenKantenWahl::kKeine);
+    EXPECT_EQ(text, "Select edge") << "off the course";
+}
+// The plane adjuster of a course records the moves of its movable edges: all of them unmoved at
+// the first call, so that a shared eaves definition is not shifted for one edge alone; a move that
+// brings an edge back within the tolerance is no longer recorded.
+TEST_F(UiSchichtEdit, ThePlaneAdjusterForgetsAnEdgeMovedBackWithinTheTolerance)
+{
+    CPfannenLage* pLage = Lage(Pfannenschicht(0.3), 0);
+    ASSERT_NE(pLage, nullptr);
+    ASSERT_TRUE(m_pSchichtBlatt->WaehleLage(pLage));
+    AfxPumpMessages();
+    CTraegerKante* pTraufe = pLage->GetTraufKante() ? pLage->GetTraufKante()->GetTraegerKante() : nullptr;
+    ASSERT_NE(pTraufe, nullptr);
+    const auto aufgezeichnet = [](const CPlaneAdjuster& adjuster, const CTraegerKante* pKante)
+    {
+        for (const auto* pKnoten = adjuster.GetKnoten(); pKnoten; pKnoten = pKnoten->pNaechster.get())
+            if (pKnoten->pKante == pKante)
+                return pKnoten;
+        return static_cast<const CPlaneAdjuster::AnpassungsKnoten*>(nullptr);
+    };
+    CPlaneAdjuster adjuster;
+    EXPECT_EQ(adjuster.AddVerschiebung(nullptr, 0.0, 0.0, pLage), 0);
+    const auto* pUnbewegt = aufgezeichnet(adjuster, pTraufe);
+    ASSERT_NE(pUnbewegt, nullptr) << "the eaves edge is recorded unmoved";
+    EXPECT_EQ(pUnbewegt->s, 0.0);
+    EXPECT_EQ(adjuster.GetAnzahl(), 0);
+
+    const double eps = GeoEps();
+    EXPECT_EQ(adjuster.AddVerschiebung(pTraufe, 0.5 * eps, 0.5 * eps, pLage), 0) << "too small to record";
+    EXPECT_EQ(adjuster.AddVerschiebung(pTraufe, -0.1, -0.12, pLage), 1);
+    EXPECT_EQ(adjuster.GetAnzahl(), 1);
+    EXPECT_EQ(adjuster.AddVerschiebung(pTraufe, -0.05, -0.06, pLage), 1) << "the moves add up";
+    ASSERT_NE(aufgezeichnet(adjuster, pTraufe), nullptr);
+    EXPECT_NEAR(aufgezeichnet(adjuster, pTraufe)->s, -0.15, 1e-12);
+    EXPECT_NEAR(aufgezeichnet(adjuster, pTraufe)->p, -0.18, 1e-12);
+    EXPECT_EQ(adjuster.AddVerschiebung(pTraufe, 0.15 - 0.5 * eps, 0.18, pLage), 0);
+    EXPECT_EQ(aufgezeichnet(adjuster, pTraufe), nullptr) << "back within the tolerance";
+    EXPECT_EQ(adjuster.GetAnzahl(), 0);
+}
+
+// The roofs after an eaves shift: one whose roof is solved keeps the shift on its house side, the
+// overhang longer by it and the eaves lower by tan(pitch) times it; one whose roof cannot be solved
+// gets every definition back as it was, the roofs solved again, and the adjuster answers false.
+class CScheiterndeDaecher : public CHSAdjuster
+{
+public:
+    using CHSAdjuster::CHSAdjuster;
+    int nLoesungen = 0;
+
+protected:
+    BOOL LoeseDaecher(const std::vector<CGeschoss*>& geschosse) override
+    {
+        ++nLoesungen;
+        return CHSAdjuster::LoeseDaecher(geschosse) && nLoesungen > 1;
+    }
+};
+
+TEST_F(UiSchichtEdit, AnEavesShiftMovesItsHouseSideUnlessTheRoofCannotBeSolved)
+{
+    CPfannenSchicht& schicht = Pfannenschicht(0.3);
+    CPfannenLage* pLage = Lage(schicht, 0);
+    ASSERT_NE(pLage, nullptr);
+    ASSERT_TRUE(m_pSchichtBlatt->WaehleLage(pLage));
+    AfxPumpMessages();
+    CTraegerKante* pTraufe = pLage->GetTraufKante() ? pLage->GetTraufKante()->GetTraegerKante() : nullptr;
+    ASSERT_NE(pTraufe, nullptr);
+    struct Werte
+    {
+        double dUeberstand, dTraufhoehe;
+    };
+    const auto werte = [&]
+    {
+        std::vector<Werte> w;
+        for (const CKonstruktionsDachflaechenDialogTyp* pSeite : m_Seiten)
+            w.push_back({pSeite->m_Ueberstand.m_Value, pSeite->m_Traufhoehe.m_Value});
+        return w;
+    };
+    const std::vector<Werte> vorher = werte();
+
+    CScheiterndeDaecher scheitern(&schicht.GetEbenen());
+    ASSERT_TRUE(scheitern.AddKante(pTraufe, -0.1)) << "the course's eaves lies on a house side's eaves";
+    EXPECT_FALSE(scheitern.Anwenden());
+    EXPECT_EQ(scheitern.nLoesungen, 2) << "solved with the shift, and again without it";
+    EXPECT_FALSE(scheitern.HatKante(pTraufe));
+    const std::vector<Werte> zurueck = werte();
+    for (std::size_t i = 0; i < vorher.size(); ++i)
+    {
+        EXPECT_NEAR(zurueck[i].dUeberstand, vorher[i].dUeberstand, 1e-12) << i;
+        EXPECT_NEAR(zurueck[i].dTraufhoehe, vorher[i].dTraufhoehe, 1e-12) << i;
+    }
+
+    CPlaneAdjuster adjuster;
+    ASSERT_EQ(adjuster.AddVerschiebung(pTraufe, -0.1, -0.12, pLage), 1);
+    EXPECT_TRUE(adjuster.Anwenden(pLage, FALSE));
+    EXPECT_EQ(adjuster.GetFlags(), CPlaneAdjuster::kDachGeaendert);
+    EXPECT_EQ(adjuster.GetKnoten(), nullptr) << "applied, the moves are dropped";
+    const std::vector<Werte> nachher = werte();
+    int nVerschoben = 0;
+    for (std::size_t i = 0; i < vorher.size(); ++i)
+    {
+        if (std::abs(nachher[i].dUeberstand - vorher[i].dUeberstand) < 1e-9)
+            continue;
+        ++nVerschoben;
+        EXPECT_NEAR(nachher[i].dUeberstand - vorher[i].dUeberstand, 0.1, 1e-9) << "one overhang longer";
+        EXPECT_NEAR(vorher[i].dTraufhoehe - nachher[i].dTraufhoehe, std::tan(m_Seiten[i]->GetNeigung()) * 0.1,
+                    1e-9)
+            << "its eaves lower";
+    }
+    EXPECT_EQ(nVerschoben, 1);
+    EXPECT_EQ(adjuster.Abschliessen(), 1) << "the building computed again";
+    EXPECT_EQ(adjuster.GetFlags(), 0);
 }
 } // namespace schicht_edit_test

@@ -18,7 +18,9 @@
 #include "app/views/OptEdit.h"
 #include "app/views/SchichtEdit.h"
 #include "app/views/WandBlatt.h"
+#include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/lists/BlattListenBase.h"
 #include "sheets/ogl/Blatt3DHolz.h"
@@ -128,7 +130,30 @@ TAM_SHEET_KIND(CBlattBinder, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattHRB, CArbeitsBlatt)
 
 TAM_SHEET_KIND(CBlattDachflaechenListe, CBlattListenBase)
-TAM_SHEET_KIND(CBlattDachliste, CBlattListenBase)
+// The roof list (sheet 48): until its rows are built it keeps the planes the plane choice gave it
+// and the kind of list they are for, and shows no rows.
+class CBlattDachliste : public CBlattListenBase
+{
+    DECLARE_DYNCREATE(CBlattDachliste)
+public:
+    enum EListe
+    {
+        kDachflaechen,
+        kZusatzschicht,
+        kFensterTueren
+    };
+    void SetzeFlaechen(const CRefObjectArray<CTraegerFlaeche>& flaechen, EListe nListe)
+    {
+        m_Flaechen = flaechen;
+        m_nListe = nListe;
+    }
+    const CRefObjectArray<CTraegerFlaeche>& GetFlaechen() const { return m_Flaechen; }
+    EListe GetListe() const { return m_nListe; }
+
+private:
+    CRefObjectArray<CTraegerFlaeche> m_Flaechen{1};
+    EListe m_nListe = kDachflaechen;
+};
 TAM_SHEET_KIND(CBlattBalkenlagenListe, CBlattListenBase)
 TAM_SHEET_KIND(CLattenGesamtListe, CBlattListenBase)
 TAM_SHEET_KIND(CLattenEinzelListe, CBlattListenBase)

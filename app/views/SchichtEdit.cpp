@@ -295,7 +295,7 @@ void CSchichtEdit::KantenWahlFortsetzen()
     }
     if (!m_pKantenWahl)
         return;
-    m_pKantenWahl->SetzeKanten(&m_pGewaehlteKante);
+    m_pKantenWahl->FuelleKantenKandidaten(&m_pGewaehlteKante);
     m_pKantenWahl->SetAktiv(TRUE);
 }
 
@@ -436,7 +436,8 @@ void CSchichtEdit::StarteFlaechenWahl(UINT nId, CTraegerMultiPlane* pKoerper, in
 {
     if (CWZBase* pLaufend = GetTool(nId))
         KillTool(pLaufend);
-    CRefPointer<CTraegerFlaechenWahl> pWahl(new CTraegerFlaechenWahl(nId, this, pKoerper, nFlag));
+    CRefPointer<CTraegerFlaechenWahl> pWahl(
+        new CTraegerFlaechenWahl(nId, this, pKoerper ? pKoerper->GetErsteKennung() : nullptr, nFlag));
     pWahl->Start();
 }
 
@@ -542,7 +543,7 @@ BOOL CSchichtEdit::OnVerschieben(UINT nId)
     d *= std::abs(std::sin(phi) * e.x - std::cos(phi) * e.y);
     if (m_pAktuelleLage->VerschiebeKante(pKante, d))
     {
-        m_PlaneAdjuster.MerkeVerschiebung(pKante->GetTraegerKante(), d, dSchraeg, m_pAktuelleLage);
+        m_PlaneAdjuster.AddVerschiebung(pKante->GetTraegerKante(), d, dSchraeg, m_pAktuelleLage);
         m_pGewaehlteKante = nullptr;
     }
     return TRUE;

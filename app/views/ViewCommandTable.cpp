@@ -180,7 +180,7 @@ constexpr std::pair<UINT, UINT> kInsertPairs[] = {
 };
 
 const ListCommand kListCommands[] = {
-    {ID_LIST_RAFTERS, 14, RUNTIME_CLASS(CBlattSparrenListe), IDS_LIST_RAFTERS_TITLE},
+    {ID_LIST_RAFTERS, 0, nullptr, IDS_LIST_RAFTERS_TITLE},
     {ID_LIST_GROUND_PLAN, 12, RUNTIME_CLASS(CBlattGrundeingabeListe), 0},
     {ID_LIST_WALL_PLANES, 40, RUNTIME_CLASS(CBlattWandFlaechenListe), 0},
     {ID_LIST_WALL_FLOOR_TIMBER, 42, RUNTIME_CLASS(CBlattWandHoelzerListe), 0},

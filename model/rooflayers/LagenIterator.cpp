@@ -112,11 +112,6 @@ double CPfannenIterator::GetPfannenBreite() const
     const CPfannenZeile* pZeile = GetAktuell();
     if (pZeile == nullptr)
         return 0.0;
-    double w = pZeile->m_dBis - pZeile->m_dVon;
-    if (w <= 0.0)
-        return w;
-    const int nHalbe = pZeile->GetHalbeAnzahl();
-    if (!(pZeile->m_nFlags & CPfannenZeile::Randpfanne) && pZeile->m_nAnzahl + nHalbe > 0)
-        w = w * 2.0 / (2.0 * pZeile->m_nAnzahl + nHalbe);
-    return w * m_pLage->GetLaengenfaktorLatten();
+    const double w = pZeile->GetEinzelbreite();
+    return w <= 0.0 ? w : w * m_pLage->GetLaengenfaktorLatten();
 }

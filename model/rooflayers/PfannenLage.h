@@ -141,6 +141,10 @@ public:
     // ---- edit steps
     BOOL SetzeAusrichtungsKante(CPfannenKante* k);
     BOOL UebertrageRandpfannen(CPfannenKante* k);
+    // Whether the user may pick the edge of the course to move it: a verge once the course has
+    // tile rows; an eaves-side or ridge-side edge once it is divided, when it is no alignment edge
+    // or it is a true border that may be moved (CPfannenKante::IstVerstellbar).
+    BOOL IstKantenKandidat(const CPfannenKante& k) const;
     BOOL GetVerschiebeSchritte(CPfannenKante* k, double& d1, double& d2) const;
     BOOL VerschiebeKante(CPfannenKante* k, const double& d);
     // The dialog data of the command "division plane entry"; whether the course has data.

@@ -179,6 +179,22 @@ BOOL CPfannenLage::UebertrageRandpfannen(CPfannenKante* k)
     return TRUE;
 }
 
+BOOL CPfannenLage::IstKantenKandidat(const CPfannenKante& k) const
+{
+    switch (static_cast<DWORD>(k.GetTyp()))
+    {
+    case CPfannenKante::kOrtgangLinks:
+    case CPfannenKante::kOrtgangRechts:
+        return HatPfannenZeilen();
+    case CPfannenKante::kTraufseite:
+    case CPfannenKante::kFirstseite:
+        return m_pTeilung &&
+               (!(k.GetFlags() & CPfannenKante::AusrichtungsKante) || k.IstVerstellbar(HatTeilungsart()));
+    default:
+        return FALSE;
+    }
+}
+
 BOOL CPfannenLage::GetVerschiebeSchritte(CPfannenKante* k, double& d1, double& d2) const
 {
     d1 = d2 = 0.0;

@@ -1,26 +1,76 @@
-// CPlaneAdjuster: what carries the edge moves of a tile course over to the roof's carrier planes
-// when the course is left. This form keeps count of the moves it was told and drops them: the
-// carrier planes stay as they are until the adjustment of the planes is built.
+// CPlaneAdjuster: what carries the edge moves of a tile course over to the roof when the course is
+// applied or left. Each move of a tile edge is recorded against its carrier edge, with its eaves
+// shift s (in plan) and its plane shift p (along the slope). Applied together, the moves that lie
+// on an eaves line of the roof change the roof itself through the house sides' roof-plane
+// definitions (CHSAdjuster), and the roofs are solved again; the others move the carrier plane's
+// own boundary edge on a copy that the plane then takes as its hand-edited outline.
 #pragma once
 
+#include "core/RefPointer.h"
 #include "platform/base/Types.h"
 
+#include <memory>
+
+class CHSAdjuster;
 class CPfannenLage;
+class CTraegerFlaeche;
 class CTraegerKante;
 
 class CPlaneAdjuster
 {
 public:
-    // With a course and recorded moves they would be applied to its carrier planes; with null they
-    // are dropped unapplied; bFinal ends the adjuster's work. The records go in every case. Whether
-    // anything moved: never, in this form.
-    BOOL Anwenden(CPfannenLage* pLage, BOOL bFinal);
-    // The move of the carrier edge by the plan and the slope distance within the course.
-    void MerkeVerschiebung(CTraegerKante* pKante, const double& dGrund, const double& dSchraeg,
-                           CPfannenLage* pLage);
-    // The moves recorded since the last Anwenden.
-    int GetAnzahl() const { return m_nVerschiebungen; }
+    // The change flags.
+    static constexpr int kFlaecheVerschoben = 0x1;
+    static constexpr int kDachGeaendert = 0x2;
+
+    // One recorded move, the newest first.
+    struct AnpassungsKnoten
+    {
+        std::unique_ptr<AnpassungsKnoten> pNaechster;
+        CRefPointer<CTraegerKante> pKante;
+        double s = 0.0;
+        double p = 0.0;
+    };
+
+    CPlaneAdjuster() = default;
+    // The pending moves dropped, the work finished.
+    ~CPlaneAdjuster();
+    CPlaneAdjuster(const CPlaneAdjuster&) = delete;
+    CPlaneAdjuster& operator=(const CPlaneAdjuster&) = delete;
+
+    // Records the move of the carrier edge. The first call with a course and nothing pending
+    // records every carrier edge of the course's movable tile edges unmoved, so that an eaves
+    // definition shared with an edge left in place is not shifted. A move of |s| <= eps, or a null
+    // edge, records nothing more (0). A further move of a recorded edge adds up; when its eaves
+    // shift comes back within eps of 0 the record goes (0). Otherwise 1.
+    int AddVerschiebung(CTraegerKante* pKante, double s, double p, CPfannenLage* pLage);
+    // Applies the pending moves to the course's roof and carrier planes and drops them; without a
+    // course it only drops them. With bAbschliessen the work is finished (Abschliessen). Whether
+    // the roof or a carrier plane changed.
+    BOOL Anwenden(CPfannenLage* pLage, BOOL bAbschliessen);
+    // After a change the building is computed again and the flags are cleared; 1 when there was a
+    // change, else 0.
+    int Abschliessen();
+
+    // The recorded moves that shift something.
+    int GetAnzahl() const;
+    int GetFlags() const { return m_nFlags; }
+    const AnpassungsKnoten* GetKnoten() const { return m_pKnoten.get(); }
+
+protected:
+    // The eaves pass: the roof changed through the house sides; the moves it carried out, and those
+    // without an eaves shift, are dropped. Whether the roof changed.
+    virtual BOOL Traufen(CHSAdjuster& hsAdjuster);
 
 private:
-    int m_nVerschiebungen = 0;
+    AnpassungsKnoten* Finde(const CTraegerKante* pKante) const;
+    void Entferne(const AnpassungsKnoten* pKnoten);
+    void Verwerfen();
+    // A copy of the plane with each boundary edge that lies on a pending move's edge (collinear,
+    // the same way, overlapping) moved by the move's plane shift; the moves used are dropped. Null
+    // when no move fits, or when the matching failed: then nothing is applied.
+    CRefPointer<CTraegerFlaeche> VerschobeneKopie(const CTraegerFlaeche& flaeche);
+
+    std::unique_ptr<AnpassungsKnoten> m_pKnoten;
+    int m_nFlags = 0;
 };

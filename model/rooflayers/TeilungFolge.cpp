@@ -107,6 +107,15 @@ int CPfannenZeile::GetHalbeAnzahl() const
     return ((m_nFlags & HalbeAnfang) ? 1 : 0) + ((m_nFlags & HalbeEnde) ? 1 : 0);
 }
 
+double CPfannenZeile::GetEinzelbreite() const
+{
+    const double w = m_dBis - m_dVon;
+    const int nHalbe = GetHalbeAnzahl();
+    if (w <= 0.0 || (m_nFlags & Randpfanne) || m_nAnzahl + nHalbe <= 0)
+        return w;
+    return w * 2.0 / (2.0 * m_nAnzahl + nHalbe);
+}
+
 void CPfannenZeile::Serialize(CArchive& ar)
 {
     SerializeVersion(ar, 1, 1);

@@ -111,6 +111,9 @@ public:
 
     // 0 for a verge entry, else the number of its half tiles.
     int GetHalbeAnzahl() const;
+    // The width of one whole tile of the entry along the course (a half tile counts half), in the
+    // division's plan measure; a verge entry's whole width.
+    double GetEinzelbreite() const;
 
     // Version 1: count, flags, from, to, upper, lower, the next entry.
     void Serialize(CArchive& ar) override;

@@ -65,6 +65,9 @@ public:
     // Chimneys made together (by an import) or one just confirmed: the chimney step computes them
     // and the planes they trim, then the queued members get their machinings.
     virtual void BerechneKamine(const std::vector<CKamin*>& kamine) { (void)kamine; }
+    // The roofs were solved anew: the carrier planes are built again from them (the roof geometry
+    // step alone).
+    virtual void BerechneDachGeometrie() {}
     // The whole building computation with its default switches, then its queued members worked off.
     virtual void Berechnen() {}
     // The marked divisions of the roof build-up's layer kinds (battens, counter-battens, coupled

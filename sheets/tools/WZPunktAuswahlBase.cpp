@@ -9,13 +9,13 @@
 #include "geometry/Parameter.h"
 #include "geometry/Rect2D.h"
 #include "geometry/circles/Kreis2D.h"
-#include "geometry/circles/ZeichnungsSchnittpunkte.h"
 #include "geometry/grids/PunktGitter.h"
 #include "graphics/objects/GOKante.h"
 #include "graphics/objects/GOKreis.h"
 #include "graphics/objects/GOPunkt.h"
 #include "platform/ui/WindowDC.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sheets/tools/FangSchnittpunkte.h"
 #include "sheets/tools/Magnet.h"
 #include "sprache/common/ids/ViewIds.h"
 
@@ -31,16 +31,21 @@ constexpr int kVerbindungsStift = 59;
 // The update that follows the last point of a pick at once.
 constexpr LPARAM kHinweisPunktFertig = 0x1000000A;
 
-const CKante* ObjektKante(const CGraphObj* pObjekt)
+const CObjKante* ObjektKante(const CGraphObj* pObjekt)
 {
     if (auto* pKante = dynamic_cast<const CGOKante*>(pObjekt))
         return pKante->GetKante();
     return dynamic_cast<const CObjKante*>(pObjekt);
 }
 
+const CGOKreis* GraphikKreis(const CGraphObj* pObjekt)
+{
+    return dynamic_cast<const CGOKreis*>(pObjekt);
+}
+
 const CKreis* KreisVon(const CGraphObj* pObjekt)
 {
-    auto* pKreis = dynamic_cast<const CGOKreis*>(pObjekt);
+    const CGOKreis* pKreis = GraphikKreis(pObjekt);
     return pKreis ? &pKreis->GetKreis() : nullptr;
 }
 } // namespace
@@ -263,19 +268,19 @@ bool CWZPunktAuswahlBase::Konstruiere(CGraphObj* pObjekt, CPunkt& ergebnis,
     if (m_nFangModus == kSchnittpunkt)
     {
         CPunkt2DFeld feld;
-        const CKante* pKanteF = ObjektKante(pErstes);
-        const CKante* pKanteO = ObjektKante(pObjekt);
-        const CKreis* pKreisF = KreisVon(pErstes);
-        const CKreis* pKreisO = KreisVon(pObjekt);
+        const CObjKante* pKanteF = ObjektKante(pErstes);
+        const CObjKante* pKanteO = ObjektKante(pObjekt);
+        const CGOKreis* pKreisF = GraphikKreis(pErstes);
+        const CGOKreis* pKreisO = GraphikKreis(pObjekt);
         // Lines unbounded, circles whole.
         if (pKanteF && pKanteO)
-            SchnittpunkteKanteLinie(*m_pBereich, *pKanteO, *pKanteF, feld, FALSE, FALSE);
+            SchnittpunktKanteKante(*m_pBereich, *pKanteF, *pKanteO, feld, FALSE, FALSE);
         else if (pKanteF && pKreisO)
             SchnittpunkteKanteKreis(*m_pBereich, *pKanteF, *pKreisO, feld, FALSE, FALSE);
         else if (pKreisF && pKanteO)
-            SchnittpunkteKanteKreis(*m_pBereich, *pKanteO, *pKreisF, feld, FALSE, FALSE);
+            SchnittpunkteKreisKante(*m_pBereich, *pKreisF, *pKanteO, feld, FALSE, FALSE);
         else if (pKreisF && pKreisO)
-            SchnittpunkteKreisKreis(*m_pBereich, *pKreisO, *pKreisF, feld, FALSE, FALSE);
+            SchnittpunkteKreisKreis(*m_pBereich, *pKreisF, *pKreisO, feld, FALSE, FALSE);
         if (feld.GetSize() == 0)
             return false;
         std::vector<CPunkt2D> punkte;

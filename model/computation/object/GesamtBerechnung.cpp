@@ -128,6 +128,11 @@ public:
         if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
             pBerechnung->Berechnen(FALSE, TRUE, TRUE);
     }
+    void BerechneDachGeometrie() override
+    {
+        if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+            pBerechnung->Berechnen(TRUE, FALSE, FALSE);
+    }
     void BerechneLattenTeilungen() override
     {
         if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())

@@ -398,12 +398,26 @@
 #define ID_LIST_JOISTS 36337
 
 // The titles of the plane choice the rafter, roof-plane, additional-layer and window lists ask first
-// ("Rafter/Jack Rafter list", "Roof plane list", "Add. layer list", "Window/Door list"; the scripts
-// hold no text for them yet)
+// ("Rafter/Jack Rafter list", "Roof plane list", "Add. layer list", "Window/Door list")
 #define IDS_LIST_RAFTERS_TITLE 2592
 #define IDS_LIST_ROOF_PLANES_TITLE 2593
 #define IDS_LIST_ADDITIONAL_LAYER_TITLE 2594
 #define IDS_LIST_WINDOWS_DOORS_TITLE 2599
+// Their dialog: the four choices (the fourth never shown) and the list of planes or storeys, and
+// the choices' captions ("All roof planes", "Selection roof planes", "Sum all roof planes", "By
+// project", "By floor", "By wall").
+#define IDD_FLAECHENWAHL 30857
+#define IDC_FLAECHENWAHL_ERSTER 1498
+#define IDC_FLAECHENWAHL_ZWEITER 1499
+#define IDC_FLAECHENWAHL_DRITTER 1448
+#define IDC_FLAECHENWAHL_VIERTER 1449
+#define IDC_FLAECHENWAHL_LISTE 1647
+#define IDS_FLAECHENWAHL_ALLE 2595
+#define IDS_FLAECHENWAHL_AUSWAHL 2596
+#define IDS_FLAECHENWAHL_SUMME 2597
+#define IDS_FLAECHENWAHL_PROJEKT 2600
+#define IDS_FLAECHENWAHL_GESCHOSS 2602
+#define IDS_FLAECHENWAHL_WAND 2603
 
 // File > Send to machine, one command for each machine kind of the transfer (the kind's number in the
 // name; 572 and 34086 both send to kind 6)

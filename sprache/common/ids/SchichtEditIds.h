@@ -31,6 +31,13 @@
 
 // The tool that picks the current course's tile edges.
 #define ID_WZ_PFANNEN_KANTEN 36286
+// Its prompt while the mouse rests: the moves of the picked edge, the edge tile, the tile row's
+// halves and wholes, the course's plan spacing and rise, the division distance after each.
+#define IDS_LATTEN_VERSCHIEBE_SCHRITTE 10050
+#define IDS_LATTEN_MESSUNG_RANDPFANNE 10051
+#define IDS_LATTEN_MESSUNG_PFANNEN 10052
+#define IDS_LATTEN_MESSUNG_LAGE 10053
+#define IDS_LATTEN_MESSUNG_TEILUNG 10054
 
 // Pantile macro files: the dialogs' titles (loading, saving; 9032 is the ground plan's), the
 // failures and the file dialog's filter.

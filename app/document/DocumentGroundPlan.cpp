@@ -12,6 +12,7 @@
 #include "platform/ui/WinApp.h"
 #include "sheets/FrameSheet.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "values/text/LanguageStrings.h"
 
 namespace
 {
@@ -75,6 +76,16 @@ BOOL CDocumentGrundrissUmgebung::FrageOkAbbrechen(const CString& text)
 BOOL CDocumentGrundrissUmgebung::FrageJaNein(const CString& text)
 {
     return TamrolMessageBox(text, MB_YESNO | MB_ICONQUESTION, 0) == IDYES;
+}
+
+int CDocumentGrundrissUmgebung::FrageJaNeinAbbrechen(const CString& text, UINT nTitel)
+{
+    return TamrolMessageBoxEx(text, LoadLanguageString(nTitel), MB_YESNOCANCEL | MB_ICONQUESTION, 0);
+}
+
+void CDocumentGrundrissUmgebung::ZeigeTextMitTitel(const CString& text, const CString& titel)
+{
+    TamrolMessageBoxEx(text, titel, MB_OK, 0);
 }
 
 void CDocumentGrundrissUmgebung::LeerenHausGrundLoeschen()

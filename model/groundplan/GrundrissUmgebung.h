@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/ScopedInstall.h"
+#include "platform/base/MessageBox.h"
 #include "platform/base/String.h"
 
 class CBauvorhaben;
@@ -36,6 +37,15 @@ public:
         (void)text;
         return FALSE;
     }
+    // A Yes/No/Cancel question box with a question icon and the language text as caption: IDYES,
+    // IDNO or IDCANCEL. The plain one answers No, which keeps what is.
+    virtual int FrageJaNeinAbbrechen(const CString& text, UINT nTitel)
+    {
+        (void)text, (void)nTitel;
+        return IDNO;
+    }
+    // A box of a text with its own caption.
+    virtual void ZeigeTextMitTitel(const CString& text, const CString& titel) { (void)text, (void)titel; }
     // The numbered error box: captioned with the program's name, " E:" and the number.
     virtual void ZeigeFehler(UINT nFehler, const CString& text) { (void)nFehler, (void)text; }
     // The ground-plan input sheet is asked to delete its ground plan, which lost its last side.

@@ -44,8 +44,6 @@ void CLattung::RegisterWerte()
 
 namespace
 {
-constexpr UINT kBefehlLattendialog = ID_LATTENDIALOG;
-
 // The command goes to the ground-plan input sheet; without one a box names the caller.
 void ZurGrundeingabe(UINT nBefehl, const char* pszAufrufer)
 {
@@ -152,7 +150,7 @@ int CLattung::EndData(UINT /*nCBID*/, void* /*uData*/)
     if (m_AbstandMax.m_Status != CBasisWert::kEntered && m_AbstandMin.m_Status != CBasisWert::kEntered)
     {
         umgebung.ZeigeText(LoadLanguageString(IDS_LATTUNG_ABSTAND_EINGEBEN));
-        ZurGrundeingabe(kBefehlLattendialog, "CLattung::EndData()");
+        ZurGrundeingabe(CProfilflaechenDialogTyp::kBefehlLattendialog, "CLattung::EndData()");
         return 0;
     }
     STeilung teilung;
@@ -161,13 +159,13 @@ int CLattung::EndData(UINT /*nCBID*/, void* /*uData*/)
         !BerechneTeilung(pEigner->m_Grundmass.m_Value, pEigner->m_Ueberstand.m_Value, dNeigung, teilung))
     {
         umgebung.ZeigeText(LoadLanguageString(IDS_LATTUNG_KEINE_TEILUNG));
-        ZurGrundeingabe(kBefehlLattendialog, "CLattung::EndData()");
+        ZurGrundeingabe(CProfilflaechenDialogTyp::kBefehlLattendialog, "CLattung::EndData()");
         return 0;
     }
     switch (umgebung.FrageJaNeinAbbrechen(Bericht(teilung), IDS_LATTENEINGABE))
     {
     case IDCANCEL:
-        ZurGrundeingabe(kBefehlLattendialog, "CLattung::EndData()");
+        ZurGrundeingabe(CProfilflaechenDialogTyp::kBefehlLattendialog, "CLattung::EndData()");
         return 0;
     case IDYES:
         break;
@@ -192,7 +190,7 @@ int CLattung::EndData(UINT /*nCBID*/, void* /*uData*/)
                 bMitUeberstand ? std::pair{IDS_LATTUNG_SPARREN_ANPASSEN, IDS_LATTUNG_UEBERSTAND_WAEHLEN}
                                : std::pair{IDS_LATTUNG_NICHT_IN_TOLERANZ, IDS_LATTUNG_ABSTAND_ANPASSEN};
             umgebung.ZeigeText(LoadLanguageString(nErste) + "\n" + LoadLanguageString(nZweite));
-            ZurGrundeingabe(kBefehlLattendialog, "CLattung::EndData()");
+            ZurGrundeingabe(CProfilflaechenDialogTyp::kBefehlLattendialog, "CLattung::EndData()");
         }
         return 0;
     }

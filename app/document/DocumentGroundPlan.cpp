@@ -78,9 +78,17 @@ BOOL CDocumentGrundrissUmgebung::FrageJaNein(const CString& text)
     return TamrolMessageBox(text, MB_YESNO | MB_ICONQUESTION, 0) == IDYES;
 }
 
-int CDocumentGrundrissUmgebung::FrageJaNeinAbbrechen(const CString& text, UINT nTitel)
+CGrundrissUmgebung::Antwort CDocumentGrundrissUmgebung::FrageJaNeinAbbrechen(const CString& text, UINT nTitel)
 {
-    return TamrolMessageBoxEx(text, LoadLanguageString(nTitel), MB_YESNOCANCEL | MB_ICONQUESTION, 0);
+    switch (TamrolMessageBoxEx(text, LoadLanguageString(nTitel), MB_YESNOCANCEL | MB_ICONQUESTION, 0))
+    {
+    case IDYES:
+        return kJa;
+    case IDNO:
+        return kNein;
+    default:
+        return kAbbrechen;
+    }
 }
 
 void CDocumentGrundrissUmgebung::ZeigeTextMitTitel(const CString& text, const CString& titel)

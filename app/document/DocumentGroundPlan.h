@@ -25,7 +25,7 @@ public:
     void ZeigeFehler(UINT nFehler, const CString& text) override;
     BOOL FrageOkAbbrechen(const CString& text) override;
     BOOL FrageJaNein(const CString& text) override;
-    int FrageJaNeinAbbrechen(const CString& text, UINT nTitel) override;
+    Antwort FrageJaNeinAbbrechen(const CString& text, UINT nTitel) override;
     void ZeigeTextMitTitel(const CString& text, const CString& titel) override;
     // Posts "Delete building ground" to the ground-plan input sheet; a failed post is told.
     void LeerenHausGrundLoeschen() override;

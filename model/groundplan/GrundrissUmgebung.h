@@ -7,7 +7,6 @@
 #pragma once
 
 #include "core/ScopedInstall.h"
-#include "platform/base/MessageBox.h"
 #include "platform/base/String.h"
 
 class CBauvorhaben;
@@ -37,12 +36,19 @@ public:
         (void)text;
         return FALSE;
     }
-    // A Yes/No/Cancel question box with a question icon and the language text as caption: IDYES,
-    // IDNO or IDCANCEL. The plain one answers No, which keeps what is.
-    virtual int FrageJaNeinAbbrechen(const CString& text, UINT nTitel)
+    // The answer to a Yes/No/Cancel question.
+    enum Antwort
+    {
+        kJa,
+        kNein,
+        kAbbrechen
+    };
+    // A Yes/No/Cancel question box with a question icon and the language text as caption. The
+    // plain one answers No, which keeps what is.
+    virtual Antwort FrageJaNeinAbbrechen(const CString& text, UINT nTitel)
     {
         (void)text, (void)nTitel;
-        return IDNO;
+        return kNein;
     }
     // A box of a text with its own caption.
     virtual void ZeigeTextMitTitel(const CString& text, const CString& titel) { (void)text, (void)titel; }

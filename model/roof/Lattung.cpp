@@ -164,10 +164,10 @@ int CLattung::EndData(UINT /*nCBID*/, void* /*uData*/)
     }
     switch (umgebung.FrageJaNeinAbbrechen(Bericht(teilung), IDS_LATTENEINGABE))
     {
-    case IDCANCEL:
+    case CGrundrissUmgebung::kAbbrechen:
         ZurGrundeingabe(CProfilflaechenDialogTyp::kBefehlLattendialog, "CLattung::EndData()");
         return 0;
-    case IDYES:
+    case CGrundrissUmgebung::kJa:
         break;
     default:
         ZurGrundeingabe(kBefehlProfil, "CLattung::EndData()");

@@ -33,7 +33,7 @@ public:
         m_Fragen.push_back(text);
         return m_bAntwortJa;
     }
-    int FrageJaNeinAbbrechen(const CString& text, UINT nTitel) override
+    Antwort FrageJaNeinAbbrechen(const CString& text, UINT nTitel) override
     {
         m_Fragen.push_back(text);
         m_FrageTitel.push_back(nTitel);
@@ -77,7 +77,7 @@ public:
     BOOL m_bAntwortOk = TRUE;
     BOOL m_bAntwortJa = TRUE;
     // The answer to a Yes/No/Cancel question, and the captions those questions had.
-    int m_nAntwort = IDYES;
+    Antwort m_nAntwort = kJa;
     std::vector<UINT> m_FrageTitel;
     BOOL m_bGrundeingabeOffen = FALSE;
     std::vector<UINT> m_Befehle;

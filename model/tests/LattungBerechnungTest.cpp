@@ -137,7 +137,7 @@ TEST(Lattung, WhatYesNoAndCancelLeadTo)
         const char* pszName;
         int nDachart;
         int nAnpassen;
-        int nAntwort;
+        CGrundrissUmgebung::Antwort nAntwort;
         std::vector<CString> texte;
         UINT nBefehl;
         int nAnzahl;
@@ -145,17 +145,29 @@ TEST(Lattung, WhatYesNoAndCancelLeadTo)
     const CString sparren = Text(IDS_LATTUNG_SPARREN_ANPASSEN) + "\n" + Text(IDS_LATTUNG_UEBERSTAND_WAEHLEN);
     const CString toleranz = Text(IDS_LATTUNG_NICHT_IN_TOLERANZ) + "\n" + Text(IDS_LATTUNG_ABSTAND_ANPASSEN);
     const SFall faelle[] = {
-        {"type 0, no adjustment", Profil::kPfettenDachMitUeberstand, 0, IDYES, {sparren}, ID_LATTENDIALOG, 0},
+        {"type 0, no adjustment",
+         Profil::kPfettenDachMitUeberstand,
+         0,
+         CGrundrissUmgebung::kJa,
+         {sparren},
+         ID_LATTENDIALOG,
+         0},
         {"type 3, no adjustment",
          Profil::kSparrenDachOhneUeberstand,
          0,
-         IDYES,
+         CGrundrissUmgebung::kJa,
          {toleranz},
          ID_LATTENDIALOG,
          0},
-        {"type 4, no adjustment", 4, 0, IDYES, {}, 0, 0},
-        {"cancel", Profil::kPfettenDachMitUeberstand, 2, IDCANCEL, {}, ID_LATTENDIALOG, 0},
-        {"no", Profil::kPfettenDachMitUeberstand, 2, IDNO, {}, ID_PROFIL_OEFFNEN, 0},
+        {"type 4, no adjustment", 4, 0, CGrundrissUmgebung::kJa, {}, 0, 0},
+        {"cancel",
+         Profil::kPfettenDachMitUeberstand,
+         2,
+         CGrundrissUmgebung::kAbbrechen,
+         {},
+         ID_LATTENDIALOG,
+         0},
+        {"no", Profil::kPfettenDachMitUeberstand, 2, CGrundrissUmgebung::kNein, {}, ID_PROFIL_OEFFNEN, 0},
     };
     for (const SFall& f : faelle)
     {

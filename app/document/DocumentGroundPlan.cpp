@@ -12,6 +12,7 @@
 #include "platform/ui/WinApp.h"
 #include "sheets/FrameSheet.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "values/text/LanguageStrings.h"
 
 namespace
 {
@@ -75,6 +76,24 @@ BOOL CDocumentGrundrissUmgebung::FrageOkAbbrechen(const CString& text)
 BOOL CDocumentGrundrissUmgebung::FrageJaNein(const CString& text)
 {
     return TamrolMessageBox(text, MB_YESNO | MB_ICONQUESTION, 0) == IDYES;
+}
+
+CGrundrissUmgebung::Antwort CDocumentGrundrissUmgebung::FrageJaNeinAbbrechen(const CString& text, UINT nTitel)
+{
+    switch (TamrolMessageBoxEx(text, LoadLanguageString(nTitel), MB_YESNOCANCEL | MB_ICONQUESTION, 0))
+    {
+    case IDYES:
+        return kJa;
+    case IDNO:
+        return kNein;
+    default:
+        return kAbbrechen;
+    }
+}
+
+void CDocumentGrundrissUmgebung::ZeigeTextMitTitel(const CString& text, const CString& titel)
+{
+    TamrolMessageBoxEx(text, titel, MB_OK, 0);
 }
 
 void CDocumentGrundrissUmgebung::LeerenHausGrundLoeschen()

@@ -25,6 +25,8 @@ public:
     void ZeigeFehler(UINT nFehler, const CString& text) override;
     BOOL FrageOkAbbrechen(const CString& text) override;
     BOOL FrageJaNein(const CString& text) override;
+    Antwort FrageJaNeinAbbrechen(const CString& text, UINT nTitel) override;
+    void ZeigeTextMitTitel(const CString& text, const CString& titel) override;
     // Posts "Delete building ground" to the ground-plan input sheet; a failed post is told.
     void LeerenHausGrundLoeschen() override;
     // The ground-plan input sheet among the open sheets, and a command posted to its view.

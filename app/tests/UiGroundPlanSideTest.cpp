@@ -4,10 +4,12 @@
 // The dialog's ">>" goes on to the next side, past the last side of an open ground plan to a new
 // one, and its "Profile" takes the side and opens the side's profile input in its place; the sheet's
 // "Edit next plane" leads from the side's dialog to its side view, whose menu
-// appends and edits following planes in their dialog. Pictures of the dialogs in the program:
-// ui-tamrol-buildingside.png, ui-tamrol-followingplane.png.
+// appends and edits following planes in their dialog; the profile's lath dialog computes the lath
+// rows and adjusts the overhang on Yes. Pictures of the dialogs in the program:
+// ui-tamrol-buildingside.png, ui-tamrol-followingplane.png, ui-tamrol-lathinput.png.
 #include "app/shell/TamrolDialogFrame.h"
 #include "app/tests/DachRechteck.h"
+#include "app/tests/DocumentTestSupport.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/tests/ZaehlendeAnsicht.h"
 #include "app/views/Blaetter.h"
@@ -18,6 +20,7 @@
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/Dach.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/roof/Lattung.h"
 #include "model/roof/ProfilflaechenDialogTyp.h"
 #include "platform/ui/WindowPicture.h"
 #include "sprache/common/ids/CommandIds.h"
@@ -219,6 +222,61 @@ TEST_F(UiGroundPlanSide, TheProfileInputsOkKeepsTheRoof)
     EXPECT_NEAR(seiten[0]->GetNeigung(), kPi / 4, 1e-12) << "the side keeps its pitch";
     EXPECT_TRUE(hausGrund.IsBerechenbar()) << "the ground plan's roof can still be computed";
     EXPECT_EQ(profile(), 4);
+}
+
+// The lath dialog (the command of the profile's "Lathing") with the lath distances of a rafter
+// 0.02 short of whole rows: OK shows the two proposals, Yes takes the shortened overhang and the
+// profile dialog comes back.
+TEST_F(UiGroundPlanSide, TheLathInputsYesShortensTheProfilesOverhang)
+{
+    const std::vector<CKonstruktionsDachflaechenDialogTyp*> seiten = HausMitDialog(1);
+    ASSERT_EQ(seiten.size(), 4u);
+    // The profile input taken up and left again by its OK and the side's.
+    ASSERT_TRUE(Druecke("Profile"));
+    for (int i = 0; i < 2 && OffenerDialog(); ++i)
+    {
+        OffenerDialog()->EndeWieOk();
+        AfxPumpMessages();
+    }
+    ASSERT_EQ(OffenerDialog(), nullptr);
+    CProfilflaechenDialogTyp& profil = *seiten[0]->GetProfilflaeche();
+    CLattung& lattung = *profil.GetLattung();
+    const auto gib = [](auto& wert, double d)
+    {
+        wert.m_Value = d;
+        wert.m_Status = CBasisWert::kEntered;
+    };
+    gib(lattung.m_AbstandFirst, 0.05);
+    gib(lattung.m_AbstandTraufe, 0.10);
+    gib(lattung.m_AbstandMax, 0.33);
+    gib(lattung.m_AbstandMin, 0.32);
+    gib(lattung.m_UeberstandAnpassen, 2);
+    Befehl(CProfilflaechenDialogTyp::kBefehlLattendialog);
+    ASSERT_EQ(Zielobjekt(), static_cast<CDialogTarget*>(&lattung));
+    EXPECT_EQ(Titel(OffenerDialog()).Right(11), CString(":Lath Input"));
+    EXPECT_TRUE(Bild(OffenerDialog(), "ui-tamrol-lathinput.png"));
+    // The rafter of a purlin roof: pitch 40°, overhang 0.5 entered, 2.296062 inside it: 3.65 long,
+    // laths over 3.5.
+    profil.m_Dachart = Int(CKonstruktionsDachflaechenDialogTyp::kPfettenDachMitUeberstand);
+    gib(profil.m_Ueberstand, 0.5);
+    gib(profil.m_Grundmass, 2.296062);
+    profil.m_Neigung.SetRadians(40.0 * kPi / 180.0);
+
+    ScriptedUser benutzer;
+    benutzer.m_nAnswer = IDYES;
+    OffenerDialog()->EndeWieOk();
+    ASSERT_EQ(benutzer.m_Messages.size(), 1u);
+    EXPECT_EQ(benutzer.m_Messages[0].strCaption, CString("Lath Input"));
+    EXPECT_EQ(benutzer.m_Messages[0].nType & 0xFFu, UINT(MB_YESNOCANCEL | MB_ICONQUESTION)) << "type 35";
+    EXPECT_NE(benutzer.m_Messages[0].strText.Find("\t0,270\t"), -1) << benutzer.m_Messages[0].strText;
+    EXPECT_EQ(lattung.m_nLattenAnzahl, 11);
+    EXPECT_DOUBLE_EQ(lattung.m_dLattenAbstand, 0.32);
+    EXPECT_NEAR(profil.m_Ueberstand.m_Value, 0.2702, 5e-5);
+    AfxPumpMessages();
+    EXPECT_EQ(Zielobjekt(), static_cast<CDialogTarget*>(&profil)) << "back in the profile dialog";
+    ASSERT_NE(OffenerDialog(), nullptr);
+    OffenerDialog()->SendMessage(WM_COMMAND, IDCANCEL);
+    AfxPumpMessages();
 }
 
 // Each side's purlin typed into its profile input, moving on with ">>" as a carpenter does: every

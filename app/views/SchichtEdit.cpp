@@ -575,7 +575,7 @@ int CSchichtEdit::DOnKlick(UINT /*nFlags*/, int x, int y)
     CPunkt p = pBereich->RueckProjektion(welt, 0.0);
     p.z = 0.0;
     double dUnten = 0.0, dOben = 0.0;
-    const int r = pTeilung->GetZeilenIndex(p, &dUnten, &dOben);
+    const int r = pTeilung->FindeLage(p, dUnten, dOben);
     if (dUnten > -DBL_MAX && pTeilung->GetZeilenAnzahl() >= std::abs(r) + 1)
     {
         m_pAktuelleLage->SetzeLueftungsziegel(p);

@@ -167,7 +167,8 @@ TEST_F(UiProfilDialog, TheLathDialogFollowsTheRoofType)
         EXPECT_EQ(lattung.m_AbstandMin.m_Status, CBasisWert::kSet);
         EXPECT_EQ(lattung.m_Unterkonstruktion.m_Status, CBasisWert::kSet);
         EXPECT_EQ(lattung.m_UeberstandAnpassen.m_Value, fall.bAnpassen ? 2 : 0) << fall.nDachart;
-        // Cancel returns to the profile dialog.
+        // Cancel returns to the profile dialog of the open ground-plan input.
+        m_Grundriss.m_bGrundeingabeOffen = TRUE;
         m_Grundriss.m_Befehle.clear();
         pDialog->SendMessage(WM_COMMAND, IDCANCEL);
         EXPECT_EQ(m_Grundriss.m_Befehle, std::vector<UINT>{CLattung::kBefehlProfil}) << fall.nDachart;

@@ -36,6 +36,22 @@ public:
         (void)text;
         return FALSE;
     }
+    // The answer to a Yes/No/Cancel question.
+    enum Antwort
+    {
+        kJa,
+        kNein,
+        kAbbrechen
+    };
+    // A Yes/No/Cancel question box with a question icon and the language text as caption. The
+    // plain one answers No, which keeps what is.
+    virtual Antwort FrageJaNeinAbbrechen(const CString& text, UINT nTitel)
+    {
+        (void)text, (void)nTitel;
+        return kNein;
+    }
+    // A box of a text with its own caption.
+    virtual void ZeigeTextMitTitel(const CString& text, const CString& titel) { (void)text, (void)titel; }
     // The numbered error box: captioned with the program's name, " E:" and the number.
     virtual void ZeigeFehler(UINT nFehler, const CString& text) { (void)nFehler, (void)text; }
     // The ground-plan input sheet is asked to delete its ground plan, which lost its last side.

@@ -28,8 +28,37 @@ public:
     void CreateValueMap() override { RegisterWerte(); }
     // The nine values under their input ids, 40156 before 40155.
     void RegisterWerte() override;
+    // OK: the lath division of the owner's rafter, its report as a question and, on Yes, the
+    // chosen adjustment of the owner's overhang; back to this dialog or to the profile dialog. 0.
+    int EndData(UINT nCBID, void* uData) override;
     // Cancel: back to the profile dialog of the ground-plan input; TRUE.
     BOOL DOnRollBack(UINT nCBID, void* uData) override;
+
+    // One way to lay whole lath rows: the horizontal overhang, the rows and the rafter length.
+    struct SVorschlag
+    {
+        double dUeberstand = 0.0;
+        int nReihen = 0;
+        double dSparren = 0.0;
+    };
+    // The lath division of a rafter of plan length A inside the overhang, overhang U and pitch α
+    // (radians): the largest lath distance t up to Tmax that divides the lath length into whole
+    // intervals, else Tmin with the extension e along the slope that the rafter then needs; the
+    // proposals lengthen the overhang by e (plus) or shorten it by the rest of one interval (minus).
+    struct STeilung
+    {
+        double dAbstand = 0.0;
+        int nIntervalle = 0;
+        double dVerlaengerung = 0.0;
+        SVorschlag plus;
+        SVorschlag minus;
+    };
+    // FALSE, nothing computed, when the values give no division: a lath distance of 0 or less, no
+    // room on the rafter, a pitch of 90° or more, or none with a horizontal eaves section. Tmax and
+    // Tmin stand in for each other when only one is entered.
+    BOOL BerechneTeilung(double A, double U, double dNeigung, STeilung& teilung);
+    // The report's seven lines and the closing question.
+    static CString Bericht(const STeilung& teilung);
 
     CProfilflaechenDialogTyp* GetEigner() const { return m_pEigner; }
 

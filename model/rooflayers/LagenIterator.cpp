@@ -44,7 +44,7 @@ BOOL CLagenIterator::Abbild(double u, double v, CPunkt& p) const
     const CLagenTeilung* pTeilung = m_pLage ? m_pLage->GetTeilung() : nullptr;
     if (pTeilung == nullptr)
         return FALSE;
-    pTeilung->GetPunkt(p, u, v);
+    p = pTeilung->GetPunkt(u, v);
     // Lifted vertically onto the course's plane.
     const CEbene& ebene = m_pLage->GetEbene();
     const CPunkt& n = ebene.GetNormale();

@@ -1,11 +1,14 @@
-// CLagenTeilung: the division of a tile course into batten rows, in plan. Its frame has the row
-// direction e_u (along the battens) and the across direction e_v; a plan point is (u, v) in it.
-// It holds copies of the course's tile faces with the eaves-side and ridge-side edges moved by the
-// lath overhangs, the batten lines (sections of equal spacing: line n lies at origin v0 + start +
-// spacing × (n − first line of its section)) and the origin u0 of the tile grid along the rows.
-// This form lays one section of lines at the largest spacing the data allow between the eaves and
-// the ridge references and puts the tile grid at the left reference; it is stored as the tiled
-// plane's layout stores itself, a first section (CTeilungsAbschnitt) with the division after it.
+// CLagenTeilung: the course division of a tiled plane, in plan. Its frame has the course
+// direction v (along the battens) and the slope direction u; a plan point P has the frame
+// coordinates s (along the courses) and h (up the slope), P = s·v + h·u. The division holds copies
+// of the layout's tile areas with the eaves-side and ridge-side edges moved by the lath distances,
+// the courses up the slope as a chain of sections of equal spacing (CTeilungsAbschnitt; the
+// division is the first of them) and the column origin along the courses.
+//
+// Courses are counted from 1; course k of a section lies at the course base + start + step ×
+// (k − first), course 0 is the base itself. Each section's first course is the previous
+// section's last + 1. Lengths in the frame are plan lengths; the layout's two length factors turn
+// true lengths into them: f_h up the slope, f_s along the courses.
 #pragma once
 
 #include "core/RefObjectArray.h"
@@ -25,9 +28,10 @@ public:
     CTeilungsAbschnitt(const CTeilungsAbschnitt&) = delete;
     CTeilungsAbschnitt& operator=(const CTeilungsAbschnitt&) = delete;
 
-    // Version 1: first, last, start, spacing, the next section.
+    // Version 1: first, last, start, step, the next section.
     void Serialize(CArchive& ar) override;
 
+    // Owned: the section above, null at the top.
     CRefPointer<CTeilungsAbschnitt> m_pNaechster;
     double m_dStart = 0.0;
     double m_dAbstand = 0.0;
@@ -43,66 +47,80 @@ public:
     // The flag word.
     enum : int
     {
-        Gespiegelt = 0x01,
-        AbstandImBereich = 0x10,
-        LinkerRandAmBezug = 0x20,
-        RechterRandAmBezug = 0x40
+        Gespiegelt = 0x01,        // pitch above 90°: the course direction turned by π
+        SpaltenGebunden = 0x02,   // a verge edge binds the columns
+        UntenGebunden = 0x04,     // an eaves-side edge binds the bottom
+        ObenGebunden = 0x08,      // a ridge-side edge (or the highest verge point) binds the top
+        AbstandImBereich = 0x10,  // the course spacing lies within the allowed range
+        LinkerRandAmBezug = 0x20, // the left verge lies on the plane's left edge
+        RechterRandAmBezug = 0x40 // the right verge lies on the plane's right edge
     };
 
-    // For a read.
+    // For a read: the values of a new division.
     CLagenTeilung() = default;
-    // Built for the course at once.
+    // Computed for the layout at once, its areas taken over.
     explicit CLagenTeilung(CPfannenLage* pLage);
     ~CLagenTeilung() override;
 
-    // The faces from the course's tile faces with the lath overhangs, and (with bNeuTeilen) the
-    // batten rows between the eaves and the ridge references.
-    void Aufbauen(CPfannenLage* pLage, BOOL bNeuTeilen);
-    // Places the tile grid's origin; whether it moved by more than the tolerance.
-    BOOL BerechneRaster(CPfannenLage* pLage);
+    // Frame, areas (with bFlaechenNeu taken from the layout again) and courses anew; whether
+    // there are courses.
+    BOOL Berechne(CPfannenLage* pLage, BOOL bFlaechenNeu);
+    // The column origin anew: at a binding verge, continuing the neighbouring layout's columns or
+    // centred between the verges; whether it moved by more than the tolerance.
+    BOOL RichteSpaltenAus(CPfannenLage* pLage);
 
     int GetZeilenAnzahl() const { return m_nZeilen; }
     int GetFlags() const { return m_nFlags; }
-    // -1 for a mirrored direction, else +1.
+    // -1 for a reversed direction, else +1.
     int GetRichtung() const { return (m_nFlags & Gespiegelt) ? -1 : 1; }
     const CRefObjectArray<CPfannenFlaeche>& GetFlaechen() const { return m_Flaechen; }
-    // The reference u of the right (TRUE) or the left verge side.
+    // The s of the right (TRUE) or the left edge of the areas.
     double GetRandBezug(BOOL bRechts) const { return bRechts ? m_ObenRechts.x : m_UntenLinks.x; }
 
-    // The plan point u·e_u + v·e_v.
-    void GetPunkt(CPunkt& p, const double& u, const double& v) const;
-    double GetU(const CPunkt& p) const;
-    double GetV(const CPunkt& p) const;
-    // u0, the v of line n and the spacing to the next line; 1 in a section, -1 at the last line of
-    // a section another follows, 0 outside.
-    int GetZeile(int n, double& u0, double& v, double* pAbstand) const;
-    // The signed row index of the point (see the implementation) with the distances below and
-    // above.
-    int GetZeilenIndex(const CPunkt& p, double* pUnten, double* pOben) const;
-    // The plan azimuth of e_u.
-    double GetZeilenWinkel() const;
+    // The plan point s·v + h·u.
+    CPunkt GetPunkt(double s, double h) const;
+    double GetS(const CPunkt& p) const;
+    double GetH(const CPunkt& p) const;
+    // s = the column origin, h = course n (0: the course base) and the spacing to the next one:
+    // 1 inside a section, -1 at the last course of a section another follows (the successor's
+    // step), 0 for a negative n, no courses or n above the last (h = the base, spacing 0).
+    int GetLage(int n, double& s, double& h, double& dAbstand) const;
+    // Where h of p lies among the courses: -r on course r, r between r and r + 1, 0 at or below
+    // the base, the number of courses above the last; the distances to the courses below and
+    // above (-DBL_MAX and DBL_MAX where there is none, see the implementation).
+    int FindeLage(const CPunkt& p, double& dUnten, double& dOben) const;
+    // The plan angle of v.
+    double GetLagenWinkel() const;
 
-    // The first section, version 2: det, e_v, the faces, the origin, e_u, the corners, flags,
-    // rows, the verge references.
+    // The first section, then version 2: det, u, the areas, the origin, v, the corners, flags,
+    // courses, the column reference, the bound bottom and top. Version 1 lacks det and u.
     void Serialize(CArchive& ar) override;
 
 private:
-    // The section of line n; null when none holds it.
+    // The section holding course n (course 0 counts to the first); null when none does.
     const CTeilungsAbschnitt* AbschnittVon(int n) const;
+    // A read chain numbers its courses on without gaps up to the count, each step positive (so
+    // that no chain runs in a circle).
+    BOOL KetteStimmt() const;
+    double HoeheVon(const CTeilungsAbschnitt& abschnitt, int n) const;
+    void SetzeRahmen(CPfannenLage& lage);
+    void UebernimmFlaechen(CPfannenLage& lage);
+    // Widens the corners by the area edges' start points and reads the binding edges.
+    void LiesRaender(CPfannenLage& lage);
+    void TeileGleichmaessig(double g, double e, double fh);
+    void TeileInAbschnitten(CPfannenLage& lage, double g, double e, double fh);
 
     int m_nFlags = 0;
     CRefObjectArray<CPfannenFlaeche> m_Flaechen;
     double m_dDet = 1.0;
-    CPunkt2D m_Quer{0.0, 1.0};
-    CPunkt2D m_Laengs{1.0, 0.0};
-    // The smallest and the largest (u, v) of the faces' corners; the u of the line the grid is
-    // bound to, the v of the eaves and the ridge references.
+    CPunkt2D m_Quer{0.0, 1.0};   // u
+    CPunkt2D m_Laengs{1.0, 0.0}; // v
     CPunkt2D m_UntenLinks{0.0, 0.0};
     CPunkt2D m_ObenRechts{0.0, 0.0};
     double m_dSpaltenBezug = 0.0;
     double m_dBezugUnten = 0.0;
     double m_dBezugOben = 0.0;
-    // u0 and v0.
+    // s = the column origin, h = the course base.
     CPunkt2D m_Ursprung{0.0, 0.0};
     int m_nZeilen = 0;
 };

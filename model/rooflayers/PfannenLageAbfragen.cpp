@@ -44,9 +44,9 @@ CPunkt CPfannenLage::GetZeilenPunkt(int n) const
     CPunkt p;
     if (m_pTeilung && n >= 0 && n <= m_pTeilung->GetZeilenAnzahl())
     {
-        double u0 = 0.0, v = 0.0;
-        m_pTeilung->GetZeile(n, u0, v, nullptr);
-        m_pTeilung->GetPunkt(p, u0, v);
+        double s = 0.0, h = 0.0, dAbstand = 0.0;
+        m_pTeilung->GetLage(n, s, h, dAbstand);
+        p = m_pTeilung->GetPunkt(s, h);
     }
     const CPunkt senkrecht(0.0, 0.0, 1.0);
     CPunkt aufEbene = p;
@@ -60,7 +60,7 @@ double CPfannenLage::GetAbstandUnten(const CPunkt& p) const
     if (!m_pTeilung)
         return 0.0;
     double dUnten = 0.0, dOben = 0.0;
-    const int n = m_pTeilung->GetZeilenIndex(p, &dUnten, &dOben);
+    const int n = m_pTeilung->FindeLage(p, dUnten, dOben);
     return n > 0 && n < m_pTeilung->GetZeilenAnzahl() ? dUnten : 0.0;
 }
 
@@ -69,7 +69,7 @@ double CPfannenLage::GetAbstandOben(const CPunkt& p) const
     if (!m_pTeilung)
         return 0.0;
     double dUnten = 0.0, dOben = 0.0;
-    const int n = m_pTeilung->GetZeilenIndex(p, &dUnten, &dOben);
+    const int n = m_pTeilung->FindeLage(p, dUnten, dOben);
     return n > 0 && n < m_pTeilung->GetZeilenAnzahl() ? dOben : 0.0;
 }
 
@@ -95,7 +95,7 @@ CLattenAbschnitt* CPfannenLage::FindeLatte(const CPunkt& p, double* pAbstand, in
     if (!m_pFolge || !m_pTeilung)
         return keine();
     double b = 0.0, o = 0.0;
-    const int a = m_pTeilung->GetZeilenIndex(p, &b, &o);
+    const int a = m_pTeilung->FindeLage(p, b, o);
     const int c = a >= 0 ? a + 1 : a;
     const int d = std::abs(c);
     if (b == -DBL_MAX || d > m_pTeilung->GetZeilenAnzahl())
@@ -107,7 +107,7 @@ CLattenAbschnitt* CPfannenLage::FindeLatte(const CPunkt& p, double* pAbstand, in
         *pZeile = c < 0 || o < b / 4.0 ? d : b / 4.0 > dUnten ? a : 0;
     if (pAbstand)
         *pAbstand = b;
-    const double u = m_pTeilung->GetU(p);
+    const double u = m_pTeilung->GetS(p);
     for (const CLagenPart* pPart = m_pFolge.get(); pPart; pPart = pPart->GetNaechster())
         if (CLattenAbschnitt* pLatte = pPart->FindeLatte(d, u))
             return pLatte;
@@ -118,10 +118,11 @@ CPfannenZeile* CPfannenLage::FindePfannenZeile(const CPunkt& p) const
 {
     if (!m_pFolge || !m_pTeilung)
         return nullptr;
-    const int i = std::abs(m_pTeilung->GetZeilenIndex(p, nullptr, nullptr)) + 1;
+    double dUnten = 0.0, dOben = 0.0;
+    const int i = std::abs(m_pTeilung->FindeLage(p, dUnten, dOben)) + 1;
     if (i > m_pTeilung->GetZeilenAnzahl())
         return nullptr;
-    const double u = m_pTeilung->GetU(p);
+    const double u = m_pTeilung->GetS(p);
     for (const CLagenPart* pPart = m_pFolge.get(); pPart; pPart = pPart->GetNaechster())
         if (CPfannenZeile* pZeile = pPart->FindePfannenZeile(i, u))
             return pZeile;
@@ -172,7 +173,8 @@ BOOL CPfannenLage::UebertrageRandpfannen(CPfannenKante* k)
             bGeaendert = pFlaeche->GibKantenDatenWeiter(k) || bGeaendert;
     if (!bGeaendert)
         return FALSE;
-    m_pTeilung->Aufbauen(this, FALSE);
+    m_pTeilung->Berechne(this, FALSE);
+    m_pTeilung->RichteSpaltenAus(this);
     for (CLagenPart* pPart = m_pFolge.get(); pPart; pPart = pPart->GetNaechster())
         if (CPfannenFlaeche* pFlaeche = pPart->GetFlaeche())
             pFlaeche->GibKantenDatenWeiter(k);
@@ -204,8 +206,8 @@ BOOL CPfannenLage::GetVerschiebeSchritte(CPfannenKante* k, double& d1, double& d
     const CPunkt* pEnde = k->GetEndPunkt();
     if (!pStart || !pEnde)
         return FALSE;
-    double u = m_pTeilung->GetU(*pStart);
-    double v = m_pTeilung->GetV(*pStart);
+    double u = m_pTeilung->GetS(*pStart);
+    double v = m_pTeilung->GetH(*pStart);
     const DWORD nTyp = static_cast<DWORD>(k->GetTyp());
     if (nTyp == CPfannenKante::kTraufseite || nTyp == CPfannenKante::kFirstseite)
     {
@@ -213,9 +215,13 @@ BOOL CPfannenLage::GetVerschiebeSchritte(CPfannenKante* k, double& d1, double& d
             v -= m_UeberstandOben.m_Value / GetLaengenfaktorQuer();
         else
             v += GetUeberstandUntenGrund();
-        CPunkt p;
-        m_pTeilung->GetPunkt(p, u, v);
-        m_pTeilung->GetZeilenIndex(p, &d1, &d2);
+        m_pTeilung->FindeLage(m_pTeilung->GetPunkt(u, v), d1, d2);
+        if (d1 == -DBL_MAX)
+        {
+            // No course below the edge's line: no step to offer.
+            d1 = d2 = 0.0;
+            return FALSE;
+        }
         if (d2 == DBL_MAX)
             d2 = d1;
         if (nTyp == CPfannenKante::kTraufseite)
@@ -231,8 +237,8 @@ BOOL CPfannenLage::GetVerschiebeSchritte(CPfannenKante* k, double& d1, double& d
              m_pTeilung->GetRichtung() / F;
     const BOOL bHalbe = HatHalbePfannen();
     d1 = d2 = bHalbe ? w / 2.0 : w;
-    double u0 = 0.0, v0 = 0.0;
-    m_pTeilung->GetZeile(0, u0, v0, nullptr);
+    double u0 = 0.0, v0 = 0.0, dAbstand0 = 0.0;
+    m_pTeilung->GetLage(0, u0, v0, dAbstand0);
     double g0 = u0 + std::floor((u - u0) / w) * w;
     double g1 = g0 + w;
     if (bHalbe)
@@ -248,7 +254,7 @@ BOOL CPfannenLage::GetVerschiebeSchritte(CPfannenKante* k, double& d1, double& d
         std::swap(d1, d2);
     const int nBits =
         m_pTeilung->GetFlags() & (CLagenTeilung::LinkerRandAmBezug | CLagenTeilung::RechterRandAmBezug);
-    if (nBits && std::abs(m_pTeilung->GetU(*pEnde) -
+    if (nBits && std::abs(m_pTeilung->GetS(*pEnde) -
                           m_pTeilung->GetRandBezug(nTyp == CPfannenKante::kOrtgangRechts)) < GeoEps())
     {
         d1 -= d2;

@@ -204,7 +204,7 @@ BOOL CPfannenLage::BerechneTeilung()
     {
         const bool bVorher = m_pTeilung != nullptr;
         if (m_pTeilung)
-            m_pTeilung->Aufbauen(this, !(m_nFlags & TeileGebaut));
+            m_pTeilung->Berechne(this, TRUE);
         else
             m_pTeilung = new CLagenTeilung(this);
         m_nFlags = (m_nFlags & ~RasterGesetzt) | TeilungGebaut;
@@ -220,7 +220,7 @@ BOOL CPfannenLage::BerechneTeilung()
     if (!m_pTeilung)
         return bAntwort;
     if ((m_nFlags & RasterPruefen) || !(m_nFlags & RasterGesetzt))
-        if (m_pTeilung->BerechneRaster(this))
+        if (m_pTeilung->RichteSpaltenAus(this))
         {
             SetzeFlags((m_nFlags & ~0x090) | TeilungGebaut);
             bAntwort = TRUE;

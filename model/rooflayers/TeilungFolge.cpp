@@ -260,12 +260,10 @@ double CLagenPart::BerechneLattenZeile(const CPfannenLage& lage, const CLagenTei
     const CPfannenFlaeche* pFlaeche = m_pFlaeche;
     if (!pZeile || !pFlaeche)
         return 0.0;
-    double u0 = 0.0, v = 0.0;
-    const int k = pTeilung->GetZeile(r + 1, u0, v, nullptr);
+    double u0 = 0.0, v = 0.0, dAbstand = 0.0;
+    const int k = pTeilung->GetLage(r + 1, u0, v, dAbstand);
     const int d = lage.HatTeilungsart() ? k : 0;
-    CPunkt p;
-    pTeilung->GetPunkt(p, 0.0, v);
-    const CKante linie(p, pTeilung->GetZeilenWinkel(), 0.0);
+    const CKante linie(pTeilung->GetPunkt(0.0, v), pTeilung->GetLagenWinkel(), 0.0);
     CPfannenFlaeche::CSchnittEntry* pListe = nullptr;
     if (!pFlaeche->Schneide(linie, pListe) || !pListe)
         return 0.0;
@@ -364,8 +362,9 @@ void CLagenPart::BerechneRandpfannen(const CPfannenLage& lage, const CLagenTeilu
         const CPunkt* pB = pKante->GetEndPunkt();
         if (std::abs(D) <= Tol() || !pA || !pB)
             continue;
-        int i0 = pTeilung->GetZeilenIndex(*pA, nullptr, nullptr);
-        int i1 = pTeilung->GetZeilenIndex(*pB, nullptr, nullptr);
+        double dUnten = 0.0, dOben = 0.0;
+        int i0 = pTeilung->FindeLage(*pA, dUnten, dOben);
+        int i1 = pTeilung->FindeLage(*pB, dUnten, dOben);
         if (std::abs(i0) > std::abs(i1) || (i0 > 0 && i0 == -i1))
             std::swap(i0, i1);
         if (i1 < 0 || i1 >= m_nZeilen)
@@ -373,7 +372,7 @@ void CLagenPart::BerechneRandpfannen(const CPfannenLage& lage, const CLagenTeilu
         i0 = std::abs(i0);
         if (i0 > 0)
             --i0;
-        const double u1 = pTeilung->GetU(*pB);
+        const double u1 = pTeilung->GetS(*pB);
         const double lo = std::min(u1, u1 + D), hi = std::max(u1, u1 + D);
         for (int r = i0; r <= i1; ++r)
         {
@@ -381,7 +380,7 @@ void CLagenPart::BerechneRandpfannen(const CPfannenLage& lage, const CLagenTeilu
             if (!pZeile || !pZeile->m_pLatten || !MarkiereBand(*pZeile, lo, hi))
                 continue;
             double u0 = 0.0, v = 0.0, s = 0.0;
-            pTeilung->GetZeile(r, u0, v, &s);
+            pTeilung->GetLage(r, u0, v, s);
             CPfannenZeile* pRand = NeuePfannenZeile();
             pRand->m_nFlags = CPfannenZeile::Randpfanne |
                               ((pZeile->m_pLatten->m_nFlags & CLattenAbschnitt::Abschnittsgrenze)
@@ -410,7 +409,7 @@ void CLagenPart::BerechnePfannenZeile(const CPfannenLage& lage, const CLagenTeil
     const double half = lage.HatHalbePfannen() ? w / 2.0 : 0.0;
     const double G = half > 0.0 ? half : w;
     double u0 = 0.0, v = 0.0, s = 0.0;
-    pTeilung->GetZeile(r, u0, v, &s);
+    pTeilung->GetLage(r, u0, v, s);
     const auto nutzbar = [](const CLattenAbschnitt* p)
     { return p && !(p->m_nFlags & CLattenAbschnitt::UnterRandpfanne) && p->m_dVon < p->m_dBis; };
     const int nErsteFlag =
@@ -682,8 +681,9 @@ void CTeilungFolge::BerechneEindeckung(CPfannenLage& lage)
         for (int i = 0; i < lueftung.GetSize(); ++i)
             if (const CObjPunkt* pPunkt = lueftung.GetAt(i))
             {
-                const int nZeile = std::abs(pTeilung->GetZeilenIndex(*pPunkt, nullptr, nullptr)) + 1;
-                if (pPart->FindePfannenZeile(nZeile, pTeilung->GetU(*pPunkt)))
+                double dUnten = 0.0, dOben = 0.0;
+                const int nZeile = std::abs(pTeilung->FindeLage(*pPunkt, dUnten, dOben)) + 1;
+                if (pPart->FindePfannenZeile(nZeile, pTeilung->GetS(*pPunkt)))
                 {
                     --m_Ergebnis.m_nGanze;
                     ++m_Ergebnis.m_nLueftung;

@@ -33,6 +33,16 @@ public:
         m_Fragen.push_back(text);
         return m_bAntwortJa;
     }
+    Antwort FrageJaNeinAbbrechen(const CString& text, UINT nTitel) override
+    {
+        m_Fragen.push_back(text);
+        m_FrageTitel.push_back(nTitel);
+        return m_nAntwort;
+    }
+    void ZeigeTextMitTitel(const CString& text, const CString& titel) override
+    {
+        m_Texte.push_back(titel + ": " + text);
+    }
     void AnsichtenNachfuehren(const SAenderungsVermerk& vermerk) override { m_Vermerke.push_back(vermerk); }
     BOOL IstGrundeingabeOffen() const override { return m_bGrundeingabeOffen; }
     void GrundeingabeBefehl(UINT nBefehl) override { m_Befehle.push_back(nBefehl); }
@@ -66,6 +76,9 @@ public:
     std::vector<CString> m_Fragen;
     BOOL m_bAntwortOk = TRUE;
     BOOL m_bAntwortJa = TRUE;
+    // The answer to a Yes/No/Cancel question, and the captions those questions had.
+    Antwort m_nAntwort = kJa;
+    std::vector<UINT> m_FrageTitel;
     BOOL m_bGrundeingabeOffen = FALSE;
     std::vector<UINT> m_Befehle;
     // What the ground-plan input sheet was asked: "changed", "repainted".

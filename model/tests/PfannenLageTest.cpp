@@ -133,46 +133,19 @@ CRefObjectArray<CPfannenFlaeche> Rechtecke(const std::vector<double>& xs)
 {
     CRefObjectArray<CPfannenFlaeche> flaechen;
     for (const double x : xs)
-    {
-        const CRefPointer<CTraegerFlaeche> pTraeger = pfannen_test::Dachflaeche(
-            {{x, 0}, {x + 4, 0}, {x + 4, 3}, {x, 3}}, {CTraegerKante::kTraufe, CTraegerKante::kOrtgang,
-                                                       CTraegerKante::kNachbar, CTraegerKante::kOrtgang});
-        flaechen.Add(pfannen_test::Pfannenflaeche(*pTraeger, nullptr));
-    }
+        flaechen.Add(pfannen_test::Rechteck(x, 0.0, x + 4.0, 3.0));
     return flaechen;
 }
 
-// A course as version 5 stores it: a level plane, the faces, its division (three lines at y 0.5,
-// 1.5 and 2.5 over the same faces) built and its grid placed, its own data, ventilation tiles at
-// the points; no layout yet.
+// A course with its division (three lines at y 0.5, 1.5 and 2.5 over the same faces) built and
+// its grid placed, its own data, ventilation tiles at the points; no layout yet.
 CRefPointer<CPfannenLage> KursMitTeilung(const CRefObjectArray<CPfannenFlaeche>& flaechen,
                                          const std::vector<CPunkt>& lueftung)
 {
-    return archiv_test::Load<CPfannenLage>(archiv_fassung::AlteFassung<CPfannenLage, CRefObject>(
-        5,
-        [&](CArchive& ar)
-        {
-            CRefObjectArray<CObjPunkt> punkte;
-            for (const CPunkt& p : lueftung)
-                punkte.Add(new CObjPunkt(p));
-            punkte.Serialize(ar);
-            CPunkt richtung(1.0, 0.0, 0.0);
-            richtung.Serialize(ar);
-            ar << 0.0;
-            CEbene ebene(CPunkt(0.0, 0.0, 1.0), 0.0);
-            ebene.Serialize(ar);
-            const_cast<CRefObjectArray<CPfannenFlaeche>&>(flaechen).Serialize(ar);
-            ar << LONG(CPfannenLage::FlaechenGesammelt | CPfannenLage::TeilungGebaut |
-                       CPfannenLage::RasterGesetzt)
-               << LONG(2);
-            for (int i = 0; i < 5; ++i)
-                ar.WriteObject(nullptr);
-            ar << 0.0;
-            const CRefPointer<PFDataLage> pDaten = Daten(0.3, false);
-            ar << pDaten;
-            SchreibeTeilung(ar, 3, 1.0, -0.5, flaechen);
-            ar.WriteObject(nullptr);
-        }));
+    const CRefPointer<PFDataLage> pDaten = Daten(0.3, false);
+    return pfannen_test::GespeicherterKurs(
+        flaechen, CPfannenLage::FlaechenGesammelt | CPfannenLage::TeilungGebaut | CPfannenLage::RasterGesetzt,
+        pDaten, lueftung, [&](CArchive& ar) { SchreibeTeilung(ar, 3, 1.0, -0.5, flaechen); });
 }
 } // namespace
 

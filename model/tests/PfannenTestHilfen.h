@@ -7,8 +7,10 @@
 #include "model/rooflayers/LevelMap.h"
 #include "model/rooflayers/PFDataLage.h"
 #include "model/rooflayers/PfannenFlaeche.h"
+#include "model/rooflayers/PfannenLage.h"
 #include "model/rooflayers/PfannenSchicht.h"
 #include "model/rooflayers/SchichtDachKette.h"
+#include "model/tests/ArchivFassungen.h"
 #include "model/tests/TraegerTestHilfen.h"
 
 #include "geometry/booleans/KantenFlaeche.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace pfannen_test
@@ -44,6 +47,48 @@ inline CRefPointer<CPfannenFlaeche> Pfannenflaeche(const CTraegerFlaeche& traege
     CRefPointer<CPfannenFlaeche> pFlaeche(new CPfannenFlaeche(0.0, pSet));
     EXPECT_TRUE(SetzePlanRand(*pFlaeche, rand));
     return pFlaeche;
+}
+
+// The tile face of an x0..x1 by y0..y1 roof plane in plan: eaves at y0, ridge side at y1, verges
+// between.
+inline CRefPointer<CPfannenFlaeche> Rechteck(double x0, double y0, double x1, double y1)
+{
+    const CRefPointer<CTraegerFlaeche> pTraeger = Dachflaeche(
+        {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}},
+        {CTraegerKante::kTraufe, CTraegerKante::kOrtgang, CTraegerKante::kNachbar, CTraegerKante::kOrtgang});
+    return Pfannenflaeche(*pTraeger, nullptr);
+}
+
+// A course as version 5 stores it (its typed values in the current project form), on a level plane (both
+// stretch factors 1), rows along +x: the faces, the state flags, cut kind 2, its own data, the ventilation
+// tiles and what the caller writes for its division.
+inline CRefPointer<CPfannenLage> GespeicherterKurs(const CRefObjectArray<CPfannenFlaeche>& flaechen,
+                                                   LONG nFlags, PFDataLage* pDaten,
+                                                   const std::vector<CPunkt>& lueftung,
+                                                   const std::function<void(CArchive&)>& schreibeTeilung)
+{
+    return archiv_test::Load<CPfannenLage>(archiv_fassung::AlteFassung<CPfannenLage, CRefObject>(
+        5,
+        [&](CArchive& ar)
+        {
+            CRefObjectArray<CObjPunkt> punkte;
+            for (const CPunkt& p : lueftung)
+                punkte.Add(new CObjPunkt(p));
+            punkte.Serialize(ar);
+            CPunkt richtung(1.0, 0.0, 0.0);
+            richtung.Serialize(ar);
+            ar << 0.0;
+            CEbene ebene(CPunkt(0.0, 0.0, 1.0), 0.0);
+            ebene.Serialize(ar);
+            const_cast<CRefObjectArray<CPfannenFlaeche>&>(flaechen).Serialize(ar);
+            ar << nFlags << LONG(2);
+            for (int i = 0; i < 5; ++i)
+                ar.WriteObject(nullptr);
+            ar << 0.0;
+            ar << pDaten;
+            schreibeTeilung(ar);
+            ar.WriteObject(nullptr);
+        }));
 }
 
 inline CPfannenKante* KanteAb(const CPfannenFlaeche& flaeche, double x, double y)

@@ -9,6 +9,32 @@
 #define IDS_PROFILEINGABE 158
 #define IDS_LATTENEINGABE 1271
 #define IDS_LATTUNG 1270
+// The lath calculation's report: each line's long and short text, the units, the closing question;
+// what it asks for when no lath distance is given, when the rafter would need an adjustment that
+// was not chosen, and when the distances or the pitch give no division
+#define IDS_LATTUNG_ABSTAND 1256
+#define IDS_LATTUNG_KURZ_T3 1257
+#define IDS_LATTUNG_UE_PLUS 1258
+#define IDS_LATTUNG_KURZ_UE_PLUS 1259
+#define IDS_LATTUNG_REIHEN_PLUS 1260
+#define IDS_LATTUNG_KURZ_TN_PLUS 1261
+#define IDS_LATTUNG_SPARREN_PLUS 1262
+#define IDS_LATTUNG_KURZ_SL_PLUS 1263
+#define IDS_LATTUNG_UE_MINUS 1264
+#define IDS_LATTUNG_KURZ_UE_MINUS 1265
+#define IDS_LATTUNG_REIHEN_MINUS 1266
+#define IDS_LATTUNG_KURZ_TN_MINUS 1267
+#define IDS_LATTUNG_SPARREN_MINUS 1268
+#define IDS_LATTUNG_KURZ_SL_MINUS 1269
+#define IDS_LATTUNG_METER 1280
+#define IDS_LATTUNG_STUECK 1281
+#define IDS_LATTUNG_UEBERNEHMEN 1279
+#define IDS_LATTUNG_ABSTAND_EINGEBEN 1276
+#define IDS_LATTUNG_SPARREN_ANPASSEN 1277
+#define IDS_LATTUNG_UEBERSTAND_WAEHLEN 1278
+#define IDS_LATTUNG_NICHT_IN_TOLERANZ 1282
+#define IDS_LATTUNG_ABSTAND_ANPASSEN 1283
+#define IDS_LATTUNG_KEINE_TEILUNG 1284
 #define IDS_FOLGEFLAECHE 156
 #define IDS_AUFSCHIEBLING 40020
 #define IDS_GAUPE 1051

@@ -51,7 +51,7 @@ void CMainFrame::OnSettingsProject()
 void CMainFrame::OnSettingsMachine()
 {
     CMaschOptionPropertySheet sheet(this);
-    sheet.Run();
+    sheet.DoModal();
 }
 
 void CMainFrame::OnSettingsArchitecture()

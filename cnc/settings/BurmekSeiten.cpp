@@ -3,7 +3,7 @@
 #include "sprache/common/ids/MaschinenEinstellungIds.h"
 
 CPropertySPL160Allgemein::CPropertySPL160Allgemein(SPL160Einstellung& einstellung)
-    : CMaschinenSeite(IDD_PROP_SPL160_ALLGEMEIN), m_Einstellung(einstellung)
+    : CMaschinenSeite(IDD_PROP_SPL160_ALLGEMEIN, einstellung), m_Einstellung(einstellung)
 {
     BindeRadio(IDC_SPL160A_ALLE_UEBERGEBEN, einstellung.m_nAlleUebergeben);
     BindeRadio(IDC_SPL160A_SPARREN_MARKIERUNG, einstellung.m_nSparrenPfettenMarkierung);
@@ -30,7 +30,7 @@ BOOL CPropertySPL160Allgemein::OnInitDialog()
 }
 
 CPropertySPL270Allgemein::CPropertySPL270Allgemein(SPL270Einstellung& einstellung)
-    : CMaschinenSeite(IDD_PROP_SPL270_ALLGEMEIN)
+    : CMaschinenSeite(IDD_PROP_SPL270_ALLGEMEIN, einstellung)
 {
     BindeRadio(IDC_SPL270A_ALLE_UEBERGEBEN, einstellung.m_nAlleUebergeben);
     BindeRadio(IDC_SPL270A_SPARREN_MARKIERUNG, einstellung.m_nSparrenPfettenMarkierung);
@@ -48,7 +48,8 @@ CPropertySPL270Allgemein::CPropertySPL270Allgemein(SPL270Einstellung& einstellun
     BindeLaenge(IDC_SPL270A_KLEINSTE_LAENGE, einstellung.m_dKleinsteHolzlaenge);
 }
 
-CPropertySPL160::CPropertySPL160(SPL160Einstellung& einstellung) : CMaschinenSeite(IDD_PROP_SPL160)
+CPropertySPL160::CPropertySPL160(SPL160Einstellung& einstellung)
+    : CMaschinenSeite(IDD_PROP_SPL160, einstellung)
 {
     BindeRadio(IDC_SPL160G_BOHRER_HORIZONTAL, einstellung.m_nBohrerHorizontal);
     BindeRadio(IDC_SPL160G_BOHRER_VERTIKAL, einstellung.m_nBohrerVertikal);
@@ -63,7 +64,8 @@ CPropertySPL160::CPropertySPL160(SPL160Einstellung& einstellung) : CMaschinenSei
     BindeRadio(IDC_SPL160G_MARKIERGERAET_HINTEN, einstellung.m_nMarkiergeraetHinten);
 }
 
-CPropertySPL270::CPropertySPL270(SPL270Einstellung& einstellung) : CMaschinenSeite(IDD_PROP_SPL270)
+CPropertySPL270::CPropertySPL270(SPL270Einstellung& einstellung)
+    : CMaschinenSeite(IDD_PROP_SPL270, einstellung)
 {
     BindeRadio(IDC_SPL270G_BOHRER_HORIZONTAL, einstellung.m_nBohrerHorizontal);
     BindeRadio(IDC_SPL270G_BOHRER_VERTIKAL, einstellung.m_nBohrerVertikal);

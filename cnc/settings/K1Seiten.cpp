@@ -3,7 +3,7 @@
 #include "sprache/common/ids/MaschinenEinstellungIds.h"
 
 CPropertyK1Allgemein::CPropertyK1Allgemein(K1Einstellung& einstellung)
-    : CMaschinenSeite(IDD_PROP_K1_ALLGEMEIN)
+    : CMaschinenSeite(IDD_PROP_K1_ALLGEMEIN, einstellung)
 {
     BindeRadio(IDC_K1A_ALLE_UEBERGEBEN, einstellung.m_nAlleUebergeben);
     BindeRadio(IDC_K1A_SPARRENNAGEL, einstellung.m_nSparrennagelBohrung);
@@ -34,7 +34,7 @@ ON_BN_CLICKED(IDC_K1_HAT_SCHREIBER, &CPropertyK1::OnGeraete)
 END_MESSAGE_MAP()
 
 CPropertyK1::CPropertyK1(K1Einstellung& einstellung)
-    : CMaschinenSeite(IDD_PROP_K1), m_Einstellung(einstellung),
+    : CMaschinenSeite(IDD_PROP_K1, einstellung), m_Einstellung(einstellung),
       m_nZapfenForm(einstellung.m_nZapfenRund == 1 ? 0 : 1)
 {
     BindeRadio(IDC_K1_ZAPFEN_FORM, m_nZapfenForm);

@@ -3,7 +3,7 @@
 #include "sprache/common/ids/MaschinenEinstellungIds.h"
 
 CPropertyMafellAllgemein::CPropertyMafellAllgemein(MafellEinstellung& einstellung)
-    : CMaschinenSeite(IDD_PROP_MAFELL_ALLGEMEIN)
+    : CMaschinenSeite(IDD_PROP_MAFELL_ALLGEMEIN, einstellung)
 {
     BindeRadio(IDC_MAF_ALLE_UEBERGEBEN, einstellung.m_nAlleUebergeben);
     BindeRadio(IDC_MAF_SPARRENNAGEL, einstellung.m_nSparrennagelBohrung);
@@ -22,7 +22,7 @@ CPropertyMafellAllgemein::CPropertyMafellAllgemein(MafellEinstellung& einstellun
 }
 
 CPropertySchmidlerAllgemein::CPropertySchmidlerAllgemein(SchmidlerEinstellung& einstellung, UINT nIDCaption)
-    : CMaschinenSeite(IDD_PROP_SCHMIDLER_ALLGEMEIN, nIDCaption), m_Einstellung(einstellung)
+    : CMaschinenSeite(IDD_PROP_SCHMIDLER_ALLGEMEIN, einstellung, nIDCaption), m_Einstellung(einstellung)
 {
     BindeRadio(IDC_SMD_ALLE_UEBERGEBEN, einstellung.m_nAlleUebergeben);
     BindeRadio(IDC_SMD_SPARREN_MARKIERUNG, einstellung.m_nSparrenPfettenMarkierung);

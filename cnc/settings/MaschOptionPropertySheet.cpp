@@ -1,9 +1,7 @@
 #include "cnc/settings/MaschOptionPropertySheet.h"
 
-#include "platform/base/MessageBox.h"
 #include "sprache/common/ids/MaschinenEinstellungIds.h"
 #include "sprache/common/ids/SettingsIds.h"
-#include "values/text/LanguageStrings.h"
 
 CMaschOptionPropertySheet::CMaschOptionPropertySheet(CWnd* pParent)
     : CPropertySheet(IDS_EINSTELLUNGEN_ALLGEMEIN, pParent), m_SPL160Allgemein(m_SPL160),
@@ -12,33 +10,10 @@ CMaschOptionPropertySheet::CMaschOptionPropertySheet(CWnd* pParent)
       m_P10Schnittstelle(m_P10), m_MafellAllgemein(m_Mafell), m_SchmidlerAllgemein(m_Schmidler),
       m_Integra(m_Schmidler, IDS_TAB_INTEGRA_3000)
 {
+    m_psh.dwFlags |= PSH_NOAPPLYNOW;
     for (CPropertyPage* pSeite : std::initializer_list<CPropertyPage*>{
              &m_SPL160Allgemein, &m_SPL160Geraete, &m_SPL270Allgemein, &m_SPL270Geraete, &m_K1Allgemein,
              &m_K1Einstellungen, &m_P10Allgemein, &m_P10Einstellungen, &m_P10Konfiguration,
              &m_P10Schnittstelle, &m_MafellAllgemein, &m_SchmidlerAllgemein, &m_Integra})
         AddPage(pSeite);
-}
-
-INT_PTR CMaschOptionPropertySheet::Run()
-{
-    const INT_PTR nErgebnis = DoModal();
-    if (nErgebnis == IDOK)
-        SchreibeAbschnitte();
-    return nErgebnis;
-}
-
-void CMaschOptionPropertySheet::SchreibeAbschnitte()
-{
-    SchreibeAbschnitt(m_SPL160);
-    SchreibeAbschnitt(m_SPL270);
-    SchreibeAbschnitt(m_K1);
-    SchreibeAbschnitt(m_P10);
-    SchreibeAbschnitt(m_Mafell);
-    SchreibeAbschnitt(m_Schmidler);
-    const CString titel = LoadLanguageString(IDS_EINSTELLUNGEN_ALLGEMEIN);
-    // The sections share one file: its failure is told once.
-    for (const SEinstellungsDatei* pAbschnitt : std::initializer_list<const SEinstellungsDatei*>{
-             &m_SPL160, &m_SPL270, &m_K1, &m_P10, &m_Mafell, &m_Schmidler})
-        if (!MeldeEinstellungsFehler(*pAbschnitt, titel))
-            return;
 }

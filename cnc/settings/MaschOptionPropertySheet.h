@@ -1,8 +1,8 @@
 // CMaschOptionPropertySheet: the machine settings sheet (command 34045). It owns one settings object
 // per section of MASCH.INI, each read (and rewritten whole) when the sheet is made, and the pages
 // that edit them; a machine's pages share its object, and the Schmidler and Integra 3000 pages share
-// the one BTL section. The pages only edit the objects: after OK every section is written, after
-// Cancel none, whatever pages were left before.
+// the one BTL section. The pages edit the objects; OK writes the sections of the pages that were
+// shown, Cancel none, whatever pages were left before. There is no separate apply step.
 #pragma once
 
 #include "cnc/settings/MaschinenSeiten.h"
@@ -12,13 +12,7 @@ class CMaschOptionPropertySheet : public CPropertySheet
 public:
     explicit CMaschOptionPropertySheet(CWnd* pParent);
 
-    // Runs the sheet; after OK writes the sections and tells the user of each file that could not be
-    // written. Answers the sheet's result.
-    INT_PTR Run();
-
 private:
-    void SchreibeAbschnitte();
-
     // The objects before the pages that point to them.
     SPL160Einstellung m_SPL160;
     SPL270Einstellung m_SPL270;

@@ -1,6 +1,8 @@
 #include "cnc/settings/MaschinenSeite.h"
 
 #include "platform/ui/DataExchange.h"
+#include "sprache/common/ids/SettingsIds.h"
+#include "values/text/LanguageStrings.h"
 
 namespace
 {
@@ -118,5 +120,12 @@ BOOL CMaschinenSeite::OnKillActive()
         *feld.pWert = GetIntFromEdit(*feld.pEdit);
     for (auto& feld : m_Winkel)
         feld.pEdit->GetWert(feld.pWert);
+    SetModified(TRUE);
     return TRUE;
+}
+
+BOOL CMaschinenSeite::OnApply()
+{
+    m_Schreibe();
+    return MeldeEinstellungsFehler(m_Datei, LoadLanguageString(IDS_EINSTELLUNGEN_ALLGEMEIN));
 }

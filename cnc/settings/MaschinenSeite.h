@@ -5,8 +5,9 @@
 //
 // Leaving the page (another tab or OK) copies its controls into the object; a number field holding
 // no number keeps the page and tells so at the field. Showing the page again shows the object, which
-// another page of the same object may have changed meanwhile. A page writes no file: the sheet
-// writes the sections after OK, so that Cancel leaves MASCH.INI as it was.
+// another page of the same object may have changed meanwhile. A page that was left is marked
+// changed, and only OK applies it: it writes its machine's section of MASCH.INI, so that Cancel
+// leaves the file as it was. A section that cannot be written is told and keeps the sheet open.
 #pragma once
 
 #include "cnc/writers/MaschinenEinstellung.h"
@@ -15,6 +16,7 @@
 #include "dialogs/controls/ZahlEdit.h"
 #include "dialogs/settings/PropTamrol.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,9 +26,16 @@ public:
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
+    BOOL OnApply() override;
 
 protected:
-    explicit CMaschinenSeite(UINT nIDTemplate, UINT nIDCaption = 0) : CPropTamrol(nIDTemplate, nIDCaption) {}
+    // The page writes the section of the settings object.
+    template <class T>
+    CMaschinenSeite(UINT nIDTemplate, T& einstellung, UINT nIDCaption = 0)
+        : CPropTamrol(nIDTemplate, nIDCaption), m_Datei(einstellung),
+          m_Schreibe([&einstellung] { SchreibeAbschnitt(einstellung); })
+    {
+    }
 
     // The bindings, made by the page's constructor; the members outlive the page.
     void BindeRadio(int nId, int& nWert);
@@ -62,6 +71,8 @@ private:
     // The edit boxes show the object's values.
     void ZeigeFelder();
 
+    const SEinstellungsDatei& m_Datei;
+    std::function<void()> m_Schreibe;
     std::vector<std::pair<int, int*>> m_Radios;
     std::vector<std::pair<int, int*>> m_Checks;
     std::vector<SBit> m_Bits;

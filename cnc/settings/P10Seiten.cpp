@@ -3,7 +3,7 @@
 #include "sprache/common/ids/MaschinenEinstellungIds.h"
 
 CPropertyP10Allgemein::CPropertyP10Allgemein(P10Einstellung& einstellung)
-    : CMaschinenSeite(IDD_PROP_P10_ALLGEMEIN)
+    : CMaschinenSeite(IDD_PROP_P10_ALLGEMEIN, einstellung)
 {
     BindeRadio(IDC_P10A_BAUTEIL_AUSWAHL, einstellung.m_nBauteilAuswahl);
     BindeRadio(IDC_P10A_SPARRENNAGEL, einstellung.m_nSparrennagelBohrung);
@@ -24,7 +24,7 @@ CPropertyP10Allgemein::CPropertyP10Allgemein(P10Einstellung& einstellung)
     BindeNummer(IDC_P10A_PROGRAMMNUMMER, einstellung.m_nGewaehlteProgrammnummer);
 }
 
-CPropertyP10::CPropertyP10(P10Einstellung& einstellung) : CMaschinenSeite(IDD_PROP_P10)
+CPropertyP10::CPropertyP10(P10Einstellung& einstellung) : CMaschinenSeite(IDD_PROP_P10, einstellung)
 {
     BindeRadio(IDC_P10_TRAUFSCHALUNG, einstellung.m_nTraufschalungMitStemmer);
     BindeCheck(IDC_P10_SPARREN_DREHEN, einstellung.m_nSparrenDrehen);
@@ -33,7 +33,7 @@ CPropertyP10::CPropertyP10(P10Einstellung& einstellung) : CMaschinenSeite(IDD_PR
     BindeCheck(IDC_P10_TRAUFSCHALUNG_GRAT, einstellung.m_nTraufschalungBeiGratsparren);
 }
 
-CPropertyP10MD::CPropertyP10MD(P10Einstellung& einstellung) : CMaschinenSeite(IDD_PROP_P10_MD)
+CPropertyP10MD::CPropertyP10MD(P10Einstellung& einstellung) : CMaschinenSeite(IDD_PROP_P10_MD, einstellung)
 {
     static constexpr std::pair<int, EP10Flag> kWerkzeuge[] = {
         {IDC_P10MD_STEMMER_OBEN, kStemmerOben},
@@ -64,7 +64,7 @@ CPropertyP10MD::CPropertyP10MD(P10Einstellung& einstellung) : CMaschinenSeite(ID
     BindeCheck(IDC_P10MD_STELLBRETTFRAESE, einstellung.m_nStellbrettfraese);
 }
 
-CPropertyP10ME::CPropertyP10ME(P10Einstellung& einstellung) : CMaschinenSeite(IDD_PROP_P10_ME)
+CPropertyP10ME::CPropertyP10ME(P10Einstellung& einstellung) : CMaschinenSeite(IDD_PROP_P10_ME, einstellung)
 {
     BindeLaenge(IDC_P10ME_SAEGENHUB, einstellung.m_dMaxSaegenhub);
     BindeWinkel(IDC_P10ME_SAEGENNEIGUNG, einstellung.m_MaxSaegenneigung);

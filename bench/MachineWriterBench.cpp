@@ -17,7 +17,7 @@
 // SPL160 and the BTL writer, beside the K1 writer on the same records: within twice its time, the 500 pieces
 // under 100 ms. Each hand-off has a writer of its own, made with its settings outside the time.
 #include "BankUebergabe.h"
-#include "BenchSprache.h"
+#include "BenchFenster.h"
 #include "DachHoelzer.h"
 
 #include "cnc/records/MaschinenBohrung.h"
@@ -30,7 +30,7 @@
 #include "cnc/writers/SchmidlerUebergabe.h"
 #include "core/ScopedInstall.h"
 #include "geometry/NumberFunctions.h"
-#include "platform/ui/WinApp.h"
+#include "platform/base/MessageBox.h"
 
 #include <benchmark/benchmark.h>
 
@@ -106,15 +106,7 @@ BENCHMARK(BM_MaschIniLesen)->Unit(benchmark::kMillisecond);
 
 void BM_MaschinenEinstellungenOeffnen(benchmark::State& state)
 {
-    static char name[] = "machine_writer_bench";
-    static char* argv[] = {name, nullptr};
-    static const bool bFenster = AfxWinInit(1, argv) != FALSE;
-    if (!bFenster)
-    {
-        state.SkipWithError("no display");
-        return;
-    }
-    if (!LadeSprache(state))
+    if (!StarteFenster(state, "SpracheE.DLL"))
         return;
     const CMaschIniOrdner ordner;
     for (auto _ : state)

@@ -5,8 +5,21 @@
 
 #include "cnc/settings/MaschinenSeite.h"
 
+struct SBurmekAllgemein;
+struct SBurmekGeraete;
+
+// The Burmek pages: the SPL160's and the SPL270's general and device pages bind the same keys of
+// their machine's settings, each to the controls of its own dialog.
+class CBurmekSeite : public CMaschinenSeite
+{
+protected:
+    using CMaschinenSeite::CMaschinenSeite;
+    template <class T> void BindeAllgemein(const SBurmekAllgemein& ids, T& einstellung);
+    template <class T> void BindeGeraete(const SBurmekGeraete& ids, T& einstellung);
+};
+
 // The general Burmek settings, SPL160 and SPL270: transfer, markings, folders.
-class CPropertySPL160Allgemein : public CMaschinenSeite
+class CPropertySPL160Allgemein : public CBurmekSeite
 {
 public:
     explicit CPropertySPL160Allgemein(SPL160Einstellung& einstellung);
@@ -17,20 +30,20 @@ private:
     SPL160Einstellung& m_Einstellung;
 };
 
-class CPropertySPL270Allgemein : public CMaschinenSeite
+class CPropertySPL270Allgemein : public CBurmekSeite
 {
 public:
     explicit CPropertySPL270Allgemein(SPL270Einstellung& einstellung);
 };
 
 // The Burmek devices: drills, marking devices, planes, bevel and transport.
-class CPropertySPL160 : public CMaschinenSeite
+class CPropertySPL160 : public CBurmekSeite
 {
 public:
     explicit CPropertySPL160(SPL160Einstellung& einstellung);
 };
 
-class CPropertySPL270 : public CMaschinenSeite
+class CPropertySPL270 : public CBurmekSeite
 {
 public:
     explicit CPropertySPL270(SPL270Einstellung& einstellung);

@@ -22,6 +22,8 @@ namespace
 enum ESeite
 {
     kSPL160Allgemein = 0,
+    kSPL270Allgemein = 2,
+    kSPL270 = 3,
     kK1Allgemein = 4,
     kK1 = 5,
     kP10Allgemein = 6,
@@ -146,6 +148,27 @@ TEST_F(UiMaschOptionSheet, LabellingControlsFollowTheirCheckBoxesAtOnce)
     EXPECT_EQ(Wert("Einstellungen K1", "Beschriftung automatisch"), "1");
     EXPECT_EQ(Wert("Einstellungen K1", "Inkjet vorhanden"), "0");
     EXPECT_EQ(Wert("Einstellungen K1", "Schreiber vorhanden"), "1");
+}
+
+TEST_F(UiMaschOptionSheet, ARadioGroupStoresItsButtonsIndexWhateverTheirIds)
+{
+    // The SPL270's device groups mix ids of other ranges in; its transport and the general page's
+    // "SPL 270 - 3" share one id on two dialogs.
+    Lege("[Einstellungen BURMEK SPL270]\r\nStatus Austransport=0\r\nSPl270/3=0\r\n");
+    Oeffne();
+    CPropertyPage& allgemein = Seite(kSPL270Allgemein);
+    allgemein.CheckDlgButton(IDC_SPL270A_SPL270_3, TRUE);
+    CPropertyPage& geraete = Seite(kSPL270);
+    EXPECT_TRUE(geraete.IsDlgButtonChecked(IDC_SPL270G_STATUS_AUSTRANSPORT));
+    ClickRadioButton(geraete, IDC_SPL270G_BOHRER_HORIZONTAL_3);
+    ClickRadioButton(geraete, IDC_SPL270G_MARKIERGERAET_3);
+    ClickRadioButton(geraete, IDC_SPL270G_STATUS_AUSTRANSPORT_1);
+    m_pSheet->PressButton(IDOK);
+    const char* abschnitt = "Einstellungen BURMEK SPL270";
+    EXPECT_EQ(Wert(abschnitt, "Bohrer horizontal"), "3");
+    EXPECT_EQ(Wert(abschnitt, "Makierger\xE4t"), "3");
+    EXPECT_EQ(Wert(abschnitt, "Status Austransport"), "1");
+    EXPECT_EQ(Wert(abschnitt, "SPl270/3"), "1");
 }
 
 TEST_F(UiMaschOptionSheet, ToolBitsAreWrittenAsKeysOfTheirOwn)

@@ -2,7 +2,7 @@
 // its record in an item-description table, made and shown over the standard page template and
 // closed again; and the rafter division's dialog of 13 pages as the roof-timber sheet opens it. Runs
 // on a display (xvfb-run -a).
-#include "BenchSprache.h"
+#include "BenchFenster.h"
 
 #include "core/ScopedInstall.h"
 #include "dialogs/general/DialogFrame.h"
@@ -14,7 +14,6 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
 #include "platform/res/Library.h"
-#include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/ViewIds.h"
@@ -89,21 +88,6 @@ std::unique_ptr<EDataTab> NumberRecords(const CString& path)
     return std::make_unique<EDataTab>(path, true);
 }
 
-// The program's windows once, the German language library the resources; false, with the reason
-// given to the state, when there is no display or no library.
-bool StarteFenster(benchmark::State& state)
-{
-    static char name[] = "generic_dialog_bench";
-    static char* argv[] = {name, nullptr};
-    static const bool bStarted = AfxWinInit(1, argv) != FALSE;
-    if (!bStarted)
-    {
-        state.SkipWithError("no display");
-        return false;
-    }
-    return LadeSprache(state, "Sprache.DLL");
-}
-
 // Each pass shows the target's dialog as show describes it and closes it untimed.
 template <class Zeige> void OeffneUndSchliesse(benchmark::State& state, CDialogTarget& ziel, Zeige&& zeige)
 {
@@ -131,7 +115,7 @@ struct SDialogFenster
 
 void GeneratedDialogOpens60Rows(benchmark::State& state)
 {
-    if (!StarteFenster(state))
+    if (!StarteFenster(state, "Sprache.DLL"))
         return;
     SDialogFenster fenster;
     CBenchFrame& frame = fenster.frame;
@@ -159,7 +143,7 @@ public:
 
 void RafterDivisionDialogOpens13Pages(benchmark::State& state)
 {
-    if (!StarteFenster(state))
+    if (!StarteFenster(state, "Sprache.DLL"))
         return;
     const SDialogFenster fenster;
     COffenesBlatt blatt;

@@ -2,6 +2,9 @@
 // settings from a MASCH.INI that holds all six machines' sections, as a transfer starts (the file
 // read, its section taken, written back when it differs: here it never does); its reference in the
 // same run is a plain read of the same file (BM_MaschIniLesen). The aim is under 5 ms.
+// BM_MaschinenEinstellungenOeffnen opens the machine settings sheet over the same file as command
+// 34045 does, its six settings objects read and its first page shown (the window closed outside
+// the time), beside the same plain read; the aim is under 100 ms. It runs on a display (xvfb-run -a).
 //
 // BM_K1Uebergabe hands the first house's roof timber (10 m × 8 m, hipped) to the K1 writer: the
 // member pass with the writer's conversion of every piece, the merge, the lines written and the
@@ -14,9 +17,11 @@
 // SPL160 and the BTL writer, beside the K1 writer on the same records: within twice its time, the 500 pieces
 // under 100 ms. Each hand-off has a writer of its own, made with its settings outside the time.
 #include "BankUebergabe.h"
+#include "BenchFenster.h"
 #include "DachHoelzer.h"
 
 #include "cnc/records/MaschinenBohrung.h"
+#include "cnc/settings/MaschOptionPropertySheet.h"
 #include "cnc/transfer/UebergabeUmgebung.h"
 #include "cnc/writers/BurmekSPL.h"
 #include "cnc/writers/HundeggerK1.h"
@@ -25,6 +30,7 @@
 #include "cnc/writers/SchmidlerUebergabe.h"
 #include "core/ScopedInstall.h"
 #include "geometry/NumberFunctions.h"
+#include "platform/base/MessageBox.h"
 
 #include <benchmark/benchmark.h>
 
@@ -97,6 +103,23 @@ void BM_MaschIniLesen(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(inhalt.size());
 }
 BENCHMARK(BM_MaschIniLesen)->Unit(benchmark::kMillisecond);
+
+void BM_MaschinenEinstellungenOeffnen(benchmark::State& state)
+{
+    if (!StarteFenster(state, "SpracheE.DLL"))
+        return;
+    const CMaschIniOrdner ordner;
+    for (auto _ : state)
+    {
+        CMaschOptionPropertySheet sheet(nullptr);
+        if (!sheet.Create())
+            state.SkipWithError("the sheet did not open");
+        state.PauseTiming();
+        sheet.PressButton(IDCANCEL);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MaschinenEinstellungenOeffnen)->Unit(benchmark::kMillisecond);
 
 // A writer of the benches for one hand-off: its settings' defaults, its files in the folder (the
 // K1's 00001.BVN, the others' named by the title "Bench"), no maker's program started; the folder

@@ -16,8 +16,6 @@ namespace
 constexpr UINT kBefehle[] = {
     // the living-area list
     ID_VIEW_LIST_LIVING_AREA,
-    // the machine settings
-    ID_SETTINGS_MACHINE,
     // the framework's printer setup and context-help mode (the printer profiles and F1 stand in)
     ID_FILE_PRINT_SETUP,
     ID_CONTEXT_HELP,

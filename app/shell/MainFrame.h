@@ -234,6 +234,7 @@ private:
     void OnPrinterManager();
     void OnSettingsGeneral();
     void OnSettingsProject();
+    void OnSettingsMachine();
     void OnSettingsArchitecture();
     // View > Lists > Timber Framing: the timber-frame material list's sheet.
     void OnTimberFrameList();

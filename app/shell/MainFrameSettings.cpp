@@ -1,8 +1,9 @@
-// The main frame's settings commands: the general, the project and the architecture settings sheets;
-// and the timber-frame material list's sheet of options.
+// The main frame's settings commands: the general, the project, the machine and the architecture
+// settings sheets; and the timber-frame material list's sheet of options.
 #include "app/shell/MainFrame.h"
 
 #include "app/shell/TamrolApp.h"
+#include "cnc/settings/MaschOptionPropertySheet.h"
 #include "dialogs/lists/DlgHrbList.h"
 #include "dialogs/settings/PropArchitektur.h"
 #include "dialogs/settings/SettingsSheets.h"
@@ -45,6 +46,12 @@ void CMainFrame::OnSettingsProject()
         COptionBVPropertySheet sheet(this, *pSettings);
         sheet.DoModal();
     }
+}
+
+void CMainFrame::OnSettingsMachine()
+{
+    CMaschOptionPropertySheet sheet(this);
+    sheet.DoModal();
 }
 
 void CMainFrame::OnSettingsArchitecture()

@@ -265,7 +265,6 @@ TEST_F(UiMenuReachability, EntriesOfPartsStillToComeSayTheyAreNotAvailableYet)
         CRuntimeClass* pKlasse;
     } faelle[] = {
         {20097, 10, RUNTIME_CLASS(CBlatt3DAnsicht)},
-        {34045, 10, RUNTIME_CLASS(CBlatt3DAnsicht)},
         {ID_FILE_PRINT_SETUP, 10, RUNTIME_CLASS(CBlatt3DAnsicht)},
         {57669, 10, RUNTIME_CLASS(CBlatt3DAnsicht)},
         {33953, 10, RUNTIME_CLASS(CBlatt3DAnsicht)},

@@ -1,21 +1,22 @@
 // File > Send to machine > Schmidler in the running program, on the computed first house with its
-// roof timber: the BTL file appears in the settings' data folder, named by the project, with its
-// report; the tests' reader of the BTL grammar takes it whole, and every piece stands for one member
-// part of the model: its number is the one the member carries, its length, height and width are the
-// part's as the member pass measures it, rounded to tenths of a millimetre, and it holds one
+// roof timber: the BTL file appears in the data folder set on the machine settings sheet, named by
+// the project, with its report; the tests' reader of the BTL grammar takes it whole, and every piece stands
+// for one member part of the model: its number is the one the member carries, its length, height and width
+// are the part's as the member pass measures it, rounded to tenths of a millimetre, and it holds one
 // processing per machine record the file carries, with the 90-degree cuts of the ends no record cuts.
 #include "app/tests/CamSchritte.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
 #include "cnc/records/MaschinenSchnitte.h"
+#include "cnc/settings/MaschOptionPropertySheet.h"
 #include "cnc/tests/BtlLeser.h"
-#include "cnc/transfer/UebergabeUmgebung.h"
 #include "cnc/writers/SchmidlerUebergabe.h"
 #include "core/iter/SimpleIter.h"
+#include "dialogs/tests/DialogTestSupport.h"
 #include "model/members/Holz.h"
-#include "platform/base/Path.h"
 #include "platform/tests/ScratchFolder.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/MaschinenEinstellungIds.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,9 @@
 
 namespace schmidler_transfer_test
 {
+// The "General Schmidler" page of the machine settings sheet.
+constexpr int kSchmidlerSeite = 11;
+
 // What the member pass hands the BTL writer for one member part: the part's extents and, per record,
 // whether it becomes one processing of the file; the parts whose records the file may write more
 // or fewer of (markings, planing) are checked for the least.
@@ -98,18 +102,22 @@ TEST_F(UiSchmidlerTransfer, TheFirstHouseBecomesABtlFileWithOnePiecePerMemberPar
     ASSERT_TRUE(cam_schritte::BerechnetesDach());
     const std::vector<CHolz*> hoelzer = HoelzerMitKoerper();
     ASSERT_GT(hoelzer.size(), 20u) << "the roof has its timber";
-    {
-        // Every member to the machine, each part a piece of its own; the settings file is the
-        // machine programs' Windows-1252.
-        const std::filesystem::path strIni(
-            AfxResolvePath(CUebergabeUmgebung::Get().GetMaschIni()).GetString());
-        std::filesystem::create_directories(strIni.parent_path());
-        std::ofstream ini(strIni, std::ios::binary);
-        ini << "[Einstellungen SCHMIDLER]\r\nDatenPfad=" << m_Daten.Path()
-            << "\\\r\nAlle \xfc"
-               "bergeben=1\r\n"
-            << "Zusammenfassen=0\r\n";
-    }
+    // Every member to the machine, each part a piece of its own, into the data folder: set on the
+    // machine settings sheet as the user does (File > Options/Settings > Settings > Machine).
+    ASSERT_TRUE(erstes_haus::MitDialog(
+        [](CWnd& wnd) { return dynamic_cast<CMaschOptionPropertySheet*>(&wnd) != nullptr; },
+        [this](CWnd& wnd)
+        {
+            auto& sheet = static_cast<CPropertySheet&>(wnd);
+            EXPECT_EQ(sheet.GetPageCount(), 13);
+            EXPECT_TRUE(sheet.SetActivePage(kSchmidlerSeite));
+            CPropertyPage& seite = *sheet.GetActivePage();
+            seite.SetDlgItemText(IDC_SMD_DATENPFAD, CString(m_Daten.Path().c_str()) + "\\");
+            ClickRadioButton(seite, IDC_SMD_ALLE_UEBERGEBEN_1);
+            ClickRadioButton(seite, IDC_SMD_ZUSAMMENFASSEN);
+            sheet.PressButton(IDOK);
+        },
+        [this] { Menu(ID_SETTINGS_MACHINE); }));
     ScriptedUser benutzer;
     erstes_haus::MitDialog([](CWnd& wnd) { return wnd.GetDlgItem(IDOK) != nullptr; },
                            [](CWnd& wnd) { wnd.SendMessage(WM_COMMAND, IDOK); },

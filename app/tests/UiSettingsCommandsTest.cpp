@@ -37,6 +37,7 @@ TEST_F(UiSettingsCommands, MenuEntriesOpenTheirSheetsInEveryLanguage)
     };
     const Sheet sheets[] = {{ID_SETTINGS_GENERAL, "general", 8},
                             {ID_SETTINGS_PROJECT, "project", 7},
+                            {ID_SETTINGS_MACHINE, "machine", 13},
                             {ID_VIEW_LIST_FRAMING, "timber-frame-list", 2},
                             {ID_SETTINGS_ARCHITECTURE, "architecture", 3}};
     for (const char* language : {"", "E", "I"})

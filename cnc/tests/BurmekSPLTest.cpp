@@ -472,6 +472,22 @@ TEST_F(BurmekSPL, TheSPL270_3TakesAnExistingFolderAndClearsOnlyItsPieceFilesWhen
     EXPECT_FALSE(std::filesystem::exists(Datei("Halle")));
 }
 
+TEST_F(BurmekSPL, AnOldPieceThatCannotBeDeletedStopsTheTransferAndIsTold)
+{
+    // A folder by a piece file's name, not empty: no one can unlink it.
+    std::filesystem::create_directories(Datei("Halle") + "/BL2.BVN/alt");
+    const RecordedMessageBoxes antworten({IDYES});
+    const auto w = Burmek<CBurmekSPL270Uebergabe>(true);
+    EXPECT_FALSE(w->DateienOeffnen());
+    ASSERT_EQ(RecordedMessageBoxes::Texts().size(), 2u) << "the question, then why nothing is written";
+    EXPECT_EQ(RecordedMessageBoxes::Texts()[1].rfind(
+                  "The old file " + std::string(m_Ordner.Pfad()) + "\\Halle\\BL2.BVN cannot be deleted: ", 0),
+              0u)
+        << RecordedMessageBoxes::Texts()[1];
+    EXPECT_NE(RecordedMessageBoxes::Texts()[1].find("\nNo machine file was written."), std::string::npos);
+    EXPECT_EQ(InhaltVon(Datei("Halle")), (std::vector<std::string>{"BL2.BVN"}));
+}
+
 TEST_F(BurmekSPL, APiecesFolderThatCannotBeMadeIsToldAndNothingIsStarted)
 {
     // A file in the folder's place: told before anything is asked or written.

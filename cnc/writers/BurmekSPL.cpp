@@ -141,9 +141,19 @@ BOOL CBurmekUebergabe::EinzeldateienOeffnen()
     {
         if (!DarfUeberschreiben())
             return FALSE;
-        // Only the piece files go, and the folder only when nothing else is left in it.
+        // Only the piece files go, and the folder only when nothing else is left in it. An old piece
+        // that stays would be sent with the new ones.
         for (const std::string& name : alte)
-            LoescheDatei(strOrdner + "\\" + name.c_str());
+        {
+            const CString strAlt = strOrdner + "\\" + name.c_str();
+            if (CString grund; !LoescheDatei(strAlt, &grund))
+            {
+                CString text;
+                text.Format(LoadLanguageString(IDS_ALTE_DATEI_BLEIBT), strAlt.GetString(), grund.GetString());
+                TamrolMessageBoxEx(text, m_strTitel, MB_OK | MB_ICONEXCLAMATION, 0);
+                return FALSE;
+            }
+        }
         std::error_code fehler;
         if (std::filesystem::is_empty(AfxResolvePath(strOrdner).GetString(), fehler) && !fehler)
             std::filesystem::remove(AfxResolvePath(strOrdner).GetString(), fehler);

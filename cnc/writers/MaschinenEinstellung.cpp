@@ -550,18 +550,24 @@ BOOL IstDatei(const CString& strPfad)
     return CFile::GetStatus(strPfad, status);
 }
 
-void LoescheDatei(const CString& strPfad)
+BOOL LoescheDatei(const CString& strPfad, CString* pGrund)
 {
     if (!IstDatei(strPfad))
-        return;
+        return TRUE;
     try
     {
         CFile::Remove(strPfad);
     }
     catch (CException* e)
     {
+        char szGrund[256] = {};
+        e->GetErrorMessage(szGrund, sizeof szGrund);
         e->Delete();
+        if (pGrund)
+            *pGrund = szGrund;
+        return FALSE;
     }
+    return TRUE;
 }
 
 BOOL MeldeEinstellungsFehler(const SEinstellungsDatei& einstellung, const CString& strTitel)

@@ -21,10 +21,11 @@ bool BleibtImOrdner(const CString& ordner, const CString& dateiname = CString())
 // The project title as one file name of the data folder: every "/" and "\" becomes "_"; empty
 // for a title that names no file ("", "." or ".."), which the writers refuse.
 CString TitelAlsDateiname(const CString& titel);
-// Whether a file (or anything else) stands at the path; the file at the path removed when one is
-// there, a file that cannot go left as it is.
+// Whether a file (or anything else) stands at the path.
 BOOL IstDatei(const CString& strPfad);
-void LoescheDatei(const CString& strPfad);
+// Removes the file at the path when one is there. FALSE when it is still there, with the cause in
+// pGrund when one is given.
+BOOL LoescheDatei(const CString& strPfad, CString* pGrund = nullptr);
 
 // Switches kept as single bits of one word; in the file each is a key of its own, 0 or 1.
 template <class EBit> struct SBitWort

@@ -2,6 +2,7 @@
 // Schmidler writers.
 #include "cnc/writers/ZusammenFassen.h"
 
+#include "cnc/writers/HundeggerK1.h"
 #include "model/members/Holz.h"
 
 #include <cstring>
@@ -165,3 +166,6 @@ BOOL CZusammenFassenSchmidler::ZeilenGleich(const SchmidlerHolzDaten& a, std::si
     return x.m_Felder[0] == y.m_Felder[0] && x.m_Felder[1] == y.m_Felder[1] &&
            x.m_Felder[2] == y.m_Felder[2] && FelderInnerhalb(x, y, 3);
 }
+
+// The K1 merge lives in a file of its own, which does not see the members' definitions.
+template class CZusammenFassen<K1HolzDaten>;

@@ -25,6 +25,7 @@
 #include "ids/KehlBohleIds.h"
 #include "ids/LattungIds.h"
 #include "ids/ListIds.h"
+#include "ids/MaschinenEinstellungIds.h"
 #include "ids/MassenAusgabeIds.h"
 #include "ids/MassenIds.h"
 #include "ids/MassenKatalogIds.h"

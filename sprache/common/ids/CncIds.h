@@ -56,6 +56,8 @@
 // file of its name is in the way
 #define IDS_ORDNER_NICHT_ANGELEGT 13351
 #define IDS_ORDNER_VON_DATEI_BELEGT 13356
+// An old piece file of that folder that cannot be deleted (%s: the file, %s: the cause)
+#define IDS_ALTE_DATEI_BLEIBT 13390
 // Records the Burmek conversion leaves out (%d: the machining's kind): on a face of the member the
 // machine has no tool for (%d: the face), at an angle it cannot make, a double cut whose planes leave the
 // member, a device setting outside its range (%s: the setting, %d: its value)

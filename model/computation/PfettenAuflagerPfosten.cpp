@@ -15,23 +15,15 @@
 
 namespace
 {
-// The stud at the coordinate with its own pattern of the width and thickness: the existing one moved
-// there, else a new one of the division; null when the division has no room for it.
+// The stud at the coordinate with the width and thickness: the existing one moved there, else a new
+// one of the division, which gives it a pattern of its own; null when the division has no room.
 CTeilungsPosition* SetzePfosten(double v, double dBreite, double dStaerke, CTeilung& teilung,
                                 CTeilungsPosition* pVorhanden)
 {
-    CTeilungsPosition* pPfosten = pVorhanden;
-    if (pPfosten)
-        pPfosten->SetPosition(v);
-    else
-    {
-        pPfosten = teilung.FuegePositionEin(v, &dBreite);
-        if (!pPfosten)
-            return nullptr;
-        CRefPointer<CHolzMuster> pMuster;
-        teilung.KopiereMuster(pMuster);
-        pPfosten->SetMuster(pMuster);
-    }
+    CTeilungsPosition* pPfosten = pVorhanden ? pVorhanden : teilung.FuegePositionEin(v, &dBreite);
+    if (!pPfosten)
+        return nullptr;
+    pPfosten->SetPosition(v);
     if (CHolzMuster* pMuster = pPfosten->GetMuster())
     {
         pMuster->SetBreite(dBreite);

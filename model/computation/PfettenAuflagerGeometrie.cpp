@@ -174,8 +174,8 @@ BOOL CPfettenAuflager::ErzeugeSchnittKoerper(CHolzMultiPlane& koerper) const
     CPunkt n = ebene.GetNormale();
     n.Normiere();
     CPunkt a, e;
-    if (!ebene.Durchstosspunkt(CKante(m_Anfang, m_Anfang + n, FALSE), FALSE, a) ||
-        !ebene.Durchstosspunkt(CKante(m_Ende, m_Ende + n, FALSE), FALSE, e))
+    if (!ebene.Durchstosspunkt(CKante(m_Anfang, n, FALSE), FALSE, a) ||
+        !ebene.Durchstosspunkt(CKante(m_Ende, n, FALSE), FALSE, e))
         return FALSE;
     double dOben = -1e300;
     CTraegerPtrArray flaechen;

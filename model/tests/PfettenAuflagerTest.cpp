@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -174,6 +175,28 @@ TEST_F(PfettenAuflagerTest, APurlinNearlySquareToTheWallRestsOnItAndGivesItsZone
     EXPECT_NEAR(Entlang(pAuflager->m_Anfang), 0.5 * m_dLaenge - kBreite / 2 - 0.05, 1e-9);
     EXPECT_NEAR(Entlang(pAuflager->m_Ende), 0.5 * m_dLaenge + kBreite / 2 + 0.05, 1e-9);
     EXPECT_NEAR(pAuflager->m_Anfang.z, 2.0 - kHoehe / 2, 1e-9) << "the zone's underside";
+
+    // The cut body stands on the zone up to 1.0 above the wall's plane, which ends at 2.5.
+    CHolzMultiPlane schnitt;
+    ASSERT_TRUE(pAuflager->ErzeugeSchnittKoerper(schnitt));
+    CRefObjectArray<CObjPunkt> ecken;
+    schnitt.GetPunkte(ecken);
+    ASSERT_EQ(ecken.GetSize(), 8);
+    double dVon = 1e9, dBis = -1e9, dUnten = 1e9, dOben = -1e9;
+    for (int i = ecken.m_nBase; i <= ecken.GetUpperBound(); ++i)
+    {
+        dVon = std::min(dVon, Entlang(*ecken.GetAt(i)));
+        dBis = std::max(dBis, Entlang(*ecken.GetAt(i)));
+        dUnten = std::min(dUnten, ecken.GetAt(i)->z);
+        dOben = std::max(dOben, ecken.GetAt(i)->z);
+    }
+    EXPECT_NEAR(dVon, Entlang(pAuflager->m_Anfang), 1e-9);
+    EXPECT_NEAR(dBis, Entlang(pAuflager->m_Ende), 1e-9);
+    EXPECT_NEAR(dUnten, pAuflager->m_Anfang.z, 1e-9);
+    EXPECT_NEAR(dOben, 3.5, 1e-9);
+    pAuflager->m_Ende = pAuflager->m_Anfang;
+    EXPECT_FALSE(pAuflager->ErzeugeSchnittKoerper(schnitt)) << "no zone";
+    EXPECT_TRUE(schnitt.IsLeer());
 }
 
 TEST_F(PfettenAuflagerTest, TheNodesOfEachModeAreItsMembersCrossingATimberFrameWall)

@@ -38,6 +38,22 @@ protected:
         return nullptr;
     }
 
+    // A hip pattern and its position on a hip of the new house's computed roof.
+    struct SGrat
+    {
+        CTraegerKante* pKante = nullptr;
+        CRefPointer<CGratSparren> pMuster;
+        CRefPointer<CKantenPosition> pPosition;
+    };
+    void GratAufBerechnetemDach(SGrat& grat)
+    {
+        Menu(ID_FILE_NEW);
+        ASSERT_TRUE(cam_schritte::BerechnetesDach());
+        grat.pKante = Grat();
+        ASSERT_NE(grat.pKante, nullptr);
+        grat.pMuster = new CGratSparren(*grat.pKante, TRUE);
+        grat.pPosition = new CKantenPosition(grat.pMuster, grat.pKante, TRUE, nullptr);
+    }
     // The roof-timber sheet open with the edge selected on it.
     void OeffneBlattMit(CTraegerKante& kante)
     {
@@ -56,12 +72,10 @@ protected:
 
 TEST_F(UiHipDialog, BothDialogsOpenOnTheSelectedHipWithTheRoofTimberSheetOpen)
 {
-    Menu(ID_FILE_NEW);
-    ASSERT_TRUE(cam_schritte::BerechnetesDach());
-    CTraegerKante* pKante = Grat();
-    ASSERT_NE(pKante, nullptr);
-    const CRefPointer<CGratSparren> pMuster(new CGratSparren(*pKante, TRUE));
-    const CRefPointer<CKantenPosition> pPosition(new CKantenPosition(pMuster, pKante, TRUE, nullptr));
+    SGrat grat;
+    ASSERT_NO_FATAL_FAILURE(GratAufBerechnetemDach(grat));
+    CTraegerKante* pKante = grat.pKante;
+    CKantenPosition* pPosition = grat.pPosition;
 
     pPosition->GratDialog(FALSE, 0, nullptr);
     EXPECT_EQ(pPosition->GetDialog(), nullptr) << "the roof-timber sheet is not open";
@@ -91,16 +105,16 @@ TEST_F(UiHipDialog, BothDialogsOpenOnTheSelectedHipWithTheRoofTimberSheetOpen)
         EXPECT_EQ(pPosition->GetDialog(), nullptr);
     }
 }
+
 // The height's link opens the heights page, and entering it the hip takes the height it needs by
 // the neighbouring rafters' heights, which the height's row then shows.
 TEST_F(UiHipDialog, EnteringTheHeightsPageTheHipTakesTheHeightItNeeds)
 {
-    Menu(ID_FILE_NEW);
-    ASSERT_TRUE(cam_schritte::BerechnetesDach());
-    CTraegerKante* pKante = Grat();
-    ASSERT_NE(pKante, nullptr);
-    const CRefPointer<CGratSparren> pMuster(new CGratSparren(*pKante, TRUE));
-    const CRefPointer<CKantenPosition> pPosition(new CKantenPosition(pMuster, pKante, TRUE, nullptr));
+    SGrat grat;
+    ASSERT_NO_FATAL_FAILURE(GratAufBerechnetemDach(grat));
+    CTraegerKante* pKante = grat.pKante;
+    CGratSparren* pMuster = grat.pMuster;
+    CKantenPosition* pPosition = grat.pPosition;
     pMuster->SetBreite(0.12);
     OeffneBlattMit(*pKante);
     pPosition->GratDialog(FALSE, 0, nullptr);

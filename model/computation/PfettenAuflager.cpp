@@ -29,6 +29,17 @@ void MarkiereWand(CWand* pWand)
         pWand->SetBerechnen(TRUE);
 }
 
+// The supports of the store that pass the test, in the store's order.
+template <class Test> std::vector<CPfettenAuflager*> FindeAuflager(const Test& test)
+{
+    std::vector<CPfettenAuflager*> auflager;
+    CTypIter<CPfettenAuflager> iter;
+    while (CPfettenAuflager* pAuflager = iter.GetNext())
+        if (test(*pAuflager))
+            auflager.push_back(pAuflager);
+    return auflager;
+}
+
 template <class T> BOOL Enthaelt(const Feld_Ptr<T>& feld, const CBasePosition* pPosition)
 {
     for (int i = feld.m_nBase; i <= feld.GetUpperBound(); ++i)
@@ -183,22 +194,12 @@ BOOL CPfettenAuflager::TraegtPosition(const CBasePosition* pPosition) const
 
 std::vector<CPfettenAuflager*> CPfettenAuflager::FindeAuflagerAnWand(const CWand& wand)
 {
-    std::vector<CPfettenAuflager*> auflager;
-    CTypIter<CPfettenAuflager> iter;
-    while (CPfettenAuflager* pAuflager = iter.GetNext())
-        if (pAuflager->GetWand() == &wand)
-            auflager.push_back(pAuflager);
-    return auflager;
+    return FindeAuflager([&](const CPfettenAuflager& auflager) { return auflager.GetWand() == &wand; });
 }
 
 std::vector<CPfettenAuflager*> CPfettenAuflager::FindeAuflagerAnHolz(const CHolz& holz)
 {
-    std::vector<CPfettenAuflager*> auflager;
-    CTypIter<CPfettenAuflager> iter;
-    while (CPfettenAuflager* pAuflager = iter.GetNext())
-        if (pAuflager->GetHolz() == &holz)
-            auflager.push_back(pAuflager);
-    return auflager;
+    return FindeAuflager([&](const CPfettenAuflager& auflager) { return auflager.GetHolz() == &holz; });
 }
 
 void CPfettenAuflager::MarkiereWaende(const CHolz& holz)

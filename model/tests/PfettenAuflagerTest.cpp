@@ -231,6 +231,9 @@ TEST_F(PfettenAuflagerTest, TheWallsDivisionRecomputesItsSupportsWhichGoWithThei
     Feld_Ptr<CBasePosition> positionen;
     EXPECT_EQ(pAuflager->SammlePositionen(positionen), 3) << "two edge studs and one support stud";
     const CPtr<CBasePosition> pStud(positionen.GetAt(positionen.GetUpperBound()));
+    m_pWand->SetBerechnen(FALSE);
+    CPfettenAuflager::MarkiereWaende(*pPfette);
+    EXPECT_TRUE(m_pWand->IsBerechnen()) << "a changed purlin marks the wall of its support";
 
     pPfette->RemoveFromDataBase();
     pPfette = nullptr;

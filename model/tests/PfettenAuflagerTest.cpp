@@ -7,7 +7,6 @@
 #include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
-#include "model/carriers/TraegerPtrArray.h"
 #include "model/computation/HRBTeilung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -67,7 +66,6 @@ protected:
         ASSERT_TRUE(m_pKoerper->ZuordnenFlaeche(
             m_pWand, *TraegerRechteck(0, m_dLaenge, 0, 2.5, CPunkt(m_a.x, m_a.y, 0), m_d, CPunkt(0, 0, 1)),
             FALSE));
-        CTraegerPtrArray flaechen;
         ASSERT_GT(m_pKoerper->GetAnzahlFlaechen(), 0);
         m_pFlaeche = m_pKoerper->GetFlaeche(m_pKoerper->GetAnzahlFlaechen());
         m_pFlaeche->SetArt(0, CTraegerFlaeche::kArtWand);

@@ -552,11 +552,25 @@ void CGenericDialog::LeavePage()
         pOwner->OnPageApply(m_nPage, 1);
 }
 
+void CGenericDialog::WechsleSeite(int nPage, bool bSubPage)
+{
+    const int nVerlassen = m_nPage;
+    if (CDialogTarget* pOwner = m_pOwner)
+        pOwner->OnSeitenwechsel(nVerlassen, 0);
+    ShowPage(nPage, bSubPage);
+    if (CDialogTarget* pOwner = m_pOwner)
+    {
+        pOwner->OnSeitenwechsel(m_nPage, 1);
+        // What the owner set on entering shows.
+        UpdateComputedControls();
+    }
+}
+
 void CGenericDialog::TurnPage(int nStep)
 {
     const int nPage = ActivePageFrom(m_nPage, nStep);
     LeavePage();
-    ShowPage(nPage);
+    WechsleSeite(nPage, false);
     // The owner hears of the turn once it is made, and may show another page.
     if (CDialogTarget* pOwner = m_pOwner)
     {
@@ -869,7 +883,7 @@ void CGenericDialog::OnLinkButton(UINT nId)
     if (CEingabeFeld* pFeld = GetFeld(ValueIdOfLinkButton(nId)))
         if (CWnd* pControl = pFeld->GetEditWindow())
             m_hReturnFocus = pControl->m_hWnd;
-    ShowPage(PageOfKey(nTarget), true);
+    WechsleSeite(PageOfKey(nTarget), true);
 }
 
 UINT CGenericDialog::ContextHelpId(const CWnd* pControl) const
@@ -902,14 +916,14 @@ void CGenericDialog::OnApply()
     if (CDialogTarget* pOwner = m_pOwner)
         pOwner->OnPageApply(m_nPage, 1);
     UpdateComputedControls();
-    ShowPage(m_nReturnPage);
+    WechsleSeite(m_nReturnPage, false);
 }
 
 void CGenericDialog::OnReset()
 {
     if (CDialogTarget* pOwner = m_pOwner)
         pOwner->OnPageApply(m_nPage, 0);
-    ShowPage(m_nReturnPage);
+    WechsleSeite(m_nReturnPage, false);
 }
 
 void CGenericDialog::OnExtraButton(UINT nId)

@@ -159,6 +159,8 @@ private:
     // Leaves the page shown for the next (nStep 1) or previous (-1) active page, or shows it again
     // when there is none.
     void TurnPage(int nStep);
+    // Shows the page, the owner told of the page left before and of the page entered after.
+    void WechsleSeite(int nPage, bool bSubPage);
     void LeavePage();
     // Whether the row's text is what its value takes: a value that is also on the page shown takes
     // that page's row, whose text the user edits, never the stale one of a hidden page.

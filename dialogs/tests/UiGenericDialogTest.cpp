@@ -463,6 +463,45 @@ public:
     Int m_Ersatz;
 };
 
+// Every change of the page shown tells the target the page left, then the page entered: the arrows,
+// a page link to its sub page and Apply and Reset back from it.
+TEST_F(UiGenericDialog, APageChangeTellsTheTargetThePageLeftThenThePageEntered)
+{
+    CRefPointer<CTestTarget> pTarget = new CTestTarget;
+    CGenericDialog* pDialog = ShowTwoPages(*pTarget);
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_TRUE(pTarget->m_Seitenwechsel.empty()) << "showing the first page is no change";
+    const auto klicke = [&](int nId)
+    {
+        pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(pDialog->GetDlgItem(nId)->m_hWnd));
+    };
+    const struct
+    {
+        int nKnopf;
+        const char* pszWas;
+    } schritte[] = {
+        {5008, "\">\""},
+        {5009, "\"<\""},
+        {kAnzahlId + kLinkButtonOffset, "the link"},
+        {CGenericDialog::kApplyButton, "Apply"},
+        {kAnzahlId + kLinkButtonOffset, "the link again"},
+        {CGenericDialog::kResetButton, "Reset"},
+    };
+    int nSeite = 0;
+    for (const auto& schritt : schritte)
+    {
+        pTarget->m_Seitenwechsel.clear();
+        klicke(schritt.nKnopf);
+        const int nNeu = 1 - nSeite;
+        EXPECT_EQ(pTarget->m_Seitenwechsel, (std::vector<std::pair<int, int>>{{nSeite, 0}, {nNeu, 1}}))
+            << schritt.pszWas;
+        EXPECT_EQ(pDialog->GetCurrentPage(), nNeu) << schritt.pszWas;
+        nSeite = nNeu;
+    }
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+}
+
 TEST_F(UiGenericDialog, AButtonTheTargetHandlesShowsTheValuesItGaveTheDialogAnew)
 {
     CRefPointer<CErsetzenderTarget> pTarget = new CErsetzenderTarget;

@@ -3,6 +3,7 @@
 #include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
 #include "core/iter/SimpleIter.h"
+#include "model/computation/PfettenAuflager.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/sets/GesbeFla.h"
@@ -12,7 +13,6 @@
 #include "model/layers/Schichten.h"
 #include "model/positions/EckPfosten.h"
 #include "model/positions/HolzMuster.h"
-#include "model/positions/PfettenAuflager.h"
 
 #include <functional>
 #include <set>
@@ -232,23 +232,24 @@ void CHRBTeilung::Berechnen(CGesbeFla& set)
         };
         if (const CWand* pWand = GetWand())
         {
-            const std::vector<CPfettenAuflager*> auflager = CPfettenAuflager::SammleAufWand(*pWand);
+            const std::vector<CPfettenAuflager*> auflager = CPfettenAuflager::FindeAuflagerAnWand(*pWand);
             for (auto it = auflager.rbegin(); it != auflager.rend(); ++it)
             {
                 std::vector<CTeilungsPosition*> positionen;
-                for (CBasePosition* pPosition : (*it)->GetPositionen())
-                    if (auto* pTeilungsPosition = dynamic_cast<CTeilungsPosition*>(pPosition))
-                        positionen.push_back(pTeilungsPosition);
+                (*it)->SammlePfosten(positionen);
                 bilde(positionen);
             }
             for (auto it = auflager.rbegin(); it != auflager.rend(); ++it)
-                for (int i = 0; i < 2; ++i)
-                    if (CBasePosition* pEigene = (*it)->GetEigenePosition(i))
-                    {
-                        pEigene->BerechneHoelzer(set);
-                        if (erledigt.insert(pEigene).second)
-                            gebaut.Add(pEigene);
-                    }
+            {
+                std::vector<CTeilungsPosition*> randpfosten;
+                (*it)->SammleRandpfosten(randpfosten);
+                for (CTeilungsPosition* pRand : randpfosten)
+                {
+                    pRand->BerechneHoelzer(set);
+                    if (erledigt.insert(pRand).second)
+                        gebaut.Add(pRand);
+                }
+            }
             if (!auflager.empty())
                 set.VerschneideMitPositionen(gebaut);
         }
@@ -282,8 +283,14 @@ void CHRBTeilung::BearbeiteWandOeffnungen()
     const CSchicht* pTragschicht = pSchichten && pSchichten->HatSchicht(0) ? pSchichten->GetAt(0) : nullptr;
     if (pTragschicht && (pTragschicht->IsMassivschicht() || pTragschicht->IsBlockbohlenschicht()))
         return;
-    const std::vector<CPfettenAuflager*> auflager = CPfettenAuflager::SammleAufWand(*pWand);
+    // Each support finds its bearing zone again (or goes) before it places its studs.
+    const std::vector<CPfettenAuflager*> auflager = CPfettenAuflager::FindeAuflagerAnWand(*pWand);
+    const std::vector<CRefPointer<CPfettenAuflager>> halten(auflager.begin(), auflager.end());
     for (auto it = auflager.rbegin(); it != auflager.rend(); ++it)
-        (*it)->PasseAnTeilung(*this, GetHolzBreite());
+    {
+        (*it)->Berechnen();
+        if ((*it)->IsInDataBase())
+            (*it)->ErzeugePfosten(*this);
+    }
     CPfostenTeilung::BearbeiteWandOeffnungen();
 }

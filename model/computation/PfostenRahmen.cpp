@@ -9,11 +9,11 @@
 #include "geometry/Parameter.h"
 #include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/computation/PfettenAuflager.h"
 #include "model/computation/PfostenTeilung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/TeilungsRahmen.h"
 #include "model/groundplan/Wand.h"
-#include "model/positions/PfettenAuflager.h"
 #include "model/positions/Pfosten.h"
 #include "model/trusses/StrebenBock.h"
 
@@ -32,9 +32,8 @@ const CPfettenAuflager* AuflagerAufPosition(const CTeilungsPosition& position)
     if (!pWand)
         return nullptr;
     const CPfettenAuflager* pGefunden = nullptr;
-    for (const CPfettenAuflager* pAuflager : CPfettenAuflager::SammleAufWand(*pWand))
-        if (pAuflager->BeziehtSichAuf(&position) || pAuflager->GetEigenePosition(0) == &position ||
-            pAuflager->GetEigenePosition(1) == &position)
+    for (const CPfettenAuflager* pAuflager : CPfettenAuflager::FindeAuflagerAnWand(*pWand))
+        if (pAuflager->IstEigenePosition(&position))
             pGefunden = pAuflager;
     return pGefunden;
 }
@@ -59,7 +58,7 @@ void CPfosten::ModifyKontur(CTraegerArray& konturFlaechen, CBasePosition& positi
     if (const CTeilungsPosition* pPosition = position.AlsTeilungsPosition())
     {
         if (const CPfettenAuflager* pAuflager = AuflagerAufPosition(*pPosition))
-            pAuflager->BeschneidePfostenKontur(konturFlaechen, position);
+            pAuflager->FiltereKontur(konturFlaechen, position);
         const CTeilung* pTeilung = pPosition->GetTeilung();
         if (const auto* pBock =
                 pTeilung ? dynamic_cast<const CStrebenBock*>(pTeilung->GetBesitzer()) : nullptr)

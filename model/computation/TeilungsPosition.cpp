@@ -11,6 +11,7 @@
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/carriers/TraegerRahmen.h"
 #include "model/computation/KnaggenTeilung.h"
+#include "model/computation/PfettenAuflager.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsKoerperDienste.h"
 #include "model/computation/ZangenDienste.h"
@@ -19,7 +20,6 @@
 #include "model/openings/Gaupe.h"
 #include "model/positions/EckPfosten.h"
 #include "model/positions/Pfette.h"
-#include "model/positions/PfettenAuflager.h"
 #include "model/positions/Zange.h"
 #include "model/roof/DachflaechenDialogTyp.h"
 #include "sprache/common/ids/ComputationIds.h"
@@ -406,9 +406,9 @@ CPfettenAuflager* CTeilungsPosition::FindePfettenAuflager() const
     const CWand* pWand = GetWand();
     if (!pWand)
         return nullptr;
-    const std::vector<CPfettenAuflager*> auflager = CPfettenAuflager::SammleAufWand(*pWand);
+    const std::vector<CPfettenAuflager*> auflager = CPfettenAuflager::FindeAuflagerAnWand(*pWand);
     for (auto it = auflager.rbegin(); it != auflager.rend(); ++it)
-        if ((*it)->BeziehtSichAuf(this))
+        if ((*it)->IstEigenePosition(this))
             return *it;
     return nullptr;
 }

@@ -115,6 +115,9 @@ public:
     // is a hip rafter's.
     void GratDialog(BOOL bModal, UINT nCBID, void* uData);
     void TraufschnittDialog(BOOL bModal, UINT nCBID, void* uData);
+    // Entering the heights page of a hip or valley rafter's dialog, the pattern takes the height
+    // its member needs (model/roofmembers/GratDialog.cpp).
+    void OnSeitenwechsel(int nSeite, int bBetreten) override;
     // The dialog of a valley board position (model/roofmembers/KehlBohlenDialog.cpp): section, foot
     // cut and offset; the ends in plan and the plane the board lies on. Nothing unless the sheet is
     // open and the pattern is a valley board's.

@@ -120,6 +120,17 @@ void CKantenPosition::GratDialog(BOOL bModal, UINT nCBID, void* uData)
             DisableItem(nWert, kGratSeiteQuerschnitt);
 }
 
+void CKantenPosition::OnSeitenwechsel(int nSeite, int bBetreten)
+{
+    if (bBetreten && nSeite == kGratSeiteHoehen)
+        if (auto* pMuster = dynamic_cast<CGratSparren*>(GetMuster()); pMuster && m_pKante)
+        {
+            pMuster->BerechneErforderlicheHoehe(*m_pKante);
+            pMuster->UebernimmErforderlicheHoehe();
+        }
+    CBasePosition::OnSeitenwechsel(nSeite, bBetreten);
+}
+
 void CKantenPosition::TraufschnittDialog(BOOL bModal, UINT nCBID, void* uData)
 {
     CGratSparren* pMuster = GratMuster(*this);

@@ -266,6 +266,9 @@ int CGratSparren::EndData(UINT /*nCBID*/, void* /*uData*/)
 
 void CGratSparren::UebernimmErforderlicheHoehe()
 {
+    // Without the neighbouring rafters' heights no height is known: the member keeps its own.
+    if (m_ErforderlicheHoehe.m_Value <= GeoEps())
+        return;
     SetStaerke(m_ErforderlicheHoehe.m_Value);
     Refresh();
 }

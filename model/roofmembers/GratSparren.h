@@ -72,7 +72,7 @@ public:
     // The height the member needs, from width and both rafter heights, on a hip or valley edge;
     // another edge or a missing value keeps the old one.
     void BerechneErforderlicheHoehe(CTraegerKante& kante);
-    // The section's height becomes the required height; the members follow.
+    // The section's height becomes the required height, when one is known; the members follow.
     void UebernimmErforderlicheHoehe();
     // The four eaves-corner variants, state and value, of the other pattern.
     void KopiereTraufschnitte(const CGratSparren& andere);

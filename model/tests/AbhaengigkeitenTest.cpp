@@ -19,13 +19,13 @@
 #include "model/positions/KantenPosition.h"
 #include "model/positions/KehlBohle.h"
 #include "model/positions/Pfette.h"
-#include "model/positions/PfettenAuflager.h"
 #include "model/positions/UnterzugGeschossPosition.h"
 #include "model/removal/Loeschen.h"
 #include "model/roofmembers/GratSparren.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/HolzTestHilfen.h"
+#include "model/tests/PfettenAuflagerTestHilfen.h"
 #include "model/timberframe/WandEnde.h"
 #include "model/walls/Band.h"
 #include "model/walls/WandPlatten.h"
@@ -692,11 +692,11 @@ TEST_F(WandAbhaengigkeiten, AWallsSupportsGoWithItsOwnPositionsAndItsWallPurlins
     pFirstPfette->m_pMuster = new CPfette(0);
     pFirstPfette->SetWand(pZweite);
     auto* pEigene = Speichern(new FPosition<CFlaechenPosition>(1199));
-    auto* pAuflager = new CPfettenAuflager(pWand, TRUE);
-    const CRefPointer<CPfettenAuflager> pHalten(pAuflager);
-    pAuflager->AddPosition(pWandPfette);
-    pAuflager->AddPosition(pFirstPfette);
-    pAuflager->SetEigenePositionen(pEigene, nullptr);
+    const CRefPointer<CHolz> pWandPfettenHolz(new CHolz(pWandPfette, 0));
+    const CRefPointer<CHolz> pFirstPfettenHolz(new CHolz(pFirstPfette, 0));
+    const CRefPointer<CPfettenAuflager> pAuflager = AuflagerAn(pWand, pWandPfettenHolz);
+    const CRefPointer<CPfettenAuflager> pFirstAuflager = AuflagerAn(pWand, pFirstPfettenHolz);
+    pAuflager->m_Riegel.Add(pEigene);
 
     CGesamtBerechnungsDienste::Get().MeldeAenderung(pWand, CGesamtBerechnungsDienste::kGeaendert);
     EXPECT_EQ(pWandPfette->m_nMarkiert, 1) << "a wall purlin resting on the wall";
@@ -789,8 +789,8 @@ TEST_F(WandAbhaengigkeiten,
             pPosition->SetWand(waende.GetAt(nWand));
         return pPosition;
     };
-    auto* pAuflager = new CPfettenAuflager(waende.GetAt(4), TRUE);
-    const CRefPointer<CPfettenAuflager> pHalten(pAuflager);
+    std::vector<CRefPointer<CHolz>> aufgelegt;
+    std::vector<CRefPointer<CPfettenAuflager>> auflager;
     struct Fall
     {
         int nWand;         // the wall it names, 0 for none
@@ -812,7 +812,10 @@ TEST_F(WandAbhaengigkeiten,
     {
         positionen.push_back(position(fall.nWand, fall.nFlaechenWand, fall.nPfettenArt));
         if (fall.bAufgelegt)
-            pAuflager->AddPosition(positionen.back());
+        {
+            aufgelegt.emplace_back(new CHolz(positionen.back(), 0));
+            auflager.push_back(AuflagerAn(waende.GetAt(4), aufgelegt.back()));
+        }
     }
 
     m_pBerechnung->MarkiereWandAbhaengige(waende);

@@ -13,8 +13,8 @@
 #include "model/groundplan/Wand.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
-#include "model/positions/PfettenAuflager.h"
 #include "model/tests/GrundrissTestHilfen.h"
+#include "model/tests/PfettenAuflagerTestHilfen.h"
 #include "model/walls/WandPlatten.h"
 
 #include <gtest/gtest.h>
@@ -223,12 +223,12 @@ TEST_F(GesbeFlaWandTest, EachStageAsksForItsOwnAreas)
     Pfostenteilung(pFlaeche);
     Speichern(new FOeffnung(m_Dienste.m_Protokoll, "Fenster", pFlaeche, false));
     Speichern(new FOeffnung(m_Dienste.m_Protokoll, "Tuer", pFlaeche, true));
-    const CRefPointer<CPfettenAuflager> pAuflager(new CPfettenAuflager(m_pWandObjekt, TRUE));
-    const CRefPointer<CPfettenAuflager> pGeschaltet(new CPfettenAuflager(m_pWandObjekt, TRUE));
+    const CRefPointer<CPfettenAuflager> pAuflager = AuflagerAn(m_pWandObjekt);
+    const CRefPointer<CPfettenAuflager> pGeschaltet = AuflagerAn(m_pWandObjekt);
     m_Dienste.m_pGeschaltet = pGeschaltet;
     // All supports, from the last the store collects to the first.
     Protokoll alle;
-    for (const CPfettenAuflager* p : CPfettenAuflager::SammleAufWand(*m_pWandObjekt))
+    for (const CPfettenAuflager* p : CPfettenAuflager::FindeAuflagerAnWand(*m_pWandObjekt))
         alle.insert(alle.begin(), p == pGeschaltet ? "Auflager geschaltet" : "Auflager");
     ASSERT_EQ(alle.size(), 2u);
     const struct
@@ -273,7 +273,7 @@ TEST_F(GesbeFlaWandTest, PurlinSupportsAreFoundOnlyThroughAStudDivision)
 {
     CTraegerFlaeche* pFlaeche = Rechteck(0, 4);
     Speichern(new CTeilung(new CHolzMuster, pFlaeche, 0.0, 0, TRUE));
-    const CRefPointer<CPfettenAuflager> pAuflager(new CPfettenAuflager(m_pWandObjekt, TRUE));
+    const CRefPointer<CPfettenAuflager> pAuflager = AuflagerAn(m_pWandObjekt);
     ASSERT_EQ(m_Set.InitKennung(m_pWandObjekt, CGesbeFla::kStufeUebernehmen), 1);
     m_Set.Prepare(CGesbeFla::kStufeBerechnen, nullptr, 0);
     EXPECT_TRUE(m_Dienste.m_Protokoll.empty());

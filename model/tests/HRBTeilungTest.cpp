@@ -5,6 +5,7 @@
 #include "model/computation/HRBTeilung.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
+#include "model/computation/PfettenAuflager.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/sets/GesbeFlaArten.h"
@@ -16,7 +17,6 @@
 #include "model/openings/Stoerung.h"
 #include "model/positions/EckPfosten.h"
 #include "model/positions/HolzMuster.h"
-#include "model/positions/PfettenAuflager.h"
 #include "model/positions/Pfosten.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/GrundrissTestHilfen.h"
@@ -80,12 +80,18 @@ private:
     CPtr<CWand> m_pWand;
 };
 
-// A purlin support that records the stud width it was fitted with.
+// A purlin support that keeps itself and records the stud width it places its studs with.
 class FAuflager : public CPfettenAuflager
 {
 public:
-    explicit FAuflager(CWand* pWand) : CPfettenAuflager(pWand, TRUE) {}
-    void PasseAnTeilung(CTeilung&, double dStielBreite) override { m_Breiten.push_back(dStielBreite); }
+    explicit FAuflager(CWand* pWand)
+        : CPfettenAuflager(*CRefPointer<CPfettenAuflager>(new CPfettenAuflager),
+                           *CRefPointer<CPfettenWandKnoten>(new CPfettenWandKnoten(nullptr, pWand, nullptr)),
+                           TRUE)
+    {
+    }
+    void Berechnen() override {}
+    void ErzeugePfosten(CTeilung& teilung) override { m_Breiten.push_back(StandardPfostenBreite(teilung)); }
     std::vector<double> m_Breiten;
 };
 
@@ -587,8 +593,8 @@ TEST_F(HRBTeilungTest, SupportsAndOpeningsSeeTheirStudsBuiltFirstCornerPostsAreL
     const CRefPointer<CEckPfosten> pPfosten(new CEckPfosten);
     pEckPfosten->SetMuster(pPfosten);
     const CRefPointer<FAuflager> pAuflager(new FAuflager(m_pWand));
-    pAuflager->AddPosition(pAuflagerStiel);
-    pAuflager->SetEigenePositionen(pAuflagerEigene, nullptr);
+    pAuflager->m_Pfosten.Add(pAuflagerStiel);
+    pAuflager->m_pRandpfosten1 = pAuflagerEigene;
     const CRefPointer<FOeffnung> pOeffnung(new FOeffnung(m_pWand, m_pTeilung->GetUrsprung(), 1.0));
     pOeffnung->SetSeitenPositionLinks(pOeffnungsStiel);
 

@@ -5,11 +5,11 @@
 #include "model/computation/KnaggenTeilung.h"
 #include "model/computation/TeilungsKoerperDienste.h"
 #include "model/groundplan/Wand.h"
-#include "model/positions/PfettenAuflager.h"
 #include "model/positions/Zange.h"
 #include "model/tests/DachflaechenTestHilfen.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ModellAttrappen.h"
+#include "model/tests/PfettenAuflagerTestHilfen.h"
 #include "model/tests/TraegerDach.h"
 #include "model/tests/TraegerKoerperTest.h"
 #include "sprache/common/ids/MemberKindIds.h"
@@ -134,15 +134,15 @@ TEST_F(TeilungsPositionBezugTest, PurlinSupportOnTheWallThatRefersToThePosition)
     CTeilungsPosition* pPosition = Position(*pTeilung, 1.0);
     const CRefPointer<CWand> pWand(new CWand);
     const CRefPointer<CWand> pAndere(new CWand);
-    const CRefPointer<CPfettenAuflager> pFremd(new CPfettenAuflager(pAndere, TRUE));
-    pFremd->AddPosition(pPosition);
-    const CRefPointer<CPfettenAuflager> pOhne(new CPfettenAuflager(pWand, TRUE));
+    const CRefPointer<CPfettenAuflager> pFremd = AuflagerAn(pAndere);
+    pFremd->m_Pfosten.Add(pPosition);
+    const CRefPointer<CPfettenAuflager> pOhne = AuflagerAn(pWand);
     EXPECT_EQ(pPosition->FindePfettenAuflager(), nullptr) << "no wall";
 
     pPosition->SetWand(pWand);
     EXPECT_FALSE(pPosition->HatPfettenAuflager()) << "the support on another wall does not count";
-    const CRefPointer<CPfettenAuflager> pAuflager(new CPfettenAuflager(pWand, TRUE));
-    pAuflager->AddPosition(pPosition);
+    const CRefPointer<CPfettenAuflager> pAuflager = AuflagerAn(pWand);
+    pAuflager->m_pRandpfosten2 = pPosition;
     EXPECT_EQ(pPosition->FindePfettenAuflager(), pAuflager);
 }
 

@@ -205,6 +205,9 @@ public:
     // The dialog turned to the next or the previous page; the hook may show another one.
     virtual void OnNextPage() {}
     virtual void OnPrevPage() {}
+    // The dialog's page changed, by the arrows or to and from a sub page: the page left is told
+    // with bBetreten 0, then the page entered with 1.
+    virtual void OnSeitenwechsel(int /*nSeite*/, int /*bBetreten*/) {}
 
     // ---- the edit callback
     int OnChange(UINT nId) override;

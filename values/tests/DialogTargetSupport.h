@@ -48,6 +48,10 @@ public:
     }
     void OnDialogCancel() override { ++m_nCancels; }
     void OnPageApply(int nPage, int bTaken) override { m_PageApplies.push_back({nPage, bTaken}); }
+    void OnSeitenwechsel(int nSeite, int bBetreten) override
+    {
+        m_Seitenwechsel.push_back({nSeite, bBetreten});
+    }
     int OnUpdateDataItem(UINT nValueId, int nArgument) override
     {
         m_Updates.push_back({nValueId, nArgument});
@@ -66,6 +70,7 @@ public:
     std::vector<SRollBack> m_RollBacks;
     std::vector<std::pair<UINT, int>> m_Updates;
     std::vector<std::pair<int, int>> m_PageApplies;
+    std::vector<std::pair<int, int>> m_Seitenwechsel;
     int m_nCancels = 0;
 
 private:

@@ -6,6 +6,7 @@
 #include "model/carriers/TraegerKante.h"
 #include "model/computation/BalkenTeilung.h"
 #include "model/computation/HRBTeilung.h"
+#include "model/computation/PfettenAuflager.h"
 #include "model/computation/PfostenTeilung.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
@@ -21,7 +22,6 @@
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
 #include "model/positions/KehlBohle.h"
-#include "model/positions/PfettenAuflager.h"
 #include "model/roofmembers/GratSparren.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/walls/Gefach.h"
@@ -176,10 +176,13 @@ void CGesamtBerechnung::HolzGeaendert(CHolz* pHolz, int nGrund)
                 if (CGeschoss* pGeschoss = waende.GetAt(i)->GetGeschoss(); pGeschoss && pGeschoss != pAktuell)
                     pGeschoss->SetNeuBerechnen(TRUE);
         }
-        for (const CPtr<CPfettenAuflager>& pAuflager : SammleImSpeicher<CPfettenAuflager>(
-                 FALSE, [&](const CPfettenAuflager& auflager) { return auflager.BeziehtSichAuf(pPosition); }))
-            if (IstNochDa(pAuflager))
-                pAuflager->Aktualisieren();
+        {
+            CRefObjectArray<CHolz> hoelzer;
+            pPosition->SammleHoelzer(hoelzer);
+            for (int i = hoelzer.m_nBase; i <= hoelzer.GetUpperBound(); ++i)
+                if (const CHolz* pHolzDerPfette = hoelzer.GetAt(i))
+                    CPfettenAuflager::MarkiereWaende(*pHolzDerPfette);
+        }
         pPosition->m_byModus = 0;
         return;
     default:

@@ -2,8 +2,9 @@
 
 #include "core/iter/SimpleIter.h"
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/computation/PfettenAuflager.h"
+#include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
-#include "model/positions/PfettenAuflager.h"
 
 #include <algorithm>
 
@@ -44,9 +45,15 @@ CWandAbhaengige::Positionen(const CWand& wand, const std::vector<CPfettenAuflage
                 gefunden.emplace_back(eintrag.nStelle, eintrag.pPosition);
     // A support's positions are live ones; only those the store held when it was walked count.
     for (const CPfettenAuflager* pAuflager : auflager)
-        for (CBasePosition* pPosition : pAuflager->GetPositionen())
-            if (const auto it = m_Stellen.find(pPosition); it != m_Stellen.end())
-                gefunden.emplace_back(it->second, pPosition);
+    {
+        Feld_Ptr<CBasePosition> eigene;
+        pAuflager->SammlePositionen(eigene);
+        if (const CHolz* pHolz = pAuflager->GetHolz())
+            eigene.Add(pHolz->GetPosition());
+        for (int i = eigene.m_nBase; i <= eigene.GetUpperBound(); ++i)
+            if (const auto it = m_Stellen.find(eigene.GetAt(i)); it != m_Stellen.end())
+                gefunden.emplace_back(it->second, eigene.GetAt(i));
+    }
     std::sort(gefunden.begin(), gefunden.end());
     gefunden.erase(std::unique(gefunden.begin(), gefunden.end()), gefunden.end());
     std::vector<CPtr<CBasePosition>> positionen;

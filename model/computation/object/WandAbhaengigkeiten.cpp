@@ -3,6 +3,7 @@
 #include "geometry/Ebene.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/HRBTeilung.h"
+#include "model/computation/PfettenAuflager.h"
 #include "model/computation/PfostenTeilung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/driver/Abarbeitung.h"
@@ -21,7 +22,6 @@
 #include "model/positions/BasePosition.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/Pfette.h"
-#include "model/positions/PfettenAuflager.h"
 #include "model/positions/Schwelle.h"
 #include "model/services/LoeschDienste.h"
 #include "model/walls/FachwerkLage.h"
@@ -55,16 +55,6 @@ BOOL LiegtAufWand(const CBasePosition& position, const CWand& wand)
     return position.GetWand() == &wand || (pFlaeche && pFlaeche->GetWand() == &wand);
 }
 
-// A support of a wall that goes takes its own positions along.
-void EntferneAuflager(CPfettenAuflager& auflager)
-{
-    const CRefPointer<CPfettenAuflager> pHalten(&auflager);
-    for (const int i : {0, 1})
-        if (CBasePosition* pEigene = auflager.GetEigenePosition(i); pEigene && pEigene->IsInDataBase())
-            CLoeschDienste::Get().LoeschePosition(pEigene);
-    if (auflager.IsInDataBase())
-        auflager.RemoveFromDataBase();
-}
 } // namespace
 
 void CGesamtBerechnung::WandGeaendert(CWand& wand, int nGrund)
@@ -122,8 +112,6 @@ void CGesamtBerechnung::MarkiereWandAbhaengige(CWand& wand, const CWandAbhaengig
             MarkiereWandTeilung(wand, FALSE);
     }
     const std::vector<CPfettenAuflager*> auflager = abhaengige.Auflager(wand);
-    for (CPfettenAuflager* pAuflager : auflager)
-        pAuflager->Aktualisieren();
     for (const CPtr<CBasePosition>& pPosition : abhaengige.Positionen(wand, auflager))
     {
         if (!IstNochDa(pPosition))
@@ -137,7 +125,7 @@ void CGesamtBerechnung::MarkiereWandAbhaengige(CWand& wand, const CWandAbhaengig
             if (pPfette && pPfette->GetLageArt() == kWandPfette &&
                 std::any_of(auflager.begin(), auflager.end(),
                             [&](const CPfettenAuflager* pAuflager)
-                            { return pAuflager->BeziehtSichAuf(pPosition); }))
+                            { return pAuflager->TraegtPosition(pPosition); }))
                 SetGeaendert(pPosition, 1);
             continue;
         }
@@ -181,8 +169,8 @@ void CGesamtBerechnung::WandEntfernt(CWand& wand)
                                          }))
         if (IstNochDa(pLage))
             CLoeschDienste::Get().LoescheFachwerkLage(pLage);
-    for (CPfettenAuflager* pAuflager : CPfettenAuflager::SammleAufWand(wand))
-        EntferneAuflager(*pAuflager);
+    for (CPfettenAuflager* pAuflager : CPfettenAuflager::FindeAuflagerAnWand(wand))
+        CPfettenAuflager::LoescheAuflager(*pAuflager);
     for (const CPtr<CBasePosition>& pPosition : SammleImSpeicher<CBasePosition>(
              FALSE, [&](const CBasePosition& position) { return LiegtAufWand(position, wand); }))
         if (IstNochDa(pPosition))

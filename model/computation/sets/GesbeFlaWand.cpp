@@ -10,6 +10,7 @@
 #include "geometry/ObjPunkt.h"
 #include "geometry/curves/Kurve.h"
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/computation/PfettenAuflager.h"
 #include "model/computation/PfostenTeilung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/object/Berechnungsabfragen.h"
@@ -22,7 +23,6 @@
 #include "model/positions/BasePosition.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
-#include "model/positions/PfettenAuflager.h"
 #include "model/walls/WandPlatten.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
@@ -217,7 +217,7 @@ void CGesbeFla_Wand::FF_PfettenAuflager(CTraegerArray& fehlFlaechen, BOOL bAlle)
     if (!pWand)
         return;
     const CWandSetDienste& dienste = CWandSetDienste::Get();
-    const std::vector<CPfettenAuflager*> auflager = CPfettenAuflager::SammleAufWand(*pWand);
+    const std::vector<CPfettenAuflager*> auflager = CPfettenAuflager::FindeAuflagerAnWand(*pWand);
     for (auto it = auflager.rbegin(); it != auflager.rend(); ++it)
     {
         if ((*it)->GetRuntimeClass() != RUNTIME_CLASS(CPfettenAuflager) ||

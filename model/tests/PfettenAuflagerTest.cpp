@@ -1,0 +1,411 @@
+#include "model/computation/PfettenAuflager.h"
+
+#include "geometry/NumberFunctions.h"
+#include "geometry/ObjPunkt.h"
+#include "geometry/Parameter.h"
+#include "geometry/solids/HolzMultiPlane.h"
+#include "model/carriers/TraegerArray.h"
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerMultiPlane.h"
+#include "model/computation/HRBTeilung.h"
+#include "model/computation/TeilungsPosition.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/groundplan/Wand.h"
+#include "model/members/Holz.h"
+#include "model/tests/ArchivFassungen.h"
+#include "model/tests/GoldenSaetze.h"
+#include "model/tests/GrundrissTestHilfen.h"
+#include "model/tests/PfettenAuflagerTestHilfen.h"
+#include "model/tests/ProjektSpeicherTest.h"
+#include "model/tests/ProjektVersion.h"
+#include "model/tests/TraegerTestHilfen.h"
+#include "platform/tests/LanguageLibrary.h"
+#include "sprache/common/ids/MemberKindIds.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr double kWandDicke = 0.2;
+constexpr double kBreite = 0.12;
+constexpr double kHoehe = 0.2;
+constexpr double kStielBreite = 0.06;
+
+::testing::AssertionResult GleicheWerte(const std::vector<double>& ist, const std::vector<double>& soll)
+{
+    if (ist.size() != soll.size())
+        return ::testing::AssertionFailure() << ist.size() << " values, " << soll.size() << " expected";
+    for (std::size_t i = 0; i < ist.size(); ++i)
+        if (std::fabs(ist[i] - soll[i]) > 1e-12)
+            return ::testing::AssertionFailure()
+                   << "value " << i << ": " << ist[i] << ", expected " << soll[i];
+    return ::testing::AssertionSuccess();
+}
+
+class PfettenAuflagerTest : public ProjektSpeicherTest
+{
+protected:
+    void SetUp() override
+    {
+        ProjektSpeicherTest::SetUp();
+        m_Umgebung.m_pProjekt = m_pProjekt;
+        m_pProjekt->UebernehmeGeschoss(m_pGeschoss);
+        m_pHausGrund = NeuerHausGrund(*m_pGeschoss, std::vector<std::pair<double, double>>(4, {4.0, kPi / 2}),
+                                      kWandDicke);
+        m_pWand = m_pHausGrund->GetHausseite(1);
+        m_pKoerper->AddToDataBase(TRUE);
+        m_a = m_pWand->GetBezugsA();
+        m_d = m_pWand->GetBezugsB() - m_a;
+        m_dLaenge = m_d.Betrag();
+        m_d.Normiere();
+        // The wall's plane on its load-bearing face, up to 2.5.
+        ASSERT_TRUE(m_pKoerper->ZuordnenFlaeche(
+            m_pWand, *TraegerRechteck(0, m_dLaenge, 0, 2.5, CPunkt(m_a.x, m_a.y, 0), m_d, CPunkt(0, 0, 1)),
+            FALSE));
+        ASSERT_GT(m_pKoerper->GetAnzahlFlaechen(), 0);
+        m_pFlaeche = m_pKoerper->GetFlaeche(m_pKoerper->GetAnzahlFlaechen());
+        m_pFlaeche->SetArt(0, CTraegerFlaeche::kArtWand);
+        m_pTeilung = new CHRBTeilung(m_pWand);
+        m_pTeilung->GetMuster()->SetBreite(kStielBreite);
+        m_pTeilung->SetTraegerFlaeche(m_pFlaeche);
+        m_pTeilung->SetAchseVonWand(*m_pWand);
+    }
+
+    void TearDown() override
+    {
+        m_Umgebung.m_pProjekt = nullptr;
+        ProjektSpeicherTest::TearDown();
+    }
+
+    // A support on the wall whose zone runs from 1 to 3 along it at height 2.
+    CRefPointer<CPfettenAuflager> BreiterAuflager(int nPfosten, double dPfostenBreite, int nLage)
+    {
+        CRefPointer<CPfettenAuflager> pAuflager = AuflagerAn(m_pWand);
+        pAuflager->m_Anfang = m_a + 1.0 * m_d + CPunkt(0, 0, 2.0);
+        pAuflager->m_Ende = m_a + 3.0 * m_d + CPunkt(0, 0, 2.0);
+        pAuflager->m_PfostenAnzahl = Int(nPfosten);
+        pAuflager->m_PfostenBreite = Double(dPfostenBreite);
+        pAuflager->m_PfostenLage = Int(nLage);
+        return pAuflager;
+    }
+    // The division coordinates of the support's studs, less the middle of its zone.
+    std::vector<double> PfostenUmMitte(const CPfettenAuflager& auflager) const
+    {
+        std::vector<CTeilungsPosition*> pfosten;
+        auflager.SammlePfosten(pfosten);
+        const double c = m_pTeilung->GetAchsposition(auflager.GetMitte());
+        std::vector<double> werte;
+        for (const CTeilungsPosition* pPfosten : pfosten)
+            werte.push_back(pPfosten->GetPosition() - c);
+        return werte;
+    }
+
+    // A purlin of 12/20 at height 2 with its middle the distance off the wall's middle, its axis
+    // turned by the angle in plan from square to the wall.
+    CRefPointer<CHolz> Pfette(double dWinkel, double dLaenge = 2.0, double dAbstand = 0.0,
+                              int nArt = IDS_KIND_PURLIN)
+    {
+        const CPunkt normale(-m_d.y, m_d.x, 0);
+        const CPunkt x = std::cos(dWinkel) * normale + std::sin(dWinkel) * m_d;
+        const CPunkt z(0, 0, 1);
+        const CPunkt y = z.Kreuzprodukt(x);
+        const CPunkt mitte = m_a + 0.5 * m_dLaenge * m_d + dAbstand * normale + CPunkt(0, 0, 2.0);
+        CRefObjectArray<CObjPunkt> anfang;
+        CRefObjectArray<CObjPunkt> ende;
+        const CPunkt ecke = mitte - 0.5 * dLaenge * x - 0.5 * kBreite * y - 0.5 * kHoehe * z;
+        for (const CPunkt& p : {ecke, ecke + kBreite * y, ecke + kBreite * y + kHoehe * z, ecke + kHoehe * z})
+        {
+            anfang.Add(new CObjPunkt(p));
+            ende.Add(new CObjPunkt(p + dLaenge * x));
+        }
+        CRefPointer<CHolzMultiPlane> pKoerper(new CHolzMultiPlane);
+        EXPECT_TRUE(pKoerper->CreateAusPolygonen(anfang, ende));
+        CRefPointer<CHolz> pHolz(new CHolz(nArt));
+        pHolz->SetRichtungen(x, y, z);
+        pHolz->SetKoerper(pKoerper);
+        return pHolz;
+    }
+
+    // The coordinate along the wall.
+    double Entlang(const CPunkt& p) const { return (p - m_a).Skalarprodukt(m_d); }
+
+    ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
+    CAktuelleProjektVersion m_Version;
+    CAufzeichnendeUmgebung m_Umgebung;
+    CRefPointer<CBauvorhaben> m_pProjekt{new CBauvorhaben};
+    CRefPointer<CGeschoss> m_pGeschoss{new CGeschoss("EG", 0.0, 0.2, 2.5, 2.4)};
+    CHausGrund* m_pHausGrund = nullptr;
+    CWand* m_pWand = nullptr;
+    CRefPointer<CTraegerMultiPlane> m_pKoerper{new CTraegerMultiPlane};
+    CTraegerFlaeche* m_pFlaeche = nullptr;
+    CRefPointer<CHRBTeilung> m_pTeilung;
+    CPunkt m_a;
+    CPunkt m_d;
+    double m_dLaenge = 0.0;
+};
+
+TEST_F(PfettenAuflagerTest, APurlinNearlySquareToTheWallRestsOnItAndGivesItsZone)
+{
+    const struct
+    {
+        double dGrad;
+        bool bKnoten;
+    } faelle[] = {{0.0, true}, {0.5, true}, {-0.5, true}, {1.0, false}, {90.0, false}};
+    for (const auto& fall : faelle)
+    {
+        const CRefPointer<CHolz> pPfette = Pfette(fall.dGrad * kPi / 180);
+        CHolzMultiPlane koerper;
+        EXPECT_EQ(CPfettenAuflager::BerechneAuflagerKoerper(koerper, *pPfette, *m_pWand) != FALSE,
+                  fall.bKnoten)
+            << fall.dGrad << "°";
+        EXPECT_EQ(koerper.IsLeer() == FALSE, fall.bKnoten) << fall.dGrad << "°";
+    }
+    const CRefPointer<CHolz> pPfette = Pfette(0.0);
+    const CRefPointer<CPfettenAuflager> pVorlage(new CPfettenAuflager);
+    pVorlage->m_Ueberstand = Double(0.05);
+    const CRefPointer<CPfettenWandKnoten> pKnoten(new CPfettenWandKnoten(pPfette, m_pWand, nullptr));
+    const CRefPointer<CPfettenAuflager> pAuflager(new CPfettenAuflager(*pVorlage, *pKnoten, FALSE));
+    ASSERT_TRUE(pAuflager->BerechneGeometrie());
+    EXPECT_NEAR(Entlang(pAuflager->m_Anfang), 0.5 * m_dLaenge - kBreite / 2 - 0.05, 1e-9);
+    EXPECT_NEAR(Entlang(pAuflager->m_Ende), 0.5 * m_dLaenge + kBreite / 2 + 0.05, 1e-9);
+    EXPECT_NEAR(pAuflager->m_Anfang.z, 2.0 - kHoehe / 2, 1e-9) << "the zone's underside";
+
+    // The cut body stands on the zone up to 1.0 above the wall's plane, which ends at 2.5.
+    CHolzMultiPlane schnitt;
+    ASSERT_TRUE(pAuflager->ErzeugeSchnittKoerper(schnitt));
+    CRefObjectArray<CObjPunkt> ecken;
+    schnitt.GetPunkte(ecken);
+    ASSERT_EQ(ecken.GetSize(), 8);
+    double dVon = 1e9, dBis = -1e9, dUnten = 1e9, dOben = -1e9;
+    for (int i = ecken.m_nBase; i <= ecken.GetUpperBound(); ++i)
+    {
+        dVon = std::min(dVon, Entlang(*ecken.GetAt(i)));
+        dBis = std::max(dBis, Entlang(*ecken.GetAt(i)));
+        dUnten = std::min(dUnten, ecken.GetAt(i)->z);
+        dOben = std::max(dOben, ecken.GetAt(i)->z);
+    }
+    EXPECT_NEAR(dVon, Entlang(pAuflager->m_Anfang), 1e-9);
+    EXPECT_NEAR(dBis, Entlang(pAuflager->m_Ende), 1e-9);
+    EXPECT_NEAR(dUnten, pAuflager->m_Anfang.z, 1e-9);
+    EXPECT_NEAR(dOben, 3.5, 1e-9);
+    pAuflager->m_Ende = pAuflager->m_Anfang;
+    EXPECT_FALSE(pAuflager->ErzeugeSchnittKoerper(schnitt)) << "no zone";
+    EXPECT_TRUE(schnitt.IsLeer());
+}
+
+TEST_F(PfettenAuflagerTest, TheNodesOfEachModeAreItsMembersCrossingATimberFrameWall)
+{
+    const CRefPointer<CHolz> pPfette = Pfette(0.0);
+    const CRefPointer<CHolz> pDaneben = Pfette(0.0, 0.3, 0.5);
+    const CRefPointer<CHolz> pBalken = Pfette(0.0, 2.0, 0.0, IDS_KIND_JOIST);
+    for (CHolz* pHolz :
+         {static_cast<CHolz*>(pPfette), static_cast<CHolz*>(pDaneben), static_cast<CHolz*>(pBalken)})
+        pHolz->AddToDataBase(FALSE);
+    for (const auto& [nModus, pErwartet] :
+         {std::pair{CPfettenAuflager::kPfette, static_cast<CHolz*>(pPfette)},
+          std::pair{CPfettenAuflager::kBalken, static_cast<CHolz*>(pBalken)}})
+    {
+        CArrPfettenWandKnoten knoten;
+        CPfettenAuflager::SucheWandKnoten(knoten, nModus);
+        ASSERT_EQ(knoten.GetSize(), 1) << "mode " << nModus;
+        EXPECT_EQ(knoten.GetAt(knoten.m_nBase)->GetHolz(), pErwartet);
+        EXPECT_EQ(knoten.GetAt(knoten.m_nBase)->GetWand(), m_pWand);
+        EXPECT_FALSE(knoten.GetAt(knoten.m_nBase)->GetKoerper()->IsLeer());
+    }
+}
+
+TEST_F(PfettenAuflagerTest, TheWallsDivisionRecomputesItsSupportsWhichGoWithTheirMember)
+{
+    CRefPointer<CHolz> pPfette = Pfette(0.0);
+    pPfette->AddToDataBase(FALSE);
+    const CRefPointer<CPfettenAuflager> pAuflager = AuflagerAn(m_pWand, pPfette);
+    m_pTeilung->BearbeiteWandOeffnungen();
+    ASSERT_TRUE(pAuflager->IsInDataBase());
+    EXPECT_NEAR(Entlang(pAuflager->GetMitte()), 0.5 * m_dLaenge, 1e-9) << "the zone under the purlin";
+    Feld_Ptr<CBasePosition> positionen;
+    EXPECT_EQ(pAuflager->SammlePositionen(positionen), 3) << "two edge studs and one support stud";
+    const CPtr<CBasePosition> pStud(positionen.GetAt(positionen.GetUpperBound()));
+    m_pWand->SetBerechnen(FALSE);
+    CPfettenAuflager::MarkiereWaende(*pPfette);
+    EXPECT_TRUE(m_pWand->IsBerechnen()) << "a changed purlin marks the wall of its support";
+
+    pPfette->RemoveFromDataBase();
+    pPfette = nullptr;
+    m_pTeilung->BearbeiteWandOeffnungen();
+    EXPECT_FALSE(pAuflager->IsInDataBase()) << "its member is gone";
+    EXPECT_FALSE(pStud && pStud->IsInDataBase()) << "its studs went with it";
+}
+
+TEST_F(PfettenAuflagerTest, APurlinShortOfTheWallOrWithoutBodyGivesNoBearing)
+{
+    CHolzMultiPlane koerper;
+    EXPECT_TRUE(CPfettenAuflager::BerechneAuflagerKoerper(koerper, *Pfette(0.0, 0.3), *m_pWand));
+    // 0.3 long, its middle 0.5 off the wall's face: neither face of the load-bearing layer is reached.
+    EXPECT_FALSE(CPfettenAuflager::BerechneAuflagerKoerper(koerper, *Pfette(0.0, 0.3, 0.5), *m_pWand));
+    EXPECT_TRUE(koerper.IsLeer());
+    EXPECT_FALSE(CPfettenAuflager::BerechneAuflagerKoerper(koerper, *Pfette(0.0, 0.3, -0.5), *m_pWand));
+    const CRefPointer<CHolz> pOhneKoerper(new CHolz(IDS_KIND_PURLIN));
+    EXPECT_FALSE(CPfettenAuflager::BerechneAuflagerKoerper(koerper, *pOhneKoerper, *m_pWand));
+}
+
+TEST_F(PfettenAuflagerTest, StoredFormAsItsGoldenRecordTheOlderVersionsAndNoOther)
+{
+    using namespace archiv_fassung;
+    const CRefPointer<CPfettenAuflager> pAuflager(new CPfettenAuflager);
+    pAuflager->m_Modus = Int(CPfettenAuflager::kBalken);
+    pAuflager->m_Typ = Int(3);
+    pAuflager->m_PfostenAnzahl = Int(2);
+    pAuflager->m_PfostenLage = Int(1);
+    pAuflager->m_RiegelAnzahl = Int(2);
+    pAuflager->m_RiegelStaerke = Double(0.08);
+    pAuflager->m_Ueberstand = Double(0.02);
+    pAuflager->m_PfostenBreite = Double(0.1);
+    pAuflager->m_Kopfschnitt = Int(1);
+    pAuflager->m_Anfang = CPunkt(1, 2, 3);
+    pAuflager->m_Ende = CPunkt(1.5, 2, 3);
+    const CRefPointer<CPfettenAuflager> pGelesen =
+        golden_satz::WieGolden<CPfettenAuflager>(*pAuflager, "PfettenAuflager-v3.hex");
+    ASSERT_NE(pGelesen, nullptr);
+    EXPECT_EQ(pGelesen->m_Modus.m_Value, CPfettenAuflager::kBalken);
+    EXPECT_EQ(pGelesen->m_Typ.m_Value, 3);
+    EXPECT_DOUBLE_EQ(pGelesen->m_PfostenBreite, 0.1);
+    EXPECT_EQ(pGelesen->m_Kopfschnitt.m_Value, 1);
+    EXPECT_DOUBLE_EQ(pGelesen->m_Ende.x, 1.5);
+
+    // The fields as each version writes them, with the stud count and the member slot's object.
+    const auto fassung = [](WORD wVersion, CObject* pHolzSlot = nullptr, DWORD dwPfosten = 0)
+    {
+        return AlteFassung<CPfettenAuflager, CKennungsObject>(wVersion,
+                                                              [&](CArchive& ar)
+                                                              {
+                                                                  if (wVersion >= 3)
+                                                                      ar << Int(CPfettenAuflager::kBalken);
+                                                                  if (wVersion >= 2)
+                                                                      ar << Double(0.1);
+                                                                  ar << Int(3) << Int(2) << Int(1) << Int(2)
+                                                                     << Double(0.08) << Double(0.02)
+                                                                     << Int(1);
+                                                                  ar << dwPfosten << DWORD(0);
+                                                                  CPunkt(1, 2, 3).Serialize(ar);
+                                                                  CPunkt(1.5, 2, 3).Serialize(ar);
+                                                                  ar.WriteObject(pHolzSlot);
+                                                                  for (int i = 0; i < 3; ++i)
+                                                                      ar.WriteObject(nullptr);
+                                                              });
+    };
+    const CRefPointer<CPfettenAuflager> pZwei = archiv_test::Load<CPfettenAuflager>(fassung(2));
+    ASSERT_NE(pZwei, nullptr);
+    EXPECT_EQ(pZwei->m_Modus.m_Value, CPfettenAuflager::kPfette) << "version 2 knows only purlin supports";
+    EXPECT_DOUBLE_EQ(pZwei->m_PfostenBreite, 0.1);
+    const CRefPointer<CPfettenAuflager> pEins = archiv_test::Load<CPfettenAuflager>(fassung(1));
+    ASSERT_NE(pEins, nullptr);
+    EXPECT_EQ(pEins->m_Modus.m_Value, CPfettenAuflager::kPfette);
+    EXPECT_DOUBLE_EQ(pEins->m_PfostenBreite, 0.0) << "version 1 has no stud width";
+    EXPECT_EQ(pEins->m_RiegelAnzahl.m_Value, 2);
+    JederAbschnittScheitert<CPfettenAuflager>(fassung(1));
+    for (WORD wVersion : {0, 4})
+        EXPECT_EQ(Ursache<CPfettenAuflager>(fassung(wVersion)), CArchiveException::badSchema) << wVersion;
+    const CRefPointer<CWand> pWand(new CWand);
+    EXPECT_EQ(Ursache<CPfettenAuflager>(fassung(3, pWand)), CArchiveException::badClass)
+        << "a wall as the member";
+    EXPECT_NE(Ursache<CPfettenAuflager>(fassung(3, nullptr, 0x10000000)), CArchiveException::none)
+        << "more studs than bytes left";
+}
+TEST_F(PfettenAuflagerTest, SupportStudsStandCentredOrFlushInTheZone)
+{
+    const double eps = GeoEps();
+    const struct
+    {
+        int nAnzahl;
+        double p;
+        int nLage;
+        std::vector<double> erwartet;
+    } faelle[] = {
+        {4, 0.08, 0, {-0.04 - eps, 0.04 + eps, -0.12 - 6 * eps, 0.12 + 6 * eps}},
+        {3, 0.06, 0, {0.0, -0.06 - 5 * eps, 0.06 + 5 * eps}},
+        {2, 0.06, 0, {-0.03 - eps, 0.03 + eps}},
+        {2, 0.1, 1, {-0.95, 0.95}},
+        {3, 0.1, 1, {-0.95, 0.95, 0.0}},
+    };
+    for (const auto& fall : faelle)
+    {
+        const CRefPointer<CPfettenAuflager> pAuflager = BreiterAuflager(fall.nAnzahl, fall.p, fall.nLage);
+        pAuflager->ErzeugePfosten(*m_pTeilung);
+        EXPECT_TRUE(GleicheWerte(PfostenUmMitte(*pAuflager), fall.erwartet))
+            << fall.nAnzahl << " " << fall.nLage;
+        std::vector<CTeilungsPosition*> rand;
+        pAuflager->SammleRandpfosten(rand);
+        ASSERT_EQ(rand.size(), 2u);
+        EXPECT_NEAR(rand[0]->GetPosition() - m_pTeilung->GetAchsposition(pAuflager->m_Anfang),
+                    -kStielBreite / 2, 1e-12);
+        EXPECT_NEAR(rand[1]->GetPosition() - m_pTeilung->GetAchsposition(pAuflager->m_Ende), kStielBreite / 2,
+                    1e-12);
+        EXPECT_DOUBLE_EQ(rand[0]->GetBreite(), kStielBreite);
+        CPfettenAuflager::LoescheAuflager(*pAuflager);
+    }
+}
+
+TEST_F(PfettenAuflagerTest, FlushStudsNeedRoomForAPairAndALowerCountDeletesTheSurplus)
+{
+    const CRefPointer<CPfettenAuflager> pAuflager = BreiterAuflager(3, 1.5, 1);
+    pAuflager->ErzeugePfosten(*m_pTeilung);
+    EXPECT_TRUE(GleicheWerte(PfostenUmMitte(*pAuflager), {0.0})) << "no room for a pair; the middle stays";
+
+    pAuflager->m_PfostenBreite = Double(0.1);
+    pAuflager->ErzeugePfosten(*m_pTeilung);
+    std::vector<CTeilungsPosition*> drei;
+    pAuflager->SammlePfosten(drei);
+    ASSERT_EQ(drei.size(), 3u);
+    EXPECT_NEAR(drei[0]->GetPosition() - m_pTeilung->GetAchsposition(pAuflager->GetMitte()), -0.95, 1e-12)
+        << "the first stud was moved";
+
+    const CPtr<CTeilungsPosition> pErster(drei[0]), pZweiter(drei[1]), pDritter(drei[2]);
+    pAuflager->m_PfostenAnzahl = Int(1);
+    pAuflager->ErzeugePfosten(*m_pTeilung);
+    EXPECT_TRUE(GleicheWerte(PfostenUmMitte(*pAuflager), {0.0}));
+    EXPECT_TRUE(pErster && pErster->IsInDataBase()) << "the kept stud";
+    EXPECT_FALSE(pZweiter && pZweiter->IsInDataBase()) << "a surplus stud";
+    EXPECT_FALSE(pDritter && pDritter->IsInDataBase());
+}
+
+TEST_F(PfettenAuflagerTest, SupportStudsEndUnderTheZoneEdgeStudsOfTypesOneAndFourStartAboveIt)
+{
+    const CRefPointer<CPfettenAuflager> pAuflager = BreiterAuflager(1, 0.06, 0);
+    pAuflager->ErzeugePfosten(*m_pTeilung);
+    std::vector<CTeilungsPosition*> pfosten;
+    pAuflager->SammlePfosten(pfosten);
+    pAuflager->SammleRandpfosten(pfosten);
+    ASSERT_EQ(pfosten.size(), 3u);
+    const CRefPointer<CTeilungsPosition> pFremd(new CTeilungsPosition);
+    // Faces below, across and above the zone's underside at 2.
+    const auto behalten = [&](int nTyp, const CBasePosition& position)
+    {
+        pAuflager->m_Typ = Int(nTyp);
+        CTraegerArray kontur;
+        for (const auto& [z0, z1] : {std::pair{0.0, 1.0}, {1.5, 2.5}, {2.2, 2.4}})
+            kontur.Add(TraegerRechteck(0, 1, z0, z1, CPunkt(), CPunkt(1, 0, 0), CPunkt(0, 0, 1)));
+        pAuflager->FiltereKontur(kontur, position);
+        std::vector<double> mitten;
+        for (int i = kontur.m_nBase; i <= kontur.GetUpperBound(); ++i)
+        {
+            double dMin = 0.0, dMax = 0.0;
+            kontur.GetAt(i)->GetHoehenbereich(dMin, dMax);
+            mitten.push_back((dMin + dMax) / 2);
+        }
+        return mitten;
+    };
+    for (int nTyp = 0; nTyp < 6; ++nTyp)
+    {
+        EXPECT_EQ(behalten(nTyp, *pfosten[0]), (std::vector<double>{0.5})) << "support stud, type " << nTyp;
+        const std::vector<double> rand =
+            nTyp == 0 || nTyp == 3 ? std::vector<double>{2.3} : std::vector<double>{0.5, 2.0, 2.3};
+        EXPECT_EQ(behalten(nTyp, *pfosten[1]), rand) << "edge stud, type " << nTyp;
+        EXPECT_EQ(behalten(nTyp, *pfosten[2]), rand) << "edge stud, type " << nTyp;
+        EXPECT_EQ(behalten(nTyp, *pFremd).size(), 3u) << "another stud, type " << nTyp;
+    }
+}
+} // namespace

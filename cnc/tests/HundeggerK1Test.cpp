@@ -532,3 +532,49 @@ TEST_F(HundeggerK1, TheMakersProgramStartsFromTheInterfaceFolderWithTheFileOrThe
         }
     }
 }
+
+TEST_F(HundeggerK1, ASpeedcutFileGoesIntoTheInterfaceFoldersBvnFolderAndStartsSc)
+{
+    const CString strProgramme = m_Ordner.Pfad() + "/k1";
+    std::filesystem::create_directory(strProgramme.GetString());
+    const std::string strProtokoll = Datei("argumente");
+    {
+        std::ofstream skript(std::string(strProgramme) + "/SC");
+        skript << "#!/bin/sh\nprintf '%s %s\\n' \"$0\" \"$@\" > '" << strProtokoll << "'\n";
+    }
+    ::chmod(strProgramme + "/SC", 0755);
+    const auto pfette = Pfette();
+    const FAntworten antworten;
+    const auto sc = Schreiber<CSpeedcut_Uebergabe>();
+    sc->m_nProgrammNummer = 77;
+    sc->m_bProgrammStarten = 1;
+    sc->m_strProgrammPfad = strProgramme;
+    ASSERT_TRUE(sc->DateienOeffnen());
+    Durchlauf(*sc, *pfette, 0);
+    EXPECT_TRUE(sc->Abschliessen());
+    EXPECT_TRUE(FAntworten::Texte().empty());
+    const std::string strZiel = std::string(strProgramme) + "/BVN/00077.BVN";
+    EXPECT_TRUE(std::filesystem::is_regular_file(strZiel)) << "the folder BVN is made";
+    EXPECT_FALSE(Da("00077.BVN")) << "nothing in the data folder but the report";
+    EXPECT_TRUE(Da("00077.TXT"));
+    EXPECT_EQ(ErsteZeileDesProtokolls(strProtokoll), std::string(strProgramme) + "/SC " + strZiel);
+
+    // A file where the folder BVN should be: told, nothing written, nothing started.
+    std::filesystem::remove_all(std::string(strProgramme) + "/BVN");
+    std::filesystem::remove(strProtokoll);
+    std::ofstream(std::string(strProgramme) + "/BVN") << "belegt";
+    const FAntworten belegt;
+    const auto sc2 = Schreiber<CSpeedcut_Uebergabe>();
+    sc2->m_nProgrammNummer = 78;
+    sc2->m_bProgrammStarten = 1;
+    sc2->m_strProgrammPfad = strProgramme;
+    ASSERT_TRUE(sc2->DateienOeffnen());
+    Durchlauf(*sc2, *pfette, 0);
+    EXPECT_FALSE(sc2->Abschliessen());
+    ASSERT_EQ(FAntworten::Texte().size(), 1u);
+    EXPECT_EQ(FAntworten::Texte()[0].rfind(
+                  "The folder " + std::string(strProgramme) + "\\BVN cannot be created", 0),
+              0u);
+    ::usleep(50000);
+    EXPECT_FALSE(std::filesystem::exists(strProtokoll));
+}

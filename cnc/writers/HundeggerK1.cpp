@@ -10,6 +10,8 @@
 #include "sprache/common/ids/CncIds.h"
 #include "values/text/LanguageStrings.h"
 
+#include <filesystem>
+
 namespace
 {
 // The placements and alignments of the settings as the lines carry them.
@@ -163,6 +165,30 @@ BOOL CHundegger_K1_Uebergabe::Abschliessen()
     // The maker's single-member program reads the file it is given.
     if (m_bProgrammStarten)
         StarteMaschinenprogramm(m_bK2Einzelstab ? "K2" : "K1", strZiel);
+    return TRUE;
+}
+
+BOOL CSpeedcut_Uebergabe::Abschliessen()
+{
+    if (!MeldeSchreibFehler())
+        return FALSE;
+    const CString strOrdner = m_strProgrammPfad + "\\BVN";
+    std::error_code fehler;
+    if (!FolderExists(strOrdner) &&
+        !std::filesystem::create_directories(AfxResolvePath(strOrdner).GetString(), fehler))
+    {
+        CString text;
+        text.Format(LoadLanguageString(IDS_ORDNER_NICHT_ANGELEGT), strOrdner.GetString(),
+                    fehler ? fehler.message().c_str()
+                           : LoadLanguageString(IDS_ORDNER_VON_DATEI_BELEGT).GetString());
+        TamrolMessageBoxEx(text, m_strTitel, MB_OK | MB_ICONSTOP, 0);
+        return FALSE;
+    }
+    const CString strZiel = strOrdner + "\\" + m_strAusgabeDatei;
+    if (!LegeMaschinendateiAb(strZiel))
+        return FALSE;
+    if (m_bProgrammStarten)
+        StarteMaschinenprogramm("SC", strZiel);
     return TRUE;
 }
 

@@ -127,6 +127,9 @@ public:
     CSpeedcut_Uebergabe() : CHundegger_K2_Uebergabe(kFamilieK1, "Hundegger SC1") {}
     BOOL IstK2() const override { return FALSE; }
     BOOL IstSpeedcut() const override { return TRUE; }
+    // The machine file goes into the folder BVN of the interface folder (made when missing), not
+    // into the data folder; "SC <file>" is started when the settings ask for it.
+    BOOL Abschliessen() override;
 };
 
 class CHundegger_P10_Uebergabe : public CHundegger_K1_Uebergabe

@@ -239,7 +239,8 @@ BOOL CHundegger_K1_Uebergabe::BestimmeDateiname(BOOL bFragen)
         m_strFehlerDatei =
             m_strDatenPfad + "\\" + NummernText(m_nProgrammNummer) + ".TXT";
     const BOOL bVorhanden = IstDatei(m_strDatenPfad + "\\" + m_strAusgabeDatei);
-    if (!bVorhanden && !bFragen)
+    // A numbering run keeps no file and asks nothing.
+    if ((!bVorhanden && !bFragen) || m_bNummerierungslauf)
         return TRUE;
     CString frage;
     frage.Format(LoadLanguageString(bVorhanden ? IDS_ZIELDATEI_NUMMER_VORHANDEN : IDS_DATEI_NUMMER_FREI),

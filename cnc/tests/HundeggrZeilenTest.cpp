@@ -1,7 +1,7 @@
 // The machining lines of the P8/P10 data file: byte for byte from descriptions handed in, the
 // passes of the tools counted, and the lines left out with an error-file line where a value would
 // come from a division by zero or does not fit its field.
-#include "cnc/writers/HundeggrDatei.h"
+#include "cnc/tests/HundeggrTestDatei.h"
 #include "cnc/writers/P10Beschreibung.h"
 #include "platform/tests/LanguageLibrary.h"
 
@@ -12,20 +12,6 @@
 
 namespace
 {
-// The data file as lines, the error file as texts.
-class CTestDatei : public CHundeggrDatei
-{
-public:
-    using CHundeggrDatei::CHundeggrDatei;
-
-    std::vector<std::string> m_Zeilen;
-    std::vector<CString> m_Fehler;
-
-protected:
-    void Ausgeben(std::string_view zeile) override { m_Zeilen.emplace_back(zeile); }
-    void Melde(const CString& text) override { m_Fehler.push_back(text); }
-};
-
 // A description of the type planned in the orientation, with columns given as texts, column 1
 // first; a code of an end machining when it is to belong to an end (the side's sign telling which).
 Beschreibung Beschreibe(int nTyp, int nSeite, int nStirnart, int nOrientierung,

@@ -1,0 +1,214 @@
+// The P8/P10 converter's reading of the conversion file: each K1 code becomes its kind of
+// description with its machining type, the header text's words are found after its first
+// character, and a conversion file cut off anywhere or with a garbled column converts every whole
+// member and refuses the broken one with a report line, never with a shifted record.
+#include "cnc/writers/P10Konverter.h"
+#include "cnc/tests/HundeggrTestDatei.h"
+#include "cnc/tests/UebergabeTestHilfen.h"
+#include "cnc/writers/MaschinenEinstellung.h"
+#include "platform/tests/LanguageLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace
+{
+// A conversion file of three members written by hand in the K1 layout: the purlin 7 with its two
+// square end cuts, the collar beam 8 with a drilling, the valley board 9 with a code-700 line.
+constexpr char kKonvert[] =
+    "    Halle\r\n"
+    "000007 P7 Purlin                              DG03 C24        /S10   P7\r\n"
+    "000007                1       0    1800     800   36000\r\n"
+    "000007 0100 03        0       0       0     900     900       0       0       0       0       0\r\n"
+    "000007 0100 -3    36000       0       0     900     900       0       0       0       0       0\r\n"
+    "000008 Z8 DG Zange 4                          DG03 C24        /S10   Z8\r\n"
+    "000008                2       0    2000    1000   42000\r\n"
+    "000008 0400 01    21000     500       0     400     100       0       0       0       0       0\r\n"
+    "000009 K9 Kehlbohle                           DG03 C24        /S10   K9\r\n"
+    "000009                1       0     400    2400   50000\r\n"
+    "000009 0700 01     2000       0       0     450       0       0     100       0       0       0\r\n";
+
+// A K1 record line of the member 7: code, side and the ten values in the layout's columns.
+std::string Zeile(int nCode, int nSeite, const std::vector<int>& werte)
+{
+    char sz[128];
+    int n = std::snprintf(sz, sizeof sz, "000007 %04d %02d", nCode, nSeite);
+    for (std::size_t i = 0; i < 10; ++i)
+        n += std::snprintf(sz + n, sizeof sz - static_cast<std::size_t>(n), i == 0 ? "%9d" : "%8d",
+                           i < werte.size() ? werte[i] : 0);
+    return sz;
+}
+
+class P10Konverter : public ::testing::Test
+{
+protected:
+    P10Konverter() { m_Umgebung.m_strMaschIni = m_Ordner.Pfad() + "/MASCH.INI"; }
+
+    // The member read from its member and size lines and the record line.
+    SP10Stab Lies(const std::string& kopf, const std::vector<std::string>& zeilen)
+    {
+        std::vector<std::string> alle = {"000007 " + kopf,
+                                         "000007                1       0    1800     800   36000"};
+        alle.insert(alle.end(), zeilen.begin(), zeilen.end());
+        const std::vector<std::string_view> ansichten(alle.begin(), alle.end());
+        SP10Stab stab;
+        std::size_t n = 0;
+        CString bericht;
+        EXPECT_TRUE(CP10Konverter::LiesStab(ansichten, n, false, *m_pEinstellung, stab, bericht))
+            << bericht.GetString();
+        EXPECT_EQ(n, alle.size());
+        return stab;
+    }
+
+    // The data file's records and reports for the conversion file's text.
+    CTestDatei& Konvertiere(std::string_view text)
+    {
+        m_pDatei = std::make_unique<CTestDatei>(SP10Werkzeuge());
+        CP10Konverter(*m_pEinstellung, *m_pDatei).Konvertiere(text);
+        return *m_pDatei;
+    }
+
+    const ScopedLanguageLibrary m_Sprache{"SpracheE.DLL"};
+    CTestOrdner m_Ordner{"p10konverter"};
+    CTestUmgebung m_Umgebung;
+    CScopedInstall<CUebergabeUmgebung> m_Installiert{&m_Umgebung};
+    std::unique_ptr<P10Einstellung> m_pEinstellung = std::make_unique<P10Einstellung>();
+    std::unique_ptr<CTestDatei> m_pDatei;
+};
+} // namespace
+
+TEST_F(P10Konverter, EachK1CodeBecomesItsKindWithItsMachiningType)
+{
+    struct Fall
+    {
+        const char* pszWas;
+        std::string zeile;
+        int nTyp;
+    };
+    const Fall faelle[] = {
+        {"a lap at an end, square", Zeile(500, 1, {1000, 0, 0, 900}), 10},
+        {"a lap at an end, oblique", Zeile(500, 1, {1000, 0, 0, 450}), 11},
+        {"a lap at the end face, oblique", Zeile(501, 1, {1000, 0, 0, 450}), 35},
+        {"a diagonal lap with P10", Zeile(301, 1, {1000, 0, 0, 0, 0, 0, 900, 0, 0, 10}), 19},
+        {"a diagonal lap at 89.6 degrees", Zeile(301, 1, {1000, 0, 0, 0, 0, 0, 896}), 16},
+        {"a diagonal lap at 89.8 degrees", Zeile(301, 1, {1000, 0, 0, 0, 0, 0, 898}), 15},
+        {"a diagonal lap at 90.3 degrees", Zeile(301, 1, {1000, 0, 0, 0, 0, 0, 903}), 16},
+        {"a step joint of a bottom chord", Zeile(1000, 1, {1000, 0, 0, 0, 0, 0, 0, 0, 300}), 33},
+        {"an unknown code", Zeile(2000, 1, {1000}), 0},
+    };
+    for (const Fall& fall : faelle)
+    {
+        const SP10Stab stab = Lies("P7 Purlin", {fall.zeile});
+        ASSERT_EQ(stab.beschreibungen.size(), 1u) << fall.pszWas;
+        EXPECT_EQ(stab.beschreibungen[0]->m_nTyp, fall.nTyp) << fall.pszWas;
+    }
+
+    const SP10Stab stab =
+        Lies("P7 Purlin", {Zeile(1000, 1, {1000, 0, 0, 0, 0, 0, 0, 0, 300}), Zeile(1000, 1, {1000}),
+                           Zeile(1001, -2, {1000, 0, 0, 0, 0, 0, 10, 5}), Zeile(301, 3, {1000}),
+                           Zeile(109, 1, {1000, 0, 0, 0, 0, 0, 0, 0, 0})});
+    const auto& b = stab.beschreibungen;
+    EXPECT_TRUE(b[0]->IstUntergurtMitZapfen());
+    EXPECT_TRUE(b[1]->IstUntergurt() && !b[1]->IstUntergurtMitZapfen());
+    EXPECT_TRUE(b[2]->IstStrebeMitZapfen() && b[2]->IstVersatz() && b[2]->IstZehn());
+    EXPECT_EQ(b[2]->Stirnart(), 3) << "a negative side at the far end";
+    EXPECT_TRUE(b[3]->IstBlattDiagonalGeneigt());
+    EXPECT_EQ(b[3]->Stirnart(), 2);
+    EXPECT_EQ(b[4]->Stirnart(), 3) << "a saw groove's end is its P9";
+    EXPECT_EQ(b[4]->m_nTyp, 111);
+    EXPECT_STREQ(b[4]->m_strCode, "0109");
+    EXPECT_STREQ(b[4]->m_strKurzschluessel, "007");
+    EXPECT_FALSE(b[3]->m_bLetzte);
+    EXPECT_TRUE(b[4]->m_bLetzte);
+    EXPECT_DOUBLE_EQ(stab.holz.dHoehe, 0.18);
+    EXPECT_DOUBLE_EQ(stab.holz.dBreite, 0.08);
+    EXPECT_DOUBLE_EQ(stab.holz.dLaenge, 3.6);
+
+    EXPECT_TRUE(Lies("DG Zange 4", {}).Enthaelt("Zange"));
+    EXPECT_TRUE(Lies("DG ZANGE 4", {}).Enthaelt("Zange"));
+    EXPECT_FALSE(Lies("Zange 4", {}).Enthaelt("Zange"));
+    EXPECT_FALSE(Lies("Kehlbohle 9", {Zeile(100, 1, {})}).beschreibungen[0]->IstKehlbohle());
+    EXPECT_TRUE(Lies("K9 Kehlbohle", {Zeile(100, 1, {})}).beschreibungen[0]->IstKehlbohle());
+}
+
+TEST_F(P10Konverter, EveryMemberNumberUpTo999IsConvertedAndOneAboveIsRefused)
+{
+    const std::string text = std::string("    Halle\r\n") +
+                             "000999 A\r\n000999                1       0    1800     800   36000\r\n"
+                             "001000 B\r\n001000                1       0    1800     800   36000\r\n";
+    const CTestDatei& datei = Konvertiere(text);
+    ASSERT_EQ(datei.m_Zeilen.size(), 3u);
+    EXPECT_EQ(datei.m_Zeilen[1], "999 A\n");
+    ASSERT_EQ(datei.m_Fehler.size(), 1u);
+    EXPECT_STREQ(datei.m_Fehler[0],
+                 "Member 001000 of the conversion file is not sent to the machine: its line 4 "
+                 "carries a member number above 999, which the machine data file cannot hold.");
+}
+
+TEST_F(P10Konverter, ACutOffOrGarbledMemberIsRefusedAndItsNeighboursAreConvertedUnshifted)
+{
+    const std::string golden = kKonvert;
+    const std::vector<std::string> ganz = Konvertiere(golden).m_Zeilen;
+    ASSERT_TRUE(m_pDatei->m_Fehler.empty());
+    // Where each member's lines begin.
+    std::vector<std::size_t> anfaenge;
+    for (std::size_t p = golden.find("\r\n") + 2; p < golden.size(); p = golden.find("\r\n", p) + 2)
+        if (anfaenge.empty() || golden.compare(p, 6, golden, anfaenge.back(), 6) != 0)
+            anfaenge.push_back(p);
+    for (std::size_t k = 0; k < golden.size(); ++k)
+    {
+        SCOPED_TRACE(k);
+        const std::string teil = golden.substr(0, k);
+        const bool bZeilenende = k >= 2 && teil.compare(k - 2, 2, "\r\n") == 0;
+        std::size_t nAnfang = 0;
+        for (const std::size_t a : anfaenge)
+            if (a < k)
+                nAnfang = a;
+        const CTestDatei& datei = Konvertiere(teil);
+        const std::vector<std::string> zeilen = datei.m_Zeilen;
+        const std::vector<CString> fehler = datei.m_Fehler;
+        // What is written is what the whole file gives, from its start.
+        ASSERT_LE(zeilen.size(), ganz.size());
+        EXPECT_TRUE(std::equal(zeilen.begin(), zeilen.end(), ganz.begin()));
+        if (nAnfang == 0)
+            continue;
+        if (bZeilenende)
+            continue;
+        // The member the cut falls into is refused, the ones before it are whole; a line cut
+        // within its key may continue the member before it, which is refused then.
+        const std::size_t nZeile = teil.rfind('\n') + 1;
+        if (nZeile == nAnfang && k - nZeile < 6)
+        {
+            const auto it = std::find(anfaenge.begin(), anfaenge.end(), nAnfang);
+            if (it != anfaenge.begin())
+                nAnfang = *(it - 1);
+        }
+        EXPECT_EQ(zeilen, Konvertiere(golden.substr(0, nAnfang)).m_Zeilen);
+        ASSERT_EQ(fehler.size(), 1u) << fehler[0].GetString();
+        EXPECT_EQ(fehler[0].Find(
+                      ("Member " + golden.substr(nAnfang, std::min<std::size_t>(6, k - nAnfang))).c_str()),
+                  0)
+            << fehler[0].GetString();
+    }
+
+    // A letter in the drilling's depth: the collar beam goes, the purlin and the valley board stay.
+    std::string verdorben = golden;
+    const std::size_t nBohrung = verdorben.find("000008 0400");
+    verdorben[nBohrung + 45] = 'x';
+    const CTestDatei& datei = Konvertiere(verdorben);
+    ASSERT_EQ(datei.m_Fehler.size(), 1u);
+    EXPECT_STREQ(datei.m_Fehler[0],
+                 "Member 000008 of the conversion file is not sent to the machine: its line 8 holds "
+                 "no number in columns 39 to 46.");
+    for (const std::string& zeile : datei.m_Zeilen)
+    {
+        EXPECT_NE(zeile.rfind("008", 0), 0u) << zeile;
+        EXPECT_NE(std::find(ganz.begin(), ganz.end(), zeile), ganz.end()) << zeile;
+    }
+    EXPECT_EQ(datei.m_Zeilen.size(),
+              static_cast<std::size_t>(std::count_if(
+                  ganz.begin(), ganz.end(), [](const std::string& z) { return z.rfind("008", 0) != 0; })));
+}

@@ -6,10 +6,15 @@
 #include "cnc/tests/HundeggrTestDatei.h"
 #include "cnc/tests/UebergabeTestHilfen.h"
 #include "cnc/writers/MaschinenEinstellung.h"
+#include "cnc/writers/P10Umschreiben.h"
+#include "geometry/Parameter.h"
+#include "platform/base/Profile.h"
 #include "platform/tests/LanguageLibrary.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,7 +22,7 @@
 namespace
 {
 // A conversion file of three members written by hand in the K1 layout: the purlin 7 with its two
-// square end cuts, the collar beam 8 with a drilling, the valley board 9 with a code-700 line.
+// square end cuts, the collar beam 8 with a drilling, the valley board 9 with a pair of code-700 lines.
 constexpr char kKonvert[] =
     "    Halle\r\n"
     "000007 P7 Purlin                              DG03 C24        /S10   P7\r\n"
@@ -29,7 +34,8 @@ constexpr char kKonvert[] =
     "000008 0400 01    21000     500       0     400     100       0       0       0       0       0\r\n"
     "000009 K9 Kehlbohle                           DG03 C24        /S10   K9\r\n"
     "000009                1       0     400    2400   50000\r\n"
-    "000009 0700 01     2000       0       0     450       0       0     100       0       0       0\r\n";
+    "000009 0700 01     2000       0       0     450       0       0     100       0       0       0\r\n"
+    "000009 0700 01     2001       0       0     450       0       0     100       0       0       0\r\n";
 
 // A K1 record line of the member 7: code, side and the ten values in the layout's columns.
 std::string Zeile(int nCode, int nSeite, const std::vector<int>& werte)
@@ -211,4 +217,105 @@ TEST_F(P10Konverter, ACutOffOrGarbledMemberIsRefusedAndItsNeighboursAreConverted
     EXPECT_EQ(datei.m_Zeilen.size(),
               static_cast<std::size_t>(std::count_if(
                   ganz.begin(), ganz.end(), [](const std::string& z) { return z.rfind("008", 0) != 0; })));
+}
+
+// The rewrites on members of the purlin's size (3.6 × 0.08 × 0.18).
+class P10Umschreiben : public P10Konverter
+{
+protected:
+    // The member's descriptions after the rewrites, with the descriptions they dropped and told.
+    SP10Stab Umgeschrieben(const std::vector<std::string>& zeilen, const char* pszKopf = "P7 Purlin")
+    {
+        SP10Stab stab = Lies(pszKopf, zeilen);
+        m_Verworfen.clear();
+        SchreibeUm(stab, *m_pEinstellung,
+                   [&](const Beschreibung& b) { m_Verworfen.push_back(b.m_strCode.GetString()); });
+        return stab;
+    }
+    void Setze(const char* pszSchluessel, const char* pszWert)
+    {
+        WritePrivateProfileString("Einstellungen P10", pszSchluessel, pszWert, m_Umgebung.m_strMaschIni);
+        m_pEinstellung = std::make_unique<P10Einstellung>();
+    }
+    // The codes, sides and first columns of the descriptions but the added end cuts.
+    static std::vector<std::string> Codes(const SP10Stab& stab)
+    {
+        std::vector<std::string> codes;
+        for (const auto& b : stab.beschreibungen)
+            codes.push_back(std::string(b->m_strCode) + " " + std::to_string(b->m_nSeite) + " " +
+                            std::to_string(b->I(1)));
+        return codes;
+    }
+
+    std::vector<std::string> m_Verworfen;
+};
+
+TEST_F(P10Umschreiben, Code700LinesStayOnlyAsTheLaterOfAPairAndTheUnpairedAreTold)
+{
+    const std::string ende0 = Zeile(100, 1, {0, 0, 0, 900, 900});
+    const std::string ende1 = Zeile(100, -1, {36000, 0, 0, 900, 900});
+    EXPECT_EQ(Codes(Umgeschrieben({ende0, ende1, Zeile(700, 1, {2000, 0, 0, 450, 0, 0, 100}),
+                                   Zeile(700, 1, {2003, 0, 0, 450, 0, 0, 100})})),
+              (std::vector<std::string>{"0100 1 0", "0100 -1 36000"}));
+    EXPECT_EQ(m_Verworfen, (std::vector<std::string>{"0700", "0700"}));
+    const SP10Stab paar = Umgeschrieben({ende0, ende1, Zeile(700, 1, {1000, 0, 0, 450, 0, 0, 100}),
+                                         Zeile(700, 1, {1002, 0, 0, 450, 0, 0, 100})});
+    EXPECT_EQ(Codes(paar), (std::vector<std::string>{"0100 1 0", "0100 -1 36000", "0700 1 1002"}));
+    EXPECT_TRUE(paar.beschreibungen[2]->m_bGepaart);
+    EXPECT_TRUE(m_Verworfen.empty());
+}
+
+TEST_F(P10Umschreiben, A103CutWithComplementaryAnglesBecomesAGoatsFootElseASquareCutOnSide3)
+{
+    const SP10Stab stab = Umgeschrieben({Zeile(103, 2, {5000, 400, 0, 0, 900, 300, 900, 600})});
+    const Beschreibung& g = *stab.beschreibungen[0];
+    EXPECT_TRUE(g.IstGeissfuss());
+    EXPECT_EQ(g.m_nTyp, 28);
+    EXPECT_STREQ(g.m_strCode, "0200");
+    EXPECT_EQ(g.m_nUrSeite, 2);
+    EXPECT_EQ(g.m_nSeite, 3);
+    EXPECT_EQ(g.I(1), 5000);
+    EXPECT_EQ(g.I(4), static_cast<int>(0.04 / std::sin(kPi / 3) * 10000));
+    EXPECT_EQ(g.I(5), 400);
+    EXPECT_EQ(g.I(6), 400);
+    EXPECT_DOUBLE_EQ(g.GibNeigung(), 60.0);
+    EXPECT_DOUBLE_EQ(g.GibLaenge6(), 0.04);
+
+    EXPECT_EQ(Codes(Umgeschrieben({Zeile(103, 2, {5000, 400, 0, 0, 900, 300, 900, 610})})),
+              (std::vector<std::string>{"0100 3 0", "0100 -1 36000"}))
+        << "the near end is shaped by the square cut now";
+    EXPECT_EQ(Codes(Umgeschrieben({Zeile(103, -2, {5000, 400, 0, 0, 900, 300, 900, 610})})),
+              (std::vector<std::string>{"0100 -3 36000", "0100 1 0"}));
+}
+
+TEST_F(P10Umschreiben, AMemberWithOnlyADrillingGetsBothEndCuts)
+{
+    const SP10Stab stab = Umgeschrieben({Zeile(400, 1, {21000, 400, 0, 400, 100})});
+    EXPECT_EQ(Codes(stab), (std::vector<std::string>{"0400 1 21000", "0100 1 0", "0100 -1 36000"}));
+    for (std::size_t i : {1u, 2u})
+    {
+        EXPECT_EQ(stab.beschreibungen[i]->m_nTyp, 1);
+        EXPECT_EQ(stab.beschreibungen[i]->I(4), 900);
+        EXPECT_EQ(stab.beschreibungen[i]->I(5), 900);
+    }
+    EXPECT_TRUE(stab.beschreibungen[2]->m_bLetzte);
+}
+
+TEST_F(P10Umschreiben, OfThreeHipCutsTheFirstWithADepthStaysSplitByItsTwoAngles)
+{
+    Setze("Abgratung Auskehlung Teilen", "1");
+    const SP10Stab stab =
+        Umgeschrieben({Zeile(101, 1, {0, 300, 0, 450, 300, 0}), Zeile(101, 1, {0, 310, 0, 450, 300, 200}),
+                       Zeile(101, -1, {36000, 320, 0, 450, 300, 300})});
+    EXPECT_EQ(Codes(stab), (std::vector<std::string>{"0402 2 0", "0401 2 0", "0100 1 0", "0100 -1 36000"}));
+    EXPECT_EQ(stab.beschreibungen[0]->m_nTyp, 402);
+    EXPECT_EQ(stab.beschreibungen[0]->I(5), 300);
+    EXPECT_EQ(stab.beschreibungen[0]->I(4), 0) << "the second half keeps P2, P5 and P6";
+    EXPECT_EQ(stab.beschreibungen[1]->I(4), 450);
+    EXPECT_EQ(stab.beschreibungen[1]->I(2), 310);
+    EXPECT_EQ(stab.beschreibungen[1]->I(6), 200);
+    // As a valley board the member keeps its cuts as they are.
+    EXPECT_EQ(
+        Umgeschrieben({Zeile(101, 1, {0, 300, 0, 450, 300, 0})}, "K9 Kehlbohle").beschreibungen[0]->m_strCode,
+        CString("0101"));
 }

@@ -68,6 +68,33 @@ int Beschreibung::Stirnart() const
     return m_nSeite >= 0 ? 2 : 3;
 }
 
+BOOL Beschreibung::IstStirnBearbeitung(int nStirnart) const
+{
+    if (Stirnart() != nStirnart)
+        return FALSE;
+    switch (m_nTyp)
+    {
+    case 10:
+    case 11:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 22:
+    case 24:
+    case 28:
+    case 35:
+        return TRUE;
+    case 1:
+    {
+        const auto schraeg = [](int n) { return n != 900 && n != 0; };
+        return schraeg(I(4)) || schraeg(I(5));
+    }
+    default:
+        return FALSE;
+    }
+}
+
 double Blatt_Kaemmung::GibWinkel() const
 {
     return BogenZuGrad(std::atan((GibLaenge3() - GibLaenge2()) / GibWert4()));

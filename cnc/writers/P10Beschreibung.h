@@ -47,6 +47,9 @@ public:
 
     // 2 for a machining of the near end, 3 of the far end (negative side), 1 for one on a long face.
     virtual int Stirnart() const;
+    // Whether it shapes the near (2) or far (3) end beyond a square cut: a lap, slot, housing or
+    // goat's foot at that end, or a cut at it that is not square.
+    BOOL IstStirnBearbeitung(int nStirnart) const;
     virtual BOOL IstGeissfuss() const { return FALSE; }
     virtual BOOL IstBlattLaengsGeneigt() const { return FALSE; }
     virtual BOOL IstBlattDiagonalGeneigt() const { return FALSE; }

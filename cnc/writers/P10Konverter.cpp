@@ -2,6 +2,7 @@
 
 #include "cnc/writers/HundeggrDatei.h"
 #include "cnc/writers/MaschinenEinstellung.h"
+#include "cnc/writers/P10Umschreiben.h"
 #include "sprache/common/ids/CncIds.h"
 #include "values/text/LanguageStrings.h"
 
@@ -228,9 +229,18 @@ BOOL CP10Konverter::Konvertiere(std::string_view text)
     return TRUE;
 }
 
+void CP10Konverter::MeldeVerworfen(UINT nId, const Beschreibung& b)
+{
+    CString text;
+    text.Format(LoadLanguageString(nId), m_Datei.GetHolzNummer(), b.m_strCode.GetString(), b.m_nSeite);
+    m_Datei.Melde(text);
+}
+
 void CP10Konverter::SchreibeStab(SP10Stab& stab)
 {
     m_Datei.SetzeHolz(stab.nNummer, stab.holz.dHoehe, stab.holz.dBreite, stab.holz.dLaenge);
+    SchreibeUm(stab, m_Einstellung,
+               [&](const Beschreibung& b) { MeldeVerworfen(IDS_P10_700_OHNE_PARTNER, b); });
     m_Datei.SchreibeHolzkopf(stab.strKopf);
     m_Datei.SchreibeHolzdaten(stab.nAnzahl, 0.0, 0.0, stab.holz.dLaenge);
 }

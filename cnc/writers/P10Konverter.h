@@ -60,6 +60,8 @@ public:
 private:
     // One read member rewritten, planned and written.
     void SchreibeStab(SP10Stab& stab);
+    // A description left out, told with the text's reason.
+    void MeldeVerworfen(UINT nId, const Beschreibung& b);
 
     const P10Einstellung& m_Einstellung;
     CHundeggrDatei& m_Datei;

@@ -165,3 +165,6 @@ BOOL CZusammenFassenSchmidler::ZeilenGleich(const SchmidlerHolzDaten& a, std::si
     return x.m_Felder[0] == y.m_Felder[0] && x.m_Felder[1] == y.m_Felder[1] &&
            x.m_Felder[2] == y.m_Felder[2] && FelderInnerhalb(x, y, 3);
 }
+
+// The K1 family's merge has its own file; the base's members are made here, where they are defined.
+template class CZusammenFassen<K1HolzDaten>;

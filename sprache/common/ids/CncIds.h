@@ -77,6 +77,10 @@
 // code, %d: its side); a member that needs more positions than the file holds (%03d)
 #define IDS_P10_BEARBEITUNG_UNMOEGLICH 13364
 #define IDS_P10_VIERTE_LAGE 13365
+// A code-700 line without its partner, a hip or valley cut beyond the two the file takes (%03d: the
+// member, %s: its K1 code, %d: its side)
+#define IDS_P10_700_OHNE_PARTNER 13366
+#define IDS_P10_DRITTER_GRAT 13367
 // A batch file of the maker's that no interpreter is set for (%s: the file)
 #define IDS_P10_BAT_OHNE_INTERPRETER 13368
 

@@ -6,6 +6,7 @@
 #include "cnc/tests/HundeggrTestDatei.h"
 #include "cnc/tests/UebergabeTestHilfen.h"
 #include "cnc/writers/MaschinenEinstellung.h"
+#include "cnc/writers/P10Planer.h"
 #include "cnc/writers/P10Umschreiben.h"
 #include "geometry/Parameter.h"
 #include "platform/base/Profile.h"
@@ -51,7 +52,14 @@ std::string Zeile(int nCode, int nSeite, const std::vector<int>& werte)
 class P10Konverter : public ::testing::Test
 {
 protected:
-    P10Konverter() { m_Umgebung.m_strMaschIni = m_Ordner.Pfad() + "/MASCH.INI"; }
+    // A machine with a drill on top.
+    P10Konverter()
+    {
+        m_Umgebung.m_strMaschIni = m_Ordner.Pfad() + "/MASCH.INI";
+        WritePrivateProfileString("Einstellungen P10", "Bohrer oben vorhanden", "1",
+                                  m_Umgebung.m_strMaschIni);
+        m_pEinstellung = std::make_unique<P10Einstellung>();
+    }
 
     // The member read from its member and size lines and the record line.
     SP10Stab Lies(const std::string& kopf, const std::vector<std::string>& zeilen)
@@ -81,7 +89,7 @@ protected:
     CTestOrdner m_Ordner{"p10konverter"};
     CTestUmgebung m_Umgebung;
     CScopedInstall<CUebergabeUmgebung> m_Installiert{&m_Umgebung};
-    std::unique_ptr<P10Einstellung> m_pEinstellung = std::make_unique<P10Einstellung>();
+    std::unique_ptr<P10Einstellung> m_pEinstellung;
     std::unique_ptr<CTestDatei> m_pDatei;
 };
 } // namespace
@@ -146,7 +154,7 @@ TEST_F(P10Konverter, EveryMemberNumberUpTo999IsConvertedAndOneAboveIsRefused)
                              "000999 A\r\n000999                1       0    1800     800   36000\r\n"
                              "001000 B\r\n001000                1       0    1800     800   36000\r\n";
     const CTestDatei& datei = Konvertiere(text);
-    ASSERT_EQ(datei.m_Zeilen.size(), 3u);
+    ASSERT_EQ(datei.m_Zeilen.size(), 5u) << "the header, and member 999 with its two end cuts";
     EXPECT_EQ(datei.m_Zeilen[1], "999 A\n");
     ASSERT_EQ(datei.m_Fehler.size(), 1u);
     EXPECT_STREQ(datei.m_Fehler[0],
@@ -158,7 +166,7 @@ TEST_F(P10Konverter, ACutOffOrGarbledMemberIsRefusedAndItsNeighboursAreConverted
 {
     const std::string golden = kKonvert;
     const std::vector<std::string> ganz = Konvertiere(golden).m_Zeilen;
-    ASSERT_TRUE(m_pDatei->m_Fehler.empty());
+    ASSERT_TRUE(m_pDatei->m_Fehler.empty()) << m_pDatei->m_Fehler[0].GetString();
     // Where each member's lines begin.
     std::vector<std::size_t> anfaenge;
     for (std::size_t p = golden.find("\r\n") + 2; p < golden.size(); p = golden.find("\r\n", p) + 2)
@@ -178,21 +186,27 @@ TEST_F(P10Konverter, ACutOffOrGarbledMemberIsRefusedAndItsNeighboursAreConverted
         const std::vector<CString> fehler = datei.m_Fehler;
         // What is written is what the whole file gives, from its start.
         ASSERT_LE(zeilen.size(), ganz.size());
-        EXPECT_TRUE(std::equal(zeilen.begin(), zeilen.end(), ganz.begin()));
         if (nAnfang == 0)
+        {
+            EXPECT_TRUE(std::equal(zeilen.begin(), zeilen.end(), ganz.begin()));
             continue;
-        if (bZeilenende)
-            continue;
+        }
         // The member the cut falls into is refused, the ones before it are whole; a line cut
-        // within its key may continue the member before it, which is refused then.
+        // within its key may continue the member before it, which is refused then. Cut at a line
+        // end, the member is what the file holds of it.
         const std::size_t nZeile = teil.rfind('\n') + 1;
-        if (nZeile == nAnfang && k - nZeile < 6)
+        if (!bZeilenende && nZeile == nAnfang && k - nZeile < 6)
         {
             const auto it = std::find(anfaenge.begin(), anfaenge.end(), nAnfang);
             if (it != anfaenge.begin())
                 nAnfang = *(it - 1);
         }
-        EXPECT_EQ(zeilen, Konvertiere(golden.substr(0, nAnfang)).m_Zeilen);
+        const std::vector<std::string> vorher = Konvertiere(golden.substr(0, nAnfang)).m_Zeilen;
+        ASSERT_GE(zeilen.size(), vorher.size());
+        EXPECT_TRUE(std::equal(vorher.begin(), vorher.end(), zeilen.begin()));
+        if (bZeilenende)
+            continue;
+        EXPECT_EQ(zeilen, vorher);
         ASSERT_EQ(fehler.size(), 1u) << fehler[0].GetString();
         EXPECT_EQ(fehler[0].Find(
                       ("Member " + golden.substr(nAnfang, std::min<std::size_t>(6, k - nAnfang))).c_str()),
@@ -318,4 +332,111 @@ TEST_F(P10Umschreiben, OfThreeHipCutsTheFirstWithADepthStaysSplitByItsTwoAngles)
     EXPECT_EQ(
         Umgeschrieben({Zeile(101, 1, {0, 300, 0, 450, 300, 0})}, "K9 Kehlbohle").beschreibungen[0]->m_strCode,
         CString("0101"));
+}
+
+namespace
+{
+// A record of the data file: member 7, the code and variant, the nine values.
+std::string Satz(int nCode, int nVariante, const std::vector<int>& werte)
+{
+    char sz[128];
+    int n = std::snprintf(sz, sizeof sz, "007%3d%3d", nCode, nVariante);
+    for (std::size_t i = 0; i < 9; ++i)
+        n += std::snprintf(sz + n, sizeof sz - static_cast<std::size_t>(n), "%9d",
+                           i < werte.size() ? werte[i] : 0);
+    return std::string(sz) + "\n";
+}
+
+const std::string kKopf =
+    "    Halle\r\n000007 P7 Purlin\r\n000007                1       0    1800     800   36000\r\n";
+const std::string kEnden =
+    "000007 0100 03        0       0       0     900     900       0       0       0       0       0\r\n"
+    "000007 0100 -3    36000       0       0     900     900       0       0       0       0       0\r\n";
+const std::string k700Paar =
+    "000007 0700 01    19999       0       0       0       0       0     100       0       0       0\r\n"
+    "000007 0700 01    20000       0       0       0       0       0     100       0       0       0\r\n";
+} // namespace
+
+TEST_F(P10Konverter, ThePurlinIsWrittenInItsPlannedOrientationRecordByRecord)
+{
+    // The code-700 pair can be made from the top only: orientation 1, no turn.
+    const CTestDatei& datei = Konvertiere(kKopf + kEnden + k700Paar);
+    EXPECT_TRUE(datei.m_Fehler.empty());
+    const std::vector<std::string> soll = {
+        "001    Halle KormoTamrol Version  xxx \n",
+        "007 P7 Purlin\n",
+        "007     1     1800      800        0    36000\n",
+        "007  7  1    20000        0      900        0        0        0        0        0        0\n",
+        "007  1  0        0        0      900        0        0        0        0        0        0\n",
+        "007  1  1    36000        0      900        0        0        0        0        0        0\n"};
+    EXPECT_EQ(datei.m_Zeilen, soll);
+}
+
+TEST_F(P10Konverter, AHipCutComesLastAfterTheTurnThatBringsItsFaceToTheFront)
+{
+    // The hip cut on side 3 faces the front in orientation 4 only; the code-700 pair needs 1: the
+    // member is machined in 1, turned three quarters, and cut.
+    const CTestDatei& datei =
+        Konvertiere(kKopf + kEnden + k700Paar +
+                    "000007 0102 03        0     400       0     450     300    1000       0       "
+                    "0       0       0\r\n");
+    EXPECT_TRUE(datei.m_Fehler.empty()) << datei.m_Fehler[0].GetString();
+    const std::vector<std::string> soll = {"001    Halle KormoTamrol Version  xxx \n",
+                                           "007 P7 Purlin\n",
+                                           "007     1     1800      800        0    36000\n",
+                                           Satz(7, 1, {20000, 0, 900}),
+                                           Satz(1, 0, {0, 0, 900}),
+                                           Satz(1, 1, {36000, 0, 900}),
+                                           Satz(1, 0, {0, 0, 900}),
+                                           Satz(8, 0, {0, 0, 2700}),
+                                           Satz(28, 1, {0, 0, 300, 450, 1000, 400})};
+    EXPECT_EQ(datei.m_Zeilen, soll);
+}
+
+TEST_F(P10Konverter, TheCandidatesOfEachSchemeAndTheCutsPenaltyForTheSawsStroke)
+{
+    using Kandidat = CBearbeitungsMatrix::Kandidat;
+    EXPECT_EQ(CBearbeitungsMatrix::GetKandidat(0, 3), Kandidat{1});
+    EXPECT_EQ(CBearbeitungsMatrix::GetKandidat(1, 1), Kandidat{4});
+    EXPECT_EQ(CBearbeitungsMatrix::GetKandidat(2, 1), Kandidat{1});
+    EXPECT_EQ(CBearbeitungsMatrix::GetKandidat(2, 17), (Kandidat{1, 2, 3}));
+    EXPECT_EQ(CBearbeitungsMatrix::GetKandidat(0, 40), (Kandidat{4, 3, 1}));
+    EXPECT_EQ(CBearbeitungsMatrix::GetKandidat(1, 41), (Kandidat{1, 2, 3, 4}));
+    EXPECT_EQ(CBearbeitungsMatrix::GetKandidat(1, 42), (Kandidat{1, 2, 4, 3}));
+    EXPECT_EQ(CBearbeitungsMatrix::GetKandidat(0, 64), (Kandidat{4, 3, 2, 1}));
+    EXPECT_TRUE(CBearbeitungsMatrix::GetKandidat(0, 0).empty());
+
+    // 0.10 × 0.20 with its end cuts and a code-700 pair: scheme 0, candidate 3, orientation 1.
+    const std::string kopf =
+        "    Halle\r\n000007 P7 Purlin\r\n000007                1       0    2000    1000   36000\r\n";
+    EXPECT_EQ(Konvertiere(kopf + kEnden + k700Paar).m_Zeilen[2],
+              "007     1     2000     1000        0    36000\n");
+    // Without the pair any single orientation makes the cuts: scheme 0 takes orientation 2 first.
+    EXPECT_EQ(Konvertiere(kopf + kEnden).m_Zeilen[2], "007     1     1000     2000        0    36000\n");
+
+    // 0.10 × 0.30 against a stroke of 0.26: 40 mm too high lying flat, nothing on its side.
+    SP10Stab stab;
+    stab.holz = {0.30, 0.10, 3.6, FALSE};
+    Beschreibung schnitt;
+    schnitt.m_nTyp = 1;
+    schnitt.m_nSeite = 3;
+    schnitt.m_P[3] = schnitt.m_P[4] = "900";
+    const CP10Planer planer(*m_pEinstellung, stab, {});
+    for (int o = 1; o <= 4; ++o)
+        planer.Pruefe(schnitt, o);
+    EXPECT_EQ(std::vector<int>(schnitt.m_Plan + 1, schnitt.m_Plan + 5), (std::vector<int>{1, 1, 1, 1}));
+    EXPECT_EQ(std::vector<int>(schnitt.m_Plan + 7, schnitt.m_Plan + 11), (std::vector<int>{-40, 0, -40, 0}));
+}
+
+TEST_F(P10Konverter, AMachiningNoOrientationMakesIsToldAndTheOthersAreWritten)
+{
+    // A code-1100 housing is made from the front, and only with its flag 10 in P9.
+    const CTestDatei& datei = Konvertiere(kKopf + kEnden +
+                                          "000007 1100 02    21000     400       0     400     100       0   "
+                                          "    0       0       0       0\r\n");
+    ASSERT_EQ(datei.m_Fehler.size(), 1u);
+    EXPECT_STREQ(
+        datei.m_Fehler[0],
+        "Member 007: machining 1100 on side 2 cannot be made in any planned position and is not sent.");
+    EXPECT_EQ(datei.m_Zeilen.size(), 5u) << "the header, the member's two records and its end cuts";
 }

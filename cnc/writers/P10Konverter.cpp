@@ -2,6 +2,7 @@
 
 #include "cnc/writers/HundeggrDatei.h"
 #include "cnc/writers/MaschinenEinstellung.h"
+#include "cnc/writers/P10Planer.h"
 #include "cnc/writers/P10Umschreiben.h"
 #include "sprache/common/ids/CncIds.h"
 #include "values/text/LanguageStrings.h"
@@ -241,6 +242,12 @@ void CP10Konverter::SchreibeStab(SP10Stab& stab)
     m_Datei.SetzeHolz(stab.nNummer, stab.holz.dHoehe, stab.holz.dBreite, stab.holz.dLaenge);
     SchreibeUm(stab, m_Einstellung,
                [&](const Beschreibung& b) { MeldeVerworfen(IDS_P10_700_OHNE_PARTNER, b); });
+    CP10Planer planer(m_Einstellung, stab, [&](UINT nId, const Beschreibung& b) { MeldeVerworfen(nId, b); });
+    planer.Plane();
+    const std::vector<std::unique_ptr<Beschreibung>> ausgabe = planer.Ordne();
     m_Datei.SchreibeHolzkopf(stab.strKopf);
-    m_Datei.SchreibeHolzdaten(stab.nAnzahl, 0.0, 0.0, stab.holz.dLaenge);
+    if (!m_Datei.SchreibeHolzdaten(stab.nAnzahl, planer.GetHoehe(), planer.GetBreite(), stab.holz.dLaenge))
+        return;
+    for (const auto& b : ausgabe)
+        m_Datei.SchreibeBearbeitung(b.get());
 }

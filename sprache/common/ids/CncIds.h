@@ -74,9 +74,8 @@
 #define IDS_P10_NUMMER_ZU_GROSS 13362
 #define IDS_P10_KONVERT_OHNE_KOPF 13363
 // A P8/P10 machining that no planned position of its member can make (%03d: the member, %s: its K1
-// code, %d: its side); a member that needs more positions than the file holds (%03d)
+// code, %d: its side)
 #define IDS_P10_BEARBEITUNG_UNMOEGLICH 13364
-#define IDS_P10_VIERTE_LAGE 13365
 // A code-700 line without its partner, a hip or valley cut beyond the two the file takes (%03d: the
 // member, %s: its K1 code, %d: its side)
 #define IDS_P10_700_OHNE_PARTNER 13366

@@ -149,16 +149,6 @@ void CHundegger_K1_Uebergabe::SetzeK1Text(const CString& text)
 
 BOOL CHundegger_K1_Uebergabe::Abschliessen()
 {
-    if (m_nFamilie != kFamilieK1)
-    {
-        if (!MeldeSchreibFehler())
-            return FALSE;
-        // The P8/P10 data file is made from the conversion file by a converter still to come.
-        CString text;
-        text.Format(LoadLanguageString(IDS_MASCHINENDATEI_NOCH_NICHT), m_lpszMaschine);
-        TamrolMessageBoxEx(text, m_strTitel, MB_OK | MB_ICONINFORMATION, 0);
-        return FALSE;
-    }
     const CString strZiel = m_strDatenPfad + "\\" + m_strAusgabeDatei;
     if (!LegeMaschinendateiAb(strZiel))
         return FALSE;

@@ -84,6 +84,22 @@ CString SpaltenGrund(std::size_t nZeile, SK1Spalte s)
 }
 } // namespace
 
+SP10Werkzeuge P10Werkzeuge(const P10Einstellung& e)
+{
+    SP10Werkzeuge w;
+    w.bP8 = e.m_Flags.Ist(kP8Maschine);
+    w.bInkjet = e.m_Flags.Ist(kInkjet);
+    w.bVertikalfraese = e.m_Flags.Ist(kVertikalfraese);
+    w.bFingerfraese = e.m_Flags.Ist(kFingerfraese);
+    w.dKervenfraeseDurchmesser = e.m_dKervenfraeseDurchmesser;
+    w.dBlattfraeseDurchmesser = e.m_dBlattfraeseDurchmesser;
+    w.dVertikalfraeseBreite = e.m_dVertikalfraeseBreite;
+    w.dVertikalfraeseEinstechtiefe = e.m_dVertikalfraeseEinstechtiefe;
+    w.dZapfenlaenge = e.m_dZapfenLaenge;
+    w.nTraufschalungMitStemmer = e.m_nTraufschalungMitStemmer;
+    return w;
+}
+
 BOOL SP10Stab::Enthaelt(const char* pszWort) const
 {
     CString text = strKopf;

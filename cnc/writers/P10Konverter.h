@@ -24,6 +24,7 @@
 
 class CHundeggrDatei;
 struct P10Einstellung;
+struct SP10Werkzeuge;
 
 // One member of the conversion file with its descriptions.
 struct SP10Stab
@@ -66,6 +67,9 @@ private:
     const P10Einstellung& m_Einstellung;
     CHundeggrDatei& m_Datei;
 };
+
+// What the data file's records need of the settings.
+SP10Werkzeuge P10Werkzeuge(const P10Einstellung& einstellung);
 
 // The lines of a text, each without its end ("\r\n" or "\n"); a last line without an end is kept
 // with bOhneEnde set.

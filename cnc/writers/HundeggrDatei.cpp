@@ -16,6 +16,13 @@ namespace
 constexpr double kFaktoren[10] = {0, 10000, 10000, 10, 10, 10000, 10000, 10000, 1000, 10000};
 constexpr double kFaktorenZweiteForm[10] = {0, 10000, 10000, 10, 10, 10, 10, 10000, 1000, 10000};
 
+// A scaled value cut towards zero; the values come from whole tenths of a millimetre through
+// metres, so a product a rounding error short of a whole number is that number.
+double Abgeschnitten(double dWert)
+{
+    return std::trunc(dWert + (dWert >= 0.0 ? 1e-7 : -1e-7));
+}
+
 // What nine characters hold.
 constexpr double kKleinsterWert = -99999999.0;
 constexpr double kGroessterWert = 999999999.0;
@@ -36,8 +43,8 @@ void CHundeggrDatei::SchreibeHolzkopf(const CString& text)
 
 BOOL CHundeggrDatei::SchreibeHolzdaten(int nAnzahl, double dHoehe, double dBreite, double dLaenge)
 {
-    const double werte[] = {std::trunc(dHoehe * 10000), std::trunc(dBreite * 10000),
-                            std::trunc(dLaenge * 10000)};
+    const double werte[] = {Abgeschnitten(dHoehe * 10000), Abgeschnitten(dBreite * 10000),
+                            Abgeschnitten(dLaenge * 10000)};
     const bool bPasst = nAnzahl >= -99 && nAnzahl <= 999 &&
                         std::all_of(std::begin(werte), std::end(werte),
                                     [](double d) { return d >= kKleinsterWert && d <= kGroessterWert; });
@@ -77,7 +84,7 @@ BOOL CHundeggrDatei::Schreibe(int nCode, int nVariante, const Werte& f, const do
     std::int32_t n[10] = {};
     for (int i = 1; i <= 9; ++i)
     {
-        const double d = std::trunc(f[i] * faktoren[i]);
+        const double d = Abgeschnitten(f[i] * faktoren[i]);
         if (!(d >= kKleinsterWert && d <= kGroessterWert))
         {
             MeldeUngueltig(nCode, nVariante);

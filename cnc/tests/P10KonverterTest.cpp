@@ -440,3 +440,75 @@ TEST_F(P10Konverter, AMachiningNoOrientationMakesIsToldAndTheOthersAreWritten)
         "Member 007: machining 1100 on side 2 cannot be made in any planned position and is not sent.");
     EXPECT_EQ(datei.m_Zeilen.size(), 5u) << "the header, the member's two records and its end cuts";
 }
+
+TEST_F(P10Umschreiben, ALapAtAnEndGetsTheInclinedHalvesThatTakeOffWhatItLeaves)
+{
+    // 501 square on the top face: 0.04 deep, 0.14 left below it; the halves of those depths.
+    const SP10Stab stab = Umgeschrieben({Zeile(501, 1, {10000, 300, 0, 900, 0, 0, 400, 0, 0})});
+    ASSERT_EQ(stab.beschreibungen.size(), 3u) << "the lap and its two halves, which shape the ends";
+    const Beschreibung& oben = *stab.beschreibungen[1];
+    const Beschreibung& unten = *stab.beschreibungen[2];
+    EXPECT_TRUE(oben.IstBlattLaengsGeneigt());
+    EXPECT_STREQ(oben.m_strCode, "0301");
+    EXPECT_EQ(oben.m_nTyp, 15);
+    EXPECT_EQ(oben.m_nSeite, -1);
+    EXPECT_EQ(unten.m_nSeite, -3);
+    for (const auto& [pB, nTiefe] : {std::pair{&oben, 400}, std::pair{&unten, 1400}})
+    {
+        EXPECT_EQ(pB->I(1), 10000);
+        EXPECT_EQ(pB->I(2), 300);
+        EXPECT_EQ(pB->I(4), 1000);
+        EXPECT_EQ(pB->I(5), 0);
+        EXPECT_NEAR(pB->I(6), nTiefe, 1);
+        EXPECT_EQ(pB->I(6), pB->I(7));
+    }
+    // Half the height deep: what it takes and what it leaves are one, nothing is added.
+    EXPECT_EQ(Umgeschrieben({Zeile(501, 1, {10000, 300, 0, 900, 0, 0, 900, 0, 0})}).beschreibungen.size(), 2u)
+        << "the lap and the far end's cut";
+
+    // 500 at 60 degrees on the front face: the lap moves back by its depth along the cut, the
+    // diagonal halves lie on the same and the opposite face, both at the far end's sign.
+    const SP10Stab schraeg = Umgeschrieben({Zeile(500, 2, {10000, 300, 0, 600, 0, 0, 200, 0, 100})});
+    ASSERT_EQ(schraeg.beschreibungen.size(), 3u);
+    const Beschreibung& blatt = *schraeg.beschreibungen[0];
+    EXPECT_NEAR(blatt.I(1), 9900, 1);
+    EXPECT_EQ(blatt.I(7), 0);
+    const Beschreibung& v1 = *schraeg.beschreibungen[1];
+    const Beschreibung& v2 = *schraeg.beschreibungen[2];
+    EXPECT_TRUE(v1.IstBlattDiagonalGeneigt() && v2.IstBlattDiagonalGeneigt());
+    EXPECT_EQ(v1.m_nVariante, 1);
+    EXPECT_EQ(v2.m_nVariante, 2);
+    EXPECT_EQ(v1.m_nSeite, -2);
+    EXPECT_EQ(v2.m_nSeite, -4);
+    EXPECT_EQ(v1.I(1), 10000);
+    EXPECT_NEAR(v2.I(1), 10050, 1);
+    EXPECT_NEAR(v1.I(6), 173, 1) << "sin 60° × 0.02";
+    EXPECT_NEAR(v2.I(6), 540, 1) << "sin 60° × (0.08 / sin 60° - 0.03)";
+    for (const Beschreibung* pB : {&v1, &v2})
+    {
+        EXPECT_EQ(pB->I(7), 900);
+        EXPECT_EQ(pB->I(9), 300);
+        EXPECT_DOUBLE_EQ(pB->GibNeigung(), 30.0);
+    }
+}
+
+TEST_F(P10Umschreiben, ASlantedOpeningWithoutAFingerMillBecomesANotchAndAMarking)
+{
+    // A housing 0.05 deep under the top, its axis across the member at 45 degrees in plan.
+    const std::string oeffnung = Zeile(202, 1, {10000, 400, 0, 0, 450, 500, 0, 0});
+    const SP10Stab stab = Umgeschrieben({oeffnung});
+    ASSERT_EQ(stab.beschreibungen.size(), 4u);
+    const Beschreibung& kerve = *stab.beschreibungen[0];
+    EXPECT_STREQ(kerve.m_strCode, "0200");
+    EXPECT_EQ(kerve.m_nTyp, 5);
+    EXPECT_EQ(kerve.m_nSeite, 1);
+    EXPECT_NEAR(kerve.I(1), 10400, 1) << "where the axis leaves the back face";
+    EXPECT_NEAR(kerve.I(5), 500, 1) << "as deep as the housing";
+    const Beschreibung& markierung = *stab.beschreibungen[1];
+    EXPECT_EQ(markierung.m_nTyp, 26);
+    EXPECT_NEAR(markierung.I(1), 9600, 1) << "where it leaves the front face";
+
+    Setze("Fingerfraese vorhanden", "1");
+    EXPECT_STREQ(Umgeschrieben({oeffnung}).beschreibungen[0]->m_strCode, "0202")
+        << "the finger mill makes it";
+}

@@ -512,3 +512,35 @@ TEST_F(P10Umschreiben, ASlantedOpeningWithoutAFingerMillBecomesANotchAndAMarking
     EXPECT_STREQ(Umgeschrieben({oeffnung}).beschreibungen[0]->m_strCode, "0202")
         << "the finger mill makes it";
 }
+
+TEST_F(P10Konverter, AConversionFileWithoutItsPassHeaderFailsAndAThirdHipCutIsTold)
+{
+    for (const char* pszText : {"", "    Halle"})
+    {
+        SCOPED_TRACE(pszText);
+        CTestDatei& datei = Konvertiere(pszText);
+        EXPECT_FALSE(CP10Konverter(*m_pEinstellung, datei).Konvertiere(pszText));
+        EXPECT_TRUE(datei.m_Zeilen.empty());
+        ASSERT_FALSE(datei.m_Fehler.empty());
+        EXPECT_STREQ(datei.m_Fehler[0],
+                     "The conversion file holds no pass header: no machine data file was written.");
+    }
+
+    // Three hip cuts on the front: the deepest is written last, the one it displaced stays out
+    // without the eaves boarding at hip rafters, the first one met is told.
+    const CTestDatei& datei = Konvertiere(
+        kKopf + kEnden +
+        "000007 0101 02        0     400       0     450     300     500       0       0       0       0\r\n"
+        "000007 0101 02        0     400       0     450     300     700       0       0       0       0\r\n"
+        "000007 0101 02        0     400       0     450     300     900       0       0       0       "
+        "0\r\n");
+    ASSERT_EQ(datei.m_Fehler.size(), 1u);
+    EXPECT_STREQ(datei.m_Fehler[0],
+                 "Member 007: machining 0101 on side 2 is a hip or valley cut beyond the two the "
+                 "machine data file takes and is not sent.");
+    ASSERT_FALSE(datei.m_Zeilen.empty());
+    EXPECT_EQ(datei.m_Zeilen.back(), Satz(28, 0, {0, 0, 300, 450, 900, 400}));
+    EXPECT_EQ(std::count_if(datei.m_Zeilen.begin(), datei.m_Zeilen.end(),
+                            [](const std::string& z) { return z.rfind("007 28", 0) == 0; }),
+              1);
+}

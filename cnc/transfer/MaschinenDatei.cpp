@@ -31,17 +31,6 @@ BOOL CMaschinenUebergabe::MeldeSchreibFehler()
     return FALSE;
 }
 
-namespace
-{
-CString DateiFehlerGrund(CException* e)
-{
-    char szGrund[256] = {};
-    e->GetErrorMessage(szGrund, sizeof szGrund);
-    e->Delete();
-    return szGrund;
-}
-} // namespace
-
 BOOL CMaschinenUebergabe::LiesKonvertDatei(std::string& text)
 {
     try
@@ -55,7 +44,7 @@ BOOL CMaschinenUebergabe::LiesKonvertDatei(std::string& text)
     catch (CException* e)
     {
         m_strSchreibFehler.Format(LoadLanguageString(IDS_MASCHINENDATEI_NICHT_GESCHRIEBEN),
-                                  GetKonvertDateiName().GetString(), DateiFehlerGrund(e).GetString());
+                                  GetKonvertDateiName().GetString(), AusnahmeGrund(e).GetString());
         return MeldeSchreibFehler();
     }
 }
@@ -79,7 +68,7 @@ BOOL CMaschinenUebergabe::LegeTextAb(const CString& strZiel, std::string_view te
     catch (CException* e)
     {
         m_strSchreibFehler.Format(LoadLanguageString(IDS_MASCHINENDATEI_NICHT_GESCHRIEBEN),
-                                  strZiel.GetString(), DateiFehlerGrund(e).GetString());
+                                  strZiel.GetString(), AusnahmeGrund(e).GetString());
         return MeldeSchreibFehler();
     }
 }

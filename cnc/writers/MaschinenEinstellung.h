@@ -9,6 +9,8 @@
 #pragma once
 
 #include "platform/base/String.h"
+
+class CException;
 #include "values/Zahl.h"
 
 // The folder of the running program; with bMitTrenner its trailing backslash stays.
@@ -25,6 +27,8 @@ CString TitelAlsDateiname(const CString& titel);
 // there, a file that cannot go left as it is.
 BOOL IstDatei(const CString& strPfad);
 void LoescheDatei(const CString& strPfad);
+// The system's reason of a file exception, which is deleted.
+CString AusnahmeGrund(CException* e);
 
 // Switches kept as single bits of one word; in the file each is a key of its own, 0 or 1.
 template <class EBit> struct SBitWort

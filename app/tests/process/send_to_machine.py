@@ -84,14 +84,19 @@ def p10_settings(session, output):
         f.write("[Einstellungen P10]\nDatenPfad EKP Programm=%s\nBauteil Auswahl=1\nZusammenfassen=0\n" % output)
 
 
-def data_file(path):
-    """The members of a P8/P10 data file: its header record, then for each member number its records;
-    failed when a record leaves the file's layout."""
+def crlf_lines(path, what):
+    """The lines of a machine's file, failed unless each ends in CR LF."""
     with open(path, "rb") as f:
         data = f.read()
     if not data.endswith(b"\r\n") or b"\n" in data.replace(b"\r\n", b""):
-        fail("the data file's records do not all end in CR LF")
-    lines = data.decode("cp850").split("\r\n")[:-1]
+        fail("the %s's lines do not all end in CR LF" % what)
+    return data.decode("cp850").split("\r\n")[:-1]
+
+
+def data_file(path):
+    """The members of a P8/P10 data file: its header record, then for each member number its records;
+    failed when a record leaves the file's layout."""
+    lines = crlf_lines(path, "data file")
     members = {}
     for line in lines[1:]:
         if len(line) < 4 or not line[:3].isdigit():
@@ -167,11 +172,7 @@ def told(display, name):
 def machine_file(path):
     """The pieces of a K1 machine file: its pass header, then for each key its lines; failed when a
     line leaves the file's layout."""
-    with open(path, "rb") as f:
-        data = f.read()
-    if not data.endswith(b"\r\n") or b"\n" in data.replace(b"\r\n", b""):
-        fail("the machine file's lines do not all end in CR LF")
-    lines = data.decode("cp850").split("\r\n")[:-1]
+    lines = crlf_lines(path, "machine file")
     pieces = {}
     for line in lines[1:]:
         if len(line) < 7 or not line[:6].isdigit() or line[6] != " ":

@@ -36,6 +36,8 @@ SEND_TO_MACHINE = (97, 207)
 HUNDEGGER_K1 = (375, 257)
 HUNDEGGER_P10 = (375, 357)
 NUMBER_DIALOG = "^An Maschine senden$"
+# "An bereits übergebenes Holz anhängen?", checked once members carry machine numbers.
+APPEND_BOX = (650, 644)
 TRANSFER_BOX = "^Hundegger-Übergabe$"
 SAVE_QUESTION = "^Tamrol$"
 NO = (692, 651)
@@ -148,11 +150,15 @@ def open_send_to(display):
     shot(display, "menu")
 
 
-def send_to(display, machine, number="5"):
+def send_to(display, machine, number="5", anew=False):
+    """The machine chosen, its number typed; with anew the members already sent go again, not appended."""
     open_send_to(display)
     display.run("xdotool", "mousemove", *(str(v) for v in machine), "click", "1")
     display.wait_window(NUMBER_DIALOG)
     display.settle()
+    if anew:
+        display.run("xdotool", "mousemove", *(str(v) for v in APPEND_BOX), "click", "1")
+        display.settle()
     shot(display, "number")
     display.key("ctrl+a")
     display.type(number)
@@ -237,7 +243,7 @@ def main(session):
     p10_output = os.path.join(session.home, "p10")
     os.mkdir(p10_output)
     p10_settings(session, p10_output)
-    send_to(display, HUNDEGGER_P10, "1")
+    send_to(display, HUNDEGGER_P10, "1", anew=True)
     data = os.path.join(p10_output, "001.BV")
     wait_until(lambda: os.path.exists(data), 300, "the data file 001.BV did not appear")
     told(display, "wekp-missing")

@@ -79,11 +79,9 @@ template <class W> void HausUebergabe(benchmark::State& state, const char* pszDa
     const std::vector<CHolz*> hoelzer = pDach->Hoelzer();
     for (auto _ : state)
     {
-        state.PauseTiming();
-        const CRefPointer<W> pSchreiber = Schreiber<W>(ordner);
-        state.ResumeTiming();
-        if (!pSchreiber->DateienOeffnen())
-            return state.SkipWithError("the machine file could not be claimed");
+        const CRefPointer<W> pSchreiber = GeoeffneterSchreiber<W>(state, ordner);
+        if (!pSchreiber)
+            return;
         for (CHolz* pHolz : hoelzer)
         {
             pSchreiber->m_Hoelzer.Add(pHolz);

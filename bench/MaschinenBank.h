@@ -67,6 +67,18 @@ template <class W> CRefPointer<W> Schreiber(const CMaschIniOrdner& ordner)
     return pSchreiber;
 }
 
+// A writer made outside the time, its files claimed in it; null, the bench told, when they cannot be.
+template <class W> CRefPointer<W> GeoeffneterSchreiber(benchmark::State& state, const CMaschIniOrdner& ordner)
+{
+    state.PauseTiming();
+    CRefPointer<W> pSchreiber = Schreiber<W>(ordner);
+    state.ResumeTiming();
+    if (pSchreiber->DateienOeffnen())
+        return pSchreiber;
+    state.SkipWithError("the machine file could not be claimed");
+    return nullptr;
+}
+
 // The pass's files closed and the machine file put in place; false when it was not.
 template <class W> bool Beende(W& schreiber)
 {
@@ -154,11 +166,9 @@ template <class W> void StueckUebergabe(benchmark::State& state, const char* psz
     pHolz->SetBezeichnung("SP-0001");
     for (auto _ : state)
     {
-        state.PauseTiming();
-        const CRefPointer<W> pSchreiber = Schreiber<W>(ordner);
-        state.ResumeTiming();
-        if (!pSchreiber->DateienOeffnen())
-            return state.SkipWithError("the machine file could not be claimed");
+        const CRefPointer<W> pSchreiber = GeoeffneterSchreiber<W>(state, ordner);
+        if (!pSchreiber)
+            return;
         SchreibeStuecke(*pSchreiber, *pHolz, nBohrungen);
         if (!Beende(*pSchreiber))
             return state.SkipWithError("the hand-off failed");

@@ -74,11 +74,10 @@ void BM_K1SchreibenHaus(benchmark::State& state)
         return state.SkipWithError("the house gave no pieces");
     for (auto _ : state)
     {
-        state.PauseTiming();
-        const CRefPointer<CHundegger_K1_Uebergabe> pSchreiber = Schreiber<CHundegger_K1_Uebergabe>(ordner);
-        state.ResumeTiming();
-        if (!pSchreiber->DateienOeffnen())
-            return state.SkipWithError("the machine file could not be claimed");
+        const CRefPointer<CHundegger_K1_Uebergabe> pSchreiber =
+            GeoeffneterSchreiber<CHundegger_K1_Uebergabe>(state, ordner);
+        if (!pSchreiber)
+            return;
         pSchreiber->HolzlaufBeginnen();
         pSchreiber->GetK1Hoelzer() = stuecke;
         if (!Beende(*pSchreiber))

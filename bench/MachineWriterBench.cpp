@@ -18,7 +18,7 @@
 // under 100 ms. Each hand-off has a writer of its own, made with its settings outside the time.
 #include "BankUebergabe.h"
 #include "BenchFenster.h"
-#include "DachHoelzer.h"
+#include "MaschinenBank.h"
 
 #include "cnc/records/MaschinenBohrung.h"
 #include "cnc/settings/MaschOptionPropertySheet.h"
@@ -41,36 +41,7 @@
 
 namespace
 {
-// A scratch folder with the settings file that every machine's settings wrote.
-class CMaschIniOrdner : public CUebergabeUmgebung
-{
-public:
-    CMaschIniOrdner()
-    {
-        std::string muster = (std::filesystem::temp_directory_path() / "tamwriterXXXXXX").string();
-        m_Ordner = ::mkdtemp(muster.data());
-        m_Datei = m_Ordner + "/MASCH.INI";
-        const SPL160Einstellung spl160;
-        const SPL270Einstellung spl270;
-        const K1Einstellung k1;
-        const MafellEinstellung mafell;
-        const P10Einstellung p10;
-        const SchmidlerEinstellung schmidler;
-    }
-    ~CMaschIniOrdner() override { std::filesystem::remove_all(m_Ordner); }
-    CMaschIniOrdner(const CMaschIniOrdner&) = delete;
-    CMaschIniOrdner& operator=(const CMaschIniOrdner&) = delete;
-
-    CString GetMaschIni() const override { return CString(m_Datei.c_str()); }
-    CString GetProjektTitel() const override { return "Bench"; }
-    const std::string& Datei() const { return m_Datei; }
-    CString Ordner() const { return CString(m_Ordner.c_str()); }
-
-private:
-    std::string m_Ordner;
-    std::string m_Datei;
-    CScopedInstall<CUebergabeUmgebung> m_Installiert{this};
-};
+using namespace maschinen_bank;
 
 void BM_P10EinstellungLesen(benchmark::State& state)
 {
@@ -121,51 +92,6 @@ void BM_MaschinenEinstellungenOeffnen(benchmark::State& state)
 }
 BENCHMARK(BM_MaschinenEinstellungenOeffnen)->Unit(benchmark::kMillisecond);
 
-// A writer of the benches for one hand-off: its settings' defaults, its files in the folder (the
-// K1's 00001.BVN, the others' named by the title "Bench"), no maker's program started; the folder
-// holds nothing of an earlier hand-off.
-template <class W> CRefPointer<W> Schreiber(const CMaschIniOrdner& ordner)
-{
-    for (const auto& eintrag : std::filesystem::directory_iterator(ordner.Ordner().GetString()))
-        if (eintrag.path().filename() != "MASCH.INI")
-            std::filesystem::remove(eintrag.path());
-    CRefPointer<W> pSchreiber(new W);
-    pSchreiber->LeseEinstellungen();
-    pSchreiber->m_strDatenPfad = ordner.Ordner();
-    pSchreiber->m_bProgrammStarten = 0;
-    pSchreiber->m_nProgrammNummer = 1;
-    return pSchreiber;
-}
-
-// The pass's files closed and the machine file put in place; false when it was not.
-template <class W> bool Beende(W& schreiber)
-{
-    schreiber.Schreiben();
-    schreiber.SchliesseFehlerDatei();
-    schreiber.SchliesseKonvertDatei();
-    return schreiber.Abschliessen() != FALSE;
-}
-
-// The size of the machine file the last hand-off left in the folder.
-double MaschinenDateiGroesse(const CMaschIniOrdner& ordner, const char* pszDatei)
-{
-    return static_cast<double>(
-        std::filesystem::file_size(ordner.Ordner().GetString() + std::string("/") + pszDatei));
-}
-
-std::unique_ptr<dach_hoelzer::SDachHoelzer> ErstesDach(benchmark::State& state)
-{
-    auto pDach = std::make_unique<dach_hoelzer::SDachHoelzer>(
-        std::vector<CPunkt>{{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}});
-    CHolzAusmittlung ausmittlung;
-    if (!pDach->BaueKoerper(ausmittlung))
-    {
-        state.SkipWithError("a member got no body");
-        return nullptr;
-    }
-    return pDach;
-}
-
 // The first house's roof timber handed to the writer W, as one hand-off does after its questions.
 template <class W> void HausUebergabe(benchmark::State& state, const char* pszDatei)
 {
@@ -176,11 +102,9 @@ template <class W> void HausUebergabe(benchmark::State& state, const char* pszDa
     const std::vector<CHolz*> hoelzer = pDach->Hoelzer();
     for (auto _ : state)
     {
-        state.PauseTiming();
-        const CRefPointer<W> pSchreiber = Schreiber<W>(ordner);
-        state.ResumeTiming();
-        if (!pSchreiber->DateienOeffnen())
-            return state.SkipWithError("the machine file could not be claimed");
+        const CRefPointer<W> pSchreiber = GeoeffneterSchreiber<W>(state, ordner);
+        if (!pSchreiber)
+            return;
         for (CHolz* pHolz : hoelzer)
         {
             pSchreiber->m_Hoelzer.Add(pHolz);
@@ -239,68 +163,6 @@ void BM_Durchlauf(benchmark::State& state)
     state.counters["members"] = static_cast<double>(hoelzer.size());
 }
 BENCHMARK(BM_Durchlauf)->Unit(benchmark::kMillisecond);
-
-constexpr int kStuecke = 500;
-
-// The eight records of a piece of the length: its two end cuts and six drillings from the top.
-void Saetze(CMaschinenSaetze& saetze, double dLaenge)
-{
-    saetze.clear();
-    for (const int nEnde : {CMaschinenBearbeitung::kAnfang, CMaschinenBearbeitung::kEnde})
-    {
-        auto pSchnitt = std::make_unique<CMaschinenBearbeitung>(1);
-        pSchnitt->m_nSeite = nEnde;
-        pSchnitt->m_Position = CPunkt(nEnde == CMaschinenBearbeitung::kAnfang ? 0.0 : dLaenge, 0.0, 0.0);
-        // Square cuts, their planes facing out of the piece as the recognisers give them.
-        pSchnitt->m_dWinkel1 = nEnde == CMaschinenBearbeitung::kAnfang ? 1.5 * kPi : kPi / 2;
-        pSchnitt->m_dWinkel2 = kPi / 2;
-        saetze.push_back(std::move(pSchnitt));
-    }
-    for (int i = 0; i < 6; ++i)
-    {
-        auto pBohrung = std::make_unique<CMaschinenBohrung>();
-        pBohrung->m_nCode = CMaschinenBohrung::kCodeSeite;
-        pBohrung->m_nSeite = CMaschinenBearbeitung::kOben;
-        pBohrung->m_Position = CPunkt(0.3 + 0.4 * i, 0.04, 0.18);
-        pBohrung->m_dDurchmesser = 0.016;
-        pBohrung->m_dTiefe = 0.18;
-        saetze.push_back(std::move(pBohrung));
-    }
-}
-
-// 500 pieces of 8 records handed to the writer W.
-template <class W> void StueckUebergabe(benchmark::State& state, const char* pszDatei)
-{
-    const CMaschIniOrdner ordner;
-    const CRefPointer<CHolz> pHolz(new CHolz);
-    pHolz->SetBezeichnung("SP-0001");
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        const CRefPointer<W> pSchreiber = Schreiber<W>(ordner);
-        state.ResumeTiming();
-        if (!pSchreiber->DateienOeffnen())
-            return state.SkipWithError("the machine file could not be claimed");
-        pSchreiber->HolzlaufBeginnen();
-        pSchreiber->m_pAktuellesHolz = pHolz.operator CHolz*();
-        CMaschinenSaetze& saetze = pHolz->NeueMaschinenListe();
-        for (int i = 0; i < kStuecke; ++i)
-        {
-            pSchreiber->m_nKoerperIndex = i + 1;
-            pSchreiber->m_dLaenge = 3.0 + 0.001 * i;
-            pSchreiber->m_dBreite = 0.08;
-            pSchreiber->m_dHoehe = 0.18;
-            Saetze(saetze, pSchreiber->m_dLaenge);
-            pSchreiber->NeuesHolz();
-            pSchreiber->KonvertiereHolz();
-        }
-        pHolz->LoescheMaschinenListe();
-        pSchreiber->m_pAktuellesHolz = nullptr;
-        if (!Beende(*pSchreiber))
-            return state.SkipWithError("the hand-off failed");
-    }
-    state.counters["bytes"] = MaschinenDateiGroesse(ordner, pszDatei);
-}
 
 void BM_K1Stuecke(benchmark::State& state)
 {

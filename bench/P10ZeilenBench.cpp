@@ -1,5 +1,5 @@
 // The P8/P10 machining lines of 500 members with 10 descriptions each (cuts, housings, grooves,
-// laps with their mill passes, markings, planings), through KonvertiereBeschreibung into the data
+// laps with their mill passes, markings, planings), through SchreibeBearbeitung into the data
 // file's text; beside a plain formatted write of the same lines in the same run. The aim is under
 // 50 ms for the 5,000 descriptions.
 #include "cnc/writers/HundeggrDatei.h"
@@ -24,19 +24,22 @@ public:
     std::string m_Text;
     std::size_t m_nFehler = 0;
 
+    void Melde(const CString&) override { ++m_nFehler; }
+
 protected:
     void Ausgeben(std::string_view zeile) override { m_Text.append(zeile); }
-    void Melde(const CString&) override { ++m_nFehler; }
 };
 
-Beschreibung Beschreibe(int nTyp, int nSeite, int nBezugsEnde, int nBezugsSeite,
+// A description of the type planned in the orientation; a code of an end machining when it is to
+// belong to an end (the side's sign telling which).
+Beschreibung Beschreibe(int nTyp, int nSeite, int nStirnart, int nOrientierung,
                         std::initializer_list<const char*> spalten)
 {
     Beschreibung b;
     b.m_nTyp = nTyp;
     b.m_nSeite = nSeite;
-    b.m_nBezugsEnde = nBezugsEnde;
-    b.m_nBezugsSeite = nBezugsSeite;
+    b.m_strCode = nStirnart == 1 ? "0000" : "0100";
+    b.m_Plan[5] = nOrientierung;
     int i = 0;
     for (const char* psz : spalten)
         b.m_P[i++] = psz;
@@ -54,7 +57,7 @@ std::vector<Beschreibung> Beschreibungen()
         Beschreibe(11, 2, 2, 1, {"18000", "500", "", "600", "", "300", "200"}),
         Beschreibe(10, 1, 2, 1, {"25000", "400", "", "900", "", "300", "200", "", "100"}),
         Beschreibe(16, 3, 2, 1, {"30000", "0", "", "1000", "", "", "900"}),
-        Beschreibe(15, 2, 3, 1, {"33000", "", "", "", "", "400"}),
+        Beschreibe(15, -2, 3, 1, {"33000", "", "", "", "", "400"}),
         Beschreibe(26, 2, 2, 1, {"15000", "", "", "200"}),
         Beschreibe(27, 1, 2, 2, {"", "", "", "13", "0"}),
         Beschreibe(1, 1, 2, 3, {"20000", "500", "1000", "-600", "800"}),
@@ -81,7 +84,7 @@ void BM_P10ZeilenKonvertieren(benchmark::State& state)
         {
             datei.SetzeHolz(n % 1000, 0.2, 0.1, 5.0);
             for (const Beschreibung& b : beschreibungen)
-                datei.KonvertiereBeschreibung(&b);
+                datei.SchreibeBearbeitung(&b);
         }
         benchmark::DoNotOptimize(datei.m_Text.data());
     }
@@ -99,7 +102,7 @@ void BM_P10ZeilenFormatiert(benchmark::State& state)
     {
         datei.SetzeHolz(n % 1000, 0.2, 0.1, 5.0);
         for (const Beschreibung& b : Beschreibungen())
-            datei.KonvertiereBeschreibung(&b);
+            datei.SchreibeBearbeitung(&b);
     }
     std::vector<std::array<int, 12>> zeilen;
     for (std::size_t i = 0; i + 91 <= datei.m_Text.size(); i += 91)

@@ -42,11 +42,8 @@ const FrameExport* FindFrameExport(UINT nCommand)
 
 BOOL CFrameCommandServices::CanTransferToMachine(int nKind) const
 {
-    // The K1 family (its settings may make it a K2, K2 5-axis or Speedcut), the Mafell, the Burmek
-    // SPL160 and SPL270 and the Schmidler and Integra 3000 write their machine files; the other
-    // machines stay disabled until their writers come.
-    return (nKind == 0 || nKind == 1 || nKind == 3 || nKind == 4 || nKind == 5 || nKind == 6) &&
-           GetProjektModell().IsHolzVorhanden();
+    // Every machine's writer makes its files once the project has timber.
+    return nKind >= 0 && nKind <= 10 && GetProjektModell().IsHolzVorhanden();
 }
 
 void CFrameCommandServices::TransferToMachine(int nKind, CObject* pSelection)

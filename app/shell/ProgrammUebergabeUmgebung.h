@@ -1,8 +1,10 @@
 // CProgrammUebergabeUmgebung: the running program's answers to a machine transfer: the title of the
 // active document's file, the test switch of the command line and the members selected on the
-// active sheet. The main frame installs it for its life.
+// active sheet. The main frame installs it for its life, and with it the numbering's identical-part
+// analysis through the machine data.
 #pragma once
 
+#include "cnc/transfer/MaschinenGleichteile.h"
 #include "cnc/transfer/UebergabeUmgebung.h"
 #include "core/ScopedInstall.h"
 
@@ -21,4 +23,5 @@ public:
 private:
     const CMainFrame& m_Frame;
     CScopedInstall<CUebergabeUmgebung> m_Install{this};
+    CMaschinenGleichteilDienste m_Gleichteile;
 };

@@ -17,6 +17,7 @@
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/TraegerTestHilfen.h"
 #include "platform/base/MessageBox.h"
+#include "platform/base/Profile.h"
 #include "platform/tests/FileSizeLimit.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "sprache/common/ids/MemberKindIds.h"
@@ -531,4 +532,135 @@ TEST_F(HundeggerK1, TheMakersProgramStartsFromTheInterfaceFolderWithTheFileOrThe
                                                                            "The program file is missing or cannot be run.");
         }
     }
+}
+
+TEST_F(HundeggerK1, ASpeedcutFileGoesIntoTheInterfaceFoldersBvnFolderAndStartsSc)
+{
+    const CString strProgramme = m_Ordner.Pfad() + "/k1";
+    std::filesystem::create_directory(strProgramme.GetString());
+    const std::string strProtokoll = Datei("argumente");
+    {
+        std::ofstream skript(std::string(strProgramme) + "/SC");
+        skript << "#!/bin/sh\nprintf '%s %s\\n' \"$0\" \"$@\" > '" << strProtokoll << "'\n";
+    }
+    ::chmod(strProgramme + "/SC", 0755);
+    const auto pfette = Pfette();
+    const FAntworten antworten;
+    const auto sc = Schreiber<CSpeedcut_Uebergabe>();
+    sc->m_nProgrammNummer = 77;
+    sc->m_bProgrammStarten = 1;
+    sc->m_strProgrammPfad = strProgramme;
+    ASSERT_TRUE(sc->DateienOeffnen());
+    Durchlauf(*sc, *pfette, 0);
+    EXPECT_TRUE(sc->Abschliessen());
+    EXPECT_TRUE(FAntworten::Texte().empty());
+    const std::string strZiel = std::string(strProgramme) + "/BVN/00077.BVN";
+    EXPECT_TRUE(std::filesystem::is_regular_file(strZiel)) << "the folder BVN is made";
+    EXPECT_FALSE(Da("00077.BVN")) << "nothing in the data folder but the report";
+    EXPECT_TRUE(Da("00077.TXT"));
+    EXPECT_EQ(ErsteZeileDesProtokolls(strProtokoll), std::string(strProgramme) + "/SC " + strZiel);
+
+    // A file where the folder BVN should be: told, nothing written, nothing started.
+    std::filesystem::remove_all(std::string(strProgramme) + "/BVN");
+    std::filesystem::remove(strProtokoll);
+    std::ofstream(std::string(strProgramme) + "/BVN") << "belegt";
+    const FAntworten belegt;
+    const auto sc2 = Schreiber<CSpeedcut_Uebergabe>();
+    sc2->m_nProgrammNummer = 78;
+    sc2->m_bProgrammStarten = 1;
+    sc2->m_strProgrammPfad = strProgramme;
+    ASSERT_TRUE(sc2->DateienOeffnen());
+    Durchlauf(*sc2, *pfette, 0);
+    EXPECT_FALSE(sc2->Abschliessen());
+    ASSERT_EQ(FAntworten::Texte().size(), 1u);
+    EXPECT_EQ(FAntworten::Texte()[0].rfind(
+                  "The folder " + std::string(strProgramme) + "\\BVN cannot be created", 0),
+              0u);
+    ::usleep(50000);
+    EXPECT_FALSE(std::filesystem::exists(strProtokoll));
+}
+
+// The P8/P10's data file from the purlin's pieces: its records (CR LF) for each piece.
+TEST_F(HundeggerK1, AP10DataFileReplacesTheOldOneAndStartsWekp)
+{
+    const CString strProgramme = m_Ordner.Pfad() + "/EKP";
+    std::filesystem::create_directory(strProgramme.GetString());
+    const std::string strProtokoll = Datei("argumente");
+    {
+        std::ofstream skript(std::string(strProgramme) + "/WEKP.EXE");
+        skript << "#!/bin/sh\nprintf 'gestartet %s\\n' \"$#\" > '" << strProtokoll << "'\n";
+    }
+    ::chmod(strProgramme + "/WEKP.EXE", 0755);
+    std::ofstream(Datei("042.BV")) << "alt";
+    const auto pfette = Pfette();
+    const FAntworten antworten({IDYES});
+    const auto p10 = Schreiber<CHundegger_P10_Uebergabe>();
+    p10->m_nProgrammNummer = 42;
+    p10->m_bProgrammStarten = 1;
+    p10->m_bWindowsEinzelstab = 1;
+    p10->m_strProgrammPfad = strProgramme;
+    ASSERT_TRUE(p10->DateienOeffnen());
+    Durchlauf(*p10, *pfette, 0);
+    EXPECT_TRUE(p10->Abschliessen());
+    const std::string text = m_Ordner.Lies("042.BV");
+    EXPECT_EQ(text.rfind("001    M", 0), 0u) << text;
+    // Two end cuts only: any orientation makes them, and a purlin higher than wide lies on its side.
+    EXPECT_NE(text.find("\r\n001 P7 Purlin"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\n001     1      800     1800        0    36000\r\n"), std::string::npos) << text;
+    EXPECT_EQ(ErsteZeileDesProtokolls(strProtokoll), "gestartet 0") << "WEKP.EXE without arguments";
+    EXPECT_NE(m_Ordner.Lies("042.TXT").find("Rechter Schnitt"), std::string::npos)
+        << "the pass's report lines stay when the finish reports again";
+}
+
+TEST_F(HundeggerK1, AP8DataFileIsSplitWhereTheMemberNumberReaches99)
+{
+    WritePrivateProfileString("Einstellungen P10", "P8-Maschine", "1", m_Umgebung.m_strMaschIni);
+    const auto pfette = Pfette();
+    const FAntworten antworten;
+    const auto p8 = Schreiber<CHundegger_P8_Uebergabe>();
+    p8->m_nProgrammNummer = 42;
+    p8->m_bZusammenfassen = 0;
+    ASSERT_TRUE(p8->DateienOeffnen());
+    Durchlauf(*p8, *pfette, 0, std::vector<std::vector<K1Daten>>(120));
+    EXPECT_TRUE(p8->Abschliessen());
+    const std::string a = m_Ordner.Lies("042A.BV");
+    const std::string b = m_Ordner.Lies("042B.BV");
+    const std::string kopf = a.substr(0, a.find("\r\n") + 2);
+    EXPECT_EQ(b.rfind(kopf + "099 ", 0), 0u) << b.substr(0, 300);
+    EXPECT_NE(a.find("\r\n098 "), std::string::npos) << a.substr(0, 600);
+    EXPECT_EQ(a.find("\r\n099 "), std::string::npos);
+    EXPECT_NE(b.find("\r\n120 "), std::string::npos);
+    EXPECT_FALSE(Da("042C.BV"));
+}
+
+TEST_F(HundeggerK1, AP10DataFileNameOutsideTheDataFolderIsRefusedWith11007AndTheBatchFileIsNotRun)
+{
+    const auto pfette = Pfette();
+    {
+        const FAntworten antworten;
+        const auto p10 = Schreiber<CHundegger_P10_Uebergabe>();
+        p10->m_nProgrammNummer = 42;
+        ASSERT_TRUE(p10->DateienOeffnen());
+        Durchlauf(*p10, *pfette, 0);
+        WritePrivateProfileString("Einstellungen P10", "Dateiname", "..\\042.BV", m_Umgebung.m_strMaschIni);
+        EXPECT_FALSE(p10->Abschliessen());
+        ASSERT_EQ(FAntworten::Texte().size(), 1u);
+        EXPECT_EQ(FAntworten::Texte()[0], "Destination path " + std::string(m_Ordner.Pfad()) +
+                                              "\\..\\042.BV does not exist!\nPlease check path settings.");
+        EXPECT_FALSE(Da("042.BV"));
+    }
+    const FAntworten antworten;
+    const auto p10 = Schreiber<CHundegger_P10_Uebergabe>();
+    p10->m_nProgrammNummer = 43;
+    p10->m_bProgrammStarten = 1;
+    p10->m_bWindowsEinzelstab = 0;
+    p10->m_strProgrammPfad = m_Ordner.Pfad();
+    ASSERT_TRUE(p10->DateienOeffnen());
+    Durchlauf(*p10, *pfette, 0);
+    EXPECT_TRUE(p10->Abschliessen()) << "the file is written all the same";
+    EXPECT_TRUE(Da("043.BV"));
+    ASSERT_EQ(FAntworten::Texte().size(), 1u);
+    EXPECT_EQ(FAntworten::Texte()[0],
+              std::string(m_Ordner.Pfad()) +
+                  "\\HH.BAT is a batch file and no interpreter is set for it: it cannot be started.");
 }

@@ -1,7 +1,7 @@
 // The machining lines of the P8/P10 data file: byte for byte from descriptions handed in, the
 // passes of the tools counted, and the lines left out with an error-file line where a value would
 // come from a division by zero or does not fit its field.
-#include "cnc/writers/HundeggrDatei.h"
+#include "cnc/tests/HundeggrTestDatei.h"
 #include "cnc/writers/P10Beschreibung.h"
 #include "platform/tests/LanguageLibrary.h"
 
@@ -12,29 +12,18 @@
 
 namespace
 {
-// The data file as lines, the error file as texts.
-class CTestDatei : public CHundeggrDatei
-{
-public:
-    using CHundeggrDatei::CHundeggrDatei;
-
-    std::vector<std::string> m_Zeilen;
-    std::vector<CString> m_Fehler;
-
-protected:
-    void Ausgeben(std::string_view zeile) override { m_Zeilen.emplace_back(zeile); }
-    void Melde(const CString& text) override { m_Fehler.push_back(text); }
-};
-
-// A description of the type with columns given as texts, column 1 first.
-Beschreibung Beschreibe(int nTyp, int nSeite, int nBezugsEnde, int nBezugsSeite,
+// A description of the type planned in the orientation, with columns given as texts, column 1
+// first; a code of an end machining when it is to belong to an end (the side's sign telling which).
+Beschreibung Beschreibe(int nTyp, int nSeite, int nStirnart, int nOrientierung,
                         std::initializer_list<const char*> spalten)
 {
     Beschreibung b;
     b.m_nTyp = nTyp;
     b.m_nSeite = nSeite;
-    b.m_nBezugsEnde = nBezugsEnde;
-    b.m_nBezugsSeite = nBezugsSeite;
+    b.m_strCode = nStirnart == 1 ? "0000" : "0100";
+    b.m_Plan[5] = nOrientierung;
+    if (b.Stirnart() != nStirnart)
+        ADD_FAILURE() << "side " << nSeite << " belongs to no end " << nStirnart;
     int i = 0;
     for (const char* psz : spalten)
         b.m_P[i++] = psz;
@@ -50,7 +39,7 @@ protected:
     {
         m_Datei.m_Zeilen.clear();
         m_Datei.m_Fehler.clear();
-        m_Datei.KonvertiereBeschreibung(&b);
+        m_Datei.SchreibeBearbeitung(&b);
         return m_Datei.m_Zeilen;
     }
 
@@ -103,7 +92,7 @@ TEST_F(HundeggrZeilen, LinesAreByteExactWithTheirCodeVariantAndScaledValues)
          Beschreibe(27, 1, 2, 3, {"", "", "", "12", "0"}),
          {Zeile("012 25  0", {"0", "0", "130"})}},
         {"a planing of sides 1 and 3 seen from side 2, from the far end",
-         Beschreibe(27, 1, 3, 2, {"", "", "", "13", "10000"}),
+         Beschreibe(27, -1, 3, 2, {"", "", "", "13", "10000"}),
          {Zeile("012 25  1", {"40000", "0", "430"})}},
         {"a cut 0.15 mm before the start, cut towards zero",
          Beschreibe(2, 1, 2, 1, {"-1.5", "0", "0", "0", "900"}),
@@ -137,7 +126,7 @@ TEST_F(HundeggrZeilen, WideCutsAreSplitIntoPassesOfTheTool)
     CTestDatei datei(p8);
     datei.SetzeHolz(12, 0.2, 0.1, 5.0);
     const Beschreibung geneigt = Beschreibe(16, 3, 2, 1, {"10000", "1000", "", "400", "", "", "450"});
-    datei.KonvertiereBeschreibung(&geneigt);
+    datei.SchreibeBearbeitung(&geneigt);
     ASSERT_GE(datei.m_Zeilen.size(), 1u);
     EXPECT_EQ(datei.m_Zeilen[0], Zeile("012  3  2", {"11000", "0", "450"}));
 }

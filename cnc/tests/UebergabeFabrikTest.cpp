@@ -36,6 +36,10 @@ TEST_F(UebergabeFabrik, TheCodeAndTheSettingsPickTheWriter)
     Setze("Einstellungen K1", "Maschinentyp", "1");
     EXPECT_TRUE(CreateMaschinenUebergabe(1)->IstK2());
     EXPECT_TRUE(CreateMaschinenUebergabe(0)->IstK2()) << "0 is taken as 1";
+    EXPECT_FALSE(CreateMaschinenUebergabe(1)->IstK2_5Achser());
+    Setze("Einstellungen K1", "Maschinentyp", "2");
+    const CRefPointer<CMaschinenUebergabe> pFuenf = CreateMaschinenUebergabe(1);
+    EXPECT_TRUE(pFuenf->IstK1() && pFuenf->IstK2() && pFuenf->IstK2_5Achser());
     Setze("Einstellungen K1", "Maschinentyp", "3");
     EXPECT_TRUE(CreateMaschinenUebergabe(1)->IstSpeedcut());
     for (const char* typ : {"0", "5"})
@@ -45,7 +49,9 @@ TEST_F(UebergabeFabrik, TheCodeAndTheSettingsPickTheWriter)
         EXPECT_TRUE(pK1->IstK1() && !pK1->IstK2() && !pK1->IstSpeedcut()) << typ;
     }
     Setze("Einstellungen P10", "P8-Maschine", "1");
-    EXPECT_TRUE(CreateMaschinenUebergabe(2)->IstP8());
+    const CRefPointer<CMaschinenUebergabe> pP8 = CreateMaschinenUebergabe(2);
+    EXPECT_TRUE(pP8->IstP8() && pP8->IstP10() && pP8->IstK1());
+    EXPECT_EQ(pP8->GetFamilie(), kFamilieP10);
     EXPECT_EQ(CreateMaschinenUebergabe(6)->GetFamilie(), kFamilieSchmidler);
 }
 

@@ -34,7 +34,10 @@ BOOL CMaschinenUebergabe::OeffneFehlerDatei()
         m_strFehlerDatei = m_strDatenPfad + "\\" + kFehlerDateiName;
     auto pDatei = std::make_unique<CStdioFile>();
     CFileException fehler;
-    if (!pDatei->Open(m_strFehlerDatei, CFile::modeCreate | CFile::modeWrite | CFile::typeText, &fehler))
+    // A file this run wrote and closed, and a writer's finish reports into again, keeps its lines.
+    const UINT nWeiter = m_bFehlerDateiAngelegt ? CFile::modeNoTruncate : 0;
+    if (!pDatei->Open(m_strFehlerDatei, CFile::modeCreate | nWeiter | CFile::modeWrite | CFile::typeText,
+                      &fehler))
     {
         // The messages would be lost without a word: the user hears of it once per run.
         if (!m_bFehlerDateiGemeldet)
@@ -49,6 +52,9 @@ BOOL CMaschinenUebergabe::OeffneFehlerDatei()
         }
         return FALSE;
     }
+    if (m_bFehlerDateiAngelegt)
+        pDatei->SeekToEnd();
+    m_bFehlerDateiAngelegt = true;
     m_pFehlerDatei = std::move(pDatei);
     return TRUE;
 }

@@ -31,35 +31,53 @@ BOOL CMaschinenUebergabe::MeldeSchreibFehler()
     return FALSE;
 }
 
-BOOL CMaschinenUebergabe::LegeMaschinendateiAb(const CString& strZiel)
+BOOL CMaschinenUebergabe::LiesKonvertDatei(std::string& text)
 {
-    if (!MeldeSchreibFehler())
-        return FALSE;
-    // The conversion file may lie on another file system than the data folder: it is copied beside
-    // the target and the copy renamed.
+    try
+    {
+        CFile quelle(m_strTempDatei, CFile::modeRead | CFile::typeBinary);
+        char puffer[65536];
+        for (UINT n; (n = quelle.Read(puffer, sizeof puffer)) > 0;)
+            text.append(puffer, n);
+        return TRUE;
+    }
+    catch (CException* e)
+    {
+        m_strSchreibFehler.Format(LoadLanguageString(IDS_MASCHINENDATEI_NICHT_GESCHRIEBEN),
+                                  GetKonvertDateiName().GetString(), AusnahmeGrund(e).GetString());
+        return MeldeSchreibFehler();
+    }
+}
+
+BOOL CMaschinenUebergabe::LegeTextAb(const CString& strZiel, std::string_view text)
+{
+    // The target may lie on another file system than the conversion file: it is written beside the
+    // target and renamed.
     try
     {
         CReplacementFile neu(strZiel);
         {
-            CFile quelle(m_strTempDatei, CFile::modeRead | CFile::typeBinary);
             CFile ziel(neu.GetPath(), CFile::modeWrite | CFile::typeBinary);
-            char puffer[65536];
-            for (UINT n; (n = quelle.Read(puffer, sizeof puffer)) > 0;)
-                ziel.Write(puffer, n);
+            ziel.Write(text.data(), static_cast<UINT>(text.size()));
             ziel.Flush();
             ziel.Close();
         }
         neu.Commit();
+        return TRUE;
     }
     catch (CException* e)
     {
-        char szGrund[256] = {};
-        e->GetErrorMessage(szGrund, sizeof szGrund);
-        e->Delete();
         m_strSchreibFehler.Format(LoadLanguageString(IDS_MASCHINENDATEI_NICHT_GESCHRIEBEN),
-                                  strZiel.GetString(), szGrund);
+                                  strZiel.GetString(), AusnahmeGrund(e).GetString());
         return MeldeSchreibFehler();
     }
+}
+
+BOOL CMaschinenUebergabe::LegeMaschinendateiAb(const CString& strZiel)
+{
+    std::string text;
+    if (!MeldeSchreibFehler() || !LiesKonvertDatei(text) || !LegeTextAb(strZiel, text))
+        return FALSE;
     EntferneKonvertDatei();
     CFileStatus status;
     if (!CFile::GetStatus(m_strFehlerDatei, status))

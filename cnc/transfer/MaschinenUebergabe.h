@@ -33,6 +33,8 @@
 #include "values/Winkel.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -843,6 +845,10 @@ public:
     // the conversion file removed and "Keine Fehler" written into a report the run did not make;
     // FALSE, told, when a line could not be written or the file not put in its place.
     BOOL LegeMaschinendateiAb(const CString& strZiel);
+    // The conversion file's text; FALSE, told, when it cannot be read.
+    BOOL LiesKonvertDatei(std::string& text);
+    // The text put at strZiel in one step; FALSE, told, when it cannot be.
+    BOOL LegeTextAb(const CString& strZiel, std::string_view text);
     // The maker's program of that name from the interface folder with the machine file as its one
     // argument (none when empty), not waited for; no shell. A program that cannot be started is told.
     void StarteMaschinenprogramm(const CString& strProgramm, const CString& strDatei);
@@ -962,6 +968,8 @@ private:
     CString m_strSchreibFehler;
     // The file could not be made in this run: told once.
     bool m_bFehlerDateiGemeldet = false;
+    // The error file was made in this run: opened again, it keeps what it holds.
+    bool m_bFehlerDateiAngelegt = false;
     int m_nFehlerZeilen = 0;
 };
 

@@ -32,13 +32,6 @@ std::vector<std::string> Stueckdateien(const CString& strOrdner)
     return namen;
 }
 
-CString Grund(CException* e)
-{
-    char szGrund[256] = {};
-    e->GetErrorMessage(szGrund, sizeof szGrund);
-    e->Delete();
-    return szGrund;
-}
 } // namespace
 
 bool IstStueckdatei(const char* lpszName)
@@ -343,7 +336,8 @@ BOOL CBurmekUebergabe::LegeStueckdateienAb(CString& strFehler) const
     catch (CException* e)
     {
         strFehler.Format(LoadLanguageString(IDS_MASCHINENDATEI_NICHT_GESCHRIEBEN),
-                         (strZiel.IsEmpty() ? m_strTempDatei : strZiel).GetString(), Grund(e).GetString());
+                         (strZiel.IsEmpty() ? m_strTempDatei : strZiel).GetString(),
+                         AusnahmeGrund(e).GetString());
         return FALSE;
     }
 }

@@ -10,6 +10,8 @@
 #include "sprache/common/ids/CncIds.h"
 #include "values/text/LanguageStrings.h"
 
+#include <filesystem>
+
 namespace
 {
 // The placements and alignments of the settings as the lines carry them.
@@ -147,22 +149,36 @@ void CHundegger_K1_Uebergabe::SetzeK1Text(const CString& text)
 
 BOOL CHundegger_K1_Uebergabe::Abschliessen()
 {
-    if (m_nFamilie != kFamilieK1)
-    {
-        if (!MeldeSchreibFehler())
-            return FALSE;
-        // The P8/P10 data file is made from the conversion file by a converter still to come.
-        CString text;
-        text.Format(LoadLanguageString(IDS_MASCHINENDATEI_NOCH_NICHT), m_lpszMaschine);
-        TamrolMessageBoxEx(text, m_strTitel, MB_OK | MB_ICONINFORMATION, 0);
-        return FALSE;
-    }
     const CString strZiel = m_strDatenPfad + "\\" + m_strAusgabeDatei;
     if (!LegeMaschinendateiAb(strZiel))
         return FALSE;
     // The maker's single-member program reads the file it is given.
     if (m_bProgrammStarten)
         StarteMaschinenprogramm(m_bK2Einzelstab ? "K2" : "K1", strZiel);
+    return TRUE;
+}
+
+BOOL CSpeedcut_Uebergabe::Abschliessen()
+{
+    if (!MeldeSchreibFehler())
+        return FALSE;
+    const CString strOrdner = m_strProgrammPfad + "\\BVN";
+    std::error_code fehler;
+    if (!FolderExists(strOrdner) &&
+        !std::filesystem::create_directories(AfxResolvePath(strOrdner).GetString(), fehler))
+    {
+        CString text;
+        text.Format(LoadLanguageString(IDS_ORDNER_NICHT_ANGELEGT), strOrdner.GetString(),
+                    fehler ? fehler.message().c_str()
+                           : LoadLanguageString(IDS_ORDNER_VON_DATEI_BELEGT).GetString());
+        TamrolMessageBoxEx(text, m_strTitel, MB_OK | MB_ICONSTOP, 0);
+        return FALSE;
+    }
+    const CString strZiel = strOrdner + "\\" + m_strAusgabeDatei;
+    if (!LegeMaschinendateiAb(strZiel))
+        return FALSE;
+    if (m_bProgrammStarten)
+        StarteMaschinenprogramm("SC", strZiel);
     return TRUE;
 }
 
@@ -213,7 +229,8 @@ BOOL CHundegger_K1_Uebergabe::BestimmeDateiname(BOOL bFragen)
         m_strFehlerDatei =
             m_strDatenPfad + "\\" + NummernText(m_nProgrammNummer) + ".TXT";
     const BOOL bVorhanden = IstDatei(m_strDatenPfad + "\\" + m_strAusgabeDatei);
-    if (!bVorhanden && !bFragen)
+    // A numbering run keeps no file and asks nothing.
+    if ((!bVorhanden && !bFragen) || m_bNummerierungslauf)
         return TRUE;
     CString frage;
     frage.Format(LoadLanguageString(bVorhanden ? IDS_ZIELDATEI_NUMMER_VORHANDEN : IDS_DATEI_NUMMER_FREI),

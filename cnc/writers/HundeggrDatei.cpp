@@ -4,6 +4,7 @@
 #include "sprache/common/ids/CncIds.h"
 #include "values/text/LanguageStrings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -15,32 +16,49 @@ namespace
 constexpr double kFaktoren[10] = {0, 10000, 10000, 10, 10, 10000, 10000, 10000, 1000, 10000};
 constexpr double kFaktorenZweiteForm[10] = {0, 10000, 10000, 10, 10, 10, 10, 10000, 1000, 10000};
 
+// A scaled value cut towards zero; the values come from whole tenths of a millimetre through
+// metres, so a product a rounding error short of a whole number is that number.
+double Abgeschnitten(double dWert)
+{
+    return std::trunc(dWert + (dWert >= 0.0 ? 1e-7 : -1e-7));
+}
+
 // What nine characters hold.
 constexpr double kKleinsterWert = -99999999.0;
 constexpr double kGroessterWert = 999999999.0;
 } // namespace
 
-double Beschreibung::Zahl(int n) const
+void CHundeggrDatei::SchreibeKopf(const CString& ersteZeile)
 {
-    if (n < 1 || n > 10)
-        return 0.0;
-    const char* pszText = m_P[n - 1].GetString();
-    char* pszEnde = nullptr;
-    const double d = std::strtod(pszText, &pszEnde);
-    return pszEnde != pszText && std::isfinite(d) ? d : 0.0;
+    const CString zeile = "001" + ersteZeile + " KormoTamrol Version  xxx \n";
+    Ausgeben(std::string_view(zeile.GetString(), static_cast<std::size_t>(zeile.GetLength())));
 }
 
-int Beschreibung::I(int n) const
+void CHundeggrDatei::SchreibeHolzkopf(const CString& text)
 {
-    if (n < 1 || n > 10)
-        return 0;
-    const long l = std::strtol(m_P[n - 1].GetString(), nullptr, 10);
-    return l >= INT32_MIN && l <= INT32_MAX ? static_cast<int>(l) : 0;
+    CString zeile;
+    zeile.Format("%3.3d %s\n", m_nHolzNummer, text.GetString());
+    Ausgeben(std::string_view(zeile.GetString(), static_cast<std::size_t>(zeile.GetLength())));
 }
 
-CString Beschreibung::Text(int n) const
+BOOL CHundeggrDatei::SchreibeHolzdaten(int nAnzahl, double dHoehe, double dBreite, double dLaenge)
 {
-    return n >= 1 && n <= 10 ? m_P[n - 1] : CString();
+    const double werte[] = {Abgeschnitten(dHoehe * 10000), Abgeschnitten(dBreite * 10000),
+                            Abgeschnitten(dLaenge * 10000)};
+    const bool bPasst = nAnzahl >= -99 && nAnzahl <= 999 &&
+                        std::all_of(std::begin(werte), std::end(werte),
+                                    [](double d) { return d >= kKleinsterWert && d <= kGroessterWert; });
+    if (!bPasst)
+    {
+        MeldeUngueltig(0, 0);
+        return FALSE;
+    }
+    char szZeile[64];
+    const int nLaenge =
+        std::snprintf(szZeile, sizeof szZeile, "%3.3d   %3d%9d%9d%9d%9d\n", m_nHolzNummer, nAnzahl,
+                      static_cast<int>(werte[0]), static_cast<int>(werte[1]), 0, static_cast<int>(werte[2]));
+    Ausgeben(std::string_view(szZeile, static_cast<std::size_t>(nLaenge)));
+    return TRUE;
 }
 
 void CHundeggrDatei::SetzeHolz(int nNummer, double dHoehe, double dBreite, double dLaenge)
@@ -66,7 +84,7 @@ BOOL CHundeggrDatei::Schreibe(int nCode, int nVariante, const Werte& f, const do
     std::int32_t n[10] = {};
     for (int i = 1; i <= 9; ++i)
     {
-        const double d = std::trunc(f[i] * faktoren[i]);
+        const double d = Abgeschnitten(f[i] * faktoren[i]);
         if (!(d >= kKleinsterWert && d <= kGroessterWert))
         {
             MeldeUngueltig(nCode, nVariante);

@@ -1,16 +1,21 @@
-// CHundeggrDatei: the machine data file HUNDEGGR.DAT of the P8 and P10 machines, as far as its
-// machining lines go. The converter hands it each member's number and measures and then the
-// member's machining descriptions (P10Beschreibung.h); KonvertiereBeschreibung turns one
-// description into its lines: the machine's code and variant by the description's type, side and
-// reference end, its columns converted into the nine values, positions corrected for tilted cuts
-// and wide cuts split into passes of the machine's tools (HundeggrKonvertierung.cpp).
+// CHundeggrDatei: the machine data file HUNDEGGR.DAT of the P8 and P10 machines. The converter
+// (P10Konverter.h) hands it the header record's text, then per member its header line, its measures
+// in the first planned orientation and its planned descriptions (P10Beschreibung.h), in the order
+// they are to be machined; SchreibeBearbeitung turns one description into its records: the machine's
+// code and variant by the description's type, side and end, its columns converted into the nine
+// values, positions corrected for tilted cuts and wide cuts split into passes of the machine's tools
+// (HundeggrKonvertierung.cpp).
 //
-// A machining line is the member number ("%3.3d"), the code and the variant ("%3d" each) and nine
-// values in nine characters each, then "\n": F1 and F2 lengths × 10000, F3 and F4 angles × 10,
-// F5 to F7 lengths × 10000, F8 × 1000, F9 × 10000, each cut towards zero; the second form takes F3
-// to F6 × 10. A value that does not fit its nine characters, or one computed through a division by
-// a sine, cosine or tangent of 0, is no machining: the line is left out and the error file told.
-// Where the file goes and how refusals are told is the owner's (Ausgeben, Melde).
+// The records, each ending in "\n" (the owner writes CR LF):
+//   header      "001", the conversion file's first line, " KormoTamrol Version  xxx "
+//   member      "%3.3d" member number, a blank, the member's line of the conversion file from column 7
+//   member data "%3.3d", three blanks, "%3d" count, "%9ld" × 4: height and width × 10000, 0, length × 10000
+//   machining   "%3.3d%3d%3d" member number, code and variant, nine values in nine characters each:
+//               V1 and V2 lengths × 10000, V3 and V4 angles × 10, V5 to V7 lengths × 10000, V8 × 1000,
+//               V9 × 10000; the text record's second form takes V3 to V6 × 10.
+// Every value is cut towards zero. A value that does not fit its nine characters, or one computed
+// through a division by a sine, cosine or tangent of 0, is no machining: the record is left out and
+// the error file told. Where the file goes and how refusals are told is the owner's (Ausgeben, Melde).
 #pragma once
 
 #include "platform/base/String.h"
@@ -47,10 +52,20 @@ public:
     CHundeggrDatei(const CHundeggrDatei&) = delete;
     CHundeggrDatei& operator=(const CHundeggrDatei&) = delete;
 
-    // The member whose descriptions follow: its number and its height, width and length.
+    // The member numbers the three digits of a record hold.
+    static constexpr int kGroessteHolzNummer = 999;
+
+    // The header record from the conversion file's first line (without its end).
+    void SchreibeKopf(const CString& ersteZeile);
+    // The member whose records follow: its number and its height, width and length.
     void SetzeHolz(int nNummer, double dHoehe, double dBreite, double dLaenge);
-    // The lines of one description; a null description makes none.
-    void KonvertiereBeschreibung(const Beschreibung* pBeschreibung);
+    // The member header record from the member's line of the conversion file, from column 7.
+    void SchreibeHolzkopf(const CString& text);
+    // The member data record: the count, the height and width in the first planned orientation and
+    // the length; FALSE, and the error file told, when a value does not fit.
+    BOOL SchreibeHolzdaten(int nAnzahl, double dHoehe, double dBreite, double dLaenge);
+    // The records of one description; a null description makes none.
+    void SchreibeBearbeitung(const Beschreibung* pBeschreibung);
     // One machining line, in its first or its second form, given out at once; FALSE, and the error
     // file told, when a value does not fit.
     BOOL SchreibeZeile(int nCode, int nVariante, const Werte& f);
@@ -64,12 +79,12 @@ public:
 
     // A machining line left out, its passes beyond counting: the error file told.
     void MeldeUngueltig(int nCode, int nVariante);
+    // A line of the error file, shown to the user at the end.
+    virtual void Melde(const CString& text) = 0;
 
 protected:
-    // A finished line with its "\n", for the file.
+    // A finished record with its "\n", for the file.
     virtual void Ausgeben(std::string_view zeile) = 0;
-    // A line of the error file.
-    virtual void Melde(const CString& text) = 0;
 
 private:
     BOOL Schreibe(int nCode, int nVariante, const Werte& f, const double (&faktoren)[10]);

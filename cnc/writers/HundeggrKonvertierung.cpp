@@ -30,7 +30,7 @@ class CZeilenUmwandlung
 public:
     CZeilenUmwandlung(CHundeggrDatei& datei, const Beschreibung& b)
         : m_Datei(datei), m_B(b), m_W(datei.GetWerkzeuge()), H(datei.GetHoehe()), B(datei.GetBreite()),
-          Lm(datei.GetLaenge()), S(std::abs(b.m_nSeite)), E(b.m_nBezugsEnde), R(b.m_nBezugsSeite),
+          Lm(datei.GetLaenge()), S(std::abs(b.m_nSeite)), E(b.Stirnart()), R(b.GetOrientierung()),
           Q(R == 2 || R == 4 ? H : B), Qs(R == 2 || R == 4 ? B : H)
     {
     }
@@ -200,7 +200,7 @@ private:
         Werte f{};
         f[1] = x;
         f[3] = phi;
-        if (m_B.m_b45Grad && S == 2)
+        if (m_B.IstSonderKerve() && S == 2)
         {
             f[4] = 1000.0 * m_W.dVertikalfraeseBreite;
             f[6] = w;
@@ -221,7 +221,7 @@ private:
         const double d = L(6);
         double e = L(7);
         const double t = H - d;
-        if (!m_B.m_bKehlbohle)
+        if (!m_B.IstKehlbohle())
         {
             x -= Tan(alpha) * t;
             e = Teile(t, Cos(alpha)) + e;
@@ -230,7 +230,7 @@ private:
         const double beta = A(5);
         const int k = I(8);
         int nVariante = 0;
-        if (y > 0.001 || !m_B.m_bKehlbohle)
+        if (y > 0.001 || !m_B.IstKehlbohle())
         {
             if (k == 10)
                 y = B - y;
@@ -440,21 +440,21 @@ private:
 
     void Typ15()
     {
-        const int z = m_B.GetPruefung(S);
-        if (z != 2 && z != 3 && z != 22 && m_B.WerkzeugTest(m_W, B, H))
+        const int z = m_B.GetFlaechenVariante(S);
+        if (z != 2 && z != 3 && z != 22 && m_B.IstDiagonalMitFinger())
         {
             Werte f{};
-            f[1] = m_B.GetX();
-            f[4] = 0.1 * m_B.GetRohwert5();
-            f[5] = m_B.GetY();
-            f[6] = m_B.GetBreite();
-            f[7] = m_B.GetTiefe();
+            f[1] = m_B.GibPosition();
+            f[4] = 0.1 * m_B.GibZahl5();
+            f[5] = m_B.GibBreite();
+            f[6] = m_B.GibLaenge6();
+            f[7] = m_B.GibWert4();
             Zeile(29, 0, f);
             return;
         }
-        const double b = m_B.GetTiefe();
+        const double b = m_B.GibWert4();
         const double q = L(6);
-        double r = m_B.GetWinkelB();
+        double r = m_B.GibNeigung();
         double s = L(1);
         Werte f{};
         f[4] = 1000.0 * b;
@@ -474,10 +474,10 @@ private:
         }
         else if (S == 3)
             Blattfraese();
-        else if (S == 4 && m_B.GetPruefung(4) == 2)
+        else if (S == 4 && m_B.GetFlaechenVariante(4) == 2)
         {
             const int nVariante = E == 2 ? 2 : 0;
-            const double c = m_B.GetWinkelC();
+            const double c = m_B.GibRestWinkel();
             f[1] = s;
             f[2] = q;
             f[3] = c;
@@ -758,9 +758,9 @@ private:
 
     void Typ28()
     {
-        const double b = m_B.GetTiefe();
-        const double c = m_B.GetBreite();
-        const double d = m_B.GetWinkelB();
+        const double b = m_B.GibWert4();
+        const double c = m_B.GibLaenge6();
+        const double d = m_B.GibNeigung();
         const double g = L(1);
         const double M = std::max(b, m_W.dVertikalfraeseBreite);
         const auto theta = [&] { return Atan2Grad(H, g - Teile(c, Tan(d))); };
@@ -778,7 +778,7 @@ private:
         }
         else if (S == 3)
             Blattfraese();
-        else if (S == 4 && m_B.GetPruefung(4) == 2)
+        else if (S == 4 && m_B.GetFlaechenVariante(4) == 2)
         {
             if (E != 3)
                 return;
@@ -840,33 +840,33 @@ private:
     void Typ33()
     {
         int nVariante = 0;
-        if (m_B.HatKennung10())
+        if (m_B.IstZehn())
             nVariante = E == 2 ? (S == 2 ? 4 : 2) : (S == 2 ? 5 : 3);
         else
             nVariante = E == 2 ? (S == 4 ? 0 : 4) : (S == 4 ? 1 : 5);
         Werte f{};
-        f[1] = m_B.GetX();
-        f[3] = 1000.0 * m_B.GetMassB();
-        f[4] = m_B.GetWinkelA();
-        f[5] = m_B.GetMassA();
-        f[6] = m_B.GetMassC();
+        f[1] = m_B.GibPosition();
+        f[3] = 1000.0 * m_B.GibLaenge3();
+        f[4] = m_B.GibWinkel();
+        f[5] = m_B.GibLaenge2();
+        f[6] = m_B.GibLaenge4();
         Zeile(13, nVariante, f);
     }
 
     void Typ34()
     {
         int nVariante = 0;
-        if (!m_B.HatKennung10())
+        if (!m_B.IstZehn())
             nVariante = E == 2 ? (S == 2 ? 4 : 0) : (S == 2 ? 5 : 1);
         else if (S == 2)
             return;
         else
             nVariante = E == 2 ? 2 : 3;
         Werte f{};
-        f[1] = m_B.GetX();
-        f[3] = 1000.0 * m_B.GetMassB();
-        f[4] = m_B.GetWinkelA();
-        f[5] = m_B.GetMassA();
+        f[1] = m_B.GibPosition();
+        f[3] = 1000.0 * m_B.GibLaenge3();
+        f[4] = m_B.GibWinkel();
+        f[5] = m_B.GibLaenge2();
         Zeile(14, nVariante, f);
     }
 
@@ -1017,7 +1017,7 @@ private:
 };
 } // namespace
 
-void CHundeggrDatei::KonvertiereBeschreibung(const Beschreibung* pBeschreibung)
+void CHundeggrDatei::SchreibeBearbeitung(const Beschreibung* pBeschreibung)
 {
     if (pBeschreibung)
         CZeilenUmwandlung(*this, *pBeschreibung).Konvertiere();

@@ -519,6 +519,14 @@ CString GetProgrammPfad(BOOL bMitTrenner)
     return GetPfad(PFAD_PROGRAMM, bMitTrenner);
 }
 
+CString AusnahmeGrund(CException* e)
+{
+    char szGrund[256] = {};
+    e->GetErrorMessage(szGrund, sizeof szGrund);
+    e->Delete();
+    return szGrund;
+}
+
 bool BleibtImOrdner(const CString& ordner, const CString& dateiname)
 {
     const std::string_view pfad(ordner.str());
@@ -560,11 +568,9 @@ BOOL LoescheDatei(const CString& strPfad, CString* pGrund)
     }
     catch (CException* e)
     {
-        char szGrund[256] = {};
-        e->GetErrorMessage(szGrund, sizeof szGrund);
-        e->Delete();
+        const CString grund = AusnahmeGrund(e);
         if (pGrund)
-            *pGrund = szGrund;
+            *pGrund = grund;
         return FALSE;
     }
     return TRUE;

@@ -9,6 +9,8 @@
 #pragma once
 
 #include "platform/base/String.h"
+
+class CException;
 #include "values/Zahl.h"
 
 // The folder of the running program; with bMitTrenner its trailing backslash stays.
@@ -26,6 +28,8 @@ BOOL IstDatei(const CString& strPfad);
 // Removes the file at the path when one is there. FALSE when it is still there, with the cause in
 // pGrund when one is given.
 BOOL LoescheDatei(const CString& strPfad, CString* pGrund = nullptr);
+// The system's reason of a file exception, which is deleted.
+CString AusnahmeGrund(CException* e);
 
 // Switches kept as single bits of one word; in the file each is a key of its own, 0 or 1.
 template <class EBit> struct SBitWort

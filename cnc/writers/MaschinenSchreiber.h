@@ -127,6 +127,9 @@ public:
     CSpeedcut_Uebergabe() : CHundegger_K2_Uebergabe(kFamilieK1, "Hundegger SC1") {}
     BOOL IstK2() const override { return FALSE; }
     BOOL IstSpeedcut() const override { return TRUE; }
+    // The machine file goes into the folder BVN of the interface folder (made when missing), not
+    // into the data folder; "SC <file>" is started when the settings ask for it.
+    BOOL Abschliessen() override;
 };
 
 class CHundegger_P10_Uebergabe : public CHundegger_K1_Uebergabe
@@ -134,6 +137,13 @@ class CHundegger_P10_Uebergabe : public CHundegger_K1_Uebergabe
 public:
     CHundegger_P10_Uebergabe() : CHundegger_K1_Uebergabe(kFamilieP10, "Hundegger P10") {}
     BOOL IstP10() const override { return TRUE; }
+    // The conversion file converted into the machine data file HUNDEGGR.DAT (P10Konverter.h),
+    // which is put in its place in the data folder as "Dateiname" in one step (a P8's split into a
+    // file per 99 members, the letter before ".BV" counting up); then WEKP.EXE is started, or
+    // HH.BAT, which as a batch file is not run. FALSE, told, when the conversion file cannot be
+    // read or converted, "Dateiname" is not one name of the data folder (11007) or a file cannot
+    // be written: nothing is started then.
+    BOOL Abschliessen() override;
     // Saw grooves (HundeggerSaegeNut.cpp): none for the whole face; at each point a 100 mm groove
     // centred on the cut line, flag 0, counted 1 when the face's normal does not point back along
     // the member, its depth measured along the tilted blade; taken when the middle of its two

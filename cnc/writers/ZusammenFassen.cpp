@@ -167,5 +167,5 @@ BOOL CZusammenFassenSchmidler::ZeilenGleich(const SchmidlerHolzDaten& a, std::si
            x.m_Felder[2] == y.m_Felder[2] && FelderInnerhalb(x, y, 3);
 }
 
-// The K1 merge lives in a file of its own, which does not see the members' definitions.
+// The K1 family's merge has its own file; the base's members are made here, where they are defined.
 template class CZusammenFassen<K1HolzDaten>;

@@ -10,8 +10,12 @@ c:\\K1, is told as missing): the project's name leads it, then every member part
 with its header, one size line whose extents are a member's and its machine lines, each line in the
 file's fixed columns and ending in CR LF. Every member passes piece by piece (the hip rafters
 recomputed without the automatic notches, whose records the transfer's own notch analysis makes).
-Hundegger P8 / P10, whose writer does not write its file yet, is offered disabled: choosing it opens
-nothing. Screenshots are left in the working folder (send-to-machine-*.png).
+Hundegger P8 / P10 asks for the program number too, and number 1 puts the machine data file 001.BV
+into the data folder of its own settings: the project's name leads it, then every member part is one
+member with its header record, one data record whose extents are a member's, and its machining
+records, each in the file's fixed columns and ending in CR LF (WEKP.EXE, which the settings' defaults
+start from c:\HH, is told as missing). Screenshots are left in the working folder
+(send-to-machine-*.png).
 
 The points of the menus are those of the German menus on a 1600x1200 screen.
 
@@ -32,6 +36,8 @@ SEND_TO_MACHINE = (97, 207)
 HUNDEGGER_K1 = (375, 257)
 HUNDEGGER_P10 = (375, 357)
 NUMBER_DIALOG = "^An Maschine senden$"
+# "An bereits übergebenes Holz anhängen?", checked once members carry machine numbers.
+APPEND_BOX = (650, 644)
 TRANSFER_BOX = "^Hundegger-Übergabe$"
 SAVE_QUESTION = "^Tamrol$"
 NO = (692, 651)
@@ -73,6 +79,50 @@ def machine_settings(session, output, transfer_all):
                 % (output, transfer_all))
 
 
+def p10_settings(session, output):
+    """The P8/P10's data folder, every member sent, equal pieces not merged."""
+    inits = os.path.join(session.home, ".config", "Tamrol", "INITS")
+    with open(os.path.join(inits, "MASCH.INI"), "a", encoding="cp1252") as f:
+        f.write("[Einstellungen P10]\nDatenPfad EKP Programm=%s\nBauteil Auswahl=1\nZusammenfassen=0\n" % output)
+
+
+def crlf_lines(path, what):
+    """The lines of a machine's file, failed unless each ends in CR LF."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if not data.endswith(b"\r\n") or b"\n" in data.replace(b"\r\n", b""):
+        fail("the %s's lines do not all end in CR LF" % what)
+    return data.decode("cp850").split("\r\n")[:-1]
+
+
+def data_file(path):
+    """The members of a P8/P10 data file: its header record, then for each member number its records;
+    failed when a record leaves the file's layout."""
+    lines = crlf_lines(path, "data file")
+    members = {}
+    for line in lines[1:]:
+        if len(line) < 4 or not line[:3].isdigit():
+            fail("a record without its member's number: %r" % line)
+        members.setdefault(int(line[:3]), []).append(line[3:])
+    return lines[0], members
+
+
+def check_members(members):
+    if len(members) < 40:
+        fail("the data file holds %d members, not one for each member part" % len(members))
+    for number, records in members.items():
+        data = records[1] if len(records) > 1 else ""
+        fields = [data[i:i + 9] for i in (6, 15, 24, 33)]
+        if (len(data) != 42 or data[:6] != "     1" or not all(f.strip().isdigit() for f in fields)):
+            fail("member %d has no data record in its columns: %r" % (number, records[:2]))
+        height, width, zero, length = (int(f) for f in fields)
+        if not 400 <= height <= 4000 or not 400 <= width <= 4000 or zero != 0 or not 3000 <= length <= 150000:
+            fail("member %d has extents that are no member's: %r" % (number, data))
+        for record in records[2:]:
+            if len(record) != 87 or not record[:6].replace(" ", "").lstrip("-").isdigit():
+                fail("member %d has a machining record out of its columns: %r" % (number, record))
+
+
 def editor_script(session):
     """The user's text editor: a script that notes the file it is asked to open."""
     script = os.path.join(session.home, "editor")
@@ -100,11 +150,15 @@ def open_send_to(display):
     shot(display, "menu")
 
 
-def send_to(display, machine, number="5"):
+def send_to(display, machine, number="5", anew=False):
+    """The machine chosen, its number typed; with anew the members already sent go again, not appended."""
     open_send_to(display)
     display.run("xdotool", "mousemove", *(str(v) for v in machine), "click", "1")
     display.wait_window(NUMBER_DIALOG)
     display.settle()
+    if anew:
+        display.run("xdotool", "mousemove", *(str(v) for v in APPEND_BOX), "click", "1")
+        display.settle()
     shot(display, "number")
     display.key("ctrl+a")
     display.type(number)
@@ -124,11 +178,7 @@ def told(display, name):
 def machine_file(path):
     """The pieces of a K1 machine file: its pass header, then for each key its lines; failed when a
     line leaves the file's layout."""
-    with open(path, "rb") as f:
-        data = f.read()
-    if not data.endswith(b"\r\n") or b"\n" in data.replace(b"\r\n", b""):
-        fail("the machine file's lines do not all end in CR LF")
-    lines = data.decode("cp850").split("\r\n")[:-1]
+    lines = crlf_lines(path, "machine file")
     pieces = {}
     for line in lines[1:]:
         if len(line) < 7 or not line[:6].isdigit() or line[6] != " ":
@@ -190,16 +240,20 @@ def main(session):
         fail("the report has cuts no recogniser took: %r" % report)
     if glob.glob(os.path.join(session.home, ".cache", "Tamrol", "KONVERT*")):
         fail("the conversion file was left behind")
-    # The P8/P10's entry is there, disabled: choosing it asks nothing.
-    open_send_to(display)
-    display.run("xdotool", "mousemove", *(str(v) for v in HUNDEGGER_P10), "click", "1")
-    display.settle()
-    shot(display, "p10-disabled")
-    if display.windows(NUMBER_DIALOG):
-        fail("the P8/P10, whose writer does not write its file yet, was offered")
-    display.key("Escape")
-    display.key("Escape")
-    display.settle()
+    # Hundegger P8 / P10: number 1 names 001.BV in its own data folder.
+    p10_output = os.path.join(session.home, "p10")
+    os.mkdir(p10_output)
+    p10_settings(session, p10_output)
+    send_to(display, HUNDEGGER_P10, "1", anew=True)
+    data = os.path.join(p10_output, "001.BV")
+    wait_until(lambda: os.path.exists(data), 300, "the data file 001.BV did not appear")
+    told(display, "wekp-missing")
+    if sorted(os.listdir(p10_output)) != ["001.BV", "001.TXT"]:
+        fail("the P8/P10 data folder holds %s instead of the data file and its report" % os.listdir(p10_output))
+    header, members = data_file(data)
+    if header != "001    unbenannt1 KormoTamrol Version  xxx ":
+        fail("the data file does not begin with the project's name: %r" % header)
+    check_members(members)
     if not session.alive():
         fail("the program ended during the transfer")
     # The house was never saved: the program asks, and No leaves it unsaved.
@@ -208,8 +262,8 @@ def main(session):
     display.run("xdotool", "mousemove", *(str(v) for v in NO), "click", "1")
     session.wait_end()
     return ("File > Send to machine: no timber told; Hundegger K1 / K2 with number 7 wrote 00007.BVN with "
-            "%d pieces in the K1 layout and its report, no conversion file left; the P8/P10 offered disabled"
-            % len(pieces))
+            "%d pieces in the K1 layout and its report, no conversion file left; Hundegger P8 / P10 with number 1 "
+            "wrote 001.BV with %d members" % (len(pieces), len(members)))
 
 
 if __name__ == "__main__":

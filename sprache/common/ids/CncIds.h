@@ -65,6 +65,25 @@
 #define IDS_BEARBEITUNG_WINKEL_UNMOEGLICH 13353
 #define IDS_DOPPELSCHNITT_AUSSERHALB 13354
 #define IDS_GERAET_AUSSERHALB 13355
+// A member of the P8/P10 conversion file that is not converted (%s: its key, %s: the reason: its line
+// %d cut off, longer than 130 characters, a column (%d to %d) without a number, the size line
+// missing, a member number above 999); a conversion file without its pass header
+#define IDS_P10_STAB_ABGELEHNT 13357
+#define IDS_P10_ZEILE_ABGESCHNITTEN 13358
+#define IDS_P10_ZEILE_ZU_LANG 13359
+#define IDS_P10_SPALTE_KEINE_ZAHL 13360
+#define IDS_P10_GROESSENZEILE_FEHLT 13361
+#define IDS_P10_NUMMER_ZU_GROSS 13362
+#define IDS_P10_KONVERT_OHNE_KOPF 13363
+// A P8/P10 machining that no planned position of its member can make (%03d: the member, %s: its K1
+// code, %d: its side)
+#define IDS_P10_BEARBEITUNG_UNMOEGLICH 13364
+// A code-700 line without its partner, a hip or valley cut beyond the two the file takes (%03d: the
+// member, %s: its K1 code, %d: its side)
+#define IDS_P10_700_OHNE_PARTNER 13366
+#define IDS_P10_DRITTER_GRAT 13367
+// A batch file of the maker's that no interpreter is set for (%s: the file)
+#define IDS_P10_BAT_OHNE_INTERPRETER 13368
 
 // The project-number dialog: the number with its label, the append box and the note beside it
 #define IDD_BV_NUMMER 30869

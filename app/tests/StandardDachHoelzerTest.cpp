@@ -13,6 +13,7 @@
 
 #include "core/iter/SimpleIter.h"
 #include "geometry/Parameter.h"
+#include "geometry/tests/GeoTestHilfen.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
@@ -37,9 +38,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <typeinfo>
 #include <vector>
 
 namespace standard_dach_hoelzer_test
@@ -236,6 +241,49 @@ TEST_F(StandardDachHoelzer, TheRidgePurlinKeepsItsMemberAndItsCleatsThroughEvery
             EXPECT_EQ(pFlaeche->GetArt(), CTraegerFlaeche::kArtZangen);
         }
         erstes_haus::KompletteNeuberechnung(*m_pFrame);
+    }
+}
+// The macros' wall-plate purlins leave the eaves where the profile has them: a second recalculation
+// gives every member, the ridge purlin's among them, the body the first gave it.
+TEST_F(StandardDachHoelzer, ASecondRecalculationKeepsEveryMemberWithItsBody)
+{
+    struct SHolzLage
+    {
+        std::string strMuster;
+        CPunkt minimum, maximum;
+    };
+    const auto lagen = []
+    {
+        std::vector<SHolzLage> lagen;
+        CTypIter<CHolz> iter;
+        while (const CHolz* pHolz = iter.GetNext())
+        {
+            SHolzLage lage{typeid(*pHolz->GetMuster()).name(), {}, {}};
+            if (pHolz->GetHuellQuaderMitKopf(lage.minimum, lage.maximum))
+                lagen.push_back(lage);
+        }
+        // Rounded, so that noise in the last digits cannot reorder members of one place.
+        const auto schluessel = [](const SHolzLage& l)
+        {
+            const auto mm = [](double d) { return std::lround(d * 1000.0); };
+            return std::tuple(l.strMuster, mm(l.minimum.x), mm(l.minimum.y), mm(l.minimum.z), mm(l.maximum.x),
+                              mm(l.maximum.y), mm(l.maximum.z));
+        };
+        std::ranges::sort(lagen, {}, schluessel);
+        return lagen;
+    };
+    const std::vector<SHolzLage> erste = lagen();
+    ASSERT_EQ(std::ranges::count(erste, std::string(typeid(CKantenPfette).name()), &SHolzLage::strMuster), 1)
+        << "the ridge purlin";
+    erstes_haus::KompletteNeuberechnung(*m_pFrame);
+    const std::vector<SHolzLage> zweite = lagen();
+    ASSERT_EQ(zweite.size(), erste.size());
+    for (std::size_t i = 0; i < erste.size(); ++i)
+    {
+        SCOPED_TRACE(erste[i].strMuster);
+        EXPECT_EQ(zweite[i].strMuster, erste[i].strMuster);
+        EXPECT_TRUE(PunktNahe(zweite[i].minimum, erste[i].minimum, 1e-6)) << i;
+        EXPECT_TRUE(PunktNahe(zweite[i].maximum, erste[i].maximum, 1e-6)) << i;
     }
 }
 } // namespace standard_dach_hoelzer_test

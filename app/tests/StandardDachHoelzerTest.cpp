@@ -23,6 +23,7 @@
 #include "model/groundplan/HausGrund.h"
 #include "model/members/Holz.h"
 #include "model/numbering/Nummern.h"
+#include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/KantenPfette.h"
 #include "model/positions/KantenPosition.h"
@@ -284,6 +285,39 @@ TEST_F(StandardDachHoelzer, ASecondRecalculationKeepsEveryMemberWithItsBody)
         EXPECT_EQ(zweite[i].strMuster, erste[i].strMuster);
         EXPECT_TRUE(PunktNahe(zweite[i].minimum, erste[i].minimum, 1e-6)) << i;
         EXPECT_TRUE(PunktNahe(zweite[i].maximum, erste[i].maximum, 1e-6)) << i;
+    }
+}
+// A shed dormer confirmed on the house with the macros' timber keeps its roof through the
+// recalculations that give the house its members.
+TEST_F(StandardDachHoelzer, AShedDormerKeepsItsRoofThroughTheRecalculations)
+{
+    const CProgrammBerechnungsPhasen phasen;
+    const CProgrammTraegerFlaechenDienste dienste(m_Holzmakros.Settings());
+    CKonstruktionsDachflaechenDialogTyp& dach = *m_Seiten[0];
+    dach.NeueGaupe();
+    CGaupe& gaupe = *dach.GetGaupe(dach.GetGaupenAnzahl());
+    const auto eingeben = [](auto& wert, double d)
+    {
+        wert.m_Value = d;
+        wert.m_Status = CBasisWert::kEntered;
+        wert.m_Changed = true;
+    };
+    gaupe.m_Art = Int(CGaupe::kSchlepp);
+    eingeben(gaupe.m_Abstand, 3.0);
+    eingeben(gaupe.m_Versatz, 1.0);
+    eingeben(gaupe.m_Breite, 1.6);
+    eingeben(gaupe.m_Hoehenversatz, 2.0);
+    eingeben(gaupe.m_Neigung, kPi / 12);
+    for (Double& u : gaupe.m_SeitenMass)
+        eingeben(u, 0.0);
+    // As the dormer dialog's OK leaves it.
+    ASSERT_TRUE(gaupe.Neuaufbau(FALSE));
+    GetGesamtBerechnung()->SetHausGrundGeaendert(&gaupe, 1);
+    for (int nLauf = 1; nLauf <= 2; ++nLauf)
+    {
+        SCOPED_TRACE(nLauf);
+        erstes_haus::KompletteNeuberechnung(*m_pFrame);
+        EXPECT_TRUE(gaupe.IsGueltig()) << "the dormer's roof";
     }
 }
 } // namespace standard_dach_hoelzer_test

@@ -46,6 +46,7 @@
 #include <string>
 #include <tuple>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace standard_dach_hoelzer_test
@@ -296,20 +297,24 @@ TEST_F(StandardDachHoelzer, AShedDormerKeepsItsRoofThroughTheRecalculations)
     CKonstruktionsDachflaechenDialogTyp& dach = *m_Seiten[0];
     dach.NeueGaupe();
     CGaupe& gaupe = *dach.GetGaupe(dach.GetGaupenAnzahl());
-    const auto eingeben = [](auto& wert, double d)
+    gaupe.m_Art = Int(CGaupe::kSchlepp);
+    const auto eingegeben = [](CBasisWert& wert)
     {
-        wert.m_Value = d;
         wert.m_Status = CBasisWert::kEntered;
         wert.m_Changed = true;
     };
-    gaupe.m_Art = Int(CGaupe::kSchlepp);
-    eingeben(gaupe.m_Abstand, 3.0);
-    eingeben(gaupe.m_Versatz, 1.0);
-    eingeben(gaupe.m_Breite, 1.6);
-    eingeben(gaupe.m_Hoehenversatz, 2.0);
-    eingeben(gaupe.m_Neigung, kPi / 12);
-    for (Double& u : gaupe.m_SeitenMass)
-        eingeben(u, 0.0);
+    gaupe.m_Neigung.m_Value = kPi / 12;
+    eingegeben(gaupe.m_Neigung);
+    // 1.6 m wide, 3 m along the eaves and 1 m up the roof, its purlin top 2 m high, no side measures.
+    const std::pair<Double*, double> masse[] = {{&gaupe.m_Abstand, 3.0},       {&gaupe.m_Versatz, 1.0},
+                                                {&gaupe.m_Breite, 1.6},        {&gaupe.m_Hoehenversatz, 2.0},
+                                                {&gaupe.m_SeitenMass[0], 0.0}, {&gaupe.m_SeitenMass[1], 0.0},
+                                                {&gaupe.m_SeitenMass[2], 0.0}};
+    for (const auto& [pMass, d] : masse)
+    {
+        pMass->m_Value = d;
+        eingegeben(*pMass);
+    }
     // As the dormer dialog's OK leaves it.
     ASSERT_TRUE(gaupe.Neuaufbau(FALSE));
     GetGesamtBerechnung()->SetHausGrundGeaendert(&gaupe, 1);

@@ -14,6 +14,7 @@
 #include "core/iter/SimpleIter.h"
 #include "geometry/Ebene.h"
 #include "geometry/Parameter.h"
+#include "geometry/tests/GeoTestHilfen.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
@@ -23,6 +24,7 @@
 #include "model/groundplan/HausGrund.h"
 #include "model/members/Holz.h"
 #include "model/numbering/Nummern.h"
+#include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/KantenPfette.h"
 #include "model/positions/KantenPosition.h"
@@ -40,10 +42,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace standard_dach_hoelzer_test
@@ -332,5 +338,86 @@ TEST_F(StandardDachHoelzer, TheRidgeCleatsTiePlaneIsTheRoofsLevelSectionAndTheCl
             EXPECT_NEAR(pPosition->GetHolzNr(i)->GetLaenge(), dBreite, 0.05) << "cleat " << i;
     }
     EXPECT_GT(nHoelzer, 0) << "the cleats have their members";
+}
+
+// The macros' wall-plate purlins leave the eaves where the profile has them: a second recalculation
+// gives every member, the ridge purlin's among them, the body the first gave it.
+TEST_F(StandardDachHoelzer, ASecondRecalculationKeepsEveryMemberWithItsBody)
+{
+    struct SHolzLage
+    {
+        std::string strMuster;
+        CPunkt minimum, maximum;
+    };
+    const auto lagen = []
+    {
+        std::vector<SHolzLage> lagen;
+        CTypIter<CHolz> iter;
+        while (const CHolz* pHolz = iter.GetNext())
+        {
+            SHolzLage lage{typeid(*pHolz->GetMuster()).name(), {}, {}};
+            if (pHolz->GetHuellQuaderMitKopf(lage.minimum, lage.maximum))
+                lagen.push_back(lage);
+        }
+        // Rounded, so that noise in the last digits cannot reorder members of one place.
+        const auto schluessel = [](const SHolzLage& l)
+        {
+            const auto mm = [](double d) { return std::lround(d * 1000.0); };
+            return std::tuple(l.strMuster, mm(l.minimum.x), mm(l.minimum.y), mm(l.minimum.z), mm(l.maximum.x),
+                              mm(l.maximum.y), mm(l.maximum.z));
+        };
+        std::ranges::sort(lagen, {}, schluessel);
+        return lagen;
+    };
+    const std::vector<SHolzLage> erste = lagen();
+    ASSERT_EQ(std::ranges::count(erste, std::string(typeid(CKantenPfette).name()), &SHolzLage::strMuster), 1)
+        << "the ridge purlin";
+    erstes_haus::KompletteNeuberechnung(*m_pFrame);
+    const std::vector<SHolzLage> zweite = lagen();
+    ASSERT_EQ(zweite.size(), erste.size());
+    for (std::size_t i = 0; i < erste.size(); ++i)
+    {
+        SCOPED_TRACE(erste[i].strMuster);
+        EXPECT_EQ(zweite[i].strMuster, erste[i].strMuster);
+        EXPECT_TRUE(PunktNahe(zweite[i].minimum, erste[i].minimum, 1e-6)) << i;
+        EXPECT_TRUE(PunktNahe(zweite[i].maximum, erste[i].maximum, 1e-6)) << i;
+    }
+}
+// A shed dormer confirmed on the house with the macros' timber keeps its roof through the
+// recalculations that give the house its members.
+TEST_F(StandardDachHoelzer, AShedDormerKeepsItsRoofThroughTheRecalculations)
+{
+    const CProgrammBerechnungsPhasen phasen;
+    const CProgrammTraegerFlaechenDienste dienste(m_Holzmakros.Settings());
+    CKonstruktionsDachflaechenDialogTyp& dach = *m_Seiten[0];
+    dach.NeueGaupe();
+    CGaupe& gaupe = *dach.GetGaupe(dach.GetGaupenAnzahl());
+    gaupe.m_Art = Int(CGaupe::kSchlepp);
+    const auto eingegeben = [](CBasisWert& wert)
+    {
+        wert.m_Status = CBasisWert::kEntered;
+        wert.m_Changed = true;
+    };
+    gaupe.m_Neigung.m_Value = kPi / 12;
+    eingegeben(gaupe.m_Neigung);
+    // 1.6 m wide, 3 m along the eaves and 1 m up the roof, its purlin top 2 m high, no side measures.
+    const std::pair<Double*, double> masse[] = {{&gaupe.m_Abstand, 3.0},       {&gaupe.m_Versatz, 1.0},
+                                                {&gaupe.m_Breite, 1.6},        {&gaupe.m_Hoehenversatz, 2.0},
+                                                {&gaupe.m_SeitenMass[0], 0.0}, {&gaupe.m_SeitenMass[1], 0.0},
+                                                {&gaupe.m_SeitenMass[2], 0.0}};
+    for (const auto& [pMass, d] : masse)
+    {
+        pMass->m_Value = d;
+        eingegeben(*pMass);
+    }
+    // As the dormer dialog's OK leaves it.
+    ASSERT_TRUE(gaupe.Neuaufbau(FALSE));
+    GetGesamtBerechnung()->SetHausGrundGeaendert(&gaupe, 1);
+    for (int nLauf = 1; nLauf <= 2; ++nLauf)
+    {
+        SCOPED_TRACE(nLauf);
+        erstes_haus::KompletteNeuberechnung(*m_pFrame);
+        EXPECT_TRUE(gaupe.IsGueltig()) << "the dormer's roof";
+    }
 }
 } // namespace standard_dach_hoelzer_test

@@ -640,8 +640,9 @@ TEST_F(UiDormerSheet, ARidgeDormerSavedAsAMacroIsLoadedDraggedAndPlacedWithACopy
         ASSERT_NE(pPfette, nullptr) << "a purlin";
         EXPECT_GT(pPfette->GetHolzAnzahl(), 0) << "the purlin's member";
     }
-    ASSERT_NE(erstes_haus::Modell3D(*m_pFrame), nullptr);
-    erstes_haus::SpeichereBildschirm(*m_pFrame, "ui-dormer-macro-3d.png");
+    CBlatt3DAnsicht* pAnsicht = erstes_haus::Modell3D(*m_pFrame);
+    ASSERT_NE(pAnsicht, nullptr);
+    erstes_haus::NeuesBild(*pAnsicht, "ui-dormer-macro-3d.png");
 }
 
 // OK on a dormer's dialog enters the dormer for the computation (mode 1), whose wall step builds its
@@ -803,7 +804,7 @@ TEST_F(UiDormerSheet, BuiltDormersShowInThe3DViewAndReopenAndRecomputeAsSaved)
         EXPECT_TRUE(bGezeigt) << "the 3D view draws the roof planes of the dormer of kind "
                               << pGaupe->m_Art.m_Value;
     }
-    erstes_haus::SpeichereBildschirm(*m_pFrame, "ui-dormer-3d.png");
+    erstes_haus::NeuesBild(*pAnsicht, "ui-dormer-3d.png");
 
     // File > Save As, File > Open of the saved file, Ctrl+Q.
     ScratchFolder ordner;

@@ -77,8 +77,10 @@ bool UebernimmSparren(CDachflaechenDialogTyp& definition, const CHolzmakroEinste
     return bGeaendert || bAbstand;
 }
 
-// The definition takes the purlin values it holds none of, and hands them to its purlin as every
-// recalculation does, so that the next one keeps them; a gable carries no purlin.
+// The definition takes the purlin's section and obholz it holds none of, and hands them to its purlin
+// as every recalculation does, so that the next one keeps them; a gable carries no purlin. The wall
+// plate's height stays the profile's: a height set here would make the next recalculation derive
+// the eaves from it, lifting every side but the last and tearing the roof apart.
 bool UebernimmPfette(CDachflaechenDialogTyp& definition, const CHolzmakroEinstellungen& e)
 {
     if (!definition.GetPfette() || !definition.GetTraegerFlaeche() ||
@@ -87,8 +89,7 @@ bool UebernimmPfette(CDachflaechenDialogTyp& definition, const CHolzmakroEinstel
     bool bGeaendert = false;
     const std::pair<Double*, double> werte[] = {{&definition.m_Pfettenbreite, e.m_Holzmakro_6},
                                                 {&definition.m_Pfettenstaerke, e.m_Holzmakro_7},
-                                                {&definition.m_Obholz, e.m_Holzmakro_8},
-                                                {&definition.m_PfetteHoehe, e.m_Holzmakro_9}};
+                                                {&definition.m_Obholz, e.m_Holzmakro_8}};
     for (const auto& [pWert, dMakro] : werte)
         if (!IstEingegeben(*pWert) && pWert->m_Value != dMakro)
         {

@@ -9,6 +9,7 @@
 #include "model/groundplan/HausGrund.h"
 #include "model/openings/Gaupe.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/services/GesamtBerechnungsDienste.h"
 #include "model/tests/DachProjektTest.h"
 #include "model/tests/DachflaechenTestHilfen.h"
 #include "model/tests/GrundrissTestHilfen.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gaupen_neuberechnung_test
@@ -98,6 +100,34 @@ TEST_F(GaupenNeuberechnung, AnUnchangedHouseWithAShedAndARidgeDormerIsComputedTo
         ASSERT_TRUE(KompletteNeuberechnung());
         EXPECT_EQ(DumpDifference(erste, DumpStore(*GetDataBase())), "") << "run " << nLauf;
     }
+}
+
+// What the model asks of the computation through its services after a ground-plan import: the
+// building computed on what changed, here a dormer built but not yet computed.
+TEST_F(GaupenNeuberechnung, TheComputationAskedThroughTheModelsServicesComputesTheBuilding)
+{
+    CKonstruktionsDachflaechenDialogTyp& dach = *m_pHausGrund->GetDachflaechenTyp(1);
+    dach.NeueGaupe();
+    CGaupe& gaupe = *dach.GetGaupe(dach.GetGaupenAnzahl());
+    gaupe.m_Art = Int(CGaupe::kSchlepp);
+    for (auto [pWert, d] : {std::pair{&gaupe.m_Abstand, 3.0},
+                            {&gaupe.m_Versatz, 1.0},
+                            {&gaupe.m_Breite, 1.6},
+                            {&gaupe.m_Hoehenversatz, 2.6}})
+    {
+        pWert->m_Value = d;
+        pWert->m_Status = CBasisWert::kEntered;
+    }
+    gaupe.m_Neigung = Winkel(15 * kGrad);
+    gaupe.m_Neigung.m_Status = CBasisWert::kEntered;
+    ASSERT_TRUE(gaupe.Neuaufbau(FALSE));
+    const std::vector<std::string> gebaut = DumpStore(*GetDataBase());
+
+    CGesamtBerechnungsDienste::Get().Berechnen();
+    const std::vector<std::string> berechnet = DumpStore(*GetDataBase());
+    EXPECT_NE(DumpDifference(gebaut, berechnet), "") << "the dormer is computed";
+    CGesamtBerechnungsDienste::Get().Berechnen();
+    EXPECT_EQ(DumpDifference(berechnet, DumpStore(*GetDataBase())), "") << "nothing left to compute";
 }
 } // namespace
 } // namespace gaupen_neuberechnung_test

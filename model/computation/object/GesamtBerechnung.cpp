@@ -133,6 +133,11 @@ public:
         if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
             pBerechnung->Berechnen(TRUE, FALSE, FALSE);
     }
+    void Berechnen() override
+    {
+        if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+            pBerechnung->Berechnen(TRUE, TRUE, TRUE);
+    }
     void BerechneLattenTeilungen() override
     {
         if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())

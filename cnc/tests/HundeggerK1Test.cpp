@@ -5,6 +5,7 @@
 // interface folder with the file, or the user hears why not.
 #include "cnc/writers/HundeggerK1.h"
 #include "cnc/tests/UebergabeTestHilfen.h"
+#include "cnc/writers/MaschinenEinstellung.h"
 #include "cnc/writers/MaschinenSchreiber.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
@@ -24,9 +25,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -633,34 +636,74 @@ TEST_F(HundeggerK1, AP8DataFileIsSplitWhereTheMemberNumberReaches99)
     EXPECT_FALSE(Da("042C.BV"));
 }
 
-TEST_F(HundeggerK1, AP10DataFileNameOutsideTheDataFolderIsRefusedWith11007AndTheBatchFileIsNotRun)
+namespace
 {
-    const auto pfette = Pfette();
+// The P8/P10's cache folder (where its data file HUNDEGGR.DAT is made) a scratch folder while it lives.
+class FCacheOrdner
+{
+public:
+    FCacheOrdner() : m_Ordner("cache")
     {
+        if (const char* psz = std::getenv("XDG_CACHE_HOME"))
+            m_strVorher = psz;
+        ::setenv("XDG_CACHE_HOME", m_Ordner.Pfad(), 1);
+    }
+    ~FCacheOrdner()
+    {
+        if (m_strVorher)
+            ::setenv("XDG_CACHE_HOME", m_strVorher->c_str(), 1);
+        else
+            ::unsetenv("XDG_CACHE_HOME");
+    }
+    FCacheOrdner(const FCacheOrdner&) = delete;
+    FCacheOrdner& operator=(const FCacheOrdner&) = delete;
+
+    static bool DatenDateiDa() { return IstDatei(AfxGetProgramCacheFolder(FALSE) + "/HUNDEGGR.DAT"); }
+
+private:
+    CTestOrdner m_Ordner;
+    std::optional<std::string> m_strVorher;
+};
+
+// A program of the interface folder that notes it was started.
+std::string ProtokollierendesProgramm(const CString& strOrdner, const char* pszName)
+{
+    std::filesystem::create_directories(strOrdner.GetString());
+    const std::string strProtokoll = std::string(strOrdner) + "/" + pszName + ".gestartet";
+    const std::string strProgramm = std::string(strOrdner) + "/" + pszName;
+    std::ofstream(strProgramm) << "#!/bin/sh\nprintf 'gestartet %s\\n' \"$#\" > '" << strProtokoll << "'\n";
+    ::chmod(strProgramm.c_str(), 0755);
+    return strProtokoll;
+}
+} // namespace
+
+TEST_F(HundeggerK1,
+       AP10DataFileNameThatIsNotOneNameInTheDataFolderIsRefusedWith11007AndNothingIsWrittenOrStarted)
+{
+    const FCacheOrdner cache;
+    const CString strProgramme = m_Einstellungen.Pfad() + "/EKP";
+    const std::string strProtokoll = ProtokollierendesProgramm(strProgramme, "WEKP.EXE");
+    const auto pfette = Pfette();
+    for (const char* pszName : {"..\\042.BV", "../042.BV", "sub/042.BV", "sub\\042.BV", "..", ""})
+    {
+        SCOPED_TRACE(pszName);
         const FAntworten antworten;
         const auto p10 = Schreiber<CHundegger_P10_Uebergabe>();
         p10->m_nProgrammNummer = 42;
+        p10->m_bProgrammStarten = 1;
+        p10->m_bWindowsEinzelstab = 1;
+        p10->m_strProgrammPfad = strProgramme;
         ASSERT_TRUE(p10->DateienOeffnen());
         Durchlauf(*p10, *pfette, 0);
-        WritePrivateProfileString("Einstellungen P10", "Dateiname", "..\\042.BV", m_Umgebung.m_strMaschIni);
+        WritePrivateProfileString("Einstellungen P10", "Dateiname", pszName, m_Umgebung.m_strMaschIni);
         EXPECT_FALSE(p10->Abschliessen());
         ASSERT_EQ(FAntworten::Texte().size(), 1u);
-        EXPECT_EQ(FAntworten::Texte()[0], "Destination path " + std::string(m_Ordner.Pfad()) +
-                                              "\\..\\042.BV does not exist!\nPlease check path settings.");
-        EXPECT_FALSE(Da("042.BV"));
+        EXPECT_EQ(FAntworten::Texte()[0], "Destination path " + std::string(m_Ordner.Pfad()) + "\\" +
+                                              pszName + " does not exist!\nPlease check path settings.");
+        EXPECT_EQ(Inhalt(), std::vector<std::string>{"042.TXT"}) << "nothing beside the report";
+        EXPECT_FALSE(std::filesystem::exists(m_Ordner.Datei("../042.BV")));
+        EXPECT_FALSE(cache.DatenDateiDa());
     }
-    const FAntworten antworten;
-    const auto p10 = Schreiber<CHundegger_P10_Uebergabe>();
-    p10->m_nProgrammNummer = 43;
-    p10->m_bProgrammStarten = 1;
-    p10->m_bWindowsEinzelstab = 0;
-    p10->m_strProgrammPfad = m_Ordner.Pfad();
-    ASSERT_TRUE(p10->DateienOeffnen());
-    Durchlauf(*p10, *pfette, 0);
-    EXPECT_TRUE(p10->Abschliessen()) << "the file is written all the same";
-    EXPECT_TRUE(Da("043.BV"));
-    ASSERT_EQ(FAntworten::Texte().size(), 1u);
-    EXPECT_EQ(FAntworten::Texte()[0],
-              std::string(m_Ordner.Pfad()) +
-                  "\\HH.BAT is a batch file and no interpreter is set for it: it cannot be started.");
+    ::usleep(50000);
+    EXPECT_FALSE(std::filesystem::exists(strProtokoll)) << "WEKP.EXE not started";
 }

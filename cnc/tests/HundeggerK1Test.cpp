@@ -707,3 +707,44 @@ TEST_F(HundeggerK1,
     ::usleep(50000);
     EXPECT_FALSE(std::filesystem::exists(strProtokoll)) << "WEKP.EXE not started";
 }
+
+// The batch file is never run: without "Windows Einzelstab" the user hears it cannot be started;
+// with it WEKP.EXE starts by its argument vector.
+TEST_F(HundeggerK1, AP10StartsWekpByItsArgumentVectorAndNeverRunsTheBatchFile)
+{
+    const CString strProgramme = m_Einstellungen.Pfad() + "/EKP";
+    const std::string strWekp = ProtokollierendesProgramm(strProgramme, "WEKP.EXE");
+    const std::string strBatch = ProtokollierendesProgramm(strProgramme, "HH.BAT");
+    const auto pfette = Pfette();
+    for (const int bEinzelstab : {0, 1})
+    {
+        SCOPED_TRACE(bEinzelstab);
+        std::filesystem::remove(strWekp);
+        std::filesystem::remove(Datei("043.BV"));
+        const FAntworten antworten;
+        const auto p10 = Schreiber<CHundegger_P10_Uebergabe>();
+        p10->m_nProgrammNummer = 43;
+        p10->m_bProgrammStarten = 1;
+        p10->m_bWindowsEinzelstab = bEinzelstab;
+        p10->m_strProgrammPfad = strProgramme;
+        ASSERT_TRUE(p10->DateienOeffnen());
+        Durchlauf(*p10, *pfette, 0);
+        EXPECT_TRUE(p10->Abschliessen()) << "the file is written all the same";
+        EXPECT_TRUE(Da("043.BV"));
+        if (bEinzelstab)
+        {
+            EXPECT_EQ(ErsteZeileDesProtokolls(strWekp), "gestartet 0") << "WEKP.EXE without arguments";
+            EXPECT_TRUE(FAntworten::Texte().empty());
+        }
+        else
+        {
+            ASSERT_EQ(FAntworten::Texte().size(), 1u);
+            EXPECT_EQ(FAntworten::Texte()[0],
+                      std::string(strProgramme) +
+                          "\\HH.BAT is a batch file and no interpreter is set for it: it cannot be started.");
+            ::usleep(50000);
+            EXPECT_FALSE(std::filesystem::exists(strWekp));
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(strBatch)) << "HH.BAT never run";
+}

@@ -748,3 +748,32 @@ TEST_F(HundeggerK1, AP10StartsWekpByItsArgumentVectorAndNeverRunsTheBatchFile)
     }
     EXPECT_FALSE(std::filesystem::exists(strBatch)) << "HH.BAT never run";
 }
+
+// A file standing where the data folder was: told, HUNDEGGR.DAT kept, nothing started.
+TEST_F(HundeggerK1, AP10DataFolderThatCannotTakeTheFileKeepsHundeggrDatAndStartsNothing)
+{
+    const FCacheOrdner cache;
+    const CString strProgramme = m_Einstellungen.Pfad() + "/EKP";
+    const std::string strProtokoll = ProtokollierendesProgramm(strProgramme, "WEKP.EXE");
+    const auto pfette = Pfette();
+    const FAntworten antworten;
+    const auto p10 = Schreiber<CHundegger_P10_Uebergabe>();
+    p10->m_strDatenPfad = m_Ordner.Pfad() + "/daten";
+    std::filesystem::create_directory(Datei("daten"));
+    p10->m_nProgrammNummer = 42;
+    p10->m_bProgrammStarten = 1;
+    p10->m_bWindowsEinzelstab = 1;
+    p10->m_strProgrammPfad = strProgramme;
+    ASSERT_TRUE(p10->DateienOeffnen());
+    Durchlauf(*p10, *pfette, 0);
+    std::filesystem::remove_all(Datei("daten"));
+    std::ofstream(Datei("daten")) << "belegt";
+    EXPECT_FALSE(p10->Abschliessen());
+    ASSERT_EQ(FAntworten::Texte().size(), 1u);
+    EXPECT_NE(FAntworten::Texte()[0].find("042.BV cannot be written"), std::string::npos)
+        << FAntworten::Texte()[0];
+    EXPECT_TRUE(cache.DatenDateiDa()) << "HUNDEGGR.DAT kept";
+    EXPECT_EQ(m_Ordner.Lies("daten"), "belegt");
+    ::usleep(50000);
+    EXPECT_FALSE(std::filesystem::exists(strProtokoll)) << "WEKP.EXE not started";
+}

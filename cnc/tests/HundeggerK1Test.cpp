@@ -2,7 +2,8 @@
 // file is overwritten, passed over or kept as the user answers; a piece is written byte for byte in
 // the K1 layout (a golden made by hand); the file appears in the data folder whole or not at all,
 // and a number too wide for its column refuses its piece; the maker's program starts from the
-// interface folder with the file, or the user hears why not.
+// interface folder with the file, or the user hears why not. The P8/P10 writers put their data file
+// under one name inside the data folder or nowhere, start WEKP.EXE and never the batch file.
 #include "cnc/writers/HundeggerK1.h"
 #include "cnc/tests/UebergabeTestHilfen.h"
 #include "cnc/writers/MaschinenEinstellung.h"
@@ -195,6 +196,44 @@ protected:
     CRefPointer<CWand> m_pWand;
     CRefPointer<CTraegerFlaeche> m_pFlaeche;
 };
+
+// The P8/P10's cache folder (where its data file HUNDEGGR.DAT is made) a scratch folder while it lives.
+class FCacheOrdner
+{
+public:
+    FCacheOrdner() : m_Ordner("cache")
+    {
+        if (const char* psz = std::getenv("XDG_CACHE_HOME"))
+            m_strVorher = psz;
+        ::setenv("XDG_CACHE_HOME", m_Ordner.Pfad(), 1);
+    }
+    ~FCacheOrdner()
+    {
+        if (m_strVorher)
+            ::setenv("XDG_CACHE_HOME", m_strVorher->c_str(), 1);
+        else
+            ::unsetenv("XDG_CACHE_HOME");
+    }
+    FCacheOrdner(const FCacheOrdner&) = delete;
+    FCacheOrdner& operator=(const FCacheOrdner&) = delete;
+
+    static bool DatenDateiDa() { return IstDatei(AfxGetProgramCacheFolder(FALSE) + "/HUNDEGGR.DAT"); }
+
+private:
+    CTestOrdner m_Ordner;
+    std::optional<std::string> m_strVorher;
+};
+
+// A program of the interface folder that notes it was started.
+std::string ProtokollierendesProgramm(const CString& strOrdner, const char* pszName)
+{
+    std::filesystem::create_directories(strOrdner.GetString());
+    const std::string strProtokoll = std::string(strOrdner) + "/" + pszName + ".gestartet";
+    const std::string strProgramm = std::string(strOrdner) + "/" + pszName;
+    std::ofstream(strProgramm) << "#!/bin/sh\nprintf 'gestartet %s\\n' \"$#\" > '" << strProtokoll << "'\n";
+    ::chmod(strProgramm.c_str(), 0755);
+    return strProtokoll;
+}
 
 // The piece's lines as the golden gives them, after the pass header.
 constexpr char kPfettenZeilen[] =
@@ -587,13 +626,7 @@ TEST_F(HundeggerK1, ASpeedcutFileGoesIntoTheInterfaceFoldersBvnFolderAndStartsSc
 TEST_F(HundeggerK1, AP10DataFileReplacesTheOldOneAndStartsWekp)
 {
     const CString strProgramme = m_Ordner.Pfad() + "/EKP";
-    std::filesystem::create_directory(strProgramme.GetString());
-    const std::string strProtokoll = Datei("argumente");
-    {
-        std::ofstream skript(std::string(strProgramme) + "/WEKP.EXE");
-        skript << "#!/bin/sh\nprintf 'gestartet %s\\n' \"$#\" > '" << strProtokoll << "'\n";
-    }
-    ::chmod(strProgramme + "/WEKP.EXE", 0755);
+    const std::string strProtokoll = ProtokollierendesProgramm(strProgramme, "WEKP.EXE");
     std::ofstream(Datei("042.BV")) << "alt";
     const auto pfette = Pfette();
     const FAntworten antworten({IDYES});
@@ -635,47 +668,6 @@ TEST_F(HundeggerK1, AP8DataFileIsSplitWhereTheMemberNumberReaches99)
     EXPECT_NE(b.find("\r\n120 "), std::string::npos);
     EXPECT_FALSE(Da("042C.BV"));
 }
-
-namespace
-{
-// The P8/P10's cache folder (where its data file HUNDEGGR.DAT is made) a scratch folder while it lives.
-class FCacheOrdner
-{
-public:
-    FCacheOrdner() : m_Ordner("cache")
-    {
-        if (const char* psz = std::getenv("XDG_CACHE_HOME"))
-            m_strVorher = psz;
-        ::setenv("XDG_CACHE_HOME", m_Ordner.Pfad(), 1);
-    }
-    ~FCacheOrdner()
-    {
-        if (m_strVorher)
-            ::setenv("XDG_CACHE_HOME", m_strVorher->c_str(), 1);
-        else
-            ::unsetenv("XDG_CACHE_HOME");
-    }
-    FCacheOrdner(const FCacheOrdner&) = delete;
-    FCacheOrdner& operator=(const FCacheOrdner&) = delete;
-
-    static bool DatenDateiDa() { return IstDatei(AfxGetProgramCacheFolder(FALSE) + "/HUNDEGGR.DAT"); }
-
-private:
-    CTestOrdner m_Ordner;
-    std::optional<std::string> m_strVorher;
-};
-
-// A program of the interface folder that notes it was started.
-std::string ProtokollierendesProgramm(const CString& strOrdner, const char* pszName)
-{
-    std::filesystem::create_directories(strOrdner.GetString());
-    const std::string strProtokoll = std::string(strOrdner) + "/" + pszName + ".gestartet";
-    const std::string strProgramm = std::string(strOrdner) + "/" + pszName;
-    std::ofstream(strProgramm) << "#!/bin/sh\nprintf 'gestartet %s\\n' \"$#\" > '" << strProtokoll << "'\n";
-    ::chmod(strProgramm.c_str(), 0755);
-    return strProtokoll;
-}
-} // namespace
 
 TEST_F(HundeggerK1,
        AP10DataFileNameThatIsNotOneNameInTheDataFolderIsRefusedWith11007AndNothingIsWrittenOrStarted)

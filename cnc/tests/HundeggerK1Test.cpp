@@ -22,15 +22,14 @@
 #include "platform/base/Profile.h"
 #include "platform/tests/FileSizeLimit.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "platform/tests/ScopedEnvironment.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -201,27 +200,11 @@ protected:
 class FCacheOrdner
 {
 public:
-    FCacheOrdner() : m_Ordner("cache")
-    {
-        if (const char* psz = std::getenv("XDG_CACHE_HOME"))
-            m_strVorher = psz;
-        ::setenv("XDG_CACHE_HOME", m_Ordner.Pfad(), 1);
-    }
-    ~FCacheOrdner()
-    {
-        if (m_strVorher)
-            ::setenv("XDG_CACHE_HOME", m_strVorher->c_str(), 1);
-        else
-            ::unsetenv("XDG_CACHE_HOME");
-    }
-    FCacheOrdner(const FCacheOrdner&) = delete;
-    FCacheOrdner& operator=(const FCacheOrdner&) = delete;
-
     static bool DatenDateiDa() { return IstDatei(AfxGetProgramCacheFolder(FALSE) + "/HUNDEGGR.DAT"); }
 
 private:
-    CTestOrdner m_Ordner;
-    std::optional<std::string> m_strVorher;
+    CTestOrdner m_Ordner{"cache"};
+    ScopedEnvironment m_Cache{"XDG_CACHE_HOME", m_Ordner.Pfad()};
 };
 
 // A program of the interface folder that notes it was started.

@@ -2,9 +2,11 @@
 // file is overwritten, passed over or kept as the user answers; a piece is written byte for byte in
 // the K1 layout (a golden made by hand); the file appears in the data folder whole or not at all,
 // and a number too wide for its column refuses its piece; the maker's program starts from the
-// interface folder with the file, or the user hears why not.
+// interface folder with the file, or the user hears why not. The P8/P10 writers put their data file
+// under one name inside the data folder or nowhere, start WEKP.EXE and never the batch file.
 #include "cnc/writers/HundeggerK1.h"
 #include "cnc/tests/UebergabeTestHilfen.h"
+#include "cnc/writers/MaschinenEinstellung.h"
 #include "cnc/writers/MaschinenSchreiber.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
@@ -20,6 +22,7 @@
 #include "platform/base/Profile.h"
 #include "platform/tests/FileSizeLimit.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "platform/tests/ScopedEnvironment.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +195,28 @@ protected:
     CRefPointer<CWand> m_pWand;
     CRefPointer<CTraegerFlaeche> m_pFlaeche;
 };
+
+// The P8/P10's cache folder (where its data file HUNDEGGR.DAT is made) a scratch folder while it lives.
+class FCacheOrdner
+{
+public:
+    static bool DatenDateiDa() { return IstDatei(AfxGetProgramCacheFolder(FALSE) + "/HUNDEGGR.DAT"); }
+
+private:
+    CTestOrdner m_Ordner{"cache"};
+    ScopedEnvironment m_Cache{"XDG_CACHE_HOME", m_Ordner.Pfad()};
+};
+
+// A program of the interface folder that notes it was started.
+std::string ProtokollierendesProgramm(const CString& strOrdner, const char* pszName)
+{
+    std::filesystem::create_directories(strOrdner.GetString());
+    const std::string strProtokoll = std::string(strOrdner) + "/" + pszName + ".gestartet";
+    const std::string strProgramm = std::string(strOrdner) + "/" + pszName;
+    std::ofstream(strProgramm) << "#!/bin/sh\nprintf 'gestartet %s\\n' \"$#\" > '" << strProtokoll << "'\n";
+    ::chmod(strProgramm.c_str(), 0755);
+    return strProtokoll;
+}
 
 // The piece's lines as the golden gives them, after the pass header.
 constexpr char kPfettenZeilen[] =
@@ -584,13 +609,7 @@ TEST_F(HundeggerK1, ASpeedcutFileGoesIntoTheInterfaceFoldersBvnFolderAndStartsSc
 TEST_F(HundeggerK1, AP10DataFileReplacesTheOldOneAndStartsWekp)
 {
     const CString strProgramme = m_Ordner.Pfad() + "/EKP";
-    std::filesystem::create_directory(strProgramme.GetString());
-    const std::string strProtokoll = Datei("argumente");
-    {
-        std::ofstream skript(std::string(strProgramme) + "/WEKP.EXE");
-        skript << "#!/bin/sh\nprintf 'gestartet %s\\n' \"$#\" > '" << strProtokoll << "'\n";
-    }
-    ::chmod(strProgramme + "/WEKP.EXE", 0755);
+    const std::string strProtokoll = ProtokollierendesProgramm(strProgramme, "WEKP.EXE");
     std::ofstream(Datei("042.BV")) << "alt";
     const auto pfette = Pfette();
     const FAntworten antworten({IDYES});
@@ -633,34 +652,103 @@ TEST_F(HundeggerK1, AP8DataFileIsSplitWhereTheMemberNumberReaches99)
     EXPECT_FALSE(Da("042C.BV"));
 }
 
-TEST_F(HundeggerK1, AP10DataFileNameOutsideTheDataFolderIsRefusedWith11007AndTheBatchFileIsNotRun)
+TEST_F(HundeggerK1,
+       AP10DataFileNameThatIsNotOneNameInTheDataFolderIsRefusedWith11007AndNothingIsWrittenOrStarted)
 {
+    const FCacheOrdner cache;
+    const CString strProgramme = m_Einstellungen.Pfad() + "/EKP";
+    const std::string strProtokoll = ProtokollierendesProgramm(strProgramme, "WEKP.EXE");
     const auto pfette = Pfette();
+    for (const char* pszName : {"..\\042.BV", "../042.BV", "sub/042.BV", "sub\\042.BV", "..", ""})
     {
+        SCOPED_TRACE(pszName);
         const FAntworten antworten;
         const auto p10 = Schreiber<CHundegger_P10_Uebergabe>();
         p10->m_nProgrammNummer = 42;
+        p10->m_bProgrammStarten = 1;
+        p10->m_bWindowsEinzelstab = 1;
+        p10->m_strProgrammPfad = strProgramme;
         ASSERT_TRUE(p10->DateienOeffnen());
         Durchlauf(*p10, *pfette, 0);
-        WritePrivateProfileString("Einstellungen P10", "Dateiname", "..\\042.BV", m_Umgebung.m_strMaschIni);
+        WritePrivateProfileString("Einstellungen P10", "Dateiname", pszName, m_Umgebung.m_strMaschIni);
         EXPECT_FALSE(p10->Abschliessen());
         ASSERT_EQ(FAntworten::Texte().size(), 1u);
-        EXPECT_EQ(FAntworten::Texte()[0], "Destination path " + std::string(m_Ordner.Pfad()) +
-                                              "\\..\\042.BV does not exist!\nPlease check path settings.");
-        EXPECT_FALSE(Da("042.BV"));
+        EXPECT_EQ(FAntworten::Texte()[0], "Destination path " + std::string(m_Ordner.Pfad()) + "\\" +
+                                              pszName + " does not exist!\nPlease check path settings.");
+        EXPECT_EQ(Inhalt(), std::vector<std::string>{"042.TXT"}) << "nothing beside the report";
+        EXPECT_FALSE(std::filesystem::exists(m_Ordner.Datei("../042.BV")));
+        EXPECT_FALSE(cache.DatenDateiDa());
     }
+    ::usleep(50000);
+    EXPECT_FALSE(std::filesystem::exists(strProtokoll)) << "WEKP.EXE not started";
+}
+
+// The batch file is never run: without "Windows Einzelstab" the user hears it cannot be started;
+// with it WEKP.EXE starts by its argument vector.
+TEST_F(HundeggerK1, AP10StartsWekpByItsArgumentVectorAndNeverRunsTheBatchFile)
+{
+    const CString strProgramme = m_Einstellungen.Pfad() + "/EKP";
+    const std::string strWekp = ProtokollierendesProgramm(strProgramme, "WEKP.EXE");
+    const std::string strBatch = ProtokollierendesProgramm(strProgramme, "HH.BAT");
+    const auto pfette = Pfette();
+    for (const int bEinzelstab : {0, 1})
+    {
+        SCOPED_TRACE(bEinzelstab);
+        std::filesystem::remove(strWekp);
+        std::filesystem::remove(Datei("043.BV"));
+        const FAntworten antworten;
+        const auto p10 = Schreiber<CHundegger_P10_Uebergabe>();
+        p10->m_nProgrammNummer = 43;
+        p10->m_bProgrammStarten = 1;
+        p10->m_bWindowsEinzelstab = bEinzelstab;
+        p10->m_strProgrammPfad = strProgramme;
+        ASSERT_TRUE(p10->DateienOeffnen());
+        Durchlauf(*p10, *pfette, 0);
+        EXPECT_TRUE(p10->Abschliessen()) << "the file is written all the same";
+        EXPECT_TRUE(Da("043.BV"));
+        if (bEinzelstab)
+        {
+            EXPECT_EQ(ErsteZeileDesProtokolls(strWekp), "gestartet 0") << "WEKP.EXE without arguments";
+            EXPECT_TRUE(FAntworten::Texte().empty());
+        }
+        else
+        {
+            ASSERT_EQ(FAntworten::Texte().size(), 1u);
+            EXPECT_EQ(FAntworten::Texte()[0],
+                      std::string(strProgramme) +
+                          "\\HH.BAT is a batch file and no interpreter is set for it: it cannot be started.");
+            ::usleep(50000);
+            EXPECT_FALSE(std::filesystem::exists(strWekp));
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(strBatch)) << "HH.BAT never run";
+}
+
+// A file standing where the data folder was: told, HUNDEGGR.DAT kept, nothing started.
+TEST_F(HundeggerK1, AP10DataFolderThatCannotTakeTheFileKeepsHundeggrDatAndStartsNothing)
+{
+    const FCacheOrdner cache;
+    const CString strProgramme = m_Einstellungen.Pfad() + "/EKP";
+    const std::string strProtokoll = ProtokollierendesProgramm(strProgramme, "WEKP.EXE");
+    const auto pfette = Pfette();
     const FAntworten antworten;
     const auto p10 = Schreiber<CHundegger_P10_Uebergabe>();
-    p10->m_nProgrammNummer = 43;
+    p10->m_strDatenPfad = m_Ordner.Pfad() + "/daten";
+    std::filesystem::create_directory(Datei("daten"));
+    p10->m_nProgrammNummer = 42;
     p10->m_bProgrammStarten = 1;
-    p10->m_bWindowsEinzelstab = 0;
-    p10->m_strProgrammPfad = m_Ordner.Pfad();
+    p10->m_bWindowsEinzelstab = 1;
+    p10->m_strProgrammPfad = strProgramme;
     ASSERT_TRUE(p10->DateienOeffnen());
     Durchlauf(*p10, *pfette, 0);
-    EXPECT_TRUE(p10->Abschliessen()) << "the file is written all the same";
-    EXPECT_TRUE(Da("043.BV"));
+    std::filesystem::remove_all(Datei("daten"));
+    std::ofstream(Datei("daten")) << "belegt";
+    EXPECT_FALSE(p10->Abschliessen());
     ASSERT_EQ(FAntworten::Texte().size(), 1u);
-    EXPECT_EQ(FAntworten::Texte()[0],
-              std::string(m_Ordner.Pfad()) +
-                  "\\HH.BAT is a batch file and no interpreter is set for it: it cannot be started.");
+    EXPECT_NE(FAntworten::Texte()[0].find("042.BV cannot be written"), std::string::npos)
+        << FAntworten::Texte()[0];
+    EXPECT_TRUE(cache.DatenDateiDa()) << "HUNDEGGR.DAT kept";
+    EXPECT_EQ(m_Ordner.Lies("daten"), "belegt");
+    ::usleep(50000);
+    EXPECT_FALSE(std::filesystem::exists(strProtokoll)) << "WEKP.EXE not started";
 }

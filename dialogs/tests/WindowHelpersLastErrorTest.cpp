@@ -2,13 +2,12 @@
 // and icon of each box.
 #include "dialogs/general/LastError.h"
 #include "platform/base/MessageBox.h"
+#include "platform/tests/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <optional>
-#include <string>
 
 namespace window_helpers_last_error_test
 {
@@ -27,31 +26,6 @@ int RecordBox(HWND hWnd, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType)
     s_shown = ShownBox{hWnd, lpText, lpCaption, uType};
     return IDOK;
 }
-
-// Sets an environment variable while the object lives.
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment(const char* name, const char* value) : m_name(name)
-    {
-        if (const char* previous = std::getenv(name))
-            m_previous = previous;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnvironment()
-    {
-        if (m_previous)
-            setenv(m_name.c_str(), m_previous->c_str(), 1);
-        else
-            unsetenv(m_name.c_str());
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    std::string m_name;
-    std::optional<std::string> m_previous;
-};
 
 class LastErrorTest : public ::testing::Test
 {

@@ -7,9 +7,12 @@
 // P001 to P005.
 #include "app/tests/ErstesHausSchritte.h"
 
+#include "app/views/Blatt3DAnsicht.h"
 #include "core/iter/SimpleIter.h"
+#include "dialogs/generated/GenericDialog.h"
 #include "dialogs/settings/PropertyHolzmacro.h"
 #include "dialogs/settings/SettingsSheets.h"
+#include "geometry/Matrix.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -21,6 +24,7 @@
 #include "model/positions/KantenPosition.h"
 #include "model/positions/Pfette.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/roof/profile/ObjektBox.h"
 #include "model/settings/HolzmakroEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
 #include "sprache/common/ids/CommandIds.h"
@@ -71,6 +75,19 @@ protected:
         ASSERT_NE(pMakro->m_Holzmakroaktiv, 0) << "OK takes the ticked box";
     }
 
+    // The ticked macro, File > New, the hipped 10 x 8 house and Ctrl+Q: its ground plan; null when a
+    // step did not come.
+    CHausGrund* ErstesHausMitHoelzern()
+    {
+        HolzmakroStarten();
+        if (HasFatalFailure())
+            return nullptr;
+        CHausGrund* pHausGrund = GewalmtesErstesHaus(*m_pFrame);
+        if (pHausGrund)
+            KompletteNeuberechnung(*m_pFrame);
+        return pHausGrund;
+    }
+
     // The division's places that carry members, in runs without an empty place between.
     static std::vector<std::vector<double>> GefuellteStrecken(const CTeilung& teilung)
     {
@@ -92,12 +109,8 @@ protected:
 
 TEST_F(UiErsteHoelzer, TheTickedTimberMacroGivesTheFirstHouseEvenRaftersAndNamedPurlins)
 {
-    HolzmakroStarten();
-    if (HasFatalFailure())
-        return;
-    CHausGrund* pHausGrund = GewalmtesErstesHaus(*m_pFrame);
+    CHausGrund* pHausGrund = ErstesHausMitHoelzern();
     ASSERT_NE(pHausGrund, nullptr);
-    KompletteNeuberechnung(*m_pFrame);
 
     const CHolzmakroEinstellungen* pMakro = GetEinstellungen<CHolzmakroEinstellungen>();
     ASSERT_DOUBLE_EQ(pMakro->m_Holzmakro_4, 0.7) << "the shipped rafter spacing";
@@ -179,5 +192,37 @@ TEST_F(UiErsteHoelzer, TheTickedTimberMacroGivesTheFirstHouseEvenRaftersAndNamed
         nVorige = nNummer;
     }
     EXPECT_EQ(nummern, (std::set<std::string>{"P001", "P002", "P003", "P004", "P005"}));
+}
+
+// Edit > Timber Info... in View > 3D, a click on a rafter: the member's dialog names its kind and
+// the member.
+TEST_F(UiErsteHoelzer, TimberInfoOnARafterInThe3DViewNamesIt)
+{
+    CHausGrund* pHausGrund = ErstesHausMitHoelzern();
+    ASSERT_NE(pHausGrund, nullptr);
+    const CTeilungsListe& liste = pHausGrund->GetDachflaechenTyp(1)->GetSparrenTeilung()->GetPositionen();
+    std::vector<CHolz*> sparren;
+    for (POSITION pos = liste.GetHeadPosition(); pos;)
+        if (const CTeilungsPosition* pPosition = liste.GetNext(pos); pPosition->GetHolzAnzahl() > 0)
+            sparren.push_back(pPosition->GetHolzNr(1));
+    ASSERT_GE(sparren.size(), 3u);
+    CHolz& sparren1 = *sparren[sparren.size() / 2];
+    CPunkt minimum, maximum;
+    CMatrix welt;
+    ASSERT_TRUE(CObjektBox(sparren1.GetKoerper(), &welt).GetMinMax(minimum, maximum)) << "the rafter's body";
+
+    CBlatt3DAnsicht* pAnsicht = Modell3D(*m_pFrame);
+    ASSERT_NE(pAnsicht, nullptr);
+    Menu(ID_EDIT_TIMBER_INFO);
+    Klicke(*pAnsicht, 0.5 * (minimum + maximum));
+    auto* pDialog = dynamic_cast<CGenericDialog*>(m_pFrame->GetGenericDialog());
+    ASSERT_NE(pDialog, nullptr) << "the member's dialog";
+    CString titel;
+    pDialog->GetWindowText(titel);
+    EXPECT_EQ(std::string(titel), "Rafters / " + std::string(sparren1.GetBezeichnung()));
+    EXPECT_EQ(sparren1.GetBezeichnung().Left(5), CString("Roof/")) << "numbered as the dialog opened";
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+    AfxPumpMessages();
+    Taste(*pAnsicht, VK_ESCAPE);
 }
 } // namespace erste_hoelzer_test

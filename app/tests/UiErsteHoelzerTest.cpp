@@ -5,6 +5,7 @@
 // purlin, and View > View from above > "Roof with measures" names the rafters by the storey's
 // part, their plane's label and their running number, the purlins, the ridge purlin among them,
 // P001 to P005.
+#include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
 
 #include "app/views/Blatt3DAnsicht.h"
@@ -32,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -86,6 +88,26 @@ protected:
         if (pHausGrund)
             KompletteNeuberechnung(*m_pFrame);
         return pHausGrund;
+    }
+
+    // The store's members, each as its kind, its name and its body's bounding box, in order.
+    static std::vector<std::string> Hoelzer()
+    {
+        std::vector<std::string> hoelzer;
+        CTypIter<CHolz> iter;
+        while (CHolz* pHolz = iter.GetNext())
+        {
+            CPunkt minimum, maximum;
+            CMatrix welt;
+            CObjektBox(pHolz->GetKoerper(), &welt).GetMinMax(minimum, maximum);
+            char szBox[160];
+            std::snprintf(szBox, sizeof szBox, " (%.6f %.6f %.6f) (%.6f %.6f %.6f)", minimum.x, minimum.y,
+                          minimum.z, maximum.x, maximum.y, maximum.z);
+            hoelzer.push_back(std::string(pHolz->GetListenBezeichnung()) + " / " +
+                              std::string(pHolz->GetBezeichnung()) + szBox);
+        }
+        std::sort(hoelzer.begin(), hoelzer.end());
+        return hoelzer;
     }
 
     // The division's places that carry members, in runs without an empty place between.
@@ -224,5 +246,29 @@ TEST_F(UiErsteHoelzer, TimberInfoOnARafterInThe3DViewNamesIt)
     pDialog->SendMessage(WM_COMMAND, IDCANCEL);
     AfxPumpMessages();
     Taste(*pAnsicht, VK_ESCAPE);
+}
+
+// Saved as a project file through File > Save As and opened again through File > Open, the house
+// has the same members, each of its kind, with its name and where it was.
+TEST_F(UiErsteHoelzer, TheNamedMembersComeBackFromTheSavedProject)
+{
+    ASSERT_NE(ErstesHausMitHoelzern(), nullptr);
+    Menu(ID_VIEW_ROOF);
+    const std::vector<std::string> hoelzer = Hoelzer();
+    ASSERT_GT(hoelzer.size(), 50u) << "the rafters, hips, purlins and cleats of the hipped house";
+
+    ScratchFolder ordner;
+    ScriptedUser user;
+    const CString datei = ordner / "Haus.tam";
+    user.Choose(datei, 1);
+    Menu(ID_FILE_SAVE_AS);
+    Menu(ID_FILE_NEW);
+    EXPECT_TRUE(Hoelzer().empty()) << "a new project has no members";
+    user.Choose(datei, 0);
+    Menu(ID_FILE_OPEN);
+    EXPECT_TRUE(user.m_Answers.empty()) << "both file dialogs were shown";
+    EXPECT_EQ(Hoelzer(), hoelzer);
+    for (const ShownMessage& message : user.m_Messages)
+        ADD_FAILURE() << "unexpected message: " << message.strText;
 }
 } // namespace erste_hoelzer_test

@@ -13,6 +13,7 @@
 #include "dialogs/generated/GenericDialog.h"
 #include "dialogs/settings/PropertyHolzmacro.h"
 #include "dialogs/settings/SettingsSheets.h"
+#include "drawings/area/ArbeitsBereich.h"
 #include "geometry/Matrix.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
@@ -216,8 +217,8 @@ TEST_F(UiErsteHoelzer, TheTickedTimberMacroGivesTheFirstHouseEvenRaftersAndNamed
     EXPECT_EQ(nummern, (std::set<std::string>{"P001", "P002", "P003", "P004", "P005"}));
 }
 
-// Edit > Timber Info... in View > 3D, a click on a rafter: the member's dialog names its kind and
-// the member.
+// View > 3D shows the rafters over the roof faces; Edit > Timber Info... there, a click on a rafter:
+// the member's dialog names its kind and the member. Picture: erste-hoelzer-3d.bmp.
 TEST_F(UiErsteHoelzer, TimberInfoOnARafterInThe3DViewNamesIt)
 {
     CHausGrund* pHausGrund = ErstesHausMitHoelzern();
@@ -235,6 +236,29 @@ TEST_F(UiErsteHoelzer, TimberInfoOnARafterInThe3DViewNamesIt)
 
     CBlatt3DAnsicht* pAnsicht = Modell3D(*m_pFrame);
     ASSERT_NE(pAnsicht, nullptr);
+    // The rafter's sides show as its pen's lines over the roof face, the roof's colour between it
+    // and its neighbour.
+    {
+        const char* pszBild = "erste-hoelzer-3d.bmp";
+        const Bildschirmbild bild = NeuesBild(*pAnsicht, pszBild);
+        ASSERT_GT(bild.nBreite, 0);
+        const CArbeitsBereich& bereich = *pAnsicht->GetAktiverBereich();
+        const auto IstGruen = [](COLORREF farbe)
+        { return GetGValue(farbe) > GetRValue(farbe) + 12 && GetGValue(farbe) > GetBValue(farbe); };
+        const CPunkt mitte = 0.5 * (minimum + maximum);
+        for (const double x : {minimum.x, maximum.x})
+        {
+            const std::set<COLORREF> farben = FarbenBei(bild, bereich, CPunkt(x, mitte.y, mitte.z), pszBild);
+            EXPECT_TRUE(std::any_of(farben.begin(), farben.end(), IstGruen))
+                << "the rafter's side at x " << x;
+        }
+        CPunkt nachbarMinimum, nachbarMaximum;
+        ASSERT_TRUE(CObjektBox(sparren[sparren.size() / 2 + 1]->GetKoerper(), &welt)
+                        .GetMinMax(nachbarMinimum, nachbarMaximum));
+        const CPunkt zwischen(0.5 * (maximum.x + nachbarMinimum.x), mitte.y, mitte.z);
+        for (const COLORREF farbe : FarbenBei(bild, bereich, zwischen, pszBild))
+            EXPECT_TRUE(IstDachFarbe(farbe)) << "between two rafters " << std::hex << farbe;
+    }
     Menu(ID_EDIT_TIMBER_INFO);
     Klicke(*pAnsicht, 0.5 * (minimum + maximum));
     auto* pDialog = dynamic_cast<CGenericDialog*>(m_pFrame->GetGenericDialog());

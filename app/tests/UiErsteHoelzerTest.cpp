@@ -4,7 +4,8 @@
 // division (a stretch of length d at d / ceil(d / 0.7)), each roof plane's purlin position holds its
 // purlin, and View > View from above > "Roof with measures" names the rafters by the storey's
 // part, their plane's label and their running number, the purlins, the ridge purlin among them,
-// P001 to P005.
+// P001 to P005. Then View > 3D with Edit > Timber Info... on a rafter, and the house saved and
+// opened again.
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
 

@@ -261,10 +261,15 @@ TEST_F(UiDormerSheet, ANewDormerShowsThePagesOfItsKindAndOneThatCannotBeBuiltIsR
     erstes_haus::NeuesBild(*pDialog, "ui-dormer-dialog.png");
     erstes_haus::SpeichereBildschirm(*m_pFrame, "ui-dormer-sheet.png");
     const CDialogMapper5& mapper = *pEingabe->GetMapper();
+    // Every input of every page is there, with a label the user can read.
     for (int nSeite : CGaupenEingabe::GetSeiten())
         for (UINT nWert : CGaupenEingabe::GetEingaben(nSeite))
-            EXPECT_NE(mapper.GetItem(mapper.GetItemKey(nWert, pEingabe->GetPageKey(nSeite))), nullptr)
-                << "page " << nSeite << ", input " << nWert;
+        {
+            const auto* pItem = mapper.GetItem(mapper.GetItemKey(nWert, pEingabe->GetPageKey(nSeite)));
+            ASSERT_NE(pItem, nullptr) << "page " << nSeite << ", input " << nWert;
+            EXPECT_FALSE(LoadLanguageString(pItem->m_nLabelTextId).IsEmpty())
+                << "page " << nSeite << ", input " << nWert << " has no label";
+        }
     // The first page names the kind; choosing another in its list gives the dormer that kind.
     CEingabeFeld* pArtFeld = pDialog->GetFeld(IDV_GAUPE_ART);
     ASSERT_NE(pArtFeld, nullptr);

@@ -28,6 +28,7 @@
 #include "dialogs/generated/GenericDialog.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
+#include "drawings/drawing/GLAusgabe.h"
 #include "graphics/objects/GOFlaeche.h"
 #include "graphics/pens/PenTable.h"
 #include "model/carriers/TraegerFlaeche.h"
@@ -58,6 +59,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 namespace dormer_sheet_test
 {
@@ -208,6 +210,10 @@ protected:
     // The sheet's drawings reach the building through the program's own environment.
     CTamrolZeichnungsUmgebung m_Umgebung;
     CScopedInstall<const CZeichnungsUmgebung> m_Install{&m_Umgebung};
+    // View > 3D draws its model with OpenGL, as the program installs it; without it the model's
+    // picture stays unpainted (black) under the members' lines.
+    COpenGLAusgabe m_OpenGL;
+    CScopedInstall<CGLAusgabe> m_OpenGLInstall{&m_OpenGL};
     // The macros are saved and loaded through the program's file dialog.
     CStiftTabelle m_Stifte{LoadLanguageString};
     CTamrolMakroDienste m_MakroDienste{m_Stifte};
@@ -255,10 +261,15 @@ TEST_F(UiDormerSheet, ANewDormerShowsThePagesOfItsKindAndOneThatCannotBeBuiltIsR
     erstes_haus::NeuesBild(*pDialog, "ui-dormer-dialog.png");
     erstes_haus::SpeichereBildschirm(*m_pFrame, "ui-dormer-sheet.png");
     const CDialogMapper5& mapper = *pEingabe->GetMapper();
+    // Every input of every page is there, with a label the user can read.
     for (int nSeite : CGaupenEingabe::GetSeiten())
         for (UINT nWert : CGaupenEingabe::GetEingaben(nSeite))
-            EXPECT_NE(mapper.GetItem(mapper.GetItemKey(nWert, pEingabe->GetPageKey(nSeite))), nullptr)
-                << "page " << nSeite << ", input " << nWert;
+        {
+            const auto* pItem = mapper.GetItem(mapper.GetItemKey(nWert, pEingabe->GetPageKey(nSeite)));
+            ASSERT_NE(pItem, nullptr) << "page " << nSeite << ", input " << nWert;
+            EXPECT_FALSE(LoadLanguageString(pItem->m_nLabelTextId).IsEmpty())
+                << "page " << nSeite << ", input " << nWert << " has no label";
+        }
     // The first page names the kind; choosing another in its list gives the dormer that kind.
     CEingabeFeld* pArtFeld = pDialog->GetFeld(IDV_GAUPE_ART);
     ASSERT_NE(pArtFeld, nullptr);
@@ -762,8 +773,8 @@ TEST_F(UiDormerSheet, ADormerGivenItsWidthPitchAndPurlinTopIsBuiltOnOk)
 }
 
 // The two dormers built and the house recomputed with Ctrl+Q: View > 3D draws the dormers' roof
-// planes beside the main roof's, and Ctrl+Q once more leaves the same building; saved and opened
-// again, the project is the one that was saved, and Ctrl+Q builds its dormers again (picture
+// planes beside the main roof's, and its picture shows them; Ctrl+Q once more leaves the same building; saved
+// and opened again, the project is the one that was saved, and Ctrl+Q builds its dormers again (picture
 // ui-dormer-3d.png).
 TEST_F(UiDormerSheet, BuiltDormersShowInThe3DViewAndReopenAndRecomputeAsSaved)
 {
@@ -794,17 +805,30 @@ TEST_F(UiDormerSheet, BuiltDormersShowInThe3DViewAndReopenAndRecomputeAsSaved)
             return dynamic_cast<const CTraegerFlaeche*>(pGO->GetFlaeche());
         return dynamic_cast<const CTraegerFlaeche*>(pObjekt);
     };
+    const erstes_haus::Bildschirmbild bild = erstes_haus::NeuesBild(*pAnsicht, "ui-dormer-3d.png");
+    ASSERT_GT(bild.nBreite, 0);
+    const CArbeitsBereich& bereich = *pAnsicht->GetBereich(CBlatt3DAnsicht::kBereich3D);
     for (const CGaupe* pGaupe : gaupen)
     {
         bool bGezeigt = false;
         for (int i = objekte.m_nBase; i <= objekte.GetUpperBound(); ++i)
             if (const CTraegerFlaeche* pFlaeche = gezeigteFlaeche(objekte.GetAt(i));
                 pFlaeche && pFlaeche->IsDachflaeche() && pFlaeche->GetHausGrund() == pGaupe)
+            {
                 bGezeigt = true;
+                // Painted, not left black: the plane's face or the lines on it.
+                CPunkt mitte;
+                ASSERT_TRUE(pFlaeche->GetSchwerpunkt(mitte));
+                const std::set<COLORREF> farben =
+                    erstes_haus::FarbenBei(bild, bereich, mitte, "ui-dormer-3d.png");
+                EXPECT_TRUE(
+                    std::any_of(farben.begin(), farben.end(), [](COLORREF f) { return f != RGB(0, 0, 0); }))
+                    << "the picture shows the roof plane " << pFlaeche->GetNummer()
+                    << " of the dormer of kind " << pGaupe->m_Art.m_Value;
+            }
         EXPECT_TRUE(bGezeigt) << "the 3D view draws the roof planes of the dormer of kind "
                               << pGaupe->m_Art.m_Value;
     }
-    erstes_haus::NeuesBild(*pAnsicht, "ui-dormer-3d.png");
 
     // File > Save As, File > Open of the saved file, Ctrl+Q.
     ScratchFolder ordner;

@@ -34,6 +34,13 @@ constexpr UINT kMass1 = IDS_WERT_PFETTENBREITE;
 constexpr UINT kMass2 = IDS_WERT_PFETTENSTAERKE;
 constexpr UINT kDachstaerke = IDS_OBHOLZ_RECHTWINKLIG;
 
+// The label text of an input: the language text of its id, but for the plane's two measures,
+// whose ids name values and so have their texts under the roof plane's purlin.
+UINT LabelText(UINT nWert)
+{
+    return nWert == kMass1 ? IDS_PROFIL_PURLIN_WIDTH : nWert == kMass2 ? IDS_PROFIL_PURLIN_STRENGTH : nWert;
+}
+
 const std::vector<UINT> kFirstSeite = {IDV_GAUPE_FRONTHOEHE,  IDV_GAUPE_SCHWELLE_LAGE,    IDV_GAUPE_PROFILPOSITION,
                                        IDV_GAUPE_FRONTVERSATZ, IDV_GAUPE_UEBERSTAND,      IDV_GAUPE_UEBERSTAND_LINKS,
                                        IDV_GAUPE_UEBERSTAND_RECHTS};
@@ -441,8 +448,7 @@ bool CGaupenEingabe::EingabeDialog(BOOL bModal)
         for (UINT nWert : GetEingaben(nSeite))
         {
             AddEingabe(nWert, nSeite);
-            // Labelled by the language text of the input's id.
-            SetItemLabel(nWert, nSeite, nWert);
+            SetItemLabel(nWert, nSeite, LabelText(nWert));
             if (IsSchalter(nWert))
                 SetItemSchalter(nWert, nSeite);
         }
@@ -456,8 +462,8 @@ bool CGaupenEingabe::EingabeDialog(BOOL bModal)
     // The plane's two measures swap their labels on the ridge and round dormers' pages.
     for (const int nSeite : {kSeiteEbeneGiebel, kSeiteEbeneRund})
     {
-        SetItemLabel(kMass1, nSeite, kMass2);
-        SetItemLabel(kMass2, nSeite, kMass1);
+        SetItemLabel(kMass1, nSeite, LabelText(kMass2));
+        SetItemLabel(kMass2, nSeite, LabelText(kMass1));
     }
     ShowDialog(bModal, 0, nullptr);
     if (!GetDialog())

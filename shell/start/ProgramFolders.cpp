@@ -59,6 +59,16 @@ constexpr std::array<SFolderKind, 17> kFolderKinds = {{
 constexpr const char* kDefaultValue = "default";
 constexpr DWORD kPathBuffer = 1000;
 
+// A folder made but never filled (an interrupted first start, or one the user made ahead) holds
+// none of the installation's files the program needs: it is seeded like a missing one.
+bool NeedsSeeding(const CString& folder)
+{
+    if (!FolderExists(folder))
+        return true;
+    std::error_code error;
+    return std::filesystem::is_empty(AfxResolvePath(folder).GetString(), error) && !error;
+}
+
 void ShowFolderMessage(const CString& text, const CString& caption)
 {
     TamrolMessageBoxEx(text, caption, MB_OK | MB_ICONINFORMATION, 0);
@@ -119,7 +129,7 @@ void CProgramFolders::SeedUserFolders() const
     for (int nKind = PFAD_INITS; nKind < static_cast<int>(kFolderKinds.size()); ++nKind)
     {
         const CString userFolder = UserFolder(nKind);
-        if (userFolder.IsEmpty() || !seeded.insert(userFolder).second || FolderExists(userFolder))
+        if (userFolder.IsEmpty() || !seeded.insert(userFolder).second || !NeedsSeeding(userFolder))
             continue;
         const fs::path target(AfxResolvePath(userFolder).GetString());
         std::error_code error;

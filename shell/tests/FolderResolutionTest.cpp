@@ -189,6 +189,24 @@ TEST_F(UserFolders, TheFirstStartSeedsThemFromTheInstallationAndTheyAreReadEverA
         << "the installation is only read";
 }
 
+TEST_F(UserFolders, AFolderMadeButNeverFilledIsSeededLikeAMissingOne)
+{
+    // An interrupted first start, or a folder the user made ahead: empty, it holds none of the tables
+    // the program reads at its start. A folder with anything in it is the user's and stays as it is.
+    const std::filesystem::path home = std::filesystem::path(m_Home.Path()) / Own("INITS").GetString();
+    std::filesystem::create_directories(home);
+    m_Home.Put(Own("GAUPEN/Eigene.gau"), "the user's dormer");
+    const CProgramFolders folders = UserFolders_();
+    folders.SeedUserFolders();
+    EXPECT_TRUE(m_Messages.empty());
+    EXPECT_EQ(m_Home.Get(Own("INITS/TAMROL.INI")), "[SPRACHE]\nSPRACHE=E\n");
+    EXPECT_EQ(folders.GetPfad(PFAD_INITS, TRUE), Settings("\\INITS\\"));
+    EXPECT_FALSE(
+        std::filesystem::exists(std::filesystem::path(m_Home.Path()) / Own("GAUPEN/Schlepp.gau").GetString()))
+        << "a folder with the user's files is not filled up";
+    EXPECT_EQ(m_Home.Get(Own("GAUPEN/Eigene.gau")), "the user's dormer");
+}
+
 TEST_F(UserFolders, AFolderThatCannotBeMadeIsToldOnceAndTheInstallationsIsRead)
 {
     // A file where the data home should be: no data folder can be made, the settings folder can.

@@ -207,13 +207,15 @@ private:
     ScopedEnvironment m_Cache{"XDG_CACHE_HOME", m_Ordner.Pfad()};
 };
 
-// A program of the interface folder that notes it was started.
+// A program of the interface folder that notes how it was started: its path and arguments on one line.
 std::string ProtokollierendesProgramm(const CString& strOrdner, const char* pszName)
 {
     std::filesystem::create_directories(strOrdner.GetString());
     const std::string strProtokoll = std::string(strOrdner) + "/" + pszName + ".gestartet";
     const std::string strProgramm = std::string(strOrdner) + "/" + pszName;
-    std::ofstream(strProgramm) << "#!/bin/sh\nprintf 'gestartet %s\\n' \"$#\" > '" << strProtokoll << "'\n";
+    std::ofstream(strProgramm)
+        << "#!/bin/sh\n{ printf '%s' \"$0\"; for a; do printf ' %s' \"$a\"; done; echo; } > '" << strProtokoll
+        << "'\n";
     ::chmod(strProgramm.c_str(), 0755);
     return strProtokoll;
 }
@@ -522,13 +524,7 @@ TEST_F(HundeggerK1, AReadOnlyDataFolderGetsNeitherTheMachineFileNorATemporary)
 TEST_F(HundeggerK1, TheMakersProgramStartsFromTheInterfaceFolderWithTheFileOrTheUserHearsWhyNot)
 {
     const CString strProgramme = m_Ordner.Pfad() + "/EKP";
-    std::filesystem::create_directory(strProgramme.GetString());
-    const std::string strProtokoll = Datei("argumente");
-    {
-        std::ofstream skript(std::string(strProgramme) + "/K2");
-        skript << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << strProtokoll << "'\n";
-    }
-    ::chmod(strProgramme + "/K2", 0755);
+    const std::string strProtokoll = ProtokollierendesProgramm(strProgramme, "K2");
     const auto pfette = Pfette();
     for (const int bK2 : {1, 0})
     {
@@ -547,7 +543,8 @@ TEST_F(HundeggerK1, TheMakersProgramStartsFromTheInterfaceFolderWithTheFileOrThe
         EXPECT_TRUE(Da("00042.BVN")) << "the files stay whether the program runs or not";
         if (bK2)
         {
-            EXPECT_EQ(ErsteZeileDesProtokolls(strProtokoll), Datei("00042.BVN"));
+            EXPECT_EQ(ErsteZeileDesProtokolls(strProtokoll),
+                      std::string(strProgramme) + "/K2 " + Datei("00042.BVN"));
             EXPECT_TRUE(FAntworten::Texte().empty());
         }
         else
@@ -562,13 +559,7 @@ TEST_F(HundeggerK1, TheMakersProgramStartsFromTheInterfaceFolderWithTheFileOrThe
 TEST_F(HundeggerK1, ASpeedcutFileGoesIntoTheInterfaceFoldersBvnFolderAndStartsSc)
 {
     const CString strProgramme = m_Ordner.Pfad() + "/k1";
-    std::filesystem::create_directory(strProgramme.GetString());
-    const std::string strProtokoll = Datei("argumente");
-    {
-        std::ofstream skript(std::string(strProgramme) + "/SC");
-        skript << "#!/bin/sh\nprintf '%s %s\\n' \"$0\" \"$@\" > '" << strProtokoll << "'\n";
-    }
-    ::chmod(strProgramme + "/SC", 0755);
+    const std::string strProtokoll = ProtokollierendesProgramm(strProgramme, "SC");
     const auto pfette = Pfette();
     const FAntworten antworten;
     const auto sc = Schreiber<CSpeedcut_Uebergabe>();
@@ -626,7 +617,8 @@ TEST_F(HundeggerK1, AP10DataFileReplacesTheOldOneAndStartsWekp)
     // Two end cuts only: any orientation makes them, and a purlin higher than wide lies on its side.
     EXPECT_NE(text.find("\r\n001 P7 Purlin"), std::string::npos) << text;
     EXPECT_NE(text.find("\r\n001     1      800     1800        0    36000\r\n"), std::string::npos) << text;
-    EXPECT_EQ(ErsteZeileDesProtokolls(strProtokoll), "gestartet 0") << "WEKP.EXE without arguments";
+    EXPECT_EQ(ErsteZeileDesProtokolls(strProtokoll), std::string(strProgramme) + "/WEKP.EXE")
+        << "WEKP.EXE without arguments";
     EXPECT_NE(m_Ordner.Lies("042.TXT").find("Rechter Schnitt"), std::string::npos)
         << "the pass's report lines stay when the finish reports again";
 }
@@ -708,7 +700,8 @@ TEST_F(HundeggerK1, AP10StartsWekpByItsArgumentVectorAndNeverRunsTheBatchFile)
         EXPECT_TRUE(Da("043.BV"));
         if (bEinzelstab)
         {
-            EXPECT_EQ(ErsteZeileDesProtokolls(strWekp), "gestartet 0") << "WEKP.EXE without arguments";
+            EXPECT_EQ(ErsteZeileDesProtokolls(strWekp), std::string(strProgramme) + "/WEKP.EXE")
+                << "WEKP.EXE without arguments";
             EXPECT_TRUE(FAntworten::Texte().empty());
         }
         else

@@ -236,9 +236,8 @@ int CHolzAusmittlung::Prisma(CHolz& holz)
     CRefObjectArray<CObjPunkt> oben;
     CRefObjectArray<CObjPunkt> unten;
     // An outline on two carrier planes folds where they meet, and so does the bottom the thickness
-    // below it: the bottom is the two flat faces on either side of the fold, so that a cut from
-    // below meets its true planes. The top stays one face: the jack rafters lying in its planes are
-    // cut at the member's sides only.
+    // below it: top and bottom are each the two flat faces on either side of the fold, so that a
+    // cut from above or below meets their true planes.
     int nFalteA = 0;
     int nFalteB = 0;
     if (m_traeger.GetSize() == 2 && !Falte(nFalteA, nFalteB))

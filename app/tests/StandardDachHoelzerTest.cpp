@@ -224,11 +224,12 @@ TEST_F(StandardDachHoelzer, TheRecalculationGivesTheHipsTheirRafters)
         erstes_haus::KompletteNeuberechnung(*m_pFrame);
     }
 }
-// The jack rafters beside a hip's upper end, where the hip meets the ridge, straddle the hip's
-// plumb end: each must still end against the hip's side over its whole width. Worked out from the
+// Every jack rafter against a hip ends at the hip's side, not at the hip's line half the hip's
+// width inside it; those beside the hip's upper end, where the hip meets the ridge, straddle the
+// hip's plumb end and must still end against its side over their whole width. Worked out from the
 // hip alone, its side on a roof plane is the line half the hip's width off the hip line in plan:
 // the jack's top keeps out of that strip, and both corners of its end lie on the side's line.
-TEST_F(StandardDachHoelzer, TheJackRaftersAtAHipsUpperEndAreCutAlongTheHipsSideOverTheirWholeWidth)
+TEST_F(StandardDachHoelzer, EveryJackRafterAgainstAHipIsCutAlongTheHipsSideOverItsWholeWidth)
 {
     const auto obenAuf = [](const CHolz& holz)
     {
@@ -257,17 +258,26 @@ TEST_F(StandardDachHoelzer, TheJackRaftersAtAHipsUpperEndAreCutAlongTheHipsSideO
             std::swap(fuss, kopf);
         CPunkt u = kopf - fuss;
         u.z = 0.0;
+        const double dGrundLaenge = u.Betrag();
         u.Normiere();
         const auto abstand = [&](const CPunkt& p)
         { return std::fabs(u.x * (p.y - fuss.y) - u.y * (p.x - fuss.x)); };
+        const auto entlang = [&](const CPunkt& p) { return u.x * (p.x - fuss.x) + u.y * (p.y - fuss.y); };
         const double dHalbeBreite = pGrat->GetQuerschnittsBreite() / 2.0;
         SCOPED_TRACE(testing::Message() << "hip up to " << kopf.x << ", " << kopf.y);
 
         int nSchifter = 0;
+        int nAmKopf = 0;
         for (const CHolz* pSparren : Hoelzer<CSparren>())
         {
             const std::vector<CPunkt> oben = obenAuf(*pSparren);
-            // Jacks on the hip's own roof planes whose top comes near its upper end.
+            // Jacks on the hip's own roof planes whose top comes up to the hip along its run.
+            const bool bAmGrat = std::any_of(oben.begin(), oben.end(),
+                                             [&](const CPunkt& p) {
+                                                 return abstand(p) < dHalbeBreite + 0.02 &&
+                                                        entlang(p) > -0.02 &&
+                                                        entlang(p) < dGrundLaenge + 0.02;
+                                             });
             const bool bAmKopf =
                 std::any_of(oben.begin(), oben.end(),
                             [&](const CPunkt& p) { return std::hypot(p.x - kopf.x, p.y - kopf.y) < 0.2; });
@@ -278,9 +288,10 @@ TEST_F(StandardDachHoelzer, TheJackRaftersAtAHipsUpperEndAreCutAlongTheHipsSideO
                                   std::all_of(oben.begin(), oben.end(),
                                               [&](const CPunkt& p)
                                               { return std::fabs(pSeite->GetEbene()->Abstand(p)) < 1e-6; }));
-            if (!bAmKopf || !bAufSeite)
+            if (!bAmGrat || !bAufSeite)
                 continue;
             ++nSchifter;
+            nAmKopf += bAmKopf;
             int nAnDerSeite = 0;
             for (const CPunkt& p : oben)
             {
@@ -290,7 +301,8 @@ TEST_F(StandardDachHoelzer, TheJackRaftersAtAHipsUpperEndAreCutAlongTheHipsSideO
             }
             EXPECT_EQ(nAnDerSeite, 2) << "the end's two top corners on the hip's side";
         }
-        EXPECT_GE(nSchifter, 1) << "a jack beside the hip's upper end";
+        EXPECT_GE(nSchifter, 4) << "jacks along the hip on both its planes";
+        EXPECT_GE(nAmKopf, 1) << "a jack beside the hip's upper end";
     }
 }
 // The ridge purlin the macros lay hangs its cleat divisions on tie planes made from its roof planes,

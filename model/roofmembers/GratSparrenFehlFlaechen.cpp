@@ -16,14 +16,6 @@
 
 namespace
 {
-std::vector<CPunkt> Ecken(const CFlaeche& flaeche)
-{
-    std::vector<CPunkt> ecken;
-    if (const CKurve* pKurve = flaeche.GetAussenKurve())
-        FuerJedeEcke(*pKurve, [&](const CPunkt& p) { ecken.push_back(p); });
-    return ecken;
-}
-
 // The least t > eps at which the ray from p along d meets an edge of the outline; none without one.
 std::optional<double> StrahlBisUmriss(const CPunkt& p, const CPunkt& d, const std::vector<CPunkt>& umriss)
 {
@@ -98,13 +90,13 @@ void CGratSparren::FehlFlaechen(CTraegerArray& fehlFlaechen, const CHolz* pHolz,
 {
     CTraegerArray eigene;
     C2KantenHolz::FehlFlaechen(eigene, pHolz, tf, position);
-    const std::vector<CPunkt> umriss = Ecken(tf);
+    const std::vector<CPunkt> umriss = UmrissEcken(tf);
     for (int i = eigene.m_nBase; i <= eigene.GetUpperBound(); ++i)
     {
         CTraegerFlaeche* pFehl = eigene.GetAt(i);
         if (!pFehl)
             continue;
-        const std::optional<std::vector<CPunkt>> verlaengert = BisZumUmriss(Ecken(*pFehl), umriss);
+        const std::optional<std::vector<CPunkt>> verlaengert = BisZumUmriss(UmrissEcken(*pFehl), umriss);
         if (verlaengert)
         {
             CRefObjectArray<CObjPunkt> punkte;

@@ -14,6 +14,9 @@
 #include "core/iter/SimpleIter.h"
 #include "geometry/Ebene.h"
 #include "geometry/Parameter.h"
+#include "geometry/areas/FlaecheAusdehnung.h"
+#include "geometry/solids/HolzMultiPlane.h"
+#include "geometry/solids/KoerperFlaechen.h"
 #include "geometry/tests/GeoTestHilfen.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
@@ -54,6 +57,9 @@
 
 namespace standard_dach_hoelzer_test
 {
+// The face kind of a member's top.
+constexpr int kOberseite = 1;
+
 class StandardDachHoelzer : public TamrolDachRechteckMitHoelzernTest
 {
 protected:
@@ -216,6 +222,87 @@ TEST_F(StandardDachHoelzer, TheRecalculationGivesTheHipsTheirRafters)
         for (const CHolz* pHolz : grate)
             EXPECT_NEAR(pHolz->GetQuerschnittsBreite(), pMakro->m_Holzmakro_15, 1e-6);
         erstes_haus::KompletteNeuberechnung(*m_pFrame);
+    }
+}
+// Every jack rafter against a hip ends at the hip's side, not at the hip's line half the hip's
+// width inside it; those beside the hip's upper end, where the hip meets the ridge, straddle the
+// hip's plumb end and must still end against its side over their whole width. Worked out from the
+// hip alone, its side on a roof plane is the line half the hip's width off the hip line in plan:
+// the jack's top keeps out of that strip, and both corners of its end lie on the side's line.
+TEST_F(StandardDachHoelzer, EveryJackRafterAgainstAHipIsCutAlongTheHipsSideOverItsWholeWidth)
+{
+    const auto obenAuf = [](const CHolz& holz)
+    {
+        std::vector<CPunkt> ecken;
+        for (int i = 1; i <= holz.GetKoerper()->GetAnzahlFlaechen(); ++i)
+            if (const auto* pFlaeche = KindCast<const CHolzFlaeche>(holz.GetKoerper()->GetFlaeche(i));
+                pFlaeche && pFlaeche->GetFlaechenArt() == kOberseite)
+                FuerJedeEcke(*pFlaeche, [&](const CPunkt& p) { ecken.push_back(p); });
+        return ecken;
+    };
+    const std::vector<const CHolz*> grate = Hoelzer<CGratSparren>();
+    ASSERT_EQ(grate.size(), 4u);
+    for (const CHolz* pGrat : grate)
+    {
+        const auto* pPosition = dynamic_cast<const CKantenPosition*>(pGrat->GetPosition());
+        ASSERT_NE(pPosition, nullptr);
+        const CTraegerKante* pLinie = pPosition->GetTraegerKante();
+        ASSERT_NE(pLinie, nullptr);
+        CTraegerFlaeche* pSeiteA = nullptr;
+        CTraegerFlaeche* pSeiteB = nullptr;
+        pPosition->GetTraegerFlaechen(pSeiteA, pSeiteB);
+        ASSERT_TRUE(pSeiteA && pSeiteB);
+        CPunkt fuss = *pLinie->GetAnfangsPunkt();
+        CPunkt kopf = *pLinie->GetEndPunkt();
+        if (kopf.z < fuss.z)
+            std::swap(fuss, kopf);
+        CPunkt u = kopf - fuss;
+        u.z = 0.0;
+        const double dGrundLaenge = u.Betrag();
+        u.Normiere();
+        const auto abstand = [&](const CPunkt& p)
+        { return std::fabs(u.x * (p.y - fuss.y) - u.y * (p.x - fuss.x)); };
+        const auto entlang = [&](const CPunkt& p) { return u.x * (p.x - fuss.x) + u.y * (p.y - fuss.y); };
+        const double dHalbeBreite = pGrat->GetQuerschnittsBreite() / 2.0;
+        SCOPED_TRACE(testing::Message() << "hip up to " << kopf.x << ", " << kopf.y);
+
+        int nSchifter = 0;
+        int nAmKopf = 0;
+        for (const CHolz* pSparren : Hoelzer<CSparren>())
+        {
+            const std::vector<CPunkt> oben = obenAuf(*pSparren);
+            // Jacks on the hip's own roof planes whose top comes up to the hip along its run.
+            const bool bAmGrat = std::any_of(oben.begin(), oben.end(),
+                                             [&](const CPunkt& p) {
+                                                 return abstand(p) < dHalbeBreite + 0.02 &&
+                                                        entlang(p) > -0.02 &&
+                                                        entlang(p) < dGrundLaenge + 0.02;
+                                             });
+            const bool bAmKopf =
+                std::any_of(oben.begin(), oben.end(),
+                            [&](const CPunkt& p) { return std::hypot(p.x - kopf.x, p.y - kopf.y) < 0.2; });
+            bool bAufSeite = false;
+            for (const CTraegerFlaeche* pSeite : {pSeiteA, pSeiteB})
+                bAufSeite =
+                    bAufSeite || (!oben.empty() &&
+                                  std::all_of(oben.begin(), oben.end(),
+                                              [&](const CPunkt& p)
+                                              { return std::fabs(pSeite->GetEbene()->Abstand(p)) < 1e-6; }));
+            if (!bAmGrat || !bAufSeite)
+                continue;
+            ++nSchifter;
+            nAmKopf += bAmKopf;
+            int nAnDerSeite = 0;
+            for (const CPunkt& p : oben)
+            {
+                EXPECT_GE(abstand(p), dHalbeBreite - 1e-6)
+                    << "a top corner inside the hip at " << p.x << ", " << p.y;
+                nAnDerSeite += std::fabs(abstand(p) - dHalbeBreite) < 1e-6;
+            }
+            EXPECT_EQ(nAnDerSeite, 2) << "the end's two top corners on the hip's side";
+        }
+        EXPECT_GE(nSchifter, 4) << "jacks along the hip on both its planes";
+        EXPECT_GE(nAmKopf, 1) << "a jack beside the hip's upper end";
     }
 }
 // The ridge purlin the macros lay hangs its cleat divisions on tie planes made from its roof planes,

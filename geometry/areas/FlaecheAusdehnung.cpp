@@ -10,6 +10,14 @@
 #include <utility>
 #include <vector>
 
+std::vector<CPunkt> UmrissEcken(const CFlaeche& flaeche)
+{
+    std::vector<CPunkt> ecken;
+    if (const CKurve* pKurve = flaeche.GetAussenKurve())
+        FuerJedeEcke(*pKurve, [&](const CPunkt& p) { ecken.push_back(p); });
+    return ecken;
+}
+
 void GetFlaechenAusdehnung(const CFlaeche& flaeche, const CPunkt& richtung, double& dMin, double& dMax)
 {
     dMin = dBereichStartMin;

@@ -26,6 +26,9 @@ template <class F> void FuerJedeEcke(const CFlaeche& flaeche, F f)
             FuerJedeEcke(*pKurve, f);
 }
 
+// The corners of the area's outer curve, in the order FuerJedeEcke walks them, no edge turned.
+std::vector<CPunkt> UmrissEcken(const CFlaeche& flaeche);
+
 // Widens the range [dMin, dMax] to take x.
 inline void Erweitere(double x, double& dMin, double& dMax)
 {

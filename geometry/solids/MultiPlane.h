@@ -118,9 +118,9 @@ public:
     // ---- Building (MultiPlaneAufbau.cpp); faces have outward normals when the input runs right ----
     // The prism between two polygons of equal count, turned so that P's face points away from Q.
     BOOL CreateAusPolygonen(CRefObjectArray<CObjPunkt>& p, CRefObjectArray<CObjPunkt>& q);
-    // The same prism for a P folded along the chord between its corners nFalteA and nFalteB
-    // (1-based, not neighbours): P's cap is the two flat faces on either side of the chord, where
-    // one face would be bent; Q's cap stays one face.
+    // The same prism for caps folded along the chord between their corners nFalteA and nFalteB
+    // (1-based, not neighbours): a cap that is bent is the two flat faces on either side of the
+    // chord, where one face would be bent; a flat cap stays one face.
     BOOL CreateAusGefaltetenPolygonen(CRefObjectArray<CObjPunkt>& p, CRefObjectArray<CObjPunkt>& q,
                                       int nFalteA, int nFalteB);
     // An axis-parallel cuboid from the origin, mapped when a map is given; the body is emptied first.
@@ -219,7 +219,8 @@ protected:
     // A new face through the closed polygon of the set's points, or null without an area.
     CFlaeche* BaueFlaeche(CRefObjectArray<CObjPunkt>& ecken);
     // The prism's faces: P, the sides Pi Qi Qi+1 Pi+1, then Q backwards; all or none. With a fold
-    // (corners a < b, 0 for none) P's cap is split along the chord from corner a to corner b.
+    // (corners a < b, 0 for none) each cap that is not flat is split along the chord from corner a
+    // to corner b.
     BOOL BauePrisma(CRefObjectArray<CObjPunkt>& p, CRefObjectArray<CObjPunkt>& q, int nFalteA = 0,
                     int nFalteB = 0);
     void SetGeoSet(CGeoSet* pSet) { m_pGeoSet = pSet; }

@@ -6,8 +6,10 @@
 #include "core/Assertion.h"
 #include "geometry/AffineAbbildung.h"
 #include "geometry/Ebene.h"
+#include "geometry/Parameter.h"
 #include "geometry/PunktListen.h"
 
+#include <cmath>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -22,6 +24,20 @@ CRefObjectArray<CObjPunkt> Viereck(CObjPunkt* a, CObjPunkt* b, CObjPunkt* c, COb
     ecken.Add(c);
     ecken.Add(d);
     return ecken;
+}
+
+// Whether every corner lies in the plane of the polygon's Newell normal through its first corner.
+bool IstEben(const CRefObjectArray<CObjPunkt>& polygon)
+{
+    CPunkt normale;
+    double dInhalt = 0.0;
+    if (!GetNormaleUndInhalt(polygon, normale, dInhalt))
+        return false;
+    const CEbene ebene(*polygon.GetAt(1), normale);
+    for (int i = 1; i <= polygon.GetSize(); ++i)
+        if (std::fabs(ebene.Abstand(*polygon.GetAt(i))) > GeoEps())
+            return false;
+    return true;
 }
 
 // The corners of the polygon from corner a round to corner b (1-based, both included).
@@ -88,17 +104,33 @@ BOOL CMultiPlane::BauePrisma(CRefObjectArray<CObjPunkt>& p, CRefObjectArray<CObj
         f->Release();
         return true;
     };
-    bool bGebaut = bGefaltet
-                       ? fuegeHinzu(Bogen(p, nFalteA, nFalteB)) && fuegeHinzu(Bogen(p, nFalteB, nFalteA))
-                       : fuegeHinzu(p);
+    // A cap that is bent is the two flat faces on either side of the chord; Q's run backwards.
+    int nDeckelFlaechen = 0;
+    const auto deckel = [&](const CRefObjectArray<CObjPunkt>& ecken, bool bRueckwaerts)
+    {
+        const bool bTeilen = bGefaltet && !IstEben(ecken);
+        std::vector<CRefObjectArray<CObjPunkt>> teile;
+        if (bTeilen)
+        {
+            teile.push_back(Bogen(ecken, nFalteA, nFalteB));
+            teile.push_back(Bogen(ecken, nFalteB, nFalteA));
+        }
+        else
+            teile.push_back(ecken);
+        for (CRefObjectArray<CObjPunkt>& teil : teile)
+        {
+            if (bRueckwaerts)
+                teil.Reverse();
+            if (!fuegeHinzu(teil))
+                return false;
+            ++nDeckelFlaechen;
+        }
+        return true;
+    };
+    bool bGebaut = deckel(p, false);
     for (int i = 1; i <= n && bGebaut; ++i)
         bGebaut = fuegeHinzu(Viereck(p.GetAt(i), q.GetAt(i), q.GetAt(i + 1), p.GetAt(i + 1)));
-    if (bGebaut)
-    {
-        CRefObjectArray<CObjPunkt> deckel(q);
-        deckel.Reverse();
-        bGebaut = fuegeHinzu(deckel);
-    }
+    bGebaut = bGebaut && deckel(q, true);
     if (!bGebaut)
     {
         // A degenerate side: the faces built so far go.
@@ -106,8 +138,8 @@ BOOL CMultiPlane::BauePrisma(CRefObjectArray<CObjPunkt>& p, CRefObjectArray<CObj
         return FALSE;
     }
     const BOOL bAngehaengt = HaengeFlaechenAn(neu);
-    TAM_ASSERT(GetAnzahlFlaechen() == nVorher + n + (bGefaltet ? 3 : 2),
-               "a prism of n sides gains the body n + 2 faces, with a folded cap n + 3");
+    TAM_ASSERT(GetAnzahlFlaechen() == nVorher + n + nDeckelFlaechen,
+               "a prism of n sides gains the body its n sides and its caps' faces");
     return bAngehaengt;
 }
 

@@ -88,7 +88,8 @@ TEST(MultiPlane, PrismsBetweenPolygonsShareTheirEdgesAndFaceOutwards)
 }
 
 // A roof-like polygon folded along y = 1 (corners 3 and 6 lie on the fold) over a flat one at z = -1
-// or under one at z = 1.5: the body's cross-section is 2.5 over a length of 2.
+// or under one at z = 1.5: the body's cross-section is 2.5 over a length of 2. Over its own copy
+// 1 lower, both caps fold: two flat faces each, the body the plan's 4 by 1.
 TEST(MultiPlane, AFoldedPrismHasTwoFlatFacesForItsFoldedCapOrIsRefusedForAChordThatFoldsNothing)
 {
     const std::vector<CPunkt> dach = {{0, 0, 0}, {2, 0, 0}, {2, 1, 0.5}, {2, 2, 0}, {0, 2, 0}, {0, 1, 0.5}};
@@ -97,9 +98,11 @@ TEST(MultiPlane, AFoldedPrismHasTwoFlatFacesForItsFoldedCapOrIsRefusedForAChordT
         const char* name;
         double dEbeneQ;
         int nFalteA, nFalteB;
+        bool bQGefaltet;
     };
-    for (const Fall& fall : {Fall{"Q below", -1.0, 3, 6}, Fall{"Q above", 1.5, 3, 6},
-                             Fall{"the fold named backwards", -1.0, 6, 3}})
+    for (const Fall& fall :
+         {Fall{"Q below", -1.0, 3, 6, false}, Fall{"Q above", 1.5, 3, 6, false},
+          Fall{"the fold named backwards", -1.0, 6, 3, false}, Fall{"Q the copy 1 lower", -1.0, 3, 6, true}})
     {
         SCOPED_TRACE(fall.name);
         CRefObjectArray<CObjPunkt> p(1);
@@ -107,15 +110,17 @@ TEST(MultiPlane, AFoldedPrismHasTwoFlatFacesForItsFoldedCapOrIsRefusedForAChordT
         for (const CPunkt& ecke : dach)
         {
             p.Add(new CObjPunkt(ecke));
-            q.Add(new CObjPunkt(CPunkt(ecke.x, ecke.y, fall.dEbeneQ)));
+            q.Add(new CObjPunkt(
+                CPunkt(ecke.x, ecke.y, fall.bQGefaltet ? ecke.z + fall.dEbeneQ : fall.dEbeneQ)));
         }
         const CRefPointer<CMultiPlane> k(new CMultiPlane);
         ASSERT_TRUE(k->CreateAusGefaltetenPolygonen(p, q, fall.nFalteA, fall.nFalteB));
-        EXPECT_EQ(k->GetAnzahlFlaechen(), 9);
-        EXPECT_EQ(static_cast<int>(k->GetKantenSet().GetAnzahl()), 19) << "the chord among them";
+        EXPECT_EQ(k->GetAnzahlFlaechen(), fall.bQGefaltet ? 10 : 9);
+        EXPECT_EQ(static_cast<int>(k->GetKantenSet().GetAnzahl()), fall.bQGefaltet ? 20 : 19)
+            << "the chords among them";
         EXPECT_TRUE(k->IsGueltig());
         EXPECT_TRUE(k->IsGeschlossen());
-        EXPECT_NEAR(Volumen(*k), 5.0, 1e-9);
+        EXPECT_NEAR(Volumen(*k), fall.bQGefaltet ? 4.0 : 5.0, 1e-9);
         for (int i = 1; i <= k->GetAnzahlFlaechen(); ++i)
         {
             const CFlaeche& f = *k->GetFlaeche(i);

@@ -235,18 +235,23 @@ int CHolzAusmittlung::Prisma(CHolz& holz)
     // New corners, so that later machinings of the body never move the carrier planes' points.
     CRefObjectArray<CObjPunkt> oben;
     CRefObjectArray<CObjPunkt> unten;
-    // An outline on two carrier planes folds where they meet, and so does the bottom the thickness
-    // below it: the bottom is the two flat faces on either side of the fold, so that a cut from
-    // below meets its true planes. The top stays one face: the jack rafters lying in its planes are
-    // cut at the member's sides only.
+    // An outline on two carrier planes folds where they meet: the top is the two flat faces on
+    // either side of the fold, so that a cut from above meets their true planes. The bottom is the
+    // lower plane, the thickness below the outline's highest point, as the construction run makes
+    // it: a hip rafter's top is bevelled to its roof planes and its underside stays flat, and so
+    // the machines get one longitudinal cut of the member, not a groove along its underside too.
     int nFalteA = 0;
     int nFalteB = 0;
     if (m_traeger.GetSize() == 2 && !Falte(nFalteA, nFalteB))
         return 0;
     for (int i = 1; i <= GetAnzahlKanten(); ++i)
     {
-        oben.Add(new CObjPunkt(Anfang(i)));
-        unten.Add(new CObjPunkt(Anfang(i) - m_dStaerke * m_Z));
+        const CPunkt ecke = Anfang(i);
+        CPunkt darunter = ecke - m_dStaerke * m_Z;
+        if (nFalteA != 0 && !m_unten.Durchstosspunkt(ecke, darunter, &m_Z))
+            return 0;
+        oben.Add(new CObjPunkt(ecke));
+        unten.Add(new CObjPunkt(darunter));
     }
     const CRefPointer<CHolzMultiPlane> pKoerper = holz.KoerperZumNeubau();
     if (!pKoerper->CreateAusGefaltetenPolygonen(unten, oben, nFalteA, nFalteB))

@@ -337,6 +337,10 @@ void SammleNachbarwandFlaechen(CTraegerArray& flaechen, const CHolz& holz);
 CRefPointer<CTraegerFlaeche> FehlFlaecheAus(const CFlaeche& flaeche, const CTraegerFlaeche& tf,
                                             bool bWenden = false);
 void SetzeFehlFlaechenKanten(CTraegerFlaeche& fehlFlaeche);
+// A new carrier face of the plane's kind over the corners, which it takes; null when they give no
+// area.
+CRefPointer<CTraegerFlaeche> TraegerFlaecheUeber(CRefObjectArray<CObjPunkt>& ecken,
+                                                 const CTraegerFlaeche& tf);
 // Appends every member of the project store that crosses the carrier plane, of the kinds in the
 // filter when one is given (kind-name ids), and the missing faces it leaves in the plane: where its
 // body's section with the plane lies within the plane's outline, else, for a purlin or a bottom

@@ -32,8 +32,6 @@ CRefPointer<CTraegerFlaeche> TraegerFlaecheAus(const CFlaeche& flaeche, const CT
                      q.SetPosition(TRUE);
                      ecken.Add(new CObjPunkt(q));
                  });
-    if (ecken.GetSize() < 3)
-        return nullptr;
     if (bWenden)
         for (INT_PTR i = ecken.m_nBase, j = ecken.GetUpperBound(); i < j; ++i, --j)
         {
@@ -41,13 +39,20 @@ CRefPointer<CTraegerFlaeche> TraegerFlaecheAus(const CFlaeche& flaeche, const CT
             ecken.SetAt(i, ecken.GetAt(j));
             ecken.SetAt(j, p);
         }
+    return TraegerFlaecheUeber(ecken, tf);
+}
+} // namespace
+
+CRefPointer<CTraegerFlaeche> TraegerFlaecheUeber(CRefObjectArray<CObjPunkt>& ecken, const CTraegerFlaeche& tf)
+{
+    if (ecken.GetSize() < 3)
+        return nullptr;
     CRefPointer<CTraegerFlaeche> pNeu(
         new CTraegerFlaeche(tf.GetBezugspunkt(), tf.GetArt(), tf.GetUnterArt(), ecken, nullptr));
     if (!pNeu->GetAussenKurve())
         return nullptr;
     return pNeu;
 }
-} // namespace
 
 void CHolzMuster::FehlFlaechen(CTraegerArray& fehlFlaechen, const CHolz* pHolz, const CTraegerFlaeche& tf,
                                const CBasePosition& position) const

@@ -15,15 +15,6 @@
 
 namespace
 {
-// The corners of the face's outer outline, in order.
-std::vector<CPunkt> AussenEcken(const CTraegerFlaeche& flaeche)
-{
-    std::vector<CPunkt> ecken;
-    if (const CKurve* pKurve = flaeche.GetAussenKurve())
-        FuerJedeEcke(*pKurve, [&](const CPunkt& p) { ecken.push_back(p); });
-    return ecken;
-}
-
 // The rectangle that points span in the plane of the member's x and y axes through an origin.
 class CRahmenRechteck
 {
@@ -117,7 +108,7 @@ void CHolzMuster::FilterKonturFlaechen(CTraegerArray& konturFlaechen, const CBas
         std::vector<CPunkt> punkte;
         for (const CTraegerFlaeche* pFlaeche : gruppe)
         {
-            const std::vector<CPunkt> ecken = AussenEcken(*pFlaeche);
+            const std::vector<CPunkt> ecken = UmrissEcken(*pFlaeche);
             punkte.insert(punkte.end(), ecken.begin(), ecken.end());
         }
         if (punkte.empty())
@@ -171,7 +162,7 @@ void CHolzMuster::BegradigeKonturFlaechen(CTraegerArray& konturFlaechen, const C
     const CPunkt& y = position.GetRahmen()[1];
     for (const CRefPointer<CTraegerFlaeche>& pFlaeche : NimmHeraus(konturFlaechen))
     {
-        const std::vector<CPunkt> ecken = AussenEcken(*pFlaeche);
+        const std::vector<CPunkt> ecken = UmrissEcken(*pFlaeche);
         const std::size_t n = ecken.size();
         if (n <= 2)
             continue;
@@ -228,7 +219,7 @@ void CHolzMuster::KonturFlaechenAlsRechtecke(CTraegerArray& konturFlaechen, shor
     for (const CRefPointer<CTraegerFlaeche>& pFlaeche : NimmHeraus(konturFlaechen))
     {
         CRahmenRechteck rechteck(rahmen[0], rahmen[1], rahmen[3]);
-        rechteck.Nimm(AussenEcken(*pFlaeche));
+        rechteck.Nimm(UmrissEcken(*pFlaeche));
         if (rechteck.IstFlaeche())
             konturFlaechen.Add(rechteck.AlsFlaeche(*pFlaeche));
     }
@@ -243,7 +234,7 @@ void CHolzMuster::KonturFlaecheAlsRechteck(CTraegerArray& konturFlaechen, short 
     CRahmenRechteck rechteck(rahmen[0], rahmen[1], rahmen[3]);
     const std::vector<CRefPointer<CTraegerFlaeche>> flaechen = NimmHeraus(konturFlaechen);
     for (const CRefPointer<CTraegerFlaeche>& pFlaeche : flaechen)
-        rechteck.Nimm(AussenEcken(*pFlaeche));
+        rechteck.Nimm(UmrissEcken(*pFlaeche));
     if (rechteck.IstFlaeche())
         konturFlaechen.Add(rechteck.AlsFlaeche(*flaechen.front()));
 }

@@ -66,6 +66,11 @@ public:
     int EndData(UINT nCBID, void* uData) override;
     // The divisions of both of the member's carrier planes are computed again.
     void TraegerNeuBerechnen(CBasePosition* pPosition) override;
+    // The body's faces lying in the plane, each run on along its two long edges from its upper end
+    // to the plane's outline (GratSparrenFehlFlaechen.cpp): a jack rafter beside the hip's upper end
+    // is then cut along the hip's side over its whole width, not stepped at the hip's end.
+    void FehlFlaechen(CTraegerArray& fehlFlaechen, const CHolz* pHolz, const CTraegerFlaeche& tf,
+                      const CBasePosition& position) const override;
 
     // The rafter heights of the divisions on both planes of the edge; a zero height stays unset.
     void SetzeNachbarHoehen(CTraegerKante& kante);

@@ -97,9 +97,8 @@ TEST_F(GratSparrenHaus, EveryHipGetsOneMemberOfThePagesSectionOnTwoCarrierPlanes
     GetGesamtBerechnung()->BerechneGratSparren(nullptr);
     const std::vector<CKantenPosition*> positionen = GratPositionen();
     ASSERT_EQ(positionen.size(), 4u);
-    // Seen along a 45-degree hip of a square corner each roof side falls at 30 degrees: above the
-    // side edges, where the section's height is measured, the member rises to the hip line.
-    const double dGratung = 0.06 * std::tan(kPi / 6);
+    // The top rises from the side edges to the hip line and the underside lies the section's
+    // thickness below the hip line: the member is as high as its section.
     for (CKantenPosition* pPosition : positionen)
     {
         const CTraegerKante* pKante = pPosition->GetTraegerKante();
@@ -129,7 +128,7 @@ TEST_F(GratSparrenHaus, EveryHipGetsOneMemberOfThePagesSectionOnTwoCarrierPlanes
         EXPECT_TRUE((LiegtIn(*p1, *pA) && LiegtIn(*p2, *pB)) || (LiegtIn(*p1, *pB) && LiegtIn(*p2, *pA)));
         ASSERT_NE(pHolz->GetKoerper(), nullptr);
         EXPECT_NEAR(pHolz->GetBreite(), 0.12, 1e-6);
-        EXPECT_NEAR(pHolz->GetHoehe(), 0.24 + dGratung, 1e-6);
+        EXPECT_NEAR(pHolz->GetHoehe(), 0.24, 1e-6);
         EXPECT_NEAR(pPosition->GetMuster()->GetStaerkeMass(), 0.24, 1e-12);
     }
 }

@@ -256,9 +256,10 @@ TEST(HolzAusmittlung, TwoCarrierPlanesGiveTheOutlineOfBothAndTheToleranceInForce
 }
 
 // A hip rafter 0.12 wide on the two bevels of its top, each rising 1 in 2 to the fold along x at
-// y = 0.06: its bottom, the thickness below, folds as well and is two flat faces, so that a purlin
-// crossing under it at 45 degrees in plan and rising along its length notches it within its width.
-TEST(HolzAusmittlung, AMemberFoldedOverTwoCarrierPlanesHasAFlatBottomOnEachSideAndANotchKeepsItsWidth)
+// y = 0.06: its top is the two bevels' flat faces, and its bottom one flat face the thickness below
+// the fold, so that a purlin crossing under it at 45 degrees in plan and rising along its length
+// notches it within its width.
+TEST(HolzAusmittlung, AMemberFoldedOverTwoCarrierPlanesHasItsBevelsOnTopAndAFlatBottomAndANotchKeepsItsWidth)
 {
     constexpr double kGratBreite = 0.12;
     SSparren grat(new Dimension(kGratBreite, kStaerke));
@@ -272,22 +273,38 @@ TEST(HolzAusmittlung, AMemberFoldedOverTwoCarrierPlanesHasAFlatBottomOnEachSideA
     ASSERT_NE(pKoerper, nullptr);
     EXPECT_TRUE(pKoerper->IsGeschlossen());
     const std::multimap<int, CPunkt> arten = Arten(*pKoerper);
-    EXPECT_EQ(arten.count(1), 1u) << "the top";
-    EXPECT_EQ(arten.count(3), 2u) << "the bottom: one face under each bevel";
+    EXPECT_EQ(arten.count(1), 2u) << "the top: one face in each bevel";
+    EXPECT_EQ(arten.count(3), 1u) << "the bottom: one flat face";
     EXPECT_EQ(arten.count(2), 1u);
     EXPECT_EQ(arten.count(4), 1u);
     for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
     {
         const CHolzFlaeche& f = *pKoerper->GetFlaeche(i);
-        if (f.GetFlaechenArt() == 1)
-            continue;
         const CKurve& rand = *f.GetAussenKurve();
         for (int k = 1; k <= rand.GetAnzahlKanten(); ++k)
             EXPECT_LT(std::fabs(f.GetEbene()->Abstand(*rand.GetKante(k)->GetAnfangsPunkt())), 1e-9)
                 << "face " << i << " (kind " << f.GetFlaechenArt() << ") is flat";
+        if (f.GetFlaechenArt() == 3)
+        {
+            for (int k = 1; k <= rand.GetAnzahlKanten(); ++k)
+                EXPECT_NEAR(rand.GetKante(k)->GetAnfangsPunkt()->z, 0.03 - kStaerke, 1e-9)
+                    << "the bottom lies the thickness below the fold";
+        }
+        if (f.GetFlaechenArt() != 1)
+            continue;
+        bool bInEinerEbene = false;
+        for (int t = 1; t <= grat.traegerListe.GetSize(); ++t)
+        {
+            const CEbene& ebene = *grat.traegerListe.GetAt(t)->GetEbene();
+            bool bAlle = true;
+            for (int k = 1; k <= rand.GetAnzahlKanten(); ++k)
+                bAlle = bAlle && std::fabs(ebene.Abstand(*rand.GetKante(k)->GetAnfangsPunkt())) < 1e-9;
+            bInEinerEbene = bInEinerEbene || bAlle;
+        }
+        EXPECT_TRUE(bInEinerEbene) << "top face " << i << " lies in a bevel's plane";
     }
 
-    // The purlin's top, 0.2 wide, centred 0.01 above the bottom's fold at x = 2.
+    // The purlin's top, 0.2 wide, centred 0.01 above the bottom at x = 2.
     const CPunkt mitte(2.0, kGratBreite / 2, 0.03 - kStaerke + 0.01);
     const CPunkt laengs(0.56, 0.56, 0.17);
     const CPunkt quer(-0.1, 0.1, 0.0);

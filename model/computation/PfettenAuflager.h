@@ -25,6 +25,7 @@ class CHolzMultiPlane;
 class CTeilung;
 class CTeilungsPosition;
 class CTraegerArray;
+class CTraegerFlaeche;
 class CWand;
 
 // One member crossing one timber-frame wall square to it, and the bearing body of the crossing;
@@ -40,6 +41,10 @@ public:
     CHolzMultiPlane* GetKoerper() const { return m_pKoerper; }
 
 private:
+    // The wall's first carrier plane, on which the nogs lie and the cut body stands.
+    CTraegerFlaeche* GetWandTraegerFlaeche() const;
+    void LegeRiegel();
+
     CPtr<CHolz> m_pHolz;
     CPtr<CWand> m_pWand;
     CRefPointer<CHolzMultiPlane> m_pKoerper;
@@ -85,7 +90,10 @@ public:
 
     // ---- computation
     // Recomputes the support: deleted when its member or wall is gone, when the wall's first layer
-    // is solid or when it has no bearing zone; else its nogs are laid anew.
+    // is solid or when it has no bearing zone; else its nogs are laid anew under the zone on the
+    // wall's first carrier plane, top first, each RiegelStaerke high and as thick as the wall's
+    // load-bearing layer, along the zone; for types 0 and 3 the lowest reaches a stud width
+    // further at both ends, under the edge studs. Nogs beyond the count are deleted.
     virtual void Berechnen();
     // The bearing zone from the bearing body: m_Anfang and m_Ende at its ends along the wall (the
     // lower vertex where two are level), widened by Ueberstand, m_Anfang at the lower of both
@@ -102,6 +110,9 @@ public:
     // wall's first carrier plane, up to 1.0 above the highest of the wall's carrier planes. False,
     // the body empty, without wall, carrier plane or zone.
     BOOL ErzeugeSchnittKoerper(CHolzMultiPlane& koerper) const;
+    // What the support takes out of its wall for the wall's members: the cut body's face on the
+    // wall's first carrier plane. False, the area null, without a cut body.
+    BOOL ErzeugeFehlFlaeche(CRefPointer<CTraegerFlaeche>& flaeche) const;
 
     // ---- what the support holds
     // Append the support studs, resp. the two edge studs, that still exist.
@@ -155,6 +166,10 @@ public:
     Feld_Ptr<CFlaechenPosition> m_Riegel;
 
 private:
+    // The wall's first carrier plane, on which the nogs lie and the cut body stands.
+    CTraegerFlaeche* GetWandTraegerFlaeche() const;
+    void LegeRiegel();
+
     CPtr<CHolz> m_pHolz;
     CPtr<CWand> m_pWand;
 };

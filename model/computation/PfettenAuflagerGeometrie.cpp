@@ -7,8 +7,10 @@
 #include "geometry/Kante.h"
 #include "geometry/ObjPunkt.h"
 #include "geometry/Parameter.h"
+#include "geometry/areas/Flaeche.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerFlaechenSchnitt.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/carriers/TraegerPtrArray.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -162,6 +164,12 @@ BOOL CPfettenAuflager::BerechneGeometrie()
     return TRUE;
 }
 
+CTraegerFlaeche* CPfettenAuflager::GetWandTraegerFlaeche() const
+{
+    const CWand* pWand = m_pWand;
+    return pWand ? ErsteWandTraegerFlaeche(*pWand) : nullptr;
+}
+
 BOOL CPfettenAuflager::ErzeugeSchnittKoerper(CHolzMultiPlane& koerper) const
 {
     koerper.Leeren();
@@ -195,4 +203,23 @@ BOOL CPfettenAuflager::ErzeugeSchnittKoerper(CHolzMultiPlane& koerper) const
         return FALSE;
     }
     return TRUE;
+}
+
+BOOL CPfettenAuflager::ErzeugeFehlFlaeche(CRefPointer<CTraegerFlaeche>& flaeche) const
+{
+    flaeche = nullptr;
+    CHolzMultiPlane koerper;
+    const CTraegerFlaeche* pWandFlaeche = GetWandTraegerFlaeche();
+    if (!pWandFlaeche || !ErzeugeSchnittKoerper(koerper))
+        return FALSE;
+    CEbene wandEbene;
+    pWandFlaeche->GetEbene(wandEbene);
+    for (int i = 0; i < koerper.GetAnzahlFlaechen(); ++i)
+        if (const CFlaeche* pFlaeche = koerper.GetFlaeche(i);
+            pFlaeche && pFlaeche->GetEbene() && pFlaeche->GetEbene()->IsIdentisch(wandEbene))
+        {
+            BildeTraegerFlaecheAusFlaeche(flaeche, *pFlaeche);
+            return flaeche != nullptr;
+        }
+    return FALSE;
 }

@@ -1,5 +1,6 @@
 #include "model/computation/PfettenAuflager.h"
 
+#include "geometry/Ebene.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/ObjPunkt.h"
 #include "geometry/Parameter.h"
@@ -9,18 +10,18 @@
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/HRBTeilung.h"
 #include "model/computation/TeilungsPosition.h"
+#include "model/computation/sets/WandSetDienste.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wand.h"
 #include "model/members/Holz.h"
+#include "model/positions/BasePosition.h"
+#include "model/positions/Schwelle.h"
 #include "model/tests/ArchivFassungen.h"
 #include "model/tests/GoldenSaetze.h"
-#include "model/tests/GrundrissTestHilfen.h"
+#include "model/tests/HolzbauWandTest.h"
 #include "model/tests/PfettenAuflagerTestHilfen.h"
-#include "model/tests/ProjektSpeicherTest.h"
-#include "model/tests/ProjektVersion.h"
 #include "model/tests/TraegerTestHilfen.h"
-#include "platform/tests/LanguageLibrary.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
@@ -30,10 +31,8 @@
 
 namespace
 {
-constexpr double kWandDicke = 0.2;
 constexpr double kBreite = 0.12;
 constexpr double kHoehe = 0.2;
-constexpr double kStielBreite = 0.06;
 
 ::testing::AssertionResult GleicheWerte(const std::vector<double>& ist, const std::vector<double>& soll)
 {
@@ -46,17 +45,13 @@ constexpr double kStielBreite = 0.06;
     return ::testing::AssertionSuccess();
 }
 
-class PfettenAuflagerTest : public ProjektSpeicherTest
+class PfettenAuflagerTest : public HolzbauWandTest
 {
 protected:
     void SetUp() override
     {
-        ProjektSpeicherTest::SetUp();
-        m_Umgebung.m_pProjekt = m_pProjekt;
+        HolzbauWandTest::SetUp();
         m_pProjekt->UebernehmeGeschoss(m_pGeschoss);
-        m_pHausGrund = NeuerHausGrund(*m_pGeschoss, std::vector<std::pair<double, double>>(4, {4.0, kPi / 2}),
-                                      kWandDicke);
-        m_pWand = m_pHausGrund->GetHausseite(1);
         m_pKoerper->AddToDataBase(TRUE);
         m_a = m_pWand->GetBezugsA();
         m_d = m_pWand->GetBezugsB() - m_a;
@@ -67,18 +62,9 @@ protected:
             m_pWand, *TraegerRechteck(0, m_dLaenge, 0, 2.5, CPunkt(m_a.x, m_a.y, 0), m_d, CPunkt(0, 0, 1)),
             FALSE));
         ASSERT_GT(m_pKoerper->GetAnzahlFlaechen(), 0);
-        m_pFlaeche = m_pKoerper->GetFlaeche(m_pKoerper->GetAnzahlFlaechen());
-        m_pFlaeche->SetArt(0, CTraegerFlaeche::kArtWand);
-        m_pTeilung = new CHRBTeilung(m_pWand);
-        m_pTeilung->GetMuster()->SetBreite(kStielBreite);
-        m_pTeilung->SetTraegerFlaeche(m_pFlaeche);
-        m_pTeilung->SetAchseVonWand(*m_pWand);
-    }
-
-    void TearDown() override
-    {
-        m_Umgebung.m_pProjekt = nullptr;
-        ProjektSpeicherTest::TearDown();
+        CTraegerFlaeche* pFlaeche = m_pKoerper->GetFlaeche(m_pKoerper->GetAnzahlFlaechen());
+        pFlaeche->SetArt(0, CTraegerFlaeche::kArtWand);
+        TeileWand(pFlaeche);
     }
 
     // A support on the wall whose zone runs from 1 to 3 along it at height 2.
@@ -133,16 +119,6 @@ protected:
     // The coordinate along the wall.
     double Entlang(const CPunkt& p) const { return (p - m_a).Skalarprodukt(m_d); }
 
-    ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
-    CAktuelleProjektVersion m_Version;
-    CAufzeichnendeUmgebung m_Umgebung;
-    CRefPointer<CBauvorhaben> m_pProjekt{new CBauvorhaben};
-    CRefPointer<CGeschoss> m_pGeschoss{new CGeschoss("EG", 0.0, 0.2, 2.5, 2.4)};
-    CHausGrund* m_pHausGrund = nullptr;
-    CWand* m_pWand = nullptr;
-    CRefPointer<CTraegerMultiPlane> m_pKoerper{new CTraegerMultiPlane};
-    CTraegerFlaeche* m_pFlaeche = nullptr;
-    CRefPointer<CHRBTeilung> m_pTeilung;
     CPunkt m_a;
     CPunkt m_d;
     double m_dLaenge = 0.0;
@@ -192,9 +168,26 @@ TEST_F(PfettenAuflagerTest, APurlinNearlySquareToTheWallRestsOnItAndGivesItsZone
     EXPECT_NEAR(dBis, Entlang(pAuflager->m_Ende), 1e-9);
     EXPECT_NEAR(dUnten, pAuflager->m_Anfang.z, 1e-9);
     EXPECT_NEAR(dOben, 3.5, 1e-9);
+
+    // What the wall set takes out of the wall: the body's face on the wall's plane.
+    CRefPointer<CTraegerFlaeche> pFehl;
+    ASSERT_TRUE(CWandSetDienste().GetAuflagerFehlFlaeche(*pAuflager, pFehl));
+    ASSERT_NE(pFehl, nullptr);
+    CEbene wandEbene;
+    m_pFlaeche->GetEbene(wandEbene);
+    const CPunkt unten =
+        pAuflager->m_Anfang - wandEbene.Abstand(pAuflager->m_Anfang) * wandEbene.GetNormale();
+    const CPunkt entlang = (Entlang(pAuflager->m_Ende) - Entlang(pAuflager->m_Anfang)) * m_d;
+    EXPECT_TRUE(HatEcken(
+        *pFehl,
+        {unten, unten + entlang, CPunkt(unten.x, unten.y, 3.5) + entlang, CPunkt(unten.x, unten.y, 3.5)},
+        1e-9));
+
     pAuflager->m_Ende = pAuflager->m_Anfang;
     EXPECT_FALSE(pAuflager->ErzeugeSchnittKoerper(schnitt)) << "no zone";
     EXPECT_TRUE(schnitt.IsLeer());
+    EXPECT_FALSE(CWandSetDienste().GetAuflagerFehlFlaeche(*pAuflager, pFehl));
+    EXPECT_EQ(pFehl, nullptr);
 }
 
 TEST_F(PfettenAuflagerTest, TheNodesOfEachModeAreItsMembersCrossingATimberFrameWall)
@@ -227,8 +220,9 @@ TEST_F(PfettenAuflagerTest, TheWallsDivisionRecomputesItsSupportsWhichGoWithThei
     ASSERT_TRUE(pAuflager->IsInDataBase());
     EXPECT_NEAR(Entlang(pAuflager->GetMitte()), 0.5 * m_dLaenge, 1e-9) << "the zone under the purlin";
     Feld_Ptr<CBasePosition> positionen;
-    EXPECT_EQ(pAuflager->SammlePositionen(positionen), 3) << "two edge studs and one support stud";
-    const CPtr<CBasePosition> pStud(positionen.GetAt(positionen.GetUpperBound()));
+    EXPECT_EQ(pAuflager->SammlePositionen(positionen), 4) << "two edge studs, one support stud, one nog";
+    const CPtr<CBasePosition> pStud(positionen.GetAt(positionen.m_nBase + 2));
+    const CPtr<CBasePosition> pNog(positionen.GetAt(positionen.GetUpperBound()));
     m_pWand->SetBerechnen(FALSE);
     CPfettenAuflager::MarkiereWaende(*pPfette);
     EXPECT_TRUE(m_pWand->IsBerechnen()) << "a changed purlin marks the wall of its support";
@@ -238,6 +232,72 @@ TEST_F(PfettenAuflagerTest, TheWallsDivisionRecomputesItsSupportsWhichGoWithThei
     m_pTeilung->BearbeiteWandOeffnungen();
     EXPECT_FALSE(pAuflager->IsInDataBase()) << "its member is gone";
     EXPECT_FALSE(pStud && pStud->IsInDataBase()) << "its studs went with it";
+    EXPECT_FALSE(pNog && pNog->IsInDataBase()) << "and its nog";
+}
+
+TEST_F(PfettenAuflagerTest, NogsLieStackedUnderTheZoneAndTypesZeroAndThreeLengthenTheLowest)
+{
+    if (!m_pWand->GetPfostenTeilung())
+        m_pWand->SetPfostenTeilung(m_pTeilung);
+    const CRefPointer<CHolz> pPfette = Pfette(0.0);
+    pPfette->AddToDataBase(FALSE);
+    const double dSchicht = m_pWand->GetTragschichtDicke();
+    const CPunkt& bezug = m_pFlaeche->GetBezugspunkt();
+    const struct
+    {
+        int nTyp;
+        int nAnzahl;
+        bool bVerlaengert;
+    } faelle[] = {{3, 2, true}, {0, 1, true}, {1, 2, false}, {5, 1, false}, {4, 3, false}};
+    for (const auto& fall : faelle)
+    {
+        const CRefPointer<CPfettenAuflager> pAuflager = AuflagerAn(m_pWand, pPfette);
+        pAuflager->m_Typ = Int(fall.nTyp);
+        pAuflager->m_RiegelAnzahl = Int(fall.nAnzahl);
+        pAuflager->m_RiegelStaerke = Double(0.08);
+        pAuflager->Berechnen();
+        ASSERT_TRUE(pAuflager->IsInDataBase());
+        ASSERT_EQ(pAuflager->m_Riegel.GetSize(), fall.nAnzahl) << "type " << fall.nTyp;
+        const double a = Entlang(pAuflager->m_Anfang) - Entlang(bezug);
+        const double e = Entlang(pAuflager->m_Ende) - Entlang(bezug);
+        for (int i = 0; i < fall.nAnzahl; ++i)
+        {
+            const CFlaechenPosition* pRiegel = pAuflager->m_Riegel.GetAt(pAuflager->m_Riegel.m_nBase + i);
+            ASSERT_NE(pRiegel, nullptr);
+            EXPECT_EQ(pRiegel->GetTraegerFlaeche(), m_pFlaeche);
+            const auto* pMuster = dynamic_cast<const CSchwelle*>(pRiegel->GetMuster());
+            ASSERT_NE(pMuster, nullptr);
+            const double w = fall.bVerlaengert && i == fall.nAnzahl - 1 ? kStielBreite : 0.0;
+            const auto was = ::testing::Message() << "type " << fall.nTyp << ", nog " << i;
+            EXPECT_NEAR(pMuster->GetAnfangswert(), a - w, 1e-9) << was;
+            EXPECT_NEAR(pMuster->GetEndwert(), e + w, 1e-9) << was;
+            EXPECT_EQ(pMuster->GetAnfangswert().m_Status, CBasisWert::kEntered) << was;
+            EXPECT_NEAR(pMuster->GetEbenenBezug().x, a - w, 1e-9) << was;
+            EXPECT_NEAR(pMuster->GetEbenenBezug().z, pAuflager->m_Anfang.z - bezug.z - 0.08 * (i + 1), 1e-9)
+                << was << ": directly under the one above";
+            EXPECT_DOUBLE_EQ(pMuster->GetBreite()->m_Wert.m_Value, 0.08) << was;
+            EXPECT_DOUBLE_EQ(pMuster->GetStaerke()->m_Wert.m_Value, dSchicht) << was;
+            EXPECT_EQ(pMuster->GetAusrichtung(), CSchwelle::kAusrichtungRiegel) << was;
+        }
+        CPfettenAuflager::LoescheAuflager(*pAuflager);
+    }
+
+    // Fewer nogs delete the surplus; no strength lays none.
+    const CRefPointer<CPfettenAuflager> pAuflager = AuflagerAn(m_pWand, pPfette);
+    pAuflager->m_RiegelAnzahl = Int(2);
+    pAuflager->Berechnen();
+    ASSERT_EQ(pAuflager->m_Riegel.GetSize(), 2);
+    const CPtr<CFlaechenPosition> pOben(pAuflager->m_Riegel.GetAt(pAuflager->m_Riegel.m_nBase));
+    const CPtr<CFlaechenPosition> pUnten(pAuflager->m_Riegel.GetAt(pAuflager->m_Riegel.m_nBase + 1));
+    pAuflager->m_RiegelAnzahl = Int(1);
+    pAuflager->Berechnen();
+    ASSERT_EQ(pAuflager->m_Riegel.GetSize(), 1);
+    EXPECT_EQ(pAuflager->m_Riegel.GetAt(pAuflager->m_Riegel.m_nBase), pOben) << "the top nog is laid again";
+    EXPECT_FALSE(pUnten && pUnten->IsInDataBase()) << "the surplus nog";
+    pAuflager->m_RiegelStaerke = Double(0.0);
+    pAuflager->Berechnen();
+    EXPECT_EQ(pAuflager->m_Riegel.GetSize(), 0);
+    EXPECT_FALSE(pOben && pOben->IsInDataBase());
 }
 
 TEST_F(PfettenAuflagerTest, APurlinShortOfTheWallOrWithoutBodyGivesNoBearing)

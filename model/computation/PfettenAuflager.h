@@ -20,6 +20,7 @@
 
 class CBasePosition;
 class CFlaechenPosition;
+class CGeschoss;
 class CHolz;
 class CHolzMultiPlane;
 class CTeilung;
@@ -134,6 +135,17 @@ public:
     static std::vector<CPfettenAuflager*> FindeAuflagerAnHolz(const CHolz& holz);
     // Marks the walls of the member's supports for recomputation, each once.
     static void MarkiereWaende(const CHolz& holz);
+
+    // ---- what the timber-frame sheet's tools do
+    // The supports of the mode (kPfette, kBalken) whose wall exists: that wall's, or without one
+    // those on the walls of the storey (none without a storey).
+    static std::vector<CPfettenAuflager*> FindeAuflagerZurWahl(int nModus, const CWand* pWand,
+                                                               const CGeschoss* pGeschoss);
+    // A stored support from the template at each node, the last node first; each wall marked.
+    static void ErzeugeAuflager(const CPfettenAuflager& vorlage,
+                                const std::vector<CPfettenWandKnoten*>& knoten);
+    // The further supports take the first's values, the last first; the wall of each is marked.
+    static void UebertrageWerte(const std::vector<CPfettenAuflager*>& auflager);
     // Deletes the support's positions with their members, takes it out of the store and marks its
     // wall for recomputation.
     static void LoescheAuflager(CPfettenAuflager& auflager);

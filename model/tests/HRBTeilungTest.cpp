@@ -105,7 +105,7 @@ public:
 class FMassivschicht : public CSchicht
 {
 public:
-    FMassivschicht() : CSchicht(kWandDicke) {}
+    FMassivschicht() : CSchicht(HolzbauWandTest::kWandDicke) {}
     BOOL IsMassivschicht() const override { return TRUE; }
 };
 
@@ -437,8 +437,9 @@ TEST_F(HRBTeilungTest, TheSpacingOfAStudsPointHoldsForTheGapsAfterIt)
 TEST(HRBPosArr, FindsTheStudWhoseSpanHoldsAValueTheLastOneToo)
 {
     CHRBPosArr stiele;
-    stiele.push_back({nullptr, 1.0, kStielBreite, kWandDicke});
-    stiele.push_back({nullptr, 2.0, kStielBreite, kWandDicke});
+    constexpr double w = HolzbauWandTest::kStielBreite, t = HolzbauWandTest::kWandDicke;
+    stiele.push_back({nullptr, 1.0, w, t});
+    stiele.push_back({nullptr, 2.0, w, t});
     const struct
     {
         double x;

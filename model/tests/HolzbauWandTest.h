@@ -22,10 +22,11 @@
 
 class HolzbauWandTest : public ProjektSpeicherTest
 {
-protected:
+public:
     static constexpr double kWandDicke = 0.2;
     static constexpr double kStielBreite = 0.06;
 
+protected:
     void SetUp() override
     {
         ProjektSpeicherTest::SetUp();

@@ -468,4 +468,72 @@ TEST_F(PfettenAuflagerTest, SupportStudsEndUnderTheZoneEdgeStudsOfTypesOneAndFou
         EXPECT_EQ(behalten(nTyp, *pFremd).size(), 3u) << "another stud, type " << nTyp;
     }
 }
+TEST_F(PfettenAuflagerTest, TheToolsMakeSupportsFromTheTemplateEditThemAsTheFirstAndOfferThoseOfTheirMode)
+{
+    CWand* pZweite = m_pHausGrund->GetHausseite(2);
+    ASSERT_NE(pZweite, nullptr);
+    const CRefPointer<CHolz> pPfette = Pfette(0.0);
+    const CRefPointer<CPfettenAuflager> pVorlage(new CPfettenAuflager);
+    pVorlage->m_Typ = Int(4);
+    pVorlage->m_RiegelAnzahl = Int(3);
+    pVorlage->m_PfostenBreite = Double(0.1);
+    const CRefPointer<CPfettenWandKnoten> pAnErster(new CPfettenWandKnoten(pPfette, m_pWand, nullptr));
+    const CRefPointer<CPfettenWandKnoten> pAnZweiter(new CPfettenWandKnoten(pPfette, pZweite, nullptr));
+    for (CWand* pWand : {m_pWand, pZweite})
+        pWand->SetBerechnen(FALSE);
+    CPfettenAuflager::ErzeugeAuflager(*pVorlage, {pAnErster, pAnZweiter});
+    EXPECT_TRUE(m_pWand->IsBerechnen() && pZweite->IsBerechnen()) << "each new support marks its wall";
+    std::vector<CPfettenAuflager*> neue = CPfettenAuflager::FindeAuflagerAnHolz(*pPfette);
+    ASSERT_EQ(neue.size(), 2u);
+    // The one on the second wall first.
+    if (neue[0]->GetWand() != pZweite)
+        std::swap(neue[0], neue[1]);
+    ASSERT_EQ(neue[0]->GetWand(), pZweite);
+    ASSERT_EQ(neue[1]->GetWand(), m_pWand);
+    for (const CPfettenAuflager* pNeu : neue)
+    {
+        EXPECT_EQ(pNeu->m_Typ.m_Value, 4);
+        EXPECT_EQ(pNeu->m_RiegelAnzahl.m_Value, 3);
+        EXPECT_DOUBLE_EQ(pNeu->m_PfostenBreite, 0.1);
+    }
+
+    // Three edited: the first's values go to the other two, every wall is marked.
+    const CRefPointer<CPfettenAuflager> pDritter = AuflagerAn(m_pWand, pPfette);
+    std::vector<CPfettenAuflager*> bearbeitet = {neue[1], neue[0], pDritter};
+    neue[1]->m_Typ = Int(2);
+    neue[1]->m_PfostenAnzahl = Int(3);
+    neue[1]->m_Ueberstand = Double(0.03);
+    neue[1]->m_Kopfschnitt = Int(1);
+    for (CWand* pWand : {m_pWand, pZweite})
+        pWand->SetBerechnen(FALSE);
+    CPfettenAuflager::UebertrageWerte(bearbeitet);
+    for (const CPfettenAuflager* pAuflager : bearbeitet)
+    {
+        EXPECT_EQ(pAuflager->m_Typ.m_Value, 2);
+        EXPECT_EQ(pAuflager->m_PfostenAnzahl.m_Value, 3);
+        EXPECT_EQ(pAuflager->m_RiegelAnzahl.m_Value, 3);
+        EXPECT_DOUBLE_EQ(pAuflager->m_Ueberstand, 0.03);
+        EXPECT_EQ(pAuflager->m_Kopfschnitt.m_Value, 1);
+    }
+    EXPECT_TRUE(m_pWand->IsBerechnen() && pZweite->IsBerechnen());
+
+    // Each tool offers only its mode's supports: on the wall shown, else on the storey's walls.
+    pDritter->m_Modus = Int(CPfettenAuflager::kBalken);
+    using V = std::vector<CPfettenAuflager*>;
+    const auto wahl = [](int nModus, const CWand* pWand, const CGeschoss* pGeschoss)
+    {
+        V auflager = CPfettenAuflager::FindeAuflagerZurWahl(nModus, pWand, pGeschoss);
+        std::sort(auflager.begin(), auflager.end());
+        return auflager;
+    };
+    V purlins = {neue[0], neue[1]};
+    std::sort(purlins.begin(), purlins.end());
+    EXPECT_EQ(wahl(CPfettenAuflager::kPfette, nullptr, m_pGeschoss), purlins);
+    EXPECT_EQ(wahl(CPfettenAuflager::kBalken, nullptr, m_pGeschoss), V{pDritter}) << "no purlin support";
+    EXPECT_EQ(wahl(CPfettenAuflager::kPfette, pZweite, nullptr), V{neue[0]}) << "the wall view's wall";
+    EXPECT_EQ(wahl(CPfettenAuflager::kBalken, pZweite, nullptr), V{});
+    const CRefPointer<CGeschoss> pAnderes(new CGeschoss("OG", 2.7, 0.2, 2.5, 2.4));
+    EXPECT_EQ(wahl(CPfettenAuflager::kPfette, nullptr, pAnderes), V{}) << "another storey";
+    EXPECT_EQ(wahl(CPfettenAuflager::kPfette, nullptr, nullptr), V{}) << "no storey chosen";
+}
 } // namespace

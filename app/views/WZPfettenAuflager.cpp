@@ -2,6 +2,7 @@
 
 #include "app/views/BlattHRB.h"
 #include "core/GraphObjDaten.h"
+#include "core/SwallowExceptions.h"
 #include "dialogs/members/PSPfettenAuflager.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ZeichnungsUmgebung.h"
@@ -114,13 +115,18 @@ void CWZWandKnotenWahl::TCB_OnEnd(const CWZBase& tool)
 
 int CWZWandKnotenWahl::TCB_OnCancel(const CWZBase& tool)
 {
-    if (CBlattHRB* pBlatt = AktivesBlattHRB())
-    {
-        pBlatt->RemoveSelektion(tool.GetToolID());
-        if (CArbeitsBereich* pBereich = pBlatt->GetAktiverBereich())
-            pBereich->LoescheObjekte();
-        pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
-    }
+    // A cancel ends the tool whatever happens.
+    SwallowExceptions(
+        [&]
+        {
+            if (CBlattHRB* pBlatt = AktivesBlattHRB())
+            {
+                pBlatt->RemoveSelektion(tool.GetToolID());
+                if (CArbeitsBereich* pBereich = pBlatt->GetAktiverBereich())
+                    pBereich->LoescheObjekte();
+                pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+            }
+        });
     return 0;
 }
 

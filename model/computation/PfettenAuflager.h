@@ -86,7 +86,8 @@ public:
     // The prism through the wall's load-bearing layer on which the member rests: the member's box
     // (its long edges lengthened by the tolerance at each end) cut by the wall's first carrier
     // plane. False, the body empty, unless the member has a body, runs square to the wall in plan
-    // (|d·x| < 0.01) and reaches either face of the load-bearing layer.
+    // (|d·x| < 0.01), reaches either face of the load-bearing layer and meets the wall's face
+    // between its ends.
     static BOOL BerechneAuflagerKoerper(CHolzMultiPlane& koerper, const CHolz& holz, CWand& wand);
 
     // ---- computation

@@ -90,16 +90,17 @@ protected:
         return werte;
     }
 
-    // A purlin of 12/20 at height 2 with its middle the distance off the wall's middle, its axis
-    // turned by the angle in plan from square to the wall.
+    // A purlin of 12/20 at height 2 with its middle the distance off the wall's middle (and moved
+    // along the wall), its axis turned by the angle in plan from square to the wall.
     CRefPointer<CHolz> Pfette(double dWinkel, double dLaenge = 2.0, double dAbstand = 0.0,
-                              int nArt = IDS_KIND_PURLIN)
+                              int nArt = IDS_KIND_PURLIN, double dEntlang = 0.0)
     {
         const CPunkt normale(-m_d.y, m_d.x, 0);
         const CPunkt x = std::cos(dWinkel) * normale + std::sin(dWinkel) * m_d;
         const CPunkt z(0, 0, 1);
         const CPunkt y = z.Kreuzprodukt(x);
-        const CPunkt mitte = m_a + 0.5 * m_dLaenge * m_d + dAbstand * normale + CPunkt(0, 0, 2.0);
+        const CPunkt mitte =
+            m_a + (0.5 * m_dLaenge + dEntlang) * m_d + dAbstand * normale + CPunkt(0, 0, 2.0);
         CRefObjectArray<CObjPunkt> anfang;
         CRefObjectArray<CObjPunkt> ende;
         const CPunkt ecke = mitte - 0.5 * dLaenge * x - 0.5 * kBreite * y - 0.5 * kHoehe * z;
@@ -308,6 +309,15 @@ TEST_F(PfettenAuflagerTest, APurlinShortOfTheWallOrWithoutBodyGivesNoBearing)
     EXPECT_FALSE(CPfettenAuflager::BerechneAuflagerKoerper(koerper, *Pfette(0.0, 0.3, 0.5), *m_pWand));
     EXPECT_TRUE(koerper.IsLeer());
     EXPECT_FALSE(CPfettenAuflager::BerechneAuflagerKoerper(koerper, *Pfette(0.0, 0.3, -0.5), *m_pWand));
+    // Crossing the wall's line just beyond either end of the wall, and half on its end.
+    for (const double dEntlang :
+         {0.5 * m_dLaenge + 0.01 + kBreite / 2, -0.5 * m_dLaenge - 0.01 - kBreite / 2})
+        EXPECT_FALSE(CPfettenAuflager::BerechneAuflagerKoerper(
+            koerper, *Pfette(0.0, 2.0, 0.0, IDS_KIND_PURLIN, dEntlang), *m_pWand))
+            << dEntlang;
+    EXPECT_TRUE(CPfettenAuflager::BerechneAuflagerKoerper(
+        koerper, *Pfette(0.0, 2.0, 0.0, IDS_KIND_PURLIN, 0.5 * m_dLaenge), *m_pWand))
+        << "half on the wall's end";
     const CRefPointer<CHolz> pOhneKoerper(new CHolz(IDS_KIND_PURLIN));
     EXPECT_FALSE(CPfettenAuflager::BerechneAuflagerKoerper(koerper, *pOhneKoerper, *m_pWand));
 }

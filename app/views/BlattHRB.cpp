@@ -90,6 +90,12 @@ BOOL CBlattHRB::OnAuflagerBefehl(UINT nBefehl)
     return TRUE;
 }
 
+void CBlattHRB::ZeigeAuswahl(UINT nBefehl)
+{
+    AddSelektion(nBefehl, FALSE);
+    OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
+}
+
 void CBlattHRB::AuflagerWahlBeendet(UINT nBefehl)
 {
     RemoveSelektion(nBefehl);

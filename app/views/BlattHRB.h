@@ -29,7 +29,9 @@ public:
     // The wall the tools offer the nodes and supports of; null (this sheet has no wall view yet)
     // offers those of the whole project and of the storey chosen in the storey bar.
     CWand* GetWandFilter() const { return nullptr; }
-    // A tool's pick ended: its selection goes, the building is recomputed, the area's temporary
+    // A tool's pick ended: the picked objects become the command's selection, shown.
+    void ZeigeAuswahl(UINT nBefehl);
+    // The tool's work is done: its selection goes, the building is recomputed, the area's temporary
     // lines go and the sheet is rebuilt.
     void AuflagerWahlBeendet(UINT nBefehl);
 

@@ -92,8 +92,7 @@ void CWZWandKnotenWahl::TCB_OnEnd(const CWZBase& tool)
     const UINT nBefehl = tool.GetToolID();
     try
     {
-        pBlatt->AddSelektion(nBefehl, FALSE);
-        pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+        pBlatt->ZeigeAuswahl(nBefehl);
         if (IstEinfuegen(nBefehl))
         {
             const std::vector<CPfettenWandKnoten*> knoten = GetAuswahlObjekte();
@@ -168,8 +167,7 @@ void CWZAuflagerWahl::TCB_OnEnd(const CWZBase& tool)
         const std::vector<CPfettenAuflager*> auflager = GetAuswahlObjekte();
         for (CPfettenAuflager* pAuflager : auflager)
             gehalten.emplace_back(pAuflager);
-        pBlatt->AddSelektion(nBefehl, FALSE);
-        pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+        pBlatt->ZeigeAuswahl(nBefehl);
         if (!IstBearbeiten(nBefehl))
         {
             // The walls carry the mark for the next computation.

@@ -37,23 +37,17 @@ private:
     CArrPfettenWandKnoten m_Knoten;
 };
 
-class CWZPfettenWandKnotenWahl : public CWZWandKnotenWahl
+// The node tool of a mode: CWZPfettenWandKnotenWahl, CWZBalkenWandKnotenWahl.
+template <int nModus> class CWZWandKnotenWahlIn : public CWZWandKnotenWahl
 {
 public:
-    CWZPfettenWandKnotenWahl(UINT nBefehl, CWand* pWandFilter, CBlattHRB* pBlatt)
-        : CWZWandKnotenWahl(nBefehl, pWandFilter, pBlatt, CPfettenAuflager::kPfette)
+    CWZWandKnotenWahlIn(UINT nBefehl, CWand* pWandFilter, CBlattHRB* pBlatt)
+        : CWZWandKnotenWahl(nBefehl, pWandFilter, pBlatt, nModus)
     {
     }
 };
-
-class CWZBalkenWandKnotenWahl : public CWZWandKnotenWahl
-{
-public:
-    CWZBalkenWandKnotenWahl(UINT nBefehl, CWand* pWandFilter, CBlattHRB* pBlatt)
-        : CWZWandKnotenWahl(nBefehl, pWandFilter, pBlatt, CPfettenAuflager::kBalken)
-    {
-    }
-};
+using CWZPfettenWandKnotenWahl = CWZWandKnotenWahlIn<CPfettenAuflager::kPfette>;
+using CWZBalkenWandKnotenWahl = CWZWandKnotenWahlIn<CPfettenAuflager::kBalken>;
 
 class CWZAuflagerWahl : public CWZGraphObjAuswahl<CPfettenAuflager>, public CWZCallback
 {
@@ -69,20 +63,14 @@ private:
     CPtr<CWand> m_pWandFilter;
 };
 
-class CWZPfettenAuflagerWahl : public CWZAuflagerWahl
+// The support tool of a mode: CWZPfettenAuflagerWahl, CWZBalkenAuflagerWahl.
+template <int nModus> class CWZAuflagerWahlIn : public CWZAuflagerWahl
 {
 public:
-    CWZPfettenAuflagerWahl(UINT nBefehl, CWand* pWandFilter, CBlattHRB* pBlatt)
-        : CWZAuflagerWahl(nBefehl, pWandFilter, pBlatt, CPfettenAuflager::kPfette)
+    CWZAuflagerWahlIn(UINT nBefehl, CWand* pWandFilter, CBlattHRB* pBlatt)
+        : CWZAuflagerWahl(nBefehl, pWandFilter, pBlatt, nModus)
     {
     }
 };
-
-class CWZBalkenAuflagerWahl : public CWZAuflagerWahl
-{
-public:
-    CWZBalkenAuflagerWahl(UINT nBefehl, CWand* pWandFilter, CBlattHRB* pBlatt)
-        : CWZAuflagerWahl(nBefehl, pWandFilter, pBlatt, CPfettenAuflager::kBalken)
-    {
-    }
-};
+using CWZPfettenAuflagerWahl = CWZAuflagerWahlIn<CPfettenAuflager::kPfette>;
+using CWZBalkenAuflagerWahl = CWZAuflagerWahlIn<CPfettenAuflager::kBalken>;

@@ -1,10 +1,15 @@
-// The support sheet in the running program: the support's values on its four pages, the pictures
-// and help contexts of the joist/bearer support, a negative nog count that keeps the user on the
-// page, OK that writes the pages back and Cancel that leaves the support as it was. A picture of
-// each page is left in the working folder (ui-pfettenauflager-<page>.png).
+// The purlin supports in the running program: in a project of several construction levels the
+// navigation bar's "Timber Framing" opens the timber-frame sheet, whose six support commands each
+// tell the user when there is nothing to pick; the support sheet shows the support's values on its
+// four pages, with the pictures and help contexts of the joist/bearer support, keeps the user on a
+// page with a negative count, writes the pages back on OK and leaves the support as it was on
+// Cancel. A picture of each page is left in the working folder (ui-pfettenauflager-<page>.png).
+#include "app/shell/MainFrame.h"
 #include "app/tests/ErstesHausSchritte.h"
+#include "app/views/BlattHRB.h"
 #include "dialogs/members/PSPfettenAuflager.h"
 #include "model/computation/PfettenAuflager.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "platform/tests/RecordedMessageBoxes.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/WindowPicture.h"
@@ -64,6 +69,26 @@ std::string Text(CWnd& wnd)
     CString text;
     wnd.GetWindowText(text);
     return static_cast<LPCTSTR>(text);
+}
+
+TEST_F(UiPfettenAuflager, TheTimberFrameSheetsCommandsSayWhenThereIsNothingToPick)
+{
+    ASSERT_NE(GetBauvorhaben(), nullptr);
+    GetBauvorhaben()->m_Konstruktionsart = Int(CBauvorhaben::kMehrereSchichten);
+    Menu(ID_EDIT_TIMBER_FRAMING);
+    auto* pBlatt = dynamic_cast<CBlattHRB*>(m_pFrame->GetAktivesBlatt());
+    ASSERT_NE(pBlatt, nullptr) << "the timber-frame sheet opened";
+    for (const UINT nBefehl :
+         {ID_PFETTENAUFLAGER_NEU, ID_PFETTENAUFLAGER_BEARBEITEN, ID_PFETTENAUFLAGER_LOESCHEN,
+          ID_BALKENAUFLAGER_NEU, ID_BALKENAUFLAGER_BEARBEITEN, ID_BALKENAUFLAGER_LOESCHEN})
+    {
+        RecordedMessageBoxes boxen;
+        Menu(nBefehl);
+        ASSERT_EQ(boxen.Texts().size(), 1u) << nBefehl;
+        EXPECT_EQ(boxen.Texts().front(), std::string(LoadLanguageString(IDS_AUFLAGER_NICHTS_ZUR_WAHL)))
+            << nBefehl;
+        EXPECT_EQ(pBlatt->GetAktuellesWerkzeug(), nullptr) << "no pick was left running";
+    }
 }
 
 TEST_F(UiPfettenAuflager, TheSheetShowsTheSupportKeepsANegativeCountAndOnlyOkWritesBack)

@@ -3,6 +3,7 @@
 #include "app/views/BlattHRB.h"
 #include "core/GraphObjDaten.h"
 #include "core/SwallowExceptions.h"
+#include "dialogs/general/MessageBoxes.h"
 #include "dialogs/members/PSPfettenAuflager.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ZeichnungsUmgebung.h"
@@ -53,6 +54,13 @@ void ZeigeStatus(CWZBase& tool, UINT nBefehl)
 
 void StarteAuflagerWahl(CWZGOAuswahlBase& tool, CBlattHRB& blatt)
 {
+    if (tool.GetGraphObjAnzahl() == 0)
+    {
+        TamrolMessageBoxId(IDS_AUFLAGER_NICHTS_ZUR_WAHL, MB_OK | MB_ICONINFORMATION, 0);
+        if (CArbeitsBereich* pBereich = blatt.GetAktiverBereich())
+            pBereich->LoescheObjekte();
+        return;
+    }
     if (tool.Start())
         ZeigeStatus(tool, tool.GetToolID());
     else

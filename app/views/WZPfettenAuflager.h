@@ -20,7 +20,7 @@ class CBlattHRB;
 class CWand;
 
 // The pick made for the sheet becomes its current tool with the command's prompt; a pick that
-// cannot start has the sheet rebuilt.
+// cannot start has the sheet rebuilt, and one without candidates tells the user and does not start.
 void StarteAuflagerWahl(CWZGOAuswahlBase& tool, CBlattHRB& blatt);
 
 class CWZWandKnotenWahl : public CWZGraphObjAuswahl<CPfettenWandKnoten>, public CWZCallback

@@ -22,6 +22,8 @@
 #define IDS_AUFLAGER_RAEHM 1200
 // A page left with a negative count or length.
 #define IDS_AUFLAGER_NEGATIV 34528
+// A command that finds no crossing or support of its kind to offer.
+#define IDS_AUFLAGER_NICHTS_ZUR_WAHL 34529
 
 // The pages.
 #define IDD_AUFLAGER_ART 30798

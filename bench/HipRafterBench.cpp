@@ -7,14 +7,12 @@
 // section made deeper by the drop of its two carrier planes, here the strips of half its width
 // beside the line on its two roof planes, the member cut from them, the height restored and the
 // body cut back to it. Linked with MemberCutBench.cpp, so that the plain rafter cut, the
-// reference, runs in the same process. Beside them the chain of edge positions around a rebuild
-// of the carrier planes, against the rebuild.
+// reference, runs in the same process.
 #include "DachHaus.h"
 #include "GratDach.h"
 #include "HausPlaene.h"
 
 #include "core/iter/SimpleIter.h"
-#include "model/computation/driver/StandardFirstPfetten.h"
 #include "model/computation/driver/StandardGratSparren.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/sets/GesbeFlaArten.h"
@@ -25,8 +23,6 @@
 #include "model/members/HolzAusmittlung.h"
 #include "model/positions/KantenPosition.h"
 #include "model/positions/KantenPositionsVerzeichnis.h"
-#include "model/roofmembers/PositionsKnoten.h"
-#include "model/settings/HolzmakroEinstellungen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -98,42 +94,4 @@ void BM_GratSparrenDurchgang(benchmark::State& state)
     state.counters["hip_lines"] = static_cast<double>(positionen.size());
 }
 BENCHMARK(BM_GratSparrenDurchgang)->ArgNames({"L"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-// The edge positions of the 40-side L (its hip and valley rafters and ridge purlins) across a
-// rebuild of the roof's carrier planes: the rebuild as the building computation runs it, the chain
-// of the edge positions around it included (nur_kette 0), and the chain alone, gathered and
-// re-attached to the same planes (nur_kette 1).
-void BM_KantenPositionenNeuaufbau(benchmark::State& state)
-{
-    const CDachHaus haus(haus_plaene::LHaus());
-    if (!haus.GetFehler().empty())
-        return state.SkipWithError(haus.GetFehler().c_str());
-    ErzeugeStandardGratSparren(haus.GetTraeger(), kBreite, kHoehe);
-    CHolzmakroEinstellungen seite;
-    seite.m_Holzmakro_11 = 0.12;
-    seite.m_Holzmakro_12 = 0.14;
-    ErzeugeStandardFirstPfetten(haus.GetTraeger(), seite);
-    int nPositionen = 0;
-    CTypIter<CKantenPosition> iter(TRUE);
-    for (const CKantenPosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
-        ++nPositionen;
-    const bool bNurKette = state.range(0) != 0;
-    for (auto _ : state)
-    {
-        if (bNurKette)
-        {
-            CPositionsKette kette;
-            kette.SammlePositionen();
-            benchmark::DoNotOptimize(kette.AktualisierePositionen());
-            continue;
-        }
-        GetDachObjekt()->m_bTraegerAusstehend = TRUE;
-        benchmark::DoNotOptimize(BerechneDachTraegerFlaechen(haus.GetTraeger()));
-    }
-    state.counters["edge_positions"] = static_cast<double>(nPositionen);
-}
-BENCHMARK(BM_KantenPositionenNeuaufbau)
-    ->ArgNames({"nur_kette"})
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond);
 } // namespace

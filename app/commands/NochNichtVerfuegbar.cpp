@@ -66,8 +66,7 @@ bool IsLeeresBlatt(const CRuntimeClass* pKlasse)
         RUNTIME_CLASS(CBlattRandBalken),
         RUNTIME_CLASS(CBlattStich),
         RUNTIME_CLASS(CBlattUnterzug),
-        // timber framing, its members and the wall views
-        RUNTIME_CLASS(CBlattHRB),
+        // timber framing's members and the wall views
         RUNTIME_CLASS(CBlattSchwelle),
         RUNTIME_CLASS(CBlattPfosten),
         RUNTIME_CLASS(CBlattStrebe),

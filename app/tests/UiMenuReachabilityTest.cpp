@@ -317,7 +317,6 @@ TEST_F(UiMenuReachability, EntriesOfSheetsStillEmptySayTheyAreNotAvailableYetAnd
         {34111, "Series of Joists"},
         {33481, "Change eaves"},
         {34271, "Edit wall plane"},
-        {34205, "Timber Framing"},
         {34423, "Statics"},
         {34099, "Wall Planes with measures"},
         {34113, "Wall Planes with measures (machine)"},

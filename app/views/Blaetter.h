@@ -8,6 +8,7 @@
 #include "app/views/BlattGaupen.h"
 #include "app/views/BlattGrundeingabe.h"
 #include "app/views/BlattGrundeingabeListe.h"
+#include "app/views/BlattHRB.h"
 #include "app/views/BlattHolz.h"
 #include "app/views/BlattMengenlisten.h"
 #include "app/views/BlattSparrenListe.h"
@@ -127,7 +128,6 @@ TAM_SHEET_KIND(CBlattRandBalken, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattStich, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattUnterzug, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattBinder, CArbeitsBlatt)
-TAM_SHEET_KIND(CBlattHRB, CArbeitsBlatt)
 
 TAM_SHEET_KIND(CBlattDachflaechenListe, CBlattListenBase)
 // The roof list (sheet 48): until its rows are built it keeps the planes the plane choice gave it

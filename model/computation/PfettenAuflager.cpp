@@ -208,6 +208,40 @@ void CPfettenAuflager::MarkiereWaende(const CHolz& holz)
         MarkiereWand(pAuflager->GetWand());
 }
 
+std::vector<CPfettenAuflager*> CPfettenAuflager::FindeAuflagerZurWahl(int nModus, const CWand* pWand,
+                                                                      const CGeschoss* pGeschoss)
+{
+    return FindeAuflager(
+        [&](const CPfettenAuflager& auflager)
+        {
+            const CWand* pAuflagerWand = auflager.GetWand();
+            return auflager.m_Modus.m_Value == nModus && pAuflagerWand &&
+                   (pWand ? pAuflagerWand == pWand : pGeschoss && pAuflagerWand->GetGeschoss() == pGeschoss);
+        });
+}
+
+void CPfettenAuflager::ErzeugeAuflager(const CPfettenAuflager& vorlage,
+                                       const std::vector<CPfettenWandKnoten*>& knoten)
+{
+    for (auto it = knoten.rbegin(); it != knoten.rend(); ++it)
+        if (*it)
+        {
+            const CRefPointer<CPfettenAuflager> pAuflager(new CPfettenAuflager(vorlage, **it, TRUE));
+            MarkiereWand(pAuflager->GetWand());
+        }
+}
+
+void CPfettenAuflager::UebertrageWerte(const std::vector<CPfettenAuflager*>& auflager)
+{
+    if (auflager.empty())
+        return;
+    const CPfettenAuflager& erster = *auflager.front();
+    for (auto it = auflager.rbegin(); it + 1 != auflager.rend(); ++it)
+        (*it)->UebernehmeWerte(erster);
+    for (const CPfettenAuflager* pAuflager : auflager)
+        MarkiereWand(pAuflager->GetWand());
+}
+
 void CPfettenAuflager::LoescheAuflager(CPfettenAuflager& auflager)
 {
     const CRefPointer<CPfettenAuflager> pHalten(&auflager);

@@ -20,11 +20,13 @@
 
 class CBasePosition;
 class CFlaechenPosition;
+class CGeschoss;
 class CHolz;
 class CHolzMultiPlane;
 class CTeilung;
 class CTeilungsPosition;
 class CTraegerArray;
+class CTraegerFlaeche;
 class CWand;
 
 // One member crossing one timber-frame wall square to it, and the bearing body of the crossing;
@@ -40,6 +42,10 @@ public:
     CHolzMultiPlane* GetKoerper() const { return m_pKoerper; }
 
 private:
+    // The wall's first carrier plane, on which the nogs lie and the cut body stands.
+    CTraegerFlaeche* GetWandTraegerFlaeche() const;
+    void LegeRiegel();
+
     CPtr<CHolz> m_pHolz;
     CPtr<CWand> m_pWand;
     CRefPointer<CHolzMultiPlane> m_pKoerper;
@@ -80,12 +86,16 @@ public:
     // The prism through the wall's load-bearing layer on which the member rests: the member's box
     // (its long edges lengthened by the tolerance at each end) cut by the wall's first carrier
     // plane. False, the body empty, unless the member has a body, runs square to the wall in plan
-    // (|d·x| < 0.01) and reaches either face of the load-bearing layer.
+    // (|d·x| < 0.01), reaches either face of the load-bearing layer and meets the wall's face
+    // between its ends.
     static BOOL BerechneAuflagerKoerper(CHolzMultiPlane& koerper, const CHolz& holz, CWand& wand);
 
     // ---- computation
     // Recomputes the support: deleted when its member or wall is gone, when the wall's first layer
-    // is solid or when it has no bearing zone; else its nogs are laid anew.
+    // is solid or when it has no bearing zone; else its nogs are laid anew under the zone on the
+    // wall's first carrier plane, top first, each RiegelStaerke high and as thick as the wall's
+    // load-bearing layer, along the zone; for types 0 and 3 the lowest reaches a stud width
+    // further at both ends, under the edge studs. Nogs beyond the count are deleted.
     virtual void Berechnen();
     // The bearing zone from the bearing body: m_Anfang and m_Ende at its ends along the wall (the
     // lower vertex where two are level), widened by Ueberstand, m_Anfang at the lower of both
@@ -102,6 +112,9 @@ public:
     // wall's first carrier plane, up to 1.0 above the highest of the wall's carrier planes. False,
     // the body empty, without wall, carrier plane or zone.
     BOOL ErzeugeSchnittKoerper(CHolzMultiPlane& koerper) const;
+    // What the support takes out of its wall for the wall's members: the cut body's face on the
+    // wall's first carrier plane. False, the area null, without a cut body.
+    BOOL ErzeugeFehlFlaeche(CRefPointer<CTraegerFlaeche>& flaeche) const;
 
     // ---- what the support holds
     // Append the support studs, resp. the two edge studs, that still exist.
@@ -123,6 +136,17 @@ public:
     static std::vector<CPfettenAuflager*> FindeAuflagerAnHolz(const CHolz& holz);
     // Marks the walls of the member's supports for recomputation, each once.
     static void MarkiereWaende(const CHolz& holz);
+
+    // ---- what the timber-frame sheet's tools do
+    // The supports of the mode (kPfette, kBalken) whose wall exists: that wall's, or without one
+    // those on the walls of the storey (none without a storey).
+    static std::vector<CPfettenAuflager*> FindeAuflagerZurWahl(int nModus, const CWand* pWand,
+                                                               const CGeschoss* pGeschoss);
+    // A stored support from the template at each node, the last node first; each wall marked.
+    static void ErzeugeAuflager(const CPfettenAuflager& vorlage,
+                                const std::vector<CPfettenWandKnoten*>& knoten);
+    // The further supports take the first's values, the last first; the wall of each is marked.
+    static void UebertrageWerte(const std::vector<CPfettenAuflager*>& auflager);
     // Deletes the support's positions with their members, takes it out of the store and marks its
     // wall for recomputation.
     static void LoescheAuflager(CPfettenAuflager& auflager);
@@ -155,6 +179,10 @@ public:
     Feld_Ptr<CFlaechenPosition> m_Riegel;
 
 private:
+    // The wall's first carrier plane, on which the nogs lie and the cut body stands.
+    CTraegerFlaeche* GetWandTraegerFlaeche() const;
+    void LegeRiegel();
+
     CPtr<CHolz> m_pHolz;
     CPtr<CWand> m_pWand;
 };

@@ -7,8 +7,11 @@
 #include "geometry/Kante.h"
 #include "geometry/ObjPunkt.h"
 #include "geometry/Parameter.h"
+#include "geometry/areas/Flaeche.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerFlaechenSchnitt.h"
+#include "model/carriers/TraegerKante.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/carriers/TraegerPtrArray.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -17,6 +20,7 @@
 #include "model/members/Holz.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -30,6 +34,27 @@ CTraegerFlaeche* ErsteWandTraegerFlaeche(const CWand& wand)
     CTraegerPtrArray flaechen;
     FindeWandTraegerFlaechen(&wand, flaechen);
     return flaechen.GetSize() > 0 ? flaechen.GetAt(flaechen.m_nBase) : nullptr;
+}
+
+// Whether the outline on the wall's plane lies at least partly along the wall's face: a member
+// that crosses the wall's line beyond its ends does not rest on it.
+bool LiegtAufWand(const CTraegerFlaeche& flaeche, const std::array<CPunkt, 4>& umriss, const CPunkt& d)
+{
+    const double eps = GeoEps();
+    double dVon = 1e300, dBis = -1e300;
+    for (const CTraegerKante* pKante : flaeche.GetTraegerKanten())
+    {
+        const double s = pKante->GetAnfangsPunkt()->Skalarprodukt(d);
+        dVon = std::min(dVon, s);
+        dBis = std::max(dBis, s);
+    }
+    double uVon = 1e300, uBis = -1e300;
+    for (const CPunkt& p : umriss)
+    {
+        uVon = std::min(uVon, p.Skalarprodukt(d));
+        uBis = std::max(uBis, p.Skalarprodukt(d));
+    }
+    return uBis > dVon + eps && uVon < dBis - eps;
 }
 
 // A wall whose first layer is not solid: the only kind that takes supports.
@@ -84,6 +109,8 @@ BOOL CPfettenAuflager::BerechneAuflagerKoerper(CHolzMultiPlane& koerper, const C
     for (std::size_t i = 0; i < kanten.size(); ++i)
         if (!f1.Durchstosspunkt(kanten[i], FALSE, umriss[i]))
             return FALSE;
+    if (!LiegtAufWand(*pFlaeche, umriss, d))
+        return FALSE;
     std::array<CPunkt, 4> innen;
     for (std::size_t i = 0; i < umriss.size(); ++i)
         innen[i] = umriss[i] - t * n;
@@ -162,6 +189,12 @@ BOOL CPfettenAuflager::BerechneGeometrie()
     return TRUE;
 }
 
+CTraegerFlaeche* CPfettenAuflager::GetWandTraegerFlaeche() const
+{
+    const CWand* pWand = m_pWand;
+    return pWand ? ErsteWandTraegerFlaeche(*pWand) : nullptr;
+}
+
 BOOL CPfettenAuflager::ErzeugeSchnittKoerper(CHolzMultiPlane& koerper) const
 {
     koerper.Leeren();
@@ -195,4 +228,23 @@ BOOL CPfettenAuflager::ErzeugeSchnittKoerper(CHolzMultiPlane& koerper) const
         return FALSE;
     }
     return TRUE;
+}
+
+BOOL CPfettenAuflager::ErzeugeFehlFlaeche(CRefPointer<CTraegerFlaeche>& flaeche) const
+{
+    flaeche = nullptr;
+    CHolzMultiPlane koerper;
+    const CTraegerFlaeche* pWandFlaeche = GetWandTraegerFlaeche();
+    if (!pWandFlaeche || !ErzeugeSchnittKoerper(koerper))
+        return FALSE;
+    CEbene wandEbene;
+    pWandFlaeche->GetEbene(wandEbene);
+    for (int i = 0; i < koerper.GetAnzahlFlaechen(); ++i)
+        if (const CFlaeche* pFlaeche = koerper.GetFlaeche(i);
+            pFlaeche && pFlaeche->GetEbene() && pFlaeche->GetEbene()->IsIdentisch(wandEbene))
+        {
+            BildeTraegerFlaecheAusFlaeche(flaeche, *pFlaeche);
+            return flaeche != nullptr;
+        }
+    return FALSE;
 }

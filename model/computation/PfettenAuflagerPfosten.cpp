@@ -1,4 +1,4 @@
-// The purlin support's studs in the wall's stud division, their trimming and its recomputation.
+// The purlin support's studs in the wall's stud division and their trimming.
 #include "model/computation/PfettenAuflager.h"
 
 #include "geometry/Parameter.h"
@@ -126,11 +126,4 @@ void CPfettenAuflager::FiltereKontur(CTraegerArray& konturFlaechen, const CBaseP
         BehalteFlaechen(konturFlaechen, m_Anfang.z, false);
     else if (IstEigenePosition(&position) && (nTyp == 0 || nTyp == 3))
         BehalteFlaechen(konturFlaechen, m_Anfang.z, true);
-}
-
-void CPfettenAuflager::Berechnen()
-{
-    CWand* pWand = m_pWand;
-    if (!pWand || !m_pHolz || pWand->IsMassiv() || !BerechneGeometrie())
-        LoescheAuflager(*this);
 }

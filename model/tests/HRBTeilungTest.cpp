@@ -19,7 +19,7 @@
 #include "model/positions/HolzMuster.h"
 #include "model/positions/Pfosten.h"
 #include "model/tests/GoldenSaetze.h"
-#include "model/tests/GrundrissTestHilfen.h"
+#include "model/tests/HolzbauWandTest.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/ProjektVersion.h"
 #include "model/tests/TraegerTestHilfen.h"
@@ -40,9 +40,6 @@ namespace
 using namespace archiv_fassung;
 using namespace golden_satz;
 
-constexpr double kRecht = kPi / 2;
-constexpr double kStielBreite = 0.06;
-constexpr double kWandDicke = 0.2;
 constexpr double kAbstand = 0.625;
 
 // A position whose member computation is recorded in the order it runs.
@@ -108,37 +105,25 @@ public:
 class FMassivschicht : public CSchicht
 {
 public:
-    FMassivschicht() : CSchicht(kWandDicke) {}
+    FMassivschicht() : CSchicht(HolzbauWandTest::kWandDicke) {}
     BOOL IsMassivschicht() const override { return TRUE; }
 };
 
-class HRBTeilungTest : public ProjektSpeicherTest
+class HRBTeilungTest : public HolzbauWandTest
 {
 protected:
+    // The walls are built of layers from the start.
+    HRBTeilungTest() { m_pProjekt->m_Konstruktionsart = Int(CBauvorhaben::kMehrereSchichten); }
     void SetUp() override
     {
-        ProjektSpeicherTest::SetUp();
-        m_pProjekt->m_Konstruktionsart = Int(CBauvorhaben::kMehrereSchichten);
-        m_Umgebung.m_pProjekt = m_pProjekt;
-        m_pHausGrund = NeuerHausGrund(*m_pGeschoss, std::vector<std::pair<double, double>>(4, {4.0, kRecht}),
-                                      kWandDicke);
-        m_pWand = m_pHausGrund->GetHausseite(1);
+        HolzbauWandTest::SetUp();
         // The wall's plane, filed under the wall in a carrier body.
         EXPECT_TRUE(m_pKoerper->ZuordnenFlaeche(m_pWand, *TraegerRechteck(0, 4), FALSE));
         const CTraegerPtrArray* pListe = m_pKoerper->FindKennungsListe(m_pWand);
-        m_pFlaeche = pListe->GetAt(pListe->GetUpperBound());
+        TeileWand(pListe->GetAt(pListe->GetUpperBound()));
         ASSERT_EQ(m_pFlaeche->GetWand(), m_pWand);
-        m_pTeilung = new CHRBTeilung(m_pWand);
-        m_pTeilung->GetMuster()->SetBreite(kStielBreite);
         m_pTeilung->GetMuster()->SetStaerke(kWandDicke);
         m_pTeilung->SetAbstand(kAbstand);
-        m_pTeilung->SetTraegerFlaeche(m_pFlaeche);
-        m_pTeilung->SetAchseVonWand(*m_pWand);
-    }
-    void TearDown() override
-    {
-        m_Umgebung.m_pProjekt = nullptr;
-        ProjektSpeicherTest::TearDown();
     }
 
     // The division's values in list order.
@@ -168,16 +153,6 @@ protected:
         return {pPosition, v, kStielBreite, kWandDicke};
     }
 
-    ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
-    CAktuelleProjektVersion m_Version;
-    CAufzeichnendeUmgebung m_Umgebung;
-    CRefPointer<CBauvorhaben> m_pProjekt{new CBauvorhaben};
-    CRefPointer<CGeschoss> m_pGeschoss{new CGeschoss("EG", 0.0, 0.2, 2.5, 2.4)};
-    CHausGrund* m_pHausGrund = nullptr;
-    CWand* m_pWand = nullptr;
-    CRefPointer<CTraegerMultiPlane> m_pKoerper{new CTraegerMultiPlane};
-    CTraegerFlaeche* m_pFlaeche = nullptr;
-    CRefPointer<CHRBTeilung> m_pTeilung;
     // The corner whose posts the tests place.
     CRefPointer<CEckeWandWand> m_pEcke{
         new CEckeWandWand(nullptr, CEckeWandWand::Lage::kAnfang, nullptr, CEckeWandWand::Lage::kEnde, FALSE)};
@@ -462,8 +437,9 @@ TEST_F(HRBTeilungTest, TheSpacingOfAStudsPointHoldsForTheGapsAfterIt)
 TEST(HRBPosArr, FindsTheStudWhoseSpanHoldsAValueTheLastOneToo)
 {
     CHRBPosArr stiele;
-    stiele.push_back({nullptr, 1.0, kStielBreite, kWandDicke});
-    stiele.push_back({nullptr, 2.0, kStielBreite, kWandDicke});
+    constexpr double w = HolzbauWandTest::kStielBreite, t = HolzbauWandTest::kWandDicke;
+    stiele.push_back({nullptr, 1.0, w, t});
+    stiele.push_back({nullptr, 2.0, w, t});
     const struct
     {
         double x;

@@ -1,5 +1,6 @@
 #include "model/computation/PfettenAuflager.h"
 
+#include "geometry/Ebene.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/ObjPunkt.h"
 #include "geometry/Parameter.h"
@@ -9,18 +10,18 @@
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/HRBTeilung.h"
 #include "model/computation/TeilungsPosition.h"
+#include "model/computation/sets/WandSetDienste.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wand.h"
 #include "model/members/Holz.h"
+#include "model/positions/BasePosition.h"
+#include "model/positions/Schwelle.h"
 #include "model/tests/ArchivFassungen.h"
 #include "model/tests/GoldenSaetze.h"
-#include "model/tests/GrundrissTestHilfen.h"
+#include "model/tests/HolzbauWandTest.h"
 #include "model/tests/PfettenAuflagerTestHilfen.h"
-#include "model/tests/ProjektSpeicherTest.h"
-#include "model/tests/ProjektVersion.h"
 #include "model/tests/TraegerTestHilfen.h"
-#include "platform/tests/LanguageLibrary.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
@@ -30,10 +31,8 @@
 
 namespace
 {
-constexpr double kWandDicke = 0.2;
 constexpr double kBreite = 0.12;
 constexpr double kHoehe = 0.2;
-constexpr double kStielBreite = 0.06;
 
 ::testing::AssertionResult GleicheWerte(const std::vector<double>& ist, const std::vector<double>& soll)
 {
@@ -46,17 +45,13 @@ constexpr double kStielBreite = 0.06;
     return ::testing::AssertionSuccess();
 }
 
-class PfettenAuflagerTest : public ProjektSpeicherTest
+class PfettenAuflagerTest : public HolzbauWandTest
 {
 protected:
     void SetUp() override
     {
-        ProjektSpeicherTest::SetUp();
-        m_Umgebung.m_pProjekt = m_pProjekt;
+        HolzbauWandTest::SetUp();
         m_pProjekt->UebernehmeGeschoss(m_pGeschoss);
-        m_pHausGrund = NeuerHausGrund(*m_pGeschoss, std::vector<std::pair<double, double>>(4, {4.0, kPi / 2}),
-                                      kWandDicke);
-        m_pWand = m_pHausGrund->GetHausseite(1);
         m_pKoerper->AddToDataBase(TRUE);
         m_a = m_pWand->GetBezugsA();
         m_d = m_pWand->GetBezugsB() - m_a;
@@ -67,18 +62,9 @@ protected:
             m_pWand, *TraegerRechteck(0, m_dLaenge, 0, 2.5, CPunkt(m_a.x, m_a.y, 0), m_d, CPunkt(0, 0, 1)),
             FALSE));
         ASSERT_GT(m_pKoerper->GetAnzahlFlaechen(), 0);
-        m_pFlaeche = m_pKoerper->GetFlaeche(m_pKoerper->GetAnzahlFlaechen());
-        m_pFlaeche->SetArt(0, CTraegerFlaeche::kArtWand);
-        m_pTeilung = new CHRBTeilung(m_pWand);
-        m_pTeilung->GetMuster()->SetBreite(kStielBreite);
-        m_pTeilung->SetTraegerFlaeche(m_pFlaeche);
-        m_pTeilung->SetAchseVonWand(*m_pWand);
-    }
-
-    void TearDown() override
-    {
-        m_Umgebung.m_pProjekt = nullptr;
-        ProjektSpeicherTest::TearDown();
+        CTraegerFlaeche* pFlaeche = m_pKoerper->GetFlaeche(m_pKoerper->GetAnzahlFlaechen());
+        pFlaeche->SetArt(0, CTraegerFlaeche::kArtWand);
+        TeileWand(pFlaeche);
     }
 
     // A support on the wall whose zone runs from 1 to 3 along it at height 2.
@@ -104,16 +90,17 @@ protected:
         return werte;
     }
 
-    // A purlin of 12/20 at height 2 with its middle the distance off the wall's middle, its axis
-    // turned by the angle in plan from square to the wall.
+    // A purlin of 12/20 at height 2 with its middle the distance off the wall's middle (and moved
+    // along the wall), its axis turned by the angle in plan from square to the wall.
     CRefPointer<CHolz> Pfette(double dWinkel, double dLaenge = 2.0, double dAbstand = 0.0,
-                              int nArt = IDS_KIND_PURLIN)
+                              int nArt = IDS_KIND_PURLIN, double dEntlang = 0.0)
     {
         const CPunkt normale(-m_d.y, m_d.x, 0);
         const CPunkt x = std::cos(dWinkel) * normale + std::sin(dWinkel) * m_d;
         const CPunkt z(0, 0, 1);
         const CPunkt y = z.Kreuzprodukt(x);
-        const CPunkt mitte = m_a + 0.5 * m_dLaenge * m_d + dAbstand * normale + CPunkt(0, 0, 2.0);
+        const CPunkt mitte =
+            m_a + (0.5 * m_dLaenge + dEntlang) * m_d + dAbstand * normale + CPunkt(0, 0, 2.0);
         CRefObjectArray<CObjPunkt> anfang;
         CRefObjectArray<CObjPunkt> ende;
         const CPunkt ecke = mitte - 0.5 * dLaenge * x - 0.5 * kBreite * y - 0.5 * kHoehe * z;
@@ -133,16 +120,6 @@ protected:
     // The coordinate along the wall.
     double Entlang(const CPunkt& p) const { return (p - m_a).Skalarprodukt(m_d); }
 
-    ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
-    CAktuelleProjektVersion m_Version;
-    CAufzeichnendeUmgebung m_Umgebung;
-    CRefPointer<CBauvorhaben> m_pProjekt{new CBauvorhaben};
-    CRefPointer<CGeschoss> m_pGeschoss{new CGeschoss("EG", 0.0, 0.2, 2.5, 2.4)};
-    CHausGrund* m_pHausGrund = nullptr;
-    CWand* m_pWand = nullptr;
-    CRefPointer<CTraegerMultiPlane> m_pKoerper{new CTraegerMultiPlane};
-    CTraegerFlaeche* m_pFlaeche = nullptr;
-    CRefPointer<CHRBTeilung> m_pTeilung;
     CPunkt m_a;
     CPunkt m_d;
     double m_dLaenge = 0.0;
@@ -192,9 +169,26 @@ TEST_F(PfettenAuflagerTest, APurlinNearlySquareToTheWallRestsOnItAndGivesItsZone
     EXPECT_NEAR(dBis, Entlang(pAuflager->m_Ende), 1e-9);
     EXPECT_NEAR(dUnten, pAuflager->m_Anfang.z, 1e-9);
     EXPECT_NEAR(dOben, 3.5, 1e-9);
+
+    // What the wall set takes out of the wall: the body's face on the wall's plane.
+    CRefPointer<CTraegerFlaeche> pFehl;
+    ASSERT_TRUE(CWandSetDienste().GetAuflagerFehlFlaeche(*pAuflager, pFehl));
+    ASSERT_NE(pFehl, nullptr);
+    CEbene wandEbene;
+    m_pFlaeche->GetEbene(wandEbene);
+    const CPunkt unten =
+        pAuflager->m_Anfang - wandEbene.Abstand(pAuflager->m_Anfang) * wandEbene.GetNormale();
+    const CPunkt entlang = (Entlang(pAuflager->m_Ende) - Entlang(pAuflager->m_Anfang)) * m_d;
+    EXPECT_TRUE(HatEcken(
+        *pFehl,
+        {unten, unten + entlang, CPunkt(unten.x, unten.y, 3.5) + entlang, CPunkt(unten.x, unten.y, 3.5)},
+        1e-9));
+
     pAuflager->m_Ende = pAuflager->m_Anfang;
     EXPECT_FALSE(pAuflager->ErzeugeSchnittKoerper(schnitt)) << "no zone";
     EXPECT_TRUE(schnitt.IsLeer());
+    EXPECT_FALSE(CWandSetDienste().GetAuflagerFehlFlaeche(*pAuflager, pFehl));
+    EXPECT_EQ(pFehl, nullptr);
 }
 
 TEST_F(PfettenAuflagerTest, TheNodesOfEachModeAreItsMembersCrossingATimberFrameWall)
@@ -227,8 +221,9 @@ TEST_F(PfettenAuflagerTest, TheWallsDivisionRecomputesItsSupportsWhichGoWithThei
     ASSERT_TRUE(pAuflager->IsInDataBase());
     EXPECT_NEAR(Entlang(pAuflager->GetMitte()), 0.5 * m_dLaenge, 1e-9) << "the zone under the purlin";
     Feld_Ptr<CBasePosition> positionen;
-    EXPECT_EQ(pAuflager->SammlePositionen(positionen), 3) << "two edge studs and one support stud";
-    const CPtr<CBasePosition> pStud(positionen.GetAt(positionen.GetUpperBound()));
+    EXPECT_EQ(pAuflager->SammlePositionen(positionen), 4) << "two edge studs, one support stud, one nog";
+    const CPtr<CBasePosition> pStud(positionen.GetAt(positionen.m_nBase + 2));
+    const CPtr<CBasePosition> pNog(positionen.GetAt(positionen.GetUpperBound()));
     m_pWand->SetBerechnen(FALSE);
     CPfettenAuflager::MarkiereWaende(*pPfette);
     EXPECT_TRUE(m_pWand->IsBerechnen()) << "a changed purlin marks the wall of its support";
@@ -238,6 +233,72 @@ TEST_F(PfettenAuflagerTest, TheWallsDivisionRecomputesItsSupportsWhichGoWithThei
     m_pTeilung->BearbeiteWandOeffnungen();
     EXPECT_FALSE(pAuflager->IsInDataBase()) << "its member is gone";
     EXPECT_FALSE(pStud && pStud->IsInDataBase()) << "its studs went with it";
+    EXPECT_FALSE(pNog && pNog->IsInDataBase()) << "and its nog";
+}
+
+TEST_F(PfettenAuflagerTest, NogsLieStackedUnderTheZoneAndTypesZeroAndThreeLengthenTheLowest)
+{
+    if (!m_pWand->GetPfostenTeilung())
+        m_pWand->SetPfostenTeilung(m_pTeilung);
+    const CRefPointer<CHolz> pPfette = Pfette(0.0);
+    pPfette->AddToDataBase(FALSE);
+    const double dSchicht = m_pWand->GetTragschichtDicke();
+    const CPunkt& bezug = m_pFlaeche->GetBezugspunkt();
+    const struct
+    {
+        int nTyp;
+        int nAnzahl;
+        bool bVerlaengert;
+    } faelle[] = {{3, 2, true}, {0, 1, true}, {1, 2, false}, {5, 1, false}, {4, 3, false}};
+    for (const auto& fall : faelle)
+    {
+        const CRefPointer<CPfettenAuflager> pAuflager = AuflagerAn(m_pWand, pPfette);
+        pAuflager->m_Typ = Int(fall.nTyp);
+        pAuflager->m_RiegelAnzahl = Int(fall.nAnzahl);
+        pAuflager->m_RiegelStaerke = Double(0.08);
+        pAuflager->Berechnen();
+        ASSERT_TRUE(pAuflager->IsInDataBase());
+        ASSERT_EQ(pAuflager->m_Riegel.GetSize(), fall.nAnzahl) << "type " << fall.nTyp;
+        const double a = Entlang(pAuflager->m_Anfang) - Entlang(bezug);
+        const double e = Entlang(pAuflager->m_Ende) - Entlang(bezug);
+        for (int i = 0; i < fall.nAnzahl; ++i)
+        {
+            const CFlaechenPosition* pRiegel = pAuflager->m_Riegel.GetAt(pAuflager->m_Riegel.m_nBase + i);
+            ASSERT_NE(pRiegel, nullptr);
+            EXPECT_EQ(pRiegel->GetTraegerFlaeche(), m_pFlaeche);
+            const auto* pMuster = dynamic_cast<const CSchwelle*>(pRiegel->GetMuster());
+            ASSERT_NE(pMuster, nullptr);
+            const double w = fall.bVerlaengert && i == fall.nAnzahl - 1 ? kStielBreite : 0.0;
+            const auto was = ::testing::Message() << "type " << fall.nTyp << ", nog " << i;
+            EXPECT_NEAR(pMuster->GetAnfangswert(), a - w, 1e-9) << was;
+            EXPECT_NEAR(pMuster->GetEndwert(), e + w, 1e-9) << was;
+            EXPECT_EQ(pMuster->GetAnfangswert().m_Status, CBasisWert::kEntered) << was;
+            EXPECT_NEAR(pMuster->GetEbenenBezug().x, a - w, 1e-9) << was;
+            EXPECT_NEAR(pMuster->GetEbenenBezug().z, pAuflager->m_Anfang.z - bezug.z - 0.08 * (i + 1), 1e-9)
+                << was << ": directly under the one above";
+            EXPECT_DOUBLE_EQ(pMuster->GetBreite()->m_Wert.m_Value, 0.08) << was;
+            EXPECT_DOUBLE_EQ(pMuster->GetStaerke()->m_Wert.m_Value, dSchicht) << was;
+            EXPECT_EQ(pMuster->GetAusrichtung(), CSchwelle::kAusrichtungRiegel) << was;
+        }
+        CPfettenAuflager::LoescheAuflager(*pAuflager);
+    }
+
+    // Fewer nogs delete the surplus; no strength lays none.
+    const CRefPointer<CPfettenAuflager> pAuflager = AuflagerAn(m_pWand, pPfette);
+    pAuflager->m_RiegelAnzahl = Int(2);
+    pAuflager->Berechnen();
+    ASSERT_EQ(pAuflager->m_Riegel.GetSize(), 2);
+    const CPtr<CFlaechenPosition> pOben(pAuflager->m_Riegel.GetAt(pAuflager->m_Riegel.m_nBase));
+    const CPtr<CFlaechenPosition> pUnten(pAuflager->m_Riegel.GetAt(pAuflager->m_Riegel.m_nBase + 1));
+    pAuflager->m_RiegelAnzahl = Int(1);
+    pAuflager->Berechnen();
+    ASSERT_EQ(pAuflager->m_Riegel.GetSize(), 1);
+    EXPECT_EQ(pAuflager->m_Riegel.GetAt(pAuflager->m_Riegel.m_nBase), pOben) << "the top nog is laid again";
+    EXPECT_FALSE(pUnten && pUnten->IsInDataBase()) << "the surplus nog";
+    pAuflager->m_RiegelStaerke = Double(0.0);
+    pAuflager->Berechnen();
+    EXPECT_EQ(pAuflager->m_Riegel.GetSize(), 0);
+    EXPECT_FALSE(pOben && pOben->IsInDataBase());
 }
 
 TEST_F(PfettenAuflagerTest, APurlinShortOfTheWallOrWithoutBodyGivesNoBearing)
@@ -248,6 +309,15 @@ TEST_F(PfettenAuflagerTest, APurlinShortOfTheWallOrWithoutBodyGivesNoBearing)
     EXPECT_FALSE(CPfettenAuflager::BerechneAuflagerKoerper(koerper, *Pfette(0.0, 0.3, 0.5), *m_pWand));
     EXPECT_TRUE(koerper.IsLeer());
     EXPECT_FALSE(CPfettenAuflager::BerechneAuflagerKoerper(koerper, *Pfette(0.0, 0.3, -0.5), *m_pWand));
+    // Crossing the wall's line just beyond either end of the wall, and half on its end.
+    for (const double dEntlang :
+         {0.5 * m_dLaenge + 0.01 + kBreite / 2, -0.5 * m_dLaenge - 0.01 - kBreite / 2})
+        EXPECT_FALSE(CPfettenAuflager::BerechneAuflagerKoerper(
+            koerper, *Pfette(0.0, 2.0, 0.0, IDS_KIND_PURLIN, dEntlang), *m_pWand))
+            << dEntlang;
+    EXPECT_TRUE(CPfettenAuflager::BerechneAuflagerKoerper(
+        koerper, *Pfette(0.0, 2.0, 0.0, IDS_KIND_PURLIN, 0.5 * m_dLaenge), *m_pWand))
+        << "half on the wall's end";
     const CRefPointer<CHolz> pOhneKoerper(new CHolz(IDS_KIND_PURLIN));
     EXPECT_FALSE(CPfettenAuflager::BerechneAuflagerKoerper(koerper, *pOhneKoerper, *m_pWand));
 }
@@ -407,5 +477,73 @@ TEST_F(PfettenAuflagerTest, SupportStudsEndUnderTheZoneEdgeStudsOfTypesOneAndFou
         EXPECT_EQ(behalten(nTyp, *pfosten[2]), rand) << "edge stud, type " << nTyp;
         EXPECT_EQ(behalten(nTyp, *pFremd).size(), 3u) << "another stud, type " << nTyp;
     }
+}
+TEST_F(PfettenAuflagerTest, TheToolsMakeSupportsFromTheTemplateEditThemAsTheFirstAndOfferThoseOfTheirMode)
+{
+    CWand* pZweite = m_pHausGrund->GetHausseite(2);
+    ASSERT_NE(pZweite, nullptr);
+    const CRefPointer<CHolz> pPfette = Pfette(0.0);
+    const CRefPointer<CPfettenAuflager> pVorlage(new CPfettenAuflager);
+    pVorlage->m_Typ = Int(4);
+    pVorlage->m_RiegelAnzahl = Int(3);
+    pVorlage->m_PfostenBreite = Double(0.1);
+    const CRefPointer<CPfettenWandKnoten> pAnErster(new CPfettenWandKnoten(pPfette, m_pWand, nullptr));
+    const CRefPointer<CPfettenWandKnoten> pAnZweiter(new CPfettenWandKnoten(pPfette, pZweite, nullptr));
+    for (CWand* pWand : {m_pWand, pZweite})
+        pWand->SetBerechnen(FALSE);
+    CPfettenAuflager::ErzeugeAuflager(*pVorlage, {pAnErster, pAnZweiter});
+    EXPECT_TRUE(m_pWand->IsBerechnen() && pZweite->IsBerechnen()) << "each new support marks its wall";
+    std::vector<CPfettenAuflager*> neue = CPfettenAuflager::FindeAuflagerAnHolz(*pPfette);
+    ASSERT_EQ(neue.size(), 2u);
+    // The one on the second wall first.
+    if (neue[0]->GetWand() != pZweite)
+        std::swap(neue[0], neue[1]);
+    ASSERT_EQ(neue[0]->GetWand(), pZweite);
+    ASSERT_EQ(neue[1]->GetWand(), m_pWand);
+    for (const CPfettenAuflager* pNeu : neue)
+    {
+        EXPECT_EQ(pNeu->m_Typ.m_Value, 4);
+        EXPECT_EQ(pNeu->m_RiegelAnzahl.m_Value, 3);
+        EXPECT_DOUBLE_EQ(pNeu->m_PfostenBreite, 0.1);
+    }
+
+    // Three edited: the first's values go to the other two, every wall is marked.
+    const CRefPointer<CPfettenAuflager> pDritter = AuflagerAn(m_pWand, pPfette);
+    std::vector<CPfettenAuflager*> bearbeitet = {neue[1], neue[0], pDritter};
+    neue[1]->m_Typ = Int(2);
+    neue[1]->m_PfostenAnzahl = Int(3);
+    neue[1]->m_Ueberstand = Double(0.03);
+    neue[1]->m_Kopfschnitt = Int(1);
+    for (CWand* pWand : {m_pWand, pZweite})
+        pWand->SetBerechnen(FALSE);
+    CPfettenAuflager::UebertrageWerte(bearbeitet);
+    for (const CPfettenAuflager* pAuflager : bearbeitet)
+    {
+        EXPECT_EQ(pAuflager->m_Typ.m_Value, 2);
+        EXPECT_EQ(pAuflager->m_PfostenAnzahl.m_Value, 3);
+        EXPECT_EQ(pAuflager->m_RiegelAnzahl.m_Value, 3);
+        EXPECT_DOUBLE_EQ(pAuflager->m_Ueberstand, 0.03);
+        EXPECT_EQ(pAuflager->m_Kopfschnitt.m_Value, 1);
+    }
+    EXPECT_TRUE(m_pWand->IsBerechnen() && pZweite->IsBerechnen());
+
+    // Each tool offers only its mode's supports: on the wall shown, else on the storey's walls.
+    pDritter->m_Modus = Int(CPfettenAuflager::kBalken);
+    using V = std::vector<CPfettenAuflager*>;
+    const auto wahl = [](int nModus, const CWand* pWand, const CGeschoss* pGeschoss)
+    {
+        V auflager = CPfettenAuflager::FindeAuflagerZurWahl(nModus, pWand, pGeschoss);
+        std::sort(auflager.begin(), auflager.end());
+        return auflager;
+    };
+    V purlins = {neue[0], neue[1]};
+    std::sort(purlins.begin(), purlins.end());
+    EXPECT_EQ(wahl(CPfettenAuflager::kPfette, nullptr, m_pGeschoss), purlins);
+    EXPECT_EQ(wahl(CPfettenAuflager::kBalken, nullptr, m_pGeschoss), V{pDritter}) << "no purlin support";
+    EXPECT_EQ(wahl(CPfettenAuflager::kPfette, pZweite, nullptr), V{neue[0]}) << "the wall view's wall";
+    EXPECT_EQ(wahl(CPfettenAuflager::kBalken, pZweite, nullptr), V{});
+    const CRefPointer<CGeschoss> pAnderes(new CGeschoss("OG", 2.7, 0.2, 2.5, 2.4));
+    EXPECT_EQ(wahl(CPfettenAuflager::kPfette, nullptr, pAnderes), V{}) << "another storey";
+    EXPECT_EQ(wahl(CPfettenAuflager::kPfette, nullptr, nullptr), V{}) << "no storey chosen";
 }
 } // namespace

@@ -33,6 +33,7 @@
 #include "ids/MemberKindIds.h"
 #include "ids/MessageIds.h"
 #include "ids/OpeningIds.h"
+#include "ids/PfettenAuflagerIds.h"
 #include "ids/PurlinIds.h"
 #include "ids/RoofIds.h"
 #include "ids/RoofMemberIds.h"

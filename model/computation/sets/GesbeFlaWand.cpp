@@ -209,6 +209,12 @@ void CGesbeFla_Wand::FF_Oeffnungen(CTraegerArray& fehlFlaechen) const
                        });
 }
 
+BOOL CWandSetDienste::GetAuflagerFehlFlaeche(const CPfettenAuflager& auflager,
+                                             CRefPointer<CTraegerFlaeche>& flaeche) const
+{
+    return auflager.ErzeugeFehlFlaeche(flaeche);
+}
+
 void CGesbeFla_Wand::FF_PfettenAuflager(CTraegerArray& fehlFlaechen, BOOL bAlle) const
 {
     const auto* pTeilung = dynamic_cast<const CPfostenTeilung*>(FindeTeilungZuKennung(GetBezugsFlaeche()));

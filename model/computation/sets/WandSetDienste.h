@@ -48,12 +48,9 @@ public:
         (void)auflager;
         return FALSE;
     }
+    // The support's own, from its cut body.
     virtual BOOL GetAuflagerFehlFlaeche(const CPfettenAuflager& auflager,
-                                        CRefPointer<CTraegerFlaeche>& flaeche) const
-    {
-        (void)auflager, (void)flaeche;
-        return FALSE;
-    }
+                                        CRefPointer<CTraegerFlaeche>& flaeche) const;
 
     // The wall-panel object of the wall's side, without making one; null when it has none.
     virtual CWandPlatten* FindeWandPlatten(CWand& wand, int nSeite) const

@@ -3,6 +3,7 @@
 #include "model/positions/KantenPosition.h"
 #include "model/computation/BalkenTeilung.h"
 #include "model/computation/ZangenTeilung.h"
+#include "model/positions/HolzBlattBearbeitung.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPfette.h"
 #include "model/tests/ArchivFassungen.h"
@@ -409,6 +410,45 @@ TEST_F(KantenPosition, SillPatternStoresItsEnd)
     EXPECT_EQ(Ursache<CKantenSchwelle>(AlteFassung<CKantenSchwelle, C1KantenHolz>(
                   4, [](CArchive& ar) { ar << Double(1.0) << LONG(0); })),
               CArchiveException::badSchema);
+}
+
+TEST_F(KantenPosition, TheSillAndAscendingPurlinCommandsAreForwardedWithTheirAnswers)
+{
+    struct FBearbeitung : CSchwellenBearbeitung
+    {
+        int Bearbeite(CKantenPosition& position, UINT nBefehl) override
+        {
+            m_aufrufe.emplace_back(&position, nBefehl);
+            return 7;
+        }
+        std::vector<std::pair<CKantenPosition*, UINT>> m_aufrufe;
+    } bearbeitung;
+    struct FHolzBlatt : CHolzBlattBearbeitung
+    {
+        int SteigendePfetten(CBasePosition& position, UINT nBefehl) override
+        {
+            m_aufrufe.emplace_back(&position, nBefehl);
+            return 5;
+        }
+        std::vector<std::pair<CBasePosition*, UINT>> m_aufrufe;
+    } holzBlatt;
+    const CScopedInstall<CSchwellenBearbeitung> installiert(&bearbeitung);
+    const CScopedInstall<CHolzBlattBearbeitung> blattInstalliert(&holzBlatt);
+
+    // A purlin's edge position, whose own purlin commands leave these alone.
+    CRefPointer<CKantenPosition> pPosition(new CKantenPosition);
+    pPosition->SetMuster(CRefPointer<CKantenPfette>(new CKantenPfette));
+    const struct
+    {
+        UINT nBefehl;
+        int nAntwort;
+    } faelle[] = {{33787, 7}, {33789, 7}, {34011, 5}, {34012, 5}, {34013, 5}};
+    for (const auto& fall : faelle)
+        EXPECT_EQ(pPosition->EndData(fall.nBefehl, nullptr), fall.nAntwort) << fall.nBefehl;
+    EXPECT_EQ(bearbeitung.m_aufrufe.size(), 2u);
+    const std::vector<std::pair<CBasePosition*, UINT>> steigend = {
+        {pPosition, 34011}, {pPosition, 34012}, {pPosition, 34013}};
+    EXPECT_EQ(holzBlatt.m_aufrufe, steigend);
 }
 
 TEST_F(KantenPosition, ParallelPlateDialogEndsInTheSillSheetsEdit)

@@ -17,6 +17,15 @@ bool IstPfettenMuster(const CHolzMuster* pMuster)
 {
     return dynamic_cast<const CPfette*>(pMuster) || dynamic_cast<const CKantenPfette*>(pMuster);
 }
+
+// A pick with candidates started with its tool's text as its prompt.
+bool StarteMitKandidaten(CWZGOAuswahlBase& wahl)
+{
+    if (wahl.GetGraphObjAnzahl() == 0 || !wahl.Start())
+        return false;
+    wahl.SetStatusText(wahl.GetToolID());
+    return true;
+}
 } // namespace
 
 // ---- the purlin ends
@@ -41,10 +50,7 @@ CAuswahlPfetteKonsole::CAuswahlPfetteKonsole(UINT uiToolID, CBlattHolz* pBlatt)
 
 bool CAuswahlPfetteKonsole::Starte()
 {
-    if (GetGraphObjAnzahl() == 0 || !Start())
-        return false;
-    SetStatusText(GetToolID());
-    return true;
+    return StarteMitKandidaten(*this);
 }
 
 void CAuswahlPfetteKonsole::TCB_OnEnd(const CWZBase&)
@@ -82,10 +88,7 @@ CAuswahlKonsole::CAuswahlKonsole(UINT uiToolID, CBlattHolz* pBlatt)
 
 bool CAuswahlKonsole::Starte()
 {
-    if (GetGraphObjAnzahl() == 0 || !Start())
-        return false;
-    SetStatusText(GetToolID());
-    return true;
+    return StarteMitKandidaten(*this);
 }
 
 void CAuswahlKonsole::TCB_OnEnd(const CWZBase&)

@@ -3,12 +3,16 @@
 // ends; both picked and the pick ended with Enter, one dialog opens on the first. A number of pieces
 // of 7 is refused with a box; with two pieces and two drillings OK makes a bracket under each end,
 // each piece with its drilling and the top pieces drilling the purlin. "Delete" takes a picked
-// bracket with its members. A picture of the dialog (ui-konsole-dialog.bmp) is left in the working
-// folder.
+// bracket with its members; the project saved and opened again holds the other as it was. A picture of the
+// dialog (ui-konsole-dialog.bmp) is left in the working folder.
 #include "app/shell/TamrolDialogFrame.h"
+#include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
 #include "app/views/Blaetter.h"
 #include "core/iter/SimpleIter.h"
+#include "core/store/DataBase.h"
+#include "core/store/StoreDump.h"
+#include "core/tests/StoreDumpDifference.h"
 #include "dialogs/generated/GenericDialog.h"
 #include "dialogs/tests/GeneratedDialogTest.h"
 #include "geometry/solids/HolzMultiPlane.h"
@@ -74,10 +78,24 @@ CPunkt AufLaengskante(const CHolz& holz, double dAnteil)
     return minimum + dAnteil * d.Skalarprodukt(x) * x + d.Skalarprodukt(y) * y + d.Skalarprodukt(z) * z;
 }
 
+// The store's dump of the brackets, their patterns, drillings and the drillings' rows.
+std::vector<std::string> KonsolenImSpeicher()
+{
+    std::vector<std::string> zeilen;
+    for (const std::string& zeile : DumpStore(*GetDataBase()))
+        for (const char* pszKlasse :
+             {"CKonsole ", "CPositionKonsole ", "CPfettenKonsolenBohrung ", "CBohrung "})
+            if (zeile.rfind(pszKlasse, 0) == 0)
+                zeilen.push_back(zeile);
+    return zeilen;
+}
+
 class UiKonsole : public erstes_haus::ErstesHausTest
 {
 protected:
     CInstalledTamrolDialogFrame m_DialogFrame;
+    ScratchFolder m_Folder;
+    ScriptedUser m_User;
 };
 } // namespace
 
@@ -160,6 +178,23 @@ TEST_F(UiKonsole, BracketsUnderBothEndsOfTheRidgePurlinWithTheirDrillings)
     Klicke(*pBlatt, AufLaengskante(*konsolen.front()->GetHolzNr(1), 0.5));
     Taste(*pBlatt, VK_RETURN);
     AfxPumpMessages();
-    EXPECT_EQ(Konsolen().size(), 1u);
+    ASSERT_EQ(Konsolen().size(), 1u);
+
+    // Saved and opened again: the bracket, its pattern and its pieces' drillings as they were.
+    const std::vector<std::string> gespeichert = KonsolenImSpeicher();
+    EXPECT_EQ(gespeichert.size(), 7u)
+        << "position, pattern, two drillings, their rows in the pieces and the purlin; "
+           "the deleted bracket left none of its own";
+    const CString strDatei = m_Folder / "Konsolen.tam";
+    m_User.Choose(strDatei, 1);
+    Menu(ID_FILE_SAVE_AS);
+    Menu(ID_FILE_NEW);
+    m_User.Choose(strDatei, 0);
+    Menu(ID_FILE_OPEN);
+    EXPECT_EQ(DumpDifference(gespeichert, KonsolenImSpeicher()), "");
+    ASSERT_EQ(Konsolen().size(), 1u);
+    EXPECT_EQ(Konsolen().front()->GetHolzAnzahl(), 2);
+    for (const ShownMessage& message : m_User.m_Messages)
+        ADD_FAILURE() << "unexpected message: " << message.strText;
 }
 } // namespace ui_konsole_test

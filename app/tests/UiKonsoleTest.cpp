@@ -2,7 +2,8 @@
 // ridge purlin, Edit > Roof timber... > "Purlins" > "Double Purlins" > "Insert" offers the purlin's
 // ends; both picked and the pick ended with Enter, one dialog opens on the first. A number of pieces
 // of 7 is refused with a box; with two pieces and two drillings OK makes a bracket under each end,
-// each piece with its drilling and the top pieces drilling the purlin. "Delete" takes a picked
+// each piece with its drilling and the top pieces drilling the purlin. "Edit" on both picked gives the
+// last one's dialog values to the other, each keeping its end. "Delete" takes a picked
 // bracket with its members; the project saved and opened again holds the other as it was. A picture of the
 // dialog (ui-konsole-dialog.bmp) is left in the working folder.
 #include "app/shell/TamrolDialogFrame.h"
@@ -171,6 +172,29 @@ TEST_F(UiKonsole, BracketsUnderBothEndsOfTheRidgePurlinWithTheirDrillings)
         }
     }
     EXPECT_EQ(KonsolenBohrungen(*pPfette).size(), 4u) << "the purlin lists the four pieces' drillings";
+
+    // Edit: both picked, the dialog on the last; its values go to the other, which keeps its end.
+    Menu(ID_KONSOLE_AENDERN);
+    AfxPumpMessages();
+    for (const CPositionKonsole* pKonsole : konsolen)
+        Klicke(*pBlatt, AufLaengskante(*pKonsole->GetHolzNr(1), 0.5));
+    Taste(*pBlatt, VK_RETURN);
+    AfxPumpMessages();
+    CGenericDialog* pBearbeitung = nullptr;
+    for (CPositionKonsole* pKonsole : konsolen)
+        if (auto* pOffen = dynamic_cast<CGenericDialog*>(pKonsole->GetDialog()))
+            pBearbeitung = pOffen;
+    ASSERT_NE(pBearbeitung, nullptr);
+    VerlasseFeld(*pBearbeitung, IDS_KONSOLE_ANZAHL_BOHRUNGEN, "3");
+    DrueckeOk(*pBearbeitung);
+    AfxPumpMessages();
+    for (const CPositionKonsole* pKonsole : Konsolen())
+        EXPECT_EQ(pKonsole->GetKonsole()->m_iAnzahlBohrungen.m_Value, 3);
+    EXPECT_NE(konsolen[0]->GetKonsole()->m_iPfettenKopf.m_Value,
+              konsolen[1]->GetKonsole()->m_iPfettenKopf.m_Value);
+    // The command starts again after the OK; Escape ends it.
+    Taste(*pBlatt, VK_ESCAPE);
+    AfxPumpMessages();
 
     // Delete: the picked bracket goes with its members.
     Menu(ID_KONSOLE_LOESCHEN);

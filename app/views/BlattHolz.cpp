@@ -32,6 +32,7 @@
 #include "sprache/common/ids/KaminIds.h"
 #include "sprache/common/ids/KantenPfetteIds.h"
 #include "sprache/common/ids/KehlBohleIds.h"
+#include "sprache/common/ids/KonsoleIds.h"
 #include "sprache/common/ids/SheetIds.h"
 #include "sprache/common/ids/ViewIds.h"
 
@@ -68,6 +69,9 @@ ON_COMMAND_EX(ID_KAMIN_LOESCHEN, &CBlattHolz::OnKaminBefehl)
 ON_COMMAND_EX(ID_GAUPE_HOLZ_ALLE, &CBlattHolz::OnGaupenBefehl)
 ON_COMMAND_EX(ID_GAUPE_HOLZ_GEWAEHLTE, &CBlattHolz::OnGaupenBefehl)
 ON_COMMAND_EX(ID_GAUPE_HOLZ_LOESCHEN, &CBlattHolz::OnGaupenBefehl)
+ON_COMMAND_EX(ID_KONSOLE_EINFUEGEN, &CBlattHolz::OnKonsolenBefehl)
+ON_COMMAND_EX(ID_KONSOLE_AENDERN, &CBlattHolz::OnKonsolenBefehl)
+ON_COMMAND_EX(ID_KONSOLE_LOESCHEN, &CBlattHolz::OnKonsolenBefehl)
 ON_COMMAND(ID_BEISPARREN_EINFUEGEN, &CBlattHolz::OnBeisparrenEinfuegen)
 ON_COMMAND(ID_HOLZEDIT_VERWAISTE_LOESCHEN, &CBlattHolz::OnBeisparrenVerwerfen)
 END_MESSAGE_MAP()

@@ -17,6 +17,7 @@
 #include "sheets/ArbeitsBlatt.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class CArbeitsZeichnung;
@@ -25,6 +26,7 @@ class CGaupe;
 class CGaupenEingabe;
 class CKamin;
 class CKantenPosition;
+class CPositionKonsole;
 class CTraegerFlaeche;
 class CZangenTeilung;
 
@@ -99,6 +101,10 @@ public:
     void EntferneSelektionen() override;
     // The user is asked whether the timber on the picked edge goes.
     BOOL BestaetigeHoelzerErsetzen() const override;
+    CPositionsHolz* GetKonsolenKopf(int i, int& nKopf) const override;
+    int GetKonsolenKopfAnzahl() const override;
+    CBasePosition* GetAuswahlKonsole(int i) const override;
+    int GetAuswahlKonsolenAnzahl() const override;
     // In the chimney view the stack's outline as the preview figure.
     void ZeigeKaminVorschau(const std::vector<CPunkt>& ecken) override;
     void KaminBeendet(BOOL bVerworfen) override;
@@ -106,6 +112,15 @@ public:
     // The edge joins the selection, once.
     void AddAuswahlKante(CTraegerKante& kante);
     void ResetAuswahlKanten() { m_AuswahlKanten.clear(); }
+    // ---- the bracket commands' picks end (BlattHolzKonsolen.cpp)
+    // The picked purlin ends (member, head face kind) become the list of bracket heads; a new
+    // bracket under the first opens its dialog.
+    void NeueKonsolen(const std::vector<std::pair<CHolz*, int>>& koepfe);
+    // The picked brackets become the list of brackets; the last picked opens its dialog.
+    void BearbeiteKonsolen(const std::vector<CPositionKonsole*>& konsolen);
+    // The picked brackets go with their members, and the command starts again.
+    void LoescheKonsolen(const std::vector<CPositionKonsole*>& konsolen);
+
     // The first selection list is the planes, the second the members.
     void SetAuswahl(const std::vector<CTraegerFlaeche*>& flaechen, const std::vector<CHolz*>& hoelzer);
 
@@ -125,6 +140,9 @@ protected:
     virtual void OeffneDialog(UINT nBefehl);
     // A chimney command: the chimney view, then its pick.
     BOOL OnKaminBefehl(UINT nBefehl);
+    // A bracket command: the pick of purlin ends (insert) or of brackets (edit, delete); the user is
+    // told when there is nothing to pick (BlattHolzKonsolen.cpp).
+    BOOL OnKonsolenBefehl(UINT nBefehl);
     // A dormer-timber command: all dormers with timber of their own at once, or the pick of dormers
     // (BlattHolzGaupen.cpp).
     BOOL OnGaupenBefehl(UINT nBefehl);
@@ -196,6 +214,9 @@ private:
     std::vector<CPtr<CTraegerKante>> m_AuswahlKanten;
     std::vector<CPtr<CRefObject>> m_AuswahlHolz;
     std::vector<CPtr<CRefObject>> m_AuswahlTH;
+    // The bracket commands' picks: purlin ends with their head face kind, and brackets.
+    std::vector<std::pair<CPtr<CHolz>, int>> m_KonsolenKoepfe;
+    std::vector<CPtr<CPositionKonsole>> m_AuswahlKonsolen;
     CPtr<CTeilung> m_pAktuelleTeilung;
     CRefPointer<CZangenTeilung> m_pNeueZangenTeilung;
     CPtr<CKantenPosition> m_pNeueKantenPosition;

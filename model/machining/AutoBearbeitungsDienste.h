@@ -1,6 +1,6 @@
 // The automatic machinings of the member kinds that the building computation gives every queued
-// member: ridge laps, hip and verge cuts, sill corner joints and bracket drillings (the automatic
-// planing and the tie joints are the computation's own). Each applies itself to the member (or renews
+// member: ridge laps, hip and verge cuts and sill corner joints (the automatic planing, the tie
+// joints and the bracket drillings are the computation's own). Each applies itself to the member (or renews
 // what it applied before); the machining subsystems that build them install their own. Until then none is
 // applied.
 #pragma once
@@ -21,6 +21,4 @@ public:
     virtual void GratBearbeitung(CHolz& holz) { (void)holz; }
     // The verge machining of an edge rafter.
     virtual void FlugSparrenBearbeitung(CHolz& holz) { (void)holz; }
-    // The bracket drilling of a console, which stays on it.
-    virtual void KonsolenBohrung(CHolz& holz) { (void)holz; }
 };

@@ -3,6 +3,7 @@
 #include "model/numbering/Nummern.h"
 
 #include "geometry/Matrix.h"
+#include "model/computation/Konsole.h"
 #include "model/keys/KeyFunctions.h"
 #include "model/members/Holz.h"
 #include "model/numbering/NummernDurchgang.h"
@@ -11,7 +12,6 @@
 #include "model/openings/Gaupe.h"
 #include "model/openings/GeschossAbfragen.h"
 #include "model/roof/profile/ObjektBox.h"
-#include "model/roofmembers/Konsole.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>
@@ -35,8 +35,7 @@ bool KonsolenNummer(CHolz& konsole, CKonsolenNummer& nummer)
 {
     const auto* pPosition = dynamic_cast<const CPositionKonsole*>(konsole.GetPosition());
     const auto* pMuster = pPosition ? dynamic_cast<const CKonsole*>(pPosition->GetMuster()) : nullptr;
-    CPositionsHolz* pPfettenHolz = pPosition ? pPosition->GetPfette() : nullptr;
-    const CHolz* pPfette = pPfettenHolz ? pPfettenHolz->AlsHolz() : nullptr;
+    const CHolz* pPfette = pPosition ? pPosition->GetPfette() : nullptr;
     CHolzMultiPlane* pKoerper = konsole.GetKoerper();
     if (!pMuster || !pPfette || !pKoerper)
         return false;
@@ -44,7 +43,7 @@ bool KonsolenNummer(CHolz& konsole, CKonsolenNummer& nummer)
     CPunkt minimum, maximum;
     if (!CObjektBox(pKoerper, &welt).GetMinMax(minimum, maximum))
         return false;
-    nummer = {&konsole, pPfette->GetBezeichnung(), pMuster->m_KonsolenArt.m_Value, maximum.z};
+    nummer = {&konsole, pPfette->GetBezeichnung(), pMuster->m_iPfettenKopf.m_Value, maximum.z};
     return true;
 }
 

@@ -317,9 +317,13 @@ public:
     // ---- its dialog (BasePositionBefehle.cpp)
     // The numeric code of the position's kind; 0 for the plain position.
     virtual int GetTyp() const { return 0; }
-    // OK of the dialog that the roof-timber sheet opened for its ascending purlins is the sheet's;
-    // any other OK as for every dialog target.
+    // OK of the dialog that the roof-timber sheet opened for its ascending purlins is the sheet's
+    // (SteigendePfettenBefehl); any other OK as for every dialog target.
     int EndData(UINT nCBID, void* uData) override;
+    // The three ascending-purlin commands go to the roof-timber sheet's take-over, which answers;
+    // every other command answers 1.
+    static BOOL IstSteigendePfettenBefehl(UINT nBefehl);
+    int SteigendePfettenBefehl(UINT nBefehl);
     // Cancel: the roof-timber sheet takes the command (the low word of nCBID) up again; TRUE.
     BOOL DOnRollBack(UINT nCBID, void* uData) override;
     // The dialog's button that chooses the pattern's cross-section from the material database;

@@ -35,10 +35,23 @@ void TauscheGroessen(const CDialogTarget& ziel, Dimension& alt, Dimension& neu)
 
 int CBasePosition::EndData(UINT nCBID, void* uData)
 {
-    if (nCBID == CHolzBlattBearbeitung::kSteigendePfetteNeu ||
-        nCBID == CHolzBlattBearbeitung::kSteigendePfetteAendern)
-        return CHolzBlattBearbeitung::Get().SteigendePfetten(*this, nCBID);
+    if (IstSteigendePfettenBefehl(nCBID))
+        return SteigendePfettenBefehl(nCBID);
     return CDialogTarget::EndData(nCBID, uData);
+}
+
+BOOL CBasePosition::IstSteigendePfettenBefehl(UINT nBefehl)
+{
+    return nBefehl == CHolzBlattBearbeitung::kSteigendePfetteNeu ||
+           nBefehl == CHolzBlattBearbeitung::kSteigendePfetteAendern ||
+           nBefehl == CHolzBlattBearbeitung::kSteigendePfetteEbene;
+}
+
+int CBasePosition::SteigendePfettenBefehl(UINT nBefehl)
+{
+    if (!IstSteigendePfettenBefehl(nBefehl))
+        return 1;
+    return CHolzBlattBearbeitung::Get().SteigendePfetten(*this, nBefehl);
 }
 
 BOOL CBasePosition::DOnRollBack(UINT nCBID, void* uData)

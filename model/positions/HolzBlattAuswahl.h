@@ -1,7 +1,8 @@
 // CHolzBlattAuswahl: what the patterns and divisions whose dialogs the roof-timber sheet opens read
 // of that sheet and ask of it: whether it is open, the carrier edges selected on it in the order
 // they were picked, its two selection lists (the first holds carrier planes in the rafter and cleat
-// modes, the second the members picked for a member command), whether its input mode has ended,
+// modes, the second the members picked for a member command), the purlin ends and the brackets
+// picked for the bracket commands, whether its input mode has ended,
 // its current division, the shoring it edits, and its refresh after an edit and a command posted back to it.
 // The sheet installs it while it is open; plainly no sheet is open and nothing is selected.
 #pragma once
@@ -12,7 +13,9 @@
 
 #include <vector>
 
+class CBasePosition;
 class CDialogTarget;
+class CPositionsHolz;
 class CRefObject;
 class CTeilung;
 class CTraegerFlaeche;
@@ -65,6 +68,22 @@ public:
     // Whether the timber already on the one picked edge goes for the new timber: the sheet asks
     // the user; plainly it goes.
     virtual BOOL BestaetigeHoelzerErsetzen() const { return TRUE; }
+
+    // The purlin ends picked for new brackets, in pick order: the i-th member, counted from 0, and
+    // the face kind of its head in nKopf (5 start, 6 end); null past the end.
+    virtual CPositionsHolz* GetKonsolenKopf(int i, int& nKopf) const
+    {
+        (void)i, (void)nKopf;
+        return nullptr;
+    }
+    virtual int GetKonsolenKopfAnzahl() const { return 0; }
+    // The brackets picked for an edit, in pick order, counted from 0; null past the end.
+    virtual CBasePosition* GetAuswahlKonsole(int i) const
+    {
+        (void)i;
+        return nullptr;
+    }
+    virtual int GetAuswahlKonsolenAnzahl() const { return 0; }
 
     // Who answers for a post's or a brace's value changed in a dialog under the command: under
     // the sheet's shoring commands (new, edit), with the sheet open and a shoring in its edit,

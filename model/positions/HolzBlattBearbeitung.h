@@ -10,12 +10,14 @@ class CBasePosition;
 class CHolzBlattBearbeitung : public CInstallierbar<CHolzBlattBearbeitung>
 {
 public:
-    // The sheet's commands that enter and change ascending purlins.
+    // The sheet's commands that enter and change ascending purlins, and that enter one on the
+    // selected plane.
     static constexpr UINT kSteigendePfetteNeu = ID_STEIGENDE_PFETTE_NEU;
     static constexpr UINT kSteigendePfetteAendern = ID_STEIGENDE_PFETTE_AENDERN;
+    static constexpr UINT kSteigendePfetteEbene = ID_STEIGENDE_PFETTE_EBENE;
 
     virtual ~CHolzBlattBearbeitung() = default;
-    // OK of a position's dialog of one of the two commands: for a purlin position the building
+    // OK of a position's dialog of one of the three commands: for a purlin position the building
     // computation recomputes the purlins of its edge or face placement; then the sheet takes the
     // command up. 0 accepts the entries.
     virtual int SteigendePfetten(CBasePosition& position, UINT nBefehl)

@@ -45,7 +45,6 @@ struct FDienste : CAutoBearbeitungsDienste
     void SchwellenStoesse(CHolz& holz) override { Rufe("Schwelle", holz); }
     void GratBearbeitung(CHolz& holz) override { Rufe("Grat", holz); }
     void FlugSparrenBearbeitung(CHolz& holz) override { Rufe("Flugsparren", holz); }
-    void KonsolenBohrung(CHolz& holz) override { Rufe("Konsole", holz); }
 
     std::vector<std::string> m_aufrufe;
     std::vector<CHolz*> m_bearbeitet;
@@ -151,7 +150,7 @@ TEST_F(AutomatischeBearbeitungen, EachKindGetsItsOwnMachiningAndItsPlaning)
         {1188, false, false, {"Grat"}},
         {1188, false, true, {"Grat"}},
         {1180, false, false, {"Flugsparren"}},
-        {2499, false, false, {"Konsole"}},
+        {2499, false, false, {}}, // the bracket drilling is the computation's own
         {1297, false, false, {}}, // any other kind
     };
     for (const Fall& fall : faelle)

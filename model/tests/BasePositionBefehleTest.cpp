@@ -54,13 +54,15 @@ struct BasePositionBefehle : testing::Test
 TEST_F(BasePositionBefehle, OkOfTheAscendingPurlinDialogsIsTheSheetsAndAnyOtherTheTargets)
 {
     for (const UINT nBefehl :
-         {CHolzBlattBearbeitung::kSteigendePfetteNeu, CHolzBlattBearbeitung::kSteigendePfetteAendern})
+         {CHolzBlattBearbeitung::kSteigendePfetteNeu, CHolzBlattBearbeitung::kSteigendePfetteAendern,
+          CHolzBlattBearbeitung::kSteigendePfetteEbene})
         EXPECT_EQ(m_pPosition->EndData(nBefehl, nullptr), 3) << nBefehl;
-    EXPECT_EQ(m_Blatt.m_befehle, (std::vector<UINT>{34011, 34012}));
+    EXPECT_EQ(m_Blatt.m_befehle, (std::vector<UINT>{34011, 34012, 34013}));
     EXPECT_EQ(m_Blatt.m_pPosition, m_pPosition.operator CBasePosition*());
 
-    EXPECT_EQ(m_pPosition->EndData(34013, nullptr), 0);
-    EXPECT_EQ(m_Blatt.m_befehle.size(), 2u) << "another command is not the sheet's";
+    EXPECT_EQ(m_pPosition->EndData(34014, nullptr), 0);
+    EXPECT_EQ(m_pPosition->SteigendePfettenBefehl(34010), 1);
+    EXPECT_EQ(m_Blatt.m_befehle.size(), 3u) << "another command is not the sheet's";
 }
 
 TEST_F(BasePositionBefehle, ACancelHandsTheCommandsLowWordBackToTheSheet)

@@ -3,6 +3,7 @@
 #include "model/positions/KantenPosition.h"
 #include "model/computation/BalkenTeilung.h"
 #include "model/computation/ZangenTeilung.h"
+#include "model/positions/HolzBlattBearbeitung.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPfette.h"
 #include "model/tests/ArchivFassungen.h"
@@ -423,6 +424,16 @@ TEST_F(KantenPosition, ParallelPlateDialogEndsInTheSillSheetsEdit)
         std::vector<std::pair<CKantenPosition*, UINT>> m_aufrufe;
     } bearbeitung;
     const CScopedInstall<CSchwellenBearbeitung> installiert(&bearbeitung);
+    struct FHolzBlatt : CHolzBlattBearbeitung
+    {
+        int SteigendePfetten(CBasePosition& position, UINT nBefehl) override
+        {
+            m_aufrufe.emplace_back(&position, nBefehl);
+            return 5;
+        }
+        std::vector<std::pair<CBasePosition*, UINT>> m_aufrufe;
+    } holzBlatt;
+    const CScopedInstall<CHolzBlattBearbeitung> blattInstalliert(&holzBlatt);
 
     CRefPointer<CKantenPosition> pPosition(new CKantenPosition);
     EXPECT_EQ(pPosition->EndData(CKantenPosition::kParallelSchwelleNeu, nullptr), 7);
@@ -433,5 +444,15 @@ TEST_F(KantenPosition, ParallelPlateDialogEndsInTheSillSheetsEdit)
         {pPosition, CKantenPosition::kParallelSchwelleNeu},
         {pPosition, CKantenPosition::kParallelSchwelleAendern}};
     EXPECT_EQ(bearbeitung.m_aufrufe, erwartet);
+
+    // The ascending purlins' three commands go on to the roof-timber sheet, also from a purlin's
+    // edge position, whose own purlin commands leave them alone.
+    pPosition->SetMuster(CRefPointer<CKantenPfette>(new CKantenPfette));
+    for (const UINT nBefehl : {34011u, 34012u, 34013u})
+        EXPECT_EQ(pPosition->EndData(nBefehl, nullptr), 5) << nBefehl;
+    const std::vector<std::pair<CBasePosition*, UINT>> steigend = {
+        {pPosition, 34011}, {pPosition, 34012}, {pPosition, 34013}};
+    EXPECT_EQ(holzBlatt.m_aufrufe, steigend);
+    EXPECT_EQ(bearbeitung.m_aufrufe.size(), 2u);
 }
 } // namespace kanten_position_test

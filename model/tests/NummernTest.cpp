@@ -5,6 +5,7 @@
 
 #include "geometry/NumberFunctions.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
+#include "model/computation/Konsole.h"
 #include "model/computation/PfostenTeilung.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/machining/BaseBearbeitung.h"
@@ -12,7 +13,6 @@
 #include "model/numbering/HRBNummerierung.h"
 #include "model/numbering/NummernSchema.h"
 #include "model/openings/Gaupe.h"
-#include "model/roofmembers/Konsole.h"
 #include "model/services/FortschrittsAnzeige.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/GrundrissTestHilfen.h"
@@ -272,7 +272,7 @@ TEST_F(Nummerierung, BracketsTakeTheirPurlinsNameAndALetterByKindAndHeight)
     const auto konsole = [&](CHolz* pTraeger, int nArt, double dOben)
     {
         auto* pMuster = new CKonsole;
-        pMuster->m_KonsolenArt = Int(nArt);
+        pMuster->m_iPfettenKopf = Int(nArt);
         return Holz(Halte(new CPositionKonsole(pTraeger, pMuster)), 0.0, 0.3, dOben);
     };
     CHolz* pOben = konsole(pPfette, 0, 2.5);

@@ -23,6 +23,7 @@
 #include "ids/KaminIds.h"
 #include "ids/KantenPfetteIds.h"
 #include "ids/KehlBohleIds.h"
+#include "ids/KonsoleIds.h"
 #include "ids/LattungIds.h"
 #include "ids/ListIds.h"
 #include "ids/MaschinenEinstellungIds.h"

@@ -3,6 +3,7 @@
 // changed are recomputed.
 #include "model/computation/object/GesamtBerechnung.h"
 
+#include "model/computation/PfettenKonsolenBohrung.h"
 #include "model/computation/ZangenBearbeitung.h"
 #include "model/computation/ZangenTeilung.h"
 #include "model/machining/AutoBearbeitungsDienste.h"
@@ -146,8 +147,11 @@ void CGesamtBerechnung::BearbeiteHolz(CHolz& holz)
         dienste.FlugSparrenBearbeitung(holz);
         break;
     case IDS_KIND_BRACKET:
-        dienste.KonsolenBohrung(holz);
+    {
+        // The store keeps it, and the piece and the purlin list it.
+        const CRefPointer<CPfettenKonsolenBohrung> pBohrung(new CPfettenKonsolenBohrung(holz));
         break;
+    }
     default:
         break;
     }

@@ -168,10 +168,11 @@
 #define IDS_KANTE_KOPFWAHL 40126
 #define ID_PARALLELSCHWELLE_NEU 33787
 #define ID_PARALLELSCHWELLE_AENDERN 33789
-// The roof-timber sheet's commands that enter and change ascending purlins, the ids of a purlin
-// position's dialog
+// The roof-timber sheet's commands that enter and change ascending purlins and that enter one on
+// the selected plane, the ids of a purlin position's dialog
 #define ID_STEIGENDE_PFETTE_NEU 34011
 #define ID_STEIGENDE_PFETTE_AENDERN 34012
+#define ID_STEIGENDE_PFETTE_EBENE 34013
 // The member dialogs' button that chooses the cross-section from the material database, and what it
 // says while there is none
 #define ID_QUERSCHNITT_WAEHLEN 44561

@@ -43,6 +43,13 @@ public:
     int BrauchtKoerper(int bNurFuerEditoren) const;
     // A new body of the roof before it is kept; a single roof's stays as intersected.
     virtual void KoerperNachbearbeiten(CDachKoerper& koerper) { (void)koerper; }
+    // A body the solver intersected from the roof's planes, given the face of a dormer's back; a
+    // single roof has none.
+    virtual void RueckenSetzen(const CAusmittlung& loeser, CDachKoerper& koerper) const
+    {
+        (void)loeser;
+        (void)koerper;
+    }
     // Drops the body, the failure flag and the stop.
     void KoerperVerwerfen();
     CEinzelDach* GetVorheriges() const { return m_pVorheriges; }
@@ -87,6 +94,9 @@ public:
     // cut where the front meets the main roof. A curved dormer, or one without front or main roof
     // plane, adds nothing. GaupenProfilUebertragung.cpp.
     int ProfileUebertragen(const CSchichtQuelle& schichten, CAusmittlung& ziel) override;
+    // The face of the main roof under the dormer, in the plane of the back's section as the solver
+    // holds it (SetzeGaupenRuecken). GaupenRuecken.cpp.
+    void RueckenSetzen(const CAusmittlung& loeser, CDachKoerper& koerper) const override;
 
 private:
     // What the transfer asks of the dormer that owns the roof: whether its roof is curved, and

@@ -133,23 +133,26 @@ BOOL SetzeGaupenRuecken(CDachKoerper& koerper, const CEbene& hauptdach, CKennung
     return koerper.FlaechenUebernehmen(*pNeu) != 0;
 }
 
-void CGaupenDach::RueckenSetzen(const CAusmittlung& loeser, CDachKoerper& koerper) const
+void CGaupenDach::RueckenSetzen(const CSchichtQuelle* pSchichten, CDachKoerper& koerper)
 {
     const auto* pGaupe = dynamic_cast<const CHausGrund*>(GetBesitzer());
-    if (!pGaupe || !pGaupe->IsGaupe())
+    CKonstruktionsDachflaechenDialogTyp* pRuecken =
+        pGaupe && pGaupe->IsGaupe() ? pGaupe->GetDachflaechenTyp(3) : nullptr;
+    const CEbenenProfil* pProfil = pRuecken ? ProfilDerSeite(*this, pRuecken) : nullptr;
+    C3DProfil hauptdach;
+    if (!pProfil || !pRuecken->Erzeuge3DProfil(hauptdach))
         return;
-    CKonstruktionsDachflaechenDialogTyp* pRuecken = pGaupe->GetDachflaechenTyp(3);
-    const CEbenenProfil* pProfil = pRuecken ? ProfilDerSeite(loeser, pRuecken) : nullptr;
-    if (!pProfil)
-        return;
-    // The back's section runs from its wall line up the main roof's plane.
-    C3DProfil profil;
-    pProfil->ExportProfil(profil);
-    const CProfilKurve& kurve = *profil.GetKurve();
-    for (int i = 1; i <= kurve.GetAnzahlKanten(); ++i)
-        if (std::fabs(std::cos(kurve.GetKante(i)->GetWinkelXY())) > GeoEps())
-        {
-            SetzeGaupenRuecken(koerper, EbeneDerKante(profil, i), pRuecken);
-            return;
-        }
+    // The back's section starts on its wall line, where the dormer meets the main roof; the main
+    // roof's plane there, raised as the layers raise it.
+    C3DProfil ruecken;
+    pProfil->ExportProfil(ruecken);
+    if (pSchichten)
+        hauptdach.Aufdoppeln(*pSchichten, TRUE);
+    const CPunkt& d = hauptdach.GetRichtung();
+    CPunkt abwaerts(d.y, -d.x, 0.0);
+    abwaerts.SetPosition(FALSE);
+    const CEbene wand(ruecken.GetBasis(), abwaerts);
+    CPunkt schnitt;
+    if (const int i = hauptdach.GetKurve()->SchnittSenkrecht(wand.Abstand(hauptdach.GetBasis()), 2, schnitt))
+        SetzeGaupenRuecken(koerper, EbeneDerKante(hauptdach, i), pRuecken);
 }

@@ -155,25 +155,19 @@ protected:
         CKonstruktionsDachflaechenDialogTyp& dach = *m_pHaus->GetDachflaechenTyp(1);
         dach.NeueGaupe();
         CGaupe& gaupe = *dach.GetGaupe(dach.GetGaupenAnzahl());
-        const auto eingeben = [](auto& wert, double d)
-        {
-            wert.m_Value = d;
-            wert.m_Status = CBasisWert::kEntered;
-            wert.m_Changed = true;
-        };
         gaupe.m_Art = Int(m.nArt);
-        eingeben(gaupe.m_Abstand, m.L);
-        eingeben(gaupe.m_Versatz, m.P);
-        eingeben(gaupe.m_Breite, m.B);
-        eingeben(gaupe.m_Neigung, m.phi);
-        eingeben(gaupe.m_Hoehenversatz, m.dPfette);
-        eingeben(gaupe.m_SeitenMass[0], m.U1);
-        eingeben(gaupe.m_SeitenMass[1], m.U4);
-        eingeben(gaupe.m_SeitenMass[2], m.U2);
+        Eingeben(gaupe.m_Abstand, m.L);
+        Eingeben(gaupe.m_Versatz, m.P);
+        Eingeben(gaupe.m_Breite, m.B);
+        Eingeben(gaupe.m_Neigung, m.phi);
+        Eingeben(gaupe.m_Hoehenversatz, m.dPfette);
+        Eingeben(gaupe.m_SeitenMass[0], m.U1);
+        Eingeben(gaupe.m_SeitenMass[1], m.U4);
+        Eingeben(gaupe.m_SeitenMass[2], m.U2);
         if (m.nArt == CGaupe::kWalm)
         {
-            eingeben(gaupe.m_Walmwinkel, m.psi);
-            eingeben(gaupe.m_WalmFussHoehe, m.dPfette);
+            Eingeben(gaupe.m_Walmwinkel, m.psi);
+            Eingeben(gaupe.m_WalmFussHoehe, m.dPfette);
         }
         EXPECT_TRUE(gaupe.Neuaufbau(FALSE)) << "the dormer's roof closes";
         return gaupe;

@@ -48,19 +48,13 @@ protected:
         CKonstruktionsDachflaechenDialogTyp& dach = *pHaus->GetDachflaechenTyp(1);
         dach.NeueGaupe();
         CGaupe& gaupe = *dach.GetGaupe(dach.GetGaupenAnzahl());
-        const auto eingeben = [](auto& wert, double d)
-        {
-            wert.m_Value = d;
-            wert.m_Status = CBasisWert::kEntered;
-            wert.m_Changed = true;
-        };
         gaupe.m_Art = Int(fall.nArt);
-        eingeben(gaupe.m_Abstand, kLinks);
-        eingeben(gaupe.m_Versatz, kFront);
-        eingeben(gaupe.m_Breite, kRechts - kLinks);
-        eingeben(gaupe.m_Breite2, kRechts - kLinks);
-        eingeben(gaupe.m_Hoehenversatz, 4.5);
-        eingeben(gaupe.m_Neigung, fall.dNeigung);
+        Eingeben(gaupe.m_Abstand, kLinks);
+        Eingeben(gaupe.m_Versatz, kFront);
+        Eingeben(gaupe.m_Breite, kRechts - kLinks);
+        Eingeben(gaupe.m_Breite2, kRechts - kLinks);
+        Eingeben(gaupe.m_Hoehenversatz, 4.5);
+        Eingeben(gaupe.m_Neigung, fall.dNeigung);
         EXPECT_TRUE(gaupe.Neuaufbau(FALSE));
         GetDachObjekt()->Aktualisieren(FALSE);
         Traeger();

@@ -3,7 +3,8 @@
 // tiles) and a course's refresh after one eaves edge moved, beside the reference, the plan polygon
 // difference of the same courses' carrier faces, timed in the same run (counter
 // to_polygon_difference). The plans: the 10 m × 8 m rectangle and a 40-side orthogonal L, every
-// side hipped at 45°.
+// side hipped at 45°, the L with a shed and a ridge dormer on two of its planes, whose
+// openings the courses leave out.
 #include "DachHaus.h"
 #include "HausPlaene.h"
 
@@ -11,16 +12,22 @@
 #include "geometry/booleans/FlaechenOperation.h"
 #include "geometry/booleans/KantenFlaeche.h"
 #include "model/layers/Lattenschichten.h"
+#include "model/openings/Gaupe.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/rooflayers/LagenResult.h"
 #include "model/rooflayers/LevelMap.h"
 #include "model/rooflayers/PFDataLage.h"
+#include "model/rooflayers/PfannenFlaeche.h"
 #include "model/rooflayers/PfannenLage.h"
 #include "model/rooflayers/PfannenSchicht.h"
 #include "model/rooflayers/SchichtDachKette.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -32,9 +39,61 @@ double Sekunden(Uhr::time_point von, Uhr::time_point bis)
     return std::chrono::duration<double>(bis - von).count();
 }
 
-std::vector<CPunkt> Plan(const benchmark::State& state)
+constexpr double kGrad = kPi / 180.0;
+
+// A dormer 1.2 m wide 1 m up the plane of the side, its purlin top 0.6 m above the main roof there.
+struct SGaupe
 {
-    return state.range(0) == 0 ? haus_plaene::Rechteck() : haus_plaene::LHaus();
+    int nSeite;
+    int nArt;
+    double L;
+    double dNeigung;
+};
+// On the plane of the L's east wing's north side and on the plane between the first two bays of its
+// south side.
+constexpr SGaupe kGaupen[] = {{19, CGaupe::kSchlepp, 3.0, 15}, {5, CGaupe::kGiebel, 1.1, 40}};
+
+template <class Wert> void Eingeben(Wert& wert, double d)
+{
+    wert.m_Value = d;
+    wert.m_Status = CBasisWert::kEntered;
+    wert.m_Changed = true;
+}
+
+// The dormers built on the house and its roof's carriers computed with them; an error names the
+// first dormer whose roof did not close.
+std::string MitGaupen(CDachHaus& haus)
+{
+    for (const SGaupe& g : kGaupen)
+    {
+        CKonstruktionsDachflaechenDialogTyp& dach = *haus.GetHausGrund().GetDachflaechenTyp(g.nSeite);
+        dach.NeueGaupe();
+        CGaupe& gaupe = *dach.GetGaupe(dach.GetGaupenAnzahl());
+        gaupe.m_Art = Int(g.nArt);
+        Eingeben(gaupe.m_Abstand, g.L);
+        Eingeben(gaupe.m_Versatz, 1.0);
+        Eingeben(gaupe.m_Breite, 1.2);
+        Eingeben(gaupe.m_Breite2, 1.2);
+        Eingeben(gaupe.m_Hoehenversatz, 4.6);
+        Eingeben(gaupe.m_Neigung, g.dNeigung * kGrad);
+        for (Double& u : gaupe.m_SeitenMass)
+            Eingeben(u, 0.0);
+        if (!gaupe.Neuaufbau(FALSE))
+            return "the dormer on side " + std::to_string(g.nSeite) + " has no roof";
+    }
+    haus.BerechneGebaeudedach(false);
+    return haus.GetFehler();
+}
+
+// The plan's house: the rectangle, or the L with its dormers.
+std::unique_ptr<CDachHaus> Haus(const benchmark::State& state, std::string& fehler)
+{
+    auto pHaus =
+        std::make_unique<CDachHaus>(state.range(0) == 0 ? haus_plaene::Rechteck() : haus_plaene::LHaus());
+    fehler = pHaus->GetFehler();
+    if (fehler.empty() && state.range(0) != 0)
+        fehler = MitGaupen(*pHaus);
+    return pHaus;
 }
 
 CRefPointer<CPfannenSchicht> NeueSchicht()
@@ -71,6 +130,20 @@ double PolygonDifferenz(CPfannenSchicht& schicht)
     return Sekunden(start, Uhr::now());
 }
 
+// The holes in the courses' tile faces: the dormer openings the courses leave out.
+int ZaehleLoecher(CPfannenSchicht& schicht)
+{
+    int n = 0;
+    for (CPfannenLage* pLage = schicht.GetLage(nullptr, TRUE); pLage; pLage = pLage->GetNaechsteLage(TRUE))
+    {
+        CRefObjectArray<CPfannenFlaeche> flaechen;
+        pLage->GetPfannenFlaechen(flaechen);
+        for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)
+            n += std::max(flaechen.GetAt(i)->GetAnzahlKurven() - 1, 0);
+    }
+    return n;
+}
+
 int ZaehleLagen(CPfannenSchicht& schicht)
 {
     int n = 0;
@@ -82,9 +155,10 @@ int ZaehleLagen(CPfannenSchicht& schicht)
 // The whole layer anew each iteration: reset, solved at the level, every course laid.
 void BM_PfannenSchicht(benchmark::State& state)
 {
-    CDachHaus haus(Plan(state));
-    if (!haus.GetFehler().empty())
-        return state.SkipWithError(haus.GetFehler().c_str());
+    std::string fehler;
+    const std::unique_ptr<CDachHaus> pHaus = Haus(state, fehler);
+    if (!fehler.empty())
+        return state.SkipWithError(fehler.c_str());
     const CRefPointer<CPfannenSchicht> pSchicht = NeueSchicht();
     double dSchicht = 0.0, dReferenz = 0.0;
     CSchichtResult ergebnis;
@@ -102,8 +176,9 @@ void BM_PfannenSchicht(benchmark::State& state)
         dReferenz += PolygonDifferenz(*pSchicht);
         state.ResumeTiming();
     }
-    state.counters["sides"] = haus.GetSeiten();
+    state.counters["sides"] = pHaus->GetSeiten();
     state.counters["courses"] = ZaehleLagen(*pSchicht);
+    state.counters["openings"] = ZaehleLoecher(*pSchicht);
     state.counters["laths_m"] = ergebnis.m_Latten.m_Value;
     state.counters["tiles"] = ergebnis.m_nGanze;
     state.counters["to_polygon_difference"] = dSchicht / dReferenz;
@@ -113,9 +188,10 @@ BENCHMARK(BM_PfannenSchicht)->ArgNames({"L"})->Arg(0)->Arg(1)->Unit(benchmark::k
 // One course's eaves edge moved by a centimetre, back and forth, and the course laid again.
 void BM_PfannenSchichtKanteVerschoben(benchmark::State& state)
 {
-    CDachHaus haus(Plan(state));
-    if (!haus.GetFehler().empty())
-        return state.SkipWithError(haus.GetFehler().c_str());
+    std::string fehler;
+    const std::unique_ptr<CDachHaus> pHaus = Haus(state, fehler);
+    if (!fehler.empty())
+        return state.SkipWithError(fehler.c_str());
     const CRefPointer<CPfannenSchicht> pSchicht = NeueSchicht();
     CPfannenLage* pLage = pSchicht->GetLage(nullptr, TRUE);
     if (pLage == nullptr || pLage->GetTraufKante() == nullptr)

@@ -59,10 +59,16 @@ TEST_F(ZeichnungsModellGaupen, TheDrawingsReadEachDormerWithItsRoofFacesCarrierP
         EXPECT_DOUBLE_EQ(gaupe.dDachRichtung, modell.GetDachflaechenPtr()->GetAbsolutenWinkel());
         EXPECT_TRUE(gaupe.bErsterKoerper);
         // Its roof face, not its back in the main roof.
-        ASSERT_EQ(modell.m_pDachKoerper->GetAnzahlFlaechen(), 1);
-        EXPECT_NE(std::find(gaupe.ersteFlaechen.begin(), gaupe.ersteFlaechen.end(),
-                            modell.m_pDachKoerper->GetFlaeche(1)),
-                  gaupe.ersteFlaechen.end());
+        ASSERT_EQ(modell.m_pDachKoerper->GetAnzahlFlaechen(), 2);
+        for (int f = 1; f <= 2; ++f)
+        {
+            const CDachFlaeche* pFlaeche = modell.m_pDachKoerper->GetFlaeche(f);
+            const bool bRuecken = CDachKoerper::GetFlaechenRolle(*pFlaeche) == 3;
+            EXPECT_EQ(std::find(gaupe.ersteFlaechen.begin(), gaupe.ersteFlaechen.end(), pFlaeche) !=
+                          gaupe.ersteFlaechen.end(),
+                      !bRuecken)
+                << f;
+        }
         EXPECT_EQ(gaupe.pBogenKoerper, modell.m_pBogenKoerper.operator->());
         EXPECT_TRUE(gaupe.bogenFlaechen.empty()) << "a shed dormer has no curved roof";
         // The building's carrier planes of its sides, its roof plane among them.

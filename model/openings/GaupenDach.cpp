@@ -126,6 +126,7 @@ void CGaupe::BerechneGaupenDach(BOOL bNeu)
         }
         AddAbschluss(*pDach);
         pDach->Berechne(3, m_pDachKoerper);
+        pDach->RueckenSetzen(nullptr, *m_pDachKoerper);
     }
     if (profil)
         BerechneFirstMasse(*profil);

@@ -70,6 +70,22 @@ CRefPointer<CDachKoerper> VerschneideDachKoerper(std::vector<CRefPointer<CDachKo
     return pErgebnis;
 }
 
+// Moves the faces of the dormers' backs out of the body into the other.
+void GaupenRueckenVerlegen(CDachKoerper& von, CDachKoerper& nach)
+{
+    const auto istRuecken = [](const CDachFlaeche* pFlaeche)
+    { return pFlaeche && CDachKoerper::GetFlaechenRolle(*pFlaeche) == 3; };
+    CRefPointer<CDachKoerper> pRuecken(new CDachKoerper(von.GetGeoSet()));
+    pRuecken->FlaechenUebernehmen(von);
+    for (int i = pRuecken->GetAnzahlFlaechen(); i >= 1; --i)
+        if (!istRuecken(pRuecken->GetFlaeche(i)))
+            pRuecken->RemoveFlaecheAt(i);
+    for (int i = von.GetAnzahlFlaechen(); i >= 1; --i)
+        if (istRuecken(von.GetFlaeche(i)))
+            von.RemoveFlaecheAt(i);
+    nach.FlaechenUebernehmen(*pRuecken);
+}
+
 // Sets a bit of the state word for as long as the scope lasts.
 class CZustandsBit
 {
@@ -246,6 +262,8 @@ int CDach::CDachFolge::BerechneMitOptionen(const CSchichtQuelle& schichten, int&
 {
     int bAlleGeloest = 1;
     std::vector<CRefPointer<CDachKoerper>> verbund;
+    // A dormer's back lies in the main roof's plane and takes no part in the union.
+    CRefPointer<CDachKoerper> pRuecken(new CDachKoerper(koerper.GetGeoSet()));
     const bool bGemeinsam = bVerbund && m_bVerbund && m_nAnzahl >= 2;
     for (CEinzelDach* pDach = m_pErstes; pDach;)
     {
@@ -257,6 +275,7 @@ int CDach::CDachFolge::BerechneMitOptionen(const CSchichtQuelle& schichten, int&
             // One roof that fails jointly: every roof is solved on its own.
             bVerbund = 0;
             verbund.clear();
+            pRuecken->RemoveAll();
             bAlleGeloest = 1;
             pDach = m_pErstes;
             continue;
@@ -267,6 +286,7 @@ int CDach::CDachFolge::BerechneMitOptionen(const CSchichtQuelle& schichten, int&
             if (bGemeinsam && bVerbund)
             {
                 pNeu->m_Gruppe = DachGruppe(*pDach);
+                GaupenRueckenVerlegen(*pNeu, *pRuecken);
                 verbund.push_back(pNeu);
             }
             else
@@ -277,6 +297,7 @@ int CDach::CDachFolge::BerechneMitOptionen(const CSchichtQuelle& schichten, int&
     if (!verbund.empty())
         if (CRefPointer<CDachKoerper> pVerschnitten = VerschneideDachKoerper(std::move(verbund)))
             koerper.FlaechenUebernehmen(*pVerschnitten);
+    koerper.FlaechenUebernehmen(*pRuecken);
     return bAlleGeloest;
 }
 

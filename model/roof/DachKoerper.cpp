@@ -131,11 +131,12 @@ int Vereinige(CDachKoerper& koerper, const std::vector<CDachFlaeche*>& gruppe)
 
 int CDachKoerper::FlaechenVerschmelzen()
 {
-    // The roof faces, last face first.
+    // The roof faces, last face first; a dormer's back lies in the main roof's plane but is no part
+    // of it.
     std::vector<CDachFlaeche*> gesammelt;
     for (int i = GetAnzahlFlaechen(); i >= 1; --i)
         if (auto* pFlaeche = dynamic_cast<CDachFlaeche*>(GetFlaeche(i));
-            pFlaeche && pFlaeche->IstDachFlaeche())
+            pFlaeche && pFlaeche->IstDachFlaeche() && GetFlaechenRolle(*pFlaeche) != 3)
             gesammelt.push_back(pFlaeche);
     int bVerschmolzen = 0;
     while (gesammelt.size() > 1)

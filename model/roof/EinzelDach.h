@@ -43,6 +43,13 @@ public:
     int BrauchtKoerper(int bNurFuerEditoren) const;
     // A new body of the roof before it is kept; a single roof's stays as intersected.
     virtual void KoerperNachbearbeiten(CDachKoerper& koerper) { (void)koerper; }
+    // A body intersected from the roof's planes (raised by the layers, when given) is given the
+    // face of a dormer's back; a single roof has none.
+    virtual void RueckenSetzen(const CSchichtQuelle* pSchichten, CDachKoerper& koerper)
+    {
+        (void)pSchichten;
+        (void)koerper;
+    }
     // Drops the body, the failure flag and the stop.
     void KoerperVerwerfen();
     CEinzelDach* GetVorheriges() const { return m_pVorheriges; }
@@ -87,6 +94,9 @@ public:
     // cut where the front meets the main roof. A curved dormer, or one without front or main roof
     // plane, adds nothing. GaupenProfilUebertragung.cpp.
     int ProfileUebertragen(const CSchichtQuelle& schichten, CAusmittlung& ziel) override;
+    // The face of the main roof under the dormer (SetzeGaupenRuecken), in the main roof's plane
+    // over the back's wall line as the dormer's own roof holds it. GaupenRuecken.cpp.
+    void RueckenSetzen(const CSchichtQuelle* pSchichten, CDachKoerper& koerper) override;
 
 private:
     // What the transfer asks of the dormer that owns the roof: whether its roof is curved, and

@@ -1,15 +1,24 @@
-// The two steps of a dormer roof's transfer at a layer's level that place sections anew on the
-// dormer front (CGaupenDach::ProfileUebertragen): the front is the vertical plane of the raised
-// dormer front, its normal pointing out of the dormer.
+// The steps of a dormer roof's transfer at a layer's level that place sections anew on the dormer
+// front (CGaupenDach::ProfileUebertragen), and the lookups it shares with the dormer's back
+// (GaupenRuecken.h): the front is the vertical plane of the raised dormer front, its normal
+// pointing out of the dormer.
 #pragma once
 
 #include <optional>
 #include <vector>
 
 class C3DProfil;
+class CAusmittlung;
 class CEbene;
+class CEbenenProfil;
+class CObject;
 class CPunkt;
 class CKennungsObject;
+
+// The first profile of the solver's ring whose lowest plane was made for the side; null for none.
+CEbenenProfil* ProfilDerSeite(const CAusmittlung& dach, const CObject* pSeite);
+// The plane of edge i of the placed section in the world: through the edge, along the side.
+CEbene EbeneDerKante(const C3DProfil& profil, int i);
 
 // Where the dormer's raised roof meets the raised main roof: the dormer's top over the joining
 // point of the roof at its own level (the ridge where its two cheek planes meet, or, with one plane,

@@ -28,8 +28,8 @@ bool UntersteEbeneVon(const CEbenenProfil& profil, const CObject* pSeite)
     const CKennungsObject* pBesitzer = pEbene ? pEbene->GetBesitzer() : nullptr;
     return pBesitzer && (pBesitzer == pSeite || pBesitzer->GetBezugsObjekt() == pSeite);
 }
+} // namespace
 
-// The first profile of the ring whose lowest plane was made for the side; null for none.
 CEbenenProfil* ProfilDerSeite(const CAusmittlung& dach, const CObject* pSeite)
 {
     CEbenenProfil* pKopf = dach.GetErstesProfil();
@@ -44,7 +44,6 @@ CEbenenProfil* ProfilDerSeite(const CAusmittlung& dach, const CObject* pSeite)
     return nullptr;
 }
 
-// The plane of edge i of the placed section in the world: through the edge, along the side.
 CEbene EbeneDerKante(const C3DProfil& profil, int i)
 {
     const CProfilKurve& kurve = *profil.GetKurve();
@@ -58,6 +57,8 @@ CEbene EbeneDerKante(const C3DProfil& profil, int i)
     return CEbene(a, laengs, steigung);
 }
 
+namespace
+{
 // The plane of the section's top edge, where a dormer's roof plane reaches the main roof.
 CEbene OberesDach(const C3DProfil& profil)
 {

@@ -206,6 +206,7 @@ int CEinzelDach::BerechneInKoerper(const CSchichtQuelle& schichten, int bVerbund
     {
         SetzeWandVersaetze(*this, *pSolver, *pKoerper);
         KoerperNachbearbeiten(*pKoerper);
+        RueckenSetzen(&schichten, *pKoerper);
         ziel.FlaechenUebernehmen(*pKoerper);
     }
     return pSolver->GetFehlerCode() == 0;

@@ -5,6 +5,7 @@
 #include "geometry/tests/GeoTestHilfen.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/openings/FachwerkKennung.h"
+#include "model/roof/DachKoerper.h"
 #include "model/roof/EbenenKnoten.h"
 #include "model/roof/EbenenProfil.h"
 #include "model/roof/MittlungsEbene.h"
@@ -189,23 +190,38 @@ TEST_F(GaupeAufDachflaeche, AShedDormersRoofRunsFromItsFrontEavesAtItsPitchToThe
     for (const int n : {1, 2, 3})
         EXPECT_NE(std::find(seiten.begin(), seiten.end(), gaupe.GetHausseite(n)), seiten.end()) << n;
 
-    // Its one roof face: in the plane through the front eaves (y = 1, z = 5) at 15°, between the
-    // cheeks at x = 3 and x = 4.6, from the front to where it meets the main roof.
-    ASSERT_EQ(gaupe.m_pDachKoerper->GetAnzahlFlaechen(), 1);
-    const CFlaeche& dach = *gaupe.m_pDachKoerper->GetFlaeche(1);
-    const CKurve& aussen = *dach.GetAussenKurve();
-    double xMin = 1e9, xMax = -1e9, yMin = 1e9, yMax = -1e9;
-    for (int i = 1; i <= aussen.GetAnzahlKanten(); ++i)
+    // Its roof face in the plane through the front eaves (y = 1, z = 5) at 15°, and its back in
+    // the main roof's plane z = 3 + y under it, facing up as the main roof does: each between the
+    // cheeks at x = 3 and x = 4.6, from the front to where the roof meets the main roof.
+    ASSERT_EQ(gaupe.m_pDachKoerper->GetAnzahlFlaechen(), 2);
+    const struct
     {
-        const CPunkt& p = *aussen.GetKante(i)->GetAnfangsPunkt();
-        EXPECT_NEAR(p.z, 5.0 + t * (p.y - 1.0), 1e-6) << i;
-        xMin = std::min(xMin, p.x), xMax = std::max(xMax, p.x);
-        yMin = std::min(yMin, p.y), yMax = std::max(yMax, p.y);
+        int nRolle;
+        double dHoeheVorne, dSteigung;
+    } flaechen[] = {{1, 5.0, t}, {3, 4.0, 1.0}};
+    for (const auto& soll : flaechen)
+    {
+        SCOPED_TRACE(soll.nRolle);
+        const CDachFlaeche* pFlaeche = nullptr;
+        for (int i = 1; i <= gaupe.m_pDachKoerper->GetAnzahlFlaechen(); ++i)
+            if (CDachKoerper::GetFlaechenRolle(*gaupe.m_pDachKoerper->GetFlaeche(i)) == soll.nRolle)
+                pFlaeche = gaupe.m_pDachKoerper->GetFlaeche(i);
+        ASSERT_NE(pFlaeche, nullptr);
+        EXPECT_GT(pFlaeche->GetNormale()->z, 0.0);
+        const CKurve& aussen = *pFlaeche->GetAussenKurve();
+        double xMin = 1e9, xMax = -1e9, yMin = 1e9, yMax = -1e9;
+        for (int i = 1; i <= aussen.GetAnzahlKanten(); ++i)
+        {
+            const CPunkt& p = *aussen.GetKante(i)->GetAnfangsPunkt();
+            EXPECT_NEAR(p.z, soll.dHoeheVorne + soll.dSteigung * (p.y - 1.0), 1e-6) << i;
+            xMin = std::min(xMin, p.x), xMax = std::max(xMax, p.x);
+            yMin = std::min(yMin, p.y), yMax = std::max(yMax, p.y);
+        }
+        EXPECT_NEAR(xMin, 3.0, 1e-6);
+        EXPECT_NEAR(xMax, 4.6, 1e-6);
+        EXPECT_NEAR(yMin, 1.0, 1e-6);
+        EXPECT_NEAR(yMax, yTreffer, 1e-6);
     }
-    EXPECT_NEAR(xMin, 3.0, 1e-6);
-    EXPECT_NEAR(xMax, 4.6, 1e-6);
-    EXPECT_NEAR(yMin, 1.0, 1e-6);
-    EXPECT_NEAR(yMax, yTreffer, 1e-6);
     EXPECT_TRUE(gaupe.IsGueltig());
 }
 

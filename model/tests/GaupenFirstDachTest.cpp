@@ -2,7 +2,7 @@
 // the ridge dormer's, the hipped dormer's, the triangular dormer's and the ox-eye dormer's roofs
 // are intersected on the main roof, and seen from above they are, against an oracle of their own
 // planes, the region above the main roof under the lower of the cheeks' planes (and the hip's),
-// with the main roof's plane under what reaches out over the dormer's back.
+// with the dormer's back in the main roof's plane under all of it.
 #include "model/openings/Gaupe.h"
 
 #include "model/roof/Dach.h"
@@ -155,25 +155,19 @@ protected:
         CKonstruktionsDachflaechenDialogTyp& dach = *m_pHaus->GetDachflaechenTyp(1);
         dach.NeueGaupe();
         CGaupe& gaupe = *dach.GetGaupe(dach.GetGaupenAnzahl());
-        const auto eingeben = [](auto& wert, double d)
-        {
-            wert.m_Value = d;
-            wert.m_Status = CBasisWert::kEntered;
-            wert.m_Changed = true;
-        };
         gaupe.m_Art = Int(m.nArt);
-        eingeben(gaupe.m_Abstand, m.L);
-        eingeben(gaupe.m_Versatz, m.P);
-        eingeben(gaupe.m_Breite, m.B);
-        eingeben(gaupe.m_Neigung, m.phi);
-        eingeben(gaupe.m_Hoehenversatz, m.dPfette);
-        eingeben(gaupe.m_SeitenMass[0], m.U1);
-        eingeben(gaupe.m_SeitenMass[1], m.U4);
-        eingeben(gaupe.m_SeitenMass[2], m.U2);
+        Eingeben(gaupe.m_Abstand, m.L);
+        Eingeben(gaupe.m_Versatz, m.P);
+        Eingeben(gaupe.m_Breite, m.B);
+        Eingeben(gaupe.m_Neigung, m.phi);
+        Eingeben(gaupe.m_Hoehenversatz, m.dPfette);
+        Eingeben(gaupe.m_SeitenMass[0], m.U1);
+        Eingeben(gaupe.m_SeitenMass[1], m.U4);
+        Eingeben(gaupe.m_SeitenMass[2], m.U2);
         if (m.nArt == CGaupe::kWalm)
         {
-            eingeben(gaupe.m_Walmwinkel, m.psi);
-            eingeben(gaupe.m_WalmFussHoehe, m.dPfette);
+            Eingeben(gaupe.m_Walmwinkel, m.psi);
+            Eingeben(gaupe.m_WalmFussHoehe, m.dPfette);
         }
         EXPECT_TRUE(gaupe.Neuaufbau(FALSE)) << "the dormer's roof closes";
         return gaupe;
@@ -204,28 +198,27 @@ protected:
     // front moved out by its overhang; the main roof lies under them behind the back's wall.
     static void VergleicheMitOrakel(const CGaupe& gaupe, const SOchsenauge& m)
     {
-        ASSERT_EQ(gaupe.m_pDachKoerper->GetAnzahlFlaechen(), 3) << "two sides and the main roof behind";
+        ASSERT_EQ(gaupe.m_pDachKoerper->GetAnzahlFlaechen(), 3) << "two sides and the back under them";
         const double yFront = m.P() - m.U1, e = 3.0 + yFront, xFirst = m.L + m.B / 2;
         const CPunkt C(xFirst, yFront, m.dFuss + m.dStich), K(xFirst, m.P() + m.T(), m.H());
         const CSeitenOrakel orakel({CPunkt(m.L, yFront, e), C, K}, {CPunkt(m.L + m.B, yFront, e), C, K},
                                    yFront);
         VergleicheMitOrakel(*gaupe.m_pDachKoerper, orakel, m.L - 0.2, m.L + m.B + 0.2, yFront - 0.2,
-                            K.y + 0.2, gaupe.m_Anschlusspunkt.y);
+                            K.y + 0.2);
     }
     static void VergleicheMitOrakel(const CDachKoerper& koerper, const SMasse& m)
     {
         const CGaupenOrakel orakel(m);
-        // The back's wall, where the cheeks meet the main roof over their walls.
         VergleicheMitOrakel(koerper, orakel, m.L - 0.2, m.L + m.B + 0.2, orakel.Front() - 0.2,
-                            orakel.First() - 3.0 + 0.2, m.dPfette - 3.0);
+                            orakel.First() - 3.0 + 0.2);
     }
-    // Seen from above, over a grid of points in x0..x1, y0..y1 the faces facing up give the
-    // oracle's height wherever it stands above the main roof and lie nowhere else; the faces facing
-    // down lie in the main roof's plane, under what reaches out over the back's wall at yBack.
-    // Points within a centimetre of a boundary are left out.
+    // Seen from above, over a grid of points in x0..x1, y0..y1 the dormer's roof faces give the
+    // oracle's height wherever it stands above the main roof and lie nowhere else, and the dormer's
+    // back lies in the main roof's plane under them, facing up as the main roof does. Points within
+    // a centimetre of a boundary are left out.
     template <class Orakel>
     static void VergleicheMitOrakel(const CDachKoerper& koerper, const Orakel& orakel, double x0, double x1,
-                                    double y0, double y1, double yBack)
+                                    double y0, double y1)
     {
         constexpr int kSchritte = 40;
         constexpr double kAbstand = 0.01;
@@ -235,11 +228,11 @@ protected:
                 const double x = x0 + (x1 - x0) * i / kSchritte, y = y0 + (y1 - y0) * k / kSchritte;
                 const std::optional<double> soll = orakel.Hoehe(x, y);
                 const double dUeber = soll ? *soll - orakel.HauptDach(y) : -1.0;
-                bool bAmRand = std::fabs(dUeber) < kAbstand || std::fabs(y - yBack) < kAbstand;
-                std::vector<const CFlaeche*> ueber;
+                bool bAmRand = std::fabs(dUeber) < kAbstand;
+                std::vector<const CDachFlaeche*> ueber;
                 for (int f = 1; f <= koerper.GetAnzahlFlaechen(); ++f)
                 {
-                    const CFlaeche& flaeche = *koerper.GetFlaeche(f);
+                    const CDachFlaeche& flaeche = *koerper.GetFlaeche(f);
                     double dRand = 0.0;
                     if (ImUmriss(flaeche, x, y, dRand) && std::fabs(flaeche.GetNormale()->z) > 1e-9)
                         ueber.push_back(&flaeche);
@@ -247,23 +240,24 @@ protected:
                 }
                 if (bAmRand)
                     continue;
-                int nOben = 0, nUnten = 0;
-                for (const CFlaeche* pFlaeche : ueber)
+                int nOben = 0, nHinten = 0;
+                for (const CDachFlaeche* pFlaeche : ueber)
                 {
                     const double z = HoeheInEbene(*pFlaeche, x, y);
-                    if (pFlaeche->GetNormale()->z > 0)
+                    EXPECT_GT(pFlaeche->GetNormale()->z, 0.0) << "(" << x << ", " << y << ")";
+                    if (CDachKoerper::GetFlaechenRolle(*pFlaeche) == 3)
+                    {
+                        ++nHinten;
+                        EXPECT_NEAR(z, orakel.HauptDach(y), 1e-6) << "(" << x << ", " << y << ")";
+                    }
+                    else
                     {
                         ++nOben;
                         EXPECT_NEAR(z, soll.value_or(-1.0), 1e-6) << "(" << x << ", " << y << ")";
                     }
-                    else
-                    {
-                        ++nUnten;
-                        EXPECT_NEAR(z, orakel.HauptDach(y), 1e-6) << "(" << x << ", " << y << ")";
-                    }
                 }
                 EXPECT_EQ(nOben, dUeber > 0 ? 1 : 0) << "(" << x << ", " << y << ")";
-                EXPECT_EQ(nUnten, dUeber > 0 && y > yBack ? 1 : 0) << "(" << x << ", " << y << ")";
+                EXPECT_EQ(nHinten, dUeber > 0 ? 1 : 0) << "(" << x << ", " << y << ")";
             }
     }
     CHausGrund* m_pHaus = nullptr;
@@ -326,11 +320,11 @@ TEST_F(GaupenFirstDach, ATriangularDormerRisesFromTheMainRoof)
         const double e = 3.0 + P - U1, o = U1 / t, x0 = L - B / 2 - o, x1 = L + B / 2 + o;
         const double dFirst = dPfette + t * B / 2;
         EXPECT_NEAR(gaupe.m_Hoehe.m_Value, dFirst, 1e-9);
-        ASSERT_EQ(gaupe.m_pDachKoerper->GetAnzahlFlaechen(), 3) << "two cheeks and the main roof behind";
+        ASSERT_EQ(gaupe.m_pDachKoerper->GetAnzahlFlaechen(), 3) << "two cheeks and the back under them";
         const CSeitenOrakel orakel({CPunkt(x0, 0, e), CPunkt(x0, 1, e), CPunkt(L, 0, dFirst)},
                                    {CPunkt(x1, 0, e), CPunkt(x1, 1, e), CPunkt(L, 0, dFirst)}, P - U1);
         VergleicheMitOrakel(*gaupe.m_pDachKoerper, orakel, x0 - 0.2, x1 + 0.2, P - U1 - 0.2,
-                            dFirst - 3.0 + 0.2, gaupe.m_Anschlusspunkt.y);
+                            dFirst - 3.0 + 0.2);
         dach.LoescheGaupen();
     }
 }

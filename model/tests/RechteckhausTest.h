@@ -22,6 +22,13 @@
 class RechteckhausTest : public DachProjektTest
 {
 protected:
+    // A value as the user enters it in a dialog: entered and changed.
+    template <class Wert> static void Eingeben(Wert& wert, double d)
+    {
+        wert.m_Value = d;
+        wert.m_Status = CBasisWert::kEntered;
+        wert.m_Changed = true;
+    }
     void TearDown() override
     {
         if (m_pTraeger)

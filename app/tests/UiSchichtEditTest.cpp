@@ -145,6 +145,16 @@ TEST_F(UiSchichtEdit, ACourseIsChosenFromTheOverviewNeverStraightFromAnother)
     auto* pWahl = dynamic_cast<CTraegerFlaechenWahl*>(m_pSchichtBlatt->GetAktuellesWerkzeug());
     ASSERT_NE(pWahl, nullptr);
     ASSERT_GT(pWahl->GetGraphObjAnzahl(), 0);
+    // Each face on offer names its group, one of the layer's; any other graphic none.
+    for (int i = 0; i < pWahl->GetGraphObjAnzahl(); ++i)
+    {
+        const CTraegerKennung* pKennung = pWahl->FindeKennung(pWahl->GetGraphObj(i));
+        ASSERT_NE(pKennung, nullptr) << i;
+        EXPECT_EQ(pKennung->GetBesitzer(), static_cast<CTraegerMultiPlane*>(&schicht)) << i;
+    }
+    const CRefPointer<CGraphObj> pFremd(new CObjKante);
+    EXPECT_EQ(pWahl->FindeKennung(pFremd), nullptr);
+    EXPECT_EQ(pWahl->FindeKennung(nullptr), nullptr);
     pWahl->SelectCurrent(nullptr, 0);
     for (int i = 0; i < pWahl->GetGraphObjAnzahl() && pWahl->GetAuswahl().GetSize() == 0; ++i)
         pWahl->SelectObj(pWahl->GetGraphObj(i), 0);
@@ -184,7 +194,18 @@ TEST_F(UiSchichtEdit, ACourseIsChosenFromTheOverviewNeverStraightFromAnother)
         << ausdehnung.GetHoehe();
     EXPECT_TRUE(Zustand(ID_LATTEN_EINZELTEILUNG).m_bFrei);
     EXPECT_TRUE(Zustand(ID_LATTEN_LAGE_WAEHLEN).m_bFrei) << "the layer has more courses";
-    // The edge picker runs in the course mode, with the tile edges' context menu, Escape or not.
+    // The edge picker runs in the course mode, Escape or not; the tile edges' context menu opens
+    // over an offered edge, and nowhere else.
+    ASSERT_NE(pErste->GetTraufKante(), nullptr);
+    CPunkt mitteTraufe =
+        0.5 * (*pErste->GetTraufKante()->GetAnfangsPunkt() + *pErste->GetTraufKante()->GetEndPunkt());
+    mitteTraufe.z = 0.0;
+    const auto blattPunkt = [&](const CPunkt& p)
+    {
+        CPunkt2D w;
+        latten.Projiziere(w, &p);
+        return latten.WeltZuBlatt(w);
+    };
     for (int nEscape = 0; nEscape < 2; ++nEscape)
     {
         if (nEscape)
@@ -193,8 +214,12 @@ TEST_F(UiSchichtEdit, ACourseIsChosenFromTheOverviewNeverStraightFromAnother)
         ASSERT_NE(pWerkzeug, nullptr);
         EXPECT_EQ(pWerkzeug->GetToolID(), static_cast<UINT>(ID_WZ_PFANNEN_KANTEN));
         WORD nMenue = 0;
-        EXPECT_EQ(pWerkzeug->GetContextMenu(CPunkt2D(), nMenue), 1);
+        EXPECT_EQ(pWerkzeug->GetContextMenu(blattPunkt(mitteTraufe), nMenue), 1) << nEscape;
         EXPECT_EQ(nMenue, IDR_LATTEN_KANTEN_KONTEXT);
+        nMenue = 0;
+        EXPECT_EQ(pWerkzeug->GetContextMenu(blattPunkt(CPunkt(-50.0, -50.0, 0.0)), nMenue), 0)
+            << "off every edge";
+        EXPECT_EQ(nMenue, 0);
     }
 
     EXPECT_TRUE(m_pSchichtBlatt->WaehleLage(nullptr));

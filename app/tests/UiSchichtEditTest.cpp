@@ -42,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -648,5 +649,89 @@ TEST_F(UiSchichtEdit, AnEavesShiftMovesItsHouseSideUnlessTheRoofCannotBeSolved)
     EXPECT_EQ(nVerschoben, 1);
     EXPECT_EQ(adjuster.Abschliessen(), 1) << "the building computed again";
     EXPECT_EQ(adjuster.GetFlags(), 0);
+}
+
+// The plane pass of the adjuster: a course's eaves lies on its layer, raised over the carrier
+// plane's eaves; the plane's moved copy finds it only with the layer's displacement, and a failure
+// while matching moves nothing and answers that nothing was applied.
+class CNurFlaechenAdjuster : public CPlaneAdjuster
+{
+public:
+    enum EVersatz
+    {
+        kLage,
+        kKeiner,
+        kScheitert
+    };
+    explicit CNurFlaechenAdjuster(EVersatz nVersatz) : m_nVersatz(nVersatz) {}
+
+protected:
+    // The eaves stay with the plane pass.
+    BOOL Traufen(CHSAdjuster&) override { return FALSE; }
+    CPunkt GetLagenVersatz(const CTraegerFlaeche& flaeche, const CPfannenLage& lage) const override
+    {
+        if (m_nVersatz == kScheitert)
+            AfxThrowArchiveException(CArchiveException::genericException);
+        return m_nVersatz == kLage ? CPlaneAdjuster::GetLagenVersatz(flaeche, lage) : CPunkt();
+    }
+
+private:
+    EVersatz m_nVersatz;
+};
+
+TEST_F(UiSchichtEdit, APlanesMovedCopyFindsTheLayersRaisedEavesAndAFailedMatchAppliesNothing)
+{
+    CPfannenLage* pLage = Lage(Pfannenschicht(0.3), 0);
+    ASSERT_NE(pLage, nullptr);
+    ASSERT_TRUE(m_pSchichtBlatt->WaehleLage(pLage));
+    AfxPumpMessages();
+    CTraegerKante* pTraufe = pLage->GetTraufKante() ? pLage->GetTraufKante()->GetTraegerKante() : nullptr;
+    ASSERT_NE(pTraufe, nullptr);
+    ASSERT_TRUE(pTraufe->IsArt8());
+    CObArray flaechen;
+    ASSERT_TRUE(pLage->GetTraegerFlaechen(flaechen));
+    ASSERT_EQ(flaechen.GetSize(), 1);
+    auto* pFlaeche = static_cast<CTraegerFlaeche*>(flaechen.GetAt(0));
+    // The plane's width up the slope, square to its eaves.
+    ASSERT_NE(pFlaeche->GetNormale(), nullptr);
+    const CPunkt quer = pTraufe->GetRichtung().Kreuzprodukt(*pFlaeche->GetNormale());
+    const auto ausdehnung = [&]
+    {
+        double dMin = DBL_MAX, dMax = -DBL_MAX;
+        const CKurve& aussen = *pFlaeche->GetAussenKurve();
+        for (int i = 1; i <= aussen.GetAnzahlKanten(); ++i)
+        {
+            const double d = aussen.GetKante(i)->GetAnfangsPunkt(&aussen)->Skalarprodukt(quer);
+            dMin = std::min(dMin, d);
+            dMax = std::max(dMax, d);
+        }
+        return dMax - dMin;
+    };
+    const double dVorher = ausdehnung();
+
+    struct SFall
+    {
+        const char* pszName;
+        CNurFlaechenAdjuster::EVersatz nVersatz;
+        BOOL bAngewendet;
+    };
+    const SFall faelle[] = {
+        {"failed match", CNurFlaechenAdjuster::kScheitert, FALSE},
+        {"unraised", CNurFlaechenAdjuster::kKeiner, FALSE},
+        {"raised to the layer", CNurFlaechenAdjuster::kLage, TRUE},
+    };
+    for (const SFall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        CNurFlaechenAdjuster adjuster(fall.nVersatz);
+        ASSERT_EQ(adjuster.AddVerschiebung(pTraufe, -0.1, -0.12, pLage), 1);
+        EXPECT_EQ(adjuster.Anwenden(pLage, FALSE), fall.bAngewendet);
+        EXPECT_EQ(adjuster.GetKnoten(), nullptr) << "the moves are dropped";
+        EXPECT_EQ(adjuster.GetFlags(), fall.bAngewendet ? CPlaneAdjuster::kFlaecheVerschoben : 0);
+        EXPECT_EQ(pFlaeche->GetBerechneteFlaeche() != nullptr, fall.bAngewendet != FALSE)
+            << "the plane holds a hand edit only when moved";
+        EXPECT_NEAR(std::abs(ausdehnung() - dVorher), fall.bAngewendet ? 0.12 : 0.0, 1e-9)
+            << "the eaves moves up or down the slope by the plane shift";
+    }
 }
 } // namespace schicht_edit_test

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/RefPointer.h"
+#include "geometry/Punkt.h"
 #include "platform/base/Types.h"
 
 #include <memory>
@@ -61,15 +62,20 @@ protected:
     // The eaves pass: the roof changed through the house sides; the moves it carried out, and those
     // without an eaves shift, are dropped. Whether the roof changed.
     virtual BOOL Traufen(CHSAdjuster& hsAdjuster);
+    // Where the course's layer lies over the carrier plane: the displacement that raises the plane
+    // to the layer's level (0 when the layer lies on it).
+    virtual CPunkt GetLagenVersatz(const CTraegerFlaeche& flaeche, const CPfannenLage& lage) const;
 
 private:
     AnpassungsKnoten* Finde(const CTraegerKante* pKante) const;
     void Entferne(const AnpassungsKnoten* pKnoten);
     void Verwerfen();
     // A copy of the plane with each boundary edge that lies on a pending move's edge (collinear,
-    // the same way, overlapping) moved by the move's plane shift; the moves used are dropped. Null
-    // when no move fits, or when the matching failed: then nothing is applied.
-    CRefPointer<CTraegerFlaeche> VerschobeneKopie(const CTraegerFlaeche& flaeche);
+    // the same way, overlapping) moved by the move's plane shift; the moves used are dropped. The
+    // eaves and free kinks of the course's layer lie raised over the plane's own, so the boundary
+    // edge is raised to the layer before it is compared with them. Null when no move fits, or when
+    // the matching failed: then nothing is applied.
+    CRefPointer<CTraegerFlaeche> VerschobeneKopie(const CTraegerFlaeche& flaeche, const CPfannenLage& lage);
 
     std::unique_ptr<AnpassungsKnoten> m_pKnoten;
     int m_nFlags = 0;

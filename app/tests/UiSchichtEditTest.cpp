@@ -734,4 +734,48 @@ TEST_F(UiSchichtEdit, APlanesMovedCopyFindsTheLayersRaisedEavesAndAFailedMatchAp
             << "the eaves moves up or down the slope by the plane shift";
     }
 }
+
+// A carrier plane that the sheet's adjuster moved takes its outline back with Undo (Ctrl+Z), and a
+// second Undo finds nothing left.
+TEST_F(UiSchichtEdit, UndoGivesTheMovedCarrierPlaneItsOutlineBack)
+{
+    CPfannenLage* pLage = Lage(Pfannenschicht(0.3), 0);
+    ASSERT_NE(pLage, nullptr);
+    ASSERT_TRUE(m_pSchichtBlatt->WaehleLage(pLage));
+    AfxPumpMessages();
+    CObArray flaechen;
+    ASSERT_TRUE(pLage->GetTraegerFlaechen(flaechen));
+    auto* pFlaeche = static_cast<CTraegerFlaeche*>(flaechen.GetAt(0));
+    const auto ecken = [](const CTraegerFlaeche& flaeche)
+    {
+        std::vector<CPunkt> punkte;
+        const CKurve& aussen = *flaeche.GetAussenKurve();
+        for (int i = 1; i <= aussen.GetAnzahlKanten(); ++i)
+            punkte.push_back(*aussen.GetKante(i)->GetAnfangsPunkt(&aussen));
+        return punkte;
+    };
+    const std::vector<CPunkt> vorher = ecken(*pFlaeche);
+    // A hip of the plane is no eaves of the roof: the plane's own edge moves.
+    CTraegerKante* pGrat = nullptr;
+    const CKurve& aussen = *pFlaeche->GetAussenKurve();
+    for (int i = 1; i <= aussen.GetAnzahlKanten() && !pGrat; ++i)
+        if (auto* pKante = dynamic_cast<CTraegerKante*>(aussen.GetKante(i)); pKante && pKante->IsArt1())
+            pGrat = pKante;
+    ASSERT_NE(pGrat, nullptr);
+
+    CPlaneAdjuster& adjuster = m_pSchichtBlatt->GetPlaneAdjuster();
+    ASSERT_EQ(adjuster.AddVerschiebung(pGrat, 0.1, 0.1, pLage), 1);
+    ASSERT_TRUE(adjuster.Anwenden(pLage, FALSE));
+    EXPECT_EQ(adjuster.GetFlags(), CPlaneAdjuster::kFlaecheVerschoben);
+    ASSERT_NE(pFlaeche->GetBerechneteFlaeche(), nullptr) << "moved by hand";
+    ASSERT_NE(ecken(*pFlaeche), vorher);
+
+    Befehl(ID_EDIT_UNDO);
+    EXPECT_EQ(pFlaeche->GetBerechneteFlaeche(), nullptr) << "back to its computed outline";
+    const std::vector<CPunkt> zurueck = ecken(*pFlaeche);
+    ASSERT_EQ(zurueck.size(), vorher.size());
+    for (std::size_t i = 0; i < vorher.size(); ++i)
+        EXPECT_LT((zurueck[i] - vorher[i]).Betrag(), 1e-9) << i;
+    EXPECT_EQ(adjuster.Rueckgaengig(nullptr), 0) << "nothing left to undo";
+}
 } // namespace schicht_edit_test

@@ -193,7 +193,10 @@ BOOL CPlaneAdjuster::Anwenden(CPfannenLage* pLage, BOOL bAbschliessen)
             for (int i = static_cast<int>(flaechen.GetSize()) - 1; i >= 0 && m_pKnoten; --i)
                 if (auto* pFlaeche = dynamic_cast<CTraegerFlaeche*>(flaechen.GetAt(i)))
                     if (const CRefPointer<CTraegerFlaeche> pKopie = VerschobeneKopie(*pFlaeche, *pLage))
+                    {
+                        Undo().Sichere(*pFlaeche);
                         bFlaeche = pFlaeche->ManuellAendern(*pKopie) != 0 || bFlaeche;
+                    }
             if (!bDach && !bFlaeche && flaechen.GetSize() > 0 && pSchicht)
                 pSchicht->TraegerFlaecheGeaendert(dynamic_cast<CTraegerFlaeche*>(flaechen.GetAt(0)));
         }
@@ -214,6 +217,24 @@ int CPlaneAdjuster::Abschliessen()
     m_nFlags = 0;
     if (!GetTraegerMultiPlane())
         return 0;
+    m_pUndo = nullptr;
     CGesamtBerechnungsDienste::Get().BerechneHoelzer();
     return 1;
+}
+
+CFlaechenEditUndo& CPlaneAdjuster::Undo()
+{
+    if (!m_pUndo)
+        m_pUndo = std::make_unique<CFlaechenEditUndo>();
+    return *m_pUndo;
+}
+
+int CPlaneAdjuster::Rueckgaengig(CPfannenSchicht* pSchicht)
+{
+    if (!m_pUndo)
+        return 0;
+    const std::vector<CTraegerFlaeche*> flaechen = m_pUndo->Rueckgaengig();
+    for (CTraegerFlaeche* pFlaeche : pSchicht ? flaechen : std::vector<CTraegerFlaeche*>())
+        pSchicht->TraegerFlaecheGeaendert(pFlaeche);
+    return static_cast<int>(flaechen.size());
 }

@@ -96,6 +96,20 @@ protected:
             pGruppe = pGruppe->GetNaechste();
         return pGruppe ? schicht.GetPfannenLage(pGruppe) : nullptr;
     }
+    // The layer's first course made current on the sheet; null when it cannot be.
+    CPfannenLage* ErsteLageAktuell(CPfannenSchicht& schicht)
+    {
+        CPfannenLage* pLage = Lage(schicht, 0);
+        if (!pLage || !m_pSchichtBlatt->WaehleLage(pLage))
+            return nullptr;
+        AfxPumpMessages();
+        return pLage;
+    }
+    // The carrier edge of the course's eaves.
+    static CTraegerKante* TraufTraeger(const CPfannenLage& lage)
+    {
+        return lage.GetTraufKante() ? lage.GetTraufKante()->GetTraegerKante() : nullptr;
+    }
     CBefehlsZustand Zustand(UINT nId)
     {
         CBefehlsZustand zustand;
@@ -545,11 +559,9 @@ TEST_F(UiSchichtEdit, TheEdgePickerOffersMovableEdgesAndMeasuresWhereTheMouseRes
 // brings an edge back within the tolerance is no longer recorded.
 TEST_F(UiSchichtEdit, ThePlaneAdjusterForgetsAnEdgeMovedBackWithinTheTolerance)
 {
-    CPfannenLage* pLage = Lage(Pfannenschicht(0.3), 0);
+    CPfannenLage* pLage = ErsteLageAktuell(Pfannenschicht(0.3));
     ASSERT_NE(pLage, nullptr);
-    ASSERT_TRUE(m_pSchichtBlatt->WaehleLage(pLage));
-    AfxPumpMessages();
-    CTraegerKante* pTraufe = pLage->GetTraufKante() ? pLage->GetTraufKante()->GetTraegerKante() : nullptr;
+    CTraegerKante* pTraufe = TraufTraeger(*pLage);
     ASSERT_NE(pTraufe, nullptr);
     const auto aufgezeichnet = [](const CPlaneAdjuster& adjuster, const CTraegerKante* pKante)
     {
@@ -598,11 +610,9 @@ protected:
 TEST_F(UiSchichtEdit, AnEavesShiftMovesItsHouseSideUnlessTheRoofCannotBeSolved)
 {
     CPfannenSchicht& schicht = Pfannenschicht(0.3);
-    CPfannenLage* pLage = Lage(schicht, 0);
+    CPfannenLage* pLage = ErsteLageAktuell(schicht);
     ASSERT_NE(pLage, nullptr);
-    ASSERT_TRUE(m_pSchichtBlatt->WaehleLage(pLage));
-    AfxPumpMessages();
-    CTraegerKante* pTraufe = pLage->GetTraufKante() ? pLage->GetTraufKante()->GetTraegerKante() : nullptr;
+    CTraegerKante* pTraufe = TraufTraeger(*pLage);
     ASSERT_NE(pTraufe, nullptr);
     struct Werte
     {
@@ -681,11 +691,9 @@ private:
 
 TEST_F(UiSchichtEdit, APlanesMovedCopyFindsTheLayersRaisedEavesAndAFailedMatchAppliesNothing)
 {
-    CPfannenLage* pLage = Lage(Pfannenschicht(0.3), 0);
+    CPfannenLage* pLage = ErsteLageAktuell(Pfannenschicht(0.3));
     ASSERT_NE(pLage, nullptr);
-    ASSERT_TRUE(m_pSchichtBlatt->WaehleLage(pLage));
-    AfxPumpMessages();
-    CTraegerKante* pTraufe = pLage->GetTraufKante() ? pLage->GetTraufKante()->GetTraegerKante() : nullptr;
+    CTraegerKante* pTraufe = TraufTraeger(*pLage);
     ASSERT_NE(pTraufe, nullptr);
     ASSERT_TRUE(pTraufe->IsArt8());
     CObArray flaechen;
@@ -739,10 +747,8 @@ TEST_F(UiSchichtEdit, APlanesMovedCopyFindsTheLayersRaisedEavesAndAFailedMatchAp
 // second Undo finds nothing left.
 TEST_F(UiSchichtEdit, UndoGivesTheMovedCarrierPlaneItsOutlineBack)
 {
-    CPfannenLage* pLage = Lage(Pfannenschicht(0.3), 0);
+    CPfannenLage* pLage = ErsteLageAktuell(Pfannenschicht(0.3));
     ASSERT_NE(pLage, nullptr);
-    ASSERT_TRUE(m_pSchichtBlatt->WaehleLage(pLage));
-    AfxPumpMessages();
     CObArray flaechen;
     ASSERT_TRUE(pLage->GetTraegerFlaechen(flaechen));
     auto* pFlaeche = static_cast<CTraegerFlaeche*>(flaechen.GetAt(0));

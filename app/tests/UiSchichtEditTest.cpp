@@ -784,4 +784,17 @@ TEST_F(UiSchichtEdit, UndoGivesTheMovedCarrierPlaneItsOutlineBack)
         EXPECT_LT((zurueck[i] - vorher[i]).Betrag(), 1e-9) << i;
     EXPECT_EQ(adjuster.Rueckgaengig(nullptr), 0) << "nothing left to undo";
 }
+
+// The tile layer stored and read again: each of its groups names the layer as its owner, a carrier
+// body, which the read checks against the class the group asks for.
+TEST_F(UiSchichtEdit, TheTileLayerReadsBack)
+{
+    CPfannenSchicht& schicht = Pfannenschicht(0.3);
+    ASSERT_NE(schicht.GetErsteKennung(), nullptr);
+    EXPECT_EQ(schicht.GetErsteKennung()->GetBesitzer(), static_cast<CTraegerMultiPlane*>(&schicht));
+    int nUrsache = -1;
+    const CRefPointer<CPfannenSchicht> pGelesen =
+        archiv_test::Load<CPfannenSchicht>(archiv_test::Store(&schicht), &nUrsache);
+    EXPECT_NE(pGelesen, nullptr) << "refused with cause " << nUrsache;
+}
 } // namespace schicht_edit_test

@@ -1,17 +1,25 @@
 // The plane choice of View > Lists over the computed 10 x 8 hipped house: which choices each list
-// offers, what "All roof planes" and "Selection roof planes" hand to the list sheet, and that
-// Cancel opens none.
+// offers, what "All roof planes" and "Selection roof planes" hand to the list sheet, that Cancel
+// opens none, and how the window list names a plane of another storey.
 #include "app/shell/DlgFlaechenwahl.h"
+#include "app/shell/ProgrammBerechnungsPhasen.h"
+#include "app/shell/ProgrammTraegerFlaechenDienste.h"
 #include "app/tests/BerechnetesDachRechteck.h"
 #include "app/tests/ErstesHausSchritte.h"
 #include "app/views/Blaetter.h"
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/carriers/TraegerMultiPlane.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/openings/Auswechslung.h"
 #include "platform/ui/Controls.h"
 #include "sprache/common/ids/CommandIds.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace flaechenwahl_test
 {
@@ -160,5 +168,68 @@ TEST_F(UiFlaechenwahl, AllPlanesOrTheSelectedOnesGoToTheRoofList)
     ASSERT_NE(pListe, nullptr);
     EXPECT_EQ(pListe->GetFlaechen().GetSize(), 2)
         << "the two selected, a refill having dropped the first pick";
+}
+
+// A wall window as the window list reads it: an opening of the plane.
+class CTestFenster : public CAuswechslung
+{
+public:
+    explicit CTestFenster(CTraegerFlaeche* pFlaeche) : CAuswechslung(pFlaeche, TRUE) {}
+    BOOL IsWandFenster() const override { return TRUE; }
+};
+
+// A plane of the given storey.
+class CGeschossFlaeche : public CTraegerFlaeche
+{
+public:
+    explicit CGeschossFlaeche(CGeschoss* pGeschoss) : m_pGeschoss(pGeschoss) {}
+    CGeschoss* GetGeschoss() const override { return m_pGeschoss; }
+
+private:
+    CGeschoss* m_pGeschoss;
+};
+
+// The planes of the window list: a plane of the current storey by its description, one of another
+// storey after that storey's name and "::".
+TEST_F(UiFlaechenwahl, AWindowPlaneOfAnotherStoreyIsNamedAfterItsStorey)
+{
+    // The current storey comes from the program's services, as its tables install them.
+    const CProgrammBerechnungsPhasen phasen;
+    const CProgrammTraegerFlaechenDienste dienste(s_pApp->GetGlobalSettings());
+    CTraegerFlaeche* pFlaeche = nullptr;
+    for (CTraegerKennung* pKennung = GetTraegerMultiPlane()->GetErsteKennung(); pKennung && !pFlaeche;
+         pKennung = pKennung->GetNaechste())
+        if (pKennung->GetAnzahlFlaechen() > 0 && pKennung->GetFlaeche(0)->GetGeschoss())
+            pFlaeche = pKennung->GetFlaeche(0);
+    ASSERT_NE(pFlaeche, nullptr);
+    ASSERT_EQ(pFlaeche->GetGeschoss(), CTraegerFlaechenDienste::Get().GetAktuellesGeschoss());
+    CGeschoss* pOben = erstes_haus::NeuesGeschoss(*m_pFrame, "Upper Floor", "3", "2.5");
+    ASSERT_NE(pOben, nullptr);
+    const CRefPointer<CGeschossFlaeche> pObenFlaeche(new CGeschossFlaeche(pOben));
+    ASSERT_TRUE(pObenFlaeche->Kopieren(*pFlaeche));
+    const CRefPointer<CTestFenster> pUnten(new CTestFenster(pFlaeche));
+    const CRefPointer<CTestFenster> pObenFenster(new CTestFenster(pObenFlaeche));
+
+    std::vector<CString> texte;
+    ASSERT_TRUE(Befehl(ID_LIST_WINDOWS_DOORS,
+                       [&](CDlgFlaechenwahl& dialog)
+                       {
+                           Klick(dialog, IDC_FLAECHENWAHL_DRITTER);
+                           auto* pListe = dynamic_cast<CListBox*>(dialog.GetDlgItem(IDC_FLAECHENWAHL_LISTE));
+                           for (int i = 0; pListe && i < pListe->GetCount(); ++i)
+                           {
+                               CString text;
+                               pListe->GetText(i, text);
+                               texte.push_back(text);
+                           }
+                           dialog.SendMessage(WM_COMMAND, IDCANCEL);
+                       }));
+    const auto gelistet = [&](const CString& text)
+    { return std::find(texte.begin(), texte.end(), text) != texte.end(); };
+    EXPECT_EQ(texte.size(), 2u);
+    EXPECT_TRUE(gelistet(pFlaeche->GetBeschreibung())) << "the current storey's plane as it is";
+    EXPECT_TRUE(gelistet("Upper Floor::" + pObenFlaeche->GetBeschreibung())) << "the other storey's";
+    pUnten->RemoveFromSet();
+    pObenFenster->RemoveFromSet();
 }
 } // namespace flaechenwahl_test

@@ -99,7 +99,7 @@ protected:
     CGraphObj* FlaecheVonSeite1(CWZOptFlaechenWahl& wahl)
     {
         for (int i = 0; i < wahl.GetGraphObjAnzahl(); ++i)
-            if (CDachItem* pItem = wahl.GetDachItem(wahl.GetGraphObj(i));
+            if (CDachItem* pItem = wahl.FindeKennung(wahl.GetGraphObj(i));
                 pItem && pItem->IndexOf(m_Seiten[0]) >= 0)
                 return wahl.GetGraphObj(i);
         return nullptr;
@@ -182,7 +182,7 @@ TEST_F(UiRoofOptimizeSheet, ThePickOfAStepShowsTheOldAndNewSlopeOfThePlaneUnderT
     CString erwartet;
     erwartet.Format(LoadLanguageString(IDS_OPT_NEIGUNG_ALT_NEU), _T("45,0000"),
                     static_cast<LPCTSTR>(DoubleToText(RadToDeg(NeigungDurchZiel(3.0)), 4)));
-    EXPECT_EQ(pBlatt->NeigungsText(pWahl->GetDachItem(pFlaeche)), erwartet);
+    EXPECT_EQ(pBlatt->NeigungsText(pWahl->FindeKennung(pFlaeche)), erwartet);
     EXPECT_EQ(pBlatt->NeigungsText(nullptr), LoadLanguageString(IDS_OPT_FLAECHEN_WAEHLEN));
     // An item of a plain wall, without a roof-plane definition.
     const CRefPointer<CWand> pWand(new CWand);

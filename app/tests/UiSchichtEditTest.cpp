@@ -42,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -95,6 +96,20 @@ protected:
             pGruppe = pGruppe->GetNaechste();
         return pGruppe ? schicht.GetPfannenLage(pGruppe) : nullptr;
     }
+    // The layer's first course made current on the sheet; null when it cannot be.
+    CPfannenLage* ErsteLageAktuell(CPfannenSchicht& schicht)
+    {
+        CPfannenLage* pLage = Lage(schicht, 0);
+        if (!pLage || !m_pSchichtBlatt->WaehleLage(pLage))
+            return nullptr;
+        AfxPumpMessages();
+        return pLage;
+    }
+    // The carrier edge of the course's eaves.
+    static CTraegerKante* TraufTraeger(const CPfannenLage& lage)
+    {
+        return lage.GetTraufKante() ? lage.GetTraufKante()->GetTraegerKante() : nullptr;
+    }
     CBefehlsZustand Zustand(UINT nId)
     {
         CBefehlsZustand zustand;
@@ -145,6 +160,16 @@ TEST_F(UiSchichtEdit, ACourseIsChosenFromTheOverviewNeverStraightFromAnother)
     auto* pWahl = dynamic_cast<CTraegerFlaechenWahl*>(m_pSchichtBlatt->GetAktuellesWerkzeug());
     ASSERT_NE(pWahl, nullptr);
     ASSERT_GT(pWahl->GetGraphObjAnzahl(), 0);
+    // Each face on offer names its group, one of the layer's; any other graphic none.
+    for (int i = 0; i < pWahl->GetGraphObjAnzahl(); ++i)
+    {
+        const CTraegerKennung* pKennung = pWahl->FindeKennung(pWahl->GetGraphObj(i));
+        ASSERT_NE(pKennung, nullptr) << i;
+        EXPECT_EQ(pKennung->GetBesitzer(), static_cast<CTraegerMultiPlane*>(&schicht)) << i;
+    }
+    const CRefPointer<CGraphObj> pFremd(new CObjKante);
+    EXPECT_EQ(pWahl->FindeKennung(pFremd), nullptr);
+    EXPECT_EQ(pWahl->FindeKennung(nullptr), nullptr);
     pWahl->SelectCurrent(nullptr, 0);
     for (int i = 0; i < pWahl->GetGraphObjAnzahl() && pWahl->GetAuswahl().GetSize() == 0; ++i)
         pWahl->SelectObj(pWahl->GetGraphObj(i), 0);
@@ -184,7 +209,18 @@ TEST_F(UiSchichtEdit, ACourseIsChosenFromTheOverviewNeverStraightFromAnother)
         << ausdehnung.GetHoehe();
     EXPECT_TRUE(Zustand(ID_LATTEN_EINZELTEILUNG).m_bFrei);
     EXPECT_TRUE(Zustand(ID_LATTEN_LAGE_WAEHLEN).m_bFrei) << "the layer has more courses";
-    // The edge picker runs in the course mode, with the tile edges' context menu, Escape or not.
+    // The edge picker runs in the course mode, Escape or not; the tile edges' context menu opens
+    // over an offered edge, and nowhere else.
+    ASSERT_NE(pErste->GetTraufKante(), nullptr);
+    CPunkt mitteTraufe =
+        0.5 * (*pErste->GetTraufKante()->GetAnfangsPunkt() + *pErste->GetTraufKante()->GetEndPunkt());
+    mitteTraufe.z = 0.0;
+    const auto blattPunkt = [&](const CPunkt& p)
+    {
+        CPunkt2D w;
+        latten.Projiziere(w, &p);
+        return latten.WeltZuBlatt(w);
+    };
     for (int nEscape = 0; nEscape < 2; ++nEscape)
     {
         if (nEscape)
@@ -193,8 +229,12 @@ TEST_F(UiSchichtEdit, ACourseIsChosenFromTheOverviewNeverStraightFromAnother)
         ASSERT_NE(pWerkzeug, nullptr);
         EXPECT_EQ(pWerkzeug->GetToolID(), static_cast<UINT>(ID_WZ_PFANNEN_KANTEN));
         WORD nMenue = 0;
-        EXPECT_EQ(pWerkzeug->GetContextMenu(CPunkt2D(), nMenue), 1);
+        EXPECT_EQ(pWerkzeug->GetContextMenu(blattPunkt(mitteTraufe), nMenue), 1) << nEscape;
         EXPECT_EQ(nMenue, IDR_LATTEN_KANTEN_KONTEXT);
+        nMenue = 0;
+        EXPECT_EQ(pWerkzeug->GetContextMenu(blattPunkt(CPunkt(-50.0, -50.0, 0.0)), nMenue), 0)
+            << "off every edge";
+        EXPECT_EQ(nMenue, 0);
     }
 
     EXPECT_TRUE(m_pSchichtBlatt->WaehleLage(nullptr));
@@ -519,11 +559,9 @@ TEST_F(UiSchichtEdit, TheEdgePickerOffersMovableEdgesAndMeasuresWhereTheMouseRes
 // brings an edge back within the tolerance is no longer recorded.
 TEST_F(UiSchichtEdit, ThePlaneAdjusterForgetsAnEdgeMovedBackWithinTheTolerance)
 {
-    CPfannenLage* pLage = Lage(Pfannenschicht(0.3), 0);
+    CPfannenLage* pLage = ErsteLageAktuell(Pfannenschicht(0.3));
     ASSERT_NE(pLage, nullptr);
-    ASSERT_TRUE(m_pSchichtBlatt->WaehleLage(pLage));
-    AfxPumpMessages();
-    CTraegerKante* pTraufe = pLage->GetTraufKante() ? pLage->GetTraufKante()->GetTraegerKante() : nullptr;
+    CTraegerKante* pTraufe = TraufTraeger(*pLage);
     ASSERT_NE(pTraufe, nullptr);
     const auto aufgezeichnet = [](const CPlaneAdjuster& adjuster, const CTraegerKante* pKante)
     {
@@ -572,11 +610,9 @@ protected:
 TEST_F(UiSchichtEdit, AnEavesShiftMovesItsHouseSideUnlessTheRoofCannotBeSolved)
 {
     CPfannenSchicht& schicht = Pfannenschicht(0.3);
-    CPfannenLage* pLage = Lage(schicht, 0);
+    CPfannenLage* pLage = ErsteLageAktuell(schicht);
     ASSERT_NE(pLage, nullptr);
-    ASSERT_TRUE(m_pSchichtBlatt->WaehleLage(pLage));
-    AfxPumpMessages();
-    CTraegerKante* pTraufe = pLage->GetTraufKante() ? pLage->GetTraufKante()->GetTraegerKante() : nullptr;
+    CTraegerKante* pTraufe = TraufTraeger(*pLage);
     ASSERT_NE(pTraufe, nullptr);
     struct Werte
     {
@@ -623,5 +659,142 @@ TEST_F(UiSchichtEdit, AnEavesShiftMovesItsHouseSideUnlessTheRoofCannotBeSolved)
     EXPECT_EQ(nVerschoben, 1);
     EXPECT_EQ(adjuster.Abschliessen(), 1) << "the building computed again";
     EXPECT_EQ(adjuster.GetFlags(), 0);
+}
+
+// The plane pass of the adjuster: a course's eaves lies on its layer, raised over the carrier
+// plane's eaves; the plane's moved copy finds it only with the layer's displacement, and a failure
+// while matching moves nothing and answers that nothing was applied.
+class CNurFlaechenAdjuster : public CPlaneAdjuster
+{
+public:
+    enum EVersatz
+    {
+        kLage,
+        kKeiner,
+        kScheitert
+    };
+    explicit CNurFlaechenAdjuster(EVersatz nVersatz) : m_nVersatz(nVersatz) {}
+
+protected:
+    // The eaves stay with the plane pass.
+    BOOL Traufen(CHSAdjuster&) override { return FALSE; }
+    CPunkt GetLagenVersatz(const CTraegerFlaeche& flaeche, const CPfannenLage& lage) const override
+    {
+        if (m_nVersatz == kScheitert)
+            AfxThrowArchiveException(CArchiveException::genericException);
+        return m_nVersatz == kLage ? CPlaneAdjuster::GetLagenVersatz(flaeche, lage) : CPunkt();
+    }
+
+private:
+    EVersatz m_nVersatz;
+};
+
+TEST_F(UiSchichtEdit, APlanesMovedCopyFindsTheLayersRaisedEavesAndAFailedMatchAppliesNothing)
+{
+    CPfannenLage* pLage = ErsteLageAktuell(Pfannenschicht(0.3));
+    ASSERT_NE(pLage, nullptr);
+    CTraegerKante* pTraufe = TraufTraeger(*pLage);
+    ASSERT_NE(pTraufe, nullptr);
+    ASSERT_TRUE(pTraufe->IsArt8());
+    CObArray flaechen;
+    ASSERT_TRUE(pLage->GetTraegerFlaechen(flaechen));
+    ASSERT_EQ(flaechen.GetSize(), 1);
+    auto* pFlaeche = static_cast<CTraegerFlaeche*>(flaechen.GetAt(0));
+    // The plane's width up the slope, square to its eaves.
+    ASSERT_NE(pFlaeche->GetNormale(), nullptr);
+    const CPunkt quer = pTraufe->GetRichtung().Kreuzprodukt(*pFlaeche->GetNormale());
+    const auto ausdehnung = [&]
+    {
+        double dMin = DBL_MAX, dMax = -DBL_MAX;
+        const CKurve& aussen = *pFlaeche->GetAussenKurve();
+        for (int i = 1; i <= aussen.GetAnzahlKanten(); ++i)
+        {
+            const double d = aussen.GetKante(i)->GetAnfangsPunkt(&aussen)->Skalarprodukt(quer);
+            dMin = std::min(dMin, d);
+            dMax = std::max(dMax, d);
+        }
+        return dMax - dMin;
+    };
+    const double dVorher = ausdehnung();
+
+    struct SFall
+    {
+        const char* pszName;
+        CNurFlaechenAdjuster::EVersatz nVersatz;
+        BOOL bAngewendet;
+    };
+    const SFall faelle[] = {
+        {"failed match", CNurFlaechenAdjuster::kScheitert, FALSE},
+        {"unraised", CNurFlaechenAdjuster::kKeiner, FALSE},
+        {"raised to the layer", CNurFlaechenAdjuster::kLage, TRUE},
+    };
+    for (const SFall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        CNurFlaechenAdjuster adjuster(fall.nVersatz);
+        ASSERT_EQ(adjuster.AddVerschiebung(pTraufe, -0.1, -0.12, pLage), 1);
+        EXPECT_EQ(adjuster.Anwenden(pLage, FALSE), fall.bAngewendet);
+        EXPECT_EQ(adjuster.GetKnoten(), nullptr) << "the moves are dropped";
+        EXPECT_EQ(adjuster.GetFlags(), fall.bAngewendet ? CPlaneAdjuster::kFlaecheVerschoben : 0);
+        EXPECT_EQ(pFlaeche->GetBerechneteFlaeche() != nullptr, fall.bAngewendet != FALSE)
+            << "the plane holds a hand edit only when moved";
+        EXPECT_NEAR(std::abs(ausdehnung() - dVorher), fall.bAngewendet ? 0.12 : 0.0, 1e-9)
+            << "the eaves moves up or down the slope by the plane shift";
+    }
+}
+
+// A carrier plane that the sheet's adjuster moved takes its outline back with Undo (Ctrl+Z), and a
+// second Undo finds nothing left.
+TEST_F(UiSchichtEdit, UndoGivesTheMovedCarrierPlaneItsOutlineBack)
+{
+    CPfannenLage* pLage = ErsteLageAktuell(Pfannenschicht(0.3));
+    ASSERT_NE(pLage, nullptr);
+    CObArray flaechen;
+    ASSERT_TRUE(pLage->GetTraegerFlaechen(flaechen));
+    auto* pFlaeche = static_cast<CTraegerFlaeche*>(flaechen.GetAt(0));
+    const auto ecken = [](const CTraegerFlaeche& flaeche)
+    {
+        std::vector<CPunkt> punkte;
+        const CKurve& aussen = *flaeche.GetAussenKurve();
+        for (int i = 1; i <= aussen.GetAnzahlKanten(); ++i)
+            punkte.push_back(*aussen.GetKante(i)->GetAnfangsPunkt(&aussen));
+        return punkte;
+    };
+    const std::vector<CPunkt> vorher = ecken(*pFlaeche);
+    // A hip of the plane is no eaves of the roof: the plane's own edge moves.
+    CTraegerKante* pGrat = nullptr;
+    const CKurve& aussen = *pFlaeche->GetAussenKurve();
+    for (int i = 1; i <= aussen.GetAnzahlKanten() && !pGrat; ++i)
+        if (auto* pKante = dynamic_cast<CTraegerKante*>(aussen.GetKante(i)); pKante && pKante->IsArt1())
+            pGrat = pKante;
+    ASSERT_NE(pGrat, nullptr);
+
+    CPlaneAdjuster& adjuster = m_pSchichtBlatt->GetPlaneAdjuster();
+    ASSERT_EQ(adjuster.AddVerschiebung(pGrat, 0.1, 0.1, pLage), 1);
+    ASSERT_TRUE(adjuster.Anwenden(pLage, FALSE));
+    EXPECT_EQ(adjuster.GetFlags(), CPlaneAdjuster::kFlaecheVerschoben);
+    ASSERT_NE(pFlaeche->GetBerechneteFlaeche(), nullptr) << "moved by hand";
+    ASSERT_NE(ecken(*pFlaeche), vorher);
+
+    Befehl(ID_EDIT_UNDO);
+    EXPECT_EQ(pFlaeche->GetBerechneteFlaeche(), nullptr) << "back to its computed outline";
+    const std::vector<CPunkt> zurueck = ecken(*pFlaeche);
+    ASSERT_EQ(zurueck.size(), vorher.size());
+    for (std::size_t i = 0; i < vorher.size(); ++i)
+        EXPECT_LT((zurueck[i] - vorher[i]).Betrag(), 1e-9) << i;
+    EXPECT_EQ(adjuster.Rueckgaengig(nullptr), 0) << "nothing left to undo";
+}
+
+// The tile layer stored and read again: each of its groups names the layer as its owner, a carrier
+// body, which the read checks against the class the group asks for.
+TEST_F(UiSchichtEdit, TheTileLayerReadsBack)
+{
+    CPfannenSchicht& schicht = Pfannenschicht(0.3);
+    ASSERT_NE(schicht.GetErsteKennung(), nullptr);
+    EXPECT_EQ(schicht.GetErsteKennung()->GetBesitzer(), static_cast<CTraegerMultiPlane*>(&schicht));
+    int nUrsache = -1;
+    const CRefPointer<CPfannenSchicht> pGelesen =
+        archiv_test::Load<CPfannenSchicht>(archiv_test::Store(&schicht), &nUrsache);
+    EXPECT_NE(pGelesen, nullptr) << "refused with cause " << nUrsache;
 }
 } // namespace schicht_edit_test

@@ -236,7 +236,7 @@ void COptEdit::TCB_OnHover(const CWZBase& tool, CGraphObj* pObjekt, int nHervorg
         tool.GetToolID() == IDS_OPT_WAHL_FLAECHEN)
     {
         m_pFlaechenWahl->SetStatusText(
-            NeigungsText(nHervorgehoben ? m_pFlaechenWahl->GetDachItem(pObjekt) : nullptr));
+            NeigungsText(nHervorgehoben ? m_pFlaechenWahl->FindeKennung(pObjekt) : nullptr));
         return;
     }
     if (&tool != static_cast<CWZBase*>(m_pPunktWahl))

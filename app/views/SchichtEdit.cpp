@@ -199,6 +199,16 @@ int CSchichtEdit::DOnDestroy()
     return 0;
 }
 
+int CSchichtEdit::DOnUndo(UINT /*nId*/)
+{
+    m_pGewaehlteKante = nullptr;
+    if (!m_PlaneAdjuster.Rueckgaengig(GetPfannenSchicht()))
+        return 0;
+    FordereAuffrischenAn();
+    Geaendert();
+    return 1;
+}
+
 CPfannenSchicht* CSchichtEdit::GetPfannenSchicht()
 {
     return static_cast<CPfannenSchicht*>(::GetPfannenSchicht(FALSE, nullptr));

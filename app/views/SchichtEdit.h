@@ -102,6 +102,8 @@ protected:
     // The edge picker's picks go to its slot.
     void DTCB_OnSelect(const CWZBase& tool, CGraphObj* pObjekt, int nGewaehlt, int nExtra) override;
     int DOnDestroy() override;
+    // Undo (Ctrl+Z): the carrier planes moved since the sheet began take their outlines back.
+    int DOnUndo(UINT nId) override;
 
     void OnDachaufbauAlle();
     BOOL OnDachaufbauWahl(UINT nId);

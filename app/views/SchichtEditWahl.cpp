@@ -159,8 +159,10 @@ void CPfannenKantenWahl::Gewaehlt(CGraphObj* pObjekt, int nGewaehlt)
     m_pSchichtBlatt->KanteGewaehlt();
 }
 
-int CPfannenKantenWahl::GetContextMenu(const CPunkt2D&, WORD& nMenuId)
+int CPfannenKantenWahl::GetContextMenu(const CPunkt2D& p, WORD& nMenuId)
 {
+    if (!GetNearest(p))
+        return 0;
     nMenuId = IDR_LATTEN_KANTEN_KONTEXT;
     return 1;
 }

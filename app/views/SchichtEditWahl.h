@@ -66,7 +66,8 @@ public:
     void Gewaehlt(CGraphObj* pObjekt, int nGewaehlt);
     // The candidate standing for the edge is marked, every other one unmarked; null clears.
     void MarkiereKante(const CPfannenKante* pKante);
-    // The context menu of the tile edges.
+    // The context menu of the tile edges over an offered edge; elsewhere none (0), so that the
+    // sheet's own shows.
     int GetContextMenu(const CPunkt2D& p, WORD& nMenuId) override;
     // The candidate under the resting mouse, and the measurement there.
     void SetHover(CGraphObj* pObjekt) override;

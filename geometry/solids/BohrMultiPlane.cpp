@@ -13,7 +13,8 @@
 #include <cmath>
 #include <vector>
 
-TAM_IMPLEMENT_KOERPER(CBohrMultiPlane, CHolzMultiPlane, VERSIONABLE_SCHEMA | CBohrMultiPlane::kVersion)
+// Its base has a run-time class of its own, which TAM_IMPLEMENT_KOERPER would pass over.
+IMPLEMENT_SERIAL(CBohrMultiPlane, CHolzMultiPlane, VERSIONABLE_SCHEMA | CBohrMultiPlane::kVersion)
 
 CBohrMultiPlane::CBohrMultiPlane() = default;
 

@@ -2,7 +2,8 @@
 
 #include "platform/base/Archive.h"
 
-TAM_IMPLEMENT_KOERPER(CHobelMultiPlane, CHolzMultiPlane, VERSIONABLE_SCHEMA | CHobelMultiPlane::kVersion)
+// Its base has a run-time class of its own, which TAM_IMPLEMENT_KOERPER would pass over.
+IMPLEMENT_SERIAL(CHobelMultiPlane, CHolzMultiPlane, VERSIONABLE_SCHEMA | CHobelMultiPlane::kVersion)
 
 void CHobelMultiPlane::Serialize(CArchive& ar)
 {

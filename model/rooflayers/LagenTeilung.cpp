@@ -123,8 +123,11 @@ void CLagenTeilung::UebernimmFlaechen(CPfannenLage& lage)
         if (CPfannenFlaeche* pVorlage = vorlagen.GetAt(i))
         {
             CRefPointer<CPfannenFlaeche> pFlaeche(new CPfannenFlaeche(pVorlage));
-            if (pFlaeche->VerschiebeRandKanten(TRUE, lage.GetUeberstandUntenGrund(), dFirst, nullptr,
-                                               nullptr))
+            // Courses in sections start at every eaves-side and ridge-side edge, so each is moved;
+            // even courses run from one eaves line to one ridge line, so only the edges binding
+            // them or on the course's own eaves and ridge lines are.
+            if (pFlaeche->VerschiebeRandKanten(lage.HatTeilungsart(), lage.GetUeberstandUntenGrund(), dFirst,
+                                               lage.GetTraufKante(), lage.GetFirstKante()))
                 m_Flaechen.Add(pFlaeche);
         }
 }

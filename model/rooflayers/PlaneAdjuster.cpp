@@ -6,6 +6,7 @@
 #include "model/carriers/TraegerKante.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/rooflayers/HSAdjuster.h"
+#include "model/rooflayers/LevelMap.h"
 #include "model/rooflayers/PfannenFlaeche.h"
 #include "model/rooflayers/PfannenKante.h"
 #include "model/rooflayers/PfannenLage.h"
@@ -107,7 +108,34 @@ BOOL CPlaneAdjuster::Traufen(CHSAdjuster& hsAdjuster)
     return bGeaendert;
 }
 
-CRefPointer<CTraegerFlaeche> CPlaneAdjuster::VerschobeneKopie(const CTraegerFlaeche& flaeche)
+CPunkt CPlaneAdjuster::GetLagenVersatz(const CTraegerFlaeche& flaeche, const CPfannenLage& lage) const
+{
+    double dLevel = 0.0;
+    CPunkt versatz;
+    const CPfannenSchicht* pSchicht = lage.GetSchicht();
+    if (pSchicht && flaeche.GetNormale())
+        pSchicht->GetEbenen().Summe(DachflaechenSchluessel(&flaeche), *flaeche.GetNormale(), dLevel, versatz);
+    return versatz;
+}
+
+namespace
+{
+// An eaves of the layer, or a kink of it with no plane beyond that faces as the plane does: the
+// layer's edges that lie raised over the plane's own boundary.
+bool LiegtUeberDerFlaeche(const CTraegerKante& kante, const CTraegerFlaeche& flaeche)
+{
+    if (kante.IsArt8())
+        return true;
+    if (!kante.IsArt9() || kante.GetFlaecheQ())
+        return false;
+    const CTraegerFlaeche* pLagenFlaeche = kante.GetFlaecheP();
+    return pLagenFlaeche && pLagenFlaeche->GetNormale() && flaeche.GetNormale() &&
+           pLagenFlaeche->GetNormale()->Skalarprodukt(*flaeche.GetNormale()) > 0.0;
+}
+} // namespace
+
+CRefPointer<CTraegerFlaeche> CPlaneAdjuster::VerschobeneKopie(const CTraegerFlaeche& flaeche,
+                                                              const CPfannenLage& lage)
 {
     CRefPointer<CTraegerFlaeche> pKopie(new CTraegerFlaeche);
     if (!pKopie->Kopieren(flaeche) || !pKopie->GetAussenKurve())
@@ -116,6 +144,7 @@ CRefPointer<CTraegerFlaeche> CPlaneAdjuster::VerschobeneKopie(const CTraegerFlae
     const bool bAbgeglichen = SwallowExceptions(
         [&]
         {
+            const CPunkt versatz = GetLagenVersatz(flaeche, lage);
             const CKurve& aussen = *pKopie->GetAussenKurve();
             for (int i = aussen.GetAnzahlKanten(); i >= 1; --i)
             {
@@ -124,9 +153,15 @@ CRefPointer<CTraegerFlaeche> CPlaneAdjuster::VerschobeneKopie(const CTraegerFlae
                      pKnoten = pKnoten->pNaechster.get())
                 {
                     const CTraegerKante& kante = *pKnoten->pKante;
-                    if (std::abs(pKnoten->p) < GeoEps() || !kante.IsKollinear(*pRand) ||
-                        kante.GetRichtung().Skalarprodukt(pRand->GetRichtung()) <= 0.0 ||
-                        !UeberlapptLaengs(kante, *pRand))
+                    if (std::abs(pKnoten->p) < GeoEps())
+                        continue;
+                    const CKante rand =
+                        LiegtUeberDerFlaeche(kante, flaeche)
+                            ? CKante(*pRand->GetAnfangsPunkt() + versatz, *pRand->GetEndPunkt() + versatz)
+                            : CKante(*pRand);
+                    if (!kante.IsKollinear(rand) ||
+                        kante.GetRichtung().Skalarprodukt(rand.GetRichtung()) <= 0.0 ||
+                        !UeberlapptLaengs(kante, rand))
                         continue;
                     verschiebungen.emplace_back(pRand, pKnoten->p);
                     Entferne(pKnoten);
@@ -157,8 +192,11 @@ BOOL CPlaneAdjuster::Anwenden(CPfannenLage* pLage, BOOL bAbschliessen)
             pLage->GetTraegerFlaechen(flaechen);
             for (int i = static_cast<int>(flaechen.GetSize()) - 1; i >= 0 && m_pKnoten; --i)
                 if (auto* pFlaeche = dynamic_cast<CTraegerFlaeche*>(flaechen.GetAt(i)))
-                    if (const CRefPointer<CTraegerFlaeche> pKopie = VerschobeneKopie(*pFlaeche))
+                    if (const CRefPointer<CTraegerFlaeche> pKopie = VerschobeneKopie(*pFlaeche, *pLage))
+                    {
+                        Undo().Sichere(*pFlaeche);
                         bFlaeche = pFlaeche->ManuellAendern(*pKopie) != 0 || bFlaeche;
+                    }
             if (!bDach && !bFlaeche && flaechen.GetSize() > 0 && pSchicht)
                 pSchicht->TraegerFlaecheGeaendert(dynamic_cast<CTraegerFlaeche*>(flaechen.GetAt(0)));
         }
@@ -179,6 +217,24 @@ int CPlaneAdjuster::Abschliessen()
     m_nFlags = 0;
     if (!GetTraegerMultiPlane())
         return 0;
+    m_pUndo = nullptr;
     CGesamtBerechnungsDienste::Get().BerechneHoelzer();
     return 1;
+}
+
+CFlaechenEditUndo& CPlaneAdjuster::Undo()
+{
+    if (!m_pUndo)
+        m_pUndo = std::make_unique<CFlaechenEditUndo>();
+    return *m_pUndo;
+}
+
+int CPlaneAdjuster::Rueckgaengig(CPfannenSchicht* pSchicht)
+{
+    if (!m_pUndo)
+        return 0;
+    const std::vector<CTraegerFlaeche*> flaechen = m_pUndo->Rueckgaengig();
+    for (CTraegerFlaeche* pFlaeche : pSchicht ? flaechen : std::vector<CTraegerFlaeche*>())
+        pSchicht->TraegerFlaecheGeaendert(pFlaeche);
+    return static_cast<int>(flaechen.size());
 }

@@ -8,7 +8,8 @@
 
 #include <algorithm>
 
-TAM_IMPLEMENT_KOERPER(CSchichtDach, CTraegerMultiPlane, VERSIONABLE_SCHEMA | 2)
+// Its base has a run-time class of its own, which TAM_IMPLEMENT_KOERPER would pass over.
+IMPLEMENT_SERIAL(CSchichtDach, CTraegerMultiPlane, VERSIONABLE_SCHEMA | 2)
 
 namespace
 {

@@ -27,6 +27,7 @@ struct SDaten
     double dBreite = 0.0;    // cover width
     bool bHalbe = false;     // half tiles
     double dRandLinks = 0.0; // left verge tile width
+    double dUeberstand = 0.0; // eaves-side distance
 };
 
 CRefPointer<PFDataLage> Daten(const SDaten& d)
@@ -38,6 +39,7 @@ CRefPointer<PFDataLage> Daten(const SDaten& d)
     SetzeGesetzt(pDaten->GetEindeckung().Breite, d.dBreite);
     SetzeGesetzt(pDaten->GetEindeckung().PfanneBreiteHalbe, d.bHalbe ? 1.0 : 0.0);
     SetzeGesetzt(pDaten->GetEindeckung().PfanneBreiteLinks, d.dRandLinks);
+    SetzeGesetzt(pDaten->GetLatten().Ueberstand_Unten, d.dUeberstand);
     return pDaten;
 }
 
@@ -202,6 +204,45 @@ TEST(LagenTeilung, SectionsBetweenTheBreaksAndTheQueriesAcrossThem)
         d)));
     EXPECT_EQ(pEine->GetZeilenAnzahl(), 13);
     EXPECT_EQ(pEine->m_pNaechster, nullptr);
+}
+
+// The courses keep the eaves-side distance up from the eaves: in sections every eaves line moves up
+// by it, as each starts a section; even courses move only the eaves they are bound to.
+TEST(LagenTeilung, TheEavesDistanceMovesEachSectionsEavesOrTheBindingOne)
+{
+    struct SFall
+    {
+        const char* pszName;
+        int nTeilungsart;
+        int nGebunden; // the face whose eaves binds: 0 none, 1 the lower, 2 the upper
+        double dErste;
+        double dAbschnittsEnde; // the first section's last course
+    };
+    const SFall faelle[] = {
+        {"sections", 1, 0, 0.1, 1.1},
+        {"even, the upper eaves binds", 0, 2, 1.1, 3.0},
+        {"even, none binds", 0, 0, 0.0, 3.0},
+    };
+    for (const SFall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        const CRefPointer<CPfannenFlaeche> pUnten = pfannen_test::Rechteck(0.0, 0.0, 4.0, 3.0);
+        const CRefPointer<CPfannenFlaeche> pOben = pfannen_test::Rechteck(5.0, 1.0, 9.0, 3.0);
+        if (fall.nGebunden == 1)
+            Binde(*pUnten, 0.0, 0.0);
+        if (fall.nGebunden == 2)
+            Binde(*pOben, 5.0, 1.0);
+        SDaten d;
+        d.G = 0.4;
+        d.E = 0.3;
+        d.nTeilungsart = fall.nTeilungsart;
+        d.dUeberstand = 0.1;
+        CLagenTeilung teilung;
+        ASSERT_TRUE(teilung.Berechne(Kurs(Flaechen({pUnten, pOben}), d), TRUE));
+        EXPECT_NEAR(Hoehe(teilung, 1), fall.dErste, kTol);
+        // An even top lies 10 eps below the face's.
+        EXPECT_NEAR(Hoehe(teilung, teilung.m_nLetzte), fall.dAbschnittsEnde, 1e-3);
+    }
 }
 
 // The columns: at a binding verge (moved inward by its verge tile, an even count with half tiles),

@@ -2,15 +2,18 @@
 // by a layer's index and by its offset, the settings word and the stages it clears, the observers,
 // and the stored form with every damaged read refused.
 #include "model/rooflayers/SchichtDach.h"
+#include "model/rooflayers/PfannenSchicht.h"
 #include "model/rooflayers/SchichtDachKette.h"
 #include "model/rooflayers/SchichtEditBase.h"
-#include "model/tests/GoldenSaetze.h"
 #include "model/tests/DachProjektTest.h"
+#include "model/tests/GoldenSaetze.h"
 
 #include "core/ScopedInstall.h"
 #include "geometry/ObjPunkt.h"
 #include "geometry/Punkt.h"
 #include "geometry/TGeoSet.h"
+#include "geometry/solids/BohrMultiPlane.h"
+#include "geometry/solids/HobelMultiPlane.h"
 #include "model/layers/Schichten.h"
 #include "model/roof/3DProfil.h"
 #include "model/roof/Dach.h"
@@ -466,6 +469,27 @@ TEST_F(SchichtDachTest, DamagedBodiesAreRefusedWithTheArchivesErrorAndNothingLea
         EXPECT_TRUE(GetDataBase()->IsEmpty()) << fall.pszWas;
         EXPECT_TRUE(Kette().empty()) << fall.pszWas;
     }
+}
+
+// A body class derived from one with a run-time class of its own is of that class too, so that a
+// read asking for the base takes it: the layered roof for its groups' owner among them.
+TEST(KoerperKlassen, EachBodyIsOfItsBasesClass)
+{
+    struct SFall
+    {
+        CRuntimeClass* pKlasse;
+        CRuntimeClass* pBasis;
+    };
+    const SFall faelle[] = {
+        {RUNTIME_CLASS(CSchichtDach), RUNTIME_CLASS(CTraegerMultiPlane)},
+        {RUNTIME_CLASS(CPfannenSchicht), RUNTIME_CLASS(CTraegerMultiPlane)},
+        {RUNTIME_CLASS(CBohrMultiPlane), RUNTIME_CLASS(CHolzMultiPlane)},
+        {RUNTIME_CLASS(CHobelMultiPlane), RUNTIME_CLASS(CHolzMultiPlane)},
+        {RUNTIME_CLASS(CTraegerMultiPlane), RUNTIME_CLASS(CMultiPlane)},
+    };
+    for (const SFall& fall : faelle)
+        EXPECT_TRUE(fall.pKlasse->IsDerivedFrom(fall.pBasis))
+            << fall.pKlasse->m_lpszClassName << " of " << fall.pBasis->m_lpszClassName;
 }
 } // namespace
 } // namespace schicht_dach_test

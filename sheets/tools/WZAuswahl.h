@@ -273,6 +273,12 @@ public:
         this->Registriere(pFlaeche, pObjekt, pPick, bAuswaehlen, bVerknuepfen);
     }
     CGraphObj* FindeObjekt(CGraphObj* g) override { return g; }
+    // The model object of the candidate whose face object is the graphic; null for any other.
+    T* FindeKennung(CGraphObj* pObjekt)
+    {
+        const typename Basis::CAI* pPaar = pObjekt ? this->PaarDerAuswahl(pObjekt) : nullptr;
+        return pPaar ? static_cast<T*>(pPaar->objekt) : nullptr;
+    }
 
 private:
     BOOL m_bNurVorderseiten;

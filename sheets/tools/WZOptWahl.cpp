@@ -63,9 +63,3 @@ int CWZOptFlaechenWahl::StarteWennKandidaten()
 {
     return GetGraphObjAnzahl() > 0 ? Start() : 0;
 }
-
-CDachItem* CWZOptFlaechenWahl::GetDachItem(CGraphObj* pFlaeche)
-{
-    const CAI* pPaar = pFlaeche ? PaarDerAuswahl(pFlaeche) : nullptr;
-    return pPaar ? static_cast<CDachItem*>(pPaar->objekt) : nullptr;
-}

@@ -47,8 +47,6 @@ public:
     void ReloadObjekte() override { FuelleKandidaten(); }
     // Starts the pick only when something is offered; 0, the pick not started, when nothing is.
     int StarteWennKandidaten();
-    // The item a face of the pick stands for; null for any other object.
-    CDachItem* GetDachItem(CGraphObj* pFlaeche);
 
 private:
     CDachEdit& m_Editor;

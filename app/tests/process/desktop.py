@@ -74,8 +74,14 @@ class Display:
         self.env = dict(os.environ, DISPLAY=":" + number)
         self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
-        wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.xprop("-root", "_NET_SUPPORTING_WM_CHECK"),
-                   WINDOW_TIMEOUT, "Openbox did not take the screen")
+        try:
+            wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.xprop("-root", "_NET_SUPPORTING_WM_CHECK"),
+                       WINDOW_TIMEOUT, "Openbox did not take the screen")
+        except SystemExit:
+            # No session owns the display yet: left running, its server would keep the test's
+            # runner waiting for its output to close.
+            self.close()
+            raise
         _shown[:] = [self]
 
     def run(self, *args):

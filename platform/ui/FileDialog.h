@@ -54,7 +54,15 @@ struct CFileType
     CString strPattern; // one or more patterns separated by semicolons
 };
 
-// What the chooser is asked to show, and what it answers.
+// A picture button under the chooser that chooses one of its file types.
+struct CFileTypeButton
+{
+    UINT nBitmapId = 0; // the language library's picture
+    int nTypeIndex = 0; // from 0
+};
+
+// What the chooser is asked to show, and what it answers. Below the chooser there may be a row of
+// picture buttons for the file types and a check box, whose state comes back with the answer.
 struct CFileChooserRequest
 {
     BOOL bOpen = TRUE;
@@ -63,11 +71,16 @@ struct CFileChooserRequest
     CString strFileName;
     std::vector<CFileType> types;
     int nTypeIndex = 0; // from 0
+    CString strTypeButtonsLabel;
+    std::vector<CFileTypeButton> typeButtons;
+    CString strCheckBox; // no check box when empty
+    bool bChecked = false;
 };
 struct CFileChooserAnswer
 {
     CString strPath; // a file-system path
     int nTypeIndex = 0;
+    bool bChecked = false;
 };
 
 class CFileDialog : public CCommonDialog
@@ -99,7 +112,14 @@ public:
 
     OPENFILENAME m_ofn{};
 
+    // The state of the check box under the chooser, as the user left it at OK.
+    bool IsChecked() const { return m_bChecked; }
+
 protected:
+    // The row of picture buttons, with its label, and the check box shown under the chooser.
+    void SetTypeButtons(const CString& label, std::vector<CFileTypeButton> buttons);
+    void SetCheckBox(const CString& text, bool bChecked);
+
     // Called with the accepted name in m_ofn; TRUE keeps the dialog open.
     virtual BOOL OnFileNameOK();
     // Called when the user's type (m_ofn.nFilterIndex) is known, before the name is checked.
@@ -118,4 +138,8 @@ private:
     CString m_strDefExt;
     TCHAR m_szFileName[_MAX_PATH]{};
     TCHAR m_szFileTitle[64]{};
+    CString m_strTypeButtonsLabel;
+    std::vector<CFileTypeButton> m_TypeButtons;
+    CString m_strCheckBox;
+    bool m_bChecked = false;
 };

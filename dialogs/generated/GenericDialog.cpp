@@ -897,7 +897,8 @@ UINT CGenericDialog::ContextHelpId(const CWnd* pControl) const
         return m_Buttons[static_cast<std::size_t>(nId - kFirstExtraButton)].nId + kExtraButtonHelpBase;
     if (nId >= static_cast<int>(kFirstValueId) && nId <= static_cast<int>(kLastValueId))
     {
-        if (const ItemTabEntry* pItem = pMapper ? pMapper->GetItem(ItemKey(m_nPage, static_cast<UINT>(nId))) : nullptr;
+        if (const ItemTabEntry* pItem =
+                pMapper ? pMapper->GetItem(ItemKey(m_nPage, static_cast<UINT>(nId))) : nullptr;
             pItem && pItem->m_nHilfeId)
             return pItem->m_nHilfeId;
         const CEingabeFeld* pFeld = GetFeld(static_cast<UINT>(nId));

@@ -425,8 +425,10 @@ void CGaupenEingabe::BeschrifteLaengsmass(int nArt)
 {
     // A triangular dormer is placed by its middle, the others by their start.
     const bool bMitte = nArt == CGaupe::kDreieck;
-    SetItemLabel(IDV_GAUPE_LAENGSPOSITION, kSeiteGaupe, bMitte ? IDS_GAUPE_LAENGSMASS_MITTE : IDS_GAUPE_LAENGSMASS);
-    SetItemHelp(IDV_GAUPE_LAENGSPOSITION, kSeiteGaupe, bMitte ? IDH_GAUPE_LAENGSMASS_MITTE : IDV_GAUPE_LAENGSPOSITION);
+    SetItemLabel(IDV_GAUPE_LAENGSPOSITION, kSeiteGaupe,
+                 bMitte ? IDS_GAUPE_LAENGSMASS_MITTE : IDS_GAUPE_LAENGSMASS);
+    SetItemHelp(IDV_GAUPE_LAENGSPOSITION, kSeiteGaupe,
+                bMitte ? IDH_GAUPE_LAENGSMASS_MITTE : IDV_GAUPE_LAENGSPOSITION);
 }
 
 bool CGaupenEingabe::EingabeDialog(BOOL bModal)

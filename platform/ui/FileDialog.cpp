@@ -79,6 +79,8 @@ struct SChooserZeile
     const CFileChooserRequest* pRequest = nullptr;
     wxFileDialog* pChooser = nullptr;
     wxCheckBox* pCheckBox = nullptr;
+    // The standard file a button chose, which ends the chooser.
+    CString strStandard;
 };
 SChooserZeile& ChooserZeile()
 {
@@ -98,6 +100,22 @@ std::optional<wxBitmap> LoadButtonPicture(UINT nBitmapId)
     return wxBitmap(image);
 }
 
+// A type button pressed: its type chosen and, with the check box ticked, its standard file opened
+// when the chooser's folder holds it.
+void WaehleTyp(int nTyp)
+{
+    SChooserZeile& zeile = ChooserZeile();
+    if (!zeile.pChooser)
+        return;
+    zeile.pChooser->SetFilterIndex(nTyp);
+    if (!zeile.pCheckBox || !zeile.pCheckBox->GetValue())
+        return;
+    zeile.strStandard =
+        CFileDialog::StandardFile(*zeile.pRequest, nTyp, TamFromWx(zeile.pChooser->GetDirectory()));
+    if (!zeile.strStandard.IsEmpty())
+        zeile.pChooser->EndModal(wxID_OK);
+}
+
 // The picture buttons, each choosing its file type in the chooser, and the check box.
 wxWindow* ErzeugeChooserZeile(wxWindow* pParent)
 {
@@ -111,19 +129,13 @@ wxWindow* ErzeugeChooserZeile(wxWindow* pParent)
         auto* pReihe = new wxBoxSizer(wxHORIZONTAL);
         for (const CFileTypeButton& knopf : zeile.pRequest->typeButtons)
         {
-            const std::optional<wxBitmap> bild = LoadButtonPicture(knopf.nBitmapId);
-            if (!bild)
-                continue;
-            auto* pKnopf = new wxBitmapButton(pPanel, wxID_ANY, *bild);
+            // A picture that does not load leaves its button blank.
+            const wxBitmap bild = LoadButtonPicture(knopf.nBitmapId).value_or(wxBitmap(24, 24));
+            auto* pKnopf = new wxBitmapButton(pPanel, wxID_ANY, bild);
             if (knopf.nTypeIndex >= 0 && knopf.nTypeIndex < static_cast<int>(zeile.pRequest->types.size()))
                 pKnopf->SetToolTip(TamToWx(zeile.pRequest->types[knopf.nTypeIndex].strDescription));
             const int nTyp = knopf.nTypeIndex;
-            pKnopf->Bind(wxEVT_BUTTON,
-                         [nTyp](wxCommandEvent&)
-                         {
-                             if (ChooserZeile().pChooser)
-                                 ChooserZeile().pChooser->SetFilterIndex(nTyp);
-                         });
+            pKnopf->Bind(wxEVT_BUTTON, [nTyp](wxCommandEvent&) { WaehleTyp(nTyp); });
             pReihe->Add(pKnopf, 0, wxRIGHT, 2);
         }
         pSpalte->Add(pReihe);
@@ -159,15 +171,17 @@ std::optional<CFileChooserAnswer> RunToolkitChooser(const CFileChooserRequest& r
     const bool bZeile = !request.typeButtons.empty() || !request.strCheckBox.IsEmpty();
     if (bZeile)
     {
-        ChooserZeile() = SChooserZeile{&request, &chooser, nullptr};
+        ChooserZeile() = SChooserZeile{&request, &chooser, nullptr, CString()};
         chooser.SetExtraControlCreator(&ErzeugeChooserZeile);
     }
     const int nAntwort = chooser.ShowModal();
     const bool bChecked = ChooserZeile().pCheckBox ? ChooserZeile().pCheckBox->GetValue() : request.bChecked;
+    const CString standard = ChooserZeile().strStandard;
     ChooserZeile() = SChooserZeile{};
     if (nAntwort != wxID_OK)
         return std::nullopt;
-    return CFileChooserAnswer{TamFromWx(chooser.GetPath()), chooser.GetFilterIndex(), bChecked};
+    return CFileChooserAnswer{standard.IsEmpty() ? TamFromWx(chooser.GetPath()) : standard,
+                              chooser.GetFilterIndex(), bChecked};
 }
 } // namespace
 
@@ -251,6 +265,8 @@ CFileChooserRequest CFileDialog::MakeRequest() const
     request.typeButtons = m_TypeButtons;
     request.strCheckBox = m_strCheckBox;
     request.bChecked = m_bChecked;
+    request.strStandardName = m_strStandardName;
+    request.nStandardFrom = m_nStandardFrom;
     return request;
 }
 
@@ -264,6 +280,33 @@ void CFileDialog::SetCheckBox(const CString& text, bool bChecked)
 {
     m_strCheckBox = text;
     m_bChecked = bChecked;
+}
+
+void CFileDialog::SetStandardFile(const CString& name, int nFromType)
+{
+    m_strStandardName = name;
+    m_nStandardFrom = nFromType;
+}
+
+CString CFileDialog::StandardFile(const CFileChooserRequest& request, int nTypeIndex,
+                                  const CString& strFolder)
+{
+    if (request.strStandardName.IsEmpty() || nTypeIndex < request.nStandardFrom || nTypeIndex < 0 ||
+        nTypeIndex >= static_cast<int>(request.types.size()) || strFolder.IsEmpty())
+        return CString();
+    // The type's first extension: "*.tgs;*.TGS" gives "tgs".
+    CString pattern = request.types[static_cast<std::size_t>(nTypeIndex)].strPattern;
+    if (const int nSemicolon = pattern.Find(';'); nSemicolon >= 0)
+        pattern = pattern.Left(nSemicolon);
+    const int nDot = pattern.ReverseFind('.');
+    const CString extension = nDot >= 0 ? pattern.Mid(nDot + 1) : CString();
+    if (extension.IsEmpty() || extension.FindOneOf("*?") >= 0)
+        return CString();
+    CString path = strFolder;
+    if (path.Right(1) != "/")
+        path += "/";
+    path += request.strStandardName + "." + extension;
+    return FileExists(path) ? path : CString();
 }
 
 void CFileDialog::StoreAnswer(const CFileChooserAnswer& answer)

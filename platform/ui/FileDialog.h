@@ -75,6 +75,11 @@ struct CFileChooserRequest
     std::vector<CFileTypeButton> typeButtons;
     CString strCheckBox; // no check box when empty
     bool bChecked = false;
+    // With the check box ticked, a button of a type from nStandardFrom on opens that type's
+    // standard file (strStandardName, a dot and the type's first extension) when the chooser's
+    // folder holds it. None when the name is empty.
+    CString strStandardName;
+    int nStandardFrom = 0;
 };
 struct CFileChooserAnswer
 {
@@ -114,11 +119,15 @@ public:
 
     // The state of the check box under the chooser, as the user left it at OK.
     bool IsChecked() const { return m_bChecked; }
+    // The standard file a type button opens in the folder (a file-system path) while the check box
+    // is ticked; empty when the type has none or the folder does not hold it.
+    static CString StandardFile(const CFileChooserRequest& request, int nTypeIndex, const CString& strFolder);
 
 protected:
     // The row of picture buttons, with its label, and the check box shown under the chooser.
     void SetTypeButtons(const CString& label, std::vector<CFileTypeButton> buttons);
     void SetCheckBox(const CString& text, bool bChecked);
+    void SetStandardFile(const CString& name, int nFromType);
 
     // Called with the accepted name in m_ofn; TRUE keeps the dialog open.
     virtual BOOL OnFileNameOK();
@@ -142,4 +151,6 @@ private:
     std::vector<CFileTypeButton> m_TypeButtons;
     CString m_strCheckBox;
     bool m_bChecked = false;
+    CString m_strStandardName;
+    int m_nStandardFrom = 0;
 };

@@ -39,6 +39,8 @@ int CIOBtnDialog::SetTypeButtons(const std::vector<STypKnopf>& typen)
     const CWinApp* pApp = AfxGetApp();
     SetCheckBox(TemplateText(vorlage, IDC_LOAD_STANDARD_DORMER),
                 pApp && pApp->GetProfileInt(kProfilAbschnitt, kProfilSchluessel, 0) != 0);
+    // The kinds have standard files; "All Files" and the type of all kinds, leading the list, have none.
+    SetStandardFile(kStandardName, 2);
     return static_cast<int>(typen.size()) + 1;
 }
 

@@ -1,8 +1,9 @@
 // CIOBtnDialog: the open dialog of macro files that come in several kinds (the dormer macros). Under
 // the chooser a row of picture buttons selects the file type, and a check box "Load standard dormer
-// window" keeps its state in the profile (section "Settings", key "LadeGaupenart"). The template
-// of the language library gives the pictures (the buttons' captions name them), the row's label
-// and the check box's text.
+// window" keeps its state in the profile (section "Settings", key "LadeGaupenart"); while it is
+// ticked, a kind's button opens that kind's standard file ("DEFAULT." and its extension) at once
+// when the folder shown holds it. The template of the language library gives the pictures (the
+// buttons' captions name them), the row's label and the check box's text.
 #pragma once
 
 #include "shell/filedialog/IODialog.h"
@@ -30,6 +31,7 @@ public:
 
     static constexpr LPCTSTR kProfilAbschnitt = "Settings";
     static constexpr LPCTSTR kProfilSchluessel = "LadeGaupenart";
+    static constexpr LPCTSTR kStandardName = "DEFAULT";
 
 private:
     UINT m_nTemplateId;

@@ -223,40 +223,56 @@ class UiFileDialog : public UiTest
 {
 };
 
-// Notes what the toolkit's chooser shows and cancels it once its own loop runs.
-class ChooserCloser : public wxModalDialogHook
+// Acts on the toolkit's chooser once its own loop runs: the chooser's own ShowModal and the
+// dialog's it calls both announce it, and it is met once.
+class ChooserHook : public wxModalDialogHook
 {
 public:
-    ChooserCloser() { Register(); }
-    ~ChooserCloser() override { Unregister(); }
+    ChooserHook() { Register(); }
+    ~ChooserHook() override { Unregister(); }
 
-    bool m_bShown = false;
-    wxString m_title, m_folder, m_wildcard;
-    int m_nType = -1;
+protected:
+    // When the chooser is announced, and then inside its loop.
+    virtual void Angekuendigt(wxFileDialog& chooser) { (void)chooser; }
+    virtual void ImLauf(wxFileDialog& chooser) = 0;
 
 private:
     int Enter(wxDialog* pDialog) override
     {
-        // The chooser's own ShowModal and the dialog's it calls both announce it.
         auto* pChooser = dynamic_cast<wxFileDialog*>(pDialog);
         if (pChooser && pChooser != m_pChooser)
         {
             m_pChooser = pChooser;
-            m_title = pChooser->GetMessage();
-            m_folder = pChooser->GetDirectory();
-            m_wildcard = pChooser->GetWildcard();
-            m_nType = pChooser->GetFilterIndex();
-            pChooser->CallAfter(
-                [this, pChooser]
-                {
-                    m_bShown = pChooser->IsShown();
-                    pChooser->EndModal(wxID_CANCEL);
-                });
+            Angekuendigt(*pChooser);
+            pChooser->CallAfter([this, pChooser] { ImLauf(*pChooser); });
         }
         return wxID_NONE;
     }
     void Exit(wxDialog*) override {}
     wxFileDialog* m_pChooser = nullptr;
+};
+
+// Notes what the toolkit's chooser shows and cancels it.
+class ChooserCloser : public ChooserHook
+{
+public:
+    bool m_bShown = false;
+    wxString m_title, m_folder, m_wildcard;
+    int m_nType = -1;
+
+private:
+    void Angekuendigt(wxFileDialog& chooser) override
+    {
+        m_title = chooser.GetMessage();
+        m_folder = chooser.GetDirectory();
+        m_wildcard = chooser.GetWildcard();
+        m_nType = chooser.GetFilterIndex();
+    }
+    void ImLauf(wxFileDialog& chooser) override
+    {
+        m_bShown = chooser.IsShown();
+        chooser.EndModal(wxID_CANCEL);
+    }
 };
 
 TEST_F(UiFileDialog, ToolkitChooserShowsTheRequestAndEndsOnCancel)
@@ -316,54 +332,40 @@ public:
     }
 };
 
-// Ticks the check box under the chooser and presses its first type button once the chooser's own
-// loop runs; notes what the row offered.
-class KnopfDruecker : public wxModalDialogHook
+// Ticks the check box under the chooser and presses its first type button; notes what the row
+// offered.
+class KnopfDruecker : public ChooserHook
 {
 public:
-    KnopfDruecker() { Register(); }
-    ~KnopfDruecker() override { Unregister(); }
-
     int m_nKnoepfe = 0;
     int m_nTypNachKnopf = -1;
     bool m_bCheckBox = false;
 
 private:
-    int Enter(wxDialog* pDialog) override
+    void ImLauf(wxFileDialog& chooser) override
     {
-        auto* pChooser = dynamic_cast<wxFileDialog*>(pDialog);
-        if (!pChooser || pChooser == m_pChooser)
-            return wxID_NONE;
-        m_pChooser = pChooser;
-        pChooser->CallAfter(
-            [this, pChooser]
+        std::vector<wxBitmapButton*> knoepfe;
+        wxCheckBox* pCheckBox = nullptr;
+        if (wxWindow* pZeile = chooser.GetExtraControl())
+            for (wxWindow* pKind : pZeile->GetChildren())
             {
-                std::vector<wxBitmapButton*> knoepfe;
-                wxCheckBox* pCheckBox = nullptr;
-                if (wxWindow* pZeile = pChooser->GetExtraControl())
-                    for (wxWindow* pKind : pZeile->GetChildren())
-                    {
-                        if (auto* pKnopf = dynamic_cast<wxBitmapButton*>(pKind))
-                            knoepfe.push_back(pKnopf);
-                        else if (auto* pBox = dynamic_cast<wxCheckBox*>(pKind))
-                            pCheckBox = pBox;
-                    }
-                m_nKnoepfe = static_cast<int>(knoepfe.size());
-                m_bCheckBox = pCheckBox != nullptr;
-                if (knoepfe.empty() || !pCheckBox)
-                    return pChooser->EndModal(wxID_CANCEL);
-                pCheckBox->SetValue(true);
-                wxCommandEvent druck(wxEVT_BUTTON, knoepfe.front()->GetId());
-                druck.SetEventObject(knoepfe.front());
-                knoepfe.front()->ProcessWindowEvent(druck);
-                m_nTypNachKnopf = pChooser->GetFilterIndex();
-                if (pChooser->IsModal())
-                    pChooser->EndModal(wxID_CANCEL);
-            });
-        return wxID_NONE;
+                if (auto* pKnopf = dynamic_cast<wxBitmapButton*>(pKind))
+                    knoepfe.push_back(pKnopf);
+                else if (auto* pBox = dynamic_cast<wxCheckBox*>(pKind))
+                    pCheckBox = pBox;
+            }
+        m_nKnoepfe = static_cast<int>(knoepfe.size());
+        m_bCheckBox = pCheckBox != nullptr;
+        if (knoepfe.empty() || !pCheckBox)
+            return chooser.EndModal(wxID_CANCEL);
+        pCheckBox->SetValue(true);
+        wxCommandEvent druck(wxEVT_BUTTON, knoepfe.front()->GetId());
+        druck.SetEventObject(knoepfe.front());
+        knoepfe.front()->ProcessWindowEvent(druck);
+        m_nTypNachKnopf = chooser.GetFilterIndex();
+        if (chooser.IsModal())
+            chooser.EndModal(wxID_CANCEL);
     }
-    void Exit(wxDialog*) override {}
-    wxFileDialog* m_pChooser = nullptr;
 };
 
 // With the check box ticked, the shed type's button opens the folder's DEFAULT.tgs at once; the

@@ -70,6 +70,9 @@ void CDlgGaupenPosition::SetzeMittelposition()
     m_BreiteEdit.GetWert(&breite);
     m_AbstandEdit.GetWert(&abstand);
     m_AnzahlEdit.GetWert(&anzahl);
+    // A negative entry centres nothing; OK refuses it.
+    if (breite.m_Value < 0.0 || abstand.m_Value < 0.0 || anzahl.m_Value < 0)
+        return;
     Double laengs(Mittelposition(m_pDachbereich->GetMin(), m_pDachbereich->GetMax(), anzahl.m_Value,
                                  breite.m_Value, abstand.m_Value, pGaupe->m_Art.m_Value));
     m_LaengsEdit.SetWert(laengs, TRUE);
@@ -97,12 +100,6 @@ int CDlgGaupenPosition::OnChange(UINT nId)
     if (m_bInAenderung)
         return 1;
     m_bInAenderung = true;
-    Double breite, abstand;
-    Int anzahl;
-    m_BreiteEdit.GetWert(&breite);
-    m_AbstandEdit.GetWert(&abstand);
-    m_AnzahlEdit.GetWert(&anzahl);
-    // A negative entry centres nothing; OK refuses it.
     switch (nId)
     {
     case IDC_GAUPENPOS_PROFIL:
@@ -110,17 +107,18 @@ int CDlgGaupenPosition::OnChange(UINT nId)
         if (BerechneDachbereich())
             SetzeMittelposition();
         break;
-    case IDC_GAUPENPOS_BREITE:
-        if (breite.m_Value >= 0.0)
-            SetzeMittelposition();
-        break;
     case IDC_GAUPENPOS_ABSTAND:
-        if (abstand.m_Value >= 0.0 && anzahl.m_Value > 0)
+    {
+        // The gap matters only between copies.
+        Int anzahl;
+        m_AnzahlEdit.GetWert(&anzahl);
+        if (anzahl.m_Value > 0)
             SetzeMittelposition();
         break;
+    }
+    case IDC_GAUPENPOS_BREITE:
     case IDC_GAUPENPOS_ANZAHL:
-        if (anzahl.m_Value >= 0)
-            SetzeMittelposition();
+        SetzeMittelposition();
         break;
     default:
         break;
@@ -158,20 +156,21 @@ void CDlgGaupenPosition::OnOK()
         CDlgTamrol::OnOK();
         return;
     }
-    SetzeMittelposition();
     Double laengs, profil, breite, oberkante, abstand;
     Int anzahl;
-    m_LaengsEdit.GetWert(&laengs);
-    m_ProfilEdit.GetWert(&profil);
     m_BreiteEdit.GetWert(&breite);
-    m_OberkanteEdit.GetWert(&oberkante);
     m_AbstandEdit.GetWert(&abstand);
     m_AnzahlEdit.GetWert(&anzahl);
+    // Refused before the centring, which would place the row by the negative entry.
     if (breite.m_Value < 0.0 || abstand.m_Value < 0.0 || anzahl.m_Value < 0)
     {
         AfxMessageBox(LoadLanguageString(IDS_GAUPE_POSITION_NEGATIV), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
+    SetzeMittelposition();
+    m_LaengsEdit.GetWert(&laengs);
+    m_ProfilEdit.GetWert(&profil);
+    m_OberkanteEdit.GetWert(&oberkante);
     BeginWaitCursor();
     double dDach = 0.0;
     const double* pDach = nullptr;

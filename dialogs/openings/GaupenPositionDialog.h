@@ -55,8 +55,8 @@ private:
     // The extent of the roof plane under the typed profile position, while "Position middle" is on;
     // FALSE when the position stayed on the segment looked up last.
     BOOL BerechneDachbereich();
-    // Writes the centred longitudinal position into its field, while "Position middle" is on and
-    // there is an extent.
+    // Writes the centred longitudinal position into its field, while "Position middle" is on, there
+    // is an extent and no entry is negative.
     void SetzeMittelposition();
     // The top edge follows the roof under the typed profile position while it is not held; held, it
     // goes back to where it was when the macro was loaded (only when bErzwungen).

@@ -7,6 +7,7 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/MakroDateiDienste.h"
 #include "app/shell/ProgrammBerechnungsPhasen.h"
+#include "app/shell/ProgrammLoeschNachbarn.h"
 #include "app/shell/ProgrammTraegerFlaechenDienste.h"
 #include "app/shell/TamrolDialogFrame.h"
 #include "app/shell/TamrolDoc.h"
@@ -239,6 +240,7 @@ void CTamrolApp::LoadAppTables()
     // The dialogs reach the frame, the pens and the item table, and the dialog targets the windows.
     m_pInstalledDialoge = std::make_unique<CInstalledDialoge>();
     m_pBerechnungsPhasen = std::make_unique<CProgrammBerechnungsPhasen>();
+    m_pLoeschNachbarn = std::make_unique<CProgrammLoeschNachbarn>();
     m_pTraegerFlaechenDienste = std::make_unique<CProgrammTraegerFlaechenDienste>(m_Settings);
 }
 
@@ -274,6 +276,7 @@ int CTamrolApp::ExitInstance()
     LoescheMassenermittlung();
     m_pTraegerFlaechenDienste.reset();
     m_pBerechnungsPhasen.reset();
+    m_pLoeschNachbarn.reset();
     m_pInstalledDialoge.reset();
     m_pInstalledMakroDienste.reset();
     m_pInstalledSettings.reset();

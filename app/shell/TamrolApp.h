@@ -14,6 +14,7 @@
 class CException;
 class CMultiDocTemplate;
 class CProgrammBerechnungsPhasen;
+class CProgrammLoeschNachbarn;
 class CProgrammTraegerFlaechenDienste;
 
 class CTamrolApp : public CKormoApp, private ICommandLineActions
@@ -88,6 +89,7 @@ private:
     std::unique_ptr<CInstalledDialoge> m_pInstalledDialoge;
     // The building computation's phases that the program answers itself, in force until shut-down.
     std::unique_ptr<CProgrammBerechnungsPhasen> m_pBerechnungsPhasen;
+    std::unique_ptr<CProgrammLoeschNachbarn> m_pLoeschNachbarn;
     // What the carrier planes ask of the settings, the frame and the subsystems around them.
     std::unique_ptr<CProgrammTraegerFlaechenDienste> m_pTraegerFlaechenDienste;
     HMODULE m_hLanguage = nullptr;

@@ -5,6 +5,7 @@
 // deletes it (pictures ui-dormer-sheet.png and ui-dormer-dialog.png).
 #include "app/shell/MakroDateiDienste.h"
 #include "app/shell/ProgrammBerechnungsPhasen.h"
+#include "app/shell/ProgrammLoeschNachbarn.h"
 #include "app/shell/ProgrammTraegerFlaechenDienste.h"
 #include "app/shell/TamrolDialogFrame.h"
 #include "app/shell/TamrolDoc.h"
@@ -33,12 +34,15 @@
 #include "graphics/pens/PenTable.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
+#include "model/carriers/TraegerPtrArray.h"
 #include "model/computation/Teilung.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
+#include "model/openings/FachwerkKennung.h"
 #include "model/openings/Gaupe.h"
 #include "model/openings/GeschossAbfragen.h"
 #include "model/positions/BasePosition.h"
+#include "model/removal/Loeschen.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "platform/tests/RecordedMessageBoxes.h"
 #include "platform/tests/ScratchFolder.h"
@@ -46,6 +50,7 @@
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/MessageIds.h"
+#include "sprache/common/ids/RoofIds.h"
 #include "values/ValueSettings.h"
 #include "values/target/DialogMapper5.h"
 #include "values/target/DialogPage.h"
@@ -204,6 +209,7 @@ protected:
     // The computation's current storey, the marking of the storeys and the dormers' walls come from
     // the program's services, as its tables install them, before the house is computed.
     CProgrammBerechnungsPhasen m_Phasen;
+    CProgrammLoeschNachbarn m_LoeschNachbarn;
     CProgrammTraegerFlaechenDienste m_TraegerFlaechenDienste{s_pApp->GetGlobalSettings()};
     // The generated dialogs reach the frame and their windows, as the program's tables install them.
     CInstalledTamrolDialogFrame m_DialogFrame;
@@ -270,6 +276,35 @@ TEST_F(UiDormerSheet, ANewDormerShowsThePagesOfItsKindAndOneThatCannotBeBuiltIsR
             EXPECT_FALSE(LoadLanguageString(pItem->m_nLabelTextId).IsEmpty())
                 << "page " << nSeite << ", input " << nWert << " has no label";
         }
+    // The plane's measures and the longitudinal measure have help topics of their own; the ridge
+    // and round dormers' planes show the plane's two measures with each other's labels.
+    const struct
+    {
+        int nSeite;
+        UINT nWert, nHilfe, nLabel;
+    } hilfen[] = {
+        {CGaupenEingabe::kSeiteGaupe, IDV_GAUPE_LAENGSPOSITION, IDV_GAUPE_LAENGSPOSITION,
+         IDS_GAUPE_LAENGSMASS},
+        {CGaupenEingabe::kSeiteEbeneSchlepp, IDS_WERT_PFETTENBREITE, IDH_GAUPE_EBENE_MASS1,
+         IDS_PROFIL_PURLIN_WIDTH},
+        {CGaupenEingabe::kSeiteEbeneSchlepp, IDS_WERT_PFETTENSTAERKE, IDH_GAUPE_EBENE_MASS2,
+         IDS_PROFIL_PURLIN_STRENGTH},
+        {CGaupenEingabe::kSeiteEbeneSchlepp, IDS_OBHOLZ_RECHTWINKLIG, IDH_GAUPE_EBENE_DACHSTAERKE,
+         IDS_OBHOLZ_RECHTWINKLIG},
+        {CGaupenEingabe::kSeiteEbeneGiebel, IDS_WERT_PFETTENBREITE, IDH_GAUPE_GIEBEL_MASS1,
+         IDS_PROFIL_PURLIN_STRENGTH},
+        {CGaupenEingabe::kSeiteEbeneRund, IDS_WERT_PFETTENSTAERKE, IDH_GAUPE_GIEBEL_MASS2,
+         IDS_PROFIL_PURLIN_WIDTH},
+    };
+    for (const auto& h : hilfen)
+    {
+        const auto* pItem = mapper.GetItem(mapper.GetItemKey(h.nWert, pEingabe->GetPageKey(h.nSeite)));
+        ASSERT_NE(pItem, nullptr) << "page " << h.nSeite << ", input " << h.nWert;
+        EXPECT_EQ(pItem->m_nHilfeId, h.nHilfe) << "page " << h.nSeite << ", input " << h.nWert;
+        EXPECT_EQ(pItem->m_nLabelTextId, h.nLabel) << "page " << h.nSeite << ", input " << h.nWert;
+    }
+    EXPECT_EQ(pDialog->ContextHelpId(pDialog->GetDlgItem(IDV_GAUPE_LAENGSPOSITION)),
+              IDV_GAUPE_LAENGSPOSITION);
     // The first page names the kind; choosing another in its list gives the dormer that kind.
     CEingabeFeld* pArtFeld = pDialog->GetFeld(IDV_GAUPE_ART);
     ASSERT_NE(pArtFeld, nullptr);
@@ -543,9 +578,27 @@ TEST_F(UiDormerSheet, ARidgeDormerSavedAsAMacroIsLoadedDraggedAndPlacedWithACopy
     EXPECT_EQ(m_pGaupenBlatt->GetPlatzierGaupe(), nullptr);
     EXPECT_EQ(m_pGaupenBlatt->GetLetzterMakroPfad(), gespeichert);
 
-    // Escape in the drag takes the loaded dormer off again.
+    // Escape in the drag takes the loaded dormer off again. The load made the roof plane's ground
+    // plan the current one.
+    SetAktuellerHausGrundIndex(0);
     lade(pfad);
     ASSERT_NE(m_pGaupenBlatt->GetPlatzierGaupe(), nullptr);
+    EXPECT_EQ(GetAktuellerHausGrundIndex(), GetDachgrundGeschoss()->FindeHausGrund(pZiel->GetHausGrund()));
+    EXPECT_GT(GetAktuellerHausGrundIndex(), 0);
+    // The load dialog: all files, all dormers and each kind's files, each with its picture button,
+    // and the check box "Load standard dormer window".
+    {
+        const CFileChooserRequest& laden = benutzer.m_Requests.back();
+        EXPECT_TRUE(laden.bOpen);
+        EXPECT_EQ(laden.strTitle, LoadLanguageString(IDS_GAUPENMAKRO_LADEN));
+        ASSERT_EQ(laden.types.size(), 10u);
+        std::set<int> gewaehlt;
+        for (const CFileTypeButton& knopf : laden.typeButtons)
+            gewaehlt.insert(knopf.nTypeIndex);
+        EXPECT_EQ(gewaehlt.size(), 10u) << "every type has its own button";
+        EXPECT_FALSE(laden.strCheckBox.IsEmpty());
+        EXPECT_FALSE(laden.strTypeButtonsLabel.IsEmpty());
+    }
     ASSERT_NE(m_pGaupenBlatt->GetAktuellesWerkzeug(), nullptr);
     EXPECT_EQ(m_pGaupenBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(ID_WZ_GAUPE_POSITION));
     m_pGaupenBlatt->GetAktuellesWerkzeug()->OnEscape();
@@ -654,6 +707,23 @@ TEST_F(UiDormerSheet, ARidgeDormerSavedAsAMacroIsLoadedDraggedAndPlacedWithACopy
     CBlatt3DAnsicht* pAnsicht = erstes_haus::Modell3D(*m_pFrame);
     ASSERT_NE(pAnsicht, nullptr);
     erstes_haus::NeuesBild(*pAnsicht, "ui-dormer-macro-3d.png");
+
+    // The copy deleted as the sheet deletes a dormer, and the house computed: its wall planes left
+    // the building's carrier body with it, the placed dormer keeps its own.
+    const CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
+    ASSERT_NE(pKoerper, nullptr);
+    const CRefPointer<CGaupe> pGeloescht(const_cast<CGaupe*>(pKopie));
+    const std::vector<CRefPointer<CFachwerkKennung>> kennungen = {
+        pGeloescht->m_pKennungVorne, pGeloescht->m_pKennungLinks, pGeloescht->m_pKennungRechts};
+    LoescheGaupe(pGeloescht);
+    ASSERT_TRUE(pZiel->EntferneGaupe(pGeloescht->GetIndexAufDachflaeche()));
+    erstes_haus::KompletteNeuberechnung(*m_pFrame);
+    for (const CRefPointer<CFachwerkKennung>& pKennung : kennungen)
+    {
+        const CTraegerPtrArray* pFlaechen = pKennung ? pKoerper->FindKennungsListe(pKennung) : nullptr;
+        EXPECT_TRUE(!pFlaechen || pFlaechen->GetSize() == 0) << "no wall plane of the deleted dormer";
+    }
+    EXPECT_NE(pErste->GetWandTraegerFlaeche(1), nullptr);
 }
 
 // OK on a dormer's dialog enters the dormer for the computation (mode 1), whose wall step builds its

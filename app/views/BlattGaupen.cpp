@@ -15,10 +15,13 @@
 #include "model/services/AenderungsVermerk.h"
 #include "platform/ui/Messages.h"
 #include "sheets/tools/WZAuswahl.h"
+#include "shell/filedialog/IOBtnDialog.h"
 #include "shell/start/ProgramFolders.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/FileDialogIds.h"
 
 #include <algorithm>
+#include <utility>
 
 IMPLEMENT_DYNCREATE(CBlattGaupen, CArbeitsBlatt)
 
@@ -303,11 +306,28 @@ void CBlattGaupen::OnUpdateGaupeMakroWiederholen(CCmdUI* pCmdUI)
 BOOL CBlattGaupen::WaehleGaupenMakroDatei(int nArt, CString& strPfad)
 {
     strPfad.Empty();
-    const BOOL bLaden = nArt == kAlleArten;
-    const std::vector<UINT> filter =
-        bLaden ? CGaupenMakro::GetAlleFilter() : std::vector<UINT>{CGaupenMakro::GetFilter(nArt)};
-    strPfad = CMakroDienste::Get().FrageDateiNamen(bLaden, bLaden ? IDS_GAUPENMAKRO_LADEN : IDS_GAUPENMAKRO_SPEICHERN,
-                                                   filter, GetPfad(PFAD_GAUPEN, TRUE));
+    const CString ordner = GetPfad(PFAD_GAUPEN, TRUE);
+    if (nArt != kAlleArten)
+    {
+        strPfad = CMakroDienste::Get().FrageDateiName(FALSE, IDS_GAUPENMAKRO_SPEICHERN,
+                                                      CGaupenMakro::GetFilter(nArt), ordner);
+        return !strPfad.IsEmpty();
+    }
+    // Every kind's files in the order the load dialog offers them, each with the template's button
+    // whose picture shows that kind.
+    static constexpr std::pair<int, int> kKnoepfe[] = {
+        {kAlleArten, IDC_DORMER_TYPE_5},         {CGaupe::kSchlepp, IDC_DORMER_TYPE_1},
+        {CGaupe::kTrapez, IDC_DORMER_TYPE_6},    {CGaupe::kDreieck, IDC_DORMER_TYPE_3},
+        {CGaupe::kGiebel, IDC_DORMER_TYPE_2},    {CGaupe::kWalm, IDC_DORMER_TYPE_7},
+        {CGaupe::kRund, IDC_DORMER_TYPE_4},      {CGaupe::kOchsenauge, IDC_DORMER_TYPE_8},
+        {CGaupe::kFledermaus, IDC_DORMER_TYPE_9}};
+    std::vector<CIOBtnDialog::STypKnopf> typen;
+    for (const auto& [nKnopfArt, nKnopf] : kKnoepfe)
+        typen.push_back({CGaupenMakro::GetFilter(nKnopfArt), nKnopf});
+    CIOBtnDialog dialog(IDD_DORMER_FILEDIALOG, IDS_GAUPENMAKRO_LADEN, ordner, AfxGetMainWnd());
+    dialog.SetTypeButtons(typen);
+    if (dialog.DoModal() == IDOK)
+        strPfad = dialog.GetPathName();
     return !strPfad.IsEmpty();
 }
 
@@ -319,6 +339,14 @@ void CBlattGaupen::LadeAufGewaehlte(const CWZBase& tool, BOOL bFragen)
         return;
     if (!CMakroPositionsWahl::Starten(*this))
         BeendeGaupenPlatzierung(TRUE);
+}
+
+void CBlattGaupen::MacheGrundrissAktuell(const CKonstruktionsDachflaechenDialogTyp& dach)
+{
+    CHausGrund* pGrundriss = dach.GetHausGrund();
+    CGeschoss* pGeschoss = GetDachgrundGeschoss();
+    if (const int n = pGrundriss && pGeschoss ? pGeschoss->FindeHausGrund(pGrundriss) : 0; n > 0)
+        SetAktuellerHausGrundIndex(n);
 }
 
 BOOL CBlattGaupen::LadeGaupenMakro(CKonstruktionsDachflaechenDialogTyp* pDach, BOOL bFragen)
@@ -344,6 +372,7 @@ BOOL CBlattGaupen::LadeGaupenMakro(CKonstruktionsDachflaechenDialogTyp* pDach, B
     }
     m_strMakroPfad = strPfad;
     m_dBezugshoehe = dBezugshoehe;
+    MacheGrundrissAktuell(*pDach);
     BaueMakroGaupe(*m_pPlatzierGaupe);
     return m_pPlatzierGaupe != nullptr;
 }

@@ -89,6 +89,9 @@ private:
     void LoescheGaupen(const CWZBase& tool);
     // Takes the dormer off its roof plane; whether it sat on one.
     static bool EntferneGaupe(CGaupe& gaupe);
+    // The ground plan of the roof plane becomes the current one of the roof-ground storey, as the
+    // ground-plan sheet shows it.
+    static void MacheGrundrissAktuell(const CKonstruktionsDachflaechenDialogTyp& dach);
 
     CRefPointer<CArbeitsZeichnung> m_pDraufsicht;
     // The dialog target of the open input dialog, and the dormer it edits.

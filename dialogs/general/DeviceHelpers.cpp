@@ -39,14 +39,18 @@ constexpr double kHiMetricPerMetre = 100000.0;
 
 } // namespace
 
-BOOL LoadBitmapByKey(CBitmap& bitmap, const CString& key)
+UINT BitmapIdOfKey(const CString& key)
 {
     for (const KeyedBitmap& entry : kStateBitmaps)
-    {
         if (std::strcmp(entry.key, key.GetString()) == 0)
-            return bitmap.LoadBitmap(entry.nBitmapId);
-    }
-    return FALSE;
+            return entry.nBitmapId;
+    return 0;
+}
+
+BOOL LoadBitmapByKey(CBitmap& bitmap, const CString& key)
+{
+    const UINT nBitmapId = BitmapIdOfKey(key);
+    return nBitmapId ? bitmap.LoadBitmap(nBitmapId) : FALSE;
 }
 
 int MetresToDevice(CDC* pDC, double x)

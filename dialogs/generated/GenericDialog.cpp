@@ -897,6 +897,10 @@ UINT CGenericDialog::ContextHelpId(const CWnd* pControl) const
         return m_Buttons[static_cast<std::size_t>(nId - kFirstExtraButton)].nId + kExtraButtonHelpBase;
     if (nId >= static_cast<int>(kFirstValueId) && nId <= static_cast<int>(kLastValueId))
     {
+        if (const ItemTabEntry* pItem =
+                pMapper ? pMapper->GetItem(ItemKey(m_nPage, static_cast<UINT>(nId))) : nullptr;
+            pItem && pItem->m_nHilfeId)
+            return pItem->m_nHilfeId;
         const CEingabeFeld* pFeld = GetFeld(static_cast<UINT>(nId));
         return pFeld && pFeld->GetRecord().dwInputId ? pFeld->GetRecord().dwInputId : static_cast<UINT>(nId);
     }

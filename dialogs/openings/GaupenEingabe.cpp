@@ -424,8 +424,11 @@ void CGaupenEingabe::SetzeFrei(UINT nId, bool bFrei)
 void CGaupenEingabe::BeschrifteLaengsmass(int nArt)
 {
     // A triangular dormer is placed by its middle, the others by their start.
+    const bool bMitte = nArt == CGaupe::kDreieck;
     SetItemLabel(IDV_GAUPE_LAENGSPOSITION, kSeiteGaupe,
-                 nArt == CGaupe::kDreieck ? IDS_GAUPE_LAENGSMASS_MITTE : IDS_GAUPE_LAENGSMASS);
+                 bMitte ? IDS_GAUPE_LAENGSMASS_MITTE : IDS_GAUPE_LAENGSMASS);
+    SetItemHelp(IDV_GAUPE_LAENGSPOSITION, kSeiteGaupe,
+                bMitte ? IDH_GAUPE_LAENGSMASS_MITTE : IDV_GAUPE_LAENGSPOSITION);
 }
 
 bool CGaupenEingabe::EingabeDialog(BOOL bModal)
@@ -462,9 +465,13 @@ bool CGaupenEingabe::EingabeDialog(BOOL bModal)
     // The plane's two measures swap their labels on the ridge and round dormers' pages.
     for (const int nSeite : {kSeiteEbeneGiebel, kSeiteEbeneRund})
     {
-        SetItemLabel(kMass1, nSeite, LabelText(kMass2));
-        SetItemLabel(kMass2, nSeite, LabelText(kMass1));
+        TauscheEingabeTexte(kMass1, nSeite, kMass2, nSeite);
+        SetItemHelp(kMass1, nSeite, IDH_GAUPE_GIEBEL_MASS1);
+        SetItemHelp(kMass2, nSeite, IDH_GAUPE_GIEBEL_MASS2);
     }
+    SetItemHelp(kMass1, kSeiteEbeneSchlepp, IDH_GAUPE_EBENE_MASS1);
+    SetItemHelp(kMass2, kSeiteEbeneSchlepp, IDH_GAUPE_EBENE_MASS2);
+    SetItemHelp(kDachstaerke, kSeiteEbeneSchlepp, IDH_GAUPE_EBENE_DACHSTAERKE);
     ShowDialog(bModal, 0, nullptr);
     if (!GetDialog())
         return false;

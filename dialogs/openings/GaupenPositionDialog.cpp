@@ -1,47 +1,21 @@
 #include "dialogs/openings/GaupenPositionDialog.h"
 
-#include "model/carriers/TraegerFlaeche.h"
 #include "model/openings/Gaupe.h"
-#include "model/roof/DachflaechenDialogTyp.h"
+#include "model/openings/GaupenDachbereich.h"
 #include "platform/base/MessageBox.h"
 #include "values/text/LanguageStrings.h"
-
-#include <algorithm>
-#include <cmath>
 
 CDlgGaupenPosition::CDlgGaupenPosition(IGaupenPlatzierung& platzierung, CWnd* pParentWnd)
     : CDlgTamrol(IDD, pParentWnd), m_Platzierung(platzierung)
 {
 }
 
+CDlgGaupenPosition::~CDlgGaupenPosition() = default;
+
 double CDlgGaupenPosition::Mittelposition(double dMin, double dMax, int n, double w, double g, int nArt)
 {
     const double dLaengs = (dMax + dMin - (n + 1) * w - n * g) / 2.0;
     return nArt == CGaupe::kDreieck ? dLaengs + w / 2.0 : dLaengs;
-}
-
-BOOL CDlgGaupenPosition::Dachbereich(const CGaupe& gaupe, double& dMin, double& dMax)
-{
-    CDachflaechenDialogTyp* pDach = gaupe.GetDachflaechenPtr();
-    const CTraegerFlaeche* pFlaeche = gaupe.GetDachTraegerFlaeche();
-    if (!pDach || !pFlaeche)
-        return FALSE;
-    const double a = pDach->GetAbsolutenWinkel();
-    const CPunkt ursprung = pDach->GetC();
-    CArray<CPunkt*> punkte;
-    pFlaeche->GetPunkte(punkte);
-    if (punkte.GetSize() == 0)
-        return FALSE;
-    dMin = 1e300;
-    dMax = -1e300;
-    for (int i = 0; i < punkte.GetSize(); ++i)
-    {
-        const CPunkt& p = *punkte[i];
-        const double d = (p.x - ursprung.x) * std::cos(a) + (p.y - ursprung.y) * std::sin(a);
-        dMin = std::min(dMin, d);
-        dMax = std::max(dMax, d);
-    }
-    return TRUE;
 }
 
 bool CDlgGaupenPosition::IsDreieckOderOchsenauge() const
@@ -74,18 +48,33 @@ BOOL CDlgGaupenPosition::OnInitDialog()
     return TRUE;
 }
 
+BOOL CDlgGaupenPosition::BerechneDachbereich()
+{
+    const CGaupe* pGaupe = m_Platzierung.GetPlatzierGaupe();
+    if (!pGaupe || !IsChecked(IDC_GAUPENPOS_MITTE) || !pGaupe->GetDachflaechenPtr())
+        return FALSE;
+    if (!m_pDachbereich)
+        m_pDachbereich = std::make_unique<CGaupenDachbereich>(*pGaupe);
+    Double profil;
+    m_ProfilEdit.GetWert(&profil);
+    return m_pDachbereich->Berechne(profil.m_Value);
+}
+
 void CDlgGaupenPosition::SetzeMittelposition()
 {
     const CGaupe* pGaupe = m_Platzierung.GetPlatzierGaupe();
-    double dMin = 0.0, dMax = 0.0;
-    if (!pGaupe || !IsChecked(IDC_GAUPENPOS_MITTE) || !Dachbereich(*pGaupe, dMin, dMax))
+    if (!pGaupe || !IsChecked(IDC_GAUPENPOS_MITTE) || !m_pDachbereich || m_pDachbereich->GetSegment() <= 0)
         return;
     Double breite, abstand;
     Int anzahl;
     m_BreiteEdit.GetWert(&breite);
     m_AbstandEdit.GetWert(&abstand);
     m_AnzahlEdit.GetWert(&anzahl);
-    Double laengs(Mittelposition(dMin, dMax, anzahl.m_Value, breite.m_Value, abstand.m_Value, pGaupe->m_Art.m_Value));
+    // A negative entry centres nothing; OK refuses it.
+    if (breite.m_Value < 0.0 || abstand.m_Value < 0.0 || anzahl.m_Value < 0)
+        return;
+    Double laengs(Mittelposition(m_pDachbereich->GetMin(), m_pDachbereich->GetMax(), anzahl.m_Value,
+                                 breite.m_Value, abstand.m_Value, pGaupe->m_Art.m_Value));
     m_LaengsEdit.SetWert(laengs, TRUE);
 }
 
@@ -111,17 +100,29 @@ int CDlgGaupenPosition::OnChange(UINT nId)
     if (m_bInAenderung)
         return 1;
     m_bInAenderung = true;
-    Double breite, abstand;
-    Int anzahl;
-    m_BreiteEdit.GetWert(&breite);
-    m_AbstandEdit.GetWert(&abstand);
-    m_AnzahlEdit.GetWert(&anzahl);
-    // A negative entry centres nothing; OK refuses it.
-    const bool bGueltig = breite.m_Value >= 0.0 && abstand.m_Value >= 0.0 && anzahl.m_Value >= 0;
-    if (nId == IDC_GAUPENPOS_PROFIL)
+    switch (nId)
+    {
+    case IDC_GAUPENPOS_PROFIL:
         AktualisiereOberkante(FALSE);
-    if (bGueltig)
+        if (BerechneDachbereich())
+            SetzeMittelposition();
+        break;
+    case IDC_GAUPENPOS_ABSTAND:
+    {
+        // The gap matters only between copies.
+        Int anzahl;
+        m_AnzahlEdit.GetWert(&anzahl);
+        if (anzahl.m_Value > 0)
+            SetzeMittelposition();
+        break;
+    }
+    case IDC_GAUPENPOS_BREITE:
+    case IDC_GAUPENPOS_ANZAHL:
         SetzeMittelposition();
+        break;
+    default:
+        break;
+    }
     m_bInAenderung = false;
     return 1;
 }
@@ -132,6 +133,7 @@ BOOL CDlgGaupenPosition::OnCommand(WPARAM wParam, LPARAM lParam)
     if (HIWORD(wParam) == BN_CLICKED && nId == IDC_GAUPENPOS_MITTE)
     {
         EnableItem(IDC_GAUPENPOS_LAENGS, !IsChecked(IDC_GAUPENPOS_MITTE));
+        BerechneDachbereich();
         SetzeMittelposition();
         return TRUE;
     }
@@ -154,20 +156,21 @@ void CDlgGaupenPosition::OnOK()
         CDlgTamrol::OnOK();
         return;
     }
-    SetzeMittelposition();
     Double laengs, profil, breite, oberkante, abstand;
     Int anzahl;
-    m_LaengsEdit.GetWert(&laengs);
-    m_ProfilEdit.GetWert(&profil);
     m_BreiteEdit.GetWert(&breite);
-    m_OberkanteEdit.GetWert(&oberkante);
     m_AbstandEdit.GetWert(&abstand);
     m_AnzahlEdit.GetWert(&anzahl);
+    // Refused before the centring, which would place the row by the negative entry.
     if (breite.m_Value < 0.0 || abstand.m_Value < 0.0 || anzahl.m_Value < 0)
     {
         AfxMessageBox(LoadLanguageString(IDS_GAUPE_POSITION_NEGATIV), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
+    SetzeMittelposition();
+    m_LaengsEdit.GetWert(&laengs);
+    m_ProfilEdit.GetWert(&profil);
+    m_OberkanteEdit.GetWert(&oberkante);
     BeginWaitCursor();
     double dDach = 0.0;
     const double* pDach = nullptr;

@@ -12,7 +12,10 @@
 #include "sprache/common/ids/GaupenIds.h"
 #include "values/target/EditCallback.h"
 
+#include <memory>
+
 class CGaupe;
+class CGaupenDachbereich;
 
 class IGaupenPlatzierung
 {
@@ -36,13 +39,11 @@ public:
     static constexpr UINT IDD = IDD_GAUPE_POSITION;
 
     CDlgGaupenPosition(IGaupenPlatzierung& platzierung, CWnd* pParentWnd = nullptr);
+    ~CDlgGaupenPosition() override;
 
     // The longitudinal position that centres n + 1 dormers w wide with gaps g on the extent from
     // dMin to dMax along the eaves: of the first one's start, of its middle for a triangular dormer.
     static double Mittelposition(double dMin, double dMax, int n, double w, double g, int nArt);
-    // The extent of the dormer's roof plane along its eaves: the projections of its carrier plane's
-    // corners on the eaves direction from the eaves origin. FALSE without a carrier plane.
-    static BOOL Dachbereich(const CGaupe& gaupe, double& dMin, double& dMax);
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -51,7 +52,11 @@ public:
     int OnChange(UINT nId) override;
 
 private:
-    // Writes the centred longitudinal position into its field, while "Position middle" is on.
+    // The extent of the roof plane under the typed profile position, while "Position middle" is on;
+    // FALSE when the position stayed on the segment looked up last.
+    BOOL BerechneDachbereich();
+    // Writes the centred longitudinal position into its field, while "Position middle" is on, there
+    // is an extent and no entry is negative.
     void SetzeMittelposition();
     // The top edge follows the roof under the typed profile position while it is not held; held, it
     // goes back to where it was when the macro was loaded (only when bErzwungen).
@@ -61,6 +66,8 @@ private:
     IGaupenPlatzierung& m_Platzierung;
     CDblEdit m_LaengsEdit, m_ProfilEdit, m_BreiteEdit, m_OberkanteEdit, m_AbstandEdit;
     CIntEdit m_AnzahlEdit;
+    // Made on first use, the dialog's; it reads the dormer, which outlives the dialog.
+    std::unique_ptr<CGaupenDachbereich> m_pDachbereich;
     // The top edge above the roof at the profile position, from the start.
     double m_dOberkantenVersatz = 0.0;
     bool m_bInAenderung = false;

@@ -413,6 +413,10 @@ TEST_F(UiGenericDialog, ExtraButtonsAndPages)
     EXPECT_EQ(pDialog->ContextHelpId(pDialog->GetDlgItem(IDOK)), IDD_STANDARD_PAGE);
     EXPECT_EQ(pDialog->ContextHelpId(pDialog->GetDlgItem(CGenericDialog::kFirstExtraButton)), 34001u + 0x10000);
     EXPECT_EQ(pDialog->ContextHelpId(EditOf(*pDialog, kAnzahlId)), kAnzahlId);
+    // An input given a topic of its own on its page shows that one.
+    pTarget->SetItemHelp(kAnzahlId, 0, 48047);
+    EXPECT_EQ(pDialog->ContextHelpId(EditOf(*pDialog, kAnzahlId)), 48047u);
+    pTarget->SetItemHelp(kAnzahlId, 0, 0);
     // F1 anywhere in the dialog asks for the topic of the control with the focus, which keeps
     // both the key and the focus from it.
     struct F1Case

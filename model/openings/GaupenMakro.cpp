@@ -53,14 +53,6 @@ UINT CGaupenMakro::GetFilter(int nArt)
     return it == filter.end() ? IDS_TYPE_GAUPEN : it->second;
 }
 
-const std::vector<UINT>& CGaupenMakro::GetAlleFilter()
-{
-    static const std::vector<UINT> alle = {IDS_TYPE_GAUPEN,      IDS_TYPE_GAUPE_SCHLEPP,   IDS_TYPE_GAUPE_TRAPEZ,
-                                           IDS_TYPE_GAUPE_DREIECK, IDS_TYPE_GAUPE_GIEBEL,  IDS_TYPE_GAUPE_WALM,
-                                           IDS_TYPE_GAUPE_RUND,  IDS_TYPE_GAUPE_OCHSENAUGE, IDS_TYPE_GAUPE_FLEDERMAUS};
-    return alle;
-}
-
 void CGaupenMakro::SaveMakro(CArchive& ar)
 {
     m_pGaupe->SaveMakro(ar);

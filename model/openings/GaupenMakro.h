@@ -22,8 +22,6 @@ public:
 
     // The file-dialog filter of a dormer kind's files; IDS_TYPE_GAUPEN for kind 1000, all of them.
     static UINT GetFilter(int nArt);
-    // All filters, in the order the load dialog offers them: all kinds, then 0, 4, 3, 1, 2, 6, 7, 5.
-    static const std::vector<UINT>& GetAlleFilter();
 
 private:
     CPtr<CGaupe> m_pGaupe;

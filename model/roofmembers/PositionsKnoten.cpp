@@ -204,8 +204,23 @@ int CPositionsKnoten::UpdatePosition(int& nGeloescht)
         m_eintraege.clear();
         return 0;
     }
-    // The new common edges of the pair along the line.
+    // The new common edges of the pair along the line, each after those of a lower place. An edge
+    // that plane A keeps only among its loose edges is found in plane B's outline, by its loose
+    // backward link.
     std::vector<std::pair<double, CTraegerKante*>> kandidaten;
+    const auto kandidat = [&](CTraegerKante* pKante, const CTraegerFlaeche* pTraeger)
+    {
+        const double dWert = Lage(*pKante, pTraeger, nullptr);
+        const auto it =
+            std::ranges::lower_bound(kandidaten, dWert, {}, &std::pair<double, CTraegerKante*>::first);
+        kandidaten.emplace(it, dWert, pKante);
+    };
+    const auto istKandidat = [&](const CTraegerKante& kante, const CTraegerFlaeche* pTraeger)
+    {
+        CTraegerFlaeche* pA = nullptr;
+        CTraegerFlaeche* pB = nullptr;
+        return IstGemeinsam(kante) && GetKantenFlaechen(kante, pTraeger, pA, pB) && IstPaar(pA, pB);
+    };
     if (m_pA == m_pB)
     {
         const std::vector<CTraegerKante*> kanten = m_pA->GetTraegerKanten();
@@ -213,15 +228,14 @@ int CPositionsKnoten::UpdatePosition(int& nGeloescht)
             kandidaten.emplace_back(0.0, kanten.front());
     }
     else
+    {
         for (CTraegerKante* pKante : m_pA->GetTraegerKanten())
-        {
-            CTraegerFlaeche* pA = nullptr;
-            CTraegerFlaeche* pB = nullptr;
-            if (IstGemeinsam(*pKante) && GetKantenFlaechen(*pKante, m_pA, pA, pB) && IstPaar(pA, pB))
-                kandidaten.emplace_back(Lage(*pKante, m_pA, nullptr), pKante);
-        }
-    std::stable_sort(kandidaten.begin(), kandidaten.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+            if (istKandidat(*pKante, m_pA))
+                kandidat(pKante, m_pA);
+        for (CTraegerKante* pKante : m_pB->GetTraegerKanten())
+            if (pKante->IsRueckwaertsLose() && istKandidat(*pKante, m_pB))
+                kandidat(pKante, m_pB);
+    }
 
     std::size_t n = 0;
     for (const auto& [dWert, pKandidat] : kandidaten)

@@ -10,11 +10,14 @@
 #include "model/openings/FachwerkKennung.h"
 #include "model/openings/WandFenster.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/KantenHolz.h"
+#include "model/positions/KantenPosition.h"
 #include "model/positions/Pfette.h"
 #include "model/positions/Schwelle.h"
 #include "model/removal/Loeschen.h"
 #include "model/tests/GaupenTestHilfen.h"
 #include "model/tests/TraegerKoerperTest.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +97,45 @@ TEST_F(GaupenHoelzer, TheKindAndTheValuesDecideWhichWallMembersStand)
     gaupe.AktualisiereWandflaechen();
     EXPECT_EQ(gaupe.m_pPositionRaehm, pRaehm);
     EXPECT_EQ(gaupe.m_pPositionSchwelle, nullptr);
+}
+
+// The left cheek's lower edge lies in the main roof (z = 0.58 y) from the front at y = 1 up to where
+// the roof reaches the purlin top 2.0: that edge, and only that one, carries a verge nog at the
+// dormer's place value, set by the dormer whoever entered it. The cheek rail lies under the purlin
+// top by its width, measured from the cheek plane's reference point (its height is not 0 here).
+TEST_F(GaupenHoelzer, AVergeNogLiesOnTheCheekEdgeInTheMainRoofAndTheCheekRailUnderThePurlinTop)
+{
+    m_pKoerper->LeereKennung(gaupe.m_pKennungLinks);
+    Ablegen(gaupe.m_pKennungLinks, {CPunkt(1, 1, 0.58), CPunkt(1, 2.0 / 0.58, 2.0), CPunkt(1, 1, 2.0)});
+    const CTraegerPtrArray* pLinks = m_pKoerper->FindKennungsListe(gaupe.m_pKennungLinks);
+    ASSERT_NE(pLinks, nullptr);
+    ASSERT_EQ(pLinks->GetSize(), 1) << "only the new cheek";
+    gaupe.m_Holzwerte[CGaupe::kOrtgangBreite] = Double(0.06);
+    gaupe.m_Holzwerte[CGaupe::kOrtgangHoehe] = Double(0.12);
+    gaupe.m_Holzwerte[CGaupe::kOrtgangLage] = Double(0.03);
+    gaupe.m_Holzwerte[CGaupe::kOrtgangLage].m_Status = CBasisWert::kEntered;
+    gaupe.AktualisiereWandflaechen();
+
+    const CTraegerFlaeche* pWange = gaupe.GetWandTraegerFlaeche(4);
+    ASSERT_NE(pWange, nullptr);
+    ASSERT_EQ(gaupe.m_OrtgangriegelLinks.GetSize(), 1) << "one nog, on the edge in the roof";
+    const CKantenPosition* pRiegel = gaupe.m_OrtgangriegelLinks.GetAt(gaupe.m_OrtgangriegelLinks.m_nBase);
+    const CTraegerKante* pKante = pRiegel->GetTraegerKante();
+    ASSERT_NE(pKante, nullptr);
+    for (const CPunkt* p : {static_cast<const CPunkt*>(pKante->GetAnfangsPunkt()),
+                            static_cast<const CPunkt*>(pKante->GetEndPunkt())})
+        EXPECT_NEAR(p->z, 0.58 * p->y, 1e-9) << "the nog's edge lies in the main roof";
+    const auto* pNog = dynamic_cast<const CKantenSchwelle*>(pRiegel->GetMuster());
+    ASSERT_NE(pNog, nullptr);
+    EXPECT_EQ(pNog->GetBenutzerBezeichnungId(), IDS_KIND_VERGE_NOG);
+    EXPECT_NEAR(pNog->m_Abstand.m_Value, 0.03, 1e-12);
+    EXPECT_EQ(pNog->m_Abstand.m_Status, CBasisWert::kSet) << "set by the dormer";
+    EXPECT_EQ(gaupe.m_OrtgangriegelRechts.GetSize(), 0) << "the right cheek has no edge in the roof";
+
+    const CSchwelle* pRiegelBacke = Platte(gaupe.m_pPositionBackenriegelLinks);
+    ASSERT_NE(pRiegelBacke, nullptr);
+    // No storey is the computation's current one here: the storey level is 0.
+    EXPECT_NEAR(pRiegelBacke->m_Lage.m_Value, 2.0 - 0.1 - pWange->GetBezugspunkt().z, 1e-12);
 }
 
 TEST_F(GaupenHoelzer, TheWindowsOpeningHeightAndWidthFollowTheWall)

@@ -1,6 +1,7 @@
 // The chain of edge positions across a rebuild of the carrier planes: the 10 x 8 hipped house's
 // four hip rafters and two ridge purlins stand on the new edges after the pitch changes from 45 to
-// 40 degrees, and a lone plane's edge position keeps to its plane.
+// 40 degrees, a lone plane's edge position keeps to its plane, and a position finds the common edge
+// that its own plane keeps only as a loose edge.
 #include "model/tests/RechteckhausTest.h"
 #include "model/tests/SettingsTestSupport.h"
 #include "model/tests/TraegerTestHilfen.h"
@@ -134,5 +135,29 @@ TEST_F(PositionsKette, APositionOnALonePlanesEdgeKeepsItsEdgeUntilThePlaneIsSupe
     pFlaeche->SetZustand(CTraegerFlaeche::Alt);
     int nGeloescht = 0;
     EXPECT_EQ(kette.GetKnoten().front()->UpdatePosition(nGeloescht), 0) << "nothing attached";
+}
+// A level plane meets a plane rising at 45 degrees along y = 2; the common edge is in the rising
+// plane's outline and the level plane keeps it only among its loose edges (its backward link loose),
+// so only the rising plane's outline offers it to the position on it.
+TEST_F(PositionsKette, APositionFindsTheCommonEdgeThatItsOwnPlaneKeepsLoose)
+{
+    const CRefPointer<CTraegerFlaeche> pEben = TraegerRechteck(0, 4, 0, 2);
+    const CRefPointer<CTraegerFlaeche> pSteigend = TraegerRechteck(
+        0, 4, 0, 2, CPunkt(0, 2, 0), CPunkt(1, 0, 0), CPunkt(0, std::sqrt(0.5), std::sqrt(0.5)));
+    CTraegerKante* pGemeinsam = pSteigend->GetTraegerKanten().front();
+    ASSERT_NEAR(pGemeinsam->GetAnfangsPunkt()->Abstand(CPunkt(0, 2, 0)), 0.0, 1e-12);
+    pGemeinsam->SetKurveRueckwaerts(const_cast<CKurve*>(pEben->GetKurve(1)), TRUE);
+    ASSERT_TRUE(pGemeinsam->IsRueckwaertsLose());
+
+    const CRefPointer<CKantenPosition> pPosition(
+        new CKantenPosition(new C1KantenHolz, pGemeinsam, FALSE, pEben));
+    CPositionsKette kette;
+    ASSERT_TRUE(kette.AddPosition(*pPosition));
+    ASSERT_EQ(kette.GetKnoten().size(), 1u);
+    ASSERT_TRUE(kette.GetKnoten().front()->IstPaar(pEben, pSteigend));
+    pPosition->SetKante(pEben->GetTraegerKanten().front());
+    EXPECT_EQ(kette.AktualisierePositionen(), 1) << "the position keeps its member";
+    EXPECT_EQ(pPosition->GetTraegerKante(), pGemeinsam) << "back on the common edge";
+    pGemeinsam->SetKurveRueckwaerts(nullptr, FALSE);
 }
 } // namespace positions_kette_test

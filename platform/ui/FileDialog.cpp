@@ -2,10 +2,20 @@
 
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
+#include "platform/res/ImageResource.h"
+#include "platform/res/Resource.h"
 #include "platform/ui/FrameworkStrings.h"
 #include "platform/ui/WxBridge.h"
 
+#include <wx/bitmap.h>
+#include <wx/bmpbuttn.h>
+#include <wx/checkbox.h>
 #include <wx/filedlg.h>
+#include <wx/image.h>
+#include <wx/mstream.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
 
 #include <sys/stat.h>
 
@@ -62,6 +72,84 @@ CString CaseBlindPattern(const CString& pattern)
     return blind;
 }
 
+// The chooser being shown with its request, for the row under it, which the toolkit makes
+// without context.
+struct SChooserZeile
+{
+    const CFileChooserRequest* pRequest = nullptr;
+    wxFileDialog* pChooser = nullptr;
+    wxCheckBox* pCheckBox = nullptr;
+    // The standard file a button chose, which ends the chooser.
+    CString strStandard;
+};
+SChooserZeile& ChooserZeile()
+{
+    static SChooserZeile zeile;
+    return zeile;
+}
+
+std::optional<wxBitmap> LoadButtonPicture(UINT nBitmapId)
+{
+    const std::optional<CImageResource> picture = CImageResource::LoadBitmap(MAKEINTRESOURCE(nBitmapId));
+    if (!picture)
+        return std::nullopt;
+    wxMemoryInputStream stream(picture->bytes.data(), picture->bytes.size());
+    wxImage image;
+    if (!image.LoadFile(stream, wxBITMAP_TYPE_BMP))
+        return std::nullopt;
+    return wxBitmap(image);
+}
+
+// A type button pressed: its type chosen and, with the check box ticked, its standard file opened
+// when the chooser's folder holds it.
+void WaehleTyp(int nTyp)
+{
+    SChooserZeile& zeile = ChooserZeile();
+    if (!zeile.pChooser)
+        return;
+    zeile.pChooser->SetFilterIndex(nTyp);
+    if (!zeile.pCheckBox || !zeile.pCheckBox->GetValue())
+        return;
+    zeile.strStandard =
+        CFileDialog::StandardFile(*zeile.pRequest, nTyp, TamFromWx(zeile.pChooser->GetDirectory()));
+    if (!zeile.strStandard.IsEmpty())
+        zeile.pChooser->EndModal(wxID_OK);
+}
+
+// The picture buttons, each choosing its file type in the chooser, and the check box.
+wxWindow* ErzeugeChooserZeile(wxWindow* pParent)
+{
+    SChooserZeile& zeile = ChooserZeile();
+    auto* pPanel = new wxPanel(pParent);
+    auto* pSpalte = new wxBoxSizer(wxVERTICAL);
+    if (!zeile.pRequest->typeButtons.empty())
+    {
+        if (!zeile.pRequest->strTypeButtonsLabel.IsEmpty())
+            pSpalte->Add(new wxStaticText(pPanel, wxID_ANY, TamToWx(zeile.pRequest->strTypeButtonsLabel)));
+        auto* pReihe = new wxBoxSizer(wxHORIZONTAL);
+        for (const CFileTypeButton& knopf : zeile.pRequest->typeButtons)
+        {
+            // A picture that does not load leaves its button blank.
+            const wxBitmap bild = LoadButtonPicture(knopf.nBitmapId).value_or(wxBitmap(24, 24));
+            auto* pKnopf = new wxBitmapButton(pPanel, wxID_ANY, bild);
+            if (knopf.nTypeIndex >= 0 && knopf.nTypeIndex < static_cast<int>(zeile.pRequest->types.size()))
+                pKnopf->SetToolTip(TamToWx(zeile.pRequest->types[knopf.nTypeIndex].strDescription));
+            const int nTyp = knopf.nTypeIndex;
+            pKnopf->Bind(wxEVT_BUTTON, [nTyp](wxCommandEvent&) { WaehleTyp(nTyp); });
+            pReihe->Add(pKnopf, 0, wxRIGHT, 2);
+        }
+        pSpalte->Add(pReihe);
+    }
+    if (!zeile.pRequest->strCheckBox.IsEmpty())
+    {
+        zeile.pCheckBox = new wxCheckBox(pPanel, wxID_ANY, TamToWx(zeile.pRequest->strCheckBox));
+        zeile.pCheckBox->SetValue(zeile.pRequest->bChecked);
+        pSpalte->Add(zeile.pCheckBox, 0, wxTOP, 4);
+    }
+    pPanel->SetSizerAndFit(pSpalte);
+    return pPanel;
+}
+
 std::optional<CFileChooserAnswer> RunToolkitChooser(const CFileChooserRequest& request, CWnd* pParent)
 {
     if (!TamToolkitReady())
@@ -80,9 +168,20 @@ std::optional<CFileChooserAnswer> RunToolkitChooser(const CFileChooserRequest& r
                          TamToWx(request.strFileName), wildcard, style);
     if (!request.types.empty())
         chooser.SetFilterIndex(request.nTypeIndex);
-    if (chooser.ShowModal() != wxID_OK)
+    const bool bZeile = !request.typeButtons.empty() || !request.strCheckBox.IsEmpty();
+    if (bZeile)
+    {
+        ChooserZeile() = SChooserZeile{&request, &chooser, nullptr, CString()};
+        chooser.SetExtraControlCreator(&ErzeugeChooserZeile);
+    }
+    const int nAntwort = chooser.ShowModal();
+    const bool bChecked = ChooserZeile().pCheckBox ? ChooserZeile().pCheckBox->GetValue() : request.bChecked;
+    const CString standard = ChooserZeile().strStandard;
+    ChooserZeile() = SChooserZeile{};
+    if (nAntwort != wxID_OK)
         return std::nullopt;
-    return CFileChooserAnswer{TamFromWx(chooser.GetPath()), chooser.GetFilterIndex()};
+    return CFileChooserAnswer{standard.IsEmpty() ? TamFromWx(chooser.GetPath()) : standard,
+                              chooser.GetFilterIndex(), bChecked};
 }
 } // namespace
 
@@ -162,7 +261,52 @@ CFileChooserRequest CFileDialog::MakeRequest() const
     request.types = ParseFileTypes(m_ofn.lpstrFilter);
     const int nIndex = static_cast<int>(m_ofn.nFilterIndex);
     request.nTypeIndex = nIndex >= 1 && nIndex <= static_cast<int>(request.types.size()) ? nIndex - 1 : 0;
+    request.strTypeButtonsLabel = m_strTypeButtonsLabel;
+    request.typeButtons = m_TypeButtons;
+    request.strCheckBox = m_strCheckBox;
+    request.bChecked = m_bChecked;
+    request.strStandardName = m_strStandardName;
+    request.nStandardFrom = m_nStandardFrom;
     return request;
+}
+
+void CFileDialog::SetTypeButtons(const CString& label, std::vector<CFileTypeButton> buttons)
+{
+    m_strTypeButtonsLabel = label;
+    m_TypeButtons = std::move(buttons);
+}
+
+void CFileDialog::SetCheckBox(const CString& text, bool bChecked)
+{
+    m_strCheckBox = text;
+    m_bChecked = bChecked;
+}
+
+void CFileDialog::SetStandardFile(const CString& name, int nFromType)
+{
+    m_strStandardName = name;
+    m_nStandardFrom = nFromType;
+}
+
+CString CFileDialog::StandardFile(const CFileChooserRequest& request, int nTypeIndex,
+                                  const CString& strFolder)
+{
+    if (request.strStandardName.IsEmpty() || nTypeIndex < request.nStandardFrom || nTypeIndex < 0 ||
+        nTypeIndex >= static_cast<int>(request.types.size()) || strFolder.IsEmpty())
+        return CString();
+    // The type's first extension: "*.tgs;*.TGS" gives "tgs".
+    CString pattern = request.types[static_cast<std::size_t>(nTypeIndex)].strPattern;
+    if (const int nSemicolon = pattern.Find(';'); nSemicolon >= 0)
+        pattern = pattern.Left(nSemicolon);
+    const int nDot = pattern.ReverseFind('.');
+    const CString extension = nDot >= 0 ? pattern.Mid(nDot + 1) : CString();
+    if (extension.IsEmpty() || extension.FindOneOf("*?") >= 0)
+        return CString();
+    CString path = strFolder;
+    if (path.Right(1) != "/")
+        path += "/";
+    path += request.strStandardName + "." + extension;
+    return FileExists(path) ? path : CString();
 }
 
 void CFileDialog::StoreAnswer(const CFileChooserAnswer& answer)
@@ -191,6 +335,7 @@ void CFileDialog::StoreAnswer(const CFileChooserAnswer& answer)
         std::strncpy(m_ofn.lpstrFileTitle, m_ofn.lpstrFile + m_ofn.nFileOffset, m_ofn.nMaxFileTitle - 1);
     }
     m_ofn.nFilterIndex = static_cast<DWORD>(answer.nTypeIndex + 1);
+    m_bChecked = answer.bChecked;
 }
 
 bool CFileDialog::CheckStoredName() const

@@ -54,7 +54,15 @@ struct CFileType
     CString strPattern; // one or more patterns separated by semicolons
 };
 
-// What the chooser is asked to show, and what it answers.
+// A picture button under the chooser that chooses one of its file types.
+struct CFileTypeButton
+{
+    UINT nBitmapId = 0; // the language library's picture
+    int nTypeIndex = 0; // from 0
+};
+
+// What the chooser is asked to show, and what it answers. Below the chooser there may be a row of
+// picture buttons for the file types and a check box, whose state comes back with the answer.
 struct CFileChooserRequest
 {
     BOOL bOpen = TRUE;
@@ -63,11 +71,21 @@ struct CFileChooserRequest
     CString strFileName;
     std::vector<CFileType> types;
     int nTypeIndex = 0; // from 0
+    CString strTypeButtonsLabel;
+    std::vector<CFileTypeButton> typeButtons;
+    CString strCheckBox; // no check box when empty
+    bool bChecked = false;
+    // With the check box ticked, a button of a type from nStandardFrom on opens that type's
+    // standard file (strStandardName, a dot and the type's first extension) when the chooser's
+    // folder holds it. None when the name is empty.
+    CString strStandardName;
+    int nStandardFrom = 0;
 };
 struct CFileChooserAnswer
 {
     CString strPath; // a file-system path
     int nTypeIndex = 0;
+    bool bChecked = false;
 };
 
 class CFileDialog : public CCommonDialog
@@ -99,7 +117,18 @@ public:
 
     OPENFILENAME m_ofn{};
 
+    // The state of the check box under the chooser, as the user left it at OK.
+    bool IsChecked() const { return m_bChecked; }
+    // The standard file a type button opens in the folder (a file-system path) while the check box
+    // is ticked; empty when the type has none or the folder does not hold it.
+    static CString StandardFile(const CFileChooserRequest& request, int nTypeIndex, const CString& strFolder);
+
 protected:
+    // The row of picture buttons, with its label, and the check box shown under the chooser.
+    void SetTypeButtons(const CString& label, std::vector<CFileTypeButton> buttons);
+    void SetCheckBox(const CString& text, bool bChecked);
+    void SetStandardFile(const CString& name, int nFromType);
+
     // Called with the accepted name in m_ofn; TRUE keeps the dialog open.
     virtual BOOL OnFileNameOK();
     // Called when the user's type (m_ofn.nFilterIndex) is known, before the name is checked.
@@ -118,4 +147,10 @@ private:
     CString m_strDefExt;
     TCHAR m_szFileName[_MAX_PATH]{};
     TCHAR m_szFileTitle[64]{};
+    CString m_strTypeButtonsLabel;
+    std::vector<CFileTypeButton> m_TypeButtons;
+    CString m_strCheckBox;
+    bool m_bChecked = false;
+    CString m_strStandardName;
+    int m_nStandardFrom = 0;
 };

@@ -45,6 +45,8 @@ public:
     UINT m_nItemNumber = 0;
     UINT m_nLabelTextId = 0;
     UINT m_nKurzTextId = 0;
+    // The help topic of the input on this page in place of its record's; 0 for the record's.
+    UINT m_nHilfeId = 0;
     // An integer that is a yes/no switch: without a record of the item table it shows as a check box.
     bool m_bSchalter = false;
     // An integer that chooses among m_nAuswahlAnzahl consecutive language texts from m_nAuswahlText,

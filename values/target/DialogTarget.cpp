@@ -12,6 +12,8 @@
 #include "values/target/ValueMap.h"
 #include "values/text/LanguageStrings.h"
 
+#include <utility>
+
 namespace
 {
 constexpr WORD kArchiveVersion = 1;
@@ -270,6 +272,22 @@ void CDialogTarget::SetItemLabel(UINT nValueId, int nPage, UINT nTextId, UINT nK
         pItem->m_nLabelTextId = nTextId;
         pItem->m_nKurzTextId = nKurzTextId;
     }
+}
+
+void CDialogTarget::SetItemHelp(UINT nValueId, int nPage, UINT nHelpId)
+{
+    if (ItemTabEntry* pItem = FindItem(nValueId, nPage))
+        pItem->m_nHilfeId = nHelpId;
+}
+
+void CDialogTarget::TauscheEingabeTexte(UINT nValueId1, int nPage1, UINT nValueId2, int nPage2)
+{
+    ItemTabEntry* pErstes = FindItem(nValueId1, nPage1);
+    ItemTabEntry* pZweites = FindItem(nValueId2, nPage2);
+    if (!pErstes || !pZweites)
+        return;
+    std::swap(pErstes->m_nLabelTextId, pZweites->m_nLabelTextId);
+    std::swap(pErstes->m_nKurzTextId, pZweites->m_nKurzTextId);
 }
 
 void CDialogTarget::SetItemSchalter(UINT nValueId, int nPage)

@@ -124,6 +124,11 @@ public:
     // described.
     void SetItemNumber(UINT nValueId, int nPage, UINT nItemNumber);
     void SetItemLabel(UINT nValueId, int nPage, UINT nTextId, UINT nKurzTextId = 0);
+    // The help topic the input shows on the page, in place of its record's.
+    void SetItemHelp(UINT nValueId, int nPage, UINT nHelpId);
+    // The two inputs exchange the labels and short texts given them with SetItemLabel; nothing
+    // changes when either is not described.
+    void TauscheEingabeTexte(UINT nValueId1, int nPage1, UINT nValueId2, int nPage2);
     // The integer input of the value on the page is a yes/no switch.
     void SetItemSchalter(UINT nValueId, int nPage);
     // The integer input of the value on the page chooses among nAnzahl consecutive language texts

@@ -1,15 +1,19 @@
 // The file dialog: its file-type lists, the request it makes of the chooser, the answer as the
 // program reads it (paths with backslashes, default extension, offsets), the checks that send the
-// user back to the chooser, and the toolkit's chooser shown once and ended by the test.
+// user back to the chooser, and the toolkit's chooser shown once and ended by the test, once with
+// the row of type buttons and the check box under it.
 #include "platform/tests/ScratchFolder.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
 #include "platform/base/MessageBox.h"
 #include "platform/ui/FileDialog.h"
 
+#include <wx/bmpbuttn.h>
+#include <wx/checkbox.h>
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
 
+#include <fstream>
 #include <vector>
 
 namespace
@@ -219,40 +223,56 @@ class UiFileDialog : public UiTest
 {
 };
 
-// Notes what the toolkit's chooser shows and cancels it once its own loop runs.
-class ChooserCloser : public wxModalDialogHook
+// Acts on the toolkit's chooser once its own loop runs: the chooser's own ShowModal and the
+// dialog's it calls both announce it, and it is met once.
+class ChooserHook : public wxModalDialogHook
 {
 public:
-    ChooserCloser() { Register(); }
-    ~ChooserCloser() override { Unregister(); }
+    ChooserHook() { Register(); }
+    ~ChooserHook() override { Unregister(); }
 
-    bool m_bShown = false;
-    wxString m_title, m_folder, m_wildcard;
-    int m_nType = -1;
+protected:
+    // When the chooser is announced, and then inside its loop.
+    virtual void Angekuendigt(wxFileDialog& chooser) { (void)chooser; }
+    virtual void ImLauf(wxFileDialog& chooser) = 0;
 
 private:
     int Enter(wxDialog* pDialog) override
     {
-        // The chooser's own ShowModal and the dialog's it calls both announce it.
         auto* pChooser = dynamic_cast<wxFileDialog*>(pDialog);
         if (pChooser && pChooser != m_pChooser)
         {
             m_pChooser = pChooser;
-            m_title = pChooser->GetMessage();
-            m_folder = pChooser->GetDirectory();
-            m_wildcard = pChooser->GetWildcard();
-            m_nType = pChooser->GetFilterIndex();
-            pChooser->CallAfter(
-                [this, pChooser]
-                {
-                    m_bShown = pChooser->IsShown();
-                    pChooser->EndModal(wxID_CANCEL);
-                });
+            Angekuendigt(*pChooser);
+            pChooser->CallAfter([this, pChooser] { ImLauf(*pChooser); });
         }
         return wxID_NONE;
     }
     void Exit(wxDialog*) override {}
     wxFileDialog* m_pChooser = nullptr;
+};
+
+// Notes what the toolkit's chooser shows and cancels it.
+class ChooserCloser : public ChooserHook
+{
+public:
+    bool m_bShown = false;
+    wxString m_title, m_folder, m_wildcard;
+    int m_nType = -1;
+
+private:
+    void Angekuendigt(wxFileDialog& chooser) override
+    {
+        m_title = chooser.GetMessage();
+        m_folder = chooser.GetDirectory();
+        m_wildcard = chooser.GetWildcard();
+        m_nType = chooser.GetFilterIndex();
+    }
+    void ImLauf(wxFileDialog& chooser) override
+    {
+        m_bShown = chooser.IsShown();
+        chooser.EndModal(wxID_CANCEL);
+    }
 };
 
 TEST_F(UiFileDialog, ToolkitChooserShowsTheRequestAndEndsOnCancel)
@@ -272,4 +292,96 @@ TEST_F(UiFileDialog, ToolkitChooserShowsTheRequestAndEndsOnCancel)
     // An open chooser lists "Haus.TAM" too.
     EXPECT_EQ(closer.m_wildcard, wxString("Tamrol (*.tam)|*.[tT][aA][mM]|All Files (*.*)|*.*"));
     EXPECT_EQ(closer.m_nType, 1);
+}
+
+// A kind's standard file: "DEFAULT." and the type's first extension, in the folder, for the types
+// from the first that has one; none for a type whose pattern names no single extension.
+TEST(FileDialogStandardFile, IsTheTypesDefaultFileInTheFolder)
+{
+    ScratchFolder folder;
+    std::ofstream(folder.Path() + "/DEFAULT.tgs") << "x";
+    CFileChooserRequest request;
+    request.types = {
+        {"All Files", "*.*"}, {"All dormers", "*.tg*;*.tag"}, {"Shed", "*.tgs"}, {"Ridge", "*.tgf"}};
+    request.strStandardName = "DEFAULT";
+    request.nStandardFrom = 1;
+    const CString ordner = folder.Path().c_str();
+    const struct
+    {
+        int nTyp;
+        bool bDatei;
+    } faelle[] = {{0, false}, {1, false}, {2, true}, {3, false}, {4, false}};
+    for (const auto& f : faelle)
+        EXPECT_EQ(CFileDialog::StandardFile(request, f.nTyp, ordner),
+                  f.bDatei ? ordner + "/DEFAULT.tgs" : CString())
+            << "type " << f.nTyp;
+    request.strStandardName.Empty();
+    EXPECT_TRUE(CFileDialog::StandardFile(request, 2, ordner).IsEmpty()) << "no standard file asked for";
+}
+
+// A file dialog with the row of type buttons and the check box under its chooser.
+class KnopfDialog : public CFileDialog
+{
+public:
+    KnopfDialog()
+        : CFileDialog(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST, "All (*.*)|*.*|Shed (*.tgs)|*.tgs||")
+    {
+        SetTypeButtons("Kind:", {{0, 1}, {0, 0}});
+        SetCheckBox("Standard", false);
+        SetStandardFile("DEFAULT", 1);
+    }
+};
+
+// Ticks the check box under the chooser and presses its first type button; notes what the row
+// offered.
+class KnopfDruecker : public ChooserHook
+{
+public:
+    int m_nKnoepfe = 0;
+    int m_nTypNachKnopf = -1;
+    bool m_bCheckBox = false;
+
+private:
+    void ImLauf(wxFileDialog& chooser) override
+    {
+        std::vector<wxBitmapButton*> knoepfe;
+        wxCheckBox* pCheckBox = nullptr;
+        if (wxWindow* pZeile = chooser.GetExtraControl())
+            for (wxWindow* pKind : pZeile->GetChildren())
+            {
+                if (auto* pKnopf = dynamic_cast<wxBitmapButton*>(pKind))
+                    knoepfe.push_back(pKnopf);
+                else if (auto* pBox = dynamic_cast<wxCheckBox*>(pKind))
+                    pCheckBox = pBox;
+            }
+        m_nKnoepfe = static_cast<int>(knoepfe.size());
+        m_bCheckBox = pCheckBox != nullptr;
+        if (knoepfe.empty() || !pCheckBox)
+            return chooser.EndModal(wxID_CANCEL);
+        pCheckBox->SetValue(true);
+        wxCommandEvent druck(wxEVT_BUTTON, knoepfe.front()->GetId());
+        druck.SetEventObject(knoepfe.front());
+        knoepfe.front()->ProcessWindowEvent(druck);
+        m_nTypNachKnopf = chooser.GetFilterIndex();
+        if (chooser.IsModal())
+            chooser.EndModal(wxID_CANCEL);
+    }
+};
+
+// With the check box ticked, the shed type's button opens the folder's DEFAULT.tgs at once; the
+// answer keeps the ticked check box.
+TEST_F(UiFileDialog, ATypeButtonWithTheCheckBoxTickedOpensTheStandardFile)
+{
+    ScratchFolder folder;
+    std::ofstream(folder.Path() + "/DEFAULT.tgs") << "x";
+    const CString programFolder = ProgramPath(CString(folder.Path().c_str()));
+    KnopfDialog dlg;
+    dlg.m_ofn.lpstrInitialDir = programFolder;
+    KnopfDruecker druecker;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(druecker.m_nKnoepfe, 2) << "a button for each type, a blank one without its picture";
+    EXPECT_TRUE(druecker.m_bCheckBox);
+    EXPECT_EQ(druecker.m_nTypNachKnopf, 1) << "the button chose its type";
+    EXPECT_EQ(dlg.GetFileName(), CString("DEFAULT.tgs"));
+    EXPECT_TRUE(dlg.IsChecked());
 }

@@ -29,24 +29,14 @@ void UebernimmQuerschnitt(CHolzMuster& muster, CLattungschicht& schicht, UINT nA
         muster.SetQuerschnitt(pDatensatz->Breite.m_Value, pDatensatz->Staerke.m_Value);
 }
 
-// Where the plumb line through the reference plane's reference point meets the carrier plane; the
-// carrier plane's own reference point without a reference plane or a meeting point.
-CPunkt UrsprungUnterBezug(const CTraegerFlaeche& traeger)
+// The position's carrier plane and its division position, for a lath's frame; FALSE without
+// either or the position's division.
+BOOL LattenRahmenQuelle(const CBasePosition& position, const CTraegerFlaeche*& pTraeger,
+                        const CTeilungsPosition*& pPosition)
 {
-    CPunkt ursprung = traeger.GetBezugspunkt();
-    if (const CTraegerFlaeche* pBezug = traeger.GetBezugsObjekt())
-    {
-        CPunkt lot = pBezug->GetBezugspunkt();
-        if (traeger.ProjiziereLotrecht(lot))
-            ursprung = lot;
-    }
-    return ursprung;
-}
-
-// A lath division's failure joins the computation's failures; the division goes on as it is.
-void BerechneLatten(CTeilung& teilung, CGesbeFla& set, LPCTSTR pszName)
-{
-    VersucheSchritt(pszName, [&] { teilung.CTeilung::Berechnen(set); });
+    pTraeger = position.GetTraegerFlaeche();
+    pPosition = const_cast<CBasePosition&>(position).AlsTeilungsPosition();
+    return pTraeger && pPosition && pPosition->GetTeilung();
 }
 
 // The layer's serialised link: the layer as an object reference of its own class.
@@ -92,11 +82,7 @@ void CDachlatten_Teilung::SetzeDachSchicht(CWand* pSeite, CSchicht* pSchicht)
 
 void CDachlatten_Teilung::SetzeAchseAusTraegerFlaeche()
 {
-    const CTraegerFlaeche* pTraeger = GetTraegerFlaeche();
-    if (!pTraeger)
-        ThrowNullPointer();
-    SetUrsprung(UrsprungUnterBezug(*pTraeger));
-    SetRichtung(pTraeger->GetSteigungsvektor());
+    SetzeAchseUnterBezug(&CTraegerFlaeche::GetSteigungsvektor);
 }
 
 BOOL CDachlatten_Teilung::Verteilen(CGesbeFla&)
@@ -112,11 +98,6 @@ BOOL CDachlatten_Teilung::Verteilen(CGesbeFla&)
     for (int i = 1; i <= pLagen->GetZeilenAnzahl(); ++i)
         FuegeTeilungsPunktEin(quer.Abstand(pLage->GetZeilenPunkt(i)), TRUE);
     return pLagen->GetZeilenAnzahl() > 0;
-}
-
-void CDachlatten_Teilung::Berechnen(CGesbeFla& set)
-{
-    BerechneLatten(*this, set, _T("CDachlatten_Teilung::Berechnen"));
 }
 
 // ---- counter-battens
@@ -151,11 +132,7 @@ void CKonterlatten_Teilung::SetzeDachSchicht(CWand* pSeite, CSchicht* pSchicht)
 
 void CKonterlatten_Teilung::SetzeAchseAusTraegerFlaeche()
 {
-    const CTraegerFlaeche* pTraeger = GetTraegerFlaeche();
-    if (!pTraeger)
-        ThrowNullPointer();
-    SetUrsprung(UrsprungUnterBezug(*pTraeger));
-    SetRichtung(pTraeger->GetRichtungsvektor());
+    SetzeAchseUnterBezug(&CTraegerFlaeche::GetRichtungsvektor);
 }
 
 BOOL CKonterlatten_Teilung::Verteilen(CGesbeFla&)
@@ -174,11 +151,6 @@ BOOL CKonterlatten_Teilung::Verteilen(CGesbeFla&)
         if (const CTeilungsPosition* pPosition = sparren.GetNext(pos); pPosition->IstBerechenbar())
             FuegeTeilungsPunktEin(pPosition->GetPosition(), TRUE);
     return TRUE;
-}
-
-void CKonterlatten_Teilung::Berechnen(CGesbeFla& set)
-{
-    BerechneLatten(*this, set, _T("CKonterlatten_Teilung::Berechnen"));
 }
 
 // ---- patterns
@@ -202,11 +174,11 @@ void CDachlatten_HolzMuster::Serialize(CArchive& ar)
 BOOL CDachlatten_HolzMuster::Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
                                              const CBasePosition& position)
 {
-    const CTraegerFlaeche* pTraeger = position.GetTraegerFlaeche();
-    const CTeilungsPosition* pPosition = const_cast<CBasePosition&>(position).AlsTeilungsPosition();
-    const CTeilung* pTeilung = pPosition ? pPosition->GetTeilung() : nullptr;
-    if (!pTraeger || !pTeilung)
+    const CTraegerFlaeche* pTraeger = nullptr;
+    const CTeilungsPosition* pPosition = nullptr;
+    if (!LattenRahmenQuelle(position, pTraeger, pPosition))
         return FALSE;
+    const CTeilung* pTeilung = pPosition->GetTeilung();
     x = pTraeger->GetRichtungsvektor();
     y = pTraeger->GetSteigungsvektor();
     z = *pTraeger->GetNormale();
@@ -231,11 +203,11 @@ void CKonterlatten_HolzMuster::Serialize(CArchive& ar)
 BOOL CKonterlatten_HolzMuster::Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
                                                const CBasePosition& position)
 {
-    const CTraegerFlaeche* pTraeger = position.GetTraegerFlaeche();
-    const CTeilungsPosition* pPosition = const_cast<CBasePosition&>(position).AlsTeilungsPosition();
-    const CTeilung* pTeilung = pPosition ? pPosition->GetTeilung() : nullptr;
-    if (!pTraeger || !pTeilung)
+    const CTraegerFlaeche* pTraeger = nullptr;
+    const CTeilungsPosition* pPosition = nullptr;
+    if (!LattenRahmenQuelle(position, pTraeger, pPosition))
         return FALSE;
+    const CTeilung* pTeilung = pPosition->GetTeilung();
     y = pTeilung->GetRichtung();
     z = *pTraeger->GetNormale();
     x = z.Kreuzprodukt(y);

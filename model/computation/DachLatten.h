@@ -43,8 +43,6 @@ public:
     // distance from the origin up the slope; TRUE when there was a course. Without the layout, its
     // division or a carrier plane the division stays empty.
     BOOL Verteilen(CGesbeFla& set) override;
-    // The members of the positions; a failure joins the computation's failures.
-    void Berechnen(CGesbeFla& set) override;
 
     CWand* GetSeite() const { return m_pSeite; }
     CTraglattungschicht* GetSchicht() const { return m_pSchicht; }
@@ -75,7 +73,6 @@ public:
     // each of its active positions; FALSE, nothing placed, without a carrier plane, its reference
     // plane or that division.
     BOOL Verteilen(CGesbeFla& set) override;
-    void Berechnen(CGesbeFla& set) override;
 
     CWand* GetSeite() const { return m_pSeite; }
     CKonterlattungschicht* GetSchicht() const { return m_pSchicht; }

@@ -30,6 +30,9 @@ public:
     // The layer rebuilds: the division takes the house side and the layer (again), a new pattern,
     // its carrier plane from the layer's outer body and its fixed settings.
     virtual void SetzeDachSchicht(CWand* pSeite, CSchicht* pSchicht) = 0;
+    // The members of the positions; a failure joins the computation's failures and the division
+    // stays as it is.
+    void Berechnen(CGesbeFla& set) override;
 
 protected:
     // The layer's outer faces over the side's roof planes: copies of the carrier body's planes of
@@ -38,6 +41,10 @@ protected:
     // does not keep itself through its own layers.
     static CRefObjectArray<CSchichtTraegerFlaeche> BildeAussenFlaechen(CSchicht& schicht,
                                                                        const CWand* pSeite);
+    // The origin where the plumb line through the reference plane's reference point meets the
+    // carrier plane (the carrier plane's own reference point without one), the axis the carrier
+    // plane's vector; the null-pointer text without a carrier plane.
+    void SetzeAchseUnterBezug(CPunkt (CTraegerFlaeche::*richtung)() const);
     // The pattern the division's members take, made for the side and the layer; the old one
     // leaves the store.
     void TauscheMuster(CHolzMuster* pNeu);

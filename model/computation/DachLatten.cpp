@@ -67,13 +67,9 @@ void CDachlatten_Teilung::Serialize(CArchive& ar)
 
 void CDachlatten_Teilung::SetzeDachSchicht(CWand* pSeite, CSchicht* pSchicht)
 {
-    auto* pLatten = dynamic_cast<CTraglattungschicht*>(pSchicht);
-    if (!pLatten)
-        ThrowNullPointer();
-    m_pSeite = pSeite;
-    m_pSchicht = pLatten;
-    TauscheMuster(new CDachlatten_HolzMuster(pSeite, pLatten, TRUE));
-    if (const CRefObjectArray<CSchichtTraegerFlaeche> flaechen = BildeAussenFlaechen(*pLatten, pSeite);
+    CTraglattungschicht& latten = NimmSchicht<CDachlatten_HolzMuster, CTraglattungschicht>(pSeite, pSchicht);
+    m_pSchicht = &latten;
+    if (const CRefObjectArray<CSchichtTraegerFlaeche> flaechen = BildeAussenFlaechen(latten, pSeite);
         flaechen.GetSize() > 0)
         SetTraegerFlaeche(flaechen.GetAt(flaechen.m_nBase));
     SetzeGesetzt(GetModusWert(), 2);
@@ -118,13 +114,10 @@ void CKonterlatten_Teilung::Serialize(CArchive& ar)
 
 void CKonterlatten_Teilung::SetzeDachSchicht(CWand* pSeite, CSchicht* pSchicht)
 {
-    auto* pLatten = dynamic_cast<CKonterlattungschicht*>(pSchicht);
-    if (!pLatten)
-        ThrowNullPointer();
-    m_pSeite = pSeite;
-    m_pSchicht = pLatten;
-    TauscheMuster(new CKonterlatten_HolzMuster(pSeite, pLatten, TRUE));
-    const CRefObjectArray<CSchichtTraegerFlaeche> flaechen = BildeAussenFlaechen(*pLatten, pSeite);
+    CKonterlattungschicht& latten =
+        NimmSchicht<CKonterlatten_HolzMuster, CKonterlattungschicht>(pSeite, pSchicht);
+    m_pSchicht = &latten;
+    const CRefObjectArray<CSchichtTraegerFlaeche> flaechen = BildeAussenFlaechen(latten, pSeite);
     for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)
         SetTraegerFlaeche(flaechen.GetAt(i));
     SetzeLattenOptionen();

@@ -44,11 +44,9 @@ public:
     // division or a carrier plane the division stays empty.
     BOOL Verteilen(CGesbeFla& set) override;
 
-    CWand* GetSeite() const { return m_pSeite; }
     CTraglattungschicht* GetSchicht() const { return m_pSchicht; }
 
 private:
-    CPtr<CWand> m_pSeite;
     CPtr<CTraglattungschicht> m_pSchicht;
 };
 DECLARE_RUNTIME_CLASS_OF(CDachlatten_Teilung)
@@ -74,11 +72,9 @@ public:
     // plane or that division.
     BOOL Verteilen(CGesbeFla& set) override;
 
-    CWand* GetSeite() const { return m_pSeite; }
     CKonterlattungschicht* GetSchicht() const { return m_pSchicht; }
 
 private:
-    CPtr<CWand> m_pSeite;
     CPtr<CKonterlattungschicht> m_pSchicht;
 };
 DECLARE_RUNTIME_CLASS_OF(CKonterlatten_Teilung)

@@ -1,6 +1,5 @@
 #include "model/computation/LattenTeilung.h"
 
-#include "core/ProgramExceptions.h"
 #include "core/VersionWord.h"
 #include "model/carriers/TraegerFlaechenSchnitt.h"
 #include "model/carriers/TraegerMultiPlane.h"

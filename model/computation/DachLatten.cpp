@@ -76,6 +76,11 @@ void CDachlatten_Teilung::SetzeDachSchicht(CWand* pSeite, CSchicht* pSchicht)
     SetzeLattenOptionen();
 }
 
+CLattungschicht* CDachlatten_Teilung::GetLattungschicht() const
+{
+    return m_pSchicht;
+}
+
 void CDachlatten_Teilung::SetzeAchseAusTraegerFlaeche()
 {
     SetzeAchseUnterBezug(&CTraegerFlaeche::GetSteigungsvektor);
@@ -121,6 +126,11 @@ void CKonterlatten_Teilung::SetzeDachSchicht(CWand* pSeite, CSchicht* pSchicht)
     for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)
         SetTraegerFlaeche(flaechen.GetAt(i));
     SetzeLattenOptionen();
+}
+
+CLattungschicht* CKonterlatten_Teilung::GetLattungschicht() const
+{
+    return m_pSchicht;
 }
 
 void CKonterlatten_Teilung::SetzeAchseAusTraegerFlaeche()

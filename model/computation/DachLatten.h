@@ -16,6 +16,7 @@
 #include "sprache/common/ids/MemberKindIds.h"
 
 class CKonterlattungschicht;
+class CLattungschicht;
 class CTraglattungschicht;
 
 class CDachlatten_Teilung : public CLattenTeilung
@@ -45,6 +46,7 @@ public:
     BOOL Verteilen(CGesbeFla& set) override;
 
     CTraglattungschicht* GetSchicht() const { return m_pSchicht; }
+    CLattungschicht* GetLattungschicht() const override;
 
 private:
     CPtr<CTraglattungschicht> m_pSchicht;
@@ -73,6 +75,7 @@ public:
     BOOL Verteilen(CGesbeFla& set) override;
 
     CKonterlattungschicht* GetSchicht() const { return m_pSchicht; }
+    CLattungschicht* GetLattungschicht() const override;
 
 private:
     CPtr<CKonterlattungschicht> m_pSchicht;

@@ -9,6 +9,7 @@
 #include "model/computation/Teilung.h"
 #include "model/positions/HolzMuster.h"
 
+class CLattungschicht;
 class CSchicht;
 class CSchichtTraegerFlaeche;
 class CWand;
@@ -37,6 +38,8 @@ public:
     // The house side whose roof plane carries the layer; not stored, the layer's next build links
     // it again.
     CWand* GetSeite() const { return m_pSeite; }
+    // The layer whose members the division lays; null once the layer is gone.
+    virtual CLattungschicht* GetLattungschicht() const = 0;
 
 protected:
     // The layer's outer faces over the side's roof planes: copies of the carrier body's planes of

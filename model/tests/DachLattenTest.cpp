@@ -5,6 +5,7 @@
 #include "model/tests/DachaufbauTestKatalog.h"
 #include "model/tests/RechteckhausTest.h"
 
+#include "core/iter/SimpleIter.h"
 #include "geometry/Ebene.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/object/GesamtBerechnung.h"
@@ -199,6 +200,27 @@ TEST_F(DachLatten, EveryActiveRafterGetsACounterBattenAndTheNextBuildKeepsTheDiv
     EXPECT_TRUE(!pAlt || (pTeilung->GetMuster() != pAlt && !pAlt->IsInDataBase()))
         << "a new pattern with each build, the old one out of the store";
     EXPECT_EQ(Positionen(*pTeilung).size(), aktiv.size());
+}
+
+// Removing the build-up takes the layers' divisions out of the store with their members at the
+// next lath step; none stays behind the layers.
+TEST_F(DachLatten, ABuildUpRemovedTakesItsLathDivisionsAlong)
+{
+    m_pBerechnung->BerechneLattenTeilungen();
+    const auto zaehle = []
+    {
+        int n = 0;
+        for (CTypIter<CLattenTeilung> iter(FALSE); iter.GetNext();)
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(zaehle(), 8) << "two layers on each of the four planes";
+    CTraegerArray alle;
+    for (int i = 1; i <= m_pTraeger->GetAnzahlFlaechen(); ++i)
+        alle.Add(m_pTraeger->GetFlaeche(i));
+    SetzeDachaufbau(nullptr, "", &alle, nullptr);
+    m_pBerechnung->BerechneLattenTeilungen();
+    EXPECT_EQ(zaehle(), 0);
 }
 
 // The lath set takes a roof-plane definition's planes and the layer planes over them; the plain

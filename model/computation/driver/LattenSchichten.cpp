@@ -3,6 +3,7 @@
 #include "model/layers/Lattenschichten.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/DachLatten.h"
+#include "model/computation/driver/Abarbeitung.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/layers/Dachschichten.h"
 #include "model/roof/DachflaechenDialogTyp.h"
@@ -34,6 +35,18 @@ CLattenTeilung& BaueLattenTeilung(CLattungschicht& schicht, CDachflaechenDialogT
 
 void CGesamtBerechnung::BaueLattenSchichten()
 {
+    // A division whose layer went with its build-up, or whose layer holds another, lays nothing
+    // any more.
+    for (const CPtr<CLattenTeilung>& pTeilung :
+         SammleImSpeicher<CLattenTeilung>(FALSE,
+                                          [](const CLattenTeilung& teilung)
+                                          {
+                                              const CLattungschicht* pSchicht = teilung.GetLattungschicht();
+                                              return !pSchicht || !pSchicht->GetTeilung() ||
+                                                     &pSchicht->GetTeilung()->AlsTeilung() != &teilung;
+                                          }))
+        if (IstNochDa(pTeilung))
+            CBerechnungsPhasen::Get().LoescheTeilung(*pTeilung);
     if (!GetTraegerMultiPlane())
         return;
     std::set<const CDachflaechenDialogTyp*> gebaut;

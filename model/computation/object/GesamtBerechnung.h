@@ -325,7 +325,8 @@ public:
     // Every batten and counter-batten layer of a roof-plane definition's first build-up set gets
     // its outer faces over the definition's roof planes, at the layer's lower face, and its
     // division, made on the first build and linked again on every later one; each division is
-    // marked for recomputation. A layer that fails joins the run's failures.
+    // marked for recomputation. A layer that fails joins the run's failures. A division whose layer
+    // is gone or holds another division is deleted first.
     void BaueLattenSchichten();
     void BerechneBeisparren();
     // The bracing straps follow their planes; those without a plane go.

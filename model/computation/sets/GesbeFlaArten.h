@@ -45,6 +45,13 @@ protected:
 // Roof planes that carry laths or pantiles.
 class CGesbeFla_Dach_Lattung : public CGesbeFla_Dach
 {
+public:
+    // The eaves boards of the set's batten layer made anew (GesbeFlaTraufbohlen.cpp): the layer's
+    // boards removed, then one on each edge of each plane's outline that runs within about 45° of
+    // the plane's level direction, each plane first turned to face as the base plane. Nothing
+    // without a base plane whose identity is a roof-plane definition with a batten layer; a
+    // failure ends the pass and joins the computation's failures.
+    void ErzeugeTraufbohlen();
 };
 
 // Layer planes of coupled purlins.

@@ -6,7 +6,10 @@
 IMPLEMENT_SERIAL(Datensatz_Lattenschicht, Datensatz_Schicht, VERSIONABLE_SCHEMA | 2)
 IMPLEMENT_SERIAL(Datensatz_Traglattung, Datensatz_Lattenschicht, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(Datensatz_Eindeckung, Datensatz_Schicht, VERSIONABLE_SCHEMA | 2)
-IMPLEMENT_SERIAL(CTraglattungschicht, CSchicht, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(Datensatz_Konterlattung, Datensatz_Lattenschicht, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_DYNAMIC(CLattungschicht, CSchicht)
+IMPLEMENT_SERIAL(CTraglattungschicht, CLattungschicht, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CKonterlattungschicht, CLattungschicht, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(CEindeckungschicht, CSchicht, VERSIONABLE_SCHEMA | 1)
 
 namespace
@@ -172,22 +175,28 @@ BOOL Datensatz_Eindeckung::IstLeer() const
     return KeinerGesetzt(werte);
 }
 
-CTraglattungschicht::CTraglattungschicht() : CSchicht(CForReading())
+void Datensatz_Konterlattung::Serialize(CArchive& ar)
 {
-    m_pDatensatz = new Datensatz_Traglattung;
+    Datensatz_Lattenschicht::Serialize(ar);
+    SerializeVersion(ar, 1, 1);
 }
 
-CTraglattungschicht::CTraglattungschicht(CForReading tag) : CSchicht(tag) {}
-
-void CTraglattungschicht::Serialize(CArchive& ar)
+void CLattungschicht::Serialize(CArchive& ar)
 {
     CSchicht::Serialize(ar);
     SerializeVersion(ar, 1, 1);
     if (ar.IsStoring())
-        ar.WriteObject(m_pTeilung);
+        ar << m_pTeilung;
     else
-        m_pTeilung = ReadObjectOf<CRefObject>(ar);
+        ar >> m_pTeilung;
 }
+
+CTraglattungschicht::CTraglattungschicht() : CLattungschicht(CForReading())
+{
+    m_pDatensatz = new Datensatz_Traglattung;
+}
+
+CTraglattungschicht::CTraglattungschicht(CForReading tag) : CLattungschicht(tag) {}
 
 CSchicht* CTraglattungschicht::KopiereSchicht() const
 {
@@ -197,6 +206,23 @@ CSchicht* CTraglattungschicht::KopiereSchicht() const
 Datensatz_Traglattung* CTraglattungschicht::GetTraglattungDatensatz() const
 {
     return dynamic_cast<Datensatz_Traglattung*>(static_cast<Datensatz_Schicht*>(m_pDatensatz));
+}
+
+CKonterlattungschicht::CKonterlattungschicht() : CLattungschicht(CForReading())
+{
+    m_pDatensatz = new Datensatz_Konterlattung;
+}
+
+CKonterlattungschicht::CKonterlattungschicht(CForReading tag) : CLattungschicht(tag) {}
+
+CSchicht* CKonterlattungschicht::KopiereSchicht() const
+{
+    return KopieDerArt<Datensatz_Konterlattung>(*this);
+}
+
+Datensatz_Konterlattung* CKonterlattungschicht::GetKonterlattungDatensatz() const
+{
+    return dynamic_cast<Datensatz_Konterlattung*>(static_cast<Datensatz_Schicht*>(m_pDatensatz));
 }
 
 CEindeckungschicht::CEindeckungschicht() : CSchicht(CForReading())

@@ -1,12 +1,15 @@
 // The layer records of laths and covering as the roof's tile layout reads them: the lath layer
 // Datensatz_Lattenschicht, its supporting laths Datensatz_Traglattung (wedge boards and the dormer
 // allowance) and the roof covering Datensatz_Eindeckung (tile widths, verge and half tiles, the
-// ridge tile length). Each stores its own version after its base's part, the fields a newer
-// version added first. The material database fills them from its rows. Beside them the two layer
-// kinds of a roof build-up that hold them: the batten layer CTraglattungschicht and the covering
-// layer CEindeckungschicht.
+// ridge tile length), the counter-battens Datensatz_Konterlattung. Each stores its own version
+// after its base's part, the fields a newer version added first. The material database fills them
+// from its rows. Beside them the layer kinds of a roof build-up that hold them: the batten layer
+// CTraglattungschicht, the counter-batten layer CKonterlattungschicht and the covering layer
+// CEindeckungschicht.
 #pragma once
 
+#include "core/RefPointer.h"
+#include "model/carriers/TeilungsBasis.h"
 #include "model/layers/Schichten.h"
 
 class Datensatz_Lattenschicht : public Datensatz_Schicht
@@ -55,6 +58,18 @@ public:
 };
 DECLARE_RUNTIME_CLASS_OF(Datensatz_Traglattung)
 
+// The counter-battens' record: the lath values ("Breite") and the layer's thickness.
+class Datensatz_Konterlattung : public Datensatz_Lattenschicht
+{
+    DECLARE_SERIAL(Datensatz_Konterlattung)
+public:
+    Datensatz_Konterlattung() = default;
+
+    // Version 1, with nothing of its own.
+    void Serialize(CArchive& ar) override;
+};
+DECLARE_RUNTIME_CLASS_OF(Datensatz_Konterlattung)
+
 class Datensatz_Eindeckung : public Datensatz_Schicht
 {
     DECLARE_SERIAL(Datensatz_Eindeckung)
@@ -81,9 +96,29 @@ public:
 };
 DECLARE_RUNTIME_CLASS_OF(Datensatz_Eindeckung)
 
-// The batten layer of a roof build-up, whose record is a Datensatz_Traglattung. Stored as version 1
-// after the layer: its division of battens, which the batten members bring (none until then).
-class CTraglattungschicht : public CSchicht
+// A roof layer of laths that owns the division of its members, made by the building computation
+// on the layer's first build and linked again on every later one; stored as version 1 after the
+// layer: the division, which must be a division.
+class CLattungschicht : public CSchicht
+{
+    DECLARE_DYNAMIC(CLattungschicht)
+public:
+    void Serialize(CArchive& ar) override;
+    BOOL IsDachschicht() const override { return TRUE; }
+    CTeilungsBasis* GetTeilung() const { return m_pTeilung; }
+    void SetTeilung(CTeilungsBasis* pTeilung) { m_pTeilung = pTeilung; }
+
+protected:
+    explicit CLattungschicht(CForReading tag) : CSchicht(tag) {}
+
+private:
+    CRefPointer<CTeilungsBasis> m_pTeilung;
+};
+DECLARE_RUNTIME_CLASS_OF(CLattungschicht)
+
+// The batten layer of a roof build-up, whose record is a Datensatz_Traglattung; its division lays
+// the battens on the tile courses.
+class CTraglattungschicht : public CLattungschicht
 {
     DECLARE_SERIAL(CTraglattungschicht)
 public:
@@ -91,18 +126,30 @@ public:
     CTraglattungschicht();
     explicit CTraglattungschicht(CForReading);
 
-    void Serialize(CArchive& ar) override;
     // A copy has no division.
     CSchicht* KopiereSchicht() const override;
-    BOOL IsDachschicht() const override { return TRUE; }
     BOOL IsTraglattungschicht() const override { return TRUE; }
     // Null when the record is of another kind.
     Datensatz_Traglattung* GetTraglattungDatensatz() const;
-
-private:
-    CRefPointer<CRefObject> m_pTeilung;
 };
 DECLARE_RUNTIME_CLASS_OF(CTraglattungschicht)
+
+// The counter-batten layer, whose record is a Datensatz_Konterlattung; its division lays one
+// counter-batten over each rafter.
+class CKonterlattungschicht : public CLattungschicht
+{
+    DECLARE_SERIAL(CKonterlattungschicht)
+public:
+    // With an empty counter-batten record.
+    CKonterlattungschicht();
+    explicit CKonterlattungschicht(CForReading);
+
+    // A copy has no division.
+    CSchicht* KopiereSchicht() const override;
+    // Null when the record is of another kind.
+    Datensatz_Konterlattung* GetKonterlattungDatensatz() const;
+};
+DECLARE_RUNTIME_CLASS_OF(CKonterlattungschicht)
 
 // The covering layer of a roof build-up, whose record is a Datensatz_Eindeckung. Stored as
 // version 1 after the layer, with nothing of its own.

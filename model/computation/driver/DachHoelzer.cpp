@@ -218,6 +218,7 @@ void CGesamtBerechnung::BerechneSparren(const Feld_Ptr<CTeilung>* pListe)
 
 void CGesamtBerechnung::BerechneLattenTeilungen()
 {
+    BaueLattenSchichten();
     for (const UINT nArt : {IDS_KIND_COUNTER_BATTEN, IDS_KIND_BATTEN, IDS_KIND_LAP_JOINTED_PURLIN})
         ArbeiteTeilungenAb(nullptr, nArt, nArt, CGesbeFla::kStufeBerechnen,
                            [this, nArt](CGesbeFla& set, CTraegerFlaeche& flaeche, CTeilung& teilung)

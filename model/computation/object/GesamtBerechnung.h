@@ -319,8 +319,14 @@ public:
     void BerechneGratSparren(const Feld_Ptr<CBasePosition>* pListe);
     void BerechneSparren(const Feld_Ptr<CTeilung>* pListe);
     void BerechneZangen(const Feld_Ptr<CTeilung>* pListe);
-    // Counter-battens, battens, then coupled purlins.
+    // Counter-battens, battens, then coupled purlins; the roof build-ups' lath layers are built
+    // first (BaueLattenSchichten).
     void BerechneLattenTeilungen();
+    // Every batten and counter-batten layer of a roof-plane definition's first build-up set gets
+    // its outer faces over the definition's roof planes, at the layer's lower face, and its
+    // division, made on the first build and linked again on every later one; each division is
+    // marked for recomputation. A layer that fails joins the run's failures.
+    void BaueLattenSchichten();
     void BerechneBeisparren();
     // The bracing straps follow their planes; those without a plane go.
     void AktualisiereRispenbaender();

@@ -126,7 +126,8 @@ void CGesbeFla::LoescheKopfMuster()
 
 BOOL CGesbeFla::IsFlaecheZugehoerig(const CTraegerFlaeche* pFlaeche) const
 {
-    return pFlaeche && pFlaeche->GetKennungsObjekt() == m_pKennungsObjekt && !pFlaeche->IsSchichtflaeche();
+    return pFlaeche && pFlaeche->GetKennungsObjekt() == m_pKennungsObjekt &&
+           (m_bSchichtFlaechen || !pFlaeche->IsSchichtflaeche());
 }
 
 BOOL CGesbeFla::IsPositionZugehoerig(const CBasePosition& position) const

@@ -56,8 +56,9 @@ public:
 
     BOOL IsLeer() const { return GetSize() == 0; }
     CKennungsObject* GetKennungsObjekt() const { return m_pKennungsObjekt; }
-    // A plane of the set's identity that is no layer plane (kinds 14 to 16). Not virtual: the
-    // buffer finds the sets a plane may belong to by their identity alone.
+    // A plane of the set's identity that is no layer plane (kinds 14 to 16), or any plane of it in
+    // a set that takes the layer planes. Not virtual: the buffer finds the sets a plane may belong
+    // to by their identity alone.
     BOOL IsFlaecheZugehoerig(const CTraegerFlaeche* pFlaeche) const;
     // The position's carrier plane belongs; hip rafters and round logs lie between two planes, and
     // either will do.
@@ -105,6 +106,9 @@ protected:
     }
     // Every edge of every plane loses its head pattern.
     void LoescheKopfMuster();
+    // The layer planes of the set's identity belong to it: a layer's division lies on one and is
+    // computed on the planes under it.
+    void NimmSchichtFlaechen() { m_bSchichtFlaechen = TRUE; }
 
 private:
     // Empties the set and forgets its base plane.
@@ -114,4 +118,5 @@ private:
     int Fuelle(const CTraegerPtrArray& liste, DWORD dwStufe, BOOL bKopfMusterDanach);
 
     CKennungsObject* m_pKennungsObjekt = nullptr;
+    BOOL m_bSchichtFlaechen = FALSE;
 };

@@ -1,6 +1,7 @@
 #include "model/computation/sets/GesbeFlaArten.h"
 
 #include "model/computation/object/GesamtBerechnung.h"
+#include "model/layers/SchichtTraegerFlaeche.h"
 
 #include <memory>
 
@@ -37,6 +38,13 @@ std::unique_ptr<CGesbeFla> NeuesSet(const CTraegerFlaeche& flaeche)
     return nullptr;
 }
 } // namespace
+
+CGesbeFlaSchichten::SchichtArt CGesbeFlaSchichten::GetSchichtArt(const CTraegerFlaeche& flaeche) const
+{
+    const auto* pSchichtFlaeche = dynamic_cast<const CSchichtTraegerFlaeche*>(&flaeche);
+    const CSchicht* pSchicht = pSchichtFlaeche ? pSchichtFlaeche->m_pSchicht : nullptr;
+    return pSchicht && pSchicht->IsDachschicht() ? kDachSchicht : kKeineSchicht;
+}
 
 CGesbeFla* ErzeugeGesbeFla(CTraegerFlaeche* pFlaeche, DWORD dwStufe)
 {

@@ -42,16 +42,27 @@ protected:
                             const Feld_Ptr<CHolz>* pNachbarHolzArr, int nSeite) override;
 };
 
-// Roof planes that carry laths or pantiles.
+// The roof planes under a roof layer's laths or pantiles: the planes of a roof-plane definition's
+// identity, which also takes the layer planes over them, with the dormers' areas cut out. The
+// laths end square on the planes' edges, whose heads stay the rafters'.
 class CGesbeFla_Dach_Lattung : public CGesbeFla_Dach
 {
 public:
+    CGesbeFla_Dach_Lattung() { NimmSchichtFlaechen(); }
+    // Empty, 0, unless the plane's identity object is a roof-plane definition.
+    int Init(CTraegerFlaeche* pFlaeche, DWORD dwStufe) override;
+    void SetzeKopfMuster() override {}
     // The eaves boards of the set's batten layer made anew (GesbeFlaTraufbohlen.cpp): the layer's
     // boards removed, then one on each edge of each plane's outline that runs within about 45° of
     // the plane's level direction, each plane first turned to face as the base plane. Nothing
     // without a base plane whose identity is a roof-plane definition with a batten layer; a
     // failure ends the pass and joins the computation's failures.
     void ErzeugeTraufbohlen();
+
+protected:
+    // At every stage the areas of the dormers on the base plane's definition.
+    void SammleFehlFlaechen(DWORD dwStufe, CTraegerArray& fehlFlaechen,
+                            const Feld_Ptr<CHolz>* pNachbarHolzArr, int nSeite) override;
 };
 
 // Layer planes of coupled purlins.
@@ -177,7 +188,7 @@ public:
 };
 
 // What the factory asks of the layers about a plane; the layer subsystem installs its own, and
-// until then no plane belongs to a layer.
+// until then only the carrier planes of the roof layers are known, as roof layer planes.
 class CGesbeFlaSchichten : public CInstallierbar<CGesbeFlaSchichten>
 {
 public:
@@ -192,11 +203,7 @@ public:
     };
 
     virtual ~CGesbeFlaSchichten() = default;
-    virtual SchichtArt GetSchichtArt(const CTraegerFlaeche& flaeche) const
-    {
-        (void)flaeche;
-        return kKeineSchicht;
-    }
+    virtual SchichtArt GetSchichtArt(const CTraegerFlaeche& flaeche) const;
     // Whether a pantile layer of the project lists the plane among its planes.
     virtual BOOL IsPfannenFlaeche(const CTraegerFlaeche& flaeche) const
     {

@@ -1,0 +1,53 @@
+// The lath divisions' base and the wall lath pattern, as far as the roof's battens and
+// counter-battens need them: CLattenTeilung, a division of a layer's carrier plane whose positions
+// the layer's own pass places (no rafter rules, no walls below); CWandLatten, the lath pattern the
+// counter-batten pattern derives from. The timber-frame walls' laths add their wall set-up.
+#pragma once
+
+#include "model/computation/Teilung.h"
+#include "model/positions/HolzMuster.h"
+
+class CSchicht;
+class CWand;
+
+class CLattenTeilung : public CTeilung
+{
+    DECLARE_DYNAMIC(CLattenTeilung)
+public:
+    // Unlocked, no plane; the derived division enters the store in its own constructor.
+    CLattenTeilung() = default;
+
+    // The division's part, then version 1 with nothing after it; any other version is refused.
+    void Serialize(CArchive& ar) override;
+
+    BOOL IsSparrenTeilung() const override { return FALSE; }
+    BOOL IsLattenTeilung() const override { return TRUE; }
+    // Laths run over openings: the layer's opening cuts them, no trimmer replaces them.
+    BOOL MitAuswechslungen() const override { return FALSE; }
+
+    // The layer rebuilds: the division takes the house side and the layer (again), a new pattern,
+    // its carrier plane from the layer's outer body and its fixed settings.
+    virtual void SetzeDachSchicht(CWand* pSeite, CSchicht* pSchicht) = 0;
+
+protected:
+    // The pattern the division's members take, made for the side and the layer; the old one
+    // leaves the store.
+    void TauscheMuster(CHolzMuster* pNeu);
+    // Neighbour alignment on (40086), alignment across edges off (40087), both computed.
+    void SetzeLattenOptionen();
+};
+DECLARE_RUNTIME_CLASS_OF(CLattenTeilung)
+
+class CWandLatten : public CHolzMuster
+{
+    DECLARE_DYNAMIC(CWandLatten)
+public:
+    // The derived pattern enters the store in its own constructor.
+    CWandLatten() = default;
+
+    // The pattern's part, then version 1 with nothing after it; any other version is refused.
+    void Serialize(CArchive& ar) override;
+    // The lath's positions build their members on their contour faces.
+    BOOL BautHoelzer() const override { return TRUE; }
+};
+DECLARE_RUNTIME_CLASS_OF(CWandLatten)

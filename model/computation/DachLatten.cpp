@@ -6,6 +6,7 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/object/GesamtBerechnung.h"
+#include "model/computation/sets/GesbeFlaArten.h"
 #include "model/layers/Lattenschichten.h"
 #include "model/layers/SchichtTraegerFlaeche.h"
 #include "model/rooflayers/PfannenLage.h"
@@ -123,6 +124,8 @@ BOOL CDachlatten_Teilung::Verteilen(CGesbeFla&)
 void CDachlatten_Teilung::Berechnen(CGesbeFla& set)
 {
     BerechneLatten(*this, set, _T("CDachlatten_Teilung::Berechnen"));
+    if (auto* pLattung = dynamic_cast<CGesbeFla_Dach_Lattung*>(&set))
+        pLattung->ErzeugeTraufbohlen();
 }
 
 // ---- counter-battens

@@ -14,13 +14,13 @@
 #pragma once
 
 #include "core/RefPointer.h"
+#include "model/layers/Lattenschichten.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
 
 #include <vector>
 
 class CPfannenLage;
-class CTraglattungschicht;
 class CWand;
 template <class T> class Feld_Ptr;
 

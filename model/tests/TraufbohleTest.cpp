@@ -5,9 +5,11 @@
 
 #include "core/ReadObjectOf.h"
 #include "core/iter/SimpleIter.h"
+#include "model/computation/DachLatten.h"
 #include "model/layers/Dachschichten.h"
 #include "model/layers/Lattenschichten.h"
 #include "model/roof/DachflaechenDialogTyp.h"
+#include "model/services/LoeschDienste.h"
 #include "model/tests/DachHoelzerTestHilfen.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/PfannenTestHilfen.h"
@@ -140,6 +142,22 @@ TEST_F(TraufbohlenSet, ARebuildReplacesTheLayersBoardsAndKeepsThoseOfOtherLayers
     LoescheTraufbohlen(m_pSchicht);
     EXPECT_TRUE(Bohlen().empty());
     EXPECT_EQ(TraufbohlenDerSchicht(pAndere).size(), 1U);
+}
+
+TEST_F(TraufbohlenSet, TheBattenDivisionMakesItsLayersBoardsAndTakesThemAlongWhenItGoes)
+{
+    CTraegerFlaeche* pFlaeche = Flaeche(0.0, 0.0);
+    ASSERT_EQ(m_Set.InitKennung(m_pDefinition, CGesbeFla::kStufeUebernehmen), 1);
+    const CRefPointer<CTraglattungschicht> pAndere = Lattenschicht();
+    new CTraufbohleposition(KanteAb(*pFlaeche, 0.0, 0.0), m_pDefinition, pAndere, pFlaeche, TRUE);
+    CRefPointer<CDachlatten_Teilung> pTeilung(new CDachlatten_Teilung(m_pDefinition, m_pSchicht, TRUE));
+
+    pTeilung->Berechnen(m_Set);
+    EXPECT_EQ(Bohlen().size(), 1U) << "no tile layout, no battens, but the eaves board";
+
+    CLoeschDienste::Get().LoescheTeilung(pTeilung);
+    EXPECT_TRUE(Bohlen().empty());
+    EXPECT_EQ(TraufbohlenDerSchicht(pAndere).size(), 1U) << "another layer's board on the same side stays";
 }
 
 TEST_F(TraufbohlenSet, WithoutABattenLayerNothingIsMade)

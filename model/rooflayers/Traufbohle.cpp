@@ -156,10 +156,3 @@ void LoescheTraufbohlen(const CTraglattungschicht* pSchicht)
     for (CTraufbohleposition* pPosition : TraufbohlenDerSchicht(pSchicht))
         CLoeschDienste::Get().LoeschePosition(pPosition);
 }
-
-void SammleTraufbohlenHoelzer(const CTraglattungschicht& schicht, CRefObjectArray<CHolz>& hoelzer)
-{
-    for (const CTraufbohleposition* pPosition : TraufbohlenDerSchicht(&schicht))
-        if (pPosition->GetSchicht() == &schicht)
-            pPosition->AddHoelzerZu(hoelzer);
-}

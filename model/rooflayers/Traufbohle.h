@@ -95,5 +95,3 @@ DECLARE_RUNTIME_CLASS_OF(CTraufbohleposition)
 std::vector<CTraufbohleposition*> TraufbohlenDerSchicht(const CTraglattungschicht* pSchicht);
 // Removes those positions with their members.
 void LoescheTraufbohlen(const CTraglattungschicht* pSchicht);
-// Appends the members of the layer's eaves boards.
-void SammleTraufbohlenHoelzer(const CTraglattungschicht& schicht, CRefObjectArray<CHolz>& hoelzer);

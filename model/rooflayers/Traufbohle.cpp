@@ -3,7 +3,6 @@
 #include "core/ReadObjectOf.h"
 #include "core/VersionWord.h"
 #include "core/iter/SimpleIter.h"
-#include "geometry/Ebene.h"
 #include "geometry/curves/Kurve.h"
 #include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerFlaeche.h"
@@ -100,12 +99,9 @@ BOOL CTraufbohle::Umriss(CTraegerArray& flaechen, const CBasePosition& position)
     if (!pKante || !pFlaeche || pKante->GetLaenge() <= kMinKantenLaenge ||
         !Init_Berechnung(x, y, z, a, position))
         return FALSE;
-    const CPunkt* pAnfang = pKante->GetAnfangsPunkt();
-    const CPunkt* pGerichtet = pKante->GetAnfangsPunktGerichtet();
-    if (!pAnfang || !pGerichtet)
-        return FALSE;
-    const CPunkt versatz = a - *pAnfang;
-    const CPunkt b = *pGerichtet + versatz;
+    // The edge's far end, moved as its start was to the frame's origin; x runs as the plane runs
+    // the edge, however the edge itself is turned.
+    const CPunkt b = a + pKante->GetLaenge() * x;
     const CPunkt breite = GetBreitenWert().m_Value * position.GetRahmen()[1];
     CRefPointer<CTraegerFlaeche> pUmriss;
     BildeTraegerFlaecheAusEcken(pUmriss, a, a + breite, b + breite, b);

@@ -54,9 +54,9 @@ public:
     BOOL BerechneRahmen(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug, const CTraegerKante& kante,
                         const CTraegerFlaeche& flaeche, const CPfannenLage* pLage) const;
     // The board's area on its plane appended as a new carrier plane: the frame's origin A, the
-    // edge's far end B moved as A was, and both moved by the width along the position's y axis
-    // (A, D, C, B, turned to run like the position's plane); whether it was built. Nothing without a
-    // frame, for an edge of kMinKantenLaenge or less, or without a plane.
+    // edge's far end B moved as its start was to A, and both moved by the width along the
+    // position's y axis (A, D, C, B, turned to face as the position's plane); whether it was
+    // built. Nothing without a frame, for an edge of kMinKantenLaenge or less, or without a plane.
     BOOL Umriss(CTraegerArray& flaechen, const CBasePosition& position);
 
     CTraglattungschicht* GetSchicht() const { return m_pSchicht; }

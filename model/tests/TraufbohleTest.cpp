@@ -276,21 +276,27 @@ TEST_F(TraufbohlenRahmen, TheOutlineIsTheBoardsStripAlongTheEdge)
     const CRefPointer<CTraglattungschicht> pSchicht = Lattenschicht(0.1, 0.0);
     const CRefPointer<FTraufbohle> pBohle(new FTraufbohle(pSchicht, m_pLage));
     const CRefPointer<CTraegerFlaeche> pFlaeche = TraegerRechteck(0.0, 4.0, 0.0, 3.0);
-    CKantenPosition position(pBohle, KanteAb(*pFlaeche, 0.0, 0.0), FALSE, pFlaeche);
+    CTraegerKante* pTraufe = KanteAb(*pFlaeche, 0.0, 0.0);
+    CKantenPosition position(pBohle, pTraufe, FALSE, pFlaeche);
     ASSERT_TRUE(position.BerechneRahmen());
     CTraegerArray flaechen;
-    ASSERT_TRUE(pBohle->Umriss(flaechen, position));
-    ASSERT_EQ(flaechen.GetSize(), 1);
-    const CTraegerFlaeche& umriss = *flaechen.GetAt(1);
-    EXPECT_TRUE(
-        HatEcken(umriss, {{0.0, 0.52, 0.0}, {4.0, 0.52, 0.0}, {4.0, 0.40, 0.0}, {0.0, 0.40, 0.0}}, 1e-6));
-    EXPECT_GT(umriss.GetNormale()->z, 0.0) << "faces as its plane";
+    for (const char* pszKante : {"as the plane runs it", "turned round"})
+    {
+        SCOPED_TRACE(pszKante);
+        ASSERT_TRUE(pBohle->Umriss(flaechen, position));
+        ASSERT_EQ(flaechen.GetSize(), 1);
+        EXPECT_TRUE(HatEcken(*flaechen.GetAt(1),
+                             {{0.0, 0.52, 0.0}, {4.0, 0.52, 0.0}, {4.0, 0.40, 0.0}, {0.0, 0.40, 0.0}}, 1e-6));
+        EXPECT_GT(flaechen.GetAt(1)->GetNormale()->z, 0.0) << "faces as its plane";
+        flaechen.RemoveAll();
+        pTraufe->Umdrehen();
+    }
 
     // A stub of an edge gets none.
     const CRefPointer<CTraegerFlaeche> pSchmal = TraegerRechteck(0.0, 0.05, 0.0, 3.0);
     CKantenPosition kurz(pBohle, KanteAb(*pSchmal, 0.0, 0.0), FALSE, pSchmal);
     EXPECT_FALSE(pBohle->Umriss(flaechen, kurz));
-    EXPECT_EQ(flaechen.GetSize(), 1);
+    EXPECT_EQ(flaechen.GetSize(), 0);
 }
 
 namespace

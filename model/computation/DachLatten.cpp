@@ -30,12 +30,6 @@ void UebernimmQuerschnitt(CHolzMuster& muster, CLattungschicht& schicht, UINT nA
         muster.SetQuerschnitt(pDatensatz->Breite.m_Value, pDatensatz->Staerke.m_Value);
 }
 
-// The layer's outer faces, the carrier planes its division may lie on.
-const CRefObjectArray<CSchichtTraegerFlaeche>& AussenFlaechen(const CSchicht& schicht)
-{
-    return schicht.GetSchichtTraeger(CTraegerFlaeche::kArtSchichtAussen);
-}
-
 // Where the plumb line through the reference plane's reference point meets the carrier plane; the
 // carrier plane's own reference point without a reference plane or a meeting point.
 CPunkt UrsprungUnterBezug(const CTraegerFlaeche& traeger)
@@ -90,7 +84,7 @@ void CDachlatten_Teilung::SetzeDachSchicht(CWand* pSeite, CSchicht* pSchicht)
     m_pSeite = pSeite;
     m_pSchicht = pLatten;
     TauscheMuster(new CDachlatten_HolzMuster(pSeite, pLatten, TRUE));
-    if (const CRefObjectArray<CSchichtTraegerFlaeche>& flaechen = AussenFlaechen(*pLatten);
+    if (const CRefObjectArray<CSchichtTraegerFlaeche> flaechen = BildeAussenFlaechen(*pLatten, pSeite);
         flaechen.GetSize() > 0)
         SetTraegerFlaeche(flaechen.GetAt(flaechen.m_nBase));
     SetzeGesetzt(GetModusWert(), 2);
@@ -152,7 +146,7 @@ void CKonterlatten_Teilung::SetzeDachSchicht(CWand* pSeite, CSchicht* pSchicht)
     m_pSeite = pSeite;
     m_pSchicht = pLatten;
     TauscheMuster(new CKonterlatten_HolzMuster(pSeite, pLatten, TRUE));
-    const CRefObjectArray<CSchichtTraegerFlaeche>& flaechen = AussenFlaechen(*pLatten);
+    const CRefObjectArray<CSchichtTraegerFlaeche> flaechen = BildeAussenFlaechen(*pLatten, pSeite);
     for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)
         SetTraegerFlaeche(flaechen.GetAt(i));
     SetzeLattenOptionen();
@@ -196,6 +190,8 @@ CDachlatten_HolzMuster::CDachlatten_HolzMuster(CWand*, CTraglattungschicht* pSch
 {
     if (pSchicht)
         UebernimmQuerschnitt(*this, *pSchicht, IDS_KIND_BATTEN);
+    // The width runs up the slope from the frame's origin at the batten's lower edge.
+    GetBreite()->m_Bezug = 0;
     if (bSpeichern)
         AddToDataBase(FALSE);
 }

@@ -93,8 +93,8 @@ class CDachlatten_HolzMuster : public CHolzMuster
     DECLARE_SERIAL(CDachlatten_HolzMuster)
 public:
     CDachlatten_HolzMuster() = default;
-    // The kind (computed) and the layer record's width and thickness; a layer without a record
-    // leaves the cross-section unset. With bSpeichern in the store.
+    // The kind (computed) and the layer record's width and thickness, the width measured from
+    // the lower edge; a layer without a record leaves the sizes unset. With bSpeichern in the store.
     CDachlatten_HolzMuster(CWand* pSeite, CTraglattungschicht* pSchicht, BOOL bSpeichern);
 
     // The pattern's part, then version 1 with nothing after it.

@@ -1,6 +1,10 @@
 #include "model/computation/LattenTeilung.h"
 
 #include "core/VersionWord.h"
+#include "model/carriers/TraegerFlaechenSchnitt.h"
+#include "model/carriers/TraegerMultiPlane.h"
+#include "model/groundplan/Wand.h"
+#include "model/layers/SchichtTraegerFlaeche.h"
 #include "values/ValueArchive.h"
 
 IMPLEMENT_DYNAMIC(CLattenTeilung, CTeilung)
@@ -10,6 +14,29 @@ void CLattenTeilung::Serialize(CArchive& ar)
 {
     CTeilung::Serialize(ar);
     SerializeVersion(ar, 1, 1);
+}
+
+CRefObjectArray<CSchichtTraegerFlaeche> CLattenTeilung::BildeAussenFlaechen(CSchicht& schicht,
+                                                                            const CWand* pSeite)
+{
+    CRefObjectArray<CSchichtTraegerFlaeche> flaechen;
+    const CTraegerMultiPlane* pKoerper = CTraegerUmgebung::Get().GetTraegerMultiPlane();
+    const CTraegerPtrArray* pDach = pKoerper && pSeite ? pKoerper->FindKennungsListe(pSeite) : nullptr;
+    for (int i = pDach ? pDach->m_nBase : 0; pDach && i <= pDach->GetUpperBound(); ++i)
+    {
+        CTraegerFlaeche* pFlaeche = pDach->GetAt(i);
+        if (!pFlaeche || !pFlaeche->IsDachflaeche())
+            continue;
+        CRefPointer<CSchichtTraegerFlaeche> pAussen(new CSchichtTraegerFlaeche(&schicht));
+        if (!pAussen->Kopieren(*pFlaeche))
+            continue;
+        pAussen->SetArt(0, CTraegerFlaeche::kArtSchichtAussen);
+        pAussen->TeileKennung(*pFlaeche);
+        pAussen->SetBezugsObjekt(pFlaeche);
+        pAussen->VerschiebeNormal(schicht.GetAbstand());
+        flaechen.Add(pAussen);
+    }
+    return flaechen;
 }
 
 void CLattenTeilung::TauscheMuster(CHolzMuster* pNeu)

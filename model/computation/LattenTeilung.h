@@ -4,10 +4,12 @@
 // counter-batten pattern derives from. The timber-frame walls' laths add their wall set-up.
 #pragma once
 
+#include "core/RefObjectArray.h"
 #include "model/computation/Teilung.h"
 #include "model/positions/HolzMuster.h"
 
 class CSchicht;
+class CSchichtTraegerFlaeche;
 class CWand;
 
 class CLattenTeilung : public CTeilung
@@ -30,6 +32,12 @@ public:
     virtual void SetzeDachSchicht(CWand* pSeite, CSchicht* pSchicht) = 0;
 
 protected:
+    // The layer's outer faces over the side's roof planes: copies of the carrier body's planes of
+    // the side's identity moved out to the layer's lower face, each of kind 14, sharing its plane's
+    // identity and referring to it. Only the division holds them, so that the roof they refer to
+    // does not keep itself through its own layers.
+    static CRefObjectArray<CSchichtTraegerFlaeche> BildeAussenFlaechen(CSchicht& schicht,
+                                                                       const CWand* pSeite);
     // The pattern the division's members take, made for the side and the layer; the old one
     // leaves the store.
     void TauscheMuster(CHolzMuster* pNeu);

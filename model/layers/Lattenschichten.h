@@ -96,9 +96,10 @@ public:
 };
 DECLARE_RUNTIME_CLASS_OF(Datensatz_Eindeckung)
 
-// A roof layer of laths that owns the division of its members, made by the building computation
-// on the layer's first build and linked again on every later one; stored as version 1 after the
-// layer: the division, which must be a division.
+// A roof layer of laths and the division of its members, made by the building computation on the
+// layer's first build and linked again on every later one. The project store keeps the division
+// (it refers back to the layer's planes and so to the roof it lies on); the layer's link dies with
+// it. Stored as version 1 after the layer: the division, which must be a division.
 class CLattungschicht : public CSchicht
 {
     DECLARE_DYNAMIC(CLattungschicht)
@@ -112,7 +113,7 @@ protected:
     explicit CLattungschicht(CForReading tag) : CSchicht(tag) {}
 
 private:
-    CRefPointer<CTeilungsBasis> m_pTeilung;
+    CPtr<CTeilungsBasis> m_pTeilung;
 };
 DECLARE_RUNTIME_CLASS_OF(CLattungschicht)
 

@@ -4,8 +4,9 @@
 #include "model/layers/Dachschichten.h"
 #include "model/layers/Lattenschichten.h"
 
-// Two roof build-ups of the material database: battens straight on the rafters, and battens on
-// 0.08 of boarding; each with its covering above the battens.
+// Three roof build-ups of the material database: battens straight on the rafters, battens on
+// 0.08 of boarding, and battens 0.05 wide on counter-battens 0.06 wide and 0.04 thick; each with
+// its covering above the battens.
 class DachaufbauTestKatalog : public CDachaufbauKatalog
 {
 public:
@@ -26,6 +27,16 @@ public:
             auto* pZiegel = new CEindeckungschicht;
             SetzeGesetzt(pZiegel->GetEindeckungDatensatz()->Breite, 0.25);
             Schicht(ziel, pZiegel, "Ziegel", 0.05);
+        }
+        else if (name == "Konterlattung")
+        {
+            auto* pKonter = new CKonterlattungschicht;
+            SetzeGesetzt(pKonter->GetKonterlattungDatensatz()->Breite, 0.06);
+            Schicht(ziel, pKonter, "Konterlatte", 0.04);
+            auto* pLatte = new CTraglattungschicht;
+            SetzeGesetzt(pLatte->GetTraglattungDatensatz()->Breite, 0.05);
+            Schicht(ziel, pLatte, "Latte", 0.03);
+            Schicht(ziel, new CEindeckungschicht, "Ziegel", 0.05);
         }
         else
             return FALSE;

@@ -1,47 +1,23 @@
-// The roof build-ups' lath layers built for the lath step: their outer faces over the roof planes
-// and their divisions. The layer build-ups will build their own layers' faces; until then the
-// computation lays each face at the layer's lower face over the definition's planes.
+// The roof build-ups' lath layers built for the lath step: each layer's division made or linked
+// again, as the layer build-ups will do on their own builds.
 #include "model/layers/Lattenschichten.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/DachLatten.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/layers/Dachschichten.h"
-#include "model/layers/SchichtTraegerFlaeche.h"
 #include "model/roof/DachflaechenDialogTyp.h"
 
 #include <set>
 
 namespace
 {
-// Copies of the identity's roof planes moved out by the layer's distance from the rafters, each
-// sharing its plane's identity and referring to it.
-CRefObjectArray<CSchichtTraegerFlaeche> SchichtUeberDach(CLattungschicht& schicht,
-                                                         const CTraegerPtrArray& dach)
-{
-    CRefObjectArray<CSchichtTraegerFlaeche> flaechen;
-    for (int i = dach.m_nBase; i <= dach.GetUpperBound(); ++i)
-    {
-        CTraegerFlaeche* pDach = dach.GetAt(i);
-        if (!pDach || !pDach->IsDachflaeche())
-            continue;
-        CRefPointer<CSchichtTraegerFlaeche> pFlaeche(new CSchichtTraegerFlaeche(&schicht));
-        if (!pFlaeche->Kopieren(*pDach))
-            continue;
-        pFlaeche->SetArt(0, CTraegerFlaeche::kArtSchichtAussen);
-        pFlaeche->TeileKennung(*pDach);
-        pFlaeche->SetBezugsObjekt(pDach);
-        pFlaeche->VerschiebeNormal(schicht.GetAbstand());
-        flaechen.Add(pFlaeche);
-    }
-    return flaechen;
-}
-
-// The layer's division, made for the side when it has none of its kind, else linked again.
+// The layer's division, made for the side when it has none of its kind in the store (a deleted
+// one is replaced), else linked again.
 CLattenTeilung& BaueLattenTeilung(CLattungschicht& schicht, CDachflaechenDialogTyp& seite)
 {
     auto* pTeilung =
         schicht.GetTeilung() ? dynamic_cast<CLattenTeilung*>(&schicht.GetTeilung()->AlsTeilung()) : nullptr;
-    if (pTeilung)
+    if (pTeilung && pTeilung->IsInDataBase())
     {
         pTeilung->SetzeDachSchicht(&seite, &schicht);
         return *pTeilung;
@@ -58,7 +34,7 @@ CLattenTeilung& BaueLattenTeilung(CLattungschicht& schicht, CDachflaechenDialogT
 
 void CGesamtBerechnung::BaueLattenSchichten()
 {
-    if (!m_pTraegerMultiPlane)
+    if (!GetTraegerMultiPlane())
         return;
     std::set<const CDachflaechenDialogTyp*> gebaut;
     for (int i = 1; i <= m_pTraegerMultiPlane->GetAnzahlFlaechen(); ++i)
@@ -67,18 +43,11 @@ void CGesamtBerechnung::BaueLattenSchichten()
         CDachflaechenDialogTyp* pSeite = pFlaeche ? pFlaeche->GetDachflaechenDialogTyp() : nullptr;
         const CDachschichten* pDach = pSeite ? pSeite->GetDachschichten() : nullptr;
         CDachaufbauschichten* pSet = pDach ? pDach->GetAufbau(1) : nullptr;
-        const CTraegerPtrArray* pDachFlaechen =
-            pSet ? m_pTraegerMultiPlane->FindKennungsListe(pSeite) : nullptr;
-        if (!pDachFlaechen || !gebaut.insert(pSeite).second)
+        if (!pSet || !gebaut.insert(pSeite).second)
             continue;
         for (int n = pSet->GetErsteNr(); n <= pSet->GetLetzteNr(); ++n)
             if (auto* pSchicht = dynamic_cast<CLattungschicht*>(pSet->GetAt(n)))
                 VersucheSchritt(_T("CGesamtBerechnung::BaueLattenSchichten"),
-                                [&]
-                                {
-                                    pSchicht->SetSchichtTraeger(CTraegerFlaeche::kArtSchichtAussen,
-                                                                SchichtUeberDach(*pSchicht, *pDachFlaechen));
-                                    SetBerechnen(&BaueLattenTeilung(*pSchicht, *pSeite), 1);
-                                });
+                                [&] { SetBerechnen(&BaueLattenTeilung(*pSchicht, *pSeite), 1); });
     }
 }

@@ -3,14 +3,14 @@
 #include "dialogs/general/DialogFrame.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "model/settings/SettingFunctions.h"
-#include "platform/ui/DataExchange.h"
 
 namespace
 {
 constexpr int kNachkomma = 3;
 }
 
-CDlgStatikWerte::CDlgStatikWerte(UINT nIDTemplate, CWnd* pParentWnd) : CDlgTamrol(nIDTemplate, pParentWnd)
+CDlgStatikWerte::CDlgStatikWerte(UINT nIDTemplate, CWnd* pParentWnd)
+    : CDlgStatikSchalter(nIDTemplate, pParentWnd)
 {
     m_nIDHelp = nIDTemplate;
 }
@@ -30,24 +30,18 @@ void CDlgStatikWerte::Laengenfeld(UINT nId, const char* pKey, Double& wert)
 void CDlgStatikWerte::Schalter(UINT nId, const char* pKey, int& bWert)
 {
     bWert = GetSettingInt(pKey) != 0 ? 1 : 0;
-    m_Schalter.push_back({nId, pKey, &bWert});
+    Binde(nId, bWert);
+    m_Schalter.push_back({pKey, &bWert});
 }
 
 BOOL CDlgStatikWerte::OnInitDialog()
 {
-    CDlgTamrol::OnInitDialog();
+    CDlgStatikSchalter::OnInitDialog();
     for (SZahlfeld& feld : m_Zahlen)
         feld.pEdit->AttachToDlgItem(feld.nId, this, *feld.pWert, kNachkomma, this);
     for (SLaengenfeld& feld : m_Laengen)
         feld.pEdit->AttachToDlgItem(feld.nId, this, *feld.pWert, this);
     return TRUE;
-}
-
-void CDlgStatikWerte::DoDataExchange(CDataExchange* pDX)
-{
-    CDlgTamrol::DoDataExchange(pDX);
-    for (const SSchalter& schalter : m_Schalter)
-        DDX_Check(pDX, static_cast<int>(schalter.nId), *schalter.pWert);
 }
 
 BOOL CDlgStatikWerte::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -57,7 +51,7 @@ BOOL CDlgStatikWerte::OnCommand(WPARAM wParam, LPARAM lParam)
         CDialogFrame::Get().ShowHelp(m_nIDHelp);
         return TRUE;
     }
-    return CDlgTamrol::OnCommand(wParam, lParam);
+    return CDlgStatikSchalter::OnCommand(wParam, lParam);
 }
 
 void CDlgStatikWerte::OnOK()
@@ -66,7 +60,7 @@ void CDlgStatikWerte::OnOK()
         feld.pEdit->GetWert(feld.pWert);
     for (SLaengenfeld& feld : m_Laengen)
         ReadEdit(feld.pEdit.get(), feld.pWert);
-    CDlgTamrol::OnOK();
+    CDlgStatikSchalter::OnOK();
 }
 
 Zahl* CDlgStatikWerte::LeseZahl(UINT nId)

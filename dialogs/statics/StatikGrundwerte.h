@@ -7,14 +7,14 @@
 
 #include "dialogs/controls/DblEdit.h"
 #include "dialogs/controls/ZahlEdit.h"
-#include "dialogs/handmade/DlgTamrol.h"
+#include "dialogs/statics/StatikLager.h"
 #include "sprache/common/ids/StatikIds.h"
 
 #include <memory>
 #include <vector>
 
 // What the two dialogs share: the table of their edits and check boxes with their settings keys.
-class CDlgStatikWerte : public CDlgTamrol, public CEditCallback
+class CDlgStatikWerte : public CDlgStatikSchalter, public CEditCallback
 {
 public:
     BOOL OnInitDialog() override;
@@ -29,7 +29,6 @@ protected:
     void Laengenfeld(UINT nId, const char* pKey, Double& wert);
     void Schalter(UINT nId, const char* pKey, int& bWert);
 
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnOK() override;
     // The value of a number edit with what was typed read in; null for another control.
@@ -54,7 +53,6 @@ private:
     };
     struct SSchalter
     {
-        UINT nId;
         const char* pKey;
         int* pWert;
     };

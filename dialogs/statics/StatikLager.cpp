@@ -2,47 +2,49 @@
 
 #include "platform/ui/DataExchange.h"
 
-void CDlgAnschluss::DoDataExchange(CDataExchange* pDX)
+void CDlgStatikSchalter::DoDataExchange(CDataExchange* pDX)
 {
     CDlgTamrol::DoDataExchange(pDX);
-    DDX_Check(pDX, IDC_STATIK_ANSCHLUSS_BEZUGSSEITE, m_bBezugsseite);
-    DDX_Check(pDX, IDC_STATIK_ANSCHLUSS_GEGENSEITE, m_bGegenseite);
-    DDX_Check(pDX, IDC_STATIK_SCHEIBE, m_bScheibe);
+    for (const auto& [nId, pFlag] : m_Schalter)
+        DDX_Check(pDX, static_cast<int>(nId), *pFlag);
 }
 
-void CDlgBalkenAnschluss::DoDataExchange(CDataExchange* pDX)
+CDlgAnschluss::CDlgAnschluss(CWnd* pParentWnd) : CDlgStatikSchalter(IDD, pParentWnd)
 {
-    CDlgTamrol::DoDataExchange(pDX);
-    DDX_Check(pDX, IDC_STATIK_BALKEN_SCHEIBE, m_bScheibe);
+    Binde(IDC_STATIK_ANSCHLUSS_BEZUGSSEITE, m_bBezugsseite);
+    Binde(IDC_STATIK_ANSCHLUSS_GEGENSEITE, m_bGegenseite);
+    Binde(IDC_STATIK_SCHEIBE, m_bScheibe);
 }
 
-void CDlgSparrenLager::DoDataExchange(CDataExchange* pDX)
+CDlgBalkenAnschluss::CDlgBalkenAnschluss(CWnd* pParentWnd) : CDlgStatikSchalter(IDD, pParentWnd)
 {
-    CDlgTamrol::DoDataExchange(pDX);
-    DDX_Check(pDX, IDC_STATIK_SPARRENLAGER_VERSCHIEBLICH, m_bVerschieblich);
+    Binde(IDC_STATIK_BALKEN_SCHEIBE, m_bScheibe);
+}
+
+CDlgSparrenLager::CDlgSparrenLager(CWnd* pParentWnd) : CDlgStatikSchalter(IDD, pParentWnd)
+{
+    Binde(IDC_STATIK_SPARRENLAGER_VERSCHIEBLICH, m_bVerschieblich);
+}
+
+CDlgBalkenLager::CDlgBalkenLager(CWnd* pParentWnd) : CDlgStatikSchalter(IDD, pParentWnd)
+{
+    Binde(IDC_STATIK_RANDBALKEN_VERSCHIEBLICH, m_bVerschieblich);
 }
 
 BOOL CDlgBalkenLager::OnInitDialog()
 {
-    CDlgTamrol::OnInitDialog();
+    CDlgStatikSchalter::OnInitDialog();
     m_AbstandEdit.AttachToDlgItem(IDC_STATIK_LAGERABSTAND, this, m_Abstand, nullptr);
     return TRUE;
-}
-
-void CDlgBalkenLager::DoDataExchange(CDataExchange* pDX)
-{
-    CDlgTamrol::DoDataExchange(pDX);
-    DDX_Check(pDX, IDC_STATIK_RANDBALKEN_VERSCHIEBLICH, m_bVerschieblich);
 }
 
 void CDlgBalkenLager::OnOK()
 {
     ReadEdit(&m_AbstandEdit, &m_Abstand);
-    CDlgTamrol::OnOK();
+    CDlgStatikSchalter::OnOK();
 }
 
-void CDlgFirstLager::DoDataExchange(CDataExchange* pDX)
+CDlgFirstLager::CDlgFirstLager(CWnd* pParentWnd) : CDlgStatikSchalter(IDD, pParentWnd)
 {
-    CDlgTamrol::DoDataExchange(pDX);
-    DDX_Check(pDX, IDC_STATIK_FIRSTLAGER_TRAGEND, m_bTragend);
+    Binde(IDC_STATIK_FIRSTLAGER_TRAGEND, m_bTragend);
 }

@@ -37,9 +37,9 @@ void CDlgStatikWerte::Schalter(UINT nId, const char* pKey, int& bWert)
 BOOL CDlgStatikWerte::OnInitDialog()
 {
     CDlgStatikSchalter::OnInitDialog();
-    for (SZahlfeld& feld : m_Zahlen)
+    for (auto& feld : m_Zahlen)
         feld.pEdit->AttachToDlgItem(feld.nId, this, *feld.pWert, kNachkomma, this);
-    for (SLaengenfeld& feld : m_Laengen)
+    for (auto& feld : m_Laengen)
         feld.pEdit->AttachToDlgItem(feld.nId, this, *feld.pWert, this);
     return TRUE;
 }
@@ -56,16 +56,16 @@ BOOL CDlgStatikWerte::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void CDlgStatikWerte::OnOK()
 {
-    for (SZahlfeld& feld : m_Zahlen)
+    for (auto& feld : m_Zahlen)
         feld.pEdit->GetWert(feld.pWert);
-    for (SLaengenfeld& feld : m_Laengen)
+    for (auto& feld : m_Laengen)
         ReadEdit(feld.pEdit.get(), feld.pWert);
     CDlgStatikSchalter::OnOK();
 }
 
 Zahl* CDlgStatikWerte::LeseZahl(UINT nId)
 {
-    for (SZahlfeld& feld : m_Zahlen)
+    for (auto& feld : m_Zahlen)
         if (feld.nId == nId)
         {
             feld.pEdit->GetWert(feld.pWert);
@@ -76,16 +76,16 @@ Zahl* CDlgStatikWerte::LeseZahl(UINT nId)
 
 void CDlgStatikWerte::ZeigeZahl(UINT nId)
 {
-    for (SZahlfeld& feld : m_Zahlen)
+    for (auto& feld : m_Zahlen)
         if (feld.nId == nId)
             feld.pEdit->SetWert(*feld.pWert, TRUE);
 }
 
 void CDlgStatikWerte::SchreibeEinstellungen()
 {
-    for (const SZahlfeld& feld : m_Zahlen)
+    for (const auto& feld : m_Zahlen)
         SetSettingDouble(feld.pKey, feld.pWert->m_Value);
-    for (const SLaengenfeld& feld : m_Laengen)
+    for (const auto& feld : m_Laengen)
         SetSettingDouble(feld.pKey, feld.pWert->m_Value);
     for (const SSchalter& schalter : m_Schalter)
         SetSettingLong(schalter.pKey, *schalter.pWert);

@@ -37,27 +37,21 @@ protected:
     void ZeigeZahl(UINT nId);
 
 private:
-    struct SZahlfeld
+    // A value shown in an edit of its kind and kept under a settings key.
+    template <class TWert, class TEdit> struct SFeld
     {
         UINT nId;
         const char* pKey;
-        Zahl* pWert;
-        std::unique_ptr<CZahlEdit> pEdit;
-    };
-    struct SLaengenfeld
-    {
-        UINT nId;
-        const char* pKey;
-        Double* pWert;
-        std::unique_ptr<CDblEdit> pEdit;
+        TWert* pWert;
+        std::unique_ptr<TEdit> pEdit;
     };
     struct SSchalter
     {
         const char* pKey;
         int* pWert;
     };
-    std::vector<SZahlfeld> m_Zahlen;
-    std::vector<SLaengenfeld> m_Laengen;
+    std::vector<SFeld<Zahl, CZahlEdit>> m_Zahlen;
+    std::vector<SFeld<Double, CDblEdit>> m_Laengen;
     std::vector<SSchalter> m_Schalter;
 };
 

@@ -30,24 +30,14 @@ void UebernimmQuerschnitt(CHolzMuster& muster, CLattungschicht& schicht, UINT nA
         muster.SetQuerschnitt(pDatensatz->Breite.m_Value, pDatensatz->Staerke.m_Value);
 }
 
-// Where the plumb line through the reference plane's reference point meets the carrier plane; the
-// carrier plane's own reference point without a reference plane or a meeting point.
-CPunkt UrsprungUnterBezug(const CTraegerFlaeche& traeger)
+// The position's carrier plane and its division position, for a lath's frame; FALSE without
+// either or the position's division.
+BOOL LattenRahmenQuelle(const CBasePosition& position, const CTraegerFlaeche*& pTraeger,
+                        const CTeilungsPosition*& pPosition)
 {
-    CPunkt ursprung = traeger.GetBezugspunkt();
-    if (const CTraegerFlaeche* pBezug = traeger.GetBezugsObjekt())
-    {
-        CPunkt lot = pBezug->GetBezugspunkt();
-        if (traeger.ProjiziereLotrecht(lot))
-            ursprung = lot;
-    }
-    return ursprung;
-}
-
-// A lath division's failure joins the computation's failures; the division goes on as it is.
-void BerechneLatten(CTeilung& teilung, CGesbeFla& set, LPCTSTR pszName)
-{
-    VersucheSchritt(pszName, [&] { teilung.CTeilung::Berechnen(set); });
+    pTraeger = position.GetTraegerFlaeche();
+    pPosition = const_cast<CBasePosition&>(position).AlsTeilungsPosition();
+    return pTraeger && pPosition && pPosition->GetTeilung();
 }
 
 // The layer's serialised link: the layer as an object reference of its own class.
@@ -78,13 +68,9 @@ void CDachlatten_Teilung::Serialize(CArchive& ar)
 
 void CDachlatten_Teilung::SetzeDachSchicht(CWand* pSeite, CSchicht* pSchicht)
 {
-    auto* pLatten = dynamic_cast<CTraglattungschicht*>(pSchicht);
-    if (!pLatten)
-        ThrowNullPointer();
-    m_pSeite = pSeite;
-    m_pSchicht = pLatten;
-    TauscheMuster(new CDachlatten_HolzMuster(pSeite, pLatten, TRUE));
-    if (const CRefObjectArray<CSchichtTraegerFlaeche> flaechen = BildeAussenFlaechen(*pLatten, pSeite);
+    CTraglattungschicht& latten = NimmSchicht<CDachlatten_HolzMuster, CTraglattungschicht>(pSeite, pSchicht);
+    m_pSchicht = &latten;
+    if (const CRefObjectArray<CSchichtTraegerFlaeche> flaechen = BildeAussenFlaechen(latten, pSeite);
         flaechen.GetSize() > 0)
         SetTraegerFlaeche(flaechen.GetAt(flaechen.m_nBase));
     SetzeGesetzt(GetModusWert(), 2);
@@ -93,11 +79,7 @@ void CDachlatten_Teilung::SetzeDachSchicht(CWand* pSeite, CSchicht* pSchicht)
 
 void CDachlatten_Teilung::SetzeAchseAusTraegerFlaeche()
 {
-    const CTraegerFlaeche* pTraeger = GetTraegerFlaeche();
-    if (!pTraeger)
-        ThrowNullPointer();
-    SetUrsprung(UrsprungUnterBezug(*pTraeger));
-    SetRichtung(pTraeger->GetSteigungsvektor());
+    SetzeAchseUnterBezug(&CTraegerFlaeche::GetSteigungsvektor);
 }
 
 BOOL CDachlatten_Teilung::Verteilen(CGesbeFla&)
@@ -117,7 +99,7 @@ BOOL CDachlatten_Teilung::Verteilen(CGesbeFla&)
 
 void CDachlatten_Teilung::Berechnen(CGesbeFla& set)
 {
-    BerechneLatten(*this, set, _T("CDachlatten_Teilung::Berechnen"));
+    CLattenTeilung::Berechnen(set);
     if (auto* pLattung = dynamic_cast<CGesbeFla_Dach_Lattung*>(&set))
         pLattung->ErzeugeTraufbohlen();
 }
@@ -140,13 +122,10 @@ void CKonterlatten_Teilung::Serialize(CArchive& ar)
 
 void CKonterlatten_Teilung::SetzeDachSchicht(CWand* pSeite, CSchicht* pSchicht)
 {
-    auto* pLatten = dynamic_cast<CKonterlattungschicht*>(pSchicht);
-    if (!pLatten)
-        ThrowNullPointer();
-    m_pSeite = pSeite;
-    m_pSchicht = pLatten;
-    TauscheMuster(new CKonterlatten_HolzMuster(pSeite, pLatten, TRUE));
-    const CRefObjectArray<CSchichtTraegerFlaeche> flaechen = BildeAussenFlaechen(*pLatten, pSeite);
+    CKonterlattungschicht& latten =
+        NimmSchicht<CKonterlatten_HolzMuster, CKonterlattungschicht>(pSeite, pSchicht);
+    m_pSchicht = &latten;
+    const CRefObjectArray<CSchichtTraegerFlaeche> flaechen = BildeAussenFlaechen(latten, pSeite);
     for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)
         SetTraegerFlaeche(flaechen.GetAt(i));
     SetzeLattenOptionen();
@@ -154,11 +133,7 @@ void CKonterlatten_Teilung::SetzeDachSchicht(CWand* pSeite, CSchicht* pSchicht)
 
 void CKonterlatten_Teilung::SetzeAchseAusTraegerFlaeche()
 {
-    const CTraegerFlaeche* pTraeger = GetTraegerFlaeche();
-    if (!pTraeger)
-        ThrowNullPointer();
-    SetUrsprung(UrsprungUnterBezug(*pTraeger));
-    SetRichtung(pTraeger->GetRichtungsvektor());
+    SetzeAchseUnterBezug(&CTraegerFlaeche::GetRichtungsvektor);
 }
 
 BOOL CKonterlatten_Teilung::Verteilen(CGesbeFla&)
@@ -177,11 +152,6 @@ BOOL CKonterlatten_Teilung::Verteilen(CGesbeFla&)
         if (const CTeilungsPosition* pPosition = sparren.GetNext(pos); pPosition->IstBerechenbar())
             FuegeTeilungsPunktEin(pPosition->GetPosition(), TRUE);
     return TRUE;
-}
-
-void CKonterlatten_Teilung::Berechnen(CGesbeFla& set)
-{
-    BerechneLatten(*this, set, _T("CKonterlatten_Teilung::Berechnen"));
 }
 
 // ---- patterns
@@ -205,11 +175,11 @@ void CDachlatten_HolzMuster::Serialize(CArchive& ar)
 BOOL CDachlatten_HolzMuster::Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
                                              const CBasePosition& position)
 {
-    const CTraegerFlaeche* pTraeger = position.GetTraegerFlaeche();
-    const CTeilungsPosition* pPosition = const_cast<CBasePosition&>(position).AlsTeilungsPosition();
-    const CTeilung* pTeilung = pPosition ? pPosition->GetTeilung() : nullptr;
-    if (!pTraeger || !pTeilung)
+    const CTraegerFlaeche* pTraeger = nullptr;
+    const CTeilungsPosition* pPosition = nullptr;
+    if (!LattenRahmenQuelle(position, pTraeger, pPosition))
         return FALSE;
+    const CTeilung* pTeilung = pPosition->GetTeilung();
     x = pTraeger->GetRichtungsvektor();
     y = pTraeger->GetSteigungsvektor();
     z = *pTraeger->GetNormale();
@@ -234,11 +204,11 @@ void CKonterlatten_HolzMuster::Serialize(CArchive& ar)
 BOOL CKonterlatten_HolzMuster::Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
                                                const CBasePosition& position)
 {
-    const CTraegerFlaeche* pTraeger = position.GetTraegerFlaeche();
-    const CTeilungsPosition* pPosition = const_cast<CBasePosition&>(position).AlsTeilungsPosition();
-    const CTeilung* pTeilung = pPosition ? pPosition->GetTeilung() : nullptr;
-    if (!pTraeger || !pTeilung)
+    const CTraegerFlaeche* pTraeger = nullptr;
+    const CTeilungsPosition* pPosition = nullptr;
+    if (!LattenRahmenQuelle(position, pTraeger, pPosition))
         return FALSE;
+    const CTeilung* pTeilung = pPosition->GetTeilung();
     y = pTeilung->GetRichtung();
     z = *pTraeger->GetNormale();
     x = z.Kreuzprodukt(y);

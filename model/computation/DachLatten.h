@@ -47,11 +47,9 @@ public:
     // failure joins the computation's failures.
     void Berechnen(CGesbeFla& set) override;
 
-    CWand* GetSeite() const { return m_pSeite; }
     CTraglattungschicht* GetSchicht() const { return m_pSchicht; }
 
 private:
-    CPtr<CWand> m_pSeite;
     CPtr<CTraglattungschicht> m_pSchicht;
 };
 DECLARE_RUNTIME_CLASS_OF(CDachlatten_Teilung)
@@ -76,13 +74,10 @@ public:
     // each of its active positions; FALSE, nothing placed, without a carrier plane, its reference
     // plane or that division.
     BOOL Verteilen(CGesbeFla& set) override;
-    void Berechnen(CGesbeFla& set) override;
 
-    CWand* GetSeite() const { return m_pSeite; }
     CKonterlattungschicht* GetSchicht() const { return m_pSchicht; }
 
 private:
-    CPtr<CWand> m_pSeite;
     CPtr<CKonterlattungschicht> m_pSchicht;
 };
 DECLARE_RUNTIME_CLASS_OF(CKonterlatten_Teilung)

@@ -3,6 +3,7 @@
 #include "core/VersionWord.h"
 #include "model/carriers/TraegerFlaechenSchnitt.h"
 #include "model/carriers/TraegerMultiPlane.h"
+#include "model/computation/object/GesamtBerechnung.h"
 #include "model/groundplan/Wand.h"
 #include "model/layers/SchichtTraegerFlaeche.h"
 #include "values/ValueArchive.h"
@@ -37,6 +38,27 @@ CRefObjectArray<CSchichtTraegerFlaeche> CLattenTeilung::BildeAussenFlaechen(CSch
         flaechen.Add(pAussen);
     }
     return flaechen;
+}
+
+void CLattenTeilung::Berechnen(CGesbeFla& set)
+{
+    VersucheSchritt(_T("CLattenTeilung::Berechnen"), [&] { CTeilung::Berechnen(set); });
+}
+
+void CLattenTeilung::SetzeAchseUnterBezug(CPunkt (CTraegerFlaeche::*richtung)() const)
+{
+    const CTraegerFlaeche* pTraeger = GetTraegerFlaeche();
+    if (!pTraeger)
+        ThrowNullPointer();
+    CPunkt ursprung = pTraeger->GetBezugspunkt();
+    if (const CTraegerFlaeche* pBezug = pTraeger->GetBezugsObjekt())
+    {
+        CPunkt lot = pBezug->GetBezugspunkt();
+        if (pTraeger->ProjiziereLotrecht(lot))
+            ursprung = lot;
+    }
+    SetUrsprung(ursprung);
+    SetRichtung((pTraeger->*richtung)());
 }
 
 void CLattenTeilung::TauscheMuster(CHolzMuster* pNeu)

@@ -4,6 +4,7 @@
 // counter-batten pattern derives from. The timber-frame walls' laths add their wall set-up.
 #pragma once
 
+#include "core/ProgramExceptions.h"
 #include "core/RefObjectArray.h"
 #include "model/computation/Teilung.h"
 #include "model/positions/HolzMuster.h"
@@ -30,6 +31,12 @@ public:
     // The layer rebuilds: the division takes the house side and the layer (again), a new pattern,
     // its carrier plane from the layer's outer body and its fixed settings.
     virtual void SetzeDachSchicht(CWand* pSeite, CSchicht* pSchicht) = 0;
+    // The members of the positions; a failure joins the computation's failures and the division
+    // stays as it is.
+    void Berechnen(CGesbeFla& set) override;
+    // The house side whose roof plane carries the layer; not stored, the layer's next build links
+    // it again.
+    CWand* GetSeite() const { return m_pSeite; }
 
 protected:
     // The layer's outer faces over the side's roof planes: copies of the carrier body's planes of
@@ -38,11 +45,28 @@ protected:
     // does not keep itself through its own layers.
     static CRefObjectArray<CSchichtTraegerFlaeche> BildeAussenFlaechen(CSchicht& schicht,
                                                                        const CWand* pSeite);
-    // The pattern the division's members take, made for the side and the layer; the old one
-    // leaves the store.
-    void TauscheMuster(CHolzMuster* pNeu);
+    // The origin where the plumb line through the reference plane's reference point meets the
+    // carrier plane (the carrier plane's own reference point without one), the axis the carrier
+    // plane's vector; the null-pointer text without a carrier plane.
+    void SetzeAchseUnterBezug(CPunkt (CTraegerFlaeche::*richtung)() const);
+    // The layer as the division's kind holds it (the null-pointer text for another kind), the
+    // side linked and a new pattern of the kind made for both in the store, the old one out of it.
+    template <class Muster, class Schicht> Schicht& NimmSchicht(CWand* pSeite, CSchicht* pSchicht)
+    {
+        auto* pEigene = dynamic_cast<Schicht*>(pSchicht);
+        if (!pEigene)
+            ThrowNullPointer();
+        m_pSeite = pSeite;
+        TauscheMuster(new Muster(pSeite, pEigene, TRUE));
+        return *pEigene;
+    }
     // Neighbour alignment on (40086), alignment across edges off (40087), both computed.
     void SetzeLattenOptionen();
+
+private:
+    void TauscheMuster(CHolzMuster* pNeu);
+
+    CPtr<CWand> m_pSeite;
 };
 DECLARE_RUNTIME_CLASS_OF(CLattenTeilung)
 

@@ -1,7 +1,8 @@
 // The battens and counter-battens of the 10 m × 8 m hipped roof at 45°, every plane carrying
 // counter-battens 0.04 thick, battens 0.03 at a gauge of 0.33 and tiles 0.3 wide, its rafters
 // 0.8 apart: the lath step (the tile courses divided anew, every layer's division built and its
-// members made; counters courses, battens and counter_battens), and one eaves enlarged by a
+// members made, the battens' eaves boards with them, wedges 0.10 wide and 0.02 to 0.04 thick;
+// counters courses, battens, counter_battens, eaves_boards and their members), and one eaves enlarged by a
 // centimetre on the roof with its re-solve beside the same roof's plain solve (RoofBench's
 // solve), timed in the same run (counter to_roof_solve).
 #include "DachAusEcken.h"
@@ -26,6 +27,7 @@
 #include "model/rooflayers/PfannenLage.h"
 #include "model/rooflayers/PfannenSchicht.h"
 #include "model/rooflayers/SchichtDachKette.h"
+#include "model/rooflayers/Traufbohle.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,6 +57,9 @@ public:
         Schicht(ziel, pKonter, 0.04);
         auto* pLatte = new CTraglattungschicht;
         SetzeGesetzt(pLatte->GetTraglattungDatensatz()->Breite, 0.05);
+        SetzeGesetzt(pLatte->GetTraglattungDatensatz()->Keilbohlenbreite, 0.10);
+        SetzeGesetzt(pLatte->GetTraglattungDatensatz()->Keilbohlenstaerke_unten, 0.02);
+        SetzeGesetzt(pLatte->GetTraglattungDatensatz()->Keilbohlenstaerke_oben, 0.04);
         Schicht(ziel, pLatte, 0.03);
         Schicht(ziel, new CEindeckungschicht, 0.05);
         ziel.m_Name = String(name);
@@ -171,7 +176,12 @@ void BM_Lattung(benchmark::State& state)
     state.counters["courses"] = nLagen;
     state.counters["battens"] = dach.ZaehleHoelzer<CDachlatten_Teilung>();
     state.counters["counter_battens"] = dach.ZaehleHoelzer<CKonterlatten_Teilung>();
-    // eaves boards: add their count and their step here.
+    // The batten division makes its layer's eaves boards in the same step.
+    int nBohlen = 0, nBohlenHoelzer = 0;
+    for (CTypIter<CTraufbohleposition> iter(TRUE); CTraufbohleposition* pBohle = iter.GetNext(); ++nBohlen)
+        nBohlenHoelzer += pBohle->GetHolzAnzahl();
+    state.counters["eaves_boards"] = nBohlen;
+    state.counters["eaves_board_members"] = nBohlenHoelzer;
 }
 BENCHMARK(BM_Lattung)->Unit(benchmark::kMillisecond);
 

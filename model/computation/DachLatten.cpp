@@ -6,6 +6,7 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/object/GesamtBerechnung.h"
+#include "model/computation/sets/GesbeFlaArten.h"
 #include "model/layers/Lattenschichten.h"
 #include "model/layers/SchichtTraegerFlaeche.h"
 #include "model/rooflayers/PfannenLage.h"
@@ -99,6 +100,13 @@ BOOL CDachlatten_Teilung::Verteilen(CGesbeFla&)
     for (int i = 1; i <= pLagen->GetZeilenAnzahl(); ++i)
         FuegeTeilungsPunktEin(quer.Abstand(pLage->GetZeilenPunkt(i)), TRUE);
     return pLagen->GetZeilenAnzahl() > 0;
+}
+
+void CDachlatten_Teilung::Berechnen(CGesbeFla& set)
+{
+    CLattenTeilung::Berechnen(set);
+    if (auto* pLattung = dynamic_cast<CGesbeFla_Dach_Lattung*>(&set))
+        pLattung->ErzeugeTraufbohlen();
 }
 
 // ---- counter-battens

@@ -44,6 +44,9 @@ public:
     // distance from the origin up the slope; TRUE when there was a course. Without the layout, its
     // division or a carrier plane the division stays empty.
     BOOL Verteilen(CGesbeFla& set) override;
+    // The members of the positions, then in a lath set the set's eaves boards made anew; a
+    // failure joins the computation's failures.
+    void Berechnen(CGesbeFla& set) override;
 
     CTraglattungschicht* GetSchicht() const { return m_pSchicht; }
     CLattungschicht* GetLattungschicht() const override;

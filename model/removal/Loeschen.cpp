@@ -4,6 +4,7 @@
 #include "core/iter/SimpleIter.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
+#include "model/computation/DachLatten.h"
 #include "model/computation/KnaggenTeilung.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
@@ -20,6 +21,7 @@
 #include "model/positions/Wechsel.h"
 #include "model/removal/LoeschNachbarn.h"
 #include "model/roof/DachflaechenDialogTyp.h"
+#include "model/rooflayers/Traufbohle.h"
 #include "model/services/LoeschDienste.h"
 #include "model/trusses/StrebenBock.h"
 #include "model/walls/FachwerkLage.h"
@@ -278,6 +280,13 @@ void LoescheTeilung(CTeilung* pTeilungArg)
             {
                 if (CGesamtBerechnung* pBerechnung = FindeGesamtBerechnung())
                     pBerechnung->TeilungGeaendert(*pTeilung, CGesamtBerechnung::kGrundGeloescht);
+            });
+    // A batten division's eaves boards go first: they are its layer's, found by the layer they store.
+    Loesche("LoescheTeilung",
+            [&]
+            {
+                if (auto* pLatten = dynamic_cast<CDachlatten_Teilung*>(static_cast<CTeilung*>(pTeilung)))
+                    LoescheTraufbohlen(pLatten->GetSchicht());
             });
     // Each list deletes its positions from the head on; a deletion that fails ends it.
     Loesche("LoescheTeilung",

@@ -23,17 +23,11 @@
 namespace
 {
 using archiv_test::Bytes;
+using pfannen_test::Daten;
+using pfannen_test::KursMitTeilung;
+using pfannen_test::SchreibeTeilung;
 
 constexpr double kTol = 1e-9;
-
-CRefPointer<PFDataLage> Daten(double dBreite, bool bHalbe)
-{
-    CRefPointer<PFDataLage> pDaten(new PFDataLage);
-    SetzeGesetzt(pDaten->GetEindeckung().Breite, dBreite);
-    SetzeGesetzt(pDaten->GetEindeckung().PfanneBreiteHalbe, bHalbe ? 1.0 : 0.0);
-    SetzeGesetzt(pDaten->GetLatten().Teilungsabstand, 0.33);
-    return pDaten;
-}
 
 // A course on no layer with its own data; its plane is missing, so both stretch factors are 1.
 struct SKurs
@@ -100,27 +94,6 @@ Bytes KursVersion2(double dNeigung, double dAzimut)
                 ar.WriteObject(nullptr);
         });
 }
-// A division with the rows along +x and n lines at v0 + i · s (i = 1 .. n), the grid at u = 0,
-// over the faces, as its stored form writes it.
-void SchreibeTeilung(CArchive& ar, int n, double s, double v0,
-                     const CRefObjectArray<CPfannenFlaeche>& flaechen)
-{
-    const CRefPointer<CLagenTeilung> pLeer(new CLagenTeilung);
-    ar.WriteClass(CRuntimeClassOf<CLagenTeilung>::Get());
-    ar.MapObject(pLeer);
-    ar << WORD(1) << LONG(0) << LONG(n) << 0.0 << s;
-    ar.WriteObject(nullptr);
-    ar << WORD(2) << 1.0;
-    CPunkt2D quer(0.0, 1.0), ursprung(0.0, v0), laengs(1.0, 0.0), ecke(0.0, 0.0);
-    quer.Serialize(ar);
-    const_cast<CRefObjectArray<CPfannenFlaeche>&>(flaechen).Serialize(ar);
-    ursprung.Serialize(ar);
-    laengs.Serialize(ar);
-    ecke.Serialize(ar);
-    ecke.Serialize(ar);
-    ar << LONG(0) << LONG(n) << 0.0 << 0.0 << 0.0;
-}
-
 CRefPointer<CLagenTeilung> Teilung(int n, double s, double v0)
 {
     const CRefObjectArray<CPfannenFlaeche> keine;
@@ -137,16 +110,6 @@ CRefObjectArray<CPfannenFlaeche> Rechtecke(const std::vector<double>& xs)
     return flaechen;
 }
 
-// A course with its division (three lines at y 0.5, 1.5 and 2.5 over the same faces) built and
-// its grid placed, its own data, ventilation tiles at the points; no layout yet.
-CRefPointer<CPfannenLage> KursMitTeilung(const CRefObjectArray<CPfannenFlaeche>& flaechen,
-                                         const std::vector<CPunkt>& lueftung)
-{
-    const CRefPointer<PFDataLage> pDaten = Daten(0.3, false);
-    return pfannen_test::GespeicherterKurs(
-        flaechen, CPfannenLage::FlaechenGesammelt | CPfannenLage::TeilungGebaut | CPfannenLage::RasterGesetzt,
-        pDaten, lueftung, [&](CArchive& ar) { SchreibeTeilung(ar, 3, 1.0, -0.5, flaechen); });
-}
 } // namespace
 
 TEST(TeilungFolge, TileRunsStartAndEndOnTheGridWithHalfTilesWhereTheyFit)

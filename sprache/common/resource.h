@@ -43,6 +43,7 @@
 #include "ids/SettingsIds.h"
 #include "ids/SheetIds.h"
 #include "ids/ShellIds.h"
+#include "ids/StatikIds.h"
 #include "ids/StoreIds.h"
 #include "ids/TimberListIds.h"
 #include "ids/UnitIds.h"

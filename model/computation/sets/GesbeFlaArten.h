@@ -52,6 +52,12 @@ public:
     // Empty, 0, unless the plane's identity object is a roof-plane definition.
     int Init(CTraegerFlaeche* pFlaeche, DWORD dwStufe) override;
     void SetzeKopfMuster() override {}
+    // The eaves boards of the set's batten layer made anew (GesbeFlaTraufbohlen.cpp): the layer's
+    // boards removed, then one on each edge of each plane's outline that runs within about 45° of
+    // the plane's level direction, each plane first turned to face as the base plane. Nothing
+    // without a base plane whose identity is a roof-plane definition with a batten layer; a
+    // failure ends the pass and joins the computation's failures.
+    void ErzeugeTraufbohlen();
 
 protected:
     // At every stage the areas of the dormers on the base plane's definition.

@@ -6,6 +6,7 @@
 // confirmed with their walls and member values: Ctrl+Q on it beside Ctrl+Q on the same house
 // without dormers, one dormer's confirm with the run it starts, and a ridge dormer loaded from its
 // macro, placed with one copy and computed.
+#include "BenchGaupen.h"
 #include "DachHaus.h"
 #include "ErstesHaus.h"
 #include "HausPlaene.h"
@@ -24,49 +25,16 @@
 
 namespace
 {
-constexpr double kGrad = kPi / 180.0;
+using bench_gaupen::Eingeben;
+using bench_gaupen::kGrad;
+using bench_gaupen::NeueGaupe;
+using bench_gaupen::SGaupe;
 
-// A dormer on a long side's plane: its kind, its place along the eaves and its pitch; 1.2 m wide,
-// 1 m up the roof, its purlin top 0.6 m above the main roof there.
-struct SGaupe
-{
-    int nSeite;
-    int nArt;
-    double L;
-    double dNeigung;
-};
+// Two shed, two ridge, one hipped and one round dormer on the long sides' planes.
 constexpr SGaupe kGaupen[] = {
     {1, CGaupe::kSchlepp, 2.5, 15}, {1, CGaupe::kGiebel, 4.4, 40}, {1, CGaupe::kWalm, 6.3, 40},
     {3, CGaupe::kSchlepp, 2.5, 15}, {3, CGaupe::kGiebel, 4.4, 40}, {3, CGaupe::kRund, 6.3, 40},
 };
-
-template <class Wert> void Eingeben(Wert& wert, double d)
-{
-    wert.m_Value = d;
-    wert.m_Status = CBasisWert::kEntered;
-    wert.m_Changed = true;
-}
-
-CGaupe& NeueGaupe(CHausGrund& haus, const SGaupe& g)
-{
-    CKonstruktionsDachflaechenDialogTyp& dach = *haus.GetDachflaechenTyp(g.nSeite);
-    dach.NeueGaupe();
-    CGaupe& gaupe = *dach.GetGaupe(dach.GetGaupenAnzahl());
-    gaupe.m_Art = Int(g.nArt);
-    Eingeben(gaupe.m_Abstand, g.L);
-    Eingeben(gaupe.m_Versatz, 1.0);
-    Eingeben(gaupe.m_Breite, 1.2);
-    Eingeben(gaupe.m_Hoehenversatz, 4.6);
-    Eingeben(gaupe.m_Neigung, g.dNeigung * kGrad);
-    for (Double& u : gaupe.m_SeitenMass)
-        Eingeben(u, 0.0);
-    if (g.nArt == CGaupe::kWalm)
-    {
-        Eingeben(gaupe.m_Walmwinkel, 55 * kGrad);
-        Eingeben(gaupe.m_WalmFussHoehe, 4.6);
-    }
-    return gaupe;
-}
 
 // The house with the dormers built; an error names the first dormer whose roof did not close.
 std::string MitGaupen(CDachHaus& haus, std::vector<CGaupe*>& gaupen)

@@ -5,6 +5,7 @@
 // to_polygon_difference). The plans: the 10 m × 8 m rectangle and a 40-side orthogonal L, every
 // side hipped at 45°, the L with a shed and a ridge dormer on two of its planes, whose
 // openings the courses leave out.
+#include "BenchGaupen.h"
 #include "DachHaus.h"
 #include "HausPlaene.h"
 
@@ -39,26 +40,11 @@ double Sekunden(Uhr::time_point von, Uhr::time_point bis)
     return std::chrono::duration<double>(bis - von).count();
 }
 
-constexpr double kGrad = kPi / 180.0;
+using bench_gaupen::SGaupe;
 
-// A dormer 1.2 m wide 1 m up the plane of the side, its purlin top 0.6 m above the main roof there.
-struct SGaupe
-{
-    int nSeite;
-    int nArt;
-    double L;
-    double dNeigung;
-};
 // On the plane of the L's east wing's north side and on the plane between the first two bays of its
 // south side.
 constexpr SGaupe kGaupen[] = {{19, CGaupe::kSchlepp, 3.0, 15}, {5, CGaupe::kGiebel, 1.1, 40}};
-
-template <class Wert> void Eingeben(Wert& wert, double d)
-{
-    wert.m_Value = d;
-    wert.m_Status = CBasisWert::kEntered;
-    wert.m_Changed = true;
-}
 
 // The dormers built on the house and its roof's carriers computed with them; an error names the
 // first dormer whose roof did not close.
@@ -66,18 +52,8 @@ std::string MitGaupen(CDachHaus& haus)
 {
     for (const SGaupe& g : kGaupen)
     {
-        CKonstruktionsDachflaechenDialogTyp& dach = *haus.GetHausGrund().GetDachflaechenTyp(g.nSeite);
-        dach.NeueGaupe();
-        CGaupe& gaupe = *dach.GetGaupe(dach.GetGaupenAnzahl());
-        gaupe.m_Art = Int(g.nArt);
-        Eingeben(gaupe.m_Abstand, g.L);
-        Eingeben(gaupe.m_Versatz, 1.0);
-        Eingeben(gaupe.m_Breite, 1.2);
-        Eingeben(gaupe.m_Breite2, 1.2);
-        Eingeben(gaupe.m_Hoehenversatz, 4.6);
-        Eingeben(gaupe.m_Neigung, g.dNeigung * kGrad);
-        for (Double& u : gaupe.m_SeitenMass)
-            Eingeben(u, 0.0);
+        CGaupe& gaupe = bench_gaupen::NeueGaupe(haus.GetHausGrund(), g);
+        bench_gaupen::Eingeben(gaupe.m_Breite2, 1.2);
         if (!gaupe.Neuaufbau(FALSE))
             return "the dormer on side " + std::to_string(g.nSeite) + " has no roof";
     }

@@ -1,6 +1,7 @@
 #include "app/views/Blatt3DAnsicht.h"
 
 #include "app/shell/BlattFrame.h"
+#include "app/views/BlattRand.h"
 #include "drawings/area/ZusatzBereiche.h"
 #include "drawings/kinds/Zeichnung3DDach.h"
 #include "drawings/kinds/Zeichnung3DDrauf.h"
@@ -33,13 +34,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-// Every plain area lies on the page 25 mm in from its edges, the right one leaving room for the
-// legend strip.
-constexpr double kLinks = 0.025;
-constexpr double kUnten = 0.025;
-constexpr double kRechts = -0.099;
-constexpr double kOben = -0.025;
-
 // The area ids of the table, by list index.
 constexpr int kBereichsIds[CBlatt3DAnsicht::kBereiche3D] = {1, 2, 7, 6, 8, 9, 11, 12, 5, 4, 10, 3};
 
@@ -77,8 +71,9 @@ CBlatt3DAnsicht::CBlatt3DAnsicht() : CArbeitsBlattOGL(kDruckGrafik)
     CArbeitsZeichnung* pModell = eigene(new CZeichnung3D);
     auto flaeche = [&](int nIndex, CArbeitsZeichnung* pZeichnung, DWORD dwFlags)
     {
-        auto pBereich = std::make_unique<CArbeitsBereich>(kBereichsIds[nIndex], this, kLinks, kUnten, kRechts,
-                                                          kOben, 0.0, 0.0, 0, dwFlags);
+        auto pBereich = std::make_unique<CArbeitsBereich>(kBereichsIds[nIndex], this, blatt_rand::kLinks,
+                                                          blatt_rand::kUnten, blatt_rand::kRechts,
+                                                          blatt_rand::kOben, 0.0, 0.0, 0, dwFlags);
         pBereich->SetZeichnung(pZeichnung);
         CArbeitsBereich* pNeu = pBereich.get();
         AddBereich(std::move(pBereich));

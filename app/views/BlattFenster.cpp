@@ -1,6 +1,7 @@
 #include "app/views/BlattFenster.h"
 
 #include "app/shell/BlattFrame.h"
+#include "app/views/BlattRand.h"
 #include "core/FeldPtr.h"
 #include "core/GraphObjArray.h"
 #include "core/iter/SimpleIter.h"
@@ -53,11 +54,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-// The building lies on the page 25 mm in from its edges, the right one leaving room for the legend.
-constexpr double kLinks = 0.025;
-constexpr double kUnten = 0.025;
-constexpr double kRechts = -0.099;
-constexpr double kOben = -0.025;
 constexpr int kBereichsId = 211;
 constexpr DWORD kBereichsFlags = 0xC0402;
 // The layers of roof planes, walls and openings that the area shows pickable.
@@ -87,8 +83,9 @@ bool HatWandflaechen()
 CBlattFenster::CBlattFenster() : m_pGebaeude(new CZeichnung3D)
 {
     RemoveAlleBereiche();
-    auto pBereich = std::make_unique<CArbeitsBereich>(kBereichsId, this, kLinks, kUnten, kRechts, kOben, 0.0,
-                                                      0.0, 0, kBereichsFlags);
+    auto pBereich = std::make_unique<CArbeitsBereich>(kBereichsId, this, blatt_rand::kLinks,
+                                                      blatt_rand::kUnten, blatt_rand::kRechts,
+                                                      blatt_rand::kOben, 0.0, 0.0, 0, kBereichsFlags);
     pBereich->SetZeichnung(m_pGebaeude);
     for (const int nLayer : kWahlLayer)
         pBereich->SetLayerFlag(nLayer, kWahlLayerBits);

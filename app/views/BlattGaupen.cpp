@@ -1,6 +1,7 @@
 #include "app/views/BlattGaupen.h"
 
 #include "app/shell/BlattFrame.h"
+#include "app/views/BlattRand.h"
 #include "app/views/WZGaupenPosition.h"
 #include "drawings/kinds/Zeichnung3DDrauf.h"
 #include "model/carriers/TraegerFlaeche.h"
@@ -40,12 +41,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-// The top view lies on the page 25 mm in from its edges, the right one leaving room for the legend.
-constexpr double kGaupenLinks = 0.025;
-constexpr double kGaupenUnten = 0.025;
-constexpr double kGaupenRechts = -0.099;
-constexpr double kGaupenOben = -0.025;
-constexpr DWORD kDraufsichtFlags = 0x472;
 // The update hint that builds every view anew.
 constexpr LPARAM kGaupenHinweisNeuAufbau = 7;
 // The carrier-plane kind of a dormer's own planes.
@@ -66,9 +61,9 @@ CKonstruktionsDachflaechenDialogTyp* DachflaecheDer(const CGaupe& gaupe)
 CBlattGaupen::CBlattGaupen() : m_pDraufsicht(new CZeichnung3DDrauf)
 {
     RemoveAlleBereiche();
-    auto pBereich =
-        std::make_unique<CArbeitsBereich>(kBereichDraufsicht, this, kGaupenLinks, kGaupenUnten, kGaupenRechts,
-                                          kGaupenOben, 0.0, 0.0, 0, kDraufsichtFlags);
+    auto pBereich = std::make_unique<CArbeitsBereich>(
+        kBereichDraufsicht, this, blatt_rand::kLinks, blatt_rand::kUnten, blatt_rand::kRechts,
+        blatt_rand::kOben, 0.0, 0.0, 0, blatt_rand::kDraufsichtFlags);
     pBereich->SetZeichnung(m_pDraufsicht);
     AddBereich(std::move(pBereich));
 }

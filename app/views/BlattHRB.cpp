@@ -1,6 +1,7 @@
 #include "app/views/BlattHRB.h"
 
 #include "app/shell/BlattFrame.h"
+#include "app/views/BlattRand.h"
 #include "app/views/WZPfettenAuflager.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/kinds/Zeichnung3DDrauf.h"
@@ -21,12 +22,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-// The top view lies on the page 25 mm in from its edges, the right one leaving room for the legend.
-constexpr double kLinks = 0.025;
-constexpr double kUnten = 0.025;
-constexpr double kRechts = -0.099;
-constexpr double kOben = -0.025;
-constexpr DWORD kDraufsichtFlags = 0x472;
 // The storey bar's mode in which the building follows the storeys shown.
 constexpr int kGeschossBarAnzeige = 1;
 } // namespace
@@ -34,8 +29,9 @@ constexpr int kGeschossBarAnzeige = 1;
 CBlattHRB::CBlattHRB() : m_pDraufsicht(new CZeichnung3DDrauf)
 {
     RemoveAlleBereiche();
-    auto pBereich = std::make_unique<CArbeitsBereich>(kBereichDraufsicht, this, kLinks, kUnten, kRechts,
-                                                      kOben, 0.0, 0.0, 0, kDraufsichtFlags);
+    auto pBereich = std::make_unique<CArbeitsBereich>(
+        kBereichDraufsicht, this, blatt_rand::kLinks, blatt_rand::kUnten, blatt_rand::kRechts,
+        blatt_rand::kOben, 0.0, 0.0, 0, blatt_rand::kDraufsichtFlags);
     pBereich->SetZeichnung(m_pDraufsicht);
     AddBereich(std::move(pBereich));
 }

@@ -1,6 +1,7 @@
 #include "app/views/BlattHolz.h"
 
 #include "app/shell/BlattFrame.h"
+#include "app/views/BlattRand.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "drawings/kinds/Zeichnung3DDrauf.h"
 #include "model/carriers/TraegerFlaeche.h"
@@ -78,13 +79,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-// The top view lies on the page 25 mm in from its edges, the right one leaving room for the legend.
-constexpr double kHolzLinks = 0.025;
-constexpr double kHolzUnten = 0.025;
-constexpr double kHolzRechts = -0.099;
-constexpr double kHolzOben = -0.025;
-constexpr DWORD kHolzDraufsichtFlags = 0x472;
-
 // What each command picks: the kind, the member kind's text id for a member pick, how many (0: any).
 struct SHolzBlattBefehl
 {
@@ -164,9 +158,9 @@ CBlattHolz::CBlattHolz() : CBlattHolz(IDR_HOLZBLATT_MENU) {}
 CBlattHolz::CBlattHolz(UINT nMenu) : m_nMenu(nMenu), m_pDraufsicht(new CZeichnung3DDrauf)
 {
     RemoveAlleBereiche();
-    auto pBereich =
-        std::make_unique<CArbeitsBereich>(kBereichDraufsicht, this, kHolzLinks, kHolzUnten, kHolzRechts,
-                                          kHolzOben, 0.0, 0.0, 0, kHolzDraufsichtFlags);
+    auto pBereich = std::make_unique<CArbeitsBereich>(
+        kBereichDraufsicht, this, blatt_rand::kLinks, blatt_rand::kUnten, blatt_rand::kRechts,
+        blatt_rand::kOben, 0.0, 0.0, 0, blatt_rand::kDraufsichtFlags);
     pBereich->SetZeichnung(m_pDraufsicht);
     AddBereich(std::move(pBereich));
 }

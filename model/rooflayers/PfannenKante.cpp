@@ -6,6 +6,7 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/openings/Gaupe.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
 #include <cmath>
 
@@ -28,15 +29,23 @@ bool IstWaagerecht(const CKante& kante)
     return dLaenge > 0.0 && std::abs(r.z) / dLaenge < GeoEps();
 }
 
-// The dormer roof plane of a shed-like dormer's first house side, where it meets the main roof.
+// The dormer roof plane of a shed-like dormer's first house side, where it meets the main roof. A
+// framing plane names the side through its framing identity, a layer's plane by the side's
+// definition itself.
 bool IstGaupenAnschluss(const CTraegerFlaeche& flaeche)
 {
     if (flaeche.GetArt() != CTraegerFlaeche::kArtDachArt3)
         return false;
     CGaupe* pGaupe = nullptr;
     int nSeite = 0;
-    return flaeche.GetGaupenSeite(pGaupe, nSeite) && pGaupe && nSeite == 1 &&
-           CGaupe::IsSchleppFamilie(pGaupe->m_Art.m_Value);
+    if (!flaeche.GetGaupenSeite(pGaupe, nSeite))
+    {
+        const auto* pDefinition =
+            dynamic_cast<const CKonstruktionsDachflaechenDialogTyp*>(flaeche.GetKennungsObjekt());
+        pGaupe = pDefinition ? dynamic_cast<CGaupe*>(pDefinition->GetHausGrund()) : nullptr;
+        nSeite = pGaupe && pGaupe->GetDachflaechenTyp(1) == pDefinition ? 1 : 0;
+    }
+    return pGaupe && nSeite == 1 && CGaupe::IsSchleppFamilie(pGaupe->m_Art.m_Value);
 }
 
 // The carrier face the edge bounds with its outer curve on its forward side; null for none.

@@ -369,8 +369,12 @@ CPfannenLage* CPfannenLage::GetNachbarLage(BOOL bVollstaendig)
     CTraegerKante* pTraeger = pKante ? pKante->GetTraegerKante() : nullptr;
     if (!pTraeger || !pSchicht)
         return nullptr;
-    auto* pFlaeche = dynamic_cast<CTraegerFlaeche*>(pTraeger->GetFlaecheRueckwaerts(FALSE));
-    CTraegerKennung* pKennung = pFlaeche ? pFlaeche->GetKennung() : nullptr;
+    // The carrier edge is turned to run with the tile edge, so the face beyond lies on either side.
+    CTraegerKennung* pKennung = nullptr;
+    for (CFlaeche* pSeite : {pTraeger->GetFlaecheVorwaerts(FALSE), pTraeger->GetFlaecheRueckwaerts(FALSE)})
+        if (auto* pFlaeche = dynamic_cast<CTraegerFlaeche*>(pSeite);
+            pFlaeche && pFlaeche->GetKennung() != m_pKennung)
+            pKennung = pFlaeche->GetKennung();
     CPfannenLage* pNachbar = pKennung ? pSchicht->GetPfannenLage(pKennung) : nullptr;
     if (pNachbar && !(pNachbar->m_nFlags & NachbarBesucht))
     {

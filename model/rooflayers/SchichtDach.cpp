@@ -139,6 +139,8 @@ BOOL CSchichtDach::SetEinstellung(int nEinstellung)
     if (nAenderung & EinstellungGaupenModus)
     {
         m_pOeffnungen->EntferneOeffnungen(CLochContainer::Gaupen);
+        // The faces hold the dormer openings as curves of their own.
+        m_dwFlags &= ~FlaechenFertig;
         // Mode 0 cuts no dormer openings: that stage counts as done.
         m_dwFlags =
             GetGaupenModus() == 0 ? m_dwFlags | GaupenLoecherFertig : m_dwFlags & ~GaupenLoecherFertig;

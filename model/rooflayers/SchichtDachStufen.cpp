@@ -229,14 +229,43 @@ void GruppiereFlaechen(std::vector<const CTraegerFlaeche*>& a, std::vector<const
         BildeFlaechenGruppe(gruppe, hinzu, weg, ziel);
     }
 }
+
+// The dormer openings that lie on the face cut into it, so that where a dormer's roof meets the
+// main roof one edge bounds both faces: the tile courses see each other across it. An opening
+// that would split the face leaves it whole; its course still leaves the opening out.
+void SchneideGaupenLoecherEin(CTraegerFlaeche& flaeche, const CLochContainer& oeffnungen)
+{
+    for (const CSchichtLoch* pLoch = oeffnungen.GetKopf(); pLoch; pLoch = pLoch->GetNaechstes())
+    {
+        if (pLoch->GetArt() != CLochContainer::Gaupen || !pLoch->PasstZu(flaeche))
+            continue;
+        const CRefPointer<CFlaeche> pKontur = pLoch->GetKontur(&flaeche);
+        if (!pKontur)
+            continue;
+        CRefObjectArray<CFlaeche> plus, konturen;
+        plus.Add(&flaeche);
+        konturen.Add(pKontur);
+        std::vector<CRefPointer<CFlaeche>> teile;
+        if (!FlaechenOhne(plus, konturen, flaeche.GetEbene(), teile))
+            ThrowConstructionFailed(IDS_KONSTRUKTION_SCHICHT_LOECHER);
+        if (teile.size() != 1 || teile.front()->IsLeer())
+            continue;
+        CFlaeche& teil = *teile.front();
+        if (teil.GetNormale()->Skalarprodukt(*flaeche.GetNormale()) < 0.0)
+            teil.Umdrehen();
+        if (!flaeche.KopiereGeometrie(&teil, 0))
+            ThrowConstructionFailed(IDS_KONSTRUKTION_SCHICHT_LOECHER);
+    }
+}
 } // namespace
 
 BOOL CSchichtDach::Aktualisieren(CMultiPlane* pZiel, int nEinstellung)
 {
     BOOL bGeaendert = SetEinstellung(nEinstellung);
     bGeaendert |= BerechneDachKoerper();
-    bGeaendert |= BerechneFlaechen();
+    // Before the faces: they take the dormer openings in as curves of their own.
     bGeaendert |= BerechneGaupenLoecher();
+    bGeaendert |= BerechneFlaechen();
     bGeaendert |= BerechneOeffnungen(CLochContainer::Kamine);
     bGeaendert |= BerechneOeffnungen(CLochContainer::Fenster);
     if (!(m_dwFlags & Abgeglichen))
@@ -292,7 +321,11 @@ BOOL CSchichtDach::BerechneFlaechen()
         throw;
     }
     AktualisiereKennungen(FALSE, FALSE);
+    for (int i = 1; i <= GetAnzahlFlaechen(); ++i)
+        SchneideGaupenLoecherEin(*GetFlaeche(i), *m_pOeffnungen);
     VerbindeKanten();
+    // The edges joined at the dormer openings now have a face on either side.
+    OrientiereDachflaechen();
     if (m_dwFlags & (KamineErzeugt | FensterErzeugt))
         for (int i = 1; i <= GetAnzahlFlaechen(); ++i)
             if (CTraegerFlaeche* pFlaeche = GetFlaeche(i); pFlaeche->GetZustand() != 0)

@@ -5,8 +5,10 @@
 // its ridge (4.5 + 0.8 tan 40°) at y = 1.5 + 0.8 tan 40°. The course of the south plane leaves the
 // dormer out: laths between its front and its back stop at its cheeks or valleys, tile rows where
 // its cheeks stand on the main roof stop at them, and those below it run through.
+#include "model/carriers/TraegerKante.h"
 #include "model/openings/Gaupe.h"
 #include "model/rooflayers/LagenIterator.h"
+#include "model/rooflayers/PfannenKante.h"
 #include "model/rooflayers/PfannenLage.h"
 #include "model/rooflayers/TeilungFolge.h"
 #include "model/tests/PfannenTestHilfen.h"
@@ -116,6 +118,26 @@ TEST_P(PfannenLageMitGaupe, LathsAndTileRowsStopAtTheDormersCheeksAndRunOnBelowI
         EXPECT_FALSE(UeberDerMitte(p1.x, p2.x)) << "tiles over the dormer at " << p1.y;
     }
     EXPECT_GT(nZeilenImBand, 0);
+}
+
+// The shed dormer's course ends at the main roof on an edge that both faces share: a bend between
+// planes of one plan direction, marked as the dormer's junction, with the main course beyond it.
+TEST_F(PfannenLageMitGaupe, TheShedDormersCourseMeetsTheMainCourseAcrossASharedBend)
+{
+    CPfannenLage* pHaupt = KursMitGaupe(SGaupe{"shed", CGaupe::kSchlepp, 15 * kGrad, 0.0, 0.0});
+    ASSERT_NE(pHaupt, nullptr);
+    CPfannenLage* pGaupe = nullptr;
+    for (int i = 1; i <= m_pTraeger->GetAnzahlFlaechen(); ++i)
+        if (CTraegerFlaeche* pFlaeche = m_pTraeger->GetFlaeche(i);
+            pFlaeche->GetArt() == CTraegerFlaeche::kArtDachArt3 && pFlaeche->GetNormale()->z > 0.9)
+            pGaupe = GetAktuellePfannenLage(pFlaeche);
+    ASSERT_NE(pGaupe, nullptr);
+    const CPfannenKante* pAnschluss = pGaupe->GetAnschlussKante();
+    ASSERT_NE(pAnschluss, nullptr);
+    ASSERT_NE(pAnschluss->GetTraegerKante(), nullptr);
+    EXPECT_EQ(pAnschluss->GetTraegerKante()->GetArt(), CTraegerKante::kKnick);
+    EXPECT_TRUE(pAnschluss->GetFlags() & CPfannenKante::GaupenAnschluss);
+    EXPECT_EQ(pGaupe->GetNachbarLage(FALSE), pHaupt);
 }
 
 const double kSchleppHinten = (4.5 - 3.0 - std::tan(15 * kGrad)) / (1.0 - std::tan(15 * kGrad));

@@ -18,6 +18,9 @@ from PIL import Image
 SCREEN = (1600, 1200)
 START_TIMEOUT = 120  # a sanitized build starts slowly on a busy two-core machine
 WINDOW_TIMEOUT = 30
+# How long a loaded machine may take to start the window manager, and how often it may end first.
+WM_TIMEOUT = 120
+WM_STARTS = 3
 FRAME_TITLE = "^Kormo Tamrol"
 
 
@@ -72,17 +75,34 @@ class Display:
         if not number:
             fail("Xvfb did not start")
         self.env = dict(os.environ, DISPLAY=":" + number)
-        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
+        self.wm_log = os.path.join(work, "openbox.log")
+        self.wm = None
         try:
-            wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.xprop("-root", "_NET_SUPPORTING_WM_CHECK"),
-                       WINDOW_TIMEOUT, "Openbox did not take the screen")
+            self._start_wm()
         except SystemExit:
             # No session owns the display yet: left running, its server would keep the test's
             # runner waiting for its output to close.
             self.close()
             raise
         _shown[:] = [self]
+
+    def _start_wm(self):
+        """Openbox on the display, once it has taken the screen. A loaded machine may start it
+        slowly, and one that ends before it took the screen is started again; what it said goes to
+        the working folder's openbox.log and into the failure."""
+        ended = 0
+        end = time.monotonic() + WM_TIMEOUT
+        while "_NET_SUPPORTING_WM_CHECK(WINDOW)" not in self.xprop("-root", "_NET_SUPPORTING_WM_CHECK"):
+            if self.wm is not None and self.wm.poll() is not None:
+                ended += 1
+            if ended > WM_STARTS or time.monotonic() >= end:
+                with open(self.wm_log, errors="replace") as log:
+                    fail("Openbox did not take the screen (it ended %d times in %d s): %s"
+                         % (ended, WM_TIMEOUT, log.read()[-2000:]))
+            if self.wm is None or self.wm.poll() is not None:
+                with open(self.wm_log, "a") as log:
+                    self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=log, stderr=log)
+            time.sleep(0.1)
 
     def run(self, *args):
         result = subprocess.run(args, env=self.env, capture_output=True, text=True)
@@ -184,8 +204,9 @@ class Display:
     def close(self):
         _shown.clear()
         for process in (self.wm, self.xvfb):
-            process.terminate()
-            process.wait(10)
+            if process is not None:
+                process.terminate()
+                process.wait(10)
 
 
 def install(build_tree, work):

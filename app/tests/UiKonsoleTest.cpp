@@ -3,13 +3,15 @@
 // ends; both picked and the pick ended with Enter, one dialog opens on the first. A number of pieces
 // of 7 is refused with a box; with two pieces and two drillings OK makes a bracket under each end,
 // each piece with its drilling and the top pieces drilling the purlin. "Edit" on both picked gives the
-// last one's dialog values to the other, each keeping its end. "Delete" takes a picked
-// bracket with its members; the project saved and opened again holds the other as it was. A picture of the
-// dialog (ui-konsole-dialog.bmp) is left in the working folder.
+// last one's dialog values to the other, each keeping its end. "Delete" takes a picked bracket with
+// its members, unmarked first, and a cleared pick lets go of its candidates; the project saved and
+// opened again holds the other as it was. A picture of the dialog (ui-konsole-dialog.bmp) is left
+// in the working folder.
 #include "app/shell/TamrolDialogFrame.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
 #include "app/views/Blaetter.h"
+#include "app/views/WZKonsolen.h"
 #include "core/iter/SimpleIter.h"
 #include "core/store/DataBase.h"
 #include "core/store/StoreDump.h"
@@ -196,13 +198,27 @@ TEST_F(UiKonsole, BracketsUnderBothEndsOfTheRidgePurlinWithTheirDrillings)
     Taste(*pBlatt, VK_ESCAPE);
     AfxPumpMessages();
 
-    // Delete: the picked bracket goes with its members.
+    // Delete: the picked bracket goes with its members, unmarked before it goes; the pick held past
+    // its end, a cleared selection lets go of the candidates and the brackets they stand for.
     Menu(ID_KONSOLE_LOESCHEN);
     AfxPumpMessages();
-    Klicke(*pBlatt, AufLaengskante(*konsolen.front()->GetHolzNr(1), 0.5));
-    Taste(*pBlatt, VK_RETURN);
-    AfxPumpMessages();
-    ASSERT_EQ(Konsolen().size(), 1u);
+    {
+        const CRefPointer<CWZBase> pWerkzeug(pBlatt->GetAktuellesWerkzeug());
+        auto* pLoeschen = dynamic_cast<CAuswahlKonsole*>(static_cast<CWZBase*>(pWerkzeug));
+        ASSERT_NE(pLoeschen, nullptr);
+        Klicke(*pBlatt, AufLaengskante(*konsolen.front()->GetHolzNr(1), 0.5));
+        Taste(*pBlatt, VK_RETURN);
+        AfxPumpMessages();
+        ASSERT_EQ(Konsolen().size(), 1u);
+        EXPECT_EQ(pLoeschen->GetAuswahl().GetSize(), 0);
+        ASSERT_GT(pLoeschen->GetGraphObjAnzahl(), 0);
+        for (int i = 0; i < pLoeschen->GetGraphObjAnzahl(); ++i)
+            EXPECT_EQ(pLoeschen->GetGraphObj(i)->GetStatus() & CWZGOAuswahlBase::kMarkiert, 0u)
+                << "candidate " << i << " still marked";
+        pLoeschen->ResetAuswahl();
+        EXPECT_EQ(pLoeschen->GetGraphObjAnzahl(), 0);
+        EXPECT_TRUE(pLoeschen->GetKandidaten().empty());
+    }
 
     // Saved and opened again: the bracket, its pattern and its pieces' drillings as they were.
     const std::vector<std::string> gespeichert = KonsolenImSpeicher();

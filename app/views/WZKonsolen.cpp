@@ -91,13 +91,23 @@ bool CAuswahlKonsole::Starte()
     return StarteMitKandidaten(*this);
 }
 
+void CAuswahlKonsole::ResetAuswahl()
+{
+    CWZGraphObjAuswahl<CPositionKonsole>::ResetAuswahl();
+    RemoveAllObjekte();
+}
+
 void CAuswahlKonsole::TCB_OnEnd(const CWZBase&)
 {
     try
     {
         const std::vector<CPositionKonsole*> konsolen = GetAuswahlObjekte();
         if (GetToolID() == ID_KONSOLE_LOESCHEN)
+        {
+            // Unmarked first: the redraw after the delete must not paint the gone members as picked.
+            DeselectAll(nullptr);
             m_pHolzBlatt->LoescheKonsolen(konsolen);
+        }
         else
             m_pHolzBlatt->BearbeiteKonsolen(konsolen);
     }

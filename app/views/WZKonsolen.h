@@ -32,6 +32,8 @@ public:
     CAuswahlKonsole(UINT uiToolID, CBlattHolz* pBlatt);
     // Whether any bracket is offered; the pick starts at once with its prompt.
     bool Starte();
+    // The candidates hold their brackets: a cleared selection lets go of them with the candidates.
+    void ResetAuswahl() override;
     void TCB_OnEnd(const CWZBase& tool) override;
 
 private:

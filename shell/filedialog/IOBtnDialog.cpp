@@ -42,7 +42,8 @@ int CIOBtnDialog::SetTypeButtons(int nArt, BOOL bAlleDateien, const std::vector<
     if (bAlleDateien)
         if (const UINT nBild = BitmapIdOfKey(TemplateText(vorlage, IDC_DORMER_TYPE_ALL)))
             knoepfe.push_back({nBild, 0});
-    CFileDialog::SetTypeButtons(TemplateText(vorlage, IDC_DORMER_TYPE_LABEL), std::move(knoepfe));
+    CFileDialog::SetTypeButtons(TemplateText(vorlage, IDC_DORMER_TYPE_LABEL), std::move(knoepfe),
+                                BitmapIdOfKey("EXT_FRS"), BitmapIdOfKey("EXT_FRN"));
     m_bArtWaehlbar = nArt != 0;
     if (m_bArtWaehlbar)
     {

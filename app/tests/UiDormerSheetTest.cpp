@@ -534,17 +534,25 @@ TEST_F(UiDormerSheet, ARidgeDormerSavedAsAMacroIsLoadedDraggedAndPlacedWithACopy
     ScriptedUser benutzer;
     EXPECT_FALSE(IsMenuEntryEnabled(*m_pFrame, ID_GAUPE_MAKRO_WIEDERHOLEN)) << "no macro yet";
 
-    // Save: "Save current dormer window as macro" picks the dormer, which is saved.
-    // The file types follow "All Files".
+    // Save: "Save current dormer window as macro" picks the dormer, which is saved. The file types
+    // follow "All Files"; under "All Files" the extension of another kind is refused and asked again.
+    const CString fremd = (ordner.Path() + "/giebel.tgt").c_str();
+    benutzer.Choose(fremd, 0);
     benutzer.Choose(pfad, 1);
     m_pGaupenBlatt->SendMessage(WM_COMMAND, ID_GAUPE_MAKRO_SPEICHERN);
     ASSERT_NE(m_pGaupenBlatt->GetAktuellesWerkzeug(), nullptr);
     EXPECT_EQ(m_pGaupenBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(ID_WZ_GAUPE_MAKRO_GAUPE));
     m_pGaupenBlatt->KillAlleWerkzeuge();
     ASSERT_TRUE(m_pGaupenBlatt->SpeichereGaupenMakro(gaupen[0]));
-    ASSERT_EQ(benutzer.m_Requests.size(), 1u);
+    ASSERT_EQ(benutzer.m_Requests.size(), 2u);
     EXPECT_FALSE(benutzer.m_Requests[0].bOpen);
     EXPECT_EQ(benutzer.m_Requests[0].strTitle, LoadLanguageString(IDS_GAUPENMAKRO_SPEICHERN));
+    ASSERT_EQ(benutzer.m_Requests[0].types.size(), 2u) << "All Files and the dormer's own kind";
+    EXPECT_NE(benutzer.m_Requests[0].types[1].strPattern.Find("tgf"), -1);
+    EXPECT_TRUE(benutzer.m_Requests[0].typeButtons.empty());
+    ASSERT_EQ(benutzer.m_Messages.size(), 1u);
+    EXPECT_NE(benutzer.m_Messages[0].strText.Find("\"tgt\""), -1) << benutzer.m_Messages[0].strText;
+    EXPECT_FALSE(std::filesystem::exists(static_cast<const char*>(fremd)));
     ASSERT_TRUE(std::filesystem::exists(static_cast<const char*>(pfad)));
     const CString gespeichert = m_pGaupenBlatt->GetLetzterMakroPfad();
     EXPECT_NE(gespeichert.Find("giebel.tgf"), -1);

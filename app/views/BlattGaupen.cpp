@@ -301,13 +301,6 @@ void CBlattGaupen::OnUpdateGaupeMakroWiederholen(CCmdUI* pCmdUI)
 BOOL CBlattGaupen::WaehleGaupenMakroDatei(int nArt, CString& strPfad)
 {
     strPfad.Empty();
-    const CString ordner = GetPfad(PFAD_GAUPEN, TRUE);
-    if (nArt != kAlleArten)
-    {
-        strPfad = CMakroDienste::Get().FrageDateiName(FALSE, IDS_GAUPENMAKRO_SPEICHERN,
-                                                      CGaupenMakro::GetFilter(nArt), ordner);
-        return !strPfad.IsEmpty();
-    }
     // Every kind's files in the order the load dialog offers them, each with the template's button
     // whose picture shows that kind.
     static constexpr std::pair<int, int> kKnoepfe[] = {
@@ -318,9 +311,12 @@ BOOL CBlattGaupen::WaehleGaupenMakroDatei(int nArt, CString& strPfad)
         {CGaupe::kFledermaus, IDC_DORMER_TYPE_9}};
     std::vector<CIOBtnDialog::STypKnopf> typen;
     for (const auto& [nKnopfArt, nKnopf] : kKnoepfe)
-        typen.push_back({CGaupenMakro::GetFilter(nKnopfArt), nKnopf});
-    CIOBtnDialog dialog(IDD_DORMER_FILEDIALOG, IDS_GAUPENMAKRO_LADEN, ordner, AfxGetMainWnd());
-    dialog.SetTypeButtons(typen);
+        typen.push_back({CGaupenMakro::GetFilter(nKnopfArt), nKnopf, nKnopfArt});
+    const bool bLaden = nArt == kAlleArten;
+    CIOBtnDialog dialog(bLaden ? IDD_DORMER_FILEDIALOG : 0,
+                        bLaden ? IDS_GAUPENMAKRO_LADEN : IDS_GAUPENMAKRO_SPEICHERN,
+                        GetPfad(PFAD_GAUPEN, TRUE), AfxGetMainWnd());
+    dialog.SetTypeButtons(nArt, TRUE, typen);
     if (dialog.DoModal() == IDOK)
         strPfad = dialog.GetPathName();
     return !strPfad.IsEmpty();

@@ -79,6 +79,8 @@ struct SChooserZeile
     const CFileChooserRequest* pRequest = nullptr;
     wxFileDialog* pChooser = nullptr;
     wxCheckBox* pCheckBox = nullptr;
+    // The type buttons in the request's order, redrawn when the chosen type changes.
+    std::vector<wxBitmapButton*> knoepfe;
     // The standard file a button chose, which ends the chooser.
     CString strStandard;
 };
@@ -88,7 +90,7 @@ SChooserZeile& ChooserZeile()
     return zeile;
 }
 
-std::optional<wxBitmap> LoadButtonPicture(UINT nBitmapId)
+std::optional<wxImage> LoadButtonPicture(UINT nBitmapId)
 {
     const std::optional<CImageResource> picture = CImageResource::LoadBitmap(MAKEINTRESOURCE(nBitmapId));
     if (!picture)
@@ -97,7 +99,35 @@ std::optional<wxBitmap> LoadButtonPicture(UINT nBitmapId)
     wxImage image;
     if (!image.LoadFile(stream, wxBITMAP_TYPE_BMP))
         return std::nullopt;
-    return wxBitmap(image);
+    return image;
+}
+
+constexpr int kFrameMargin = 2;
+
+// A type button's face: its picture stretched into the frame of the chosen or of another type, 2
+// pixels in; the picture alone without a frame. A picture that does not load leaves the face blank.
+wxBitmap ButtonFace(const CFileChooserRequest& request, const CFileTypeButton& knopf, int nGewaehlt)
+{
+    const std::optional<wxImage> bild = LoadButtonPicture(knopf.nBitmapId);
+    if (!bild)
+        return wxBitmap(24, 24);
+    const UINT nRahmen = knopf.nTypeIndex == nGewaehlt ? request.nSelectedFrameId : request.nOtherFrameId;
+    std::optional<wxImage> rahmen = nRahmen ? LoadButtonPicture(nRahmen) : std::nullopt;
+    if (!rahmen || rahmen->GetWidth() <= 2 * kFrameMargin || rahmen->GetHeight() <= 2 * kFrameMargin)
+        return wxBitmap(*bild);
+    const wxImage innen = bild->Scale(rahmen->GetWidth() - 2 * kFrameMargin,
+                                      rahmen->GetHeight() - 2 * kFrameMargin, wxIMAGE_QUALITY_HIGH);
+    rahmen->Paste(innen, kFrameMargin, kFrameMargin);
+    return wxBitmap(*rahmen);
+}
+
+// The faces of all type buttons for the chosen type.
+void ZeichneKnoepfe(int nGewaehlt)
+{
+    const SChooserZeile& zeile = ChooserZeile();
+    for (std::size_t i = 0; i < zeile.knoepfe.size(); ++i)
+        zeile.knoepfe[i]->SetBitmapLabel(
+            ButtonFace(*zeile.pRequest, zeile.pRequest->typeButtons[i], nGewaehlt));
 }
 
 // A type button pressed: its type chosen and, with the check box ticked, its standard file opened
@@ -108,6 +138,7 @@ void WaehleTyp(int nTyp)
     if (!zeile.pChooser)
         return;
     zeile.pChooser->SetFilterIndex(nTyp);
+    ZeichneKnoepfe(nTyp);
     if (!zeile.pCheckBox || !zeile.pCheckBox->GetValue())
         return;
     zeile.strStandard =
@@ -129,9 +160,9 @@ wxWindow* ErzeugeChooserZeile(wxWindow* pParent)
         auto* pReihe = new wxBoxSizer(wxHORIZONTAL);
         for (const CFileTypeButton& knopf : zeile.pRequest->typeButtons)
         {
-            // A picture that does not load leaves its button blank.
-            const wxBitmap bild = LoadButtonPicture(knopf.nBitmapId).value_or(wxBitmap(24, 24));
-            auto* pKnopf = new wxBitmapButton(pPanel, wxID_ANY, bild);
+            auto* pKnopf = new wxBitmapButton(pPanel, wxID_ANY,
+                                              ButtonFace(*zeile.pRequest, knopf, zeile.pRequest->nTypeIndex));
+            zeile.knoepfe.push_back(pKnopf);
             if (knopf.nTypeIndex >= 0 && knopf.nTypeIndex < static_cast<int>(zeile.pRequest->types.size()))
                 pKnopf->SetToolTip(TamToWx(zeile.pRequest->types[knopf.nTypeIndex].strDescription));
             const int nTyp = knopf.nTypeIndex;
@@ -171,7 +202,7 @@ std::optional<CFileChooserAnswer> RunToolkitChooser(const CFileChooserRequest& r
     const bool bZeile = !request.typeButtons.empty() || !request.strCheckBox.IsEmpty();
     if (bZeile)
     {
-        ChooserZeile() = SChooserZeile{&request, &chooser, nullptr, CString()};
+        ChooserZeile() = SChooserZeile{&request, &chooser, nullptr, {}, CString()};
         chooser.SetExtraControlCreator(&ErzeugeChooserZeile);
     }
     const int nAntwort = chooser.ShowModal();
@@ -263,6 +294,8 @@ CFileChooserRequest CFileDialog::MakeRequest() const
     request.nTypeIndex = nIndex >= 1 && nIndex <= static_cast<int>(request.types.size()) ? nIndex - 1 : 0;
     request.strTypeButtonsLabel = m_strTypeButtonsLabel;
     request.typeButtons = m_TypeButtons;
+    request.nSelectedFrameId = m_nSelectedFrameId;
+    request.nOtherFrameId = m_nOtherFrameId;
     request.strCheckBox = m_strCheckBox;
     request.bChecked = m_bChecked;
     request.strStandardName = m_strStandardName;
@@ -270,10 +303,13 @@ CFileChooserRequest CFileDialog::MakeRequest() const
     return request;
 }
 
-void CFileDialog::SetTypeButtons(const CString& label, std::vector<CFileTypeButton> buttons)
+void CFileDialog::SetTypeButtons(const CString& label, std::vector<CFileTypeButton> buttons,
+                                 UINT nSelectedFrameId, UINT nOtherFrameId)
 {
     m_strTypeButtonsLabel = label;
     m_TypeButtons = std::move(buttons);
+    m_nSelectedFrameId = nSelectedFrameId;
+    m_nOtherFrameId = nOtherFrameId;
 }
 
 void CFileDialog::SetCheckBox(const CString& text, bool bChecked)

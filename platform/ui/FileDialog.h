@@ -73,6 +73,10 @@ struct CFileChooserRequest
     int nTypeIndex = 0; // from 0
     CString strTypeButtonsLabel;
     std::vector<CFileTypeButton> typeButtons;
+    // The pictures framing the button of the chosen type and those of the others; a button's own
+    // picture goes inside, 2 pixels in. Unframed when 0.
+    UINT nSelectedFrameId = 0;
+    UINT nOtherFrameId = 0;
     CString strCheckBox; // no check box when empty
     bool bChecked = false;
     // With the check box ticked, a button of a type from nStandardFrom on opens that type's
@@ -125,7 +129,8 @@ public:
 
 protected:
     // The row of picture buttons, with its label, and the check box shown under the chooser.
-    void SetTypeButtons(const CString& label, std::vector<CFileTypeButton> buttons);
+    void SetTypeButtons(const CString& label, std::vector<CFileTypeButton> buttons, UINT nSelectedFrameId = 0,
+                        UINT nOtherFrameId = 0);
     void SetCheckBox(const CString& text, bool bChecked);
     void SetStandardFile(const CString& name, int nFromType);
 
@@ -149,6 +154,8 @@ private:
     TCHAR m_szFileTitle[64]{};
     CString m_strTypeButtonsLabel;
     std::vector<CFileTypeButton> m_TypeButtons;
+    UINT m_nSelectedFrameId = 0;
+    UINT m_nOtherFrameId = 0;
     CString m_strCheckBox;
     bool m_bChecked = false;
     CString m_strStandardName;

@@ -72,5 +72,9 @@ SFileNameVerdict CheckEnteredName(const CString& entered, const CString& folder,
     }
     if (rules.bExtensionCheck && bOtherExtension)
         return ExtensionRefused(name, extension, loadString);
+    if (rules.bSave)
+        for (const CString& refused : rules.refusedExtensions)
+            if (extension.CompareNoCase(refused) == 0)
+                return ExtensionRefused(name, extension, loadString);
     return {true, CString(), name, dot > 0 ? dot + 1 : 0};
 }

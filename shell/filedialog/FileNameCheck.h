@@ -6,6 +6,7 @@
 #include "platform/base/String.h"
 
 #include <functional>
+#include <vector>
 
 struct SFileNameRules
 {
@@ -15,6 +16,8 @@ struct SFileNameRules
     // Base of at most 8 and extension of at most 3 letters, digits or underscores (option bit 16).
     bool bShortNames = false;
     CString defaultExtension;
+    // Extensions a save refuses whatever type is chosen (those of the other kinds of a file).
+    std::vector<CString> refusedExtensions;
 };
 
 struct SFileNameVerdict

@@ -97,7 +97,8 @@ BOOL CIODialog::OnFileNameOK()
 {
     const CString path = GetPathName();
     const CString folder = path.Left(m_ofn.nFileOffset > 0 ? m_ofn.nFileOffset - 1 : 0);
-    const SFileNameRules rules{!m_bOpen, m_bExtensionCheck, m_bShortNames, m_strDefaultExtension};
+    const SFileNameRules rules{!m_bOpen, m_bExtensionCheck, m_bShortNames, m_strDefaultExtension,
+                               m_RefusedExtensions};
     const SFileNameVerdict verdict = CheckEnteredName(GetFileName(), folder, rules, LoadLanguageString);
     if (!verdict.bAccepted)
     {

@@ -8,6 +8,7 @@
 #include "shell/filedialog/FileTypeList.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class CIODialog : public CFileDialog
@@ -31,6 +32,8 @@ public:
 protected:
     BOOL OnFileNameOK() override;
     void OnTypeChange() override;
+    // A save refuses these extensions whatever type is chosen, "All Files" too.
+    void RefuseExtensions(std::vector<CString> extensions) { m_RefusedExtensions = std::move(extensions); }
 
 private:
     CFileTypeList m_Types;
@@ -39,6 +42,7 @@ private:
     CString m_strTitle;
     CString m_strInitialFolder;
     CString m_strDefaultExtension;
+    std::vector<CString> m_RefusedExtensions;
     bool m_bOpen;
     bool m_bDefaultName;
     bool m_bExtensionCheck = false;

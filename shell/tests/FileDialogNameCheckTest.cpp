@@ -72,11 +72,15 @@ TEST_P(FileNameCheck, CompletesOrRefusesTheName)
     }
 }
 
-const SFileNameRules kSaveTam{true, false, false, "tam"};
-const SFileNameRules kOpenTam{false, false, false, "tam"};
-const SFileNameRules kCheckedTam{false, true, false, "tam"};
-const SFileNameRules kShortTam{true, true, true, "tam"};
-const SFileNameRules kSaveAny{true, false, false, ""};
+const SFileNameRules kSaveTam{true, false, false, "tam", {}};
+const SFileNameRules kOpenTam{false, false, false, "tam", {}};
+const SFileNameRules kCheckedTam{false, true, false, "tam", {}};
+const SFileNameRules kShortTam{true, true, true, "tam", {}};
+const SFileNameRules kSaveAny{true, false, false, "", {}};
+// A dormer macro saved under "All Files" or its own kind, the other kinds' extensions refused.
+const SFileNameRules kSaveAnyDormer{true, false, false, "", {"tgt", "tgd"}};
+const SFileNameRules kSaveShedDormer{true, false, false, "tgs", {"tgt", "tgd"}};
+const SFileNameRules kOpenAnyDormer{false, false, false, "", {"tgt", "tgd"}};
 
 INSTANTIATE_TEST_SUITE_P(
     Names, FileNameCheck,
@@ -93,5 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"HAUS_1", kShortTam, true, "HAUS_1.tam"},
         NameCase{"Mein Haus", kShortTam, false, "/home/anna/Daten\\Mein Haus.tam\nnot a short name"},
         NameCase{"Dachstuhl1", kShortTam, false, "/home/anna/Daten\\Dachstuhl1.tam\nnot a short name"},
-        NameCase{"Liste.csv", kSaveAny, true, "Liste.csv"}));
+        NameCase{"Liste.csv", kSaveAny, true, "Liste.csv"},
+        NameCase{"Gaupe.tgt", kSaveAnyDormer, false, "Extension \"tgt\" not permitted"},
+        NameCase{"Gaupe.TGD", kSaveAnyDormer, false, "Extension \"TGD\" not permitted"},
+        NameCase{"Gaupe.tgs", kSaveAnyDormer, true, "Gaupe.tgs"},
+        NameCase{"Gaupe", kSaveShedDormer, true, "Gaupe.tgs"},
+        NameCase{"Gaupe.tgd", kSaveShedDormer, false, "Extension \"tgd\" not permitted"},
+        NameCase{"Gaupe.tgt", kOpenAnyDormer, true, "Gaupe.tgt"}));
 } // namespace

@@ -2,16 +2,22 @@
 // program reads it (paths with backslashes, default extension, offsets), the checks that send the
 // user back to the chooser, and the toolkit's chooser shown once and ended by the test, once with
 // the row of type buttons and the check box under it.
+#include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
 #include "platform/base/MessageBox.h"
+#include "platform/res/ImageResource.h"
+#include "platform/res/Resource.h"
 #include "platform/ui/FileDialog.h"
+#include "sprache/common/ids/FileDialogIds.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>
+#include <wx/image.h>
 #include <wx/modalhook.h>
+#include <wx/mstream.h>
 
 #include <fstream>
 #include <vector>
@@ -323,14 +329,31 @@ TEST(FileDialogStandardFile, IsTheTypesDefaultFileInTheFolder)
 class KnopfDialog : public CFileDialog
 {
 public:
-    KnopfDialog()
+    // Both buttons with the picture, framed by the two frames; 0: none.
+    explicit KnopfDialog(UINT nBild = 0, UINT nGewaehlt = 0, UINT nAndere = 0)
         : CFileDialog(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST, "All (*.*)|*.*|Shed (*.tgs)|*.tgs||")
     {
-        SetTypeButtons("Kind:", {{0, 1}, {0, 0}});
+        SetTypeButtons("Kind:", {{nBild, 1}, {nBild, 0}}, nGewaehlt, nAndere);
         SetCheckBox("Standard", false);
         SetStandardFile("DEFAULT", 1);
     }
 };
+
+// The type buttons and the check box in the row under the chooser.
+std::vector<wxBitmapButton*> ZeilenKnoepfe(wxFileDialog& chooser, wxCheckBox*& pCheckBox)
+{
+    std::vector<wxBitmapButton*> knoepfe;
+    pCheckBox = nullptr;
+    if (wxWindow* pZeile = chooser.GetExtraControl())
+        for (wxWindow* pKind : pZeile->GetChildren())
+        {
+            if (auto* pKnopf = dynamic_cast<wxBitmapButton*>(pKind))
+                knoepfe.push_back(pKnopf);
+            else if (auto* pBox = dynamic_cast<wxCheckBox*>(pKind))
+                pCheckBox = pBox;
+        }
+    return knoepfe;
+}
 
 // Ticks the check box under the chooser and presses its first type button; notes what the row
 // offered.
@@ -344,16 +367,8 @@ public:
 private:
     void ImLauf(wxFileDialog& chooser) override
     {
-        std::vector<wxBitmapButton*> knoepfe;
         wxCheckBox* pCheckBox = nullptr;
-        if (wxWindow* pZeile = chooser.GetExtraControl())
-            for (wxWindow* pKind : pZeile->GetChildren())
-            {
-                if (auto* pKnopf = dynamic_cast<wxBitmapButton*>(pKind))
-                    knoepfe.push_back(pKnopf);
-                else if (auto* pBox = dynamic_cast<wxCheckBox*>(pKind))
-                    pCheckBox = pBox;
-            }
+        const std::vector<wxBitmapButton*> knoepfe = ZeilenKnoepfe(chooser, pCheckBox);
         m_nKnoepfe = static_cast<int>(knoepfe.size());
         m_bCheckBox = pCheckBox != nullptr;
         if (knoepfe.empty() || !pCheckBox)
@@ -384,4 +399,75 @@ TEST_F(UiFileDialog, ATypeButtonWithTheCheckBoxTickedOpensTheStandardFile)
     EXPECT_EQ(druecker.m_nTypNachKnopf, 1) << "the button chose its type";
     EXPECT_EQ(dlg.GetFileName(), CString("DEFAULT.tgs"));
     EXPECT_TRUE(dlg.IsChecked());
+}
+
+namespace
+{
+// Presses the first type button and notes the faces of both buttons before and after.
+class RahmenLeser : public ChooserHook
+{
+public:
+    std::vector<wxImage> m_Vorher;
+    std::vector<wxImage> m_Nachher;
+
+private:
+    void ImLauf(wxFileDialog& chooser) override
+    {
+        wxCheckBox* pCheckBox = nullptr;
+        const std::vector<wxBitmapButton*> knoepfe = ZeilenKnoepfe(chooser, pCheckBox);
+        for (wxBitmapButton* pKnopf : knoepfe)
+            m_Vorher.push_back(pKnopf->GetBitmapLabel().ConvertToImage());
+        if (!knoepfe.empty())
+        {
+            wxCommandEvent druck(wxEVT_BUTTON, knoepfe.front()->GetId());
+            druck.SetEventObject(knoepfe.front());
+            knoepfe.front()->ProcessWindowEvent(druck);
+        }
+        for (wxBitmapButton* pKnopf : knoepfe)
+            m_Nachher.push_back(pKnopf->GetBitmapLabel().ConvertToImage());
+        chooser.EndModal(wxID_CANCEL);
+    }
+};
+
+wxImage Bild(UINT nId)
+{
+    const std::optional<CImageResource> bild = CImageResource::LoadBitmap(MAKEINTRESOURCE(nId));
+    wxImage image;
+    if (bild)
+    {
+        wxMemoryInputStream stream(bild->bytes.data(), bild->bytes.size());
+        image.LoadFile(stream, wxBITMAP_TYPE_BMP);
+    }
+    return image;
+}
+
+// The frame of a face: its corner pixel.
+wxColour Ecke(const wxImage& bild)
+{
+    return bild.IsOk() ? wxColour(bild.GetRed(0, 0), bild.GetGreen(0, 0), bild.GetBlue(0, 0)) : wxColour();
+}
+} // namespace
+
+// The button of the chosen type wears the chosen frame, the others the other one, the picture
+// inside; pressing a button moves the chosen frame to it.
+TEST_F(UiFileDialog, TheChosenTypesButtonWearsTheChosenFrame)
+{
+    const ScopedLanguageLibrary bibliothek{"SpracheE"};
+    if (!bibliothek.IsLoaded())
+        GTEST_SKIP() << "no English language library in the program folder";
+    const wxImage gewaehlt = Bild(IDB_EXT_FRS);
+    const wxImage andere = Bild(IDB_EXT_FRN);
+    ASSERT_TRUE(gewaehlt.IsOk() && andere.IsOk());
+    ASSERT_NE(Ecke(gewaehlt), Ecke(andere));
+    KnopfDialog dlg(IDB_EXT_TGS, IDB_EXT_FRS, IDB_EXT_FRN);
+    RahmenLeser leser;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    ASSERT_EQ(leser.m_Vorher.size(), 2u);
+    ASSERT_EQ(leser.m_Nachher.size(), 2u);
+    EXPECT_EQ(leser.m_Vorher[0].GetSize(), gewaehlt.GetSize()) << "the picture stretched into the frame";
+    // "All" (type 0) is chosen first; the first button chooses "Shed".
+    EXPECT_EQ(Ecke(leser.m_Vorher[0]), Ecke(andere));
+    EXPECT_EQ(Ecke(leser.m_Vorher[1]), Ecke(gewaehlt));
+    EXPECT_EQ(Ecke(leser.m_Nachher[0]), Ecke(gewaehlt));
+    EXPECT_EQ(Ecke(leser.m_Nachher[1]), Ecke(andere));
 }

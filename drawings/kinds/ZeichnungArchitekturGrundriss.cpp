@@ -13,6 +13,7 @@
 #include "graphics/objects/GORegion.h"
 #include "graphics/objects/GOSchnitt.h"
 #include "model/annotations/GOMass.h"
+#include "model/drawings/GOWohnflaeche.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/InnenWand.h"
 #include "model/groundplan/Wand.h"
@@ -187,6 +188,10 @@ BOOL CZeichnungArchitekturGrundriss::BuildGOArray(const CArbeitsBereich* pBereic
     {
         CTypIter<CGOSchnitt> schnitte;
         for (CGOSchnitt* p = schnitte.GetNext(); p; p = schnitte.GetNext())
+            if (const CBereichsID* pID = p->GetBereichsID(); pID && *pID == pBereich->GetBereichsID())
+                AddGO(pBereich, p);
+        CTypIter<CGOWohnflaeche> wohnflaechen;
+        for (CGOWohnflaeche* p = wohnflaechen.GetNext(); p; p = wohnflaechen.GetNext())
             if (const CBereichsID* pID = p->GetBereichsID(); pID && *pID == pBereich->GetBereichsID())
                 AddGO(pBereich, p);
     }

@@ -89,6 +89,24 @@
 #define IDS_HRBLISTE_NICHT_GESCHRIEBEN 13198
 #define IDS_HRBLISTE_KEINE_WANDHOEHEN 13199
 #define IDS_HRBLISTE_NICHT_GEDRUCKT 17344
+// The living-area list: its dialog and buttons, the report's extension, title and texts, its
+// failures, and the measurement lines of the faces it lists
+#define IDD_WFLISTE 30836
+#define IDC_WFLISTE_VORSCHAU 2109
+#define IDC_WFLISTE_DRUCKEN 2105
+#define IDS_WFLISTE_ENDUNG 294
+#define IDS_WFLISTE_TITEL 295
+#define IDS_WFLISTE_SUMME 16013
+#define IDS_WFLISTE_SUMME_PROJEKT 16014
+#define IDS_WFLISTE_EIN_METER 16015
+#define IDS_WFLISTE_ZWEI_METER 16016
+#define IDS_WFLISTE_DIFFERENZ 16017
+#define IDS_WFLISTE_WOHNFLAECHE 16018
+#define IDS_WFLISTE_ERST_SPEICHERN 17383
+#define IDS_WFLISTE_NICHT_GESCHRIEBEN 17384
+#define IDS_WFLISTE_NICHT_GEDRUCKT 17385
+#define IDS_FLAECHE_BESCHREIBUNG 17386
+#define IDS_FLAECHE_INHALT 17387
 
 // The quantity settings page: its title, edits, radio pairs, row labels and group boxes
 #define IDS_MASSEN_TITEL 13050

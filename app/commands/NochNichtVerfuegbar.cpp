@@ -14,8 +14,6 @@ namespace
 {
 // By the subsystem each one waits for.
 constexpr UINT kBefehle[] = {
-    // the living-area list
-    ID_VIEW_LIST_LIVING_AREA,
     // the framework's printer setup and context-help mode (the printer profiles and F1 stand in)
     ID_FILE_PRINT_SETUP,
     ID_CONTEXT_HELP,

@@ -238,6 +238,7 @@ private:
     void OnSettingsArchitecture();
     // View > Lists > Timber Framing: the timber-frame material list's sheet.
     void OnTimberFrameList();
+    void OnLivingAreaList();
     // Edit > Computation of Quantities and File > Export > HWS (MainFrameMassen.cpp).
     void OnMassenermittlung();
     void OnExportHWS();

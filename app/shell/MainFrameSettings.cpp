@@ -5,6 +5,7 @@
 #include "app/shell/TamrolApp.h"
 #include "cnc/settings/MaschOptionPropertySheet.h"
 #include "dialogs/lists/DlgHrbList.h"
+#include "dialogs/lists/DlgWfList.h"
 #include "dialogs/settings/PropArchitektur.h"
 #include "dialogs/settings/SettingsSheets.h"
 #include "model/settings/SettingFunctions.h"
@@ -68,5 +69,11 @@ void CMainFrame::OnSettingsArchitecture()
 void CMainFrame::OnTimberFrameList()
 {
     CDlgHrbList liste(this);
+    liste.DoModal();
+}
+
+void CMainFrame::OnLivingAreaList()
+{
+    CDlgWfList liste(this);
     liste.DoModal();
 }

@@ -264,7 +264,6 @@ TEST_F(UiMenuReachability, EntriesOfPartsStillToComeSayTheyAreNotAvailableYet)
         UINT nTemplate;
         CRuntimeClass* pKlasse;
     } faelle[] = {
-        {20097, 10, RUNTIME_CLASS(CBlatt3DAnsicht)},
         {ID_FILE_PRINT_SETUP, 10, RUNTIME_CLASS(CBlatt3DAnsicht)},
         {57669, 10, RUNTIME_CLASS(CBlatt3DAnsicht)},
         {33953, 10, RUNTIME_CLASS(CBlatt3DAnsicht)},
@@ -290,7 +289,8 @@ TEST_F(UiMenuReachability, EntriesOfPartsStillToComeSayTheyAreNotAvailableYet)
     }
     EXPECT_NE(std::string(NochNichtVerfuegbarText(33953, nullptr)).find("\"Start roof macro\""),
               std::string::npos);
-    EXPECT_NE(std::string(NochNichtVerfuegbarText(20097, m_pFrame->GetMenu())).find("\"Living area list\""),
+    EXPECT_NE(std::string(NochNichtVerfuegbarText(ID_FILE_PRINT_SETUP, m_pFrame->GetMenu()))
+                  .find("\"Print Setup...\""),
               std::string::npos);
     // Every language names the command in its own message.
     for (const char* library : {"Sprache.DLL", "SpracheE.DLL", "SpracheI.DLL"})

@@ -2,7 +2,7 @@
 
 #include "sprache/common/ids/ListIds.h"
 
-CDlgHrbList::CDlgHrbList(CWnd* pParent, SHrbListAusgabe ausgabe)
+CDlgHrbList::CDlgHrbList(CWnd* pParent, STextAusgabe ausgabe)
     : CPropertySheet(IDS_HRBLISTE_TITEL, pParent), m_Boden(*this, ausgabe), m_Wand(*this, ausgabe)
 {
     // The pages store their choices on OK alone.

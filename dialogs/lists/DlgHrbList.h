@@ -8,7 +8,7 @@
 class CDlgHrbList : public CPropertySheet
 {
 public:
-    explicit CDlgHrbList(CWnd* pParent, SHrbListAusgabe ausgabe = HrbListStandardAusgabe());
+    explicit CDlgHrbList(CWnd* pParent, STextAusgabe ausgabe = HrbListStandardAusgabe());
 
     void VersteckeOK();
 

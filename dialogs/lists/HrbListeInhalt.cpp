@@ -309,11 +309,3 @@ void SchreibeListe(CHrbListText& datei, const CString& strPfad, const CString& s
     datei.Schreibe(CString('-', 62) + "\n\n");
     schreibeInhalt(datei);
 }
-
-CString HrbListPfad(const CString& strProjektPfad)
-{
-    const int nOrdner = std::max(strProjektPfad.ReverseFind('/'), strProjektPfad.ReverseFind('\\'));
-    const int nPunkt = strProjektPfad.ReverseFind('.');
-    const CString stamm = nPunkt > nOrdner ? strProjektPfad.Left(nPunkt) : strProjektPfad;
-    return stamm + "." + LoadLanguageString(IDS_ENDUNG_TXT);
-}

@@ -89,5 +89,3 @@ void SchreibeWand(CHrbListText& datei, CWand& wand, CHrbUeberschrift& ueberschri
 // rule, then the body.
 void SchreibeListe(CHrbListText& datei, const CString& strPfad, const CString& strUmfang,
                    const std::function<void(CHrbListText&)>& schreibeInhalt);
-// The list file of a project file: its path with the extension "txt".
-CString HrbListPfad(const CString& strProjektPfad);

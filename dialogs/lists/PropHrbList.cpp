@@ -1,45 +1,19 @@
 #include "dialogs/lists/PropHrbList.h"
 
-#include "core/store/DataBase.h"
 #include "dialogs/general/DialogFrame.h"
-#include "dialogs/general/MessageBoxes.h"
 #include "dialogs/general/TextEditor.h"
 #include "dialogs/lists/DlgHrbList.h"
 #include "dialogs/lists/HrbListeBloecke.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/settings/SettingFunctions.h"
-#include "platform/base/Process.h"
 #include "platform/ui/Controls.h"
 #include "sprache/common/ids/GraphicsIds.h"
 #include "sprache/common/ids/ListIds.h"
-#include "values/text/LanguageStrings.h"
 
-namespace
+STextAusgabe HrbListStandardAusgabe()
 {
-// Hands the file to the print service's queue; lp returns as soon as the job is queued.
-BOOL DruckeTextDatei(const CString& strPfad)
-{
-    if (AfxStartProgram({"lp", strPfad}) == ERROR_SUCCESS)
-        return TRUE;
-    CString text;
-    text.Format(LoadLanguageString(IDS_HRBLISTE_NICHT_GEDRUCKT), static_cast<LPCTSTR>(strPfad));
-    TamrolMessageBox(text, MB_OK | MB_ICONEXCLAMATION, 0);
-    return FALSE;
-}
-
-CString FehlerText(const CException& e)
-{
-    char text[512] = {};
-    e.GetErrorMessage(text, sizeof(text));
-    return text;
-}
-} // namespace
-
-SHrbListAusgabe HrbListStandardAusgabe()
-{
-    return {[](const CString& strPfad) { return OeffneImTextEditor(GetTextEditor(), strPfad); },
-            DruckeTextDatei};
+    return TextStandardAusgabe(IDS_HRBLISTE_NICHT_GEDRUCKT);
 }
 
 BEGIN_MESSAGE_MAP(CPropHrbList, CPropTamrol)
@@ -58,7 +32,7 @@ ON_BN_CLICKED(IDC_HRB_INNENWAND, &CPropHrbList::OnNachAuswahl)
 ON_BN_CLICKED(IDC_HRB_AUSSENWAND, &CPropHrbList::OnNachAuswahl)
 END_MESSAGE_MAP()
 
-CPropHrbList::CPropHrbList(UINT nIDTemplate, CDlgHrbList& sheet, SHrbListAusgabe ausgabe)
+CPropHrbList::CPropHrbList(UINT nIDTemplate, CDlgHrbList& sheet, STextAusgabe ausgabe)
     : CPropTamrol(nIDTemplate), m_Sheet(sheet), m_Ausgabe(std::move(ausgabe))
 {
 }
@@ -154,18 +128,11 @@ std::vector<void*> CPropHrbList::GewaehlteDaten() const
 
 BOOL CPropHrbList::SchreibeListe(CString& rPfad)
 {
-    // A project never saved has no file to write the list beside, only its default name.
-    CString strProjekt;
-    if (GetDataBase()->GetPath().IsDefaulted() || !GetDataBase()->GetProjektName(strProjekt, TRUE) ||
-        strProjekt.IsEmpty())
-    {
-        TamrolMessageBoxId(IDS_HRBLISTE_ERST_SPEICHERN, MB_OK | MB_ICONINFORMATION, 0);
+    if (!ProjektBerichtPfad(rPfad, IDS_ENDUNG_TXT, IDS_HRBLISTE_ERST_SPEICHERN))
         return FALSE;
-    }
     const CBauvorhaben* pProjekt = CDialogFrame::Get().GetBauvorhaben();
     if (!pProjekt)
         return FALSE;
-    rPfad = HrbListPfad(strProjekt);
     try
     {
         CHrbListText datei;
@@ -176,20 +143,10 @@ BOOL CPropHrbList::SchreibeListe(CString& rPfad)
                         [&](CHrbListText& inhalt) { SchreibeInhalt(inhalt, *pProjekt); });
         datei.Speichere(rPfad);
     }
-    catch (CFileException* e)
-    {
-        CString text;
-        text.Format(LoadLanguageString(IDS_HRBLISTE_NICHT_GESCHRIEBEN), static_cast<LPCTSTR>(rPfad),
-                    static_cast<LPCTSTR>(FehlerText(*e)));
-        e->Delete();
-        TamrolMessageBox(text, MB_OK | MB_ICONEXCLAMATION, 0);
-        return FALSE;
-    }
     catch (CException* e)
     {
-        const CString text = FehlerText(*e);
+        MeldeBerichtFehler(*e, IDS_HRBLISTE_NICHT_GESCHRIEBEN, rPfad);
         e->Delete();
-        TamrolMessageBox(text, MB_OK | MB_ICONEXCLAMATION, 0);
         return FALSE;
     }
     return TRUE;

@@ -5,6 +5,7 @@
 // prints it, neither waited for.
 #pragma once
 
+#include "dialogs/general/TextEditor.h"
 #include "dialogs/lists/HrbListeInhalt.h"
 #include "dialogs/settings/PropTamrol.h"
 
@@ -16,16 +17,9 @@ class CGeschoss;
 class CHrbListText;
 class CListBox;
 
-// Where the pages hand the written list: to be shown and to be printed. Each answers FALSE, the user
-// told, when it could not start.
-struct SHrbListAusgabe
-{
-    std::function<BOOL(const CString& strPfad)> zeige;
-    std::function<BOOL(const CString& strPfad)> drucke;
-};
-// The text editor (dialogs/general/TextEditor.h) and the print service's command lp, both started
-// from an argument vector.
-SHrbListAusgabe HrbListStandardAusgabe();
+// The text editor and the print service (dialogs/general/TextEditor.h) that the pages hand the
+// written list to.
+STextAusgabe HrbListStandardAusgabe();
 
 class CPropHrbList : public CPropTamrol
 {
@@ -38,7 +32,7 @@ public:
     };
 
     // The sheet outlives the page and hides its OK button when the page initialises.
-    CPropHrbList(UINT nIDTemplate, CDlgHrbList& sheet, SHrbListAusgabe ausgabe);
+    CPropHrbList(UINT nIDTemplate, CDlgHrbList& sheet, STextAusgabe ausgabe);
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -90,14 +84,14 @@ private:
     void GibAus(const std::function<BOOL(const CString&)>& ausgabe);
 
     CDlgHrbList& m_Sheet;
-    SHrbListAusgabe m_Ausgabe;
+    STextAusgabe m_Ausgabe;
 };
 
 // The floor page (template 335): floors by project, by storey or chosen, of either kind or one.
 class CPropHrbListBoden : public CPropHrbList
 {
 public:
-    CPropHrbListBoden(CDlgHrbList& sheet, SHrbListAusgabe ausgabe);
+    CPropHrbListBoden(CDlgHrbList& sheet, STextAusgabe ausgabe);
     // The page's choices as the writer reads them.
     SHrbBodenWahl GetWahl() const;
 
@@ -116,7 +110,7 @@ protected:
 class CPropHrbListWand : public CPropHrbList
 {
 public:
-    CPropHrbListWand(CDlgHrbList& sheet, SHrbListAusgabe ausgabe);
+    CPropHrbListWand(CDlgHrbList& sheet, STextAusgabe ausgabe);
     SHrbWandWahl GetWahl() const;
 
 protected:

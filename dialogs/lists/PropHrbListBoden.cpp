@@ -30,7 +30,7 @@ constexpr CPropHrbList::SEintrag kBodenEintraege[] = {
 };
 } // namespace
 
-CPropHrbListBoden::CPropHrbListBoden(CDlgHrbList& sheet, SHrbListAusgabe ausgabe)
+CPropHrbListBoden::CPropHrbListBoden(CDlgHrbList& sheet, STextAusgabe ausgabe)
     : CPropHrbList(IDD_HRBLISTE_BODEN, sheet, std::move(ausgabe))
 {
 }

@@ -30,7 +30,7 @@ constexpr CPropHrbList::SEintrag kWandEintraege[] = {
 };
 } // namespace
 
-CPropHrbListWand::CPropHrbListWand(CDlgHrbList& sheet, SHrbListAusgabe ausgabe)
+CPropHrbListWand::CPropHrbListWand(CDlgHrbList& sheet, STextAusgabe ausgabe)
     : CPropHrbList(IDD_HRBLISTE_WAND, sheet, std::move(ausgabe))
 {
 }

@@ -4,6 +4,7 @@
 // the headings written only before output, the plates and layer areas by mode, and the failures that
 // stop a list.
 #include "core/ProgramExceptions.h"
+#include "dialogs/general/TextEditor.h"
 #include "dialogs/lists/HrbListeBloecke.h"
 #include "dialogs/lists/HrbListeInhalt.h"
 #include "model/carriers/TraegerMultiPlane.h"
@@ -224,8 +225,8 @@ TEST_F(HrbListe, MembersGroupByTheirFormattedTextsInTheOrderOfTheirFirstMember)
 
 TEST_F(HrbListe, TheHeaderCentresThePathAndEveryLineEndsInCarriageReturnAndLineFeed)
 {
-    EXPECT_EQ(HrbListPfad("/home/a/projekt.tam"), "/home/a/projekt.txt");
-    EXPECT_EQ(HrbListPfad("/home/a.b/projekt"), "/home/a.b/projekt.txt");
+    EXPECT_EQ(BerichtPfad("/home/a/projekt.tam", IDS_ENDUNG_TXT), "/home/a/projekt.txt");
+    EXPECT_EQ(BerichtPfad("/home/a.b/projekt", IDS_ENDUNG_TXT), "/home/a.b/projekt.txt");
     CHrbListText datei;
     SchreibeListe(datei, "/home/a/projekt.txt", "By floor", [](CHrbListText&) {});
     EXPECT_EQ(AlsText(datei), std::string(24, ' ') +

@@ -1,5 +1,5 @@
 // The main frame as the dialogs meet it in a test: installed while it lives (the previous one back
-// afterwards), keeping the one generated dialog that is open.
+// afterwards), keeping the one generated dialog that is open, with the project it is given.
 #pragma once
 
 #include "dialogs/general/DialogFrame.h"
@@ -15,6 +15,8 @@ public:
     CGenericDialogLink* GetGenericDialog() const override { return m_pDialog; }
     void SetGenericDialog(CGenericDialogLink* pDialog) override { m_pDialog = pDialog; }
     CGenericDialogLink* m_pDialog = nullptr;
+    CBauvorhaben* GetBauvorhaben() const override { return m_pProjekt; }
+    CBauvorhaben* m_pProjekt = nullptr;
 
 private:
     CDialogFrame* m_pVorher;

@@ -77,16 +77,16 @@ protected:
 
     CDlgHrbList& Oeffne()
     {
-        m_pSheet = std::make_unique<CDlgHrbList>(nullptr, SHrbListAusgabe{[this](const CString& pfad)
-                                                                          {
-                                                                              m_Gezeigt.push_back(pfad);
-                                                                              return TRUE;
-                                                                          },
-                                                                          [this](const CString& pfad)
-                                                                          {
-                                                                              m_Gedruckt.push_back(pfad);
-                                                                              return TRUE;
-                                                                          }});
+        m_pSheet = std::make_unique<CDlgHrbList>(nullptr, STextAusgabe{[this](const CString& pfad)
+                                                                       {
+                                                                           m_Gezeigt.push_back(pfad);
+                                                                           return TRUE;
+                                                                       },
+                                                                       [this](const CString& pfad)
+                                                                       {
+                                                                           m_Gedruckt.push_back(pfad);
+                                                                           return TRUE;
+                                                                       }});
         m_pSheet->Create();
         return *m_pSheet;
     }

@@ -18,6 +18,7 @@
 #include "graphics/objects/GOWinkel.h"
 #include "model/annotations/GOMass.h"
 #include "model/carriers/TraegerMultiPlane.h"
+#include "model/drawings/GOWohnflaeche.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/openings/Auswechslung.h"
 #include "model/settings/SettingFunctions.h"
@@ -240,6 +241,38 @@ TEST_F(ZeichnungsArten, TheGroundPlanFillsOneRegionPerShownStoreyWithTheOpenings
                       {CPunkt(1, -0.1, 0), CPunkt(2, -0.1, 0), CPunkt(2, 0.4, 0), CPunkt(1, 0.4, 0)}));
     tuer->AddToDataBase(FALSE);
     EXPECT_NEAR(flaeche(), 16.0 - 3.4 * 3.4 - 0.3, 1e-6);
+}
+
+TEST_F(ZeichnungsArten, TheGroundPlanShowsTheLivingAreaLabelsMadeForItsArea)
+{
+    CGeschoss* pErdgeschoss = Quadrat("EG");
+    m_Umgebung.m_pBlattProjekt = m_pProjekt;
+    m_Umgebung.m_Gewaehlt = {"EG"};
+    const auto Label = [&](const CBereichsID& bereich)
+    {
+        CRefObjectArray<CObjPunkt> umriss(1);
+        umriss.Add(new CObjPunkt(CPunkt(0.3, 0.3, 0.0)));
+        umriss.Add(new CObjPunkt(CPunkt(3.7, 3.7, 0.0)));
+        CRefPointer<CGOWohnflaeche> pLabel(new CGOWohnflaeche(bereich, 0, 1, umriss, TRUE, TRUE, 0));
+        pLabel->SetName("Room");
+        pLabel->AddToDataBase(FALSE);
+        return pLabel;
+    };
+    m_Bereich.GetBereichsID().m_pGeschoss = pErdgeschoss;
+    const CRefPointer<CGOWohnflaeche> pHier = Label(m_Bereich.GetBereichsID());
+    const CRefPointer<CGOWohnflaeche> pAnderswo = Label(CBereichsID(7, 0.0, 0.0, 0.0, pErdgeschoss));
+    CRefPointer<CZeichnungArchitekturGrundriss> grundriss(new CZeichnungArchitekturGrundriss);
+    grundriss->BuildGOArray(&m_Bereich);
+    EXPECT_EQ(Objekte<CGOWohnflaeche>(grundriss->GetGOListe()), std::vector<CGOWohnflaeche*>{pHier});
+
+    // It shows its name and area, and the outlines of its faces as lines to snap to.
+    pHier->Berechne();
+    CGraphObjArray teile;
+    ASSERT_EQ(pHier->SammleTexte(&m_Bereich, &teile), 1);
+    EXPECT_EQ(static_cast<CGOText*>(teile.GetAt(0))->GetText(), "Room\n11.560m\xB2");
+    EXPECT_EQ(pHier->SammleKanten(&m_Bereich, &teile), 8) << "the 1 m and the 2 m face, four edges each";
+    EXPECT_EQ(pHier->SammlePunkte(&m_Bereich, &teile), 8);
+    grundriss->GetGOListe().RemoveAll();
 }
 
 // Layers of hatch 7, as the layers' build-ups will give them.

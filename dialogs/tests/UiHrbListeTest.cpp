@@ -8,6 +8,7 @@
 #include "dialogs/lists/DlgHrbList.h"
 #include "dialogs/settings/PropertyMassenermittlung.h"
 #include "dialogs/tests/DialogTestSupport.h"
+#include "dialogs/tests/TestDialogFrame.h"
 #include "model/floors/Boden.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
@@ -30,22 +31,6 @@ namespace ui_hrb_liste_test
 {
 namespace
 {
-// The frame as the pages meet it: the project.
-class CProjektRahmen : public CDialogFrame
-{
-public:
-    CProjektRahmen() : m_pVorher(Install(this)) {}
-    ~CProjektRahmen() override { Install(m_pVorher); }
-    CProjektRahmen(const CProjektRahmen&) = delete;
-    CProjektRahmen& operator=(const CProjektRahmen&) = delete;
-    CBauvorhaben* GetBauvorhaben() const override { return m_pProjekt; }
-
-    CBauvorhaben* m_pProjekt = nullptr;
-
-private:
-    CDialogFrame* m_pVorher;
-};
-
 std::string Inhalt(const std::string& pfad)
 {
     std::ifstream in(pfad, std::ios::binary);
@@ -115,7 +100,7 @@ protected:
     CProjektSpeicherHost m_Host{m_Ordner};
     SettingsFixture m_Settings;
     CScopedInstall<CGlobalSettings, InstallGlobalSettings> m_SettingsInstalliert{&m_Settings.m_Settings};
-    CProjektRahmen m_Rahmen;
+    CInstalledDialogFrame m_Rahmen;
     CRefPointer<CBauvorhaben> m_pProjekt{new CBauvorhaben};
     CGeschoss* m_pEG = nullptr;
     std::unique_ptr<CDlgHrbList> m_pSheet;

@@ -14,6 +14,7 @@ program starts in.
 Usage: first_house.py BUILD_TREE (a configured and built tree)."""
 
 import os
+import re
 
 from desktop import WINDOW_TIMEOUT, fail, is_highlight, run, wait_until
 
@@ -193,6 +194,17 @@ def roof_planes(display, name):
     open_sheet(display, ROOF_PLANES_WITH_MEASURES)
     wait_until(lambda: every_side_inside(sheet(display)), WINDOW_TIMEOUT, "the roof planes are not shown")
     shot(display, name)
+
+
+def save_as(display, name):
+    """Save As under the name into the user's data folder, the file type left as it is."""
+    display.menu(*SAVE_AS)
+    display.wait_window("^Speichern unter$")
+    display.settle()
+    display.run("xdotool", "mousemove", "830", "244", "click", "--repeat", "3", "1")
+    display.type(name)
+    display.key("Return")
+    display.wait_window("^Kormo Tamrol - " + re.escape(name))
 
 
 def first_house(session, display):

@@ -121,16 +121,6 @@ def skylight(display):
     display.key("Escape")
 
 
-def save(display):
-    display.menu(*fh.SAVE_AS)
-    display.wait_window("^Speichern unter$")
-    display.settle()
-    display.run("xdotool", "mousemove", "830", "244", "click", "--repeat", "3", "1")
-    display.type("haus.tam")
-    display.key("Return")
-    display.wait_window("^Kormo Tamrol - haus.tam")
-
-
 def in_language(session, suffix, language):
     """The saved house opened by the program started in the language: the window with its trimmers,
     the skylight menu and the dialog of a new skylight, cancelled."""
@@ -174,7 +164,7 @@ def main(session):
     display = session.display
     sm.house_with_timber(display)
     skylight(display)
-    save(display)
+    fh.save_as(display, "haus.tam")
     if not session.alive():
         fail("the program ended while the skylight was put in")
     display.key("alt+F4")

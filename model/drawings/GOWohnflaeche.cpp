@@ -14,7 +14,6 @@
 #include "platform/gdi/DC.h"
 
 #include <limits>
-#include <utility>
 
 IMPLEMENT_SERIAL(CGOWohnflaeche, CDataBaseObject, VERSIONABLE_SCHEMA | 2)
 
@@ -114,10 +113,10 @@ BOOL CGOWohnflaeche::GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D*
 template <class F> void CGOWohnflaeche::FuerGezeigteKanten(F f)
 {
     Berechne();
-    for (const auto& [bGezeigt, pFlaechen] :
-         {std::pair{m_bEinMeterLinie, &m_EinMeter}, std::pair{m_bZweiMeterLinie, &m_ZweiMeter}})
+    for (const bool bZweiMeter : {false, true})
     {
-        if (!bGezeigt)
+        const CTraegerArray* pFlaechen = bZweiMeter ? &m_ZweiMeter : &m_EinMeter;
+        if (!(bZweiMeter ? m_bZweiMeterLinie : m_bEinMeterLinie))
             continue;
         for (int i = pFlaechen->m_nBase; i <= pFlaechen->GetUpperBound(); ++i)
         {
@@ -126,7 +125,7 @@ template <class F> void CGOWohnflaeche::FuerGezeigteKanten(F f)
             {
                 const CKurve* pKurve = pFlaeche->GetKurve(k);
                 for (int e = pKurve->GetAnzahlKanten(); e >= 1; --e)
-                    f(*pKurve, *pKurve->GetKante(e, TRUE));
+                    f(*pKurve, *pKurve->GetKante(e, TRUE), bZweiMeter);
             }
         }
     }
@@ -136,7 +135,7 @@ WORD CGOWohnflaeche::SammleKanten(const CZeichenBereich*, CGraphObjArray* pArray
 {
     WORD nAnzahl = 0;
     FuerGezeigteKanten(
-        [&](const CKurve&, const CObjKante& e)
+        [&](const CKurve&, const CObjKante& e, bool)
         {
             auto* pKopie = new CObjKante(e);
             pKopie->SetOwner(this);
@@ -150,7 +149,7 @@ WORD CGOWohnflaeche::SammlePunkte(const CZeichenBereich*, CGraphObjArray* pArray
 {
     WORD nAnzahl = 0;
     FuerGezeigteKanten(
-        [&](const CKurve& kurve, const CObjKante& e)
+        [&](const CKurve& kurve, const CObjKante& e, bool)
         {
             // The point where the edge starts as its curve runs.
             const bool bGegen = e.GetKurveRueckwaerts() == &kurve && e.GetKurveVorwaerts() != &kurve;
@@ -169,34 +168,31 @@ int CGOWohnflaeche::Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift
     if (!pBereich)
         return 0;
     auto* pDies = const_cast<CGOWohnflaeche*>(this);
-    return ZeichneMitStift(
-        *this, pDC, bStift, "int CGOWohnflaeche::Paint(const CZeichenBereich*, CDC*, BOOL) const",
-        [&]
-        {
-            pDies->Berechne();
-            CGraphObjArray texte;
-            pDies->SammleTexte(pBereich, &texte);
-            for (int i = 0; i < texte.GetSize(); ++i)
-                texte.GetAt(i)->Paint(pBereich, pDC, FALSE);
-            if (!pDC)
-                return;
-            CPen einMeter(PS_SOLID, kLinienBreite, kEinMeterFarbe);
-            CPen zweiMeter(PS_SOLID, kLinienBreite, kZweiMeterFarbe);
-            CPen* pVorher = pDC->SelectObject(&einMeter);
-            pDies->FuerGezeigteKanten(
-                [&](const CKurve&, const CObjKante& e)
-                {
-                    const bool bZweiMeter = e.GetKurveVorwaerts() &&
-                                            m_ZweiMeter.Enthaelt(static_cast<CTraegerFlaeche*>(
-                                                static_cast<CKurve*>(e.GetKurveVorwaerts())->GetFlaeche()));
-                    pDC->SelectObject(bZweiMeter ? &zweiMeter : &einMeter);
-                    CPunkt2D a, b;
-                    GetBlattPunkt(&a, pBereich, *e.GetAnfangsPunkt(), 0.0, 0.0, nullptr);
-                    GetBlattPunkt(&b, pBereich, *e.GetEndPunkt(), 0.0, 0.0, nullptr);
-                    ZeichneLinieBlatt(*pBereich, pDC, a, b);
-                });
-            pDC->SelectObject(pVorher);
-        });
+    return ZeichneMitStift(*this, pDC, bStift,
+                           "int CGOWohnflaeche::Paint(const CZeichenBereich*, CDC*, BOOL) const",
+                           [&]
+                           {
+                               pDies->Berechne();
+                               CGraphObjArray texte;
+                               pDies->SammleTexte(pBereich, &texte);
+                               for (int i = 0; i < texte.GetSize(); ++i)
+                                   texte.GetAt(i)->Paint(pBereich, pDC, FALSE);
+                               if (!pDC)
+                                   return;
+                               CPen einMeter(PS_SOLID, kLinienBreite, kEinMeterFarbe);
+                               CPen zweiMeter(PS_SOLID, kLinienBreite, kZweiMeterFarbe);
+                               CPen* pVorher = pDC->SelectObject(&einMeter);
+                               pDies->FuerGezeigteKanten(
+                                   [&](const CKurve&, const CObjKante& e, bool bZweiMeter)
+                                   {
+                                       pDC->SelectObject(bZweiMeter ? &zweiMeter : &einMeter);
+                                       CPunkt2D a, b;
+                                       GetBlattPunkt(&a, pBereich, *e.GetAnfangsPunkt(), 0.0, 0.0, nullptr);
+                                       GetBlattPunkt(&b, pBereich, *e.GetEndPunkt(), 0.0, 0.0, nullptr);
+                                       ZeichneLinieBlatt(*pBereich, pDC, a, b);
+                                   });
+                               pDC->SelectObject(pVorher);
+                           });
 }
 
 BOOL CGOWohnflaeche::SucheOderSpeichere(const CRefPointer<CGOWohnflaeche>& pNeu, BOOL bAdd, BOOL bRemove)

@@ -104,7 +104,7 @@ public:
 
 private:
     // The lines' edges of the switched-on face sets, the 1 m faces first, curves and edges from
-    // the last to the first.
+    // the last to the first: f(curve, edge, whether a 2 m face's).
     template <class F> void FuerGezeigteKanten(F f);
 
     CRefObjectArray<CObjPunkt> m_Umriss{1};

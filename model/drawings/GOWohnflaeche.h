@@ -16,6 +16,7 @@
 #include "geometry/ObjPunkt.h"
 #include "model/carriers/TraegerArray.h"
 #include "platform/base/StringArray.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 class CBereichsID;
 class CGeschoss;
@@ -51,6 +52,8 @@ public:
     // The label text at the text position; it shows the stored area without computing.
     WORD SammleTexte(const CZeichenBereich* pBereich, CGraphObjArray* pArray) override;
     WORD SammleFlaechen(const CZeichenBereich*, CGraphObjArray*) override { return 0; }
+    // Move text, the 1 m and the 2 m line on and off, delete: the architecture sheet's commands.
+    UINT GetKontextMenue() const override { return IDR_WOHNFLAECHE_PROPERTY; }
     // Picked by its text.
     BOOL GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand) override;
     BOOL GetAbstand2(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand) override

@@ -9,10 +9,13 @@
 #include "model/tests/RechteckhausTest.h"
 #include "model/tests/SettingsTestSupport.h"
 #include "platform/base/Archive.h"
+#include "platform/res/MenuTemplate.h"
+#include "platform/res/Resource.h"
 #include "values/tests/ArchivTestHilfen.h"
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace go_wohnflaeche_test
 {
@@ -226,6 +229,26 @@ TEST_F(GOWohnflaeche, TheStoredFormKeepsOutlineNameResultsAndSwitchesAndRefusesD
         CRefPointer<CGOWohnflaeche> pFalsch(new CGOWohnflaeche);
         EXPECT_EQ(LoadWith(bytes, [&](CArchive& ar) { pFalsch->Serialize(ar); }),
                   CArchiveException::badSchema);
+    }
+}
+
+TEST(GOWohnflaecheMenue, ItsPopUpMenuOffersItsFourCommandsInEveryLanguage)
+{
+    for (const auto& [bibliothek, verschieben, loeschen] :
+         {std::tuple{"Sprache.DLL", "Text verschieben", "Wohnfläche löschen"},
+          std::tuple{"SpracheE.DLL", "Move text", "Delete living area plane"},
+          std::tuple{"SpracheI.DLL", "Sposta testo", "Elimina superficie abitabile"}})
+    {
+        ScopedLanguageLibrary sprache(bibliothek);
+        ASSERT_TRUE(sprache.IsLoaded()) << bibliothek;
+        const auto menue = CMenuTemplate::Load(MAKEINTRESOURCE(CGOWohnflaeche().GetKontextMenue()));
+        ASSERT_TRUE(menue.has_value()) << bibliothek;
+        const auto& eintraege = menue->items.at(0).items;
+        ASSERT_EQ(eintraege.size(), 4u) << bibliothek;
+        EXPECT_STREQ(eintraege[0].strText, verschieben);
+        EXPECT_EQ(eintraege[1].nID, ID_WOHNFLAECHE_1M_LINIE);
+        EXPECT_EQ(eintraege[2].nID, ID_WOHNFLAECHE_2M_LINIE);
+        EXPECT_STREQ(eintraege[3].strText, loeschen);
     }
 }
 

@@ -1,4 +1,5 @@
-// Resource ids of the graphic objects: the pop-up menus of an angle dimension, a section mark, a text and a
+// Resource ids of the graphic objects: the pop-up menus of an angle dimension, a section mark, a living-area
+// label, a text and a
 // dimension chain with their commands, the pen page with the pen and texture dialogs, and the CAD objects'
 // pages.
 #pragma once
@@ -9,6 +10,12 @@
 #define IDR_SCHNITT_PROPERTY 5914
 #define ID_SCHNITT_ANZEIGEN 33580
 #define ID_SCHNITT_LOESCHEN 33581
+// The pop-up menu of a living-area label.
+#define IDR_WOHNFLAECHE_PROPERTY 5920
+#define ID_WOHNFLAECHE_TEXT_VERSCHIEBEN 20095
+#define ID_WOHNFLAECHE_1M_LINIE 20093
+#define ID_WOHNFLAECHE_2M_LINIE 20094
+#define ID_WOHNFLAECHE_LOESCHEN 20092
 // The pop-up menu of a text.
 #define IDR_TEXT_PROPERTY 5705
 #define ID_TEXT_POSITIONIEREN 33441

@@ -8,6 +8,7 @@
 #include "dialogs/lists/DlgHrbList.h"
 #include "dialogs/settings/PropertyMassenermittlung.h"
 #include "dialogs/tests/DialogTestSupport.h"
+#include "dialogs/tests/NotierteAusgabe.h"
 #include "dialogs/tests/TestDialogFrame.h"
 #include "model/floors/Boden.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -62,16 +63,7 @@ protected:
 
     CDlgHrbList& Oeffne()
     {
-        m_pSheet = std::make_unique<CDlgHrbList>(nullptr, STextAusgabe{[this](const CString& pfad)
-                                                                       {
-                                                                           m_Gezeigt.push_back(pfad);
-                                                                           return TRUE;
-                                                                       },
-                                                                       [this](const CString& pfad)
-                                                                       {
-                                                                           m_Gedruckt.push_back(pfad);
-                                                                           return TRUE;
-                                                                       }});
+        m_pSheet = std::make_unique<CDlgHrbList>(nullptr, m_Ausgabe.Ausgabe());
         m_pSheet->Create();
         return *m_pSheet;
     }
@@ -104,8 +96,7 @@ protected:
     CRefPointer<CBauvorhaben> m_pProjekt{new CBauvorhaben};
     CGeschoss* m_pEG = nullptr;
     std::unique_ptr<CDlgHrbList> m_pSheet;
-    std::vector<CString> m_Gezeigt;
-    std::vector<CString> m_Gedruckt;
+    SNotierteAusgabe m_Ausgabe;
 };
 } // namespace
 
@@ -219,7 +210,7 @@ TEST_F(UiHrbListe, PreviewAndPrintWriteTheListBesideTheProjectEveryTimeAndHandIt
     ClickRadioButton(boden, IDC_HRB_NACH_GESCHOSS);
     ClickButton(boden, IDC_HRB_VORSCHAU);
     const std::string liste = Projektpfad("projekt.txt");
-    ASSERT_EQ(m_Gezeigt, std::vector<CString>{CString(liste.c_str())});
+    ASSERT_EQ(m_Ausgabe.gezeigt, std::vector<CString>{CString(liste.c_str())});
     const int nEinzug = std::max((70 - static_cast<int>(liste.size() + 2)) / 2, 0);
     const std::string erwartet = std::string(static_cast<std::size_t>(nEinzug), ' ') + liste +
                                  "\r\n\r\nM A T E R I A L  L I S T / By floor\r\n" + std::string(62, '-') +
@@ -228,8 +219,8 @@ TEST_F(UiHrbListe, PreviewAndPrintWriteTheListBesideTheProjectEveryTimeAndHandIt
     ClickRadioButton(boden, IDC_HRB_NACH_PROJEKT);
     ClickButton(boden, IDC_HRB_VORSCHAU);
     ClickButton(boden, IDC_HRB_DRUCKEN);
-    EXPECT_EQ(m_Gezeigt.size(), 2u);
-    EXPECT_EQ(m_Gedruckt, std::vector<CString>{CString(liste.c_str())});
+    EXPECT_EQ(m_Ausgabe.gezeigt.size(), 2u);
+    EXPECT_EQ(m_Ausgabe.gedruckt, std::vector<CString>{CString(liste.c_str())});
     EXPECT_EQ(Inhalt(liste).find("/ By project\r\n"), erwartet.find("/ By floor\r\n")) << "written anew";
     for (const auto& eintrag : std::filesystem::directory_iterator(m_Ordner.Path()))
         EXPECT_TRUE(eintrag.path().filename() == "projekt.txt") << eintrag.path() << ": no leftover";
@@ -257,7 +248,7 @@ TEST_F(UiHrbListe, AListThatCannotBeWrittenIsToldAndNothingIsHandedOn)
         ASSERT_EQ(boxen.m_Boxes.size(), 1u) << fall.pszWas;
         EXPECT_NE(std::string(boxen.m_Boxes[0].text).find(fall.pszMeldung), std::string::npos)
             << static_cast<LPCTSTR>(boxen.m_Boxes[0].text);
-        EXPECT_TRUE(m_Gezeigt.empty()) << fall.pszWas;
+        EXPECT_TRUE(m_Ausgabe.gezeigt.empty()) << fall.pszWas;
         sheet.PressButton(IDCANCEL);
     }
     EXPECT_TRUE(std::filesystem::is_empty(m_Ordner.Path())) << "nothing written";

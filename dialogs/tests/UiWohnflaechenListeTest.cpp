@@ -5,6 +5,7 @@
 #include "core/store/DataBase.h"
 #include "dialogs/lists/DlgWfList.h"
 #include "dialogs/tests/DialogTestSupport.h"
+#include "dialogs/tests/NotierteAusgabe.h"
 #include "dialogs/tests/TestDialogFrame.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/tests/ProjektSpeicherTest.h"
@@ -41,16 +42,7 @@ protected:
     }
     CDlgWfList& Oeffne()
     {
-        m_pDialog = std::make_unique<CDlgWfList>(nullptr, STextAusgabe{[this](const CString& pfad)
-                                                                       {
-                                                                           m_Gezeigt.push_back(pfad);
-                                                                           return TRUE;
-                                                                       },
-                                                                       [this](const CString& pfad)
-                                                                       {
-                                                                           m_Gedruckt.push_back(pfad);
-                                                                           return TRUE;
-                                                                       }});
+        m_pDialog = std::make_unique<CDlgWfList>(nullptr, m_Ausgabe.Ausgabe());
         EXPECT_TRUE(m_pDialog->Create(IDD_WFLISTE));
         return *m_pDialog;
     }
@@ -62,8 +54,7 @@ protected:
     CInstalledDialogFrame m_Rahmen;
     CRefPointer<CBauvorhaben> m_pProjekt{new CBauvorhaben};
     std::unique_ptr<CDlgWfList> m_pDialog;
-    std::vector<CString> m_Gezeigt;
-    std::vector<CString> m_Gedruckt;
+    SNotierteAusgabe m_Ausgabe;
 };
 
 TEST_F(UiWohnflaechenListe, PreviewAndPrintWriteTheReportBesideTheProjectEveryTimeAndHandItOn)
@@ -72,15 +63,15 @@ TEST_F(UiWohnflaechenListe, PreviewAndPrintWriteTheReportBesideTheProjectEveryTi
     CDlgWfList& dialog = Oeffne();
     ClickButton(dialog, IDC_WFLISTE_VORSCHAU);
     const std::string bericht = Pfad("haus.txt");
-    ASSERT_EQ(m_Gezeigt, std::vector<CString>{CString(bericht.c_str())});
+    ASSERT_EQ(m_Ausgabe.gezeigt, std::vector<CString>{CString(bericht.c_str())});
     std::filesystem::remove(bericht);
     ClickButton(dialog, IDC_WFLISTE_DRUCKEN);
-    EXPECT_EQ(m_Gedruckt, std::vector<CString>{CString(bericht.c_str())});
+    EXPECT_EQ(m_Ausgabe.gedruckt, std::vector<CString>{CString(bericht.c_str())});
     std::ifstream in(bericht, std::ios::binary);
     const std::string inhalt{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_NE(inhalt.find(bericht + "\r\n\r\n"), std::string::npos) << "written anew: " << inhalt;
     EXPECT_NE(inhalt.find("Entire sum, project: 0.000m\xB2\r\n"), std::string::npos) << inhalt;
-    EXPECT_EQ(m_Gezeigt.size(), 1u);
+    EXPECT_EQ(m_Ausgabe.gezeigt.size(), 1u);
     dialog.DestroyWindow();
 }
 
@@ -111,7 +102,7 @@ TEST_F(UiWohnflaechenListe, AReportThatCannotBeWrittenIsToldWithItsReasonAndNoth
         EXPECT_EQ(text.find(fall.meldung), 0u) << text;
         // The reason follows the path.
         EXPECT_GT(text.size(), fall.meldung.size()) << text;
-        EXPECT_TRUE(m_Gezeigt.empty() && m_Gedruckt.empty()) << fall.pszWas;
+        EXPECT_TRUE(m_Ausgabe.gezeigt.empty() && m_Ausgabe.gedruckt.empty()) << fall.pszWas;
         dialog.DestroyWindow();
     }
     EXPECT_FALSE(std::filesystem::exists(Pfad("fehlt")));

@@ -10,6 +10,7 @@
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowDC.h"
 #include "sheets/BefehlsFehler.h"
+#include "sheets/BlattRand.h"
 #include "sheets/BlattUmgebung.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/GraphicsIds.h"
@@ -322,6 +323,23 @@ void CArbeitsBlatt::ZeigeNurZeichnung(int nBereichId, CArbeitsZeichnung* pZeichn
     pBereich->SetZeichnung(pZeichnung);
     pBereich->SetAktiv(TRUE);
     AddBereich(std::move(pBereich));
+}
+
+CArbeitsBereich* CArbeitsBlatt::AddRandBereich(int nBereichId, CArbeitsZeichnung* pZeichnung, DWORD dwFlags)
+{
+    auto pBereich =
+        std::make_unique<CArbeitsBereich>(nBereichId, this, blatt_rand::kLinks, blatt_rand::kUnten,
+                                          blatt_rand::kRechts, blatt_rand::kOben, 0.0, 0.0, 0, dwFlags);
+    pBereich->SetZeichnung(pZeichnung);
+    CArbeitsBereich* pNeu = pBereich.get();
+    AddBereich(std::move(pBereich));
+    return pNeu;
+}
+
+void CArbeitsBlatt::ZeigeNurDraufsicht(int nBereichId, CArbeitsZeichnung* pDraufsicht)
+{
+    RemoveAlleBereiche();
+    AddRandBereich(nBereichId, pDraufsicht, blatt_rand::kDraufsichtFlags);
 }
 
 int CArbeitsBlatt::RemoveBereich(CArbeitsBereich* pBereich)

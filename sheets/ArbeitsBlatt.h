@@ -582,6 +582,13 @@ public:
 protected:
     explicit CArbeitsBlatt(int nDruckModus = kDruckGrafik);
 
+    // Adds an area with the id and flags showing the drawing over the page's plain work area
+    // (sheets/BlattRand.h); the sheet keeps it.
+    CArbeitsBereich* AddRandBereich(int nBereichId, CArbeitsZeichnung* pZeichnung, DWORD dwFlags);
+    // The sheets of the building's top view: every area goes, one top-view area with the id shows
+    // the drawing over the plain work area.
+    void ZeigeNurDraufsicht(int nBereichId, CArbeitsZeichnung* pDraufsicht);
+
     void OnDestroy();
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnLButtonDown(UINT nFlags, CPoint point);

@@ -626,14 +626,49 @@ TEST_F(UiDormerSheet, ARidgeDormerSavedAsAMacroIsLoadedDraggedAndPlacedWithACopy
     const CPunkt2D p = m_pGaupenBlatt->GetAktiverBereich()->WeltZuBlatt(CPunkt2D(mitte.x, mitte.y));
     pZiehen->OnMouseMove(0, p, nullptr);
     const double dBreite = pGeladen->m_Breite.m_Value;
+    // A negative width typed and OK pressed by Return, the focus still in the field: refused with
+    // its message, the dialog stays and centres nothing, also with "Position middle" ticked. The
+    // width shown before, typed back in, is taken. A dialog still open at the end is cancelled, so
+    // that the test goes on.
+    benutzer.m_Messages.clear();
+    bool bKorrekturAbgelehnt = false;
     CModalCloser position(
-        [](CWnd& wnd)
+        [&](CWnd& wnd)
         {
             if (!dynamic_cast<CDlgGaupenPosition*>(&wnd))
                 return false;
+            CString breite, laengs, jetzt;
+            wnd.GetDlgItemText(IDC_GAUPENPOS_BREITE, breite);
+            wnd.GetDlgItemText(IDC_GAUPENPOS_LAENGS, laengs);
+            wnd.SetDlgItemText(IDC_GAUPENPOS_BREITE, "-1");
+            for (const bool bMitte : {false, true})
+            {
+                SCOPED_TRACE(bMitte ? "centred" : "at its position");
+                if (bMitte)
+                    erstes_haus::Klicke(wnd, IDC_GAUPENPOS_MITTE);
+                wnd.SendMessage(WM_COMMAND, IDOK);
+                EXPECT_TRUE(wnd.IsWindowVisible()) << "the dialog stays open";
+                EXPECT_EQ(benutzer.m_Messages.size(), bMitte ? 2u : 1u);
+                if (!benutzer.m_Messages.empty())
+                {
+                    EXPECT_EQ(benutzer.m_Messages.back().strText,
+                              LoadLanguageString(IDS_GAUPE_POSITION_NEGATIV));
+                }
+                wnd.GetDlgItemText(IDC_GAUPENPOS_LAENGS, jetzt);
+                EXPECT_EQ(jetzt, laengs) << "nothing centred";
+            }
+            if (auto* pMitte = static_cast<CButton*>(wnd.GetDlgItem(IDC_GAUPENPOS_MITTE)))
+                pMitte->SetCheck(BST_UNCHECKED);
+            wnd.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_GAUPENPOS_MITTE, BN_CLICKED), 0);
+            wnd.SetDlgItemText(IDC_GAUPENPOS_BREITE, breite);
             wnd.SetDlgItemText(IDC_GAUPENPOS_ANZAHL, "1");
             wnd.SetDlgItemText(IDC_GAUPENPOS_ABSTAND, "0,5");
             wnd.SendMessage(WM_COMMAND, IDOK);
+            if (wnd.IsWindowVisible())
+            {
+                bKorrekturAbgelehnt = true;
+                wnd.SendMessage(WM_COMMAND, IDCANCEL);
+            }
             return true;
         });
     position.Arm();
@@ -641,6 +676,8 @@ TEST_F(UiDormerSheet, ARidgeDormerSavedAsAMacroIsLoadedDraggedAndPlacedWithACopy
     AfxPumpMessages();
     position.DestroyWindow();
     EXPECT_EQ(position.m_nClosed, 1) << "the position dialog came and went";
+    EXPECT_FALSE(bKorrekturAbgelehnt) << "the corrected width is taken";
+    EXPECT_EQ(benutzer.m_Messages.size(), 2u) << "no message after the correction";
     EXPECT_EQ(m_pGaupenBlatt->GetPlatzierGaupe(), nullptr) << "placed";
     ASSERT_EQ(pZiel->GetGaupenAnzahl(), nVorher + 2) << "the dormer and its copy";
     const CGaupe* pErste = pZiel->GetGaupe(nVorher + 1);

@@ -1,7 +1,6 @@
 #include "app/views/Blatt3DAnsicht.h"
 
 #include "app/shell/BlattFrame.h"
-#include "app/views/BlattRand.h"
 #include "drawings/area/ZusatzBereiche.h"
 #include "drawings/kinds/Zeichnung3DDach.h"
 #include "drawings/kinds/Zeichnung3DDrauf.h"
@@ -70,15 +69,7 @@ CBlatt3DAnsicht::CBlatt3DAnsicht() : CArbeitsBlattOGL(kDruckGrafik)
     { return m_EigeneZeichnungen.emplace_back(pZeichnung); };
     CArbeitsZeichnung* pModell = eigene(new CZeichnung3D);
     auto flaeche = [&](int nIndex, CArbeitsZeichnung* pZeichnung, DWORD dwFlags)
-    {
-        auto pBereich = std::make_unique<CArbeitsBereich>(kBereichsIds[nIndex], this, blatt_rand::kLinks,
-                                                          blatt_rand::kUnten, blatt_rand::kRechts,
-                                                          blatt_rand::kOben, 0.0, 0.0, 0, dwFlags);
-        pBereich->SetZeichnung(pZeichnung);
-        CArbeitsBereich* pNeu = pBereich.get();
-        AddBereich(std::move(pBereich));
-        return pNeu;
-    };
+    { return AddRandBereich(kBereichsIds[nIndex], pZeichnung, dwFlags); };
     flaeche(kBereich3D, pModell, 0xF0472);
     flaeche(kBereichDachMasse, eigene(new CZeichnung3DDrauf), 0x190472);
     NurLayer(*flaeche(kBereichDachflaechen, eigene(new CZeichnung3DDach), 0x10472), kDachflaechenLayer);

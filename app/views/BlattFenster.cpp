@@ -1,7 +1,6 @@
 #include "app/views/BlattFenster.h"
 
 #include "app/shell/BlattFrame.h"
-#include "app/views/BlattRand.h"
 #include "core/FeldPtr.h"
 #include "core/GraphObjArray.h"
 #include "core/iter/SimpleIter.h"
@@ -83,14 +82,10 @@ bool HatWandflaechen()
 CBlattFenster::CBlattFenster() : m_pGebaeude(new CZeichnung3D)
 {
     RemoveAlleBereiche();
-    auto pBereich = std::make_unique<CArbeitsBereich>(kBereichsId, this, blatt_rand::kLinks,
-                                                      blatt_rand::kUnten, blatt_rand::kRechts,
-                                                      blatt_rand::kOben, 0.0, 0.0, 0, kBereichsFlags);
-    pBereich->SetZeichnung(m_pGebaeude);
+    CArbeitsBereich* pBereich = AddRandBereich(kBereichsId, m_pGebaeude, kBereichsFlags);
     for (const int nLayer : kWahlLayer)
         pBereich->SetLayerFlag(nLayer, kWahlLayerBits);
     pBereich->SetFangModus(kFangFrei);
-    AddBereich(std::move(pBereich));
 }
 
 CBlattFenster::~CBlattFenster()

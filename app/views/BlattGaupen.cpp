@@ -1,7 +1,6 @@
 #include "app/views/BlattGaupen.h"
 
 #include "app/shell/BlattFrame.h"
-#include "app/views/BlattRand.h"
 #include "app/views/WZGaupenPosition.h"
 #include "drawings/kinds/Zeichnung3DDrauf.h"
 #include "model/carriers/TraegerFlaeche.h"
@@ -60,12 +59,7 @@ CKonstruktionsDachflaechenDialogTyp* DachflaecheDer(const CGaupe& gaupe)
 
 CBlattGaupen::CBlattGaupen() : m_pDraufsicht(new CZeichnung3DDrauf)
 {
-    RemoveAlleBereiche();
-    auto pBereich = std::make_unique<CArbeitsBereich>(
-        kBereichDraufsicht, this, blatt_rand::kLinks, blatt_rand::kUnten, blatt_rand::kRechts,
-        blatt_rand::kOben, 0.0, 0.0, 0, blatt_rand::kDraufsichtFlags);
-    pBereich->SetZeichnung(m_pDraufsicht);
-    AddBereich(std::move(pBereich));
+    ZeigeNurDraufsicht(kBereichDraufsicht, m_pDraufsicht);
 }
 
 CBlattGaupen::~CBlattGaupen()

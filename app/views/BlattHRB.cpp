@@ -1,7 +1,6 @@
 #include "app/views/BlattHRB.h"
 
 #include "app/shell/BlattFrame.h"
-#include "app/views/BlattRand.h"
 #include "app/views/WZPfettenAuflager.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/kinds/Zeichnung3DDrauf.h"
@@ -28,12 +27,7 @@ constexpr int kGeschossBarAnzeige = 1;
 
 CBlattHRB::CBlattHRB() : m_pDraufsicht(new CZeichnung3DDrauf)
 {
-    RemoveAlleBereiche();
-    auto pBereich = std::make_unique<CArbeitsBereich>(
-        kBereichDraufsicht, this, blatt_rand::kLinks, blatt_rand::kUnten, blatt_rand::kRechts,
-        blatt_rand::kOben, 0.0, 0.0, 0, blatt_rand::kDraufsichtFlags);
-    pBereich->SetZeichnung(m_pDraufsicht);
-    AddBereich(std::move(pBereich));
+    ZeigeNurDraufsicht(kBereichDraufsicht, m_pDraufsicht);
 }
 
 CBlattHRB::~CBlattHRB()

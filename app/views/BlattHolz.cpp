@@ -1,7 +1,6 @@
 #include "app/views/BlattHolz.h"
 
 #include "app/shell/BlattFrame.h"
-#include "app/views/BlattRand.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "drawings/kinds/Zeichnung3DDrauf.h"
 #include "model/carriers/TraegerFlaeche.h"
@@ -157,12 +156,7 @@ CBlattHolz::CBlattHolz() : CBlattHolz(IDR_HOLZBLATT_MENU) {}
 
 CBlattHolz::CBlattHolz(UINT nMenu) : m_nMenu(nMenu), m_pDraufsicht(new CZeichnung3DDrauf)
 {
-    RemoveAlleBereiche();
-    auto pBereich = std::make_unique<CArbeitsBereich>(
-        kBereichDraufsicht, this, blatt_rand::kLinks, blatt_rand::kUnten, blatt_rand::kRechts,
-        blatt_rand::kOben, 0.0, 0.0, 0, blatt_rand::kDraufsichtFlags);
-    pBereich->SetZeichnung(m_pDraufsicht);
-    AddBereich(std::move(pBereich));
+    ZeigeNurDraufsicht(kBereichDraufsicht, m_pDraufsicht);
 }
 
 CBlattHolz::~CBlattHolz()

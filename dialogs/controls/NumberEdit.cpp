@@ -135,15 +135,20 @@ BOOL CNumberEdit::ReadChange()
         ReportInputError(kInvalidInput);
         return FALSE;
     }
-    // A focus text that is no number counts as 0, as an empty one does.
-    CString shownNumber(LeadingSpaceRemoved(m_FocusText));
-    double dShown = 0.0;
-    if (!shownNumber.IsEmpty() && !ParseNumber(shownNumber, &dShown))
-        dShown = 0.0;
-    // Emptying a field that showed a zero, or typing 0 into an empty one, is a change too: the
-    // texts as the readers left them (without blanks) differ in length.
-    const bool bChanged =
-        dTyped != dShown || (dTyped == 0.0 && typedNumber.GetLength() != shownNumber.GetLength());
+    const auto weichtAb = [&](const CString& text)
+    {
+        // A text that is no number counts as 0, as an empty one does.
+        CString shownNumber(LeadingSpaceRemoved(text));
+        double dShown = 0.0;
+        if (!shownNumber.IsEmpty() && !ParseNumber(shownNumber, &dShown))
+            dShown = 0.0;
+        // Emptying a field that showed a zero, or typing 0 into an empty one, is a change too: the
+        // texts as the readers left them (without blanks) differ in length.
+        return dTyped != dShown || (dTyped == 0.0 && typedNumber.GetLength() != shownNumber.GetLength());
+    };
+    // A read without the focus moving (a dialog's OK) stores the typed number but leaves the
+    // field's text: typing the text shown before back in is a change of the stored value.
+    const bool bChanged = weichtAb(m_FocusText) || weichtAb(FormatCurrent());
     if (bChanged)
         TakeNumber(dTyped);
     if (typed.IsEmpty())

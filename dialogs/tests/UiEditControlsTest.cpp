@@ -77,6 +77,16 @@ TEST_F(UiEditControls, LengthInCentimetres)
     EXPECT_EQ(m_Callback.Calls("OnChange"), 1);
     EXPECT_TRUE(length.GetWert(&value));
     EXPECT_DOUBLE_EQ(value.m_Value, 4.0);
+    // A dialog's OK read that without the focus moving, and refused it: the text shown before,
+    // typed back in, is read, and leaving the field tells of the change.
+    length.SetWindowText("300,0000");
+    EXPECT_TRUE(length.GetWert(&value));
+    EXPECT_DOUBLE_EQ(value.m_Value, 3.0);
+    length.SetWindowText("400");
+    length.GetWert(&value);
+    Tab(length);
+    EXPECT_EQ(m_Callback.Calls("OnChange"), 2);
+    EXPECT_DOUBLE_EQ(value.m_Value, 4.0);
 
     // Attaching again keeps the label as it is.
     CFormatSettings millimetres(kFormatMillimetres);

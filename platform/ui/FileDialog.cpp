@@ -5,6 +5,7 @@
 #include "platform/res/ImageResource.h"
 #include "platform/res/Resource.h"
 #include "platform/ui/FrameworkStrings.h"
+#include "platform/ui/ToolkitNative.h"
 #include "platform/ui/WxBridge.h"
 
 #include <wx/bitmap.h>
@@ -181,6 +182,87 @@ wxWindow* ErzeugeChooserZeile(wxWindow* pParent)
     return pPanel;
 }
 
+// The toolkit's save chooser takes a typed name in a moment after the last key: until then its
+// Save button stays disabled, and Return in the name field, which presses the default button only
+// while it is enabled, is lost. A Return that finds the button disabled waits for it: the button is
+// pressed once it is enabled, unless the name changes first. Made before its chooser, so that it
+// outlives the chooser's widgets and their signals.
+class CSpeichernMitReturn
+{
+public:
+    void Verbinde(wxFileDialog& chooser)
+    {
+        m_pToolkit = TamToolkit();
+        if (!m_pToolkit)
+            return;
+        m_pChooser = chooser.GetHandle();
+        const unsigned long nEintragTyp = m_pToolkit->typeFromName("GtkFileChooserEntry");
+        if (nEintragTyp)
+            VerbindeEintraege(m_pChooser, nEintragTyp);
+    }
+
+private:
+    struct SSuche
+    {
+        CSpeichernMitReturn* pSelbst;
+        unsigned long nEintragTyp;
+    };
+    void VerbindeEintraege(void* pWidget, unsigned long nEintragTyp)
+    {
+        if (m_pToolkit->typeCheckInstanceIsA(pWidget, nEintragTyp))
+        {
+            m_pToolkit->signalConnectData(pWidget, "activate", reinterpret_cast<void (*)()>(&Return), this,
+                                          nullptr, 0);
+            m_pToolkit->signalConnectData(pWidget, "changed", reinterpret_cast<void (*)()>(&NameGeaendert),
+                                          this, nullptr, 0);
+        }
+        if (!m_pToolkit->typeCheckInstanceIsA(pWidget, m_pToolkit->containerGetType()))
+            return;
+        SSuche suche{this, nEintragTyp};
+        m_pToolkit->containerForall(
+            pWidget,
+            [](void* pKind, void* pData)
+            {
+                const auto* pSuche = static_cast<SSuche*>(pData);
+                pSuche->pSelbst->VerbindeEintraege(pKind, pSuche->nEintragTyp);
+            },
+            &suche);
+    }
+    // Before the field's own answer, which presses the default button while it is enabled.
+    static void Return(void* /*pEintrag*/, void* pData)
+    {
+        auto* pSelbst = static_cast<CSpeichernMitReturn*>(pData);
+        void* pKnopf = pSelbst->m_pToolkit->windowGetDefaultWidget(pSelbst->m_pChooser);
+        if (!pKnopf || pSelbst->m_pToolkit->widgetIsSensitive(pKnopf))
+            return;
+        pSelbst->m_bWartet = true;
+        if (pKnopf != pSelbst->m_pKnopf)
+        {
+            pSelbst->m_pKnopf = pKnopf;
+            pSelbst->m_pToolkit->signalConnectData(pKnopf, "notify::sensitive",
+                                                   reinterpret_cast<void (*)()>(&KnopfGeschaltet), pSelbst,
+                                                   nullptr, 0);
+        }
+    }
+    static void NameGeaendert(void* /*pEintrag*/, void* pData)
+    {
+        static_cast<CSpeichernMitReturn*>(pData)->m_bWartet = false;
+    }
+    static void KnopfGeschaltet(void* pKnopf, void* /*pEigenschaft*/, void* pData)
+    {
+        auto* pSelbst = static_cast<CSpeichernMitReturn*>(pData);
+        if (!pSelbst->m_bWartet || !pSelbst->m_pToolkit->widgetIsSensitive(pKnopf))
+            return;
+        pSelbst->m_bWartet = false;
+        pSelbst->m_pToolkit->widgetActivate(pKnopf);
+    }
+
+    const TamToolkitNative* m_pToolkit = nullptr;
+    void* m_pChooser = nullptr;
+    void* m_pKnopf = nullptr;
+    bool m_bWartet = false;
+};
+
 std::optional<CFileChooserAnswer> RunToolkitChooser(const CFileChooserRequest& request, CWnd* pParent)
 {
     if (!TamToolkitReady())
@@ -195,10 +277,13 @@ std::optional<CFileChooserAnswer> RunToolkitChooser(const CFileChooserRequest& r
         wildcard += TamToWx(type.strDescription) + '|' + TamToWx(pattern);
     }
     long style = request.bOpen ? wxFD_OPEN | wxFD_FILE_MUST_EXIST : wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
+    CSpeichernMitReturn speichernMitReturn;
     wxFileDialog chooser(TamWxWindow(pParent), TamToWx(request.strTitle), TamToWx(request.strFolder),
                          TamToWx(request.strFileName), wildcard, style);
     if (!request.types.empty())
         chooser.SetFilterIndex(request.nTypeIndex);
+    if (!request.bOpen)
+        speichernMitReturn.Verbinde(chooser);
     const bool bZeile = !request.typeButtons.empty() || !request.strCheckBox.IsEmpty();
     if (bZeile)
     {

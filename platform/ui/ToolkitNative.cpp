@@ -37,7 +37,11 @@ bool FindAll(TamToolkitNative& native)
            Find(native.cellRendererGetPadding, "gtk_cell_renderer_get_padding") &&
            Find(native.cellRendererSetPadding, "gtk_cell_renderer_set_padding") &&
            Find(native.pixbufFromSurface, "gdk_pixbuf_get_from_surface") &&
-           Find(native.signalConnectData, "g_signal_connect_data");
+           Find(native.signalConnectData, "g_signal_connect_data") &&
+           Find(native.typeFromName, "g_type_from_name") &&
+           Find(native.windowGetDefaultWidget, "gtk_window_get_default_widget") &&
+           Find(native.widgetIsSensitive, "gtk_widget_is_sensitive") &&
+           Find(native.widgetActivate, "gtk_widget_activate");
 }
 } // namespace
 

@@ -60,6 +60,13 @@ struct TamToolkitNative
     // the connection, 0 when there is none.
     unsigned long (*signalConnectData)(void* pInstance, const char* pSignal, void (*pHandler)(), void* pData,
                                        void (*pDestroyData)(), int nFlags);
+    // The type of that name, 0 while no instance of it was made.
+    unsigned long (*typeFromName)(const char* pName);
+    // The widget that Return in a field of the window presses, null when it has none.
+    void* (*windowGetDefaultWidget)(void* pWindow);
+    int (*widgetIsSensitive)(void* pWidget);
+    // Presses a button as a click does.
+    int (*widgetActivate)(void* pWidget);
 };
 
 // The toolkit's calls, all of them found; null when the program's toolkit lacks any of them, and

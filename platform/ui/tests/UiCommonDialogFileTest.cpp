@@ -1,7 +1,7 @@
 // The file dialog: its file-type lists, the request it makes of the chooser, the answer as the
 // program reads it (paths with backslashes, default extension, offsets), the checks that send the
 // user back to the chooser, and the toolkit's chooser shown once and ended by the test, once with
-// the row of type buttons and the check box under it.
+// the row of type buttons and the check box under it, once ended by Return in its name field.
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
 #include "platform/ui/tests/UiTestSupport.h"
@@ -10,6 +10,7 @@
 #include "platform/res/ImageResource.h"
 #include "platform/res/Resource.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/ToolkitNative.h"
 #include "sprache/common/ids/FileDialogIds.h"
 
 #include <wx/bmpbuttn.h>
@@ -18,8 +19,12 @@
 #include <wx/image.h>
 #include <wx/modalhook.h>
 #include <wx/mstream.h>
+#include <wx/timer.h>
+
+#include <dlfcn.h>
 
 #include <fstream>
+#include <utility>
 #include <vector>
 
 namespace
@@ -470,4 +475,113 @@ TEST_F(UiFileDialog, TheChosenTypesButtonWearsTheChosenFrame)
     EXPECT_EQ(Ecke(leser.m_Vorher[1]), Ecke(gewaehlt));
     EXPECT_EQ(Ecke(leser.m_Nachher[0]), Ecke(gewaehlt));
     EXPECT_EQ(Ecke(leser.m_Nachher[1]), Ecke(andere));
+}
+
+namespace
+{
+// A call of the toolkit beneath wxWidgets, looked up in the program by its name.
+template <class Call> Call ToolkitCall(const char* pName)
+{
+    return reinterpret_cast<Call>(dlsym(RTLD_DEFAULT, pName));
+}
+
+// The save chooser's name field.
+void* NamensFeld(void* pWidget)
+{
+    const TamToolkitNative& toolkit = *TamToolkit();
+    if (toolkit.typeCheckInstanceIsA(pWidget, toolkit.typeFromName("GtkFileChooserEntry")))
+        return pWidget;
+    if (!toolkit.typeCheckInstanceIsA(pWidget, toolkit.containerGetType()))
+        return nullptr;
+    std::pair<void*, void*> suche{nullptr, nullptr}; // found, unused
+    toolkit.containerForall(
+        pWidget,
+        [](void* pKind, void* pData)
+        {
+            auto* pGefunden = static_cast<std::pair<void*, void*>*>(pData);
+            if (!pGefunden->first)
+                pGefunden->first = NamensFeld(pKind);
+        },
+        &suche);
+    return suche.first;
+}
+
+// Types a name into the save chooser's field and presses Return while the chooser has not taken the
+// name in yet (its Save button still disabled), optionally changes the name then, and lets the
+// chooser catch up (the button enabled). A chooser that does not end by itself is cancelled.
+class ReturnImNamensfeld : public ChooserHook
+{
+public:
+    explicit ReturnImNamensfeld(const char* pszNachReturn) : m_pszNachReturn(pszNachReturn) {}
+    bool m_bFeld = false;
+
+private:
+    void ImLauf(wxFileDialog& chooser) override
+    {
+        m_pChooser = &chooser;
+        m_Uhr.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Schritt(); });
+        m_Uhr.Start(100);
+    }
+    void Schritt()
+    {
+        wxFileDialog& chooser = *m_pChooser;
+        if (!chooser.IsModal())
+            return m_Uhr.Stop();
+        const TamToolkitNative& toolkit = *TamToolkit();
+        void* pDialog = chooser.GetHandle();
+        ++m_nSchritte;
+        if (m_nSchritte == 1)
+        {
+            void* pFeld = NamensFeld(pDialog);
+            void* pKnopf = toolkit.windowGetDefaultWidget(pDialog);
+            m_bFeld = pFeld && pKnopf;
+            if (!m_bFeld)
+                return chooser.EndModal(wxID_CANCEL);
+            ToolkitCall<void (*)(void*, const char*)>("gtk_entry_set_text")(pFeld, "neu");
+            ToolkitCall<void (*)(void*, int)>("gtk_widget_set_sensitive")(pKnopf, 0);
+            ToolkitCall<void (*)(void*)>("gtk_widget_grab_focus")(pFeld);
+            toolkit.widgetActivate(pFeld);
+            if (m_pszNachReturn)
+                ToolkitCall<void (*)(void*, const char*)>("gtk_entry_set_text")(pFeld, m_pszNachReturn);
+            ToolkitCall<void (*)(void*, int)>("gtk_widget_set_sensitive")(pKnopf, 1);
+        }
+        else if (m_nSchritte > 20)
+            chooser.EndModal(wxID_CANCEL);
+    }
+
+    const char* m_pszNachReturn;
+    wxFileDialog* m_pChooser = nullptr;
+    wxTimer m_Uhr;
+    int m_nSchritte = 0;
+};
+} // namespace
+
+// Return in the save chooser's name field saves under the name, also when it comes before the
+// chooser has taken the name in; a name changed meanwhile is not saved by that Return.
+TEST_F(UiFileDialog, ReturnInTheSaveChoosersNameFieldSavesUnderTheName)
+{
+    if (!TamToolkit())
+        GTEST_SKIP() << "the toolkit's own calls are missing";
+    for (const char* pszNachReturn : {static_cast<const char*>(nullptr), "anders"})
+    {
+        SCOPED_TRACE(pszNachReturn ? "the name changed after Return" : "Return on the name");
+        ScratchFolder folder;
+        CFileDialog dlg(FALSE, "tgf", nullptr, OFN_OVERWRITEPROMPT,
+                        "All Files (*.*)|*.*|Ridge (*.tgf)|*.tgf||");
+        const CString programFolder = ProgramPath(CString(folder.Path().c_str()));
+        dlg.m_ofn.lpstrInitialDir = programFolder;
+        dlg.m_ofn.nFilterIndex = 2;
+        ReturnImNamensfeld benutzer(pszNachReturn);
+        const INT_PTR nAntwort = dlg.DoModal();
+        ASSERT_TRUE(benutzer.m_bFeld) << "the chooser has its name field and Save button";
+        if (pszNachReturn)
+        {
+            EXPECT_EQ(nAntwort, IDCANCEL);
+        }
+        else
+        {
+            ASSERT_EQ(nAntwort, IDOK);
+            EXPECT_EQ(dlg.GetPathName(), programFolder + "\\neu.tgf");
+        }
+    }
 }

@@ -116,6 +116,15 @@ public:
     CTraegerMap& GetEbenen() { return *m_pEbenen; }
     const CTraegerMap& GetEbenen() const { return *m_pEbenen; }
     CDachKoerper* GetDachKoerper() const { return m_pDachKoerper; }
+    // The roof at the map's levels whole, for the tile layout's eaves moves (CHSAdjuster): the
+    // roof-body stage brought up to date; null when that solve failed or made no face. The body
+    // is this layer's and goes stale with the stage: whatever changes the roof reaches the layer
+    // through the building's carrier body (a changed face resets every layer, a roof edit and this
+    // layer's own eaves shifts alike); a change of the map's settings or default level resets it
+    // too, and a storey switch changes no roof, as the body holds every storey's. Whether a body
+    // read from a file solved is not stored: the roof is then solved once more, into a body kept
+    // beside it until the next reset.
+    CDachKoerper* GetGeloestenDachKoerper();
     CLochContainer* GetOeffnungen() const { return m_pOeffnungen; }
     CSchicht* GetSchicht() const { return m_pSchicht; }
     // Binds the layer once; a bound body keeps its layer.
@@ -131,6 +140,9 @@ private:
 
     // The stages; each answers whether it ran (SchichtDachStufen.cpp).
     BOOL BerechneDachKoerper();
+    // The roof solved at the map's levels into the body, which GetGeloestenDachKoerper then
+    // answers when every roof solved into a face; whether every roof solved.
+    BOOL LoeseDachKoerper(const CRefPointer<CDachKoerper>& pKoerper);
     BOOL BerechneFlaechen();
     BOOL BerechneGaupenLoecher();
     BOOL BerechneOeffnungen(int nArt);
@@ -139,6 +151,10 @@ private:
     std::vector<CSchichtEditBase*> m_Beobachter;
     CRefPointer<CSchichtDach> m_pNaechstes;
     CRefPointer<CDachKoerper> m_pDachKoerper;
+    // What GetGeloestenDachKoerper answers, set by the roof-body stage; not stored, so unknown
+    // after a read.
+    CRefPointer<CDachKoerper> m_pGeloesterDachKoerper;
+    bool m_bLoesungBekannt = false;
     // Always present; held by pointer so that a map above it may keep it as its parent.
     CRefPointer<CTraegerMap> m_pEbenen;
     CRefPointer<CLochContainer> m_pOeffnungen;

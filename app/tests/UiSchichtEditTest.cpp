@@ -664,28 +664,27 @@ TEST_F(UiSchichtEdit, AnEavesShiftMovesItsHouseSideUnlessTheRoofCannotBeSolved)
     EXPECT_EQ(adjuster.GetFlags(), 0);
 }
 
+// Whether the edges join the same two points, either way round.
+bool GleichLiegend(const CObjKante& a, const CObjKante& b)
+{
+    const auto gleich = [](const CObjPunkt* p, const CObjPunkt* q) { return (*p - *q).Betrag() < 1e-9; };
+    return (gleich(a.GetAnfangsPunkt(), b.GetAnfangsPunkt()) && gleich(a.GetEndPunkt(), b.GetEndPunkt())) ||
+           (gleich(a.GetAnfangsPunkt(), b.GetEndPunkt()) && gleich(a.GetEndPunkt(), b.GetAnfangsPunkt()));
+}
+
 // Whether the bodies have as many faces and edges, each edge of the one lying where one of the
 // other does.
 bool GleicheKanten(const CDachKoerper& a, const CDachKoerper& b)
 {
     const std::vector<CObjKante*> kantenA = SetElemente(a.GetKantenSet());
     const std::vector<CObjKante*> kantenB = SetElemente(b.GetKantenSet());
-    const auto gleich = [](const CPunkt& p, const CPunkt& q) { return (p - q).Betrag() < 1e-9; };
+    const auto hatGleiche = [&](const CObjKante* pA)
+    {
+        return std::any_of(kantenB.begin(), kantenB.end(),
+                           [&](const CObjKante* pB) { return GleichLiegend(*pA, *pB); });
+    };
     return a.GetAnzahlFlaechen() == b.GetAnzahlFlaechen() && kantenA.size() == kantenB.size() &&
-           std::all_of(kantenA.begin(), kantenA.end(),
-                       [&](const CObjKante* pA)
-                       {
-                           return std::any_of(kantenB.begin(), kantenB.end(),
-                                              [&](const CObjKante* pB)
-                                              {
-                                                  const CPunkt &a0 = *pA->GetAnfangsPunkt(),
-                                                               &a1 = *pA->GetEndPunkt();
-                                                  const CPunkt &b0 = *pB->GetAnfangsPunkt(),
-                                                               &b1 = *pB->GetEndPunkt();
-                                                  return (gleich(a0, b0) && gleich(a1, b1)) ||
-                                                         (gleich(a0, b1) && gleich(a1, b0));
-                                              });
-                       });
+           std::all_of(kantenA.begin(), kantenA.end(), hatGleiche);
 }
 
 // The roof solved at the layer's levels on its own, as an adjuster that kept nothing would read it.

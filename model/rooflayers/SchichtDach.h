@@ -117,13 +117,14 @@ public:
     const CTraegerMap& GetEbenen() const { return *m_pEbenen; }
     CDachKoerper* GetDachKoerper() const { return m_pDachKoerper; }
     // The roof at the map's levels whole, for the tile layout's eaves moves (CHSAdjuster): the
-    // roof-body stage brought up to date; null when that solve failed or made no face. The body
-    // is this layer's and goes stale with the stage: whatever changes the roof reaches the layer
-    // through the building's carrier body (a changed face resets every layer, a roof edit and this
-    // layer's own eaves shifts alike); a change of the map's settings or default level resets it
-    // too, and a storey switch changes no roof, as the body holds every storey's. Whether a body
-    // read from a file solved is not stored: the roof is then solved once more, into a body kept
-    // beside it until the next reset.
+    // roof-body stage brought up to date; null when that solve failed or made no face. The layer
+    // owns the body, and it goes stale with the stage (Zuruecksetzen): a change of the roof reaches
+    // every layer through the building's carrier body, whose changed faces reset the chain, be it
+    // a roof edit or an eaves shift of the adjuster itself; so does a change of the map's settings
+    // or default level. The layer sheet's undo gives carrier planes their outlines back, which
+    // redoes the faces but changes no roof, and a storey switch changes none either: the body holds
+    // every storey's roofs. Whether a body read from a file solved is not stored: the roof is then
+    // solved once more, into a body kept beside it until the next reset.
     CDachKoerper* GetGeloestenDachKoerper();
     CLochContainer* GetOeffnungen() const { return m_pOeffnungen; }
     CSchicht* GetSchicht() const { return m_pSchicht; }

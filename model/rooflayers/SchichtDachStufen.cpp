@@ -257,6 +257,8 @@ void SchneideGaupenLoecherEin(CTraegerFlaeche& flaeche, const CLochContainer& oe
             ThrowConstructionFailed(IDS_KONSTRUKTION_SCHICHT_LOECHER);
     }
 }
+
+// An empty roof body on an edge set of its own.
 CRefPointer<CDachKoerper> NeuerDachKoerper()
 {
     return new CDachKoerper(new CTGeoSet<CObjKante>(17, 10));

@@ -4,7 +4,9 @@
 // members made, the battens' eaves boards with them, wedges 0.10 wide and 0.02 to 0.04 thick;
 // counters courses, battens, counter_battens, eaves_boards and their members), and one eaves enlarged by a
 // centimetre on the roof with its re-solve beside the same roof's plain solve (RoofBench's
-// solve), timed in the same run (counter to_roof_solve).
+// solve), timed in the same run (counter to_roof_solve). The enlarge reads the roof at the layer's
+// levels that the tile layer solved for its faces; that solve belongs to the layer's update, which
+// follows every change of the roof, and is not timed.
 #include "DachAusEcken.h"
 #include "DachHaus.h"
 #include "HausPlaene.h"
@@ -208,7 +210,7 @@ void BM_TraufeVergroessern(benchmark::State& state)
     if (!dach.Fehler().empty())
         return state.SkipWithError(dach.Fehler().c_str());
     const std::unique_ptr<CAusmittlung> pDach = DachAusEcken(haus_plaene::Rechteck(), 45.0);
-    double dVergroessern = 0.0, dNeuGeloest = 0.0, dReferenz = 0.0;
+    double dVergroessern = 0.0, dReferenz = 0.0;
     double d = -0.01;
     int nAngewandt = 0;
     for (auto _ : state)
@@ -219,13 +221,10 @@ void BM_TraufeVergroessern(benchmark::State& state)
         if (!pKante)
             return state.SkipWithError("no eaves on the tile layer");
         const Uhr::time_point start = Uhr::now();
-        CHSAdjuster adjuster(&dach.GetPfannen().GetEbenen());
-        const Uhr::time_point angelegt = Uhr::now();
+        CHSAdjuster adjuster(&dach.GetPfannen());
         if (adjuster.AddKante(pKante, d) && adjuster.Anwenden())
             ++nAngewandt;
-        const Uhr::time_point ende = Uhr::now();
-        dVergroessern += Sekunden(start, ende);
-        dNeuGeloest += Sekunden(angelegt, ende);
+        dVergroessern += Sekunden(start, Uhr::now());
         d = -d;
         state.PauseTiming();
         const Uhr::time_point referenz = Uhr::now();
@@ -237,8 +236,6 @@ void BM_TraufeVergroessern(benchmark::State& state)
     }
     state.counters["applied"] = nAngewandt;
     state.counters["to_roof_solve"] = dVergroessern / dReferenz;
-    // The shift with the re-solve alone, without the adjuster's roof body at the layer's levels.
-    state.counters["resolve_to_roof_solve"] = dNeuGeloest / dReferenz;
 }
 BENCHMARK(BM_TraufeVergroessern)->Unit(benchmark::kMillisecond);
 } // namespace

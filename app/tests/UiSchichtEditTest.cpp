@@ -15,13 +15,16 @@
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/legend/ZeichnungLegende.h"
 #include "geometry/Parameter.h"
+#include "geometry/SetElemente.h"
 #include "graphics/objects/GOText.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/layers/Dachschichten.h"
 #include "model/layers/Lattenschichten.h"
+#include "model/roof/DachKoerper.h"
 #include "model/roof/DachflaechenDialogTyp.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/rooflayers/DachMitLevelMap.h"
 #include "model/rooflayers/Dachaufbau.h"
 #include "model/rooflayers/HSAdjuster.h"
 #include "model/rooflayers/LevelMap.h"
@@ -627,7 +630,7 @@ TEST_F(UiSchichtEdit, AnEavesShiftMovesItsHouseSideUnlessTheRoofCannotBeSolved)
     };
     const std::vector<Werte> vorher = werte();
 
-    CScheiterndeDaecher scheitern(&schicht.GetEbenen());
+    CScheiterndeDaecher scheitern(&schicht);
     ASSERT_TRUE(scheitern.AddKante(pTraufe, -0.1)) << "the course's eaves lies on a house side's eaves";
     EXPECT_FALSE(scheitern.Anwenden());
     EXPECT_EQ(scheitern.nLoesungen, 2) << "solved with the shift, and again without it";
@@ -659,6 +662,76 @@ TEST_F(UiSchichtEdit, AnEavesShiftMovesItsHouseSideUnlessTheRoofCannotBeSolved)
     EXPECT_EQ(nVerschoben, 1);
     EXPECT_EQ(adjuster.Abschliessen(), 1) << "the building computed again";
     EXPECT_EQ(adjuster.GetFlags(), 0);
+}
+
+// Whether the edges join the same two points, either way round.
+bool GleichLiegend(const CObjKante& a, const CObjKante& b)
+{
+    const auto gleich = [](const CObjPunkt* p, const CObjPunkt* q) { return (*p - *q).Betrag() < 1e-9; };
+    return (gleich(a.GetAnfangsPunkt(), b.GetAnfangsPunkt()) && gleich(a.GetEndPunkt(), b.GetEndPunkt())) ||
+           (gleich(a.GetAnfangsPunkt(), b.GetEndPunkt()) && gleich(a.GetEndPunkt(), b.GetAnfangsPunkt()));
+}
+
+// Whether the bodies have as many faces and edges, each edge of the one lying where one of the
+// other does.
+bool GleicheKanten(const CDachKoerper& a, const CDachKoerper& b)
+{
+    const std::vector<CObjKante*> kantenA = SetElemente(a.GetKantenSet());
+    const std::vector<CObjKante*> kantenB = SetElemente(b.GetKantenSet());
+    const auto hatGleiche = [&](const CObjKante* pA)
+    {
+        return std::any_of(kantenB.begin(), kantenB.end(),
+                           [&](const CObjKante* pB) { return GleichLiegend(*pA, *pB); });
+    };
+    return a.GetAnzahlFlaechen() == b.GetAnzahlFlaechen() && kantenA.size() == kantenB.size() &&
+           std::all_of(kantenA.begin(), kantenA.end(), hatGleiche);
+}
+
+// The roof solved at the layer's levels on its own, as an adjuster that kept nothing would read it.
+CRefPointer<CDachKoerper> FrischGeloest(const CSchichtDach& schicht)
+{
+    const CRefPointer<CDachKoerper> pDach(new CDachKoerper);
+    return BerechneDachMitLevelMap(*pDach, schicht.GetEbenen()) == 1 ? pDach : nullptr;
+}
+
+// The adjusters read the roof at the layer's levels that the tile layer keeps between them: once
+// the roof has changed (a house side's pitch, the building computed again), the next adjuster
+// reads the roof as a fresh solve has it, not the one from before, and finds the course's eaves
+// on it.
+TEST_F(UiSchichtEdit, AfterTheRoofChangedTheNextAdjusterReadsItAsAFreshSolveHasIt)
+{
+    CPfannenSchicht& schicht = Pfannenschicht(0.3);
+    const CPfannenLage* pLage = ErsteLageAktuell(schicht);
+    ASSERT_NE(pLage, nullptr);
+    ASSERT_NE(TraufTraeger(*pLage), nullptr);
+    CHSAdjuster erster(&schicht);
+    ASSERT_TRUE(erster.AddKante(TraufTraeger(*pLage), -0.1));
+    const CRefPointer<CDachKoerper> pVorher = FrischGeloest(schicht);
+    ASSERT_NE(pVorher, nullptr);
+
+    for (CKonstruktionsDachflaechenDialogTyp* pSeite : m_Seiten)
+    {
+        pSeite->m_Neigung = Winkel(kPi / 6);
+        pSeite->SetDachflaechenGeaendert(TRUE);
+    }
+    erstes_haus::KompletteNeuberechnung(*m_pFrame);
+    schicht.Aktualisieren(nullptr, -1);
+    const CRefPointer<CDachKoerper> pFrisch = FrischGeloest(schicht);
+    ASSERT_NE(pFrisch, nullptr);
+    ASSERT_FALSE(GleicheKanten(*pFrisch, *pVorher)) << "the roof changed";
+    const CDachKoerper* pGehalten = schicht.GetGeloestenDachKoerper();
+    ASSERT_NE(pGehalten, nullptr);
+    EXPECT_TRUE(GleicheKanten(*pGehalten, *pFrisch)) << "no roof from before the change";
+    // The lowest level edge of the layer's first face: its eaves, as the layer stands now.
+    ASSERT_GT(schicht.GetAnzahlFlaechen(), 0);
+    CTraegerKante* pTraufe = nullptr;
+    for (CTraegerKante* pKante : schicht.GetFlaeche(1)->GetTraegerKanten())
+        if (std::abs(pKante->GetAnfangsPunkt()->z - pKante->GetEndPunkt()->z) < GeoEps() &&
+            (!pTraufe || pKante->GetAnfangsPunkt()->z < pTraufe->GetAnfangsPunkt()->z))
+            pTraufe = pKante;
+    ASSERT_NE(pTraufe, nullptr);
+    CHSAdjuster naechster(&schicht);
+    EXPECT_TRUE(naechster.AddKante(pTraufe, -0.1)) << "the layer's eaves lies on the roof's";
 }
 
 // The plane pass of the adjuster: a course's eaves lies on its layer, raised over the carrier
@@ -795,6 +868,13 @@ TEST_F(UiSchichtEdit, TheTileLayerReadsBack)
     int nUrsache = -1;
     const CRefPointer<CPfannenSchicht> pGelesen =
         archiv_test::Load<CPfannenSchicht>(archiv_test::Store(&schicht), &nUrsache);
-    EXPECT_NE(pGelesen, nullptr) << "refused with cause " << nUrsache;
+    ASSERT_NE(pGelesen, nullptr) << "refused with cause " << nUrsache;
+    // Whether the stored roof body solved is not stored: the read layer solves the roof again for
+    // the adjusters.
+    const CDachKoerper* pDach = pGelesen->GetGeloestenDachKoerper();
+    ASSERT_NE(pDach, nullptr);
+    const CRefPointer<CDachKoerper> pFrisch = FrischGeloest(*pGelesen);
+    ASSERT_NE(pFrisch, nullptr);
+    EXPECT_TRUE(GleicheKanten(*pDach, *pFrisch));
 }
 } // namespace schicht_edit_test

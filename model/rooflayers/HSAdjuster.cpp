@@ -8,7 +8,7 @@
 #include "model/roof/DachKoerper.h"
 #include "model/roof/DachflaechenDialogTyp.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
-#include "model/rooflayers/DachMitLevelMap.h"
+#include "model/rooflayers/SchichtDach.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,13 +89,9 @@ bool UeberlapptLaengs(const CKante& strecke, const CKante& kante)
     return std::max(a, b) >= GeoEps() && std::min(a, b) <= L - GeoEps();
 }
 
-CHSAdjuster::CHSAdjuster(const CLevelMap* pEbenen)
+CHSAdjuster::CHSAdjuster(CSchichtDach* pSchicht)
+    : m_pDach(pSchicht ? pSchicht->GetGeloestenDachKoerper() : nullptr)
 {
-    if (!pEbenen)
-        return;
-    m_pDach = new CDachKoerper;
-    if (!BerechneDachMitLevelMap(*m_pDach, *pEbenen) || m_pDach->GetAnzahlFlaechen() == 0)
-        m_pDach = nullptr;
 }
 
 CHSAdjuster::~CHSAdjuster()

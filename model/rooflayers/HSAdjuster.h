@@ -7,6 +7,11 @@
 // A definition can make several eaves edges (an L-shaped roof plane has two): the edges that share
 // a definition are merged into one node, and when they ask for different shifts none is applied,
 // since the definition can move all its eaves only together.
+//
+// The roof body at the layout's levels is the tile layer's own (CSchichtDach::
+// GetGeloestenDachKoerper): the layer solves it for its faces and keeps it until the roof changes,
+// so an adjuster costs no solve of its own. It is read by AddKante only; Anwenden changes the roof,
+// after which the layer's body is stale and the adjuster has done its one application.
 #pragma once
 
 #include "core/RefPointer.h"
@@ -20,7 +25,7 @@ class CKante;
 class CDachKoerper;
 class CDachflaechenDialogTyp;
 class CGeschoss;
-class CLevelMap;
+class CSchichtDach;
 class CTraegerKante;
 
 // Whether the edge overlaps the segment along it by more than the tolerance: with the segment's
@@ -40,9 +45,9 @@ public:
         double dVerschiebung = 0.0;
     };
 
-    // The roof body of the project's roof at the map's levels; without a map, or when the roof
-    // comes out empty, no edge finds an eaves.
-    explicit CHSAdjuster(const CLevelMap* pEbenen);
+    // The roof body of the project's roof at the layer's levels; without a layer, or when that
+    // roof failed or came out empty, no edge finds an eaves.
+    explicit CHSAdjuster(CSchichtDach* pSchicht);
     virtual ~CHSAdjuster();
     CHSAdjuster(const CHSAdjuster&) = delete;
     CHSAdjuster& operator=(const CHSAdjuster&) = delete;

@@ -184,7 +184,7 @@ BOOL CPlaneAdjuster::Anwenden(CPfannenLage* pLage, BOOL bAbschliessen)
     if (pLage && m_pKnoten)
     {
         CPfannenSchicht* pSchicht = pLage->GetSchicht();
-        CHSAdjuster hsAdjuster(pSchicht ? &pSchicht->GetEbenen() : nullptr);
+        CHSAdjuster hsAdjuster(pSchicht);
         bDach = Traufen(hsAdjuster);
         if (m_pKnoten)
         {

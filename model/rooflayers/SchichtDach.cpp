@@ -165,6 +165,7 @@ void CSchichtDach::Zuruecksetzen(BOOL bNeuGruppieren)
     if (bNeuGruppieren)
         m_pEbenen->Neugruppieren();
     m_dwFlags &= ~Berechnet;
+    m_pGeloesterDachKoerper = nullptr;
     if (m_pDachKoerper && m_pDachKoerper->GetAnzahlFlaechen() > 0)
     {
         m_pDachKoerper->RemoveAll();
@@ -234,6 +235,8 @@ void CSchichtDach::Serialize(CArchive& ar)
     if (wVersion >= kVersionMitSchicht)
         ar >> m_pSchicht;
     ar >> m_pDachKoerper >> m_dwFlags >> m_pOeffnungen >> m_pNaechstes;
+    m_pGeloesterDachKoerper = nullptr;
+    m_bLoesungBekannt = false;
     // A body stored without its container gets an empty one, so that no stage meets a null.
     if (!m_pOeffnungen)
         m_pOeffnungen = new CLochContainer(this);

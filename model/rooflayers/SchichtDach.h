@@ -116,6 +116,16 @@ public:
     CTraegerMap& GetEbenen() { return *m_pEbenen; }
     const CTraegerMap& GetEbenen() const { return *m_pEbenen; }
     CDachKoerper* GetDachKoerper() const { return m_pDachKoerper; }
+    // The roof at the map's levels whole, for the tile layout's eaves moves (CHSAdjuster): the
+    // roof-body stage brought up to date; null when that solve failed or made no face. The layer
+    // owns the body, and it goes stale with the stage (Zuruecksetzen): a change of the roof reaches
+    // every layer through the building's carrier body, whose changed faces reset the chain, be it
+    // a roof edit or an eaves shift of the adjuster itself; so does a change of the map's settings
+    // or default level. The layer sheet's undo gives carrier planes their outlines back, which
+    // redoes the faces but changes no roof, and a storey switch changes none either: the body holds
+    // every storey's roofs. Whether a body read from a file solved is not stored: the roof is then
+    // solved once more, into a body kept beside it until the next reset.
+    CDachKoerper* GetGeloestenDachKoerper();
     CLochContainer* GetOeffnungen() const { return m_pOeffnungen; }
     CSchicht* GetSchicht() const { return m_pSchicht; }
     // Binds the layer once; a bound body keeps its layer.
@@ -131,6 +141,9 @@ private:
 
     // The stages; each answers whether it ran (SchichtDachStufen.cpp).
     BOOL BerechneDachKoerper();
+    // The roof solved at the map's levels into the body, which GetGeloestenDachKoerper then
+    // answers when every roof solved into a face; whether every roof solved.
+    BOOL LoeseDachKoerper(const CRefPointer<CDachKoerper>& pKoerper);
     BOOL BerechneFlaechen();
     BOOL BerechneGaupenLoecher();
     BOOL BerechneOeffnungen(int nArt);
@@ -139,6 +152,10 @@ private:
     std::vector<CSchichtEditBase*> m_Beobachter;
     CRefPointer<CSchichtDach> m_pNaechstes;
     CRefPointer<CDachKoerper> m_pDachKoerper;
+    // What GetGeloestenDachKoerper answers, set by the roof-body stage; not stored, so unknown
+    // after a read.
+    CRefPointer<CDachKoerper> m_pGeloesterDachKoerper;
+    bool m_bLoesungBekannt = false;
     // Always present; held by pointer so that a map above it may keep it as its parent.
     CRefPointer<CTraegerMap> m_pEbenen;
     CRefPointer<CLochContainer> m_pOeffnungen;

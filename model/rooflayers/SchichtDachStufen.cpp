@@ -257,6 +257,12 @@ void SchneideGaupenLoecherEin(CTraegerFlaeche& flaeche, const CLochContainer& oe
             ThrowConstructionFailed(IDS_KONSTRUKTION_SCHICHT_LOECHER);
     }
 }
+
+// An empty roof body on an edge set of its own.
+CRefPointer<CDachKoerper> NeuerDachKoerper()
+{
+    return new CDachKoerper(new CTGeoSet<CObjKante>(17, 10));
+}
 } // namespace
 
 BOOL CSchichtDach::Aktualisieren(CMultiPlane* pZiel, int nEinstellung)
@@ -285,10 +291,26 @@ BOOL CSchichtDach::BerechneDachKoerper()
     if (m_dwFlags & DachKoerperFertig)
         return FALSE;
     if (!m_pDachKoerper)
-        m_pDachKoerper = new CDachKoerper(new CTGeoSet<CObjKante>(17, 10));
-    const BOOL bBerechnet = BerechneDachMitLevelMap(*m_pDachKoerper, *m_pEbenen) != 0;
+        m_pDachKoerper = NeuerDachKoerper();
+    const BOOL bBerechnet = LoeseDachKoerper(m_pDachKoerper);
     m_dwFlags |= DachKoerperFertig;
     return bBerechnet;
+}
+
+BOOL CSchichtDach::LoeseDachKoerper(const CRefPointer<CDachKoerper>& pKoerper)
+{
+    const BOOL bBerechnet = BerechneDachMitLevelMap(*pKoerper, *m_pEbenen) != 0;
+    m_pGeloesterDachKoerper = bBerechnet && pKoerper->GetAnzahlFlaechen() > 0 ? pKoerper : nullptr;
+    m_bLoesungBekannt = true;
+    return bBerechnet;
+}
+
+CDachKoerper* CSchichtDach::GetGeloestenDachKoerper()
+{
+    BerechneDachKoerper();
+    if (!m_bLoesungBekannt)
+        LoeseDachKoerper(NeuerDachKoerper());
+    return m_pGeloesterDachKoerper;
 }
 
 BOOL CSchichtDach::BerechneFlaechen()

@@ -50,6 +50,8 @@ void CArbeitsBlatt_Listen_Base::ErzeugeTabelle()
     if (m_bTabelleErzeugt)
         return;
     ErzeugeListe();
+    if (m_bTabelleErzeugt)
+        return;
     CStringArray zeilen;
     for (const auto& pBlock : m_Bloecke)
         pBlock->HaengeZeilenAn(zeilen);

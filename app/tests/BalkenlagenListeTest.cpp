@@ -104,6 +104,16 @@ TEST_F(BalkenlagenListe, AFloorWithJoistsGetsABlockOfItsStoreyNumberAreaAndDirec
     EXPECT_EQ(zeilen.GetAt(5), CString("\t\t\t"));
     EXPECT_EQ(zeilen.GetAt(6 + 2), CString("Identification:  \t 2\t"));
     EXPECT_EQ(zeilen.GetAt(6 * 2 + 2), CString("Identification:  \t 4\t")) << "floor 3 has no joists";
+
+    // The icon shows the whole layer: both fields beside the storey's plan.
+    const CArbeitsBereich* pIconBereich = pListe->GetBereich(CArbeitsBlatt_Listen_Base::kErsterIconBereich);
+    auto* pIcon = dynamic_cast<CIconBalkenlagenListe*>(pIconBereich->GetZeichnung());
+    ASSERT_NE(pIcon, nullptr);
+    const CRefPointer<CIconBalkenlagenListe> pNurGeschoss(new CIconBalkenlagenListe(nullptr));
+    pNurGeschoss->BuildGOArray(pIconBereich);
+    pIcon->GetGOListe().RemoveAll();
+    pIcon->BuildGOArray(pIconBereich);
+    EXPECT_GE(pIcon->GetGOListe().GetSize() - pNurGeschoss->GetGOListe().GetSize(), 2);
 }
 
 struct SLayout

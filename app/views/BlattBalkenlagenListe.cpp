@@ -11,7 +11,6 @@
 #include "values/text/LanguageStrings.h"
 
 #include <algorithm>
-#include <cmath>
 
 IMPLEMENT_DYNCREATE(CBlattBalkenlagenListe, CArbeitsBlatt_Listen_Base)
 
@@ -22,8 +21,6 @@ constexpr short kStift = 4;
 constexpr const char* kIconZeile = "Hier ist ein ICON";
 constexpr const char* kLeereAusgabeZeile = "\t\t\t";
 constexpr double kGradProRadiant = 180.0 / 3.14159265358979323846;
-// A body of whole text heights counts as such though the heights were summed in floating point.
-constexpr double kZeilenToleranz = 1e-9;
 
 CString Zeile(UINT nText, const CString& wert, const CString& einheit = CString())
 {
@@ -169,8 +166,7 @@ void CBlattBalkenlagenListe::AddIcon(const CAusgabeBlock& block, int c)
 
 void CBlattBalkenlagenListe::PrepareSeiten()
 {
-    while (GetBereichAnzahl() > kErsterIconBereich)
-        RemoveBereich(GetBereich(GetBereichAnzahl() - 1));
+    EntferneIconBereiche();
     m_IconSeiten.clear();
     m_BlockZeilen.clear();
     m_Zeilen.RemoveAll();
@@ -181,7 +177,7 @@ void CBlattBalkenlagenListe::PrepareSeiten()
     // The room between the head and the foot, whatever height the last layout left the body.
     const double h = m_dBlattHoehe - dOben - (3.5 * u + 0.01);
     // A body lower than one row still shows one row a page.
-    const int r = std::max(1, static_cast<int>(std::floor(h / u + balkenlagen_liste::kZeilenToleranz)));
+    const int r = GanzeZeilen(h, u);
     m_nZeilenProSeite = r;
     // The body exactly r rows high, so that page p shows rows (p - 1) r to p r - 1.
     if (CArbeitsBereich* pKoerper = GetBereich(kBereichKoerper))

@@ -9,7 +9,6 @@
 #include "sheets/BefehlsFehler.h"
 
 #include <algorithm>
-#include <cmath>
 
 IMPLEMENT_DYNCREATE(CLattenEinzelListe, CArbeitsBlatt_Listen_Base)
 
@@ -17,8 +16,6 @@ IMPLEMENT_DYNCREATE(CLattenEinzelListe, CArbeitsBlatt_Listen_Base)
 namespace latten_einzel_liste
 {
 constexpr short kStift = 4;
-// A body of whole text heights counts as such though the heights were summed in floating point.
-constexpr double kZeilenToleranz = 1e-9;
 
 CLattenEinzelListe* EinzelListeVon(const CArbeitsBereich* pBereich)
 {
@@ -98,8 +95,7 @@ void CLattenEinzelListe::HaengeEintragAn(int nArt, const CLagenResult& ergebnis,
 
 void CLattenEinzelListe::LayoutSeiten()
 {
-    while (GetBereichAnzahl() > kErsterIconBereich)
-        RemoveBereich(GetBereich(GetBereichAnzahl() - 1));
+    EntferneIconBereiche();
     m_Icons.clear();
     m_nSeite = 1;
     m_nSeiten = 1;
@@ -109,9 +105,8 @@ void CLattenEinzelListe::LayoutSeiten()
         const double u = TextHoehe(latten_einzel_liste::kStift);
         const CArbeitsBereich* pKoerper = GetBereich(kBereichKoerper);
         const double h = pKoerper ? pKoerper->GetBlattRechteck().GetHoehe() : 0.0;
-        const int nZeilen = static_cast<int>(std::floor(h / u + latten_einzel_liste::kZeilenToleranz));
         // A body lower than one entry still shows one entry a page.
-        m_nEintraegeProSeite = std::max(1, (nZeilen + 1) / kZeilenProEintrag);
+        m_nEintraegeProSeite = std::max(1, (GanzeZeilen(h, u) + 1) / kZeilenProEintrag);
         m_nSeiten = (m_nEintraege + m_nEintraegeProSeite - 1) / m_nEintraegeProSeite;
         const double dBreite = GetBlattBreite() / 3.0;
         double t = 0.01 + 5 * u;
@@ -152,6 +147,14 @@ int CLattenEinzelListe::GetEintragsNummer(int k) const
         return 0;
     const int n = (m_nSeite - 1) * m_nEintraegeProSeite + (k - kErsterIconBereich) / 2 + 1;
     return n >= 1 && n <= m_nEintraege ? n : 0;
+}
+
+int CLattenEinzelListe::GetEintragsNummer(const CArbeitsBereich* pBereich) const
+{
+    for (int k = 0; k < GetBereichAnzahl(); ++k)
+        if (GetBereich(k) == pBereich)
+            return GetEintragsNummer(k);
+    return 0;
 }
 
 void CLattenEinzelListe::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
@@ -200,10 +203,7 @@ BOOL CLattenEinzelZeichnung::Paint(const CArbeitsBereich* pBereich, CDC* pDC)
         break;
     case CLattenEinzelListe::kKoerper:
     {
-        int k = 0;
-        while (k < pBlatt->GetBereichAnzahl() && pBlatt->GetBereich(k) != pBereich)
-            ++k;
-        CEinzelAusgabeBlock* pEintrag = pBlatt->GetEintrag(pBlatt->GetEintragsNummer(k));
+        CEinzelAusgabeBlock* pEintrag = pBlatt->GetEintrag(pBlatt->GetEintragsNummer(pBereich));
         if (!pEintrag || pEintrag->GetZeilen() == 0)
             break;
         // Measured in this area each time: a print has other pixels than the screen.
@@ -226,15 +226,9 @@ BOOL CLattenEinzelZeichnung::Paint(const CArbeitsBereich* pBereich, CDC* pDC)
 CPfannenLage* CLattenEinzelIcon::Feld(const CArbeitsBereich* pBereich)
 {
     const CLattenEinzelListe* pBlatt = latten_einzel_liste::EinzelListeVon(pBereich);
-    if (!pBlatt)
-        return nullptr;
-    for (int k = 0; k < pBlatt->GetBereichAnzahl(); ++k)
-        if (pBlatt->GetBereich(k) == pBereich)
-        {
-            const CEinzelAusgabeBlock* pEintrag = pBlatt->GetEintrag(pBlatt->GetEintragsNummer(k));
-            return pEintrag ? pEintrag->GetFeld() : nullptr;
-        }
-    return nullptr;
+    const CEinzelAusgabeBlock* pEintrag =
+        pBlatt ? pBlatt->GetEintrag(pBlatt->GetEintragsNummer(pBereich)) : nullptr;
+    return pEintrag ? pEintrag->GetFeld() : nullptr;
 }
 
 BOOL CLattenEinzelIcon::BuildGOArray(const CArbeitsBereich* pBereich)

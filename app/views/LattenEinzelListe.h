@@ -73,6 +73,8 @@ public:
     CEinzelAusgabeBlock* GetEintrag(int n) const;
     // The entry that area k shows on the current page: its number, 0 for none.
     int GetEintragsNummer(int k) const;
+    // The same for the area; 0 for an area not on the sheet.
+    int GetEintragsNummer(const CArbeitsBereich* pBereich) const;
     int GetEintraege() const { return m_nEintraege; }
     int GetEintraegeProSeite() const { return m_nEintraegeProSeite; }
 

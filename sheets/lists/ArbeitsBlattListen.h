@@ -63,6 +63,11 @@ protected:
     // The icon areas repaint at once before the export takes their pictures.
     void VorExport() override;
     LPARAM GetSeitenHinweis() const override { return kHinweisNeuAufbau; }
+    // Takes every area from the first icon area on off the sheet, before a new page layout.
+    void EntferneIconBereiche();
+    // How many whole lines of the pitch a height holds, at least one: a height of whole lines
+    // counts as such though it was summed in floating point.
+    static int GanzeZeilen(double dHoehe, double dZeile);
 
     std::vector<std::unique_ptr<CAusgabeBlock>> m_Bloecke;
     BOOL m_bTabelleErzeugt = FALSE;

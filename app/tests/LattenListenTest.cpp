@@ -29,9 +29,28 @@ double Zahl(const CTabelle& tabelle, unsigned nZeile)
     return std::atof(tabelle.GetZelle(nZeile, 1).m_strText);
 }
 
+// Whether the frame's update handler enables the command.
+class CFreigabe : public CCmdUI
+{
+public:
+    void Enable(BOOL bOn) override
+    {
+        m_bFrei = bOn;
+        m_bEnableChanged = TRUE;
+    }
+    BOOL m_bFrei = FALSE;
+};
+
 class LattenListen : public TamrolDachRechteckTest
 {
 protected:
+    BOOL Frei(UINT nId)
+    {
+        CFreigabe freigabe;
+        freigabe.m_nID = nId;
+        freigabe.DoUpdate(m_pFrame, TRUE);
+        return freigabe.m_bFrei;
+    }
     void TearDown() override
     {
         EntferneSchichtDaecher();
@@ -42,6 +61,8 @@ protected:
 
 TEST_F(LattenListen, WithoutATileLayerBothListsAreEmpty)
 {
+    for (const UINT nId : {ID_LIST_LATHS_ALL, ID_LIST_LATHS_SINGLE})
+        EXPECT_FALSE(Frei(nId)) << "the menu offers the lists with a tile layer only";
     auto* pGesamt = OeffneBlatt<CLattenGesamtListe>(ID_LIST_LATHS_ALL);
     ASSERT_NE(pGesamt, nullptr) << "View > Lists opens the lath total list";
     EXPECT_EQ(pGesamt->GetZeilen().GetSize(), 0);
@@ -59,6 +80,8 @@ TEST_F(LattenListen, TheTotalsAreTheSumsOfTheEntriesAndEachEntryDrawsItsOwnField
 {
     const ScopedLanguageLibrary englisch("SpracheE.DLL");
     pfannen_test::Lattungsschicht(0.3);
+    for (const UINT nId : {ID_LIST_LATHS_ALL, ID_LIST_LATHS_SINGLE})
+        EXPECT_TRUE(Frei(nId)) << nId;
     auto* pGesamt = OeffneBlatt<CLattenGesamtListe>(ID_LIST_LATHS_ALL);
     ASSERT_NE(pGesamt, nullptr);
     ASSERT_GT(pGesamt->GetZeilen().GetSize(), 3);

@@ -210,10 +210,10 @@ BOOL CLattenEinzelZeichnung::Paint(const CArbeitsBereich* pBereich, CDC* pDC)
         pEintrag->SetNichtBerechnet();
         const CRect2D& r = pBereich->GetAusschnitt();
         const CPunkt2D groesse = pEintrag->GetGroesse(pBereich, pDC);
-        // The rows' tops span the height and one row more below the last top.
-        pEintrag->SetPosition(
-            CPunkt2D((r.GetMin().x + r.GetMax().x - groesse.x) * 0.5,
-                     (r.GetMin().y + r.GetMax().y + groesse.y + pEintrag->GetZeilenHoehe()) * 0.5));
+        // Across the middle, its first row a quarter text height below the top, as the body's
+        // rows stand: every row's top then lies inside the area, which paints only those.
+        pEintrag->SetPosition(CPunkt2D((r.GetMin().x + r.GetMax().x - groesse.x) * 0.5,
+                                       r.GetMax().y - 0.25 * GetTextHoehe(pBereich)));
         pEintrag->Zeichne(pBereich, pDC, TRUE);
         break;
     }

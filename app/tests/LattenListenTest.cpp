@@ -123,6 +123,9 @@ TEST_F(LattenListen, TheTotalsAreTheSumsOfTheEntriesAndEachEntryDrawsItsOwnField
         {
             EXPECT_GT(pIcon->GetZeichnung()->GetGOListe().GetSize(), 0)
                 << "the field of entry " << n << " is drawn";
+            // The area paints the rows whose tops lie inside it: the first one too.
+            const CArbeitsBereich* pTabelle = pEinzel->GetBereich(k + 1);
+            EXPECT_LT(pEinzel->GetEintrag(n)->GetPosition().y, pTabelle->GetAusschnitt().GetMax().y) << n;
         }
     }
 }

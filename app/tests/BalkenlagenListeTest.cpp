@@ -28,8 +28,8 @@ constexpr double kToleranz = 1e-9;
 class CTestBoden : public CBoden
 {
 public:
-    explicit CTestBoden(std::vector<CRect2D> felder, BOOL bAusgeschlossen = FALSE)
-        : m_Felder(std::move(felder)), m_bAusgeschlossen(bAusgeschlossen)
+    explicit CTestBoden(std::vector<CRect2D> felder, BOOL bAusgeschlossen = FALSE, int nArt = kBalkenlage)
+        : CBoden(nArt), m_Felder(std::move(felder)), m_bAusgeschlossen(bAusgeschlossen)
     {
     }
     void BalkenlageBerechnen(CTraegerMultiPlane& ziel) const override
@@ -114,6 +114,27 @@ TEST_F(BalkenlagenListe, AFloorWithJoistsGetsABlockOfItsStoreyNumberAreaAndDirec
     pIcon->GetGOListe().RemoveAll();
     pIcon->BuildGOArray(pIconBereich);
     EXPECT_GE(pIcon->GetGOListe().GetSize() - pNurGeschoss->GetGOListe().GetSize(), 2);
+}
+
+TEST_F(BalkenlagenListe, FloorsComeFromTheLastStoreyToTheFirstWithoutOpenings)
+{
+    CGeschoss& dachgrund = Geschoss();
+    CGeschoss* pOben = GetBauvorhaben()->NeuesGeschoss("OG", 3.0, 0.2, 2.5, 2.4);
+    ASSERT_NE(pOben, nullptr);
+    const std::vector<CRect2D> feld{CRect2D(0.0, 0.0, 1.0, 1.0)};
+    CBoden* pUnten = new CTestBoden(feld);
+    CBoden* pMassiv = new CTestBoden(feld, FALSE, CBoden::kMassivdecke);
+    CBoden* pOberer = new CTestBoden(feld);
+    dachgrund.AddBoden(pUnten);
+    dachgrund.AddBoden(pMassiv);
+    pOben->AddBoden(new CTestBoden(feld, FALSE, CBoden::kOeffnung));
+    pOben->AddBoden(pOberer);
+    CRefObjectArray<CGeschoss> geschosse(0);
+    ASSERT_EQ(GetBauvorhaben()->GetGeschosse(geschosse, FALSE), 2);
+    ASSERT_EQ(geschosse.GetAt(geschosse.GetUpperBound()), pOben) << "the new storey is the last";
+    EXPECT_EQ(CBlattBalkenlagenListe::SammleBoeden(GetBauvorhaben()),
+              (std::vector<CBoden*>{pOberer, pUnten, pMassiv}));
+    EXPECT_TRUE(CBlattBalkenlagenListe::SammleBoeden(nullptr).empty());
 }
 
 struct SLayout

@@ -5,12 +5,14 @@
 #include "model/floors/Boden.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
+#include "sheets/lists/ListenHtml.h"
 #include "sprache/common/ids/ListIds.h"
 #include "sprache/common/ids/UnitIds.h"
 #include "values/numbers/NumberText.h"
 #include "values/text/LanguageStrings.h"
 
 #include <algorithm>
+#include <cmath>
 
 IMPLEMENT_DYNCREATE(CBlattBalkenlagenListe, CArbeitsBlatt_Listen_Base)
 
@@ -18,7 +20,8 @@ IMPLEMENT_DYNCREATE(CBlattBalkenlagenListe, CArbeitsBlatt_Listen_Base)
 namespace balkenlagen_liste
 {
 constexpr short kStift = 4;
-constexpr const char* kIconZeile = "Hier ist ein ICON";
+// A joist layer of less area in m² has none: what its planes' rounding leaves.
+constexpr double kKeineFlaeche = 1e-9;
 constexpr const char* kLeereAusgabeZeile = "\t\t\t";
 constexpr double kGradProRadiant = 180.0 / 3.14159265358979323846;
 
@@ -132,7 +135,7 @@ void CBlattBalkenlagenListe::SetzeBoeden(const std::vector<CBoden*>& boeden)
         if (!pBoden || pBoden->IstAusgeschlossen())
             continue;
         const double dFlaeche = BalkenlagenFlaeche(*pBoden);
-        if (dFlaeche == 0.0)
+        if (std::abs(dFlaeche) < balkenlagen_liste::kKeineFlaeche)
             continue;
         auto pBlock = std::make_unique<CAusgabeBlock>(kLeerzeilen);
         pBlock->SetZeichnung(new CIconBalkenlagenListe(pBoden));
@@ -201,7 +204,7 @@ void CBlattBalkenlagenListe::PrepareSeiten()
         if (pBlock->GetZeichnung())
         {
             AddIcon(*pBlock, c);
-            m_Zeilen.Add(balkenlagen_liste::kIconZeile);
+            m_Zeilen.Add(ListenHtml::kIconZeile);
             leer(kZeilenMitIcon);
         }
         else

@@ -22,6 +22,7 @@
 #include "model/numbering/Nummern.h"
 #include "model/roof/Dach.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/rooflayers/SchichtDachKette.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/CmdTarget.h"
 
@@ -105,6 +106,7 @@ public:
         const CBauvorhaben* pProject = m_Frame.GetGeschossProjekt();
         return pProject && pProject->HatBoeden();
     }
+    bool IsPfannenSchichtVorhanden() const override { return GetPfannenSchicht(FALSE, nullptr) != nullptr; }
     // The numbering run of the pass (4 the roof, 5 walls and storeys).
     void Nummerieren(int nArt) override { CNummern lauf(nArt); }
     // A member that is not blocked from display and that a position made.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/views/Blatt3DAnsicht.h"
+#include "app/views/BlattBalkenlagenListe.h"
 #include "app/views/BlattFenster.h"
 #include "app/views/BlattGaupen.h"
 #include "app/views/BlattGrundeingabe.h"
@@ -16,6 +17,8 @@
 #include "app/views/BlattZV.h"
 #include "app/views/BlattZeichnungen.h"
 #include "app/views/DachEditBlatt.h"
+#include "app/views/LattenEinzelListe.h"
+#include "app/views/LattenGesamtListe.h"
 #include "app/views/OptEdit.h"
 #include "app/views/SchichtEdit.h"
 #include "app/views/WandBlatt.h"
@@ -154,9 +157,6 @@ private:
     CRefObjectArray<CTraegerFlaeche> m_Flaechen{1};
     EListe m_nListe = kDachflaechen;
 };
-TAM_SHEET_KIND(CBlattBalkenlagenListe, CBlattListenBase)
-TAM_SHEET_KIND(CLattenGesamtListe, CBlattListenBase)
-TAM_SHEET_KIND(CLattenEinzelListe, CBlattListenBase)
 TAM_SHEET_KIND(CBlattLastliste, CBlattListenBase)
 TAM_SHEET_KIND(CWindlastListe, CBlattListenBase)
 TAM_SHEET_KIND(CBlattWandHoelzerListe, CBlattListenBase)

@@ -127,7 +127,43 @@ CKreis KreisDesZiegels(const CPunkt& position, CPfannenLage& lage)
     } while (it.Naechstes());
     return kreis;
 }
+// Forced: the area lets no user turn it (no angle flag), yet it always looks along the eaves.
+void SchaueLaengsTraufe(const CArbeitsBereich* pBereich, const CPfannenLage& lage)
+{
+    const_cast<CArbeitsBereich*>(pBereich)->SetAnsichtWinkel(
+        lage.GetTraufWinkel(), pBereich->GetAnsichtWinkel(2), pBereich->GetAnsichtWinkel(3), TRUE);
+}
 } // namespace
+
+void ZeichneLattenfeld(CArbeitsZeichnung& zeichnung, const CArbeitsBereich* pBereich, CPfannenLage& lage)
+{
+    SchaueLaengsTraufe(pBereich, lage);
+    ZeichneFlaechen(zeichnung, pBereich, lage.GetFlaechen(), CLattenZeichnung::kStiftFlaechen);
+    ZeichneLatten(zeichnung, pBereich, lage);
+}
+
+CRect2D LattenfeldAusschnitt(const CArbeitsBereich* pBereich, const CPfannenLage* pLage)
+{
+    CRect2D rect = CLattenZeichnung::LeererAusschnitt();
+    bool bLeer = true;
+    const CRefObjectArray<CPfannenFlaeche>* pFlaechen = pLage ? &pLage->GetFlaechen() : nullptr;
+    for (int i = pFlaechen ? pFlaechen->m_nBase : 0; pFlaechen && i <= pFlaechen->GetUpperBound(); ++i)
+        for (int k = 1; pFlaechen->GetAt(i) && k <= pFlaechen->GetAt(i)->GetAnzahlKurven(); ++k)
+        {
+            const CKurve& kurve = *pFlaechen->GetAt(i)->GetKurve(k);
+            for (int e = 1; e <= kurve.GetAnzahlKanten(); ++e)
+            {
+                CPunkt2D w;
+                pBereich->Projiziere(w, kurve.GetKante(e)->GetAnfangsPunkt(&kurve));
+                if (bLeer)
+                    rect.Set(w, w);
+                else
+                    rect.Erweitere(w);
+                bLeer = false;
+            }
+        }
+    return rect;
+}
 
 CSchichtEdit* SchichtBlattVon(const CArbeitsBereich* pBereich)
 {
@@ -165,9 +201,7 @@ BOOL CLattenZeichnung::BuildGOArray(const CArbeitsBereich* pBereich)
     CPfannenLage* pLage = pBlatt ? pBlatt->GetAktuelleLage() : nullptr;
     if (!pLage)
         return FALSE;
-    // Forced: the area lets no user turn it (no angle flag), yet it always looks along the eaves.
-    const_cast<CArbeitsBereich*>(pBereich)->SetAnsichtWinkel(
-        pLage->GetTraufWinkel(), pBereich->GetAnsichtWinkel(2), pBereich->GetAnsichtWinkel(3), TRUE);
+    SchaueLaengsTraufe(pBereich, *pLage);
     if (CPfannenSchicht* pSchicht = pLage->GetSchicht())
     {
         for (CPfannenLage* pAndere = pSchicht->GetLage(nullptr, FALSE); pAndere;
@@ -202,26 +236,7 @@ BOOL CLattenZeichnung::BuildGOArray(const CArbeitsBereich* pBereich)
 BOOL CLattenZeichnung::GetRect(const CArbeitsBereich* pBereich, CRect2D& rect)
 {
     const CSchichtEdit* pBlatt = SchichtBlattVon(pBereich);
-    const CPfannenLage* pLage = pBlatt ? pBlatt->GetAktuelleLage() : nullptr;
-    bool bLeer = true;
-    const CRefObjectArray<CPfannenFlaeche>* pFlaechen = pLage ? &pLage->GetFlaechen() : nullptr;
-    for (int i = pFlaechen ? pFlaechen->m_nBase : 0; pFlaechen && i <= pFlaechen->GetUpperBound(); ++i)
-        for (int k = 1; pFlaechen->GetAt(i) && k <= pFlaechen->GetAt(i)->GetAnzahlKurven(); ++k)
-        {
-            const CKurve& kurve = *pFlaechen->GetAt(i)->GetKurve(k);
-            for (int e = 1; e <= kurve.GetAnzahlKanten(); ++e)
-            {
-                CPunkt2D w;
-                pBereich->Projiziere(w, kurve.GetKante(e)->GetAnfangsPunkt(&kurve));
-                if (bLeer)
-                    rect.Set(w, w);
-                else
-                    rect.Erweitere(w);
-                bLeer = false;
-            }
-        }
-    if (bLeer)
-        rect = LeererAusschnitt();
+    rect = LattenfeldAusschnitt(pBereich, pBlatt ? pBlatt->GetAktuelleLage() : nullptr);
     return TRUE;
 }
 

@@ -48,6 +48,12 @@ public:
     static BOOL FuelleLegende(const CPfannenLage* pLage, CZeichnungLegende& legende);
 };
 
+// One course in plan, for a drawing of it alone: the area looks along its eaves, then its tile faces
+// and its laths in the lath drawing's pens.
+void ZeichneLattenfeld(CArbeitsZeichnung& zeichnung, const CArbeitsBereich* pBereich, CPfannenLage& lage);
+// The course's tile faces in the area's projection; the empty extent without a course.
+CRect2D LattenfeldAusschnitt(const CArbeitsBereich* pBereich, const CPfannenLage* pLage);
+
 class CPfannenIcon : public CZeichnung3DDraufIcon
 {
 public:

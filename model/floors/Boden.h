@@ -1,6 +1,7 @@
-// CBoden: a floor plate of a storey, a ground plan of its own kind. This is the least the storey
-// and the joist division need of it: its floor kind, its joist direction, its recompute mark and
-// its copy; the floor subsystem fills in the floor, its carriers and its stored form.
+// CBoden: a floor plate of a storey, a ground plan of its own kind. This is the least the storey,
+// the joist division and the joist-layer list need of it: its floor kind, its joist direction and
+// joist layer, its exclusion from the lists, its recompute mark and its copy; the floor subsystem
+// fills in the floor, its carriers and its stored form.
 #pragma once
 
 #include "model/groundplan/HausGrund.h"
@@ -28,6 +29,8 @@ public:
     }
 
     BOOL IstBoden() const override { return TRUE; }
+    // The floor's place among its storey's floors, from 1; 0 outside a storey.
+    int GetNummer() const override;
     int GetArt() const { return m_nArt; }
     // The plan angle of the floor's joists in radians; its joist division keeps in step with it.
     double GetBalkenRichtung() const { return m_dBalkenRichtung; }
@@ -35,6 +38,12 @@ public:
     // Computes the floor's carrier planes into the body, filed under the floor; the floor
     // subsystem makes them.
     virtual void TraegerBerechnen(CTraegerMultiPlane& koerper) { (void)koerper; }
+    // Computes the floor's joist layer into the body, one plane for each field of joists; the floor
+    // subsystem lays them out, until then a floor has none.
+    virtual void BalkenlageBerechnen(CTraegerMultiPlane& ziel) const { (void)ziel; }
+    // The floor is left out of the lists of joist layers; the floor subsystem keeps the choice, until
+    // then no floor is.
+    virtual BOOL IstAusgeschlossen() const { return FALSE; }
 
     // Its carriers are to be computed again.
     BOOL m_bNeuBerechnen = FALSE;

@@ -1,5 +1,8 @@
 #include "sheets/lists/ArbeitsBlattListen.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace
 {
 constexpr DWORD kMitRahmen = CArbeitsBereich::BEREICH_RAHMEN | CArbeitsBereich::BEREICH_ZOOM;
@@ -45,11 +48,25 @@ void CArbeitsBlatt_Listen_Base::VorExport()
     OnUpdate(nullptr, kHinweisSofort | kHinweisMittelpunkt, nullptr);
 }
 
+void CArbeitsBlatt_Listen_Base::EntferneIconBereiche()
+{
+    while (GetBereichAnzahl() > kErsterIconBereich)
+        RemoveBereich(GetBereich(GetBereichAnzahl() - 1));
+}
+
+int CArbeitsBlatt_Listen_Base::GanzeZeilen(double dHoehe, double dZeile)
+{
+    constexpr double kToleranz = 1e-9;
+    return dZeile > 0.0 ? std::max(1, static_cast<int>(std::floor(dHoehe / dZeile + kToleranz))) : 1;
+}
+
 void CArbeitsBlatt_Listen_Base::ErzeugeTabelle()
 {
     if (m_bTabelleErzeugt)
         return;
     ErzeugeListe();
+    if (m_bTabelleErzeugt)
+        return;
     CStringArray zeilen;
     for (const auto& pBlock : m_Bloecke)
         pBlock->HaengeZeilenAn(zeilen);

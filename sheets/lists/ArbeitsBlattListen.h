@@ -17,6 +17,7 @@ class CAusgabeBlock
 public:
     explicit CAusgabeBlock(int nLeerzeilen) : m_nLeerzeilen(nLeerzeilen) {}
     void AddZeile(const CString& zeile) { m_Zeilen.Add(zeile); }
+    const CStringArray& GetZeilen() const { return m_Zeilen; }
     void SetZeichnung(CArbeitsZeichnung* pZeichnung) { m_pZeichnung = pZeichnung; }
     CArbeitsZeichnung* GetZeichnung() const { return m_pZeichnung; }
     // The empty lines, then the block's lines.
@@ -46,20 +47,27 @@ public:
     ~CArbeitsBlatt_Listen_Base() override;
 
     CArbeitsBereich* GetAktiverBereich() const override { return GetBereich(kBereichKoerper); }
-    // Fills the table once: the list built, the blocks' lines in order, gap 1.0, pitch 1.5.
+    // Fills the table once: the list built, then, unless building it laid out the table itself,
+    // the blocks' lines in order, gap 1.0, pitch 1.5.
     void ErzeugeTabelle();
     int GetKopfArt() const { return m_nKopfArt; }
     int GetFussArt() const { return m_nFussArt; }
     int GetKoerperArt() const { return m_nKoerperArt; }
 
 protected:
-    // Builds the blocks and the lines; the base has none.
+    // Builds the blocks and the lines; the base has none. A list that lays out its own pages fills
+    // the table here and sets m_bTabelleErzeugt.
     virtual void ErzeugeListe() {}
     // Head, body and foot.
     void AktiviereBereiche() override;
     // The icon areas repaint at once before the export takes their pictures.
     void VorExport() override;
     LPARAM GetSeitenHinweis() const override { return kHinweisNeuAufbau; }
+    // Takes every area from the first icon area on off the sheet, before a new page layout.
+    void EntferneIconBereiche();
+    // How many whole lines of the pitch a height holds, at least one: a height of whole lines
+    // counts as such though it was summed in floating point.
+    static int GanzeZeilen(double dHoehe, double dZeile);
 
     std::vector<std::unique_ptr<CAusgabeBlock>> m_Bloecke;
     BOOL m_bTabelleErzeugt = FALSE;

@@ -204,7 +204,22 @@ std::vector<BYTE> CListenBlatt::BereichAlsJpeg(int k)
     const int y0 = std::min(a.y, b.y);
     const int w = std::abs(b.x - a.x);
     const int h = std::abs(b.y - a.y);
-    if (w <= 0 || h <= 0 || !MaleFenster(pixel, nBreite, nHoehe))
+    // The window painted as it shows the area's page; the current page comes back however the
+    // painting ends.
+    const int nSeite = m_nSeite;
+    m_nSeite = GetBereichsSeite(k);
+    bool bGemalt = false;
+    try
+    {
+        bGemalt = w > 0 && h > 0 && MaleFenster(pixel, nBreite, nHoehe);
+    }
+    catch (...)
+    {
+        m_nSeite = nSeite;
+        throw;
+    }
+    m_nSeite = nSeite;
+    if (!bGemalt)
         return {};
     CPic bild(CPic::kEchtfarbe, w, h);
     for (int y = 0; y < h; ++y)

@@ -74,6 +74,13 @@ protected:
     static double TextHoehe(int nStift);
     // The update hint page turning sends.
     virtual LPARAM GetSeitenHinweis() const { return kHinweisMittelpunkt; }
+    // The page on which area k shows what it shows, for its picture; the current one unless the
+    // area stands on one page only.
+    virtual int GetBereichsSeite(int k) const
+    {
+        (void)k;
+        return m_nSeite;
+    }
 
     void OnListeExport(UINT nId);
     void OnUpdateListeExport(CCmdUI* pCmdUI);

@@ -70,3 +70,5 @@
 #define IDS_LATTUNG_FLAECHE_CM 16022
 #define IDS_LATTUNG_FLAECHE_MM 16023
 #define IDS_LATTUNG_FLAECHE_FT 16024
+// The title line of the lath total list.
+#define IDS_LATTUNG_ALLE 16001

@@ -1,5 +1,5 @@
-// The timber-frame material list of floors and walls (its sheet, two pages and list file) and the
-// quantity take-off's settings page.
+// The timber-frame material list of floors and walls (its sheet, two pages and list file), the
+// quantity take-off's settings page and the lines of the joist-layer list.
 #pragma once
 
 // The list sheet and its pages; the quantity settings page
@@ -138,3 +138,10 @@
 #define IDS_MENGE_SCHIFTER 7044
 #define IDS_MENGE_GAUPEN 7046
 #define IDS_MENGE_STELLBRETTER 7058
+
+// The lines of a block of the joist-layer list: the storey of the floor, its number, the area of its
+// joist layer and its joist direction, each text followed by the value.
+#define IDS_BALKENLAGE_BODENNAME 16028
+#define IDS_BALKENLAGE_KENNUNG 16025
+#define IDS_BALKENLAGE_FLAECHE 16026
+#define IDS_BALKENLAGE_RICHTUNG 16027

@@ -27,8 +27,6 @@ IMPLEMENT_DYNCREATE(CLattenGesamtListe, CBlattListenBase)
 IMPLEMENT_DYNCREATE(CLattenEinzelListe, CBlattListenBase)
 IMPLEMENT_DYNCREATE(CBlattLastliste, CBlattListenBase)
 IMPLEMENT_DYNCREATE(CWindlastListe, CBlattListenBase)
-IMPLEMENT_DYNCREATE(CBlattWandHoelzerListe, CBlattListenBase)
-IMPLEMENT_DYNCREATE(CBlattWandFlaechenListe, CBlattListenBase)
 
 CBlattMitZeichnung::CBlattMitZeichnung(CArbeitsZeichnung* pZeichnung) : m_pZeichnung(pZeichnung)
 {

@@ -5,6 +5,7 @@
 // side in a timber-frame project of several layers, the totals summing the walls; the exported page
 // has every row closed. The timber list: numbers padded, equal numbers summed only when collected,
 // plates widest first, a member without frame marked and the list going on.
+#include "app/tests/BerechnetesDachRechteck.h"
 #include "app/tests/ErstesHausSchritte.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/BlattWandFlaechenListe.h"
@@ -16,6 +17,7 @@
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/InnenWand.h"
 #include "model/members/Holz.h"
+#include "model/openings/Gaupe.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/TraegerTestHilfen.h"
@@ -275,4 +277,48 @@ TEST_F(WandListenBlatt, TheSheetOpensFromTheMenuPagesAndExportsEveryRowClosed)
     ASSERT_NE(pHoelzer, nullptr);
     EXPECT_STREQ(pHoelzer->GetFormat(), "cccccc");
     EXPECT_EQ(pHoelzer->GetZeilen().GetSize(), 0) << "the house has no wall or floor timber yet";
+}
+
+class WandFlaechenGaupe : public TamrolDachRechteckTest
+{
+};
+
+TEST_F(WandFlaechenGaupe, TheRoofGroundListsOnlyItsDormersWallsAndNothingOfTheSideAgainstTheMainRoof)
+{
+    const CRefPointer<CGaupe> pGaupe(new CGaupe(*m_Seiten[0]));
+    ASSERT_EQ(pGaupe->GetAnzahlHausseiten(), 4);
+    for (int n = 1; n <= 4; ++n)
+        ASSERT_NE(pGaupe->GetHausseite(n)->GetSchichten(), nullptr);
+    erstes_haus::KompletteNeuberechnung(*m_pFrame);
+    auto* pListe = OeffneBlatt<CBlattWandFlaechenListe>(ID_LIST_WALL_PLANES);
+    ASSERT_NE(pListe, nullptr);
+    const std::vector<CString> texte = ListenTexte(pListe->GetZeilen());
+    const auto hat = [&](const CString& zeile)
+    { return std::find(texte.begin(), texte.end(), zeile) != texte.end(); };
+    for (int n = 1; n <= 4; ++n)
+    {
+        CString name;
+        pGaupe->GetHausseite(n)->GetKurzBezeichnung(name);
+        EXPECT_EQ(hat(name + "\t"), n != 3) << "dormer side " << n;
+    }
+    const CString sichtbar = LoadLanguageString(IDS_WFL_GAUPE_SICHTBAR) + "\t";
+    EXPECT_EQ(std::count_if(texte.begin(), texte.end(),
+                            [&](const CString& t) { return t.Left(sichtbar.GetLength()) == sichtbar; }),
+              4)
+        << "three dormer walls and their total";
+    EXPECT_FALSE(hat(LoadLanguageString(IDS_WFL_AUSSENWAND) + ": 1\t"))
+        << "the roof ground's own sides are left out";
+    m_Seiten[0]->LoescheGaupen();
+}
+
+TEST(WandListen, WithoutAProjectBothListsAreEmpty)
+{
+    const ScopedLanguageLibrary englisch("SpracheE.DLL");
+    ASSERT_EQ(GetBauvorhaben(), nullptr);
+    CBlattWandFlaechenListe flaechen;
+    flaechen.PrepareWandFlaechenListe();
+    EXPECT_EQ(flaechen.GetZeilen().GetSize(), 0) << "not even the totals";
+    CBlattWandHoelzerListe hoelzer;
+    hoelzer.PrepareWandHoelzerListe();
+    EXPECT_EQ(hoelzer.GetZeilen().GetSize(), 0);
 }

@@ -41,15 +41,6 @@ double UntereHoehe(const CWandhoehe* pHoehe)
     return pHoehe ? pHoehe->GetUntereHoehe() : 0.0;
 }
 
-// The exchange sort of the list, ascending by the key.
-template <class T, class Schluessel> void Tauschsortierung(std::vector<T*>& v, Schluessel schluessel)
-{
-    for (std::size_t k = 0; k + 1 < v.size(); ++k)
-        for (std::size_t j = k + 1; j < v.size(); ++j)
-            if (schluessel(*v[j]) < schluessel(*v[k]))
-                std::swap(v[j], v[k]);
-}
-
 template <class T> std::vector<T*> Zeiger(const CRefObjectArray<T>& feld)
 {
     std::vector<T*> zeiger;
@@ -123,7 +114,10 @@ void CBlattWandHoelzerListe::ListeWaende(const SEinstellungen& einstellungen,
     const CGeschoss* pDachgrund = pProjekt ? pProjekt->GetDachgrundGeschoss() : nullptr;
     std::vector<CGeschoss*> ordnung = Zeiger(geschosse);
     std::erase(ordnung, pDachgrund);
-    Tauschsortierung(ordnung, [](const CGeschoss& g) { return UntereHoehe(g.GetWandhoehe()); });
+    wandhoelzer::Tauschsortierung(ordnung,
+                                  [](const CGeschoss* a, const CGeschoss* b) {
+                                      return UntereHoehe(a->GetWandhoehe()) < UntereHoehe(b->GetWandhoehe());
+                                  });
     switch (einstellungen.nModus)
     {
     case 0:
@@ -213,7 +207,10 @@ void CBlattWandHoelzerListe::ListeBoeden(const SEinstellungen& einstellungen,
     }
     if (boeden.empty())
         return;
-    Tauschsortierung(boeden, [](const CBoden& b) { return UntereHoehe(b.GetWandhoehe()); });
+    wandhoelzer::Tauschsortierung(boeden,
+                                  [](const CBoden* a, const CBoden* b) {
+                                      return UntereHoehe(a->GetWandhoehe()) < UntereHoehe(b->GetWandhoehe());
+                                  });
     if (einstellungen.nModus == kProProjekt)
     {
         if (einstellungen.bDeckenHolz)

@@ -25,15 +25,6 @@ constexpr int kFuenfLeer = 5;
 constexpr int kFlaecheUnten = 5;
 constexpr int kFlaecheOben = 6;
 
-// The exchange sort: each later entry whose key lies strictly before the entry at k swaps with it.
-template <class Vor> void Tauschsortierung(std::vector<CHLDatenSatz>& saetze, Vor vor)
-{
-    for (std::size_t k = 0; k + 1 < saetze.size(); ++k)
-        for (std::size_t j = k + 1; j < saetze.size(); ++j)
-            if (vor(saetze[j], saetze[k]))
-                std::swap(saetze[j], saetze[k]);
-}
-
 bool IstEinheitsvektor(const CPunkt& v)
 {
     return IsZero(v.Betrag() - 1.0);

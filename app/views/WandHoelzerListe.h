@@ -9,6 +9,7 @@
 #include "model/walls/ListenPlatten.h"
 #include "platform/base/StringArray.h"
 
+#include <utility>
 #include <vector>
 
 class CHolz;
@@ -32,6 +33,16 @@ struct CHLDatenSatz
 
 namespace wandhoelzer
 {
+// The list's exchange sort: for each k, each later entry that vor puts strictly before the entry at
+// k is swapped with it.
+template <class T, class Vor> void Tauschsortierung(std::vector<T>& eintraege, Vor vor)
+{
+    for (std::size_t k = 0; k + 1 < eintraege.size(); ++k)
+        for (std::size_t j = k + 1; j < eintraege.size(); ++j)
+            if (vor(eintraege[j], eintraege[k]))
+                std::swap(eintraege[j], eintraege[k]);
+}
+
 // The number by IntToText without blanks, "0" put in front up to the width.
 CString NummerText(int nNummer, int nBreite);
 // A length in metres in the input format's unit with its decimals and a decimal comma.

@@ -34,6 +34,11 @@ public:
     }
     UINT GetNameID() const override { return m_nArt; }
     CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pFlaeche; }
+    void GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFlaeche*& pZweite) const override
+    {
+        pErste = m_pFlaeche;
+        pZweite = nullptr;
+    }
 
 private:
     UINT m_nArt;
@@ -113,6 +118,7 @@ public:
     CBauvorhaben& Projekt() const { return *m_pProjekt; }
     const std::vector<CRefPointer<CBoden>>& Boeden() const { return m_Boeden; }
     const std::vector<CWand*>& Waende() const { return m_Waende; }
+    CTraegerMultiPlane& Koerper() const { return *m_pKoerper; }
     const std::vector<CRefPointer<CHolz>>& Hoelzer() const { return m_Hoelzer; }
 
 private:

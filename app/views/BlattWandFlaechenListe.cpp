@@ -56,7 +56,8 @@ void CBlattWandFlaechenListe::PrepareWandFlaechenListe()
     m_InnenSummen = {};
     m_GaupenSichtbar = 0.0;
     m_GaupenOhneFehlflaechen = 0.0;
-    const CBauvorhaben* pProjekt = GetBauvorhaben();
+    // The current document's project; the sheet's own answers only once it is in a document.
+    const CBauvorhaben* pProjekt = ::GetBauvorhaben();
     m_bSchichten = pProjekt && pProjekt->GetKonstruktionsart() == CBauvorhaben::kMehrereSchichten;
     if (!pProjekt)
         return;

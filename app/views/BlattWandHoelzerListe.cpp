@@ -100,7 +100,7 @@ void CBlattWandHoelzerListe::PrepareWandHoelzerListe()
     const SEinstellungen einstellungen = LiesEinstellungen();
     m_bZusammenfassen = einstellungen.nModus != 0;
     CRefObjectArray<CGeschoss> geschosse(1);
-    if (const CBauvorhaben* pProjekt = GetBauvorhaben())
+    if (const CBauvorhaben* pProjekt = ::GetBauvorhaben())
         pProjekt->GetGeschosse(geschosse, FALSE);
     ListeWaende(einstellungen, geschosse);
     ListeBoeden(einstellungen, geschosse);
@@ -110,7 +110,7 @@ void CBlattWandHoelzerListe::PrepareWandHoelzerListe()
 void CBlattWandHoelzerListe::ListeWaende(const SEinstellungen& einstellungen,
                                          const CRefObjectArray<CGeschoss>& geschosse)
 {
-    const CBauvorhaben* pProjekt = GetBauvorhaben();
+    const CBauvorhaben* pProjekt = ::GetBauvorhaben();
     const CGeschoss* pDachgrund = pProjekt ? pProjekt->GetDachgrundGeschoss() : nullptr;
     std::vector<CGeschoss*> ordnung = Zeiger(geschosse);
     std::erase(ordnung, pDachgrund);
@@ -190,7 +190,7 @@ void CBlattWandHoelzerListe::ListeBoeden(const SEinstellungen& einstellungen,
                                          const CRefObjectArray<CGeschoss>& geschosse)
 {
     std::vector<CGeschoss*> liste = Zeiger(geschosse);
-    if (const CBauvorhaben* pProjekt = GetBauvorhaben())
+    if (const CBauvorhaben* pProjekt = ::GetBauvorhaben())
     {
         CRefObjectArray<CGeschoss> schnitte(1);
         pProjekt->GetHoehenschnittGeschosse(schnitte);

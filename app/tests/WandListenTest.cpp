@@ -16,8 +16,11 @@
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/InnenWand.h"
+#include "model/groundplan/WandTraegerFlaechen.h"
 #include "model/members/Holz.h"
 #include "model/openings/Gaupe.h"
+#include "model/settings/HolzrahmenEinstellungen.h"
+#include "model/settings/SettingFunctions.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/TraegerTestHilfen.h"
@@ -321,4 +324,37 @@ TEST(WandListen, WithoutAProjectBothListsAreEmpty)
     CBlattWandHoelzerListe hoelzer;
     hoelzer.PrepareWandHoelzerListe();
     EXPECT_EQ(hoelzer.GetZeilen().GetSize(), 0);
+}
+
+TEST_F(WandListenBlatt, ThreeStudsOfOneNumberOnAWallAreOneRowByWallAndThreeRowsWhenNotCollected)
+{
+    SettingsFixture profil;
+    const CScopedInstall<CGlobalSettings, InstallGlobalSettings> installiert(&profil.m_Settings);
+    CHolzrahmenEinstellungen* pEinstellungen = GetEinstellungen<CHolzrahmenEinstellungen>();
+    ASSERT_NE(pEinstellungen, nullptr);
+    GetBauvorhaben()->m_Konstruktionsart = Int(CBauvorhaben::kMehrereSchichten);
+    CWand* pWand = m_pGeschoss->GetHausGrund(1)->GetHausseite(1);
+    CTraegerFlaeche* pFlaeche = FindeWandFlaeche(pWand);
+    ASSERT_NE(pFlaeche, nullptr);
+    const auto pPosition = CTestPositionen::Halte(new FPosition<CBasePosition>(IDS_KIND_STUD, pFlaeche));
+    pPosition->SetRahmen({CPunkt(0, 0, 1), CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 0)});
+    std::vector<CRefPointer<CHolz>> stiele;
+    for (int i = 0; i < 3; ++i)
+    {
+        stiele.emplace_back(new CHolz(pPosition, TRUE));
+        stiele.back()->SetKoerper(Balken(2.4));
+        stiele.back()->SetNummer(12);
+    }
+    CBlattWandHoelzerListe liste;
+    for (const auto& [nModus, nZeilen] : {std::pair(1, 1), std::pair(0, 3)})
+    {
+        pEinstellungen->SetHRBListe(nModus, 1, 0, 1, 0);
+        liste.PrepareWandHoelzerListe();
+        const std::vector<CString> texte = ListenTexte(liste.GetZeilen());
+        ASSERT_EQ(texte.size(), 4u + nZeilen) << nModus;
+        EXPECT_EQ(texte[1].Left(texte[1].Find('\t')), "EG " + LoadLanguageString(IDS_WFL_AUSSENWAND) + " 01");
+        EXPECT_EQ(texte[3], LoadLanguageString(IDS_WHL_PFOSTEN));
+        for (int i = 0; i < nZeilen; ++i)
+            EXPECT_EQ(texte[4 + i].Left(11), nModus ? "012     \t3\t" : "012     \t1\t") << nModus;
+    }
 }

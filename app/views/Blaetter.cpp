@@ -24,8 +24,6 @@ IMPLEMENT_DYNCREATE(CBlattDachflaechenListe, CBlattListenBase)
 IMPLEMENT_DYNCREATE(CBlattDachliste, CBlattListenBase)
 IMPLEMENT_DYNCREATE(CBlattLastliste, CBlattListenBase)
 IMPLEMENT_DYNCREATE(CWindlastListe, CBlattListenBase)
-IMPLEMENT_DYNCREATE(CBlattWandHoelzerListe, CBlattListenBase)
-IMPLEMENT_DYNCREATE(CBlattWandFlaechenListe, CBlattListenBase)
 
 CBlattMitZeichnung::CBlattMitZeichnung(CArbeitsZeichnung* pZeichnung) : m_pZeichnung(pZeichnung)
 {

@@ -13,6 +13,8 @@
 #include "app/views/BlattHolz.h"
 #include "app/views/BlattMengenlisten.h"
 #include "app/views/BlattSparrenListe.h"
+#include "app/views/BlattWandFlaechenListe.h"
+#include "app/views/BlattWandHoelzerListe.h"
 #include "app/views/BlattWechsel.h"
 #include "app/views/BlattZV.h"
 #include "app/views/BlattZeichnungen.h"
@@ -159,7 +161,5 @@ private:
 };
 TAM_SHEET_KIND(CBlattLastliste, CBlattListenBase)
 TAM_SHEET_KIND(CWindlastListe, CBlattListenBase)
-TAM_SHEET_KIND(CBlattWandHoelzerListe, CBlattListenBase)
-TAM_SHEET_KIND(CBlattWandFlaechenListe, CBlattListenBase)
 
 #undef TAM_SHEET_KIND

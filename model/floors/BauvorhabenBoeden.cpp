@@ -19,6 +19,12 @@ int CBauvorhaben::GetBoeden(CRefObjectArray<CBoden>& boeden, BOOL bAlle, BOOL bA
     return static_cast<int>(boeden.GetSize());
 }
 
+int SammleAlleBoeden(CRefObjectArray<CBoden>& boeden)
+{
+    const CBauvorhaben* pProjekt = GetBauvorhaben();
+    return pProjekt ? pProjekt->GetBoeden(boeden, TRUE, TRUE, TRUE, TRUE) : 0;
+}
+
 BOOL CBauvorhaben::HatBoeden() const
 {
     CRefObjectArray<CBoden> boeden;

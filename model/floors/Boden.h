@@ -53,3 +53,9 @@ private:
     double m_dBalkenRichtung = 0.0;
 };
 DECLARE_RUNTIME_CLASS_OF(CBoden)
+
+// The floors of every storey of the document's project, the storeys first and the height-section
+// storeys after them, each storey's in its order: the floor collection of the wall and floor
+// timber list that the numbering by identical parts walks too. The count appended; none without a
+// project.
+int SammleAlleBoeden(CRefObjectArray<CBoden>& boeden);

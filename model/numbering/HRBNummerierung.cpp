@@ -116,21 +116,11 @@ void CHRBNummerierung::NummeriereDeckenHoelzer(int nModus, const CRefObjectArray
     std::vector<Gruppe> gruppen = GeschossGruppen(nModus, geschosse);
     if (nModus == kProWand)
     {
-        CRefObjectArray<CGeschoss> alle(1);
-        if (const CBauvorhaben* pProjekt = GetBauvorhaben())
-        {
-            pProjekt->GetGeschosse(alle, FALSE);
-            pProjekt->GetHoehenschnittGeschosse(alle);
-        }
-        for (int i = alle.m_nBase; i <= alle.GetUpperBound(); ++i)
-        {
-            const CGeschoss* pGeschoss = alle.GetAt(i);
-            CRefObjectArray<CBoden> boeden(1);
-            if (pGeschoss)
-                pGeschoss->GetBoeden(boeden, TRUE, TRUE, TRUE);
-            for (int b = boeden.m_nBase; b <= boeden.GetUpperBound(); ++b)
-                gruppen.emplace_back(boeden.GetAt(b), pGeschoss);
-        }
+        CRefObjectArray<CBoden> boeden(1);
+        SammleAlleBoeden(boeden);
+        for (int b = boeden.m_nBase; b <= boeden.GetUpperBound(); ++b)
+            if (CBoden* pBoden = boeden.GetAt(b); const CGeschoss* pGeschoss = pBoden->GetGeschoss())
+                gruppen.emplace_back(pBoden, pGeschoss);
     }
     for (const auto& [pElement, pGeschoss] : gruppen)
         for (const SHRBArt& art : kDeckenArten)

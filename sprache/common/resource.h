@@ -48,4 +48,5 @@
 #include "ids/TimberListIds.h"
 #include "ids/UnitIds.h"
 #include "ids/ViewIds.h"
+#include "ids/WandListenIds.h"
 #include "ids/WindowSheetIds.h"

@@ -46,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -222,6 +223,56 @@ TEST_F(StandardDachHoelzer, TheRecalculationGivesTheHipsTheirRafters)
         for (const CHolz* pHolz : grate)
             EXPECT_NEAR(pHolz->GetQuerschnittsBreite(), pMakro->m_Holzmakro_15, 1e-6);
         erstes_haus::KompletteNeuberechnung(*m_pFrame);
+    }
+}
+// Each hip ends plumb at the ridge point, as its head pattern there asks, not square to its axis:
+// worked out from the hip's line and its upper end alone, every face of the body that faces up the
+// hip's run near that end stands vertical, and no corner reaches past the ridge point in plan.
+TEST_F(StandardDachHoelzer, EachHipRaftersUpperEndIsCutPlumbAtTheRidgePoint)
+{
+    const std::vector<const CHolz*> grate = Hoelzer<CGratSparren>();
+    ASSERT_EQ(grate.size(), 4u);
+    for (const CHolz* pGrat : grate)
+    {
+        const auto* pPosition = dynamic_cast<const CKantenPosition*>(pGrat->GetPosition());
+        ASSERT_NE(pPosition, nullptr);
+        const CTraegerKante* pLinie = pPosition->GetTraegerKante();
+        ASSERT_NE(pLinie, nullptr);
+        ASSERT_NE(pGrat->GetKoerper(), nullptr);
+        CPunkt fuss = *pLinie->GetAnfangsPunkt();
+        CPunkt kopf = *pLinie->GetEndPunkt();
+        if (kopf.z < fuss.z)
+            std::swap(fuss, kopf);
+        CPunkt u = kopf - fuss;
+        u.z = 0.0;
+        const double dGrundLaenge = u.Betrag();
+        u.Normiere();
+        const auto entlang = [&](const CPunkt& p) { return u.x * (p.x - fuss.x) + u.y * (p.y - fuss.y); };
+        SCOPED_TRACE(testing::Message() << "hip up to " << kopf.x << ", " << kopf.y);
+
+        const CHolzMultiPlane& koerper = *pGrat->GetKoerper();
+        int nKopfFlaechen = 0;
+        for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+        {
+            const CFlaeche& flaeche = *koerper.GetFlaeche(i);
+            double dNaechste = DBL_MAX;
+            FuerJedeEcke(flaeche,
+                         [&](const CPunkt& p)
+                         {
+                             dNaechste = std::min(dNaechste, dGrundLaenge - entlang(p));
+                             EXPECT_LE(entlang(p), dGrundLaenge + 1e-6)
+                                 << "a corner past the ridge point at " << p.x << ", " << p.y << ", " << p.z;
+                         });
+            const CPunkt n = *flaeche.GetNormale();
+            const auto* pHolzFlaeche = KindCast<const CHolzFlaeche>(&flaeche);
+            const bool bKopf =
+                pHolzFlaeche && (pHolzFlaeche->GetFlaechenArt() == 5 || pHolzFlaeche->GetFlaechenArt() == 6);
+            if (!bKopf || dNaechste > 0.05 || u.x * n.x + u.y * n.y < 0.3)
+                continue;
+            ++nKopfFlaechen;
+            EXPECT_NEAR(n.z, 0.0, 1e-6) << "an upper end face that is not plumb";
+        }
+        EXPECT_GE(nKopfFlaechen, 1) << "the hip's upper end";
     }
 }
 // Every jack rafter against a hip ends at the hip's side, not at the hip's line half the hip's

@@ -160,6 +160,42 @@ TEST(HolzAusmittlung, AStepAtTheEndGivesOneHeadFacePerStep)
     EXPECT_NEAR(dMax, kLaenge, 1e-9);
 }
 
+// A member that lies on its carrier plane's front, as a wall's trimmer does, has its outline running
+// clockwise seen from its up axis; the head cuts that openings give (square along the member,
+// plumb across it), or plumb ones all round, still give the box with every face kinded and facing
+// out, as under a plane that faces up.
+TEST(HolzAusmittlung, AMemberOnItsCarrierPlanesFrontIsCutAsOneUnderAPlaneFacingUp)
+{
+    for (const bool bVorne : {false, true})
+        for (const int nLaengs : {CAbschnittMuster::kLotrecht, kRechtwinklig})
+        {
+            SCOPED_TRACE(testing::Message() << (bVorne ? "on the front" : "under the plane") << ", cut "
+                                            << nLaengs << " along the member");
+            SSparren sparren;
+            if (bVorne)
+            {
+                // The same rectangle walked the other way: the plane faces down over the member.
+                sparren.traeger = TraegerRechteck(0.0, kBreite, 0.0, kLaenge, CPunkt(0, 0, 0),
+                                                  CPunkt(0, 1, 0), CPunkt(1, 0, 0));
+                sparren.traegerListe.RemoveAll();
+                sparren.traegerListe.Add(sparren.traeger);
+                ASSERT_LT(sparren.traeger->GetNormale()->z, 0.0);
+            }
+            for (CTraegerKante* pKante : sparren.traeger->GetTraegerKanten())
+                pKante->SetKopfMuster(Muster({{nLaengs, 0.0}}));
+            sparren.Ende().SetKopfMuster(Muster({{CAbschnittMuster::kLotrecht, 0.0}}));
+            sparren.Anfang().SetKopfMuster(Muster({{CAbschnittMuster::kLotrecht, 0.0}}));
+            ASSERT_TRUE(sparren.Schneide());
+            ASSERT_NE(sparren.holz->GetKoerper(), nullptr);
+            EXPECT_TRUE(sparren.holz->GetKoerper()->IsGeschlossen());
+            ErwarteQuader(*sparren.holz->GetKoerper(), "the box");
+            double dMin = 0.0, dMax = 0.0;
+            ASSERT_TRUE(GetKoerperAusdehnung(*sparren.holz->GetKoerper(), CPunkt(0, 0, 1), dMin, dMax));
+            EXPECT_NEAR(dMin, -kStaerke, 1e-9) << "beneath the plane";
+            EXPECT_NEAR(dMax, 0.0, 1e-9);
+        }
+}
+
 TEST(HolzAusmittlung, AHeadCutBelowTheLowerPlaneIsClippedThere)
 {
     SSparren sparren;

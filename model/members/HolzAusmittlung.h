@@ -87,9 +87,9 @@ public:
 private:
     BOOL Berechne(CHolz& holz);
     bool Vorbereiten(CHolz& holz);
-    // The construction run walks the outline counter-clockwise seen from the up axis Z; a member that
-    // lies on its carrier plane's front (Z against the plane's normal, as a wall's trimmer does) has
-    // its outline the other way round, and it is walked backwards.
+    // The construction run walks the outline counter-clockwise seen from the up axis Z; a member
+    // that lies on its carrier plane's front (Z against the plane's normal, as wall trimmers and
+    // rafters do) has its outline the other way round, and it is walked backwards.
     void UmrissGegenDenUhrzeiger();
     void Zuruecksetzen();
     int Prisma(CHolz& holz);

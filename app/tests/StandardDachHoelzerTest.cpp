@@ -75,6 +75,30 @@ protected:
         return places;
     }
 
+    // A hip's run in plan, from its carrier line alone: from the foot up to the upper point.
+    struct SGratLauf
+    {
+        CPunkt fuss;
+        CPunkt kopf;
+        CPunkt u;
+        double dGrundLaenge = 0.0;
+        explicit SGratLauf(const CTraegerKante& linie)
+            : fuss(*linie.GetAnfangsPunkt()), kopf(*linie.GetEndPunkt())
+        {
+            if (kopf.z < fuss.z)
+                std::swap(fuss, kopf);
+            u = kopf - fuss;
+            u.z = 0.0;
+            dGrundLaenge = u.Betrag();
+            u.Normiere();
+        }
+        double Entlang(const CPunkt& p) const { return u.x * (p.x - fuss.x) + u.y * (p.y - fuss.y); }
+        double Abstand(const CPunkt& p) const
+        {
+            return std::fabs(u.x * (p.y - fuss.y) - u.y * (p.x - fuss.x));
+        }
+    };
+
     // The store's members whose pattern is a T.
     template <class T> static std::vector<const CHolz*> Hoelzer()
     {
@@ -239,16 +263,8 @@ TEST_F(StandardDachHoelzer, EachHipRaftersUpperEndIsCutPlumbAtTheRidgePoint)
         const CTraegerKante* pLinie = pPosition->GetTraegerKante();
         ASSERT_NE(pLinie, nullptr);
         ASSERT_NE(pGrat->GetKoerper(), nullptr);
-        CPunkt fuss = *pLinie->GetAnfangsPunkt();
-        CPunkt kopf = *pLinie->GetEndPunkt();
-        if (kopf.z < fuss.z)
-            std::swap(fuss, kopf);
-        CPunkt u = kopf - fuss;
-        u.z = 0.0;
-        const double dGrundLaenge = u.Betrag();
-        u.Normiere();
-        const auto entlang = [&](const CPunkt& p) { return u.x * (p.x - fuss.x) + u.y * (p.y - fuss.y); };
-        SCOPED_TRACE(testing::Message() << "hip up to " << kopf.x << ", " << kopf.y);
+        const SGratLauf lauf(*pLinie);
+        SCOPED_TRACE(testing::Message() << "hip up to " << lauf.kopf.x << ", " << lauf.kopf.y);
 
         const CHolzMultiPlane& koerper = *pGrat->GetKoerper();
         int nKopfFlaechen = 0;
@@ -259,15 +275,15 @@ TEST_F(StandardDachHoelzer, EachHipRaftersUpperEndIsCutPlumbAtTheRidgePoint)
             FuerJedeEcke(flaeche,
                          [&](const CPunkt& p)
                          {
-                             dNaechste = std::min(dNaechste, dGrundLaenge - entlang(p));
-                             EXPECT_LE(entlang(p), dGrundLaenge + 1e-6)
+                             dNaechste = std::min(dNaechste, lauf.dGrundLaenge - lauf.Entlang(p));
+                             EXPECT_LE(lauf.Entlang(p), lauf.dGrundLaenge + 1e-6)
                                  << "a corner past the ridge point at " << p.x << ", " << p.y << ", " << p.z;
                          });
             const CPunkt n = *flaeche.GetNormale();
             const auto* pHolzFlaeche = KindCast<const CHolzFlaeche>(&flaeche);
             const bool bKopf =
                 pHolzFlaeche && (pHolzFlaeche->GetFlaechenArt() == 5 || pHolzFlaeche->GetFlaechenArt() == 6);
-            if (!bKopf || dNaechste > 0.05 || u.x * n.x + u.y * n.y < 0.3)
+            if (!bKopf || dNaechste > 0.05 || lauf.u.x * n.x + lauf.u.y * n.y < 0.3)
                 continue;
             ++nKopfFlaechen;
             EXPECT_NEAR(n.z, 0.0, 1e-6) << "an upper end face that is not plumb";
@@ -303,17 +319,11 @@ TEST_F(StandardDachHoelzer, EveryJackRafterAgainstAHipIsCutAlongTheHipsSideOverI
         CTraegerFlaeche* pSeiteB = nullptr;
         pPosition->GetTraegerFlaechen(pSeiteA, pSeiteB);
         ASSERT_TRUE(pSeiteA && pSeiteB);
-        CPunkt fuss = *pLinie->GetAnfangsPunkt();
-        CPunkt kopf = *pLinie->GetEndPunkt();
-        if (kopf.z < fuss.z)
-            std::swap(fuss, kopf);
-        CPunkt u = kopf - fuss;
-        u.z = 0.0;
-        const double dGrundLaenge = u.Betrag();
-        u.Normiere();
-        const auto abstand = [&](const CPunkt& p)
-        { return std::fabs(u.x * (p.y - fuss.y) - u.y * (p.x - fuss.x)); };
-        const auto entlang = [&](const CPunkt& p) { return u.x * (p.x - fuss.x) + u.y * (p.y - fuss.y); };
+        const SGratLauf lauf(*pLinie);
+        const CPunkt& kopf = lauf.kopf;
+        const double dGrundLaenge = lauf.dGrundLaenge;
+        const auto abstand = [&](const CPunkt& p) { return lauf.Abstand(p); };
+        const auto entlang = [&](const CPunkt& p) { return lauf.Entlang(p); };
         const double dHalbeBreite = pGrat->GetQuerschnittsBreite() / 2.0;
         SCOPED_TRACE(testing::Message() << "hip up to " << kopf.x << ", " << kopf.y);
 

@@ -99,6 +99,17 @@ protected:
         }
     };
 
+    // The hips that lie on an edge position with its carrier line, each with that position.
+    static std::vector<std::pair<const CHolz*, const CKantenPosition*>> GratPositionen()
+    {
+        std::vector<std::pair<const CHolz*, const CKantenPosition*>> grate;
+        for (const CHolz* pGrat : Hoelzer<CGratSparren>())
+            if (const auto* pPosition = dynamic_cast<const CKantenPosition*>(pGrat->GetPosition());
+                pPosition && pPosition->GetTraegerKante())
+                grate.emplace_back(pGrat, pPosition);
+        return grate;
+    }
+
     // The store's members whose pattern is a T.
     template <class T> static std::vector<const CHolz*> Hoelzer()
     {
@@ -254,16 +265,12 @@ TEST_F(StandardDachHoelzer, TheRecalculationGivesTheHipsTheirRafters)
 // hip's run near that end stands vertical, and no corner reaches past the ridge point in plan.
 TEST_F(StandardDachHoelzer, EachHipRaftersUpperEndIsCutPlumbAtTheRidgePoint)
 {
-    const std::vector<const CHolz*> grate = Hoelzer<CGratSparren>();
-    ASSERT_EQ(grate.size(), 4u);
-    for (const CHolz* pGrat : grate)
+    const auto grate = GratPositionen();
+    ASSERT_EQ(grate.size(), 4u) << "each hip on its carrier line";
+    for (const auto& [pGrat, pPosition] : grate)
     {
-        const auto* pPosition = dynamic_cast<const CKantenPosition*>(pGrat->GetPosition());
-        ASSERT_NE(pPosition, nullptr);
-        const CTraegerKante* pLinie = pPosition->GetTraegerKante();
-        ASSERT_NE(pLinie, nullptr);
         ASSERT_NE(pGrat->GetKoerper(), nullptr);
-        const SGratLauf lauf(*pLinie);
+        const SGratLauf lauf(*pPosition->GetTraegerKante());
         SCOPED_TRACE(testing::Message() << "hip up to " << lauf.kopf.x << ", " << lauf.kopf.y);
 
         const CHolzMultiPlane& koerper = *pGrat->GetKoerper();
@@ -307,19 +314,15 @@ TEST_F(StandardDachHoelzer, EveryJackRafterAgainstAHipIsCutAlongTheHipsSideOverI
                 FuerJedeEcke(*pFlaeche, [&](const CPunkt& p) { ecken.push_back(p); });
         return ecken;
     };
-    const std::vector<const CHolz*> grate = Hoelzer<CGratSparren>();
-    ASSERT_EQ(grate.size(), 4u);
-    for (const CHolz* pGrat : grate)
+    const auto grate = GratPositionen();
+    ASSERT_EQ(grate.size(), 4u) << "each hip on its carrier line";
+    for (const auto& [pGrat, pPosition] : grate)
     {
-        const auto* pPosition = dynamic_cast<const CKantenPosition*>(pGrat->GetPosition());
-        ASSERT_NE(pPosition, nullptr);
-        const CTraegerKante* pLinie = pPosition->GetTraegerKante();
-        ASSERT_NE(pLinie, nullptr);
         CTraegerFlaeche* pSeiteA = nullptr;
         CTraegerFlaeche* pSeiteB = nullptr;
         pPosition->GetTraegerFlaechen(pSeiteA, pSeiteB);
         ASSERT_TRUE(pSeiteA && pSeiteB);
-        const SGratLauf lauf(*pLinie);
+        const SGratLauf lauf(*pPosition->GetTraegerKante());
         const CPunkt& kopf = lauf.kopf;
         const double dGrundLaenge = lauf.dGrundLaenge;
         const auto abstand = [&](const CPunkt& p) { return lauf.Abstand(p); };

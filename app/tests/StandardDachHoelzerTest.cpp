@@ -46,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -72,6 +73,41 @@ protected:
             if (const CTeilungsPosition* pPosition = liste.GetNext(pos); pPosition->GetHolzAnzahl() > 0)
                 places.push_back(pPosition->GetPosition());
         return places;
+    }
+
+    // A hip's run in plan, from its carrier line alone: from the foot up to the upper point.
+    struct SGratLauf
+    {
+        CPunkt fuss;
+        CPunkt kopf;
+        CPunkt u;
+        double dGrundLaenge = 0.0;
+        explicit SGratLauf(const CTraegerKante& linie)
+            : fuss(*linie.GetAnfangsPunkt()), kopf(*linie.GetEndPunkt())
+        {
+            if (kopf.z < fuss.z)
+                std::swap(fuss, kopf);
+            u = kopf - fuss;
+            u.z = 0.0;
+            dGrundLaenge = u.Betrag();
+            u.Normiere();
+        }
+        double Entlang(const CPunkt& p) const { return u.x * (p.x - fuss.x) + u.y * (p.y - fuss.y); }
+        double Abstand(const CPunkt& p) const
+        {
+            return std::fabs(u.x * (p.y - fuss.y) - u.y * (p.x - fuss.x));
+        }
+    };
+
+    // The hips that lie on an edge position with its carrier line, each with that position.
+    static std::vector<std::pair<const CHolz*, const CKantenPosition*>> GratPositionen()
+    {
+        std::vector<std::pair<const CHolz*, const CKantenPosition*>> grate;
+        for (const CHolz* pGrat : Hoelzer<CGratSparren>())
+            if (const auto* pPosition = dynamic_cast<const CKantenPosition*>(pGrat->GetPosition());
+                pPosition && pPosition->GetTraegerKante())
+                grate.emplace_back(pGrat, pPosition);
+        return grate;
     }
 
     // The store's members whose pattern is a T.
@@ -224,6 +260,44 @@ TEST_F(StandardDachHoelzer, TheRecalculationGivesTheHipsTheirRafters)
         erstes_haus::KompletteNeuberechnung(*m_pFrame);
     }
 }
+// Each hip ends plumb at the ridge point, as its head pattern there asks, not square to its axis:
+// worked out from the hip's line and its upper end alone, every face of the body that faces up the
+// hip's run near that end stands vertical, and no corner reaches past the ridge point in plan.
+TEST_F(StandardDachHoelzer, EachHipRaftersUpperEndIsCutPlumbAtTheRidgePoint)
+{
+    const auto grate = GratPositionen();
+    ASSERT_EQ(grate.size(), 4u) << "each hip on its carrier line";
+    for (const auto& [pGrat, pPosition] : grate)
+    {
+        ASSERT_NE(pGrat->GetKoerper(), nullptr);
+        const SGratLauf lauf(*pPosition->GetTraegerKante());
+        SCOPED_TRACE(testing::Message() << "hip up to " << lauf.kopf.x << ", " << lauf.kopf.y);
+
+        const CHolzMultiPlane& koerper = *pGrat->GetKoerper();
+        int nKopfFlaechen = 0;
+        for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+        {
+            const CFlaeche& flaeche = *koerper.GetFlaeche(i);
+            double dNaechste = DBL_MAX;
+            FuerJedeEcke(flaeche,
+                         [&](const CPunkt& p)
+                         {
+                             dNaechste = std::min(dNaechste, lauf.dGrundLaenge - lauf.Entlang(p));
+                             EXPECT_LE(lauf.Entlang(p), lauf.dGrundLaenge + 1e-6)
+                                 << "a corner past the ridge point at " << p.x << ", " << p.y << ", " << p.z;
+                         });
+            const CPunkt n = *flaeche.GetNormale();
+            const auto* pHolzFlaeche = KindCast<const CHolzFlaeche>(&flaeche);
+            const bool bKopf =
+                pHolzFlaeche && (pHolzFlaeche->GetFlaechenArt() == 5 || pHolzFlaeche->GetFlaechenArt() == 6);
+            if (!bKopf || dNaechste > 0.05 || lauf.u.x * n.x + lauf.u.y * n.y < 0.3)
+                continue;
+            ++nKopfFlaechen;
+            EXPECT_NEAR(n.z, 0.0, 1e-6) << "an upper end face that is not plumb";
+        }
+        EXPECT_GE(nKopfFlaechen, 1) << "the hip's upper end";
+    }
+}
 // Every jack rafter against a hip ends at the hip's side, not at the hip's line half the hip's
 // width inside it; those beside the hip's upper end, where the hip meets the ridge, straddle the
 // hip's plumb end and must still end against its side over their whole width. Worked out from the
@@ -240,29 +314,19 @@ TEST_F(StandardDachHoelzer, EveryJackRafterAgainstAHipIsCutAlongTheHipsSideOverI
                 FuerJedeEcke(*pFlaeche, [&](const CPunkt& p) { ecken.push_back(p); });
         return ecken;
     };
-    const std::vector<const CHolz*> grate = Hoelzer<CGratSparren>();
-    ASSERT_EQ(grate.size(), 4u);
-    for (const CHolz* pGrat : grate)
+    const auto grate = GratPositionen();
+    ASSERT_EQ(grate.size(), 4u) << "each hip on its carrier line";
+    for (const auto& [pGrat, pPosition] : grate)
     {
-        const auto* pPosition = dynamic_cast<const CKantenPosition*>(pGrat->GetPosition());
-        ASSERT_NE(pPosition, nullptr);
-        const CTraegerKante* pLinie = pPosition->GetTraegerKante();
-        ASSERT_NE(pLinie, nullptr);
         CTraegerFlaeche* pSeiteA = nullptr;
         CTraegerFlaeche* pSeiteB = nullptr;
         pPosition->GetTraegerFlaechen(pSeiteA, pSeiteB);
         ASSERT_TRUE(pSeiteA && pSeiteB);
-        CPunkt fuss = *pLinie->GetAnfangsPunkt();
-        CPunkt kopf = *pLinie->GetEndPunkt();
-        if (kopf.z < fuss.z)
-            std::swap(fuss, kopf);
-        CPunkt u = kopf - fuss;
-        u.z = 0.0;
-        const double dGrundLaenge = u.Betrag();
-        u.Normiere();
-        const auto abstand = [&](const CPunkt& p)
-        { return std::fabs(u.x * (p.y - fuss.y) - u.y * (p.x - fuss.x)); };
-        const auto entlang = [&](const CPunkt& p) { return u.x * (p.x - fuss.x) + u.y * (p.y - fuss.y); };
+        const SGratLauf lauf(*pPosition->GetTraegerKante());
+        const CPunkt& kopf = lauf.kopf;
+        const double dGrundLaenge = lauf.dGrundLaenge;
+        const auto abstand = [&](const CPunkt& p) { return lauf.Abstand(p); };
+        const auto entlang = [&](const CPunkt& p) { return lauf.Entlang(p); };
         const double dHalbeBreite = pGrat->GetQuerschnittsBreite() / 2.0;
         SCOPED_TRACE(testing::Message() << "hip up to " << kopf.x << ", " << kopf.y);
 

@@ -161,13 +161,19 @@ TEST_F(BurmekSPL, APieceWithoutRecordsIsWrittenInTheSPLLayoutWithBothEndCutsAdde
                                           "\r\n");
     EXPECT_EQ(m_Ordner.Lies("Halle.TXT"), "Bauvorhaben: Halle\r\n"
                                           "Joist B3\r\n"
-                                          "Rechter Schnitt mit 90 Grad hinzugefügt\r\n"
-                                          "linker Schnitt mit 90 Grad hinzugefügt\r\n");
+                                          "Right cut of 90 degrees added\r\n"
+                                          "Left cut of 90 degrees added\r\n");
     EXPECT_EQ(holz->GetPositionsNummer(1), 1) << "the member carries its machine number";
     EXPECT_EQ(InhaltVon(m_Ordner.Pfad().GetString()), (std::vector<std::string>{"Halle.SPL", "Halle.TXT"}));
     EXPECT_TRUE(RecordedMessageBoxes::Texts().empty());
 
-    // The SPL270 says "Linker" and writes the same block.
+    // In German the SPL160 says "linker", the SPL270 "Linker"; both write the same block.
+    const ScopedLanguageLibrary deutsch("Sprache.DLL");
+    std::filesystem::remove(Datei("Halle.SPL"));
+    ASSERT_TRUE(Uebergabe(*Burmek<CBurmekSPL160Uebergabe>(), {holz}));
+    EXPECT_NE(
+        m_Ordner.Lies("Halle.TXT").find("\r\nRechter Schnitt mit 90 Grad hinzugefügt\r\nlinker Schnitt"),
+        std::string::npos);
     std::filesystem::remove(Datei("Halle.SPL"));
     const auto spl270 = Burmek<CBurmekSPL270Uebergabe>();
     ASSERT_TRUE(Uebergabe(*spl270, {holz}));

@@ -619,7 +619,7 @@ TEST_F(HundeggerK1, AP10DataFileReplacesTheOldOneAndStartsWekp)
     EXPECT_NE(text.find("\r\n001     1      800     1800        0    36000\r\n"), std::string::npos) << text;
     EXPECT_EQ(ErsteZeileDesProtokolls(strProtokoll), std::string(strProgramme) + "/WEKP.EXE")
         << "WEKP.EXE without arguments";
-    EXPECT_NE(m_Ordner.Lies("042.TXT").find("Rechter Schnitt"), std::string::npos)
+    EXPECT_NE(m_Ordner.Lies("042.TXT").find("Right cut of 90 degrees added"), std::string::npos)
         << "the pass's report lines stay when the finish reports again";
 }
 

@@ -14,6 +14,7 @@
 #include "geometry/NumberFunctions.h"
 #include "model/machining/MaschinenHobelung.h"
 #include "model/tests/HolzTestHilfen.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,7 @@ protected:
         return text.str();
     }
 
+    // The reports as the German library words them.
     static constexpr const char* kRechts = "Rechter Schnitt mit 90 Grad hinzugefügt";
     static constexpr const char* kLinks = "Linker Schnitt mit 90 Grad hinzugefügt";
     static constexpr Zeile kRechterSchnitt{100, 3, 0, 0, 0, 900, 900, 0, 0, 0, 0, 0};
@@ -102,6 +104,7 @@ protected:
     CTestOrdner m_Ordner;
     CTestUmgebung m_Umgebung;
     CScopedInstall<CUebergabeUmgebung> m_Installiert;
+    const ScopedLanguageLibrary m_Deutsch{"Sprache.DLL"};
     std::unique_ptr<CHundegger_K1_Uebergabe> m_pSchreiber{new CHundegger_K1_Uebergabe};
     CRefPointer<CHolz> m_pHolz{new CHolz};
 

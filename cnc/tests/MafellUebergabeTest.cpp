@@ -53,8 +53,9 @@ TEST_F(Mafell, TheFirstMemberIsWrittenInTheBlockLayoutWithItsAddedCuts)
             "$Bauteilanfang$\r\nBauteilnummer:1\r\nBezeichnung:B3Joist\r\nBreite:100\r\nStärke/Höhe:200\r\n"
             "Länge:3000\r\nStückzahl:1\r\nGesendet:0\r\n$Daten$\r\n" +
             kRechterSchnitt + kLinkerSchnitt + kSchluss);
-    EXPECT_EQ(m_Ordner.Lies("HalleErr.TXT"), "Bauvorhaben: Halle\r\nJoist B3\r\nRechter Schnitt mit 90 Grad "
-                                             "hinzugefügt\r\nLinker Schnitt mit 90 Grad hinzugefügt\r\n");
+    EXPECT_EQ(m_Ordner.Lies("HalleErr.TXT"),
+              "Bauvorhaben: Halle\r\nJoist B3\r\nRight cut of 90 degrees added\r\n"
+              "Left cut of 90 degrees added\r\n");
     EXPECT_EQ(Inhalt(), (std::vector<std::string>{"Halle.TXT", "HalleErr.TXT"})) << "nothing else is left";
     EXPECT_EQ(boxen.Texts(),
               std::vector<std::string>{"c:\\MAFELL\\ABA could not be started:\nThe program file is "
@@ -84,7 +85,7 @@ TEST_F(Mafell, EachRecordBecomesItsLineOrTheReportOfWhatTheMachineCannotMake)
          },
          ";+00000 ;01 ;+10 ;-85 ;+00000 ;+00000 ;+00000\r\n"
          ";+03000 ;01 ;+00 ;+00 ;+00000 ;+00000 ;+00000\r\n",
-         "Linker Schnitt mit 90 Grad hinzugefügt\r\n"},
+         "Left cut of 90 degrees added\r\n"},
         {"a notch on the front face", IDS_KIND_JOIST,
          []
          {

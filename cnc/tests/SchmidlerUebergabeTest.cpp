@@ -58,8 +58,9 @@ TEST_F(Schmidler, APurlinWithADrillingIsWrittenInTheBtlLayout)
     Stueck(*btl, *p7, Liste(Bohrung(1, CPunkt(1.2, 0.04, 0.18), 0.016)), 3.6, 0.08, 0.18);
     ASSERT_TRUE(Beende(*btl));
     EXPECT_EQ(m_Ordner.Lies("Halle.BTL"), std::string(kKopf) + kPfette);
-    EXPECT_EQ(m_Ordner.Lies("Halle.TXT"), "Bauvorhaben: Halle\r\nPurlin P7\r\nRechter Schnitt mit 90 Grad "
-                                          "hinzugefügt\r\nLinker Schnitt mit 90 Grad hinzugefügt\r\n");
+    EXPECT_EQ(m_Ordner.Lies("Halle.TXT"),
+              "Bauvorhaben: Halle\r\nPurlin P7\r\nRight cut of 90 degrees added\r\n"
+              "Left cut of 90 degrees added\r\n");
     EXPECT_EQ(Inhalt(), (std::vector<std::string>{"Halle.BTL", "Halle.TXT"})) << "nothing else is left";
     EXPECT_EQ(boxen.Texts(), std::vector<std::string>{}) << "no program is started";
 }

@@ -95,12 +95,12 @@ void CBurmekUebergabe::KonvertiereHolz()
     }
     if (!m_bRechtsGeschnitten)
     {
-        Melde("Rechter Schnitt mit 90 Grad hinzugefügt");
+        Melde(LoadLanguageString(IDS_RECHTER_SCHNITT_90));
         NeueSPLDaten(10, 0, 0, 900);
     }
     if (!m_bLinksGeschnitten)
     {
-        Melde(Ist270() ? "Linker Schnitt mit 90 Grad hinzugefügt" : "linker Schnitt mit 90 Grad hinzugefügt");
+        Melde(LoadLanguageString(Ist270() ? IDS_LINKER_SCHNITT_90 : IDS_LINKER_SCHNITT_90_SPL160));
         NeueSPLDaten(10, Laenge(GetLaenge()), 0, 900);
     }
 }

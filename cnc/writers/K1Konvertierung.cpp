@@ -14,7 +14,9 @@
 #include "geometry/Parameter.h"
 #include "model/machining/MaschinenHobelung.h"
 #include "model/members/Holz.h"
+#include "sprache/common/ids/CncIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
+#include "values/text/LanguageStrings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,12 +55,12 @@ BOOL CHundegger_K1_Uebergabe::KonvertiereHolz()
     // The far end's cut is added first.
     if (!bEndeGeschnitten)
     {
-        SchreibeFehler("Rechter Schnitt mit 90 Grad hinzugefügt", TRUE);
+        SchreibeFehler(LoadLanguageString(IDS_RECHTER_SCHNITT_90), TRUE);
         NeueK1Daten(100, 3, 0, 0, 0, 900, 900, 0, 0, 0, 0, 0);
     }
     if (!bAnfangGeschnitten)
     {
-        SchreibeFehler("Linker Schnitt mit 90 Grad hinzugefügt", TRUE);
+        SchreibeFehler(LoadLanguageString(IDS_LINKER_SCHNITT_90), TRUE);
         NeueK1Daten(100, -3, Laenge(GetLaenge()), 0, 0, 900, 900, 0, 0, 0, 0, 0);
     }
     return TRUE;

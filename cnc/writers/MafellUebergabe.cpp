@@ -152,12 +152,12 @@ void CMafellUebergabe::KonvertiereHolz()
         }
     if (!m_bRechtsGeschnitten)
     {
-        SchreibeFehler("Rechter Schnitt mit 90 Grad hinzugefügt", TRUE);
+        SchreibeFehler(LoadLanguageString(IDS_RECHTER_SCHNITT_90), TRUE);
         Zeile(0, kSchnitt);
     }
     if (!m_bLinksGeschnitten)
     {
-        SchreibeFehler("Linker Schnitt mit 90 Grad hinzugefügt", TRUE);
+        SchreibeFehler(LoadLanguageString(IDS_LINKER_SCHNITT_90), TRUE);
         Zeile(Mm(m_dLaenge), kSchnitt);
     }
 }

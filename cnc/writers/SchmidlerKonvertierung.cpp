@@ -200,12 +200,12 @@ void CSchmidlerUebergabe::KonvertiereHolz()
         }
     if (!m_bRechtsGeschnitten)
     {
-        SchreibeFehler("Rechter Schnitt mit 90 Grad hinzugefügt", TRUE);
+        SchreibeFehler(LoadLanguageString(IDS_RECHTER_SCHNITT_90), TRUE);
         NeueSchmidlerDaten(kKopfRechts, 10, 2, 0, 900, 0, 900);
     }
     if (!m_bLinksGeschnitten)
     {
-        SchreibeFehler("Linker Schnitt mit 90 Grad hinzugefügt", TRUE);
+        SchreibeFehler(LoadLanguageString(IDS_LINKER_SCHNITT_90), TRUE);
         NeueSchmidlerDaten(kKopfLinks, 10, 2, Laenge(m_dLaenge), 900, 0, 900);
     }
 }

@@ -4,11 +4,13 @@
 #include "core/VersionWord.h"
 #include "geometry/AffineAbbildung.h"
 #include "geometry/Ebene.h"
+#include "geometry/curves/Kurve.h"
 #include "graphics/OGLDaten.h"
 #include "model/carriers/DachSchalungsflaechen.h"
 #include "model/carriers/LastFlaeche.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/carriers/TraegerGefach.h"
+#include "model/carriers/TraegerKante.h"
 #include "model/carriers/TraegerKennung.h"
 #include "values/ValueArchive.h"
 #include "values/identity/ZuordnungsStand.h"
@@ -309,6 +311,28 @@ int CTraegerFlaeche::Kopieren(const CTraegerFlaeche& andere)
     }
     SetModified(TRUE);
     return nErgebnis;
+}
+
+void CTraegerFlaeche::UebernimmKantenMerkmale(const CTraegerFlaeche& quelle)
+{
+    // The copy skips missing curves of the source, so the curves pair up in order past those.
+    int nZiel = 1;
+    for (int i = 1; i <= quelle.GetAnzahlKurven(); ++i)
+    {
+        const CKurve* pQuelle = quelle.GetKurve(i);
+        if (pQuelle == nullptr)
+            continue;
+        const CKurve* pZiel = GetKurve(nZiel++);
+        if (pZiel == nullptr || pZiel->GetAnzahlKanten() != pQuelle->GetAnzahlKanten())
+            continue;
+        for (int k = 1; k <= pQuelle->GetAnzahlKanten(); ++k)
+        {
+            const auto* pVon = dynamic_cast<const CTraegerKante*>(pQuelle->GetKante(k));
+            auto* pAuf = dynamic_cast<CTraegerKante*>(pZiel->GetKante(k));
+            if (pVon && pAuf)
+                pAuf->UebernimmMerkmale(*pVon);
+        }
+    }
 }
 
 // ---- Stored form ----

@@ -326,6 +326,10 @@ public:
     // Takes over the plane's geometry, reference plane, flag word, reference point and number,
     // and a copy of its computed area; the geometry copy's answer.
     int Kopieren(const CTraegerFlaeche& andere);
+    // After a copy of the other plane: each edge takes over the kind, head pattern and number of the
+    // other's edge at the same place, which the geometry copy does not carry. Curves whose edge
+    // counts differ are left as they are.
+    void UebernimmKantenMerkmale(const CTraegerFlaeche& quelle);
     // Takes over a newly computed face with the user's edits re-applied: 1 changed, 2 unchanged,
     // 0 failed.
     int BildeAusObjekt(const CTraegerFlaeche& neu);

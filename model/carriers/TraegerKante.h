@@ -71,6 +71,9 @@ public:
     BOOL IsArt9() const { return m_nArt == kKnick; }
     BOOL IsArt20() const { return m_nArt == kFremdFallend; }
 
+    // Kind, head pattern and number of the other edge, as a copy keeps them; not its linked plane.
+    void UebernimmMerkmale(const CTraegerKante& quelle) { UebernimmVon(quelle, false); }
+
     CKopfMuster* GetKopfMuster() const;
     // The edge holds the pattern from now on.
     void SetKopfMuster(CKopfMuster* pMuster);

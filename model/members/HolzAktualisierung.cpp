@@ -175,6 +175,8 @@ BOOL CHolz::BerechneKoerper()
                 const CRefPointer<CTraegerFlaeche> pKopie(new CTraegerFlaeche);
                 if (!pKopie->Kopieren(*pFlaeche))
                     ThrowConstructionFailed(IDS_KONSTRUKTION_HOLZKONTUR);
+                // The cut reads how the member ends from its outline's edges.
+                pKopie->UebernimmKantenMerkmale(*pFlaeche);
                 traeger.Add(pKopie);
             }
     CBearbeitungsFolge bearbeitungen;

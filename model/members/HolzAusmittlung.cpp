@@ -64,12 +64,12 @@ CObjKante& CHolzAusmittlung::Kante(int i) const
 
 CPunkt CHolzAusmittlung::Anfang(int i) const
 {
-    return *Kante(i).GetAnfangsPunkt();
+    return m_bUmgekehrt ? *Kante(i).GetEndPunkt() : *Kante(i).GetAnfangsPunkt();
 }
 
 CPunkt CHolzAusmittlung::Ende(int i) const
 {
-    return *Kante(i).GetEndPunkt();
+    return m_bUmgekehrt ? *Kante(i).GetAnfangsPunkt() : *Kante(i).GetEndPunkt();
 }
 
 CPunkt CHolzAusmittlung::Richtung(int i) const
@@ -102,6 +102,15 @@ const CEbene& CHolzAusmittlung::KopfEbene(int i, int k) const
 {
     return m_kopfEbenen.at(static_cast<std::size_t>(m_umriss.GetStorageIndex(i)))
         .at(static_cast<std::size_t>(k));
+}
+
+CPunkt CHolzAusmittlung::ObenNormale(const CTraegerFlaeche* pFlaeche) const
+{
+    const CEbene* pEbene = pFlaeche ? pFlaeche->GetEbene() : nullptr;
+    if (!pEbene)
+        return m_Z;
+    const CPunkt& n = pEbene->GetNormale();
+    return n.Skalarprodukt(m_Z) < 0.0 ? -1.0 * n : n;
 }
 
 CPunkt CHolzAusmittlung::ImRahmen(const CPunkt& v) const
@@ -152,6 +161,7 @@ BOOL CHolzAusmittlung::Ausmitteln(CHolz& holz, const CRefObjectArray<CTraegerFla
     }
     m_traeger.RemoveAll();
     m_umriss.RemoveAll();
+    m_bUmgekehrt = false;
     m_ohneKopfMuster.clear();
     return bErgebnis;
 }
@@ -165,6 +175,7 @@ BOOL CHolzAusmittlung::Berechne(CHolz& holz)
     m_dStaerke = pPosition->GetStaerke();
     if (m_dBreite < GeoEps() || m_dStaerke < GeoEps() || GetAnzahlKanten() < 3 || !Vorbereiten(holz))
         return FALSE;
+    UmrissGegenDenUhrzeiger();
     m_ohneKopfMuster.assign(static_cast<std::size_t>(GetAnzahlKanten()), false);
     Zuruecksetzen();
     bool bGebaut = Prisma(holz) > 0 || Konstruiere(holz);
@@ -203,6 +214,18 @@ bool CHolzAusmittlung::Vorbereiten(CHolz& holz)
         h = std::max(h, m_Z.Skalarprodukt(Anfang(i)));
     m_unten = CEbene(-m_Z, -(h - m_dStaerke));
     return m_unten.IsValid();
+}
+
+void CHolzAusmittlung::UmrissGegenDenUhrzeiger()
+{
+    // Twice the outline's area seen from Z, by the shoelace sum of its corners.
+    CPunkt summe(0.0, 0.0, 0.0);
+    for (int i = 1; i <= GetAnzahlKanten(); ++i)
+        summe = summe + Anfang(i).Kreuzprodukt(Ende(i));
+    if (summe.Skalarprodukt(m_Z) >= 0.0)
+        return;
+    m_umriss.Reverse();
+    m_bUmgekehrt = true;
 }
 
 void CHolzAusmittlung::Zuruecksetzen()
@@ -315,7 +338,7 @@ std::vector<CEbene> CHolzAusmittlung::SchnittEbenen(int i, const CKopfMuster& mu
     const CPunkt d = Richtung(i);
     // The member keeps what lies inside its outline: each cut faces out of it, as the square cut
     // along the outline's direction does.
-    CPunkt aussen = d.Kreuzprodukt(pOben && pOben->GetEbene() ? pOben->GetEbene()->GetNormale() : m_Z);
+    CPunkt aussen = d.Kreuzprodukt(ObenNormale(pOben));
     aussen.Normiere();
     std::vector<CEbene> ebenen;
     CPunkt Q = Anfang(i);

@@ -87,6 +87,10 @@ public:
 private:
     BOOL Berechne(CHolz& holz);
     bool Vorbereiten(CHolz& holz);
+    // The construction run walks the outline counter-clockwise seen from the up axis Z; a member
+    // that lies on its carrier plane's front (Z against the plane's normal, as wall trimmers and
+    // rafters do) has its outline the other way round, and it is walked backwards.
+    void UmrissGegenDenUhrzeiger();
     void Zuruecksetzen();
     int Prisma(CHolz& holz);
     // The two corners of the outline on both carrier planes, where it folds (1-based); false when
@@ -136,6 +140,8 @@ private:
     int GetAnzahlKopfEbenen(int i) const;
     // The carrier plane on the edge's upper side, null when none.
     CTraegerFlaeche* OberFlaeche(const CObjKante& kante) const;
+    // The normal of the carrier plane turned to the up axis' side; Z without a plane.
+    CPunkt ObenNormale(const CTraegerFlaeche* pFlaeche) const;
     // A world vector in the member frame.
     CPunkt ImRahmen(const CPunkt& v) const;
     // Signed distance below the lower plane: positive beneath it.
@@ -144,6 +150,8 @@ private:
     std::vector<std::vector<CEbene>> m_kopfEbenen;
     CRefObjectArray<CTraegerFlaeche> m_traeger;
     CRefObjectArray<CObjKante> m_umriss;
+    // The outline's edges run against their own direction: it was walked backwards.
+    bool m_bUmgekehrt = false;
     // The head patterns the fallbacks dropped, by outline edge; the carrier edges keep theirs.
     std::vector<bool> m_ohneKopfMuster;
     std::vector<CProfilSchnitt> m_eckschnitte;

@@ -141,12 +141,16 @@ void CHolzAusmittlung::Oberseiten(CHolzMultiPlane& koerper) const
 {
     for (int t = 1; t <= m_traeger.GetSize(); ++t)
     {
-        const CKurve* pKurve = m_traeger.GetAt(t)->GetAussenKurve();
+        const CTraegerFlaeche& traeger = *m_traeger.GetAt(t);
+        const CKurve* pKurve = traeger.GetAussenKurve();
         if (!pKurve)
             continue;
         CRefObjectArray<CObjPunkt> punkte;
         for (int i = 1; i <= pKurve->GetAnzahlKanten(); ++i)
             punkte.Add(new CObjPunkt(CPunkt(*pKurve->GetKante(i)->GetAnfangsPunkt())));
+        // The top faces up, also where the member lies on the carrier plane's front.
+        if (traeger.GetEbene() && traeger.GetEbene()->GetNormale().Skalarprodukt(m_Z) < 0.0)
+            punkte.Reverse();
         NeueFlaeche(koerper, punkte);
     }
     for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
@@ -269,7 +273,10 @@ void CHolzAusmittlung::Kopfseiten(CHolzMultiPlane& koerper)
                 if (punkte.size() < 3 || !GetNormaleUndInhalt(ring3, normale, dInhalt))
                     continue;
                 if ((normale - ebene.GetNormale()).Betrag() > 100 * dEps)
+                {
                     ring3.Reverse();
+                    normale = -1.0 * normale;
+                }
                 const int nArt = SeitenArt(i);
                 const double x = ImRahmen(normale).x;
                 if ((nArt == 5 && x > 0.0) || (nArt == 6 && x < 0.0))

@@ -4,6 +4,8 @@
 #include "core/ProgramExceptions.h"
 #include "core/ScopedInstall.h"
 #include "geometry/curves/Kurve.h"
+#include "model/carriers/KopfMuster.h"
+#include "model/carriers/TraegerKante.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/machining/Bohrung.h"
@@ -25,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -540,6 +543,39 @@ TEST_F(HolzAktualisierenGanz, TheBodyIsCutAnewOrHandedToTheComputationWithoutMac
     EXPECT_FALSE(m_stamm->Aktualisieren(1));
     EXPECT_EQ(m_stamm->GetKoerper(), nullptr);
     EXPECT_EQ(CHolz::GetAktualisierungsTiefe(), 0);
+}
+
+// The member is cut from copies of its carrier planes: the head pattern its outline's end edge
+// carries reaches the cut through the copy, so the end is stepped, not the plain prism's square end.
+TEST_F(HolzAktualisierenGanz, TheHeadPatternOfTheCarrierEdgeShapesTheEndOfTheBody)
+{
+    CTraegerFlaeche* pTraeger = m_stamm->GetTraegerKoerper()->GetFlaeche(1);
+    ASSERT_NE(pTraeger, nullptr);
+    CTraegerKante* pEnde = nullptr;
+    for (CTraegerKante* pKante : pTraeger->GetTraegerKanten())
+        if (pKante->GetAnfangsPunkt()->x > 3.9 && pKante->GetEndPunkt()->x > 3.9)
+            pEnde = pKante;
+    ASSERT_NE(pEnde, nullptr);
+    // Down 0.1 square at the end, then a seat 0.3 inwards facing down, then square again.
+    const CRefPointer<CKopfMuster> pMuster(new CKopfMuster(CAbschnittMuster::kLotrecht, 0.0));
+    pMuster->RemoveAbschnitt(0);
+    pMuster->AddAbschnitt(CAbschnittMuster::kRechtwinklig, 0.1);
+    pMuster->AddAbschnitt(CAbschnittMuster::kWaagerecht, 0.3);
+    pMuster->GetElement(1).SetAzimut(std::numbers::pi);
+    pMuster->AddAbschnitt(CAbschnittMuster::kRechtwinklig, 0.0);
+    pEnde->SetKopfMuster(pMuster);
+    pEnde->SetArt(CTraegerKante::kOrtgang);
+
+    ASSERT_TRUE(m_stamm->Aktualisieren(1));
+    const CHolzMultiPlane* pKoerper = m_stamm->GetKoerper();
+    ASSERT_NE(pKoerper, nullptr);
+    int nEndFlaechen = 0;
+    for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
+        nEndFlaechen += pKoerper->GetFlaeche(i)->GetFlaechenArt() == 6;
+    EXPECT_EQ(pKoerper->GetAnzahlFlaechen(), 8) << "the step's two faces besides the prism's six";
+    EXPECT_EQ(nEndFlaechen, 3) << "the end square, the seat and the square below it";
+    EXPECT_EQ(pEnde->GetKopfMuster(), static_cast<CKopfMuster*>(pMuster)) << "the carrier edge keeps it";
+    EXPECT_EQ(pEnde->GetArt(), CTraegerKante::kOrtgang);
 }
 
 // A body that cannot be built is no success: the member is left without one and the failure is

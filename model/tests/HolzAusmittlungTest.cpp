@@ -5,6 +5,7 @@
 #include "core/ScopedInstall.h"
 #include "geometry/ObjEbene.h"
 #include "geometry/Parameter.h"
+#include "geometry/areas/FlaecheAusdehnung.h"
 #include "geometry/bodybooleans/KoerperOperation.h"
 #include "geometry/curves/Kurve.h"
 #include "geometry/solids/HolzMultiPlane.h"
@@ -22,6 +23,8 @@
 #include <algorithm>
 #include <map>
 #include <numbers>
+#include <set>
+#include <vector>
 
 namespace holz_ausmittlung_test
 {
@@ -158,6 +161,140 @@ TEST(HolzAusmittlung, AStepAtTheEndGivesOneHeadFacePerStep)
     double dMin = 0.0, dMax = 0.0;
     ASSERT_TRUE(GetKoerperAusdehnung(*pKoerper, CPunkt(1, 0, 0), dMin, dMax));
     EXPECT_NEAR(dMax, kLaenge, 1e-9);
+}
+
+// A convex body, checked face by face: every corner lies behind each face's plane, top, bottom and
+// sides face along the member frame's axes by their kinds, the heads are kinded by the end they
+// face. The kinds of its faces.
+std::multiset<int> ErwarteKoerperNachAussen(CHolzMultiPlane& koerper, const CPunkt& X, const CPunkt& Y,
+                                            const CPunkt& Z)
+{
+    EXPECT_TRUE(koerper.IsGeschlossen());
+    std::vector<CPunkt> ecken;
+    for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+        FuerJedeEcke(*koerper.GetFlaeche(i), [&](const CPunkt& p) { ecken.push_back(p); });
+    const std::map<int, CPunkt> seiten = {{1, Z}, {2, -1.0 * Y}, {3, -1.0 * Z}, {4, Y}};
+    std::multiset<int> arten;
+    for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+    {
+        const CHolzFlaeche& flaeche = *koerper.GetFlaeche(i);
+        const CPunkt n = *flaeche.GetNormale();
+        const CPunkt p = *flaeche.GetAussenKurve()->GetKante(1)->GetAnfangsPunkt();
+        const int nArt = flaeche.GetFlaechenArt();
+        arten.insert(nArt);
+        for (const CPunkt& q : ecken)
+            EXPECT_LT(n.Skalarprodukt(q - p), 1e-9) << "face of kind " << nArt << " faces inwards";
+        if (const auto it = seiten.find(nArt); it != seiten.end())
+            EXPECT_LT(n.Abstand(it->second), 1e-9) << "kind " << nArt;
+        else
+            EXPECT_EQ(nArt, n.Skalarprodukt(X) > 0.0 ? 6 : 5) << "a head kinded by the end it faces";
+    }
+    return arten;
+}
+
+// The member frame of a rafter pitched by the angle along x, and a carrier plane over its outline
+// (corners along X and Y from the origin), walked either way round: backwards the plane faces down
+// over the member, as it does where a member lies on its plane's front (a wall's trimmer, the
+// rafters under a roof plane facing into the building).
+struct SGeneigt
+{
+    CPunkt X, Y, Z;
+    SGeneigt(SSparren& sparren, double dWinkel, const std::vector<std::pair<double, double>>& umriss,
+             bool bVorne)
+        : X(std::cos(dWinkel), 0.0, std::sin(dWinkel)), Y(0.0, 1.0, 0.0), Z(X.Kreuzprodukt(Y))
+    {
+        sparren.position->SetRahmen({X, Y, Z, CPunkt(0, 0, 0)});
+        std::vector<CPunkt> ecken;
+        for (const auto& [u, v] : umriss)
+            ecken.push_back(u * X + v * Y);
+        if (bVorne)
+            std::reverse(ecken.begin(), ecken.end());
+        sparren.traeger = TraegerVieleck(ecken);
+        sparren.traegerListe.RemoveAll();
+        sparren.traegerListe.Add(sparren.traeger);
+        EXPECT_EQ(sparren.traeger->GetNormale()->Skalarprodukt(Z) < 0.0, bVorne);
+    }
+    double Entlang(const CPunkt& p) const { return p.Skalarprodukt(X); }
+};
+
+// Plumb heads at both ends of a rafter level or pitched, its outline walked either way round, its
+// long edges without a pattern or cut square: every case gives the closed box with plumb heads
+// through the outline's ends.
+TEST(HolzAusmittlung, PlumbHeadsGiveABoxFacingOutWhicheverWayTheOutlineRuns)
+{
+    for (const double dWinkel : {0.0, 40.0 * std::numbers::pi / 180.0})
+        for (const bool bVorne : {false, true})
+            for (const bool bLaengsRechtwinklig : {false, true})
+            {
+                SCOPED_TRACE(testing::Message() << "pitch " << dWinkel << (bVorne ? ", on the front" : "")
+                                                << (bLaengsRechtwinklig ? ", long edges square" : ""));
+                SSparren sparren;
+                const SGeneigt rahmen(sparren, dWinkel,
+                                      {{0, 0}, {kLaenge, 0}, {kLaenge, kBreite}, {0, kBreite}}, bVorne);
+                for (CTraegerKante* pKante : sparren.traeger->GetTraegerKanten())
+                {
+                    if (std::fabs(rahmen.Entlang(*pKante->GetAnfangsPunkt()) -
+                                  rahmen.Entlang(*pKante->GetEndPunkt())) < 1e-9)
+                        pKante->SetKopfMuster(Muster({{CAbschnittMuster::kLotrecht, 0.0}}));
+                    else if (bLaengsRechtwinklig)
+                        pKante->SetKopfMuster(Muster({{kRechtwinklig, 0.0}}));
+                }
+                ASSERT_TRUE(sparren.Schneide());
+                CHolzMultiPlane* pKoerper = sparren.holz->GetKoerper();
+                ASSERT_NE(pKoerper, nullptr);
+                EXPECT_EQ(ErwarteKoerperNachAussen(*pKoerper, rahmen.X, rahmen.Y, rahmen.Z),
+                          (std::multiset<int>{1, 2, 3, 4, 5, 6}));
+                for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
+                    if (const CHolzFlaeche& kopf = *pKoerper->GetFlaeche(i); kopf.GetFlaechenArt() >= 5)
+                    {
+                        EXPECT_NEAR(kopf.GetNormale()->z, 0.0, 1e-9) << "a plumb head";
+                        EXPECT_NEAR(kopf.GetEbene()->Abstand(kopf.GetFlaechenArt() == 6 ? kLaenge * rahmen.X
+                                                                                        : CPunkt(0, 0, 0)),
+                                    0.0, 1e-9)
+                            << "through the outline's end";
+                    }
+            }
+}
+
+// A rafter pitched 45 degrees whose upper end comes to a point of two plumb cuts, square at its
+// foot, the outline walked either way round: both plumb faces of the point face out.
+TEST(HolzAusmittlung, APointedUpperEndOfTwoPlumbCutsFacesOutOnAPitchedRafter)
+{
+    for (const bool bVorne : {false, true})
+    {
+        SCOPED_TRACE(bVorne ? "on the front" : "under the plane");
+        SSparren sparren;
+        const SGeneigt rahmen(
+            sparren, std::numbers::pi / 4,
+            {{0, 0}, {kLaenge, 0}, {kLaenge + kBreite / 2, kBreite / 2}, {kLaenge, kBreite}, {0, kBreite}},
+            bVorne);
+        for (CTraegerKante* pKante : sparren.traeger->GetTraegerKanten())
+        {
+            const double a = rahmen.Entlang(*pKante->GetAnfangsPunkt());
+            const double b = rahmen.Entlang(*pKante->GetEndPunkt());
+            if (a < 1e-9 && b < 1e-9)
+                pKante->SetKopfMuster(Muster({{kRechtwinklig, 0.0}}));
+            else if (std::max(a, b) > kLaenge + 1e-9)
+                pKante->SetKopfMuster(Muster({{CAbschnittMuster::kLotrecht, 0.0}}));
+        }
+        ASSERT_TRUE(sparren.Schneide());
+        CHolzMultiPlane* pKoerper = sparren.holz->GetKoerper();
+        ASSERT_NE(pKoerper, nullptr);
+        EXPECT_EQ(ErwarteKoerperNachAussen(*pKoerper, rahmen.X, rahmen.Y, rahmen.Z),
+                  (std::multiset<int>{1, 2, 3, 4, 5, 6, 6}));
+        for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
+        {
+            const CHolzFlaeche& flaeche = *pKoerper->GetFlaeche(i);
+            if (flaeche.GetFlaechenArt() == 6)
+            {
+                EXPECT_NEAR(flaeche.GetNormale()->z, 0.0, 1e-9) << "a plumb face of the point";
+            }
+            else if (flaeche.GetFlaechenArt() == 5)
+            {
+                EXPECT_LT(flaeche.GetNormale()->Abstand(-1.0 * rahmen.X), 1e-9) << "the square foot";
+            }
+        }
+    }
 }
 
 TEST(HolzAusmittlung, AHeadCutBelowTheLowerPlaneIsClippedThere)

@@ -84,6 +84,11 @@
 #define IDS_P10_DRITTER_GRAT 13367
 // A batch file of the maker's that no interpreter is set for (%s: the file)
 #define IDS_P10_BAT_OHNE_INTERPRETER 13368
+// A saw cut of 90 degrees a writer adds at a member end that nothing cuts, at the far end and at
+// the start (the SPL160 writes the start's in lower case)
+#define IDS_RECHTER_SCHNITT_90 13369
+#define IDS_LINKER_SCHNITT_90 13370
+#define IDS_LINKER_SCHNITT_90_SPL160 13372
 
 // The project-number dialog: the number with its label, the append box and the note beside it
 #define IDD_BV_NUMMER 30869

@@ -20,6 +20,7 @@
 #include "model/openings/WandFenster.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/rooflayers/DachflaechenInfo.h"
+#include "platform/tests/ScratchFolder.h"
 #include "sheets/lists/ListenHtml.h"
 #include "values/numbers/NumberText.h"
 
@@ -283,6 +284,23 @@ TEST_F(Dachliste, TheRoofPlaneListEndsWithTheDormersAndOneBlockForAllChimneys)
     for (int k = 3; k < pListe->GetBereichAnzahl(); ++k)
         EXPECT_EQ(pListe->GetBereich(k)->GetZeichnung(), pListe->GetBlock(k - 2)->GetIcon());
 
+    // A plane's icon hatches its plane in pen 19, the lines shown as hatching.
+    CArbeitsBereich* pFlaechenBereich = pListe->GetBereich(3);
+    auto* pFlaechenIcon = dynamic_cast<CDachflaechenIcon*>(pFlaechenBereich->GetZeichnung());
+    ASSERT_NE(pFlaechenIcon, nullptr);
+    pFlaechenIcon->GetGOListe().RemoveAll();
+    ASSERT_TRUE(pFlaechenIcon->BuildGOArray(pFlaechenBereich));
+    int nSchraffur = 0;
+    const CGraphObjArray& flaechenObjekte = pFlaechenIcon->GetGOListe();
+    for (int i = 0; i < flaechenObjekte.GetSize(); ++i)
+        if (const auto* pLinie = dynamic_cast<const CObjKante*>(flaechenObjekte.GetAt(i));
+            pLinie && pLinie->GetGraphObjDaten()->m_Extra == CDachflaechenIcon::kSchraffurDarstellung)
+        {
+            EXPECT_EQ(pLinie->GetStift(), CDachflaechenIcon::kSchraffurStift);
+            ++nSchraffur;
+        }
+    EXPECT_GT(nSchraffur, 10);
+
     // The chimney icon numbers the chimneys at their holes' highest corners.
     CArbeitsBereich* pKaminBereich = pListe->GetBereich(6);
     auto* pKaminIcon = dynamic_cast<CKaminnummernIcon*>(pKaminBereich->GetZeichnung());
@@ -390,6 +408,21 @@ TEST_F(Dachliste, AListWithoutBlocksAfterOneWithBlocksShowsAnEmptyBodyAndNoPage)
         EXPECT_EQ((pListe->GetBereich(k)->GetFlags() & CArbeitsBereich::BEREICH_AKTIV) != 0,
                   pListe->GetIconSeite(k) == 2)
             << k;
+
+    // The export pictures every icon on its own page: four different planes hatched, four different
+    // pictures, and the page shown stays.
+    ScratchFolder ordner;
+    ASSERT_TRUE(pListe->SchreibeHTML(ordner / "dach.htm"));
+    EXPECT_EQ(pListe->GetSeite(), 2);
+    std::set<std::string> bilder;
+    for (const char* pszBild :
+         {"dach_files/1.jpg", "dach_files/2.jpg", "dach_files/3.jpg", "dach_files/4.jpg"})
+    {
+        const std::string bild = ordner.Get(pszBild);
+        EXPECT_GT(bild.size(), 0u) << pszBild;
+        bilder.insert(bild);
+    }
+    EXPECT_EQ(bilder.size(), 4u);
 
     pListe->PrepareFensterListe(CRefObjectArray<CTraegerFlaeche>(1));
     EXPECT_EQ(pListe->GetBloecke(), 0);

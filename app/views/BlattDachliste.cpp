@@ -30,7 +30,8 @@ constexpr short kDachlisteStift = 4;
 constexpr const char* kDachlisteLeerzeile = "\t\t\t";
 // The hint of a changed page format.
 constexpr LPARAM kDachlisteHinweisSeitenformat = 4;
-constexpr DWORD kDachlisteIconFlags = CArbeitsBereich::BEREICH_RAHMEN | CArbeitsBereich::BEREICH_CLIP;
+constexpr DWORD kDachlisteIconFlags =
+    CArbeitsBereich::BEREICH_RAHMEN | CArbeitsBereich::BEREICH_CLIP | CArbeitsBereich::BEREICH_ZOOM;
 
 // The wait cursor while the blocks are collected, whatever ends the collecting.
 class CDachlisteWarteZeiger
@@ -231,6 +232,29 @@ void CBlattDachliste::ZeigeIconsDerSeite()
 {
     for (int k = kErsterIconBereich; k < GetBereichAnzahl(); ++k)
         GetBereich(k)->SetAktiv(GetIconSeite(k) == m_nSeite);
+}
+
+std::vector<BYTE> CBlattDachliste::IconAlsJpeg(int k)
+{
+    const int nBereich = kErsterIconBereich + k;
+    CArbeitsBereich* pBereich = GetBereich(nBereich);
+    if (!pBereich)
+        return {};
+    const int nSeite = m_nSeite;
+    const CPunkt2D mitte = m_Mitte;
+    const auto zeige = [&](int nZeigeSeite, const CPunkt2D& zeigeMitte)
+    {
+        m_nSeite = nZeigeSeite;
+        m_Mitte = zeigeMitte;
+        ZeigeIconsDerSeite();
+        OnUpdate(nullptr, kHinweisSofort | kHinweisMittelpunkt, nullptr);
+    };
+    const CRect2D r = pBereich->GetBlattRechteck();
+    zeige(GetIconSeite(nBereich),
+          CPunkt2D((r.GetMin().x + r.GetMax().x) * 0.5, (r.GetMin().y + r.GetMax().y) * 0.5));
+    std::vector<BYTE> bild = BereichAlsJpeg(nBereich);
+    zeige(nSeite, mitte);
+    return bild;
 }
 
 void CBlattDachliste::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)

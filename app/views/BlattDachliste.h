@@ -48,6 +48,11 @@ public:
     // After the base, a changed page format rebuilds the areas.
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
 
+protected:
+    // Icon k's own page shown and the icon in the window's middle while its picture is taken, so
+    // that it is painted whole; the page and the view as they were afterwards.
+    std::vector<BYTE> IconAlsJpeg(int k) override;
+
 private:
     // The chain emptied, the page back at 1; the wait cursor shows while the blocks are collected.
     void BeginneFuellung();

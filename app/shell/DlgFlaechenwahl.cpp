@@ -232,7 +232,11 @@ void CDlgFlaechenwahl_Dachflaechen::FuelleListe()
 void CDlgFlaechenwahl_Dachflaechen::Zeige()
 {
     if (IstGewaehlt(IDC_FLAECHENWAHL_DRITTER))
-        VerwendenOderOeffnen(19, RUNTIME_CLASS(CBlattDachflaechenListe));
+    {
+        if (auto* pSumme = dynamic_cast<CBlattDachflaechenListe*>(
+                VerwendenOderOeffnen(19, RUNTIME_CLASS(CBlattDachflaechenListe))))
+            pSumme->Aktualisiere();
+    }
     else
         ZeigeDachliste(m_Ergebnis, GetTitelId() == IDS_LIST_ADDITIONAL_LAYER_TITLE
                                        ? &CBlattDachliste::PrepareZusatzschichtListe

@@ -3,7 +3,9 @@
 // body), what the lists hold over the computed 10 x 8 hipped house (the chosen planes, then the
 // dormers, then one block for the chimneys; equal windows in one block), how the icons hatch their
 // marked planes and number the chimneys, and the opening icon's extent.
+#include "app/shell/DlgFlaechenwahl.h"
 #include "app/tests/BerechnetesDachRechteck.h"
+#include "app/tests/ErstesHausSchritte.h"
 #include "app/views/BlattDachliste.h"
 #include "app/views/DachlisteIcons.h"
 
@@ -11,6 +13,7 @@
 #include "drawings/area/ArbeitsBereich.h"
 #include "geometry/ObjKante.h"
 #include "graphics/objects/GOText.h"
+#include "model/carriers/InfoZeile.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKennung.h"
 #include "model/carriers/TraegerMultiPlane.h"
@@ -22,6 +25,9 @@
 #include "model/rooflayers/DachflaechenInfo.h"
 #include "platform/tests/ScratchFolder.h"
 #include "sheets/lists/ListenHtml.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/ListIds.h"
+#include "sprache/common/ids/UnitIds.h"
 #include "values/numbers/NumberText.h"
 
 #include <gtest/gtest.h>
@@ -464,5 +470,51 @@ TEST_F(Dachliste, ThePlaneRowsMeasureTheHippedRoofAndTheSumCountsSharedEdgesOnce
     EXPECT_GT(summe.GetGrat(), 0.0);
     // The plan area of the roof is the plan the roof covers.
     EXPECT_NEAR(summe.GetDachflaecheGrund(), 80.0, 1e-3);
+}
+} // namespace dachliste_test
+
+namespace dachliste_test
+{
+// "Sum all roof planes" opens the sum sheet with every roof plane's measures summed, and brings the
+// open sheet forward with the roof as it measures now.
+TEST_F(Dachliste, SumAllRoofPlanesShowsTheRoofsTotalsOnTheSumSheet)
+{
+    const auto summe = [&]
+    {
+        return erstes_haus::MitDialog<CDlgFlaechenwahl>(
+            [](CDlgFlaechenwahl& dialog)
+            {
+                for (const int nKnopf :
+                     {IDC_FLAECHENWAHL_ERSTER, IDC_FLAECHENWAHL_ZWEITER, IDC_FLAECHENWAHL_DRITTER})
+                    dialog.CheckDlgButton(nKnopf,
+                                          nKnopf == IDC_FLAECHENWAHL_DRITTER ? BST_CHECKED : BST_UNCHECKED);
+            },
+            [&]
+            {
+                m_pFrame->SendMessage(WM_COMMAND, ID_LIST_ROOF_PLANES);
+                AfxPumpMessages();
+            });
+    };
+    ASSERT_TRUE(summe());
+    auto* pSumme = dynamic_cast<CBlattDachflaechenListe*>(m_pFrame->GetAktivesBlatt());
+    ASSERT_NE(pSumme, nullptr);
+    CStringArray erwartet;
+    CDachflaechenInfo(nullptr, nullptr).HaengeZeilenAn(erwartet);
+    ASSERT_EQ(pSumme->GetZeilen().GetSize(), erwartet.GetSize());
+    for (int i = 0; i < erwartet.GetSize(); ++i)
+        EXPECT_EQ(pSumme->GetZeilen().GetAt(i), erwartet.GetAt(i));
+    double dFlaeche = 0.0;
+    const CRefObjectArray<CTraegerFlaeche> flaechen = Dachflaechen();
+    for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)
+        dFlaeche += flaechen.GetAt(i)->BerechneInhalt();
+    EXPECT_EQ(pSumme->GetZeilen().GetAt(0),
+              InfoZeile(IDS_DFINFO_DACHFLAECHE, dFlaeche, IDS_UNIT_SQUARE_METRE));
+    EXPECT_EQ(pSumme->GetTabelle().GetZeilen(), static_cast<unsigned>(erwartet.GetSize()));
+
+    // Emptied meanwhile, the open sheet shows the sums again when it is asked for again.
+    pSumme->GetTabelle().SetGroesse(0, 0);
+    ASSERT_TRUE(summe());
+    EXPECT_EQ(m_pFrame->GetAktivesBlatt(), pSumme);
+    EXPECT_EQ(pSumme->GetTabelle().GetZeilen(), static_cast<unsigned>(erwartet.GetSize()));
 }
 } // namespace dachliste_test

@@ -293,6 +293,13 @@ CBlattDachflaechenListe::CBlattDachflaechenListe()
     m_strFormat = kDachlisteFormat;
 }
 
+void CBlattDachflaechenListe::Aktualisiere()
+{
+    ErzeugeListe();
+    m_nSeite = 1;
+    OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
+}
+
 void CBlattDachflaechenListe::ErzeugeListe()
 {
     m_Zeilen.RemoveAll();

@@ -79,6 +79,9 @@ class CBlattDachflaechenListe : public CBlattListenBase
     DECLARE_DYNCREATE(CBlattDachflaechenListe)
 public:
     CBlattDachflaechenListe();
+    // The sums taken anew, shown from the first page: the plane choice brings the open sheet
+    // forward with what the roof measures now.
+    void Aktualisiere();
 
 protected:
     // The rows of every roof plane summed.

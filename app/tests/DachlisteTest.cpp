@@ -15,6 +15,7 @@
 #include "graphics/objects/GOText.h"
 #include "model/carriers/InfoZeile.h"
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerKante.h"
 #include "model/carriers/TraegerKennung.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/openings/Gaupe.h"
@@ -441,9 +442,13 @@ TEST_F(Dachliste, AListWithoutBlocksAfterOneWithBlocksShowsAnEmptyBodyAndNoPage)
 
 TEST_F(Dachliste, ThePlaneRowsMeasureTheHippedRoofAndTheSumCountsSharedEdgesOnce)
 {
-    // The 10 x 8 hipped roof: every plane's eaves horizontal, no verge; the hips are shared.
+    // The 10 x 8 hipped roof: every plane's eaves horizontal, no verge; the hips are shared. Its
+    // edges' kinds forgotten first, as a project read from an older file has them.
     double dFlaeche = 0.0, dGrat = 0.0, dFirst = 0.0, dTraufe = 0.0;
     const CRefObjectArray<CTraegerFlaeche> flaechen = Dachflaechen();
+    for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)
+        for (CTraegerKante* pKante : flaechen.GetAt(i)->GetTraegerKanten())
+            pKante->SetArt(CTraegerKante::kUnbestimmt);
     for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)
     {
         const CDachflaechenInfo info(GetTraegerMultiPlane(), flaechen.GetAt(i));
@@ -467,6 +472,7 @@ TEST_F(Dachliste, ThePlaneRowsMeasureTheHippedRoofAndTheSumCountsSharedEdgesOnce
     EXPECT_NEAR(summe.GetTraufe(), dTraufe, 1e-6);
     EXPECT_NEAR(summe.GetGrat(), dGrat / 2.0, 1e-6);
     EXPECT_NEAR(summe.GetFirst(), dFirst / 2.0, 1e-6);
+    EXPECT_NEAR(summe.GetFirst(), 2.0, 1e-6) << "the ridge of a 10 x 8 hip roof of equal pitches";
     EXPECT_GT(summe.GetGrat(), 0.0);
     // The plan area of the roof is the plan the roof covers.
     EXPECT_NEAR(summe.GetDachflaecheGrund(), 80.0, 1e-3);

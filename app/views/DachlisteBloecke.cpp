@@ -14,9 +14,9 @@
 
 namespace
 {
-const CMultiPlane* DachKoerper(CDataBaseObject* pDach)
+CMultiPlane* DachKoerper(CDataBaseObject* pDach)
 {
-    return dynamic_cast<const CMultiPlane*>(pDach);
+    return dynamic_cast<CMultiPlane*>(pDach);
 }
 
 CDachflaechenIcon* NeuesDachflaechenIcon(CDataBaseObject* pDach)

@@ -62,12 +62,18 @@ CDachflaechenInfo::CDachflaechenInfo(CRefObjectArray<CFlaeche>& flaechen,
     (void)flaechen, (void)traeger;
 }
 
-CDachflaechenInfo::CDachflaechenInfo(const CMultiPlane* pDach, const CTraegerFlaeche* pFlaeche)
+CDachflaechenInfo::CDachflaechenInfo(CMultiPlane* pDach, const CTraegerFlaeche* pFlaeche)
 {
+    if (!pDach)
+        pDach = GetTraegerMultiPlane();
+    // The edges' kinds as the planes see them now: a project read from its file, or a plane the
+    // user edited, may not have them.
+    if (auto* pTraeger = dynamic_cast<CTraegerMultiPlane*>(pDach))
+        pTraeger->OrientiereDachflaechen();
     if (pFlaeche)
         MesseFlaeche(*pFlaeche, 1.0);
     else
-        Messe(pDach ? pDach : GetTraegerMultiPlane());
+        Messe(pDach);
 }
 
 void CDachflaechenInfo::Messe(const CMultiPlane* pDach)
@@ -107,12 +113,19 @@ void CDachflaechenInfo::MesseFlaeche(const CTraegerFlaeche& flaeche, double dGet
             break;
         }
         case CTraegerKante::kNachbar:
-            m_First += dGeteilteKanten * dLaenge;
-            break;
         case CTraegerKante::kFirstSteigend:
         case CTraegerKante::kFirstFallend:
-            (IstGrat(flaeche, *pKante) ? m_Grat : m_Kehle) += dGeteilteKanten * dLaenge;
+        case CTraegerKante::kFremdSteigend:
+        case CTraegerKante::kFremdFallend:
+        {
+            // A level edge between two roof sides is a ridge; an inclined one a hip or a valley.
+            const CPunkt richtung = *pKante->GetEndPunkt() - *pKante->GetAnfangsPunkt();
+            if (std::fabs(richtung.z) < GeoEps())
+                m_First += dGeteilteKanten * dLaenge;
+            else
+                (IstGrat(flaeche, *pKante) ? m_Grat : m_Kehle) += dGeteilteKanten * dLaenge;
             break;
+        }
         default:
             break;
         }

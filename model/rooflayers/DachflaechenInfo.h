@@ -27,7 +27,8 @@ public:
     CDachflaechenInfo(CRefObjectArray<CFlaeche>& flaechen, std::vector<CTraegerFlaeche*>& traeger);
     // The measures of one plane of the container; with a null plane every roof plane of it summed,
     // an edge two of them share counted once. Without a container the building's carrier body.
-    CDachflaechenInfo(const CMultiPlane* pDach, const CTraegerFlaeche* pFlaeche);
+    // A carrier body's roof planes determine their edges' kinds first.
+    CDachflaechenInfo(CMultiPlane* pDach, const CTraegerFlaeche* pFlaeche);
     virtual ~CDachflaechenInfo() = default;
 
     // The summed area of the roof planes (m²).
@@ -78,7 +79,7 @@ private:
 class CZusatzschichtInfo : public CDachflaechenInfo
 {
 public:
-    CZusatzschichtInfo(const CMultiPlane* pDach, const CTraegerFlaeche& flaeche)
+    CZusatzschichtInfo(CMultiPlane* pDach, const CTraegerFlaeche& flaeche)
         : CDachflaechenInfo(pDach, &flaeche)
     {
     }

@@ -1,18 +1,17 @@
 // The lists of the model, each beside one walk over the same members' body pieces
 // (GetKoerperGeometrie) in the same run; the aim is each list under 1 s and at most 10 times the
 // walk, and a page turn under 50 ms.
+#include "BankSchriften.h"
 #include "HausMitHoelzern.h"
 
 #include "app/views/BlattDachliste.h"
 #include "core/iter/SimpleIter.h"
 #include "drawings/area/ArbeitsBereich.h"
-#include "graphics/pens/FontTable.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
 #include "sheets/BlattUmgebung.h"
-#include "sprache/common/ids/GraphicsIds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,18 +24,6 @@ using haus_mit_hoelzern::CHausMitHoelzern;
 
 constexpr int kDachlistePixelBreite = 1240;
 constexpr int kDachlistePixelHoehe = 1754;
-
-// The program's default table: 3.5 mm, the others 2.5 mm.
-class CDachlistenSchriften : public CFontTable
-{
-public:
-    CDachlistenSchriften()
-    {
-        Load([](UINT nId)
-             { return nId == IDS_FONT_FIRST ? CString("Normal,3.5 Arial") : CString("Other,2.5 Arial"); });
-        Install(this);
-    }
-};
 
 // The sheets' project is the one in the store.
 class CDachlistenUmgebung : public CBlattUmgebung
@@ -86,15 +73,16 @@ public:
 
 CRefObjectArray<CTraegerFlaeche> DachflaechenDesHauses()
 {
+    CObArray dach;
+    if (const CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane())
+        pKoerper->GetDachFlaechen(dach, TRUE);
     CRefObjectArray<CTraegerFlaeche> flaechen(1);
-    const CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
-    for (int i = 1; pKoerper && i <= pKoerper->GetAnzahlFlaechen(); ++i)
-        if (CTraegerFlaeche* pFlaeche = pKoerper->GetFlaeche(i); pFlaeche && pFlaeche->IsDachflaeche())
-            flaechen.Add(pFlaeche);
+    for (INT_PTR i = 0; i < dach.GetSize(); ++i)
+        flaechen.Add(static_cast<CTraegerFlaeche*>(dach.GetAt(i)));
     return flaechen;
 }
 
-CDachlistenSchriften s_DachlistenSchriften;
+CBankSchriften s_DachlistenSchriften;
 } // namespace
 
 static void BM_DachlisteMitIcons(benchmark::State& state)

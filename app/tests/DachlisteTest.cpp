@@ -230,11 +230,11 @@ protected:
     }
     static CRefObjectArray<CTraegerFlaeche> Dachflaechen()
     {
+        CObArray dach;
+        GetTraegerMultiPlane()->GetDachFlaechen(dach, TRUE);
         CRefObjectArray<CTraegerFlaeche> flaechen(1);
-        const CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
-        for (int i = 1; pKoerper && i <= pKoerper->GetAnzahlFlaechen(); ++i)
-            if (CTraegerFlaeche* pFlaeche = pKoerper->GetFlaeche(i); pFlaeche && pFlaeche->IsDachflaeche())
-                flaechen.Add(pFlaeche);
+        for (INT_PTR i = 0; i < dach.GetSize(); ++i)
+            flaechen.Add(static_cast<CTraegerFlaeche*>(dach.GetAt(i)));
         return flaechen;
     }
     CRefPointer<CKamin> Kamin(CTraegerFlaeche* pFlaeche, double x, double y)

@@ -24,6 +24,7 @@
 #include "model/openings/WandFenster.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/rooflayers/DachflaechenInfo.h"
+#include "model/rooflayers/SchichtDachKette.h"
 #include "platform/tests/ScratchFolder.h"
 #include "sheets/lists/ListenHtml.h"
 #include "sprache/common/ids/CommandIds.h"
@@ -438,6 +439,14 @@ TEST_F(Dachliste, AListWithoutBlocksAfterOneWithBlocksShowsAnEmptyBodyAndNoPage)
     EXPECT_EQ(pListe->GetZeilen().GetSize(), 0);
     EXPECT_EQ(pListe->GetTabelle().GetZeilen(), 0u);
     pListe->UpdateWindow();
+
+    // The additional-layer list of a house without a layered roof has no block either.
+    pListe->PrepareDachflaechenListe(Dachflaechen());
+    ASSERT_EQ(GetSchichtDach(FALSE, nullptr), nullptr);
+    pListe->PrepareZusatzschichtListe(Dachflaechen());
+    EXPECT_EQ(pListe->GetBloecke(), 0);
+    EXPECT_EQ(pListe->GetSeiten(), 0);
+    EXPECT_EQ(pListe->GetBereichAnzahl(), 3);
 }
 
 TEST_F(Dachliste, ThePlaneRowsMeasureTheHippedRoofAndTheSumCountsSharedEdgesOnce)

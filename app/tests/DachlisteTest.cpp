@@ -392,6 +392,17 @@ TEST_F(Dachliste, EqualWindowsOfTheChosenPlanesShareABlockADoorHasItsOwn)
     EXPECT_EQ(fensterAnzahlen, (std::vector<int>{1, 2}));
     EXPECT_EQ(tueren, (std::vector<bool>{false, false, true}));
     EXPECT_EQ(anzahlen[2], 1);
+
+    // The icons drawn, then gone with a new fill: no opening is left owned by an icon.
+    for (int k = 3; k < pListe->GetBereichAnzahl(); ++k)
+        EXPECT_TRUE(pListe->GetBereich(k)->GetZeichnung()->BuildGOArray(pListe->GetBereich(k)));
+    pListe->PrepareFensterListe(CRefObjectArray<CTraegerFlaeche>(1));
+    for (const CAuswechslung* pOeffnung :
+         {static_cast<CAuswechslung*>(pEins), static_cast<CAuswechslung*>(pTuer)})
+    {
+        EXPECT_EQ(pOeffnung->GetOwner(), nullptr);
+        EXPECT_TRUE(pOeffnung->GetGesamtStatus(CGraphObjDaten::GO_SICHTBAR));
+    }
     for (CAuswechslung* pOeffnung : {static_cast<CAuswechslung*>(pEins), static_cast<CAuswechslung*>(pZwei),
                                      static_cast<CAuswechslung*>(pBreit), static_cast<CAuswechslung*>(pFremd),
                                      static_cast<CAuswechslung*>(pTuer)})

@@ -58,7 +58,8 @@ public:
 class CFensterIcon : public CZeichnung3DDraufIcon
 {
 public:
-    // The opening's own graphic object, owned by the icon; whether an opening is set.
+    // The opening's own graphic objects, the icon its owner while it shows it; whether an opening
+    // is set.
     BOOL BuildGOArray(const CArbeitsBereich* pBereich) override;
     // The area turned to look onto the opening's plane, the opening's extent there grown by 5 %;
     // (-1, -1)-(10, 10) when that is empty or there is no opening.

@@ -5,14 +5,13 @@
 // shipped settings with "Start timber macro" ticked) and 500 members more: collected from the
 // store, a record made of each body piece and the transfer file written, beside the same members'
 // body pieces (GetKoerperGeometrie); the aim is at most 1.5 times the reference and under 100 ms.
+#include "BankSchriften.h"
 #include "HausMitHoelzern.h"
 
-#include "graphics/pens/FontTable.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
 #include "sheets/companions/HolzlistenUebergabe.h"
 #include "sheets/lists/BlattListenBase.h"
-#include "sprache/common/ids/GraphicsIds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,18 +25,6 @@ constexpr int kPixelBreite = 1240;
 constexpr int kPixelHoehe = 1754;
 constexpr int kZeilen = 2000;
 constexpr int kSpalten = 11;
-
-// The fonts of the program's default table: 3.5 mm, the others 2.5 mm.
-class CBankSchriften : public CFontTable
-{
-public:
-    CBankSchriften()
-    {
-        Load([](UINT nId)
-             { return nId == IDS_FONT_FIRST ? CString("Normal,3.5 Arial") : CString("Other,2.5 Arial"); });
-        Install(this);
-    }
-};
 
 // A member list as the timber lists print it: number, kind, cross-section, lengths, volume.
 class CBankListe : public CBlattListenBase

@@ -41,11 +41,13 @@ CArbeitsBlatt* VerwendenOderOeffnen(UINT nTemplate, CRuntimeClass* pKlasse)
     return pRahmen ? pRahmen->VerwendenOderOeffnen(nTemplate, pKlasse) : nullptr;
 }
 
-void ZeigeDachliste(const CRefObjectArray<CTraegerFlaeche>& flaechen, CBlattDachliste::EListe nListe)
+// The roof list opened or brought forward and filled with the planes by the fill of its kind.
+void ZeigeDachliste(const CRefObjectArray<CTraegerFlaeche>& flaechen,
+                    void (CBlattDachliste::*pFuellen)(const CRefObjectArray<CTraegerFlaeche>&))
 {
     if (auto* pBlatt =
             dynamic_cast<CBlattDachliste*>(VerwendenOderOeffnen(48, RUNTIME_CLASS(CBlattDachliste))))
-        pBlatt->SetzeFlaechen(flaechen, nListe);
+        (pBlatt->*pFuellen)(flaechen);
 }
 } // namespace
 
@@ -230,11 +232,15 @@ void CDlgFlaechenwahl_Dachflaechen::FuelleListe()
 void CDlgFlaechenwahl_Dachflaechen::Zeige()
 {
     if (IstGewaehlt(IDC_FLAECHENWAHL_DRITTER))
-        VerwendenOderOeffnen(19, RUNTIME_CLASS(CBlattDachflaechenListe));
+    {
+        if (auto* pSumme = dynamic_cast<CBlattDachflaechenListe*>(
+                VerwendenOderOeffnen(19, RUNTIME_CLASS(CBlattDachflaechenListe))))
+            pSumme->Aktualisiere();
+    }
     else
         ZeigeDachliste(m_Ergebnis, GetTitelId() == IDS_LIST_ADDITIONAL_LAYER_TITLE
-                                       ? CBlattDachliste::kZusatzschicht
-                                       : CBlattDachliste::kDachflaechen);
+                                       ? &CBlattDachliste::PrepareZusatzschichtListe
+                                       : &CBlattDachliste::PrepareDachflaechenListe);
 }
 
 // ---- the window and door list
@@ -299,5 +305,5 @@ void CDlgFlaechenwahl_Fenster::Uebernimm()
 
 void CDlgFlaechenwahl_Fenster::Zeige()
 {
-    ZeigeDachliste(m_Ergebnis, CBlattDachliste::kFensterTueren);
+    ZeigeDachliste(m_Ergebnis, &CBlattDachliste::PrepareFensterListe);
 }

@@ -79,6 +79,14 @@ protected:
         dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), 0);
     }
     CBlattDachliste* Dachliste() const { return dynamic_cast<CBlattDachliste*>(m_pFrame->GetAktivesBlatt()); }
+    // The roof-plane blocks of the list: one per plane it was given.
+    static int Flaechenbloecke(const CBlattDachliste& liste)
+    {
+        int n = 0;
+        for (int i = 1; const CDFAusgabeBlock* pBlock = liste.GetBlock(i); ++i)
+            n += pBlock->GetFlaeche() ? 1 : 0;
+        return n;
+    }
 };
 
 TEST_F(UiFlaechenwahl, EachListOffersItsChoicesTheFirstCheckedOverAnEmptyList)
@@ -135,8 +143,7 @@ TEST_F(UiFlaechenwahl, AllPlanesOrTheSelectedOnesGoToTheRoofList)
     EXPECT_EQ(nAngeboten, 4) << "the hipped roof's four planes";
     CBlattDachliste* pListe = Dachliste();
     ASSERT_NE(pListe, nullptr);
-    EXPECT_EQ(pListe->GetListe(), CBlattDachliste::kDachflaechen);
-    EXPECT_EQ(pListe->GetFlaechen().GetSize(), 4);
+    EXPECT_EQ(Flaechenbloecke(*pListe), 4);
 
     int nListe = 0;
     ASSERT_TRUE(Befehl(ID_LIST_ROOF_PLANES,
@@ -149,7 +156,7 @@ TEST_F(UiFlaechenwahl, AllPlanesOrTheSelectedOnesGoToTheRoofList)
     EXPECT_EQ(nListe, 4) << "the selection lists the planes";
     pListe = Dachliste();
     ASSERT_NE(pListe, nullptr);
-    EXPECT_EQ(pListe->GetFlaechen().GetSize(), 0) << "nothing selected";
+    EXPECT_EQ(Flaechenbloecke(*pListe), 0) << "nothing selected";
 
     ASSERT_TRUE(Befehl(ID_LIST_ROOF_PLANES,
                        [&](CDlgFlaechenwahl& dialog)
@@ -166,8 +173,7 @@ TEST_F(UiFlaechenwahl, AllPlanesOrTheSelectedOnesGoToTheRoofList)
                        }));
     pListe = Dachliste();
     ASSERT_NE(pListe, nullptr);
-    EXPECT_EQ(pListe->GetFlaechen().GetSize(), 2)
-        << "the two selected, a refill having dropped the first pick";
+    EXPECT_EQ(Flaechenbloecke(*pListe), 2) << "the two selected, a refill having dropped the first pick";
 }
 
 // A wall window as the window list reads it: an opening of the plane.

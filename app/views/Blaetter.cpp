@@ -20,8 +20,6 @@ IMPLEMENT_DYNCREATE(CBlattRandBalken, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CBlattStich, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CBlattUnterzug, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CBlattBinder, CArbeitsBlatt)
-IMPLEMENT_DYNCREATE(CBlattDachflaechenListe, CBlattListenBase)
-IMPLEMENT_DYNCREATE(CBlattDachliste, CBlattListenBase)
 IMPLEMENT_DYNCREATE(CBlattLastliste, CBlattListenBase)
 IMPLEMENT_DYNCREATE(CWindlastListe, CBlattListenBase)
 

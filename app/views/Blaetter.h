@@ -5,6 +5,7 @@
 
 #include "app/views/Blatt3DAnsicht.h"
 #include "app/views/BlattBalkenlagenListe.h"
+#include "app/views/BlattDachliste.h"
 #include "app/views/BlattFenster.h"
 #include "app/views/BlattGaupen.h"
 #include "app/views/BlattGrundeingabe.h"
@@ -134,31 +135,6 @@ TAM_SHEET_KIND(CBlattStich, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattUnterzug, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattBinder, CArbeitsBlatt)
 
-TAM_SHEET_KIND(CBlattDachflaechenListe, CBlattListenBase)
-// The roof list (sheet 48): until its rows are built it keeps the planes the plane choice gave it
-// and the kind of list they are for, and shows no rows.
-class CBlattDachliste : public CBlattListenBase
-{
-    DECLARE_DYNCREATE(CBlattDachliste)
-public:
-    enum EListe
-    {
-        kDachflaechen,
-        kZusatzschicht,
-        kFensterTueren
-    };
-    void SetzeFlaechen(const CRefObjectArray<CTraegerFlaeche>& flaechen, EListe nListe)
-    {
-        m_Flaechen = flaechen;
-        m_nListe = nListe;
-    }
-    const CRefObjectArray<CTraegerFlaeche>& GetFlaechen() const { return m_Flaechen; }
-    EListe GetListe() const { return m_nListe; }
-
-private:
-    CRefObjectArray<CTraegerFlaeche> m_Flaechen{1};
-    EListe m_nListe = kDachflaechen;
-};
 TAM_SHEET_KIND(CBlattLastliste, CBlattListenBase)
 TAM_SHEET_KIND(CWindlastListe, CBlattListenBase)
 

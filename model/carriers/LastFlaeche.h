@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/carriers/TraegerFlaeche.h"
+#include "platform/base/StringArray.h"
 
 class CLastFlaeche : public CTraegerFlaeche
 {
@@ -16,3 +17,15 @@ private:
     CPtr<CTraegerFlaeche> m_pTraeger;
 };
 DECLARE_RUNTIME_CLASS_OF(CLastFlaeche)
+
+// The information rows of a load area in the load list: its area. The statics give the loads on it
+// when they are built.
+class CLastFlaechenInfo
+{
+public:
+    explicit CLastFlaechenInfo(CLastFlaeche& flaeche) : m_Flaeche(flaeche.BerechneInhalt()) {}
+    int HaengeZeilenAn(CStringArray& zeilen) const;
+
+private:
+    double m_Flaeche;
+};

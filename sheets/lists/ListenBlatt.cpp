@@ -185,7 +185,7 @@ BOOL CListenBlatt::SchreibeHTML(const CString& strPfad)
 {
     VorExport();
     return ListenHtml::Schreibe(strPfad, m_strFormat, m_Zeilen, GetBereicheProIcon(),
-                                [&](int k) { return BereichAlsJpeg(3 + k * GetBereicheProIcon()); });
+                                [&](int k) { return IconAlsJpeg(k); });
 }
 
 std::vector<BYTE> CListenBlatt::BereichAlsJpeg(int k)

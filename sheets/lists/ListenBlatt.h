@@ -81,6 +81,11 @@ protected:
         (void)k;
         return m_nSeite;
     }
+    // The export's picture of icon k: area 3 + k x the areas an icon stands for; a list whose
+    // icons stand on several pages shows the icon's own page for it.
+    virtual std::vector<BYTE> IconAlsJpeg(int k) { return BereichAlsJpeg(3 + k * GetBereicheProIcon()); }
+    // The picture of area k as a JPEG file's bytes, empty when it cannot be made.
+    std::vector<BYTE> BereichAlsJpeg(int k);
 
     void OnListeExport(UINT nId);
     void OnUpdateListeExport(CCmdUI* pCmdUI);
@@ -95,10 +100,6 @@ protected:
     int m_nSeite = 1;
     int m_nSeiten = 1;
     CRefPointer<CArbeitsZeichnung> m_pZeichnung;
-
-private:
-    // The picture of area k as a JPEG file's bytes, empty when it cannot be made.
-    std::vector<BYTE> BereichAlsJpeg(int k);
 };
 
 // The text, or when it is wider than the room by the measure, its end with "..." before it, as

@@ -145,3 +145,28 @@
 #define IDS_BALKENLAGE_KENNUNG 16025
 #define IDS_BALKENLAGE_FLAECHE 16026
 #define IDS_BALKENLAGE_RICHTUNG 16027
+
+// The roof-plane lists: the rows of a roof plane's information, the additional-layer mark of a
+// block title, the rows of a dormer's walls, of the chimneys, of a group of equal windows or doors
+// and of a load area
+#define IDS_DFINFO_DACHFLAECHE 2074
+#define IDS_DFINFO_DACHFLAECHE_GRUND 7018
+#define IDS_DFINFO_SCHALUNG 7019
+#define IDS_DFINFO_TRAUFE 7021
+#define IDS_DFINFO_TRAUFE_WAAGRECHT 7022
+#define IDS_DFINFO_TRAUFE_STEIGEND 7023
+#define IDS_DFINFO_ORTGANG 7024
+#define IDS_DFINFO_RAND 7026
+#define IDS_DFINFO_FIRST 7027
+#define IDS_DFINFO_GRAT 7028
+#define IDS_DFINFO_KEHLE 7029
+#define IDS_DFINFO_FIRSTKANTE 7099
+#define IDS_DACHLISTE_ZUSATZSCHICHT 2598
+#define IDS_GWINFO_FRONT 7120
+#define IDS_GWINFO_SEITEN 7121
+#define IDS_GWINFO_FENSTER 7122
+#define IDS_KWINFO_KAMIN 7123
+#define IDS_AWINFO_BREITE 7124
+#define IDS_AWINFO_HOEHE 7125
+#define IDS_AWINFO_ANZAHL 7126
+#define IDS_LFINFO_FLAECHE 7127

@@ -133,6 +133,8 @@ public:
     // ----- Distances to the neighbouring references
     double GetAbstandLinks() const { return m_AbstandLinks.m_Value; }
     double GetAbstandRechts() const { return m_AbstandRechts.m_Value; }
+    // Both distances 0, set.
+    void SetzeAbstaendeZurueck();
     // The references the distances are measured from, and whether a distance applies; the grid
     // sets them before the user edits.
     void SetBezuege(double dLinks, double dRechts, BOOL bLinksAus, BOOL bRechtsAus);

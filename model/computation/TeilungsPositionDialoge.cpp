@@ -32,6 +32,23 @@
 
 namespace
 {
+// The computation's step, then the machinings of the members it queued; a failure the computation
+// names by a language text is shown, the values entered stay.
+template <class Schritt> void MitBearbeitungen(CGesamtBerechnung& berechnung, Schritt schritt)
+{
+    try
+    {
+        schritt();
+        berechnung.AutomatischeBearbeitungen();
+    }
+    catch (CLanguageTextException* e)
+    {
+        const UINT nText = e->m_nTextId;
+        e->Delete();
+        CDialogUmgebung::Get().ShowErrorText(nText, nullptr);
+    }
+}
+
 // The kind of the group of a position's value and its two distances: one of them follows the
 // others.
 constexpr int kGruppenArt = 1;
@@ -304,17 +321,7 @@ int CTeilungsPunkt::ZeigeDialog(UINT nCBID, void* uData)
 void CTeilungsPosition::BerechneMitBearbeitungen(CGesamtBerechnung& berechnung,
                                                  const Feld_Ptr<CBasePosition>& positionen)
 {
-    try
-    {
-        berechnung.BerechneTeilungsPositionen(positionen);
-        berechnung.AutomatischeBearbeitungen();
-    }
-    catch (CLanguageTextException* e)
-    {
-        const UINT nText = e->m_nTextId;
-        e->Delete();
-        CDialogUmgebung::Get().ShowErrorText(nText, nullptr);
-    }
+    MitBearbeitungen(berechnung, [&] { berechnung.BerechneTeilungsPositionen(positionen); });
 }
 
 int CTeilungsPosition::EndData(UINT nCBID, void* /*uData*/)
@@ -352,8 +359,15 @@ int CTeilungsPosition::EndData(UINT nCBID, void* /*uData*/)
                 }
         break;
     case ID_BENUTZERZANGE_NEU:
+        // A new tie gets its members from the fields of its division, which it joins as a free
+        // position: the division is computed again.
         SetPosition(GetPosition());
-        positionen.Add(this);
+        if (CTeilung* pTeilung = GetTeilung())
+        {
+            Feld_Ptr<CTeilung> teilungen;
+            teilungen.Add(pTeilung);
+            MitBearbeitungen(*pBerechnung, [&] { pBerechnung->BerechneZangenTeilungen(teilungen); });
+        }
         break;
     default:
         break;

@@ -36,7 +36,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui_roof_timber_tie_commands_test
@@ -79,6 +81,17 @@ CTeilungsPosition* PositionVon(CHolz* pHolz)
 {
     CBasePosition* pPosition = pHolz ? pHolz->GetPosition() : nullptr;
     return pPosition ? pPosition->AlsTeilungsPosition() : nullptr;
+}
+
+// The division's position at the place and of the kind.
+const CTeilungsPosition* PositionBei(const CTeilung& teilung, double dStelle, WORD wLage)
+{
+    const CTeilungsListe& positionen = teilung.GetPositionen();
+    for (POSITION pos = positionen.GetHeadPosition(); pos;)
+        if (const CTeilungsPosition* p = positionen.GetNext(pos);
+            std::fabs(p->GetPosition() - dStelle) < 1e-9 && p->GetLage() == wLage)
+            return p;
+    return nullptr;
 }
 
 int AnzahlPositionen(const CTeilung& teilung)
@@ -233,19 +246,32 @@ TEST_F(UiRoofTimberTieCommands, AUsersDoubleTieGoesBesideThePickedOneWithACopyOf
 
 TEST_F(UiRoofTimberTieCommands, APickedDoubleTieSwitchesOverOnAPatternOfItsOwn)
 {
-    CTeilungsPosition* pPosition = PositionVon(m_Zangen.front());
-    ASSERT_NE(pPosition, nullptr);
-    const CHolzMuster* pVorher = pPosition->GetMuster();
+    // The layer places its ties anew as it is computed again: they are found by their place.
+    const CTeilungsPosition* pPosition = PositionVon(m_Zangen.front());
     const CTeilungsPosition* pAndere = PositionVon(m_Zangen.back());
+    ASSERT_NE(pPosition, nullptr);
     ASSERT_NE(pAndere, nullptr);
-    const CHolzMuster* pAndereVorher = pAndere->GetMuster();
+    const auto stelle = [](const CTeilungsPosition& p)
+    { return std::make_pair(p.GetPosition(), p.GetLage()); };
+    const auto [dStelle, wLage] = stelle(*pPosition);
+    const auto [dAndere, wAndere] = stelle(*pAndere);
+    const CRefPointer<CHolzMuster> pVorher(pPosition->GetMuster());
+    const CRefPointer<CHolzMuster> pAndereVorher(pAndere->GetMuster());
+    ASSERT_EQ(pPosition->GetNurFlaeche(), 0) << "the tie shows its member";
+
     Befehl(ID_ZANGEN_SCHALTEN);
     Waehle(m_Zangen.front());
-    ASSERT_NE(pPosition->GetMuster(), pVorher) << "a copy of its own";
+    pPosition = PositionBei(*m_pLage, dStelle, wLage);
+    pAndere = PositionBei(*m_pLage, dAndere, wAndere);
+    ASSERT_NE(pPosition, nullptr);
+    ASSERT_NE(pAndere, nullptr);
+    EXPECT_NE(pPosition->GetNurFlaeche(), 0) << "switched off, it shows its face only";
     const auto* pZange = dynamic_cast<const CZange*>(pPosition->GetMuster());
     ASSERT_NE(pZange, nullptr);
-    EXPECT_NE(pZange->m_Umkehren.m_Value, dynamic_cast<const CZange*>(pVorher)->m_Umkehren.m_Value);
-    EXPECT_EQ(pAndere->GetMuster(), pAndereVorher) << "the other ties stay as they are";
+    EXPECT_NE(pZange, pVorher.operator->()) << "a copy of its own";
+    EXPECT_NE(pZange->m_Umkehren.m_Value, dynamic_cast<const CZange&>(*pVorher).m_Umkehren.m_Value);
+    EXPECT_EQ(pAndere->GetMuster(), pAndereVorher.operator->()) << "the other ties stay as they are";
+    EXPECT_EQ(pAndere->GetNurFlaeche(), 0);
 }
 
 TEST_F(UiRoofTimberTieCommands, APickDesignatesItsDoubleTiePosition)

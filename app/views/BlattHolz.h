@@ -251,8 +251,8 @@ private:
     void OeffnePfettenDialog(UINT nBefehl);
     // The positions of the picked purlins are chosen and go (LoeschePfettenPositionen).
     void LoescheGewaehltePfetten();
-    // The picked double tie's position switches its suppression over on a copy of its pattern and
-    // is computed again with its members' machinings.
+    // The picked double tie's position switches its suppression over on a copy of its pattern, and
+    // its division is computed again with its members' machinings.
     void SchalteZange();
     // A double-tie layer made for the dialog that was never confirmed leaves the project; so does
     // a new edge position or user's double tie whose dialog made no members.

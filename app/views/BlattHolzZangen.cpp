@@ -5,7 +5,6 @@
 // they are not available yet.
 #include "app/views/BlattHolz.h"
 
-#include "core/FeldPtr.h"
 #include "core/iter/SimpleIter.h"
 #include "graphics/objects/GOFlaeche.h"
 #include "model/carriers/TraegerFlaeche.h"
@@ -88,10 +87,6 @@ void CBlattHolz::SchalteZange()
     pKopie->ToggleUmkehren();
     pPosition->SetMuster(pKopie);
     if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
-    {
-        Feld_Ptr<CBasePosition> positionen;
-        positionen.Add(pPosition);
-        CTeilungsPosition::BerechneMitBearbeitungen(*pBerechnung, positionen);
-    }
+        pPosition->BerechneZangeMitBearbeitungen(*pBerechnung);
     Aktualisieren();
 }

@@ -172,6 +172,9 @@ public:
     // names by a language text is shown, the values entered stay.
     static void BerechneMitBearbeitungen(CGesamtBerechnung& berechnung,
                                          const Feld_Ptr<CBasePosition>& positionen);
+    // A tie's members come from the fields of its division, which takes it in as it places the
+    // others: the division is computed again with the machinings of its members; shown as there.
+    void BerechneZangeMitBearbeitungen(CGesamtBerechnung& berechnung);
 
     // ----- Row of the division grid (TeilungsPositionZeile.cpp)
     // The grid's columns.

@@ -324,6 +324,16 @@ void CTeilungsPosition::BerechneMitBearbeitungen(CGesamtBerechnung& berechnung,
     MitBearbeitungen(berechnung, [&] { berechnung.BerechneTeilungsPositionen(positionen); });
 }
 
+void CTeilungsPosition::BerechneZangeMitBearbeitungen(CGesamtBerechnung& berechnung)
+{
+    CTeilung* pTeilung = GetTeilung();
+    if (!pTeilung)
+        return;
+    Feld_Ptr<CTeilung> teilungen;
+    teilungen.Add(pTeilung);
+    MitBearbeitungen(berechnung, [&] { berechnung.BerechneZangenTeilungen(teilungen); });
+}
+
 int CTeilungsPosition::EndData(UINT nCBID, void* /*uData*/)
 {
     if (CHolzMuster* pMuster = GetMuster())
@@ -359,15 +369,8 @@ int CTeilungsPosition::EndData(UINT nCBID, void* /*uData*/)
                 }
         break;
     case ID_BENUTZERZANGE_NEU:
-        // A new tie gets its members from the fields of its division, which it joins as a free
-        // position: the division is computed again.
         SetPosition(GetPosition());
-        if (CTeilung* pTeilung = GetTeilung())
-        {
-            Feld_Ptr<CTeilung> teilungen;
-            teilungen.Add(pTeilung);
-            MitBearbeitungen(*pBerechnung, [&] { pBerechnung->BerechneZangenTeilungen(teilungen); });
-        }
+        BerechneZangeMitBearbeitungen(*pBerechnung);
         break;
     default:
         break;

@@ -28,7 +28,6 @@ class CHolz;
 class CGaupe;
 class CGaupenEingabe;
 class CKamin;
-class CKantenPosition;
 class CPositionKonsole;
 class CTeilungsPosition;
 class CTraegerFlaeche;
@@ -67,7 +66,8 @@ public:
         kKantenPfetten,
         // What comes with a later part of the program, which the command names as not available
         // yet: the purlin input on profiles (with the dialog of a purlin on its plane), the pick
-        // of purlins on their planes, and the pick of a double-tie layer by its eaves edge.
+        // of purlins on their planes, and the pick of a double-tie layer by its eaves edge for its
+        // edit, its deletion and its trimmers.
         kNochNichtVerfuegbar,
     };
     // The view of the hips and valleys, whose menu holds their commands.
@@ -209,8 +209,8 @@ protected:
     void UebernimmAuswahl(const CWZBase& tool);
     // Whether a command may start: not while the current tool is busy and refuses to be left.
     BOOL DarfBefehlStarten();
-    // The running input ends: the tools go, a new double-tie layer or edge position whose dialog
-    // was never confirmed leaves the project, and both selection lists are emptied.
+    // The running input ends: the tools go, a new double-tie layer, edge position or user's double
+    // tie whose dialog was never confirmed leaves the project, and both selection lists are emptied.
     void BeendeEingabe();
 
 private:

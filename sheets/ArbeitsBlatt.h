@@ -83,7 +83,9 @@ public:
 
     CView* GetSheetView() override { return this; }
     CString GetSheetClassName() const override { return GetRuntimeClass()->m_lpszClassName; }
-    int CanLeave() override { return 1; }
+    // 2 while the current tool is busy in its callback: it cannot be ended, so the sheet may not be
+    // left; 1 otherwise.
+    int CanLeave() override;
     bool PrepareLeave() override;
     int GetSpecialToolbarId() const override { return 0; }
     void UpdateScrollBars(bool) override { AnsichtGeaendert(1); }

@@ -115,6 +115,11 @@ int CArbeitsBlatt::PostKillTool(int nErgebnis, BOOL bPost)
     return 1;
 }
 
+int CArbeitsBlatt::CanLeave()
+{
+    return m_AktWerkzeug && m_AktWerkzeug->IsBeschaeftigt() ? 2 : 1;
+}
+
 void CArbeitsBlatt::KillAlleWerkzeuge()
 {
     // A busy tool stays: its own handler removes it when it answers 2.

@@ -17,6 +17,7 @@
 #include "model/positions/KantenPfette.h"
 #include "model/positions/KantenPosition.h"
 #include "model/positions/KehlBohle.h"
+#include "model/positions/Pfette.h"
 #include "model/roofmembers/GratSparren.h"
 #include "model/services/LoeschDienste.h"
 #include "model/settings/HolzmakroEinstellungen.h"
@@ -25,6 +26,7 @@
 #include "sheets/ogl/HolzAuswahl.h"
 #include "sheets/tools/WZAuswahl.h"
 #include "sheets/tools/WZKnaggenHolzWahl.h"
+#include "shell/commands/NochNichtVerfuegbar.h"
 #include "sprache/common/ids/BeisparrenIds.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/ComputationIds.h"
@@ -61,6 +63,18 @@ ON_COMMAND_EX(ID_GRAT_TRAUFSCHNITT, &CBlattHolz::OnBefehl)
 ON_COMMAND_EX(ID_FIRSTPFETTEN_ALLE_FIRSTE, &CBlattHolz::OnBefehl)
 ON_COMMAND_EX(ID_FIRSTPFETTEN_GEWAEHLTE_KANTEN, &CBlattHolz::OnBefehl)
 ON_COMMAND_EX(ID_FIRSTPFETTEN_AENDERN, &CBlattHolz::OnBefehl)
+ON_COMMAND_EX(ID_PFETTEN_ALLE_PROFILE, &CBlattHolz::OnBefehl)
+ON_COMMAND_EX(ID_PFETTEN_GEWAEHLTE_PROFILE, &CBlattHolz::OnBefehl)
+ON_COMMAND_EX(ID_STEIGENDE_PFETTE_NEU, &CBlattHolz::OnBefehl)
+ON_COMMAND_EX(ID_PFETTEN_AENDERN, &CBlattHolz::OnBefehl)
+ON_COMMAND_EX(ID_PFETTEN_LOESCHEN, &CBlattHolz::OnBefehl)
+ON_COMMAND_EX(ID_EDIT_DOUBLE_TIE_LAYER, &CBlattHolz::OnBefehl)
+ON_COMMAND_EX(ID_ZANGENLAGE_LOESCHEN, &CBlattHolz::OnBefehl)
+ON_COMMAND_EX(ID_ZANGEN_SCHALTEN, &CBlattHolz::OnBefehl)
+ON_COMMAND(ID_BENUTZERZANGE_NEU, &CBlattHolz::OnBenutzerZange)
+ON_COMMAND_EX(ID_ZANGENWECHSEL_NEU, &CBlattHolz::OnBefehl)
+ON_COMMAND_EX(ID_ZANGENWECHSEL_AENDERN, &CBlattHolz::OnBefehl)
+ON_COMMAND_EX(ID_ZANGENWECHSEL_LOESCHEN, &CBlattHolz::OnBefehl)
 ON_COMMAND(ID_EINZELHOLZ_SCHNITTE, &CBlattHolz::OnAbschnitte)
 ON_COMMAND_EX(ID_KAMIN_NEU, &CBlattHolz::OnKaminBefehl)
 ON_COMMAND_EX(ID_KAMIN_PUNKT, &CBlattHolz::OnKaminBefehl)
@@ -78,13 +92,15 @@ END_MESSAGE_MAP()
 
 namespace
 {
-// What each command picks: the kind, the member kind's text id for a member pick, how many (0: any).
+// What each command picks: the kind, the member kind's text id for a member pick, how many (0: any),
+// and the view it switches to first (0: it stays).
 struct SHolzBlattBefehl
 {
     UINT nBefehl;
     CBlattHolz::EWahl eWahl;
     UINT nHolzArt;
     WORD wAnzahl;
+    int nAnsicht = 0;
 };
 constexpr SHolzBlattBefehl kBefehle[] = {
     {ID_SPARREN_ALLE_PROFILE, CBlattHolz::EWahl::kSparrenflaechen, 0, 0},
@@ -92,7 +108,7 @@ constexpr SHolzBlattBefehl kBefehle[] = {
     {ID_KNAGGEN_ALLE_PROFILE, CBlattHolz::EWahl::kSparrenflaechen, 0, 0},
     {ID_KNAGGEN_GEWAEHLTE_PROFILE, CBlattHolz::EWahl::kDachflaechen, 0, 0},
     {ID_KNAGGEN_PFETTE, CBlattHolz::EWahl::kPfette, 0, 1},
-    {ID_EDIT_DOUBLE_TIES, CBlattHolz::EWahl::kDachflaechen, 0, 1},
+    {ID_EDIT_DOUBLE_TIES, CBlattHolz::EWahl::kDachflaechen, 0, 1, CBlattHolz::kAnsichtZangen},
     {ID_EINZELSPARREN_AENDERN, CBlattHolz::EWahl::kHoelzer, IDS_KIND_RAFTER, 1},
     {ID_FESTSPARREN_AENDERN, CBlattHolz::EWahl::kHoelzer, IDS_KIND_RAFTER, 1},
     {ID_SCHIFTER_EINGABE, CBlattHolz::EWahl::kHoelzer, IDS_KIND_RAFTER, 0},
@@ -105,7 +121,23 @@ constexpr SHolzBlattBefehl kBefehle[] = {
     {ID_GRAT_TRAUFSCHNITT, CBlattHolz::EWahl::kHoelzer, IDS_KIND_HIP_RAFTER, 0},
     {ID_FIRSTPFETTEN_ALLE_FIRSTE, CBlattHolz::EWahl::kFirstKantenAlle, 0, 0},
     {ID_FIRSTPFETTEN_GEWAEHLTE_KANTEN, CBlattHolz::EWahl::kFirstKanten, 0, 0},
-    {ID_FIRSTPFETTEN_AENDERN, CBlattHolz::EWahl::kHoelzer, IDS_KIND_PURLIN, 0},
+    {ID_FIRSTPFETTEN_AENDERN, CBlattHolz::EWahl::kKantenPfetten, IDS_KIND_PURLIN, 0,
+     CBlattHolz::kAnsichtPfetten},
+    // The purlin commands (BlattHolzPfetten.cpp).
+    {ID_PFETTEN_ALLE_PROFILE, CBlattHolz::EWahl::kNochNichtVerfuegbar, 0, 0, CBlattHolz::kAnsichtPfetten},
+    {ID_PFETTEN_GEWAEHLTE_PROFILE, CBlattHolz::EWahl::kNochNichtVerfuegbar, 0, 0,
+     CBlattHolz::kAnsichtPfetten},
+    {ID_STEIGENDE_PFETTE_NEU, CBlattHolz::EWahl::kNochNichtVerfuegbar, 0, 0, CBlattHolz::kAnsichtPfetten},
+    {ID_PFETTEN_AENDERN, CBlattHolz::EWahl::kNochNichtVerfuegbar, 0, 0, CBlattHolz::kAnsichtPfetten},
+    {ID_PFETTEN_LOESCHEN, CBlattHolz::EWahl::kHoelzer, IDS_KIND_PURLIN, 0, CBlattHolz::kAnsichtPfetten},
+    // The double-tie commands (BlattHolzZangen.cpp).
+    {ID_EDIT_DOUBLE_TIE_LAYER, CBlattHolz::EWahl::kNochNichtVerfuegbar, 0, 0},
+    {ID_ZANGENLAGE_LOESCHEN, CBlattHolz::EWahl::kNochNichtVerfuegbar, 0, 0},
+    {ID_ZANGEN_SCHALTEN, CBlattHolz::EWahl::kHoelzer, IDS_KIND_DOUBLE_TIE, 1},
+    {ID_BENUTZERZANGE_NEU, CBlattHolz::EWahl::kHoelzer, IDS_KIND_DOUBLE_TIE, 0},
+    {ID_ZANGENWECHSEL_NEU, CBlattHolz::EWahl::kNochNichtVerfuegbar, 0, 0},
+    {ID_ZANGENWECHSEL_AENDERN, CBlattHolz::EWahl::kNochNichtVerfuegbar, 0, 0},
+    {ID_ZANGENWECHSEL_LOESCHEN, CBlattHolz::EWahl::kNochNichtVerfuegbar, 0, 0},
 };
 // The chimney view's commands (BlattHolzKamine.cpp).
 constexpr UINT kKaminBefehle[] = {ID_KAMIN_NEU, ID_KAMIN_PUNKT, ID_KAMIN_AENDERN, ID_KAMIN_LOESCHEN};
@@ -125,6 +157,19 @@ const SHolzBlattBefehl* FindeBefehl(UINT nBefehl)
     const auto it = std::find_if(std::begin(kBefehle), std::end(kBefehle),
                                  [&](const SHolzBlattBefehl& befehl) { return befehl.nBefehl == nBefehl; });
     return it == std::end(kBefehle) ? nullptr : it;
+}
+
+// Whether the command's member pick offers the member: one of the command's kind; of the ridge and
+// edge purlins one on an edge position that is no ascending purlin.
+bool WirdAngeboten(const CHolz& holz, const SHolzBlattBefehl& befehl)
+{
+    const CBasePosition* pPosition = holz.GetPosition();
+    if (!pPosition || pPosition->GetNameID() != befehl.nHolzArt)
+        return false;
+    if (befehl.eWahl != CBlattHolz::EWahl::kKantenPfetten)
+        return true;
+    const auto* pPfette = dynamic_cast<const CPfette*>(pPosition->GetMuster());
+    return pPosition->IstKantenPosition() && !(pPfette && pPfette->IstLinienLage());
 }
 
 template <class T> std::vector<T*> GewaehlteObjekte(const CWZBase& tool)
@@ -162,7 +207,7 @@ CBlattHolz::CBlattHolz(UINT nMenu) : m_nMenu(nMenu), m_pDraufsicht(new CZeichnun
 CBlattHolz::~CBlattHolz()
 {
     VerwirfNeueZangenTeilung();
-    VerwirfNeueKantenPosition();
+    VerwirfNeuePosition();
     // The area points at the drawing: it goes first.
     RemoveAlleBereiche();
 }
@@ -184,6 +229,7 @@ void CBlattHolz::SetAnsicht(int nAnsicht)
         pRahmen->CreateDynaMenu(nAnsicht == kAnsichtGrate     ? IDR_HOLZBLATT_GRAT_MENU
                                 : nAnsicht == kAnsichtPfetten ? IDR_HOLZBLATT_PFETTEN_MENU
                                 : nAnsicht == kAnsichtKamine  ? IDR_HOLZBLATT_KAMIN_MENU
+                                : nAnsicht == kAnsichtZangen  ? IDR_HOLZBLATT_ZANGEN_MENU
                                                               : m_nMenu);
 }
 
@@ -282,49 +328,14 @@ BOOL CBlattHolz::OnBefehl(UINT nBefehl)
     const SHolzBlattBefehl* pBefehl = FindeBefehl(nBefehl);
     if (!pBefehl)
         return FALSE;
+    if (!DarfBefehlStarten())
+        return TRUE;
     try
     {
-        KillAlleWerkzeuge();
-        VerwirfNeueZangenTeilung();
-        VerwirfNeueKantenPosition();
-        SetAuswahl({}, {});
-        switch (pBefehl->eWahl)
-        {
-        case EWahl::kSparrenflaechen:
-            // Nothing to pick: a cancelled dialog ends the input.
-            m_bEingabeBeendet = TRUE;
-            SetAuswahl(SparrenFlaechen(), {});
-            OeffneDialog(nBefehl);
-            break;
-        case EWahl::kDachflaechen:
-            StarteDachflaechenWahl(nBefehl, pBefehl->wAnzahl);
-            break;
-        case EWahl::kHoelzer:
-            StarteHolzWahl(
-                nBefehl,
-                [nArtId = pBefehl->nHolzArt](const CHolz& holz)
-                {
-                    const CBasePosition* pPosition = holz.GetPosition();
-                    return pPosition && pPosition->GetNameID() == nArtId;
-                },
-                pBefehl->wAnzahl);
-            break;
-        case EWahl::kPfette:
-            m_bEingabeBeendet = !CWZ_Knaggen_HolzWahl::Starte(*this);
-            break;
-        case EWahl::kKehlKantenAlle:
-        case EWahl::kKehlKanten:
-            StarteKantenWahl(nBefehl, kKehlKantenArten, pBefehl->eWahl == EWahl::kKehlKantenAlle);
-            break;
-        case EWahl::kFirstKantenAlle:
-        case EWahl::kFirstKanten:
-            StarteKantenWahl(nBefehl, kFirstKantenArten, pBefehl->eWahl == EWahl::kFirstKantenAlle);
-            break;
-        case EWahl::kGratKantenAlle:
-        case EWahl::kGratKanten:
-            StarteKantenWahl(nBefehl, kGratKantenArten, pBefehl->eWahl == EWahl::kGratKantenAlle);
-            break;
-        }
+        BeendeEingabe();
+        if (pBefehl->nAnsicht != 0 && GetAnsicht() != pBefehl->nAnsicht)
+            SetAnsicht(pBefehl->nAnsicht);
+        StarteWahl(nBefehl);
     }
     catch (...)
     {
@@ -332,6 +343,63 @@ BOOL CBlattHolz::OnBefehl(UINT nBefehl)
         MeldeBefehlsFehler("Fehler in CBlattHolz::OnBefehl");
     }
     return TRUE;
+}
+
+BOOL CBlattHolz::DarfBefehlStarten()
+{
+    return CanLeave() != 2;
+}
+
+void CBlattHolz::BeendeEingabe()
+{
+    KillAlleWerkzeuge();
+    VerwirfNeueZangenTeilung();
+    VerwirfNeuePosition();
+    SetAuswahl({}, {});
+}
+
+void CBlattHolz::StarteWahl(UINT nBefehl)
+{
+    const SHolzBlattBefehl* pBefehl = FindeBefehl(nBefehl);
+    if (!pBefehl)
+        return;
+    switch (pBefehl->eWahl)
+    {
+    case EWahl::kSparrenflaechen:
+        // Nothing to pick: a cancelled dialog ends the input.
+        m_bEingabeBeendet = TRUE;
+        SetAuswahl(SparrenFlaechen(), {});
+        OeffneDialog(nBefehl);
+        break;
+    case EWahl::kDachflaechen:
+        StarteDachflaechenWahl(nBefehl, pBefehl->wAnzahl);
+        break;
+    case EWahl::kHoelzer:
+    case EWahl::kKantenPfetten:
+        StarteHolzWahl(
+            nBefehl, [pBefehl](const CHolz& holz) { return WirdAngeboten(holz, *pBefehl); },
+            pBefehl->wAnzahl);
+        break;
+    case EWahl::kPfette:
+        m_bEingabeBeendet = !CWZ_Knaggen_HolzWahl::Starte(*this);
+        break;
+    case EWahl::kKehlKantenAlle:
+    case EWahl::kKehlKanten:
+        StarteKantenWahl(nBefehl, kKehlKantenArten, pBefehl->eWahl == EWahl::kKehlKantenAlle);
+        break;
+    case EWahl::kFirstKantenAlle:
+    case EWahl::kFirstKanten:
+        StarteKantenWahl(nBefehl, kFirstKantenArten, pBefehl->eWahl == EWahl::kFirstKantenAlle);
+        break;
+    case EWahl::kGratKantenAlle:
+    case EWahl::kGratKanten:
+        StarteKantenWahl(nBefehl, kGratKantenArten, pBefehl->eWahl == EWahl::kGratKantenAlle);
+        break;
+    case EWahl::kNochNichtVerfuegbar:
+        m_bEingabeBeendet = TRUE;
+        MeldeNochNichtVerfuegbar(nBefehl, GetParentFrame() ? GetParentFrame()->GetMenu() : nullptr);
+        break;
+    }
 }
 
 void CBlattHolz::StarteDachflaechenWahl(UINT nBefehl, WORD wAnzahl, const std::vector<WORD>& prompts,
@@ -450,6 +518,15 @@ void CBlattHolz::OeffneDialog(UINT nBefehl)
     case ID_FIRSTPFETTEN_AENDERN:
         OeffnePfettenDialog(nBefehl);
         break;
+    case ID_PFETTEN_LOESCHEN:
+        LoescheGewaehltePfetten();
+        break;
+    case ID_ZANGEN_SCHALTEN:
+        SchalteZange();
+        break;
+    case ID_BENUTZERZANGE_NEU:
+        AddBenutzerZange();
+        break;
     default:
         break;
     }
@@ -461,8 +538,9 @@ void CBlattHolz::OeffneKehlBohlenDialog(UINT nBefehl)
     if (!pKante)
         return;
     const CRefPointer<CKehlBohle> pMuster(new CKehlBohle(*pKante, TRUE));
-    m_pNeueKantenPosition = new CKantenPosition(pMuster, pKante, TRUE, nullptr);
-    m_pNeueKantenPosition->ZeigeKehlBohlenDialog(FALSE, nBefehl, nullptr);
+    auto* pPosition = new CKantenPosition(pMuster, pKante, TRUE, nullptr);
+    m_pNeuePosition = pPosition;
+    pPosition->ZeigeKehlBohlenDialog(FALSE, nBefehl, nullptr);
 }
 
 void CBlattHolz::OeffnePfettenDialog(UINT nBefehl)
@@ -487,8 +565,9 @@ void CBlattHolz::OeffnePfettenDialog(UINT nBefehl)
     const CRefPointer<CKantenPfette> pMuster(new CKantenPfette(TRUE));
     if (const CHolzmakroEinstellungen* pSeite = GetEinstellungen<CHolzmakroEinstellungen>())
         SetzeFirstPfettenVorgaben(*pMuster, *pSeite);
-    m_pNeueKantenPosition = new CKantenPosition(pMuster, pKante, TRUE, nullptr);
-    m_pNeueKantenPosition->ZeigePfettenDialog(nBefehl, FALSE, nullptr);
+    auto* pPosition = new CKantenPosition(pMuster, pKante, TRUE, nullptr);
+    m_pNeuePosition = pPosition;
+    pPosition->ZeigePfettenDialog(nBefehl, FALSE, nullptr);
 }
 
 void CBlattHolz::OeffneGratKehlDialog(UINT nBefehl)
@@ -527,8 +606,9 @@ void CBlattHolz::OeffneNeuenGratDialog(UINT nBefehl)
     const CRefPointer<CGratSparren> pMuster(new CGratSparren(*pKante, TRUE));
     if (const CHolzmakroEinstellungen* pMakro = GetEinstellungen<CHolzmakroEinstellungen>())
         pMuster->SetQuerschnitt(pMakro->m_Holzmakro_15, pMakro->m_Holzmakro_16);
-    m_pNeueKantenPosition = new CKantenPosition(pMuster, pKante, TRUE, nullptr);
-    m_pNeueKantenPosition->GratDialog(FALSE, nBefehl, nullptr);
+    auto* pPosition = new CKantenPosition(pMuster, pKante, TRUE, nullptr);
+    m_pNeuePosition = pPosition;
+    pPosition->GratDialog(FALSE, nBefehl, nullptr);
 }
 
 void CBlattHolz::OeffneSparrenDialog(UINT nBefehl)
@@ -597,10 +677,10 @@ void CBlattHolz::OeffneZangenlagenDialog(UINT nBefehl)
     m_pNeueZangenTeilung->ZeigeDialog(nBefehl);
 }
 
-void CBlattHolz::VerwirfNeueKantenPosition()
+void CBlattHolz::VerwirfNeuePosition()
 {
-    const CRefPointer<CKantenPosition> pPosition(m_pNeueKantenPosition);
-    m_pNeueKantenPosition = nullptr;
+    const CRefPointer<CBasePosition> pPosition(m_pNeuePosition);
+    m_pNeuePosition = nullptr;
     if (pPosition && pPosition->GetHolzAnzahl() == 0 && pPosition->IsInDataBase())
         CLoeschDienste::Get().LoeschePosition(pPosition);
 }

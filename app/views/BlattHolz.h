@@ -5,7 +5,8 @@
 // table (BlattHolz.cpp); when the pick ends, the picked objects are the sheet's first selection list
 // (planes) or its second (members) and the command's dialog opens on them (OeffneDialog). While it
 // is open the patterns' and divisions' dialogs read its selections and current division through
-// CHolzBlattAuswahl.
+// CHolzBlattAuswahl. A command starts only while the sheet may be left (no tool busy in its
+// callback), ends the running input first and switches to the view whose menu holds it.
 //
 // A command is added by a line in the message map (ON_COMMAND_EX with OnBefehl), a line in the
 // sheet's menu, a row of the command table and its case in OeffneDialog.
@@ -21,12 +22,14 @@
 #include <vector>
 
 class CArbeitsZeichnung;
+class CBasePosition;
+class CGraphObj;
 class CHolz;
 class CGaupe;
 class CGaupenEingabe;
 class CKamin;
-class CKantenPosition;
 class CPositionKonsole;
+class CTeilungsPosition;
 class CTraegerFlaeche;
 class CZangenTeilung;
 
@@ -59,6 +62,13 @@ public:
         // The hip and valley edges of the roof (kinds 1 and 2): all of them, or those picked.
         kGratKantenAlle,
         kGratKanten,
+        // Purlins of the kind on edge positions, the ascending ones left out: ridge and edge purlins.
+        kKantenPfetten,
+        // What comes with a later part of the program, which the command names as not available
+        // yet: the purlin input on profiles (with the dialog of a purlin on its plane), the pick
+        // of purlins on their planes, and the pick of a double-tie layer by its eaves edge for its
+        // edit, its deletion and its trimmers.
+        kNochNichtVerfuegbar,
     };
     // The view of the hips and valleys, whose menu holds their commands.
     static constexpr int kAnsichtGrate = 4;
@@ -66,13 +76,16 @@ public:
     static constexpr int kAnsichtPfetten = 3;
     // The view of the chimneys, whose menu holds their commands (BlattHolzKamine.cpp).
     static constexpr int kAnsichtKamine = 7;
+    // The view of the double ties, whose menu holds their commands (BlattHolzZangen.cpp).
+    static constexpr int kAnsichtZangen = 5;
 
     CBlattHolz();
     ~CBlattHolz() override;
 
     // The sheet's menu, the top view active.
     void OnInitialUpdate() override;
-    // The view's menu: the hips' and valleys' or the purlins' in their view, else the sheet's own.
+    // The view's menu: the hips' and valleys', the purlins', the chimneys' or the double ties' in
+    // their view, else the sheet's own.
     void SetAnsicht(int nAnsicht) override;
     void DTCB_OnEnd(const CWZBase& tool) override;
     // The chimney picked for deletion goes when its pick is removed.
@@ -124,6 +137,27 @@ public:
     // The first selection list is the planes, the second the members.
     void SetAuswahl(const std::vector<CTraegerFlaeche*>& flaechen, const std::vector<CHolz*>& hoelzer);
 
+    // ---- the purlin commands (BlattHolzPfetten.cpp)
+    // The chosen purlin positions, in pick order, each once.
+    void SetAuswahlPositionen(const std::vector<CBasePosition*>& positionen);
+    int GetAuswahlPositionenAnzahl() const;
+    // The chosen purlin positions go, the last chosen first, and the list is emptied. An area
+    // position placed by a division position stays: that position's two distances become 0 and the
+    // area position is computed again with its members' machinings (a failure the computation
+    // names is shown, the rest goes on). Every other area position and every edge position goes
+    // with its members.
+    void LoeschePfettenPositionen();
+
+    // ---- the double-tie commands (BlattHolzZangen.cpp)
+    // The double-tie position a pick designates: a picked member's division position; a picked
+    // face the position of a double-tie layer on the first selected plane (by its number) whose
+    // graphic face it is. Null for anything else.
+    CTeilungsPosition* GetZangenPosition(CGraphObj* pGewaehlt) const;
+    // A user's double tie beside the first member of the second selection list: a new position of
+    // that double tie's division, freely placed, at its place, with a copy of its pattern, whose
+    // dialog opens. Nothing without such a member.
+    void AddBenutzerZange();
+
     // The roof planes of the building: all of them, and those a rafter division lies on.
     static std::vector<CTraegerFlaeche*> Dachflaechen();
     static std::vector<CTraegerFlaeche*> SparrenFlaechen();
@@ -132,8 +166,14 @@ protected:
     // A sheet of the roof-timber sheet's kind with a menu of its own.
     explicit CBlattHolz(UINT nMenu);
 
-    // A command of the command table: its pick starts, or with nothing to pick its dialog opens.
+    // A command of the command table: unless the sheet may not be left, the running input ends,
+    // the command's view is shown and its pick starts, or with nothing to pick its dialog opens.
     BOOL OnBefehl(UINT nBefehl);
+    // The command's pick of the command table starts, or with nothing to pick its dialog opens.
+    void StarteWahl(UINT nBefehl);
+    // The user's double tie picks the double tie it goes beside whatever runs: neither the leave
+    // check nor the end of the running input (BlattHolzZangen.cpp).
+    void OnBenutzerZange();
     // The rafters' head sections are picked on this sheet, which draws no single rafters yet.
     void OnAbschnitte();
     // The dialog of the command on the selection lists.
@@ -167,6 +207,11 @@ protected:
     void StarteKantenWahl(UINT nBefehl, const std::vector<int>& arten, BOOL bAlle);
     // The planes and members the tool picked become the first and the second selection list.
     void UebernimmAuswahl(const CWZBase& tool);
+    // Whether a command may start: not while the current tool is busy and refuses to be left.
+    BOOL DarfBefehlStarten();
+    // The running input ends: the tools go, a new double-tie layer, edge position or user's double
+    // tie whose dialog was never confirmed leaves the project, and both selection lists are emptied.
+    void BeendeEingabe();
 
 private:
     // The chimneys offered by their bodies' faces, one to pick.
@@ -204,10 +249,15 @@ private:
     // A new purlin on the first picked edge, of the ridge-purlin page's values, with its dialog; the
     // dialog of the first picked edge purlin's position on a copy of its pattern.
     void OeffnePfettenDialog(UINT nBefehl);
+    // The positions of the picked purlins are chosen and go (LoeschePfettenPositionen).
+    void LoescheGewaehltePfetten();
+    // The picked double tie's position switches its suppression over on a copy of its pattern, and
+    // its division is computed again with its members' machinings.
+    void SchalteZange();
     // A double-tie layer made for the dialog that was never confirmed leaves the project; so does
-    // a new edge position whose dialog made no members.
+    // a new edge position or user's double tie whose dialog made no members.
     void VerwirfNeueZangenTeilung();
-    void VerwirfNeueKantenPosition();
+    void VerwirfNeuePosition();
 
     UINT m_nMenu;
     CRefPointer<CArbeitsZeichnung> m_pDraufsicht;
@@ -217,9 +267,11 @@ private:
     // The bracket commands' picks: purlin ends with their head face kind, and brackets.
     std::vector<std::pair<CPtr<CHolz>, int>> m_KonsolenKoepfe;
     std::vector<CPtr<CPositionKonsole>> m_AuswahlKonsolen;
+    std::vector<CPtr<CBasePosition>> m_AuswahlPositionen;
     CPtr<CTeilung> m_pAktuelleTeilung;
     CRefPointer<CZangenTeilung> m_pNeueZangenTeilung;
-    CPtr<CKantenPosition> m_pNeueKantenPosition;
+    // A new edge position or user's double tie whose dialog is open: without members it goes again.
+    CPtr<CBasePosition> m_pNeuePosition;
     CPtr<CKamin> m_pKaminWahl;
     std::vector<CPtr<CGaupe>> m_GaupenWahl;
     CRefPointer<CGaupenEingabe> m_pGaupenEingabe;

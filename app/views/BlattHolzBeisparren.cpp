@@ -22,7 +22,7 @@ void CBlattHolz::OnBeisparrenEinfuegen()
     {
         KillAlleWerkzeuge();
         VerwirfNeueZangenTeilung();
-        VerwirfNeueKantenPosition();
+        VerwirfNeuePosition();
         if (CTeilung::FindeTeilung(dynamic_cast<CTraegerFlaeche*>(GetAuswahlHolz(0))))
             StarteBeisparrenKantenwahl();
         else

@@ -16,10 +16,7 @@ BOOL CBlattHolz::OnKonsolenBefehl(UINT nBefehl)
 {
     try
     {
-        KillAlleWerkzeuge();
-        VerwirfNeueZangenTeilung();
-        VerwirfNeueKantenPosition();
-        SetAuswahl({}, {});
+        BeendeEingabe();
         m_KonsolenKoepfe.clear();
         m_AuswahlKonsolen.clear();
         bool bGestartet = false;

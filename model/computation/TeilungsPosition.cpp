@@ -64,8 +64,7 @@ CTeilungsPosition::CTeilungsPosition(const CTeilungsPosition& quelle, BOOL bSpei
 {
     SetMuster(quelle.GetMuster());
     SetRahmen(quelle.GetRahmen());
-    SetzeGesetzt(m_AbstandLinks, 0.0);
-    SetzeGesetzt(m_AbstandRechts, 0.0);
+    SetzeAbstaendeZurueck();
     if (bSpeichern)
         AddToDataBase(FALSE);
 }
@@ -143,6 +142,12 @@ int CTeilungsPosition::OnUpdateDataItem(UINT nValueId, int /*nArgument*/)
         SetzeGesetzt(m_AbstandRechts, m_dBezugRechts - dWert);
     SetPosition(dWert);
     return 0;
+}
+
+void CTeilungsPosition::SetzeAbstaendeZurueck()
+{
+    SetzeGesetzt(m_AbstandLinks, 0.0);
+    SetzeGesetzt(m_AbstandRechts, 0.0);
 }
 
 void CTeilungsPosition::SetBezuege(double dLinks, double dRechts, BOOL bLinksAus, BOOL bRechtsAus)

@@ -133,6 +133,8 @@ public:
     // ----- Distances to the neighbouring references
     double GetAbstandLinks() const { return m_AbstandLinks.m_Value; }
     double GetAbstandRechts() const { return m_AbstandRechts.m_Value; }
+    // Both distances 0, set.
+    void SetzeAbstaendeZurueck();
     // The references the distances are measured from, and whether a distance applies; the grid
     // sets them before the user edits.
     void SetBezuege(double dLinks, double dRechts, BOOL bLinksAus, BOOL bRechtsAus);
@@ -170,6 +172,9 @@ public:
     // names by a language text is shown, the values entered stay.
     static void BerechneMitBearbeitungen(CGesamtBerechnung& berechnung,
                                          const Feld_Ptr<CBasePosition>& positionen);
+    // A tie's members come from the fields of its division, which takes it in as it places the
+    // others: the division is computed again with the machinings of its members; shown as there.
+    void BerechneZangeMitBearbeitungen(CGesamtBerechnung& berechnung);
 
     // ----- Row of the division grid (TeilungsPositionZeile.cpp)
     // The grid's columns.

@@ -32,6 +32,23 @@
 
 namespace
 {
+// The computation's step, then the machinings of the members it queued; a failure the computation
+// names by a language text is shown, the values entered stay.
+template <class Schritt> void MitBearbeitungen(CGesamtBerechnung& berechnung, Schritt schritt)
+{
+    try
+    {
+        schritt();
+        berechnung.AutomatischeBearbeitungen();
+    }
+    catch (CLanguageTextException* e)
+    {
+        const UINT nText = e->m_nTextId;
+        e->Delete();
+        CDialogUmgebung::Get().ShowErrorText(nText, nullptr);
+    }
+}
+
 // The kind of the group of a position's value and its two distances: one of them follows the
 // others.
 constexpr int kGruppenArt = 1;
@@ -304,17 +321,17 @@ int CTeilungsPunkt::ZeigeDialog(UINT nCBID, void* uData)
 void CTeilungsPosition::BerechneMitBearbeitungen(CGesamtBerechnung& berechnung,
                                                  const Feld_Ptr<CBasePosition>& positionen)
 {
-    try
-    {
-        berechnung.BerechneTeilungsPositionen(positionen);
-        berechnung.AutomatischeBearbeitungen();
-    }
-    catch (CLanguageTextException* e)
-    {
-        const UINT nText = e->m_nTextId;
-        e->Delete();
-        CDialogUmgebung::Get().ShowErrorText(nText, nullptr);
-    }
+    MitBearbeitungen(berechnung, [&] { berechnung.BerechneTeilungsPositionen(positionen); });
+}
+
+void CTeilungsPosition::BerechneZangeMitBearbeitungen(CGesamtBerechnung& berechnung)
+{
+    CTeilung* pTeilung = GetTeilung();
+    if (!pTeilung)
+        return;
+    Feld_Ptr<CTeilung> teilungen;
+    teilungen.Add(pTeilung);
+    MitBearbeitungen(berechnung, [&] { berechnung.BerechneZangenTeilungen(teilungen); });
 }
 
 int CTeilungsPosition::EndData(UINT nCBID, void* /*uData*/)
@@ -353,7 +370,7 @@ int CTeilungsPosition::EndData(UINT nCBID, void* /*uData*/)
         break;
     case ID_BENUTZERZANGE_NEU:
         SetPosition(GetPosition());
-        positionen.Add(this);
+        BerechneZangeMitBearbeitungen(*pBerechnung);
         break;
     default:
         break;

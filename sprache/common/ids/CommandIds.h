@@ -507,3 +507,13 @@
 #define IDS_ABSCHNITTE_NOCH_NICHT 13296
 // A member command of the roof-timber sheet when the sheet shows no member of its kind to pick
 #define IDS_KEINE_HOELZER_ZUR_WAHL 17224
+
+// The roof-timber sheet's double-tie commands beside those of the main menu: a double-tie layer
+// deleted, double ties switched on or off, a double-tie trimmer entered, edited and deleted; its
+// menu in its view of the double ties
+#define ID_ZANGENLAGE_LOESCHEN 33508
+#define ID_ZANGEN_SCHALTEN 33509
+#define ID_ZANGENWECHSEL_NEU 33584
+#define ID_ZANGENWECHSEL_AENDERN 33585
+#define ID_ZANGENWECHSEL_LOESCHEN 33590
+#define IDR_HOLZBLATT_ZANGEN_MENU 63524

@@ -30,3 +30,12 @@
 #define ID_FIRSTPFETTEN_ALLE_FIRSTE 33416
 #define ID_FIRSTPFETTEN_AENDERN 33419
 #define IDR_HOLZBLATT_PFETTEN_MENU 63522
+
+// The roof-timber sheet's other purlin commands: purlins on every profile or on the picked ones,
+// the picked purlins on their planes edited, the picked purlins deleted, the ridge purlin of a shed
+// dormer
+#define ID_PFETTEN_ALLE_PROFILE 33195
+#define ID_PFETTEN_GEWAEHLTE_PROFILE 33196
+#define ID_PFETTEN_AENDERN 33418
+#define ID_PFETTEN_LOESCHEN 33503
+#define ID_FIRSTPFETTE_SCHLEPPGAUPE 36135

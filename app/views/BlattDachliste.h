@@ -47,6 +47,9 @@ public:
 
     // After the base, a changed page format rebuilds the areas.
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    // A list sheet of blocks with icons, without a margin strip.
+    int GetBlattArt() const override { return 4; }
+    double GetRandbereichBreite() const override { return 0.0; }
 
 protected:
     // Icon k's own page shown and the icon in the window's middle while its picture is taken, so

@@ -14,6 +14,7 @@
 #include "model/tests/TeilungTestHilfen.h"
 #include "model/walls/Gefach.h"
 
+#include "geometry/SetElemente.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
 
 #include <gtest/gtest.h>
@@ -277,6 +278,14 @@ TEST_F(Berechnungsabfragen, AGableRoofHasOneRidgeLineAlongItsRidgeFoundOnDemand)
     Dachflaeche({{0, 0, 0}, {10, 0, 0}, {10, 5, 5}, {0, 5, 5}});
     Dachflaeche({{10, 10, 0}, {0, 10, 0}, {0, 5, 5}, {10, 5, 5}});
     CTraegerKante* pFirst = GemeinsameKante(CPunkt(0, 5, 5), CPunkt(10, 5, 5));
+    const auto richtungen = [&]
+    {
+        std::vector<std::pair<CPunkt, CPunkt>> enden;
+        for (const CObjKante* pKante : SetElemente(m_pKoerper->GetKantenSet()))
+            enden.emplace_back(*pKante->GetAnfangsPunkt(), *pKante->GetEndPunkt());
+        return enden;
+    };
+    const std::vector<std::pair<CPunkt, CPunkt>> vorher = richtungen();
     // The computation builds its lines on the first question; each question appends again.
     std::vector<CTraegerKante*> firste;
     EXPECT_EQ(GetGesamtBerechnung()->GetZugehoerigeFirste(firste, *pFirst), 1);
@@ -285,6 +294,7 @@ TEST_F(Berechnungsabfragen, AGableRoofHasOneRidgeLineAlongItsRidgeFoundOnDemand)
     const CFirstLinien& linien = GetGesamtBerechnung()->GetFirstLinien();
     ASSERT_EQ(linien.size(), 1u);
     EXPECT_EQ(Enden(*linien.front()->pGesamt), Enden(*pFirst));
+    EXPECT_EQ(richtungen(), vorher) << "building the lines turns no edge of the stored model";
     // An edge of no line leaves the array as it was.
     const CRefPointer<CTraegerKante> pFremde(
         new CTraegerKante(CPunkt(0, 0, 0), CPunkt(10, 0, 0), CTraegerKante::kNachbar));

@@ -50,9 +50,10 @@ void ErweitereUmReichweite(double& lo, double& hi, const CFlaeche& flaeche, cons
     quer.Normiere();
     const CPunkt sondenStart = achse.start + kSondenAbstand * quer;
     const CKante sonde(sondenStart, sondenStart + achse.richtung, FALSE);
+    // Read raw: turning the edges to run along the curve would change the stored model.
     for (int j = 1; j <= pAussen->GetAnzahlKanten(); ++j)
     {
-        const CObjKante* pRand = pAussen->GetKante(j);
+        const CObjKante* pRand = pAussen->GetKante(j, TRUE);
         CPunkt treffer;
         if (pRand && SchnittpunktKanten(treffer, sonde, *pRand))
             Erweitere(lo, hi, achse.Abstand(treffer));

@@ -14,6 +14,7 @@
 #include "model/tests/TeilungTestHilfen.h"
 #include "model/walls/Gefach.h"
 
+#include "geometry/SetElemente.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
 
 #include <gtest/gtest.h>
@@ -224,6 +225,103 @@ TEST_F(Berechnungsabfragen, AnEdgeOfARidgeLineThatWentIsPassedOver)
     CTraegerArray rechts;
     GetGesamtBerechnung()->GetFirstNachbarFlaechen(links, rechts, *pErste);
     EXPECT_EQ(links.GetSize() + rechts.GetSize(), 0);
+}
+
+// The end points of the edge, lower x first, for comparing edges whichever way they run.
+std::pair<CPunkt, CPunkt> Enden(const CKante& kante)
+{
+    CPunkt a = *kante.GetAnfangsPunkt();
+    CPunkt b = *kante.GetEndPunkt();
+    if (b.x < a.x)
+        std::swap(a, b);
+    return {a, b};
+}
+
+TEST_F(Berechnungsabfragen, RidgeLinesJoinCollinearPiecesWithinTheReachOfTheirPlanesOnly)
+{
+    struct sFall
+    {
+        const char* name;
+        double dZweiteVon; // where the second gable along the same ridge starts
+        int nLinien;
+    };
+    // The second gable continues the first; then it stands 20 m away, out of the planes' reach.
+    for (const sFall& fall : {sFall{"continued", 10.0, 1}, sFall{"apart", 30.0, 2}})
+    {
+        SCOPED_TRACE(fall.name);
+        const double x = fall.dZweiteVon;
+        Dachflaeche({{0, 0, 0}, {10, 0, 0}, {10, 5, 5}, {0, 5, 5}});
+        Dachflaeche({{10, 10, 0}, {0, 10, 0}, {0, 5, 5}, {10, 5, 5}});
+        Dachflaeche({{x, 0, 0}, {x + 10, 0, 0}, {x + 10, 5, 5}, {x, 5, 5}});
+        Dachflaeche({{x + 10, 10, 0}, {x, 10, 0}, {x, 5, 5}, {x + 10, 5, 5}});
+        CTraegerKante* pErste = GemeinsameKante(CPunkt(0, 5, 5), CPunkt(10, 5, 5));
+        CTraegerKante* pZweite = GemeinsameKante(CPunkt(x, 5, 5), CPunkt(x + 10, 5, 5));
+
+        CFirstLinien linien;
+        ASSERT_EQ(BildeFirstKanten(linien, m_pKoerper), fall.nLinien);
+        ASSERT_EQ(static_cast<int>(linien.size()), fall.nLinien);
+        const sFirstKante* pLinie = FindeFirstLinie(linien, pErste);
+        ASSERT_TRUE(pLinie);
+        EXPECT_EQ(pLinie->Enthaelt(pZweite), fall.nLinien == 1);
+        const double dBis = fall.nLinien == 1 ? 20.0 : 10.0;
+        EXPECT_EQ(Enden(*pLinie->pGesamt), std::make_pair(CPunkt(0, 5, 5), CPunkt(dBis, 5, 5)));
+        EXPECT_EQ(pLinie->pGesamt->GetArt(), CTraegerKante::kNachbar);
+        EXPECT_EQ(FindeErsteFirstKante(pLinie->pGesamt, linien),
+                  static_cast<CTraegerKante*>(pLinie->kanten.front()));
+        EXPECT_EQ(FindeErsteFirstKante(pErste, linien), nullptr) << "a member is no combined edge";
+        m_pKoerper->RemoveAll();
+    }
+}
+
+TEST_F(Berechnungsabfragen, AGableRoofHasOneRidgeLineAlongItsRidgeFoundOnDemand)
+{
+    Dachflaeche({{0, 0, 0}, {10, 0, 0}, {10, 5, 5}, {0, 5, 5}});
+    Dachflaeche({{10, 10, 0}, {0, 10, 0}, {0, 5, 5}, {10, 5, 5}});
+    CTraegerKante* pFirst = GemeinsameKante(CPunkt(0, 5, 5), CPunkt(10, 5, 5));
+    const auto richtungen = [&]
+    {
+        std::vector<std::pair<CPunkt, CPunkt>> enden;
+        for (const CObjKante* pKante : SetElemente(m_pKoerper->GetKantenSet()))
+            enden.emplace_back(*pKante->GetAnfangsPunkt(), *pKante->GetEndPunkt());
+        return enden;
+    };
+    const std::vector<std::pair<CPunkt, CPunkt>> vorher = richtungen();
+    // The computation builds its lines on the first question; each question appends again.
+    std::vector<CTraegerKante*> firste;
+    EXPECT_EQ(GetGesamtBerechnung()->GetZugehoerigeFirste(firste, *pFirst), 1);
+    EXPECT_EQ(GetGesamtBerechnung()->GetZugehoerigeFirste(firste, *pFirst), 2);
+    EXPECT_EQ(firste, std::vector<CTraegerKante*>({pFirst, pFirst}));
+    const CFirstLinien& linien = GetGesamtBerechnung()->GetFirstLinien();
+    ASSERT_EQ(linien.size(), 1u);
+    EXPECT_EQ(Enden(*linien.front()->pGesamt), Enden(*pFirst));
+    EXPECT_EQ(richtungen(), vorher) << "building the lines turns no edge of the stored model";
+    // An edge of no line leaves the array as it was.
+    const CRefPointer<CTraegerKante> pFremde(
+        new CTraegerKante(CPunkt(0, 0, 0), CPunkt(10, 0, 0), CTraegerKante::kNachbar));
+    EXPECT_EQ(GetGesamtBerechnung()->GetZugehoerigeFirste(firste, *pFremde), 2);
+}
+
+TEST_F(Berechnungsabfragen, CollinearPiecesOfASlopedLineStartingAtDifferentHeightsStaySeparate)
+{
+    // Two pieces of one line rising 1 in 2, each between two planes, meeting at (10, 5, 5).
+    Dachflaeche({{0, 0, -1}, {10, 0, 4}, {10, 5, 5}, {0, 5, 0}});
+    Dachflaeche({{0, 5, 0}, {10, 5, 5}, {10, 10, 4}, {0, 10, -1}});
+    Dachflaeche({{10, 0, 4}, {20, 0, 9}, {20, 5, 10}, {10, 5, 5}});
+    Dachflaeche({{10, 5, 5}, {20, 5, 10}, {20, 10, 9}, {10, 10, 4}});
+    CTraegerKante* pUnten = GemeinsameKante(CPunkt(0, 5, 0), CPunkt(10, 5, 5));
+    CTraegerKante* pOben = GemeinsameKante(CPunkt(10, 5, 5), CPunkt(20, 5, 10));
+    ASSERT_TRUE(pUnten->IsKollinear(*pOben));
+    CFirstLinien linien;
+    EXPECT_EQ(BildeFirstKanten(linien, m_pKoerper), 2);
+    EXPECT_NE(FindeFirstLinie(linien, pUnten), FindeFirstLinie(linien, pOben));
+}
+
+TEST_F(Berechnungsabfragen, WithoutACarrierBodyThereAreNoRidgeLines)
+{
+    CFirstLinien linien;
+    linien.push_back(std::make_unique<sFirstKante>());
+    EXPECT_EQ(BildeFirstKanten(linien, nullptr), 0);
+    EXPECT_TRUE(linien.empty());
 }
 
 TEST_F(Berechnungsabfragen, TheRafterDivisionsOfNeighbouringPlanesFollowAlongTheChain)

@@ -406,8 +406,9 @@ TEST_F(WalmdachTest, SwitchingOffForTheDocumentTakesTheDependentObjectsOutOfTheS
     };
     ASSERT_GE(ImSpeicher(static_cast<CTeilung*>(nullptr)), 4);
     ASSERT_GE(ImSpeicher(static_cast<CBasePosition*>(nullptr)), 4);
-    // A ridge line as the roof services find them.
-    m_pBerechnung->GetFirstLinien().push_back(std::make_unique<sFirstKante>());
+    // The run gathered the hipped roof's ridge into its one line.
+    ASSERT_EQ(m_pBerechnung->GetFirstLinien().size(), 1u);
+    EXPECT_EQ(m_pBerechnung->GetFirstLinien().front()->kanten.size(), 1u);
 
     m_pBerechnung->Abschalten();
     EXPECT_EQ(ImSpeicher(static_cast<CTeilung*>(nullptr)), 0);

@@ -7,7 +7,7 @@
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/driver/Abarbeitung.h"
-#include "model/computation/driver/DachBerechnungsDienste.h"
+#include "model/computation/object/FirstLinie.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
@@ -138,7 +138,7 @@ void CGesamtBerechnung::NachLaden()
     if (pGeschoss)
         LoescheGaupenOhneNeigung(*pGeschoss);
     ErzeugeUmrissTraegerFlaechen(GetUmrissFlaechen(), TRUE);
-    CDachBerechnungsDienste::Get().BerechneFirstLinien(GetFirstLinien());
+    BildeFirstKanten(GetFirstLinien(), GetTraegerMultiPlane());
     if (CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane())
         pKoerper->Abschliessen();
 }

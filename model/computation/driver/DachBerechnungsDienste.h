@@ -1,5 +1,5 @@
 // CDachBerechnungsDienste: what the geometry phase and the roof member phase ask of the subsystems
-// built on the roof carrier planes (curved dormers, layer build-ups, ridge lines, default roof
+// built on the roof carrier planes (curved dormers, layer build-ups, default roof
 // timber, dormers, stillage boards) and of the main frame. Each subsystem installs its part; until then
 // each step does nothing and the main frame has no command in progress.
 #pragma once
@@ -8,12 +8,8 @@
 #include "core/ScopedInstall.h"
 #include "platform/base/Types.h"
 
-#include <memory>
-#include <vector>
-
 class CBasePosition;
 class CGaupe;
-struct sFirstKante;
 
 class CDachBerechnungsDienste : public CInstallierbar<CDachBerechnungsDienste>
 {
@@ -21,8 +17,6 @@ public:
     virtual ~CDachBerechnungsDienste() = default;
 
     // ---- after the roof carrier planes were recomputed
-    // The ridge lines of the current storey, into the computation's list.
-    virtual void BerechneFirstLinien(std::vector<std::unique_ptr<sFirstKante>>& linien) { (void)linien; }
     // The layer build-up of every roof-plane definition of the current storey.
     virtual void AktualisiereDachSchichten() {}
 

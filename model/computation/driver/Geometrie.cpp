@@ -10,6 +10,7 @@
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/driver/DachBerechnungsDienste.h"
+#include "model/computation/object/FirstLinie.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/members/Hobeln.h"
@@ -81,7 +82,8 @@ void CGesamtBerechnung::BerechneGeometrie(BOOL bDachGeometrie)
             SetBereich(kAlleBereiche, IstBauvorhabenArt2(), nullptr);
         bVollBerechnung = m_bVollBerechnung;
         m_bVollBerechnung = FALSE;
-        VersucheSchritt("BerechneFirstLinien", [&] { dienste.BerechneFirstLinien(GetFirstLinien()); });
+        VersucheSchritt("BildeFirstKanten",
+                        [&] { BildeFirstKanten(GetFirstLinien(), GetTraegerMultiPlane()); });
         VersucheSchritt("AktualisiereDachSchichten", [&] { dienste.AktualisiereDachSchichten(); });
     }
     if (bDachGeometrie)

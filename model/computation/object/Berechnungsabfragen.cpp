@@ -22,18 +22,11 @@
 
 // ---- ridge lines
 
-BOOL sFirstKante::Enthaelt(const CTraegerKante* pKante) const
+int CGesamtBerechnung::GetZugehoerigeFirste(std::vector<CTraegerKante*>& firste, const CTraegerKante& kante)
 {
-    return std::find(kanten.begin(), kanten.end(), pKante) != kanten.end();
-}
-
-const sFirstKante* FindeFirstLinie(const std::vector<std::unique_ptr<sFirstKante>>& linien,
-                                   const CTraegerKante* pKante)
-{
-    for (const std::unique_ptr<sFirstKante>& pLinie : linien)
-        if (pLinie && pLinie->Enthaelt(pKante))
-            return pLinie.get();
-    return nullptr;
+    if (m_FirstLinien.empty())
+        BildeFirstKanten(m_FirstLinien, GetTraegerMultiPlane());
+    return ::GetZugehoerigeFirste(firste, &kante, m_FirstLinien);
 }
 
 namespace

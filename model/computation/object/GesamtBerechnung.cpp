@@ -354,7 +354,7 @@ void CGesamtBerechnung::Abschalten()
     if (m_pTraegerMultiPlane)
         m_pTraegerMultiPlane->RemoveFromDataBase();
     m_pTraegerMultiPlane = nullptr;
-    m_FirstLinien.clear();
+    LoescheFirstKanten(m_FirstLinien);
     m_dwFlags &= ~kAn;
 }
 

@@ -458,6 +458,9 @@ public:
     void BerechneDachSchichtKoerper(CGeschoss& geschoss);
     // The ridge lines of the current storey, each its shared carrier edges on one line.
     std::vector<std::unique_ptr<sFirstKante>>& GetFirstLinien() { return m_FirstLinien; }
+    // Appends the members of the ridge line that holds the edge (FirstLinie.h), the lines built
+    // first when there are none; the array's count.
+    int GetZugehoerigeFirste(std::vector<CTraegerKante*>& firste, const CTraegerKante& kante);
     // The outline carrier planes of the current storey (ErzeugeUmrissTraegerFlaechen fills them).
     CTraegerArray& GetUmrissFlaechen() { return *m_pUmrissFlaechen; }
     // The planing calculator of the automatic planings, made on first use; the geometry phase

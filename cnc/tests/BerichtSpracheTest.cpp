@@ -85,17 +85,15 @@ TEST_F(BerichtSprache, EachWritersReportIsInTheLanguageOfTheLibraryAndTheGermanO
         const char* pszSchreiber;
         std::function<std::string(BerichtSprache&, const std::function<Saetze()>&)> bericht;
         std::function<Saetze()> saetze;
+        // The writer's own lines; the 90-degree cuts added at both ends follow them, the start's
+        // in lower case in the SPL160's German.
         const char* pszDeutsch;
         const char* pszEnglisch;
+        bool bLinksKlein = false;
     } faelle[] = {
         {"K1", &BerichtSprache::Bericht<CHundegger_K1_Uebergabe>,
          [] { return Liste(S::Satz<CMaschinenBearbeitung>(13, 6, CPunkt())); },
-         "Bearbeitung 13 noch nicht behandelt !\r\n"
-         "Rechter Schnitt mit 90 Grad hinzugefügt\r\n"
-         "Linker Schnitt mit 90 Grad hinzugefügt\r\n",
-         "Machining 13 not handled yet!\r\n"
-         "Right cut of 90 degrees added\r\n"
-         "Left cut of 90 degrees added\r\n"},
+         "Bearbeitung 13 noch nicht behandelt !\r\n", "Machining 13 not handled yet!\r\n"},
         {"Mafell", &BerichtSprache::Bericht<CMafellUebergabe>,
          [p]
          {
@@ -104,22 +102,13 @@ TEST_F(BerichtSprache, EachWritersReportIsInTheLanguageOfTheLibraryAndTheGermanO
              pBlatt->m_dWinkel1 = DegToRad(60.0);
              return Liste(std::move(pBlatt));
          },
-         "Schräges Blatt nicht möglich\r\n"
-         "Rechter Schnitt mit 90 Grad hinzugefügt\r\n"
-         "Linker Schnitt mit 90 Grad hinzugefügt\r\n",
-         "Oblique lap not possible\r\n"
-         "Right cut of 90 degrees added\r\n"
-         "Left cut of 90 degrees added\r\n"},
+         "Schräges Blatt nicht möglich\r\n", "Oblique lap not possible\r\n"},
         {"Schmidler", &BerichtSprache::Bericht<CSchmidlerUebergabe>,
          [p] { return Liste(S::Satz<CMaschinenBlatt>(17, 1, p), S::Satz<CMaschinenBearbeitung>(13, 6, p)); },
          "Bearbeitung  17  auf der Maschine nicht möglich.\r\n"
-         "Bearbeitung 13 noch nicht behandelt !\r\n"
-         "Rechter Schnitt mit 90 Grad hinzugefügt\r\n"
-         "Linker Schnitt mit 90 Grad hinzugefügt\r\n",
+         "Bearbeitung 13 noch nicht behandelt !\r\n",
          "Machining 17 is not possible on the machine.\r\n"
-         "Machining 13 not handled yet!\r\n"
-         "Right cut of 90 degrees added\r\n"
-         "Left cut of 90 degrees added\r\n"},
+         "Machining 13 not handled yet!\r\n"},
         {"SPL160", &BerichtSprache::Bericht<CBurmekSPL160Uebergabe>,
          [p]
          {
@@ -128,14 +117,11 @@ TEST_F(BerichtSprache, EachWritersReportIsInTheLanguageOfTheLibraryAndTheGermanO
          },
          "Bearbeitung 2 auf der Maschine nicht möglich.\r\n"
          "Bearbeitung 13 noch nicht behandelt !\r\n"
-         "Kerve oben nicht möglich\r\n"
-         "Rechter Schnitt mit 90 Grad hinzugefügt\r\n"
-         "linker Schnitt mit 90 Grad hinzugefügt\r\n",
+         "Kerve oben nicht möglich\r\n",
          "Machining 2 is not possible on the machine.\r\n"
          "Machining 13 not handled yet!\r\n"
-         "Notch on the top not possible\r\n"
-         "Right cut of 90 degrees added\r\n"
-         "Left cut of 90 degrees added\r\n"},
+         "Notch on the top not possible\r\n",
+         true},
         {"SPL270", &BerichtSprache::Bericht<CBurmekSPL270Uebergabe>,
          [p]
          {
@@ -143,12 +129,7 @@ TEST_F(BerichtSprache, EachWritersReportIsInTheLanguageOfTheLibraryAndTheGermanO
              pZapfenloch->m_dWert2 = 0.03;
              return Liste(std::move(pZapfenloch));
          },
-         "Zapfen muß mindestens 4 cm breit sein\r\n"
-         "Rechter Schnitt mit 90 Grad hinzugefügt\r\n"
-         "Linker Schnitt mit 90 Grad hinzugefügt\r\n",
-         "Tenon must be at least 4 cm wide\r\n"
-         "Right cut of 90 degrees added\r\n"
-         "Left cut of 90 degrees added\r\n"},
+         "Zapfen muß mindestens 4 cm breit sein\r\n", "Tenon must be at least 4 cm wide\r\n"},
     };
     for (const auto& fall : faelle)
     {
@@ -161,11 +142,14 @@ TEST_F(BerichtSprache, EachWritersReportIsInTheLanguageOfTheLibraryAndTheGermanO
             deutsch = fall.bericht(*this, fall.saetze);
             deutschOhneFehler = fall.bericht(*this, beideEnden);
         }
-        EXPECT_EQ(deutsch, std::string("Bauvorhaben: Halle\r\nJoist B3\r\n") + fall.pszDeutsch);
+        EXPECT_EQ(deutsch, std::string("Bauvorhaben: Halle\r\nJoist B3\r\n") + fall.pszDeutsch +
+                               "Rechter Schnitt mit 90 Grad hinzugefügt\r\n" +
+                               (fall.bLinksKlein ? "l" : "L") + "inker Schnitt mit 90 Grad hinzugefügt\r\n");
         EXPECT_EQ(deutschOhneFehler, "Bauvorhaben: Halle\r\nKeine Fehler");
 
         const std::string englisch = fall.bericht(*this, fall.saetze);
-        EXPECT_EQ(englisch, std::string("Project: Halle\r\nJoist B3\r\n") + fall.pszEnglisch);
+        EXPECT_EQ(englisch, std::string("Project: Halle\r\nJoist B3\r\n") + fall.pszEnglisch +
+                                "Right cut of 90 degrees added\r\nLeft cut of 90 degrees added\r\n");
         EXPECT_EQ(fall.bericht(*this, beideEnden), "Project: Halle\r\nNo errors");
         const std::vector<std::string> deutscheZeilen = Zeilen(deutsch + "\n" + deutschOhneFehler);
         for (const std::string& zeile : Zeilen(englisch))

@@ -9,6 +9,7 @@
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
 #include "model/roofmembers/GratSparren.h"
+#include "sprache/common/ids/CncIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/text/LanguageStrings.h"
 
@@ -126,7 +127,8 @@ TEST_F(K1HausUebergabe, EveryCutOfTheHouseIsTakenAndEachSawGrooveRecordIsACode10
     // code-109 line without its record would show here.
     EXPECT_EQ(nCode109, m_pK1->m_nSaegeNuten);
     const std::string bericht = Lies(m_Ordner / "00007.TXT");
-    EXPECT_EQ(bericht.find("Nicht behandelte endliche Schnitte"), std::string::npos) << bericht;
+    EXPECT_EQ(bericht.find(LoadLanguageString(IDS_SCHNITTE_NICHT_BEHANDELT).GetString()), std::string::npos)
+        << bericht;
 }
 
 // A hip rafter's top is bevelled to its two roof planes and its underside is flat: the piece has

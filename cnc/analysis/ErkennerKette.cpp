@@ -7,6 +7,7 @@
 #include "geometry/GeoFunktionen.h"
 #include "geometry/Parameter.h"
 #include "model/members/Holz.h"
+#include "sprache/common/ids/CncIds.h"
 
 #include <cmath>
 
@@ -312,5 +313,5 @@ void CMaschinenUebergabe::AnalysiereHolz()
     ErkenneSchnitte(schnitte, FALSE);
     ZerlegeRestSchnitte(schnitte);
     if (schnitte.GetSize() > 0)
-        SchreibeFehler("Nicht behandelte endliche Schnitte", TRUE);
+        SchreibeFehler(IDS_SCHNITTE_NICHT_BEHANDELT, TRUE);
 }

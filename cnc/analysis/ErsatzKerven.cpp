@@ -8,6 +8,7 @@
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
 #include "model/members/Holz.h"
+#include "sprache/common/ids/CncIds.h"
 
 #include <cmath>
 #include <numbers>
@@ -59,7 +60,7 @@ void CMaschinenUebergabe::ErsatzkerveUnten(const CPunkt& a, const CPunkt& b, dou
     }
     ErsatzkerveAnlegen(CMaschinenBearbeitung::kUnten, CMaschinenBearbeitung::kEnde, r, dTiefe, w,
                        CPunkt(p.x - p.z / std::tan(std::numbers::pi / 2.0 - dWinkel), p.y, p.z),
-                       "ErsatzkerveUnten");
+                       IDS_ERSATZKERVE_UNTEN);
 }
 
 void CMaschinenUebergabe::ErsatzkerveHinten(const CPunkt& a, const CPunkt& b, double dWinkel, int nEnde)
@@ -100,7 +101,7 @@ void CMaschinenUebergabe::ErsatzkerveSeitlich(const CPunkt& a, const CPunkt& b, 
     const double dVersatz = (bHinten ? m_dBreite - t.y : t.y) * std::tan(dWinkel);
     const CPunkt marke(nEnde == CMaschinenBearbeitung::kEnde ? t.x - dVersatz : t.x + dVersatz, t.y, t.z);
     ErsatzkerveAnlegen(bHinten ? CMaschinenBearbeitung::kLinks : CMaschinenBearbeitung::kRechts, nEnde, s,
-                       dTiefe, w, marke, bHinten ? "ErsatzkerveHinten" : "ErsatzkerveVorne");
+                       dTiefe, w, marke, bHinten ? IDS_ERSATZKERVE_HINTEN : IDS_ERSATZKERVE_VORNE);
 }
 
 void CMaschinenUebergabe::ErsatzkerveUntenAnKante(const CPunkt& a, const CPunkt& b, double dWinkel)
@@ -173,7 +174,7 @@ void CMaschinenUebergabe::ErsatzkerveUntenMehrfach(const CPunkt& p, const std::v
     for (const CPunkt& marke : marken)
         pListe->push_back(ErsatzMarker(CMaschinenBearbeitung::kUnten, marke));
     ErsatzkerveAnlegen(CMaschinenBearbeitung::kUnten, CMaschinenBearbeitung::kEnde, r, dTiefe, w,
-                       markeUnten(oben), "ErsatzkerveUnten");
+                       markeUnten(oben), IDS_ERSATZKERVE_UNTEN);
 }
 
 std::unique_ptr<CMaschinenBearbeitung> CMaschinenUebergabe::ErsatzMarker(int nSeite, const CPunkt& punkt)
@@ -186,7 +187,7 @@ std::unique_ptr<CMaschinenBearbeitung> CMaschinenUebergabe::ErsatzMarker(int nSe
 }
 
 void CMaschinenUebergabe::ErsatzkerveAnlegen(int nFlaeche, int nEnde, const CPunkt& punkt, double dTiefe,
-                                             double dWinkel, const CPunkt& marke, const char* pszMeldung)
+                                             double dWinkel, const CPunkt& marke, UINT nMeldung)
 {
     CMaschinenSaetze* pListe = GetMaschinenListe();
     if (!pListe)
@@ -200,5 +201,5 @@ void CMaschinenUebergabe::ErsatzkerveAnlegen(int nFlaeche, int nEnde, const CPun
     pKerve->m_dWinkel2 = 0.0;
     pListe->push_back(std::move(pKerve));
     pListe->push_back(ErsatzMarker(nFlaeche, marke));
-    SchreibeFehler(pszMeldung, FALSE);
+    SchreibeFehler(nMeldung, FALSE);
 }

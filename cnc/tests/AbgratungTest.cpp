@@ -2,6 +2,7 @@
 #include "cnc/tests/AnalyseTestHilfen.h"
 #include "core/RefPointer.h"
 #include "geometry/NumberFunctions.h"
+#include "platform/tests/LanguageLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -305,6 +306,7 @@ TEST_F(Abgratung, AnEavesBoardingValleyClosedWhereItBeginsIsNoRidgeBevelAndIsRep
     pZu->SetFlaechenArt(13);
     ASSERT_TRUE(koerper->IsGeschlossen());
 
+    const ScopedLanguageLibrary englisch("SpracheE.DLL");
     const CMaschinenSaetze& saetze = Setze(koerper);
     CESchnittListe schnitte;
     m_Uebergabe.SammleSchnitte(schnitte, FALSE);
@@ -314,5 +316,5 @@ TEST_F(Abgratung, AnEavesBoardingValleyClosedWhereItBeginsIsNoRidgeBevelAndIsRep
     m_Uebergabe.AnalysiereHolz();
     EXPECT_TRUE(saetze.empty());
     m_Uebergabe.SchliesseFehlerDatei();
-    EXPECT_NE(m_Ordner.Lies("Fehler.TXT").find("Nicht behandelte endliche Schnitte"), std::string::npos);
+    EXPECT_NE(m_Ordner.Lies("Fehler.TXT").find("Finite cuts not handled"), std::string::npos);
 }

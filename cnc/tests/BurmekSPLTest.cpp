@@ -159,7 +159,7 @@ TEST_F(BurmekSPL, APieceWithoutRecordsIsWrittenInTheSPLLayoutWithBothEndCutsAdde
                                           "M0A10W900\r\n"
                                           "M30000A10W900\r\n"
                                           "\r\n");
-    EXPECT_EQ(m_Ordner.Lies("Halle.TXT"), "Bauvorhaben: Halle\r\n"
+    EXPECT_EQ(m_Ordner.Lies("Halle.TXT"), "Project: Halle\r\n"
                                           "Joist B3\r\n"
                                           "Right cut of 90 degrees added\r\n"
                                           "Left cut of 90 degrees added\r\n");
@@ -234,7 +234,7 @@ TEST_F(BurmekSPL, EachRecordKindBecomesItsActivityLineOrItsReport)
          false,
          {[] { return Kerve(5, 1, CPunkt(1.0, 0.02, 0.15), 60.0); }},
          "M0A10W900\r\nM30000A10W900\r\n",
-         "Kerve oben nicht möglich"},
+         "Notch on the top not possible"},
         {"notch on no face",
          true,
          {[] { return Kerve(5, 0, CPunkt(1.0, 0.02, 0.15), 60.0); }},
@@ -254,7 +254,7 @@ TEST_F(BurmekSPL, EachRecordKindBecomesItsActivityLineOrItsReport)
          false,
          {[] { return Blatt(11, 5, 2, CPunkt(1.0, 0.0, 0.1), 80.0, 0.2); }},
          "M0A10W900\r\nM30000A10W900\r\n",
-         "Blatt vorne mit Winkel ungleich 90 Grad nicht möglich"},
+         "Lap at the front at an angle other than 90 degrees not possible"},
         {"lap in front askew on the SPL270",
          true,
          {[] { return Blatt(11, 5, 2, CPunkt(1.0, 0.0, 0.1), 80.0, 0.2); }},
@@ -264,7 +264,7 @@ TEST_F(BurmekSPL, EachRecordKindBecomesItsActivityLineOrItsReport)
          false,
          {[] { return Blatt(11, 5, 3, CPunkt(1.0, 0.0, 0.1), 90.0, 0.2); }},
          "M0A10W900\r\nM30000A10W900\r\n",
-         "Blatt unten nicht möglich"},
+         "Lap on the bottom not possible"},
         {"lap at the back",
          false,
          {[] { return Blatt(11, 5, 4, CPunkt(0.3, 0.06, 0.0), 90.0, 0.2); }},
@@ -296,12 +296,12 @@ TEST_F(BurmekSPL, EachRecordKindBecomesItsActivityLineOrItsReport)
          {[] { return Blatt(16, 5, 1, CPunkt(1.0, 0.03, 0.2), 90.0, 0.0, 0.05); },
           [] { return Blatt(16, 5, 4, CPunkt(2.0, 0.03, 0.2), 90.0, 0.0, 0.05); }},
          "M0A10W900\r\nM30000A10W900\r\n",
-         "Kamm oben nicht möglich\r\nKamm hinten nicht möglich"},
+         "Comb on the top not possible\r\nComb at the back not possible"},
         {"cog tilted",
          false,
          {[] { return Blatt(19, 5, 2, CPunkt(1.0, 0.03, 0.2), 90.0, 0.0, 0.05, 10.0); }},
          "M0A10W900\r\nM30000A10W900\r\n",
-         "Kamm mit Neigung nicht möglich"},
+         "Inclined comb not possible"},
         {"mortise 3.95 cm",
          false,
          {[] { return Zapfenloch(1, CPunkt(1.5, 0.05, 0.2), 0.0395); }},
@@ -311,17 +311,17 @@ TEST_F(BurmekSPL, EachRecordKindBecomesItsActivityLineOrItsReport)
          false,
          {[] { return Zapfenloch(1, CPunkt(1.5, 0.05, 0.2), 0.0389); }},
          "M0A10W900\r\nM30000A10W900\r\n",
-         "Zapfen unter 4 cm nicht möglich"},
+         "Tenon under 4 cm not possible"},
         {"mortise 3.89 cm on the SPL270",
          true,
          {[] { return Zapfenloch(1, CPunkt(1.5, 0.05, 0.2), 0.0389); }},
          "M0A10W900\r\nM30000A10W900\r\n",
-         "Zapfen muß mindestens 4 cm breit sein"},
+         "Tenon must be at least 4 cm wide"},
         {"mortise at the back",
          false,
          {[] { return Zapfenloch(4, CPunkt(1.5, 0.05, 0.2), 0.04); }},
          "M0A10W900\r\nM30000A10W900\r\n",
-         "Zapfenloch hinten nicht möglich"},
+         "Tenon hole at the back not possible"},
         {"drilling from the top",
          false,
          {[] { return Bohrung(1, CPunkt(1.2, 0.03, 0.2)); }},
@@ -356,7 +356,7 @@ TEST_F(BurmekSPL, EachRecordKindBecomesItsActivityLineOrItsReport)
          false,
          {[] { return std::make_unique<CHobelBearbeitung>(0.0, 1.0, "10"); }},
          "M0A10W900\r\nM30000A10W900\r\n",
-         "Hobeln links nicht möglich"},
+         "Planing at the left end not possible"},
         {"a plain cut askew at the far end",
          false,
          {[] { return Winkelsatz(1, 6, CPunkt(3.0, 0.0, 0.0), 80.0, 100.0); }},
@@ -371,12 +371,12 @@ TEST_F(BurmekSPL, EachRecordKindBecomesItsActivityLineOrItsReport)
          false,
          {[] { return Winkelsatz(2, 6, CPunkt()); }},
          "M0A10W900\r\nM30000A10W900\r\n",
-         "Bearbeitung 2 auf der Maschine nicht möglich."},
+         "Machining 2 is not possible on the machine."},
         {"a kind without a conversion",
          false,
          {[] { return Winkelsatz(13, 6, CPunkt()); }},
          "M0A10W900\r\nM30000A10W900\r\n",
-         "Bearbeitung 13 noch nicht behandelt !"},
+         "Machining 13 not handled yet!"},
     };
     for (const auto& fall : faelle)
     {
@@ -407,9 +407,9 @@ TEST_F(BurmekSPL, TwoCutsAtOneEndMakeADoubleCutWhenTheirLineCrossesTheMember)
     const SatzListe daneben = {[] { return Winkelsatz(1, 6, CPunkt(3.0, 0.15, 0.0), 60.0, 90.0); },
                                [] { return Winkelsatz(1, 6, CPunkt(3.0, 0.15, 0.0), 120.0, 90.0); }};
     EXPECT_EQ(Zeilen<CBurmekSPL160Uebergabe>(daneben), std::string(kRechts) + kLinks + "\r\n");
-    EXPECT_NE(m_Ordner.Lies("Halle.TXT").find("Schräger Doppelschnitt nicht möglich"), std::string::npos);
+    EXPECT_NE(m_Ordner.Lies("Halle.TXT").find("Oblique double cut not possible"), std::string::npos);
     EXPECT_EQ(Zeilen<CBurmekSPL270Uebergabe>(daneben), std::string(kRechts) + kLinks + "\r\n");
-    EXPECT_NE(m_Ordner.Lies("Halle.TXT").find("Waagerechter Doppelschnitt möglich"), std::string::npos);
+    EXPECT_NE(m_Ordner.Lies("Halle.TXT").find("Only a horizontal double cut is possible"), std::string::npos);
 }
 
 TEST_F(BurmekSPL, TheTwoMachinesTurnDoubleTiesOppositeWays)

@@ -1,5 +1,6 @@
 #include "cnc/tests/UebergabeTestHilfen.h"
 #include "core/RefPointer.h"
+#include "platform/tests/LanguageLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ protected:
     }
 
     CTestOrdner m_Ordner;
+    const ScopedLanguageLibrary m_Englisch{"SpracheE.DLL"};
     CTestUmgebung m_Umgebung;
     CScopedInstall<CUebergabeUmgebung> m_Installiert;
     CTestUebergabe m_Uebergabe;
@@ -45,7 +47,7 @@ TEST_F(FehlerDatei, EachMemberIsNamedOnceBeforeItsMessages)
     Melde(*m_pB, "dritte", TRUE);
     EXPECT_EQ(m_Uebergabe.m_bFehlerZeigen, 1);
     m_Uebergabe.SchliesseFehlerDatei();
-    EXPECT_EQ(m_Ordner.Lies("Fehler.TXT"), "Bauvorhaben: Hof3\r\nSparren A\r\nerste\r\nzweite\r\n"
+    EXPECT_EQ(m_Ordner.Lies("Fehler.TXT"), "Project: Hof3\r\nSparren A\r\nerste\r\nzweite\r\n"
                                            "Pfette B%s%n\r\ndritte\r\n")
         << "names are text, never a format";
     EXPECT_EQ(m_Uebergabe.GetFehlerAnzahl(), 3);
@@ -56,25 +58,24 @@ TEST_F(FehlerDatei, TheTestSwitchFollowsTheHeaderAsABanner)
     m_Umgebung.m_strSchalter = "/DEVDIAGNOSE";
     Melde(*m_pA, "erste", FALSE);
     m_Uebergabe.SchliesseFehlerDatei();
-    EXPECT_EQ(m_Ordner.Lies("Fehler.TXT"),
-              "Bauvorhaben: Hof3\r\n-------------------------\r\n/DEVDIAGNOSE\r\n"
-              "-------------------------\r\nSparren A\r\nerste\r\n");
+    EXPECT_EQ(m_Ordner.Lies("Fehler.TXT"), "Project: Hof3\r\n-------------------------\r\n/DEVDIAGNOSE\r\n"
+                                           "-------------------------\r\nSparren A\r\nerste\r\n");
 }
 
 TEST_F(FehlerDatei, TheClosingFormEndsWithoutALineEndAndNeverFollowsAMessage)
 {
-    m_Uebergabe.SchreibeFehlerAbschluss("Keine Fehler");
-    EXPECT_EQ(m_Ordner.Lies("Fehler.TXT"), "Bauvorhaben: Hof3\r\nKeine Fehler");
+    m_Uebergabe.SchreibeFehlerAbschluss();
+    EXPECT_EQ(m_Ordner.Lies("Fehler.TXT"), "Project: Hof3\r\nNo errors");
 
     CTestUebergabe zweite;
     zweite.m_strDatenPfad = m_Ordner.Pfad() + "/fehlt";
     zweite.m_strFehlerDatei = m_Ordner.Pfad() + "/fehlt/Fehler.TXT";
     zweite.SchreibeFehler("verloren", FALSE);
-    zweite.SchreibeFehlerAbschluss("Keine Fehler");
+    zweite.SchreibeFehlerAbschluss();
     EXPECT_EQ(zweite.GetFehlerAnzahl(), 1);
     CFileStatus status;
     EXPECT_FALSE(CFile::GetStatus(zweite.m_strFehlerDatei, status))
-        << "no \"Keine Fehler\" after a lost message";
+        << "no \"No errors\" after a lost message";
 }
 
 TEST_F(FehlerDatei, TheConversionFileIsTheRunsOwnAndGoesWithIt)

@@ -401,7 +401,7 @@ TEST_F(HoelzerSammeln, ASingleMemberNotLongerThanTheSmallestLengthIsRefusedWithA
 {
     EXPECT_FALSE(m_uebergabe.SammleHoelzer(m_pKurz));
     EXPECT_EQ(m_uebergabe.m_bFehlerZeigen, 1);
-    EXPECT_NE(Fehlerdatei(m_uebergabe).find("Nicht Übergeben - Holzlänge unterschreitet Mindestlänge"),
+    EXPECT_NE(Fehlerdatei(m_uebergabe).find("Not transferred - timber length below the minimum length"),
               std::string::npos);
     ASSERT_TRUE(m_uebergabe.SammleHoelzer(m_pLang));
     EXPECT_EQ(Gesammelte(), (std::vector<CHolz*>{m_pLang}));

@@ -228,7 +228,7 @@ TEST_F(KervenAnalyse, WithReplacementNotchesAPurlinEndingInsideGivesAPlainNotchI
     EXPECT_EQ(marker.m_nSeite, CMaschinenBearbeitung::kUnten);
     EXPECT_NEAR(marker.m_Position.x, u - s * std::cos(kNeigung) * std::tan(kNeigung), 1e-9);
     EXPECT_NEAR(marker.m_Position.y, 0.1, 1e-9);
-    EXPECT_NE(Fehlerdatei().find("ErsatzkerveUnten\r\n"), std::string::npos);
+    EXPECT_NE(Fehlerdatei().find("Replacement notch on the bottom\r\n"), std::string::npos);
 }
 
 TEST_F(KervenAnalyse, APurlinEndingInAHipRafterIsAHeartNotchAndItsCrossEdgeASecond)
@@ -882,6 +882,7 @@ TEST(ErsatzKerven, TheSeatLineIsClippedToTheMemberItsMarkerSetOnTheFaceAndTheLin
         const CTestOrdner ordner("ersatz");
         CTestUmgebung umgebung;
         const CScopedInstall<CUebergabeUmgebung> installiert(&umgebung);
+        const ScopedLanguageLibrary englisch("SpracheE.DLL");
         CTestUebergabe uebergabe(kFamilieMafell);
         uebergabe.m_strDatenPfad = ordner.Pfad();
         const CRefPointer<CHolz> pHolz(new CHolz(0));
@@ -914,9 +915,9 @@ TEST(ErsatzKerven, TheSeatLineIsClippedToTheMemberItsMarkerSetOnTheFaceAndTheLin
         const auto& marker = dynamic_cast<const CMaschinenMarker&>(*liste.at(1));
         EXPECT_EQ(marker.m_nSeite, nFlaeche);
         EXPECT_NEAR((marker.m_Position - f.marke).Betrag(), 0.0, 1e-9);
-        const char* zeile = f.nArt == kUnten    ? "ErsatzkerveUnten"
-                            : f.nArt == kHinten ? "ErsatzkerveHinten"
-                                                : "ErsatzkerveVorne";
+        const char* zeile = f.nArt == kUnten    ? "Replacement notch on the bottom"
+                            : f.nArt == kHinten ? "Replacement notch at the back"
+                                                : "Replacement notch at the front";
         EXPECT_NE(text.find(std::string(zeile) + "\r\n"), std::string::npos);
         EXPECT_EQ(uebergabe.m_bFehlerZeigen, 0) << "the lines do not ask for the file to be shown";
     }
@@ -996,5 +997,5 @@ TEST_F(KehlbohlenKerven, ATiltedRafterIsHandledWithoutANotchAndReplacementNotche
     EXPECT_EQ(AlsKerve(*m_pListe, 0).m_nFlaeche, CMaschinenBearbeitung::kRechts);
     EXPECT_EQ(dynamic_cast<const CMaschinenMarker&>(*m_pListe->at(1)).m_nSeite,
               CMaschinenBearbeitung::kRechts);
-    EXPECT_NE(Fehlerdatei().find("ErsatzkerveVorne\r\n"), std::string::npos);
+    EXPECT_NE(Fehlerdatei().find("Replacement notch at the front\r\n"), std::string::npos);
 }

@@ -53,9 +53,8 @@ TEST_F(Mafell, TheFirstMemberIsWrittenInTheBlockLayoutWithItsAddedCuts)
             "$Bauteilanfang$\r\nBauteilnummer:1\r\nBezeichnung:B3Joist\r\nBreite:100\r\nStärke/Höhe:200\r\n"
             "Länge:3000\r\nStückzahl:1\r\nGesendet:0\r\n$Daten$\r\n" +
             kRechterSchnitt + kLinkerSchnitt + kSchluss);
-    EXPECT_EQ(m_Ordner.Lies("HalleErr.TXT"),
-              "Bauvorhaben: Halle\r\nJoist B3\r\nRight cut of 90 degrees added\r\n"
-              "Left cut of 90 degrees added\r\n");
+    EXPECT_EQ(m_Ordner.Lies("HalleErr.TXT"), "Project: Halle\r\nJoist B3\r\nRight cut of 90 degrees added\r\n"
+                                             "Left cut of 90 degrees added\r\n");
     EXPECT_EQ(Inhalt(), (std::vector<std::string>{"Halle.TXT", "HalleErr.TXT"})) << "nothing else is left";
     EXPECT_EQ(boxen.Texts(),
               std::vector<std::string>{"c:\\MAFELL\\ABA could not be started:\nThe program file is "
@@ -94,7 +93,7 @@ TEST_F(Mafell, EachRecordBecomesItsLineOrTheReportOfWhatTheMachineCannotMake)
              pKerve->m_dWinkel2 = 0.3;
              return Liste(std::move(pKerve));
          },
-         "" /* the added cuts alone */, "Kerve vorne nicht möglich\r\n"},
+         "" /* the added cuts alone */, "Notch at the front not possible\r\n"},
         {"a notch on top with its depth", IDS_KIND_JOIST,
          []
          {
@@ -138,10 +137,10 @@ TEST_F(Mafell, EachRecordBecomesItsLineOrTheReportOfWhatTheMachineCannotMake)
              pBlatt->m_dWinkel1 = DegToRad(60.0);
              return Liste(std::move(pBlatt));
          },
-         "", "Schräges Blatt nicht möglich\r\n"},
+         "", "Oblique lap not possible\r\n"},
         {"a record the machine cannot make", IDS_KIND_JOIST,
          [] { return Liste(Satz<CMaschinenBlatt>(17, 1, CPunkt(1.0, 0, 0))); }, "",
-         "Bearbeitung  17  auf der Maschine nicht möglich.\r\n"},
+         "Machining 17 is not possible on the machine.\r\n"},
     };
     for (const auto& fall : faelle)
     {

@@ -7,6 +7,7 @@
 #include "geometry/NumberFunctions.h"
 #include "geometry/solids/BohrMultiPlane.h"
 #include "model/machining/MaschinenHobelung.h"
+#include "platform/tests/LanguageLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,7 @@ TEST_F(MaschinenSaetze, TheCutAnglesAreBroughtIntoOneTurnAndTurnWithTheMember)
 
 TEST_F(MaschinenSaetze, ARecordWithoutATurningRuleIsLeftOutOfATurnedMember)
 {
+    const ScopedLanguageLibrary englisch("SpracheE.DLL");
     CTestOrdner ordner("wenden");
     m_Uebergabe.m_strDatenPfad = ordner.Pfad();
     m_Liste.emplace_back(new CMaschinenBearbeitung(50));
@@ -169,8 +171,7 @@ TEST_F(MaschinenSaetze, ARecordWithoutATurningRuleIsLeftOutOfATurnedMember)
     EXPECT_EQ(m_Uebergabe.m_bFehlerZeigen, 1);
     m_Uebergabe.SchliesseFehlerDatei();
     const std::string text = ordner.Lies("Fehler.TXT");
-    EXPECT_NE(text.find("Bearbeitung wurde nicht gewendet\r\nBearbeitung wurde nicht gewendet\r\n"),
-              std::string::npos)
+    EXPECT_NE(text.find("Machining was not turned\r\nMachining was not turned\r\n"), std::string::npos)
         << text;
 }
 

@@ -58,9 +58,8 @@ TEST_F(Schmidler, APurlinWithADrillingIsWrittenInTheBtlLayout)
     Stueck(*btl, *p7, Liste(Bohrung(1, CPunkt(1.2, 0.04, 0.18), 0.016)), 3.6, 0.08, 0.18);
     ASSERT_TRUE(Beende(*btl));
     EXPECT_EQ(m_Ordner.Lies("Halle.BTL"), std::string(kKopf) + kPfette);
-    EXPECT_EQ(m_Ordner.Lies("Halle.TXT"),
-              "Bauvorhaben: Halle\r\nPurlin P7\r\nRight cut of 90 degrees added\r\n"
-              "Left cut of 90 degrees added\r\n");
+    EXPECT_EQ(m_Ordner.Lies("Halle.TXT"), "Project: Halle\r\nPurlin P7\r\nRight cut of 90 degrees added\r\n"
+                                          "Left cut of 90 degrees added\r\n");
     EXPECT_EQ(Inhalt(), (std::vector<std::string>{"Halle.BTL", "Halle.TXT"})) << "nothing else is left";
     EXPECT_EQ(boxen.Texts(), std::vector<std::string>{}) << "no program is started";
 }
@@ -140,7 +139,7 @@ TEST_F(Schmidler, RecordsTheFileCannotCarryAreReportedAndTheOthersWrittenInAscen
     } faelle[] = {
         {"a kind the machine cannot make", "",
          [] { return Liste(Satz<CMaschinenBlatt>(17, 1, CPunkt(1.0, 0, 0))); },
-         "Bearbeitung  17  auf der Maschine nicht möglich.\r\n", nullptr},
+         "Machining 17 is not possible on the machine.\r\n", nullptr},
         {"a rising notch with its switch off", "[Einstellungen SCHMIDLER]\nTestparameter SteigendeKerve=0\n",
          []
          {

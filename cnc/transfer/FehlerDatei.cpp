@@ -21,7 +21,8 @@ constexpr LPCTSTR kBannerLinie = "-------------------------";
 CString Kopfzeile()
 {
     CString zeile;
-    zeile.Format("Bauvorhaben: %s", CUebergabeUmgebung::Get().GetProjektTitel().GetString());
+    zeile.Format(LoadLanguageString(IDS_BERICHT_KOPF),
+                 CUebergabeUmgebung::Get().GetProjektTitel().GetString());
     return zeile;
 }
 } // namespace
@@ -94,7 +95,19 @@ void CMaschinenUebergabe::SchreibeFehler(const CString& text, BOOL bAnzeigen)
     }
 }
 
-void CMaschinenUebergabe::SchreibeFehlerAbschluss(const CString& text)
+void CMaschinenUebergabe::SchreibeFehler(UINT nTextId, BOOL bAnzeigen)
+{
+    SchreibeFehler(LoadLanguageString(nTextId), bAnzeigen);
+}
+
+void CMaschinenUebergabe::MeldeBearbeitung(UINT nTextId, int nArt)
+{
+    CString text;
+    text.Format(LoadLanguageString(nTextId), nArt);
+    SchreibeFehler(text, TRUE);
+}
+
+void CMaschinenUebergabe::SchreibeFehlerAbschluss()
 {
     // "No errors" after a message that could not be written would hide it.
     if (m_nFehlerZeilen > 0 || !OeffneFehlerDatei())
@@ -102,7 +115,7 @@ void CMaschinenUebergabe::SchreibeFehlerAbschluss(const CString& text)
     try
     {
         m_pFehlerDatei->WriteString(Kopfzeile() + "\n");
-        m_pFehlerDatei->WriteString(text);
+        m_pFehlerDatei->WriteString(LoadLanguageString(IDS_KEINE_FEHLER));
     }
     catch (CException* e)
     {

@@ -17,6 +17,7 @@
 #include "platform/base/Exceptions.h"
 #include "sprache/common/ids/CncIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
+#include "values/text/LanguageStrings.h"
 
 #include <cmath>
 #include <exception>
@@ -78,7 +79,9 @@ CString AusnahmeText()
     catch (CException* e)
     {
         TCHAR szText[512] = {};
-        CString text = e->GetErrorMessage(szText, sizeof szText) ? CString(szText) : CString("CException");
+        CString text = e->GetErrorMessage(szText, sizeof szText)
+                           ? CString(szText)
+                           : LoadLanguageString(IDS_DURCHLAUF_OHNE_GRUND);
         e->Delete();
         return text;
     }
@@ -88,7 +91,7 @@ CString AusnahmeText()
     }
     catch (...)
     {
-        return "?";
+        return LoadLanguageString(IDS_DURCHLAUF_OHNE_GRUND);
     }
 }
 

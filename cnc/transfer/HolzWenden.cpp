@@ -9,6 +9,7 @@
 #include "cnc/transfer/MaschinenUebergabe.h"
 #include "geometry/NumberFunctions.h"
 #include "model/machining/MaschinenHobelung.h"
+#include "sprache/common/ids/CncIds.h"
 
 #include <cmath>
 #include <utility>
@@ -333,7 +334,7 @@ int CMaschinenUebergabe::HolzWenden(int k, BOOL bUmkehren)
             // it is left out and the user told.
             if (!bHatRegel && bGewendet)
             {
-                SchreibeFehler("Bearbeitung wurde nicht gewendet", TRUE);
+                SchreibeFehler(IDS_BEARBEITUNG_NICHT_GEWENDET, TRUE);
                 it = pListe->erase(it);
             }
             else

@@ -81,7 +81,7 @@ BOOL CMaschinenUebergabe::LegeMaschinendateiAb(const CString& strZiel)
     EntferneKonvertDatei();
     CFileStatus status;
     if (!CFile::GetStatus(m_strFehlerDatei, status))
-        SchreibeFehlerAbschluss("Keine Fehler");
+        SchreibeFehlerAbschluss();
     return TRUE;
 }
 

@@ -6,6 +6,7 @@
 #include "graphics/objects/GOIntervallKante.h"
 #include "model/members/Holz.h"
 #include "model/services/FortschrittsAnzeige.h"
+#include "sprache/common/ids/CncIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "sprache/common/ids/SheetIds.h"
 
@@ -102,7 +103,7 @@ BOOL CMaschinenUebergabe::SammleHoelzer(CHolz* pEinzeln)
             else
             {
                 m_bHolzKopfMelden = 1;
-                SchreibeFehler("Nicht Übergeben - Holzlänge unterschreitet Mindestlänge", TRUE);
+                SchreibeFehler(IDS_UNTER_MINDESTLAENGE, TRUE);
             }
         }
     }

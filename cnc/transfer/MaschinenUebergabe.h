@@ -676,7 +676,7 @@ public:
     // The replacement notch on the bottom (3) or a side face (2, 4) at the end given, its marker and
     // its error-file line; the back and front ones' common steps.
     void ErsatzkerveAnlegen(int nFlaeche, int nEnde, const CPunkt& punkt, double dTiefe, double dWinkel,
-                            const CPunkt& marke, const char* pszMeldung);
+                            const CPunkt& marke, UINT nMeldung);
     static std::unique_ptr<CMaschinenBearbeitung> ErsatzMarker(int nSeite, const CPunkt& punkt);
     void ErsatzkerveSeitlich(const CPunkt& a, const CPunkt& b, double dWinkel, int nEnde, BOOL bHinten);
     // KervenZuHolz's records: the notch of a square partner, the lap of a tilted one, the notch of
@@ -816,8 +816,13 @@ public:
     // ---- The error file and the conversion file (FehlerDatei.cpp) ----
     // One message about the current member; with bAnzeigen the file is shown at the end of the run.
     void SchreibeFehler(const CString& text, BOOL bAnzeigen);
-    // The closing form: the header, then the text without a line end; the file is closed.
-    void SchreibeFehlerAbschluss(const CString& text);
+    // The message of the language library's text nTextId.
+    void SchreibeFehler(UINT nTextId, BOOL bAnzeigen);
+    // The message of text nTextId about a machine record of kind nArt (its "%i"), shown at the end.
+    void MeldeBearbeitung(UINT nTextId, int nArt);
+    // The closing form of a run that reported nothing: the header, then "No errors" without a line
+    // end; the file is closed.
+    void SchreibeFehlerAbschluss();
     void SchliesseFehlerDatei();
     void SchliesseKonvertDatei();
     // One line of the conversion file, made on first use in the user's cache folder; FALSE when it
@@ -842,7 +847,7 @@ public:
     // TRUE when every line was written; else the failure is told and the answer is FALSE.
     BOOL MeldeSchreibFehler();
     // The conversion file put in its place as strZiel in one step (also from another file system),
-    // the conversion file removed and "Keine Fehler" written into a report the run did not make;
+    // the conversion file removed and "No errors" written into a report the run did not make;
     // FALSE, told, when a line could not be written or the file not put in its place.
     BOOL LegeMaschinendateiAb(const CString& strZiel);
     // The conversion file's text; FALSE, told, when it cannot be read.

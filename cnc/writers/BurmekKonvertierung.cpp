@@ -87,20 +87,16 @@ void CBurmekUebergabe::KonvertiereHolz()
         Endschnitte(rechts);
         for (const auto& pSatz : *pSaetze)
             if (BearbeitungMoeglich(pSatz->m_nCode) && !Konvertiere(*pSatz))
-            {
-                CString text;
-                text.Format("%s %i %s", "Bearbeitung", pSatz->m_nCode, "noch nicht behandelt !");
-                SchreibeFehler(text, TRUE);
-            }
+                MeldeBearbeitung(IDS_BEARBEITUNG_NICHT_BEHANDELT, pSatz->m_nCode);
     }
     if (!m_bRechtsGeschnitten)
     {
-        Melde(LoadLanguageString(IDS_RECHTER_SCHNITT_90));
+        Melde(IDS_RECHTER_SCHNITT_90);
         NeueSPLDaten(10, 0, 0, 900);
     }
     if (!m_bLinksGeschnitten)
     {
-        Melde(LoadLanguageString(Ist270() ? IDS_LINKER_SCHNITT_90 : IDS_LINKER_SCHNITT_90_SPL160));
+        Melde(Ist270() ? IDS_LINKER_SCHNITT_90 : IDS_LINKER_SCHNITT_90_SPL160);
         NeueSPLDaten(10, Laenge(GetLaenge()), 0, 900);
     }
 }
@@ -224,7 +220,7 @@ void CBurmekUebergabe::Doppelschnitt(const CMaschinenBearbeitung& r, const CMasc
     {
         if (!bS1 || !bS2 || !ZwischenStreng(S1.y, W) || !ZwischenStreng(S2.y, W))
         {
-            Melde("Waagerechter Doppelschnitt möglich");
+            Melde(IDS_DOPPELSCHNITT_NUR_WAAGERECHT);
             return;
         }
         ordne(S1, S2);
@@ -236,7 +232,7 @@ void CBurmekUebergabe::Doppelschnitt(const CMaschinenBearbeitung& r, const CMasc
     if (bS1)
     {
         if (!ZwischenStreng(S1.y, W))
-            Melde("Schräger Doppelschnitt nicht möglich");
+            Melde(IDS_DOPPELSCHNITT_SCHRAEG_UNMOEGLICH);
         else if (!bS2 || !ZwischenStreng(S2.y, W))
             SchreibeFehler(ausserhalb, TRUE);
         else
@@ -254,7 +250,7 @@ void CBurmekUebergabe::Doppelschnitt(const CMaschinenBearbeitung& r, const CMasc
     if (!SchnittpunktDreiEbenen(S3, er, es, vorne))
         SchreibeFehler(ausserhalb, TRUE);
     else if (!ZwischenStreng(S3.z, H))
-        Melde("Schräger Doppelschnitt nicht möglich");
+        Melde(IDS_DOPPELSCHNITT_SCHRAEG_UNMOEGLICH);
     else if (!SchnittpunktDreiEbenen(S4, er, es, hinten) || !ZwischenStreng(S4.z, H))
         SchreibeFehler(ausserhalb, TRUE);
     else
@@ -327,11 +323,11 @@ void CBurmekUebergabe::Kerve(const CMaschinenBearbeitung& satz)
     switch (pKerve->m_nFlaeche)
     {
     case CMaschinenBearbeitung::kOben:
-        return Melde("Kerve oben nicht möglich");
+        return Melde(IDS_KERVE_OBEN_UNMOEGLICH);
     case CMaschinenBearbeitung::kUnten:
-        return Melde("Kerve unten nicht möglich");
+        return Melde(IDS_KERVE_UNTEN_UNMOEGLICH);
     case CMaschinenBearbeitung::kLinks:
-        return Melde("Kerve hinten nicht möglich");
+        return Melde(IDS_KERVE_HINTEN_UNMOEGLICH);
     case CMaschinenBearbeitung::kRechts:
         break;
     default:
@@ -380,17 +376,15 @@ void CBurmekUebergabe::Blatt(const CMaschinenBearbeitung& satz)
         return oben(Ist270() ? 28 : 35);
     case CMaschinenBearbeitung::kRechts:
         if (!Null(a - 90.0))
-            return Ist270() ? MeldeWinkel(satz)
-                            : Melde("Blatt vorne mit Winkel ungleich 90 Grad nicht möglich");
+            return Ist270() ? MeldeWinkel(satz) : Melde(IDS_BLATT_VORNE_WINKEL_UNMOEGLICH);
         return NeueSPLDaten(31, bAnfang ? Laenge(L - q.x) : 0, Laenge(q.y), 0, 0, 0, 0, Laenge(B));
     case CMaschinenBearbeitung::kUnten:
         if (!Ist270())
-            return Melde("Blatt unten nicht möglich");
+            return Melde(IDS_BLATT_UNTEN_UNMOEGLICH);
         return oben(35);
     case CMaschinenBearbeitung::kLinks:
         if (!Null((satz.m_nSeite == CMaschinenBearbeitung::kEnde ? 180.0 - a : a) - 90.0))
-            return Ist270() ? MeldeWinkel(satz)
-                            : Melde("Blatt hinten mit Winkel ungleich 90 Grad nicht möglich");
+            return Ist270() ? MeldeWinkel(satz) : Melde(IDS_BLATT_HINTEN_WINKEL_UNMOEGLICH);
         if (satz.m_nSeite == CMaschinenBearbeitung::kEnde)
             return NeueSPLDaten(15, Laenge(B), Laenge(W - q.y));
         if (Ist270())
@@ -423,9 +417,9 @@ void CBurmekUebergabe::Kamm(const CMaschinenBearbeitung& satz)
     if (a1 == 90.0 && a2 == 90.0 && Null(satz.m_Position.y - satz.m_Position2.y))
         a2 = 0.0;
     if (!Null(a2))
-        return Ist270() ? MeldeWinkel(satz) : Melde("Kamm mit Neigung nicht möglich");
+        return Ist270() ? MeldeWinkel(satz) : Melde(IDS_KAMM_NEIGUNG_UNMOEGLICH);
     if (!Null(a1 - 90.0))
-        return Ist270() ? MeldeWinkel(satz) : Melde("Kamm mit Winkel ungleich 90 Grad nicht möglich");
+        return Ist270() ? MeldeWinkel(satz) : Melde(IDS_KAMM_WINKEL_UNMOEGLICH);
     const CPunkt& q = satz.m_Position;
     const double C = pBlatt->m_dLaenge;
     const int p = Laenge(GetLaenge() - q.x - (satz.m_nSeite == CMaschinenBearbeitung::kAnfang ? C : 0.0));
@@ -437,11 +431,11 @@ void CBurmekUebergabe::Kamm(const CMaschinenBearbeitung& satz)
     else if (Ist270())
         MeldeSeite(satz, nSeite);
     else if (nSeite == CMaschinenBearbeitung::kOben)
-        Melde("Kamm oben nicht möglich");
+        Melde(IDS_KAMM_OBEN_UNMOEGLICH);
     else if (nSeite == CMaschinenBearbeitung::kUnten)
-        Melde("Kamm unten nicht möglich");
+        Melde(IDS_KAMM_UNTEN_UNMOEGLICH);
     else if (nSeite == CMaschinenBearbeitung::kLinks)
-        Melde("Kamm hinten nicht möglich");
+        Melde(IDS_KAMM_HINTEN_UNMOEGLICH);
     else
         MeldeSeite(satz, nSeite);
 }
@@ -454,7 +448,7 @@ void CBurmekUebergabe::Zapfenloch(const CMaschinenBearbeitung& satz)
     if (!pZapfen)
         return;
     if (std::fabs(pZapfen->m_dWert2 - 0.04) > 0.001)
-        return Melde(Ist270() ? "Zapfen muß mindestens 4 cm breit sein" : "Zapfen unter 4 cm nicht möglich");
+        return Melde(Ist270() ? IDS_ZAPFEN_UNTER_4CM_SPL270 : IDS_ZAPFEN_UNTER_4CM_SPL160);
     const CPunkt& q = satz.m_Position;
     int nAktivitaet = 0;
     double d = 0.0;
@@ -473,7 +467,7 @@ void CBurmekUebergabe::Zapfenloch(const CMaschinenBearbeitung& satz)
         d = GetBreite() - q.y;
         break;
     case CMaschinenBearbeitung::kLinks:
-        return Melde("Zapfenloch hinten nicht möglich");
+        return Melde(IDS_ZAPFENLOCH_HINTEN_UNMOEGLICH);
     default:
         return MeldeSeite(satz, satz.m_nSeite);
     }
@@ -580,7 +574,7 @@ void CBurmekUebergabe::Hobeln(const CMaschinenBearbeitung& satz)
         const double f = pHobel->GetAnfang();
         const double s = pHobel->GetEnde();
         if (Null(f) && std::fabs(s - f) < L - 0.01)
-            return Melde(Ist270() ? "Linke Seite Hobeln nicht möglich" : "Hobeln links nicht möglich");
+            return Melde(Ist270() ? IDS_HOBELN_LINKS_SPL270 : IDS_HOBELN_LINKS_SPL160);
         p = L - f;
     }
     NeueSPLDaten(25, Laenge(p));

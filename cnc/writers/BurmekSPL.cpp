@@ -60,11 +60,7 @@ BOOL CBurmekUebergabe::BearbeitungMoeglich(int nArt)
         std::find(std::begin(kMoeglich), std::end(kMoeglich), nArt) != std::end(kMoeglich))
         return TRUE;
     if (!m_bBeimWenden)
-    {
-        CString text;
-        text.Format("%s %i %s", "Bearbeitung", nArt, "auf der Maschine nicht möglich.");
-        SchreibeFehler(text, TRUE);
-    }
+        MeldeBearbeitung(IDS_BEARBEITUNG_NICHT_MOEGLICH, nArt);
     return FALSE;
 }
 
@@ -278,8 +274,8 @@ void CBurmekUebergabe::Schreiben()
             if (FormeZeile(daten, zeile))
                 zeilen.push_back(zeile);
             else
-                SchreibeFehler(Ist270() ? "Aktivität noch nicht behandelt" : "Aktivität nicht behandelt",
-                               TRUE);
+                SchreibeFehler(
+                    Ist270() ? IDS_AKTIVITAET_UNBEHANDELT_SPL270 : IDS_AKTIVITAET_UNBEHANDELT_SPL160, TRUE);
         }
         zeilen.emplace_back();
         for (const CString& zeile : zeilen)
@@ -356,7 +352,7 @@ BOOL CBurmekUebergabe::Abschliessen()
         }
         EntferneKonvertDatei();
         if (!IstDatei(m_strFehlerDatei))
-            SchreibeFehlerAbschluss("Keine Fehler");
+            SchreibeFehlerAbschluss();
     }
     else if (!LegeMaschinendateiAb(m_strDatenPfad + "\\" + m_strAusgabeDatei))
         return FALSE;

@@ -44,7 +44,7 @@ public:
     void HolzlaufBeginnen() override;
     // The pass's pieces merged and written; the pieces go.
     void Schreiben() override;
-    // The output in place, "Keine Fehler" into a report the run did not make, the maker's program
+    // The output in place, "No errors" into a report the run did not make, the maker's program
     // started. FALSE, told, when a line could not be written or a file not put in place: nothing is
     // started then.
     BOOL Abschliessen() override;
@@ -119,7 +119,7 @@ private:
     BOOL GeraetVorhanden(const CMaschinenBearbeitung& satz, const char* lpszSchluessel, int nWert,
                          int nGroesster);
     // The reports of a record left out: a text of the machine's, the face, the angle.
-    void Melde(const char* lpszText) { SchreibeFehler(lpszText, TRUE); }
+    void Melde(UINT nTextId) { SchreibeFehler(nTextId, TRUE); }
     void MeldeSeite(const CMaschinenBearbeitung& satz, int nSeite);
     void MeldeWinkel(const CMaschinenBearbeitung& satz);
     // Metres and degrees in the file's units.

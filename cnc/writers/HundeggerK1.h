@@ -63,7 +63,7 @@ public:
     void HolzlaufBeginnen() override;
     // The pass's pieces merged and written; the pieces go.
     void Schreiben() override;
-    // Type 1: the conversion file in its place as the output file, "Keine Fehler" into a report the
+    // Type 1: the conversion file in its place as the output file, "No errors" into a report the
     // run did not make, the single-member program started when the settings ask for it. FALSE, told,
     // when a line could not be written or the file not put in its place (the driver removes the
     // conversion file then).

@@ -109,7 +109,7 @@ BOOL CHundegger_P10_Uebergabe::Abschliessen()
             strTeil.SetAt(nBuchstabe, static_cast<char>(strTeil[nBuchstabe] + 1));
         }
     }
-    SchreibeFehlerAbschluss("Keine Fehler");
+    SchreibeFehlerAbschluss();
     if (!m_bProgrammStarten)
         return TRUE;
     if (m_bWindowsEinzelstab)

@@ -46,21 +46,17 @@ BOOL CHundegger_K1_Uebergabe::KonvertiereHolz()
                 (pSatz->m_nSeite == CMaschinenBearbeitung::kAnfang ? bAnfangGeschnitten : bEndeGeschnitten) =
                     true;
             if (!zeilen.Konvertiere(*pSatz))
-            {
-                CString text;
-                text.Format("%s %i %s", "Bearbeitung", pSatz->m_nCode, "noch nicht behandelt !");
-                SchreibeFehler(text, TRUE);
-            }
+                MeldeBearbeitung(IDS_BEARBEITUNG_NICHT_BEHANDELT, pSatz->m_nCode);
         }
     // The far end's cut is added first.
     if (!bEndeGeschnitten)
     {
-        SchreibeFehler(LoadLanguageString(IDS_RECHTER_SCHNITT_90), TRUE);
+        SchreibeFehler(IDS_RECHTER_SCHNITT_90, TRUE);
         NeueK1Daten(100, 3, 0, 0, 0, 900, 900, 0, 0, 0, 0, 0);
     }
     if (!bAnfangGeschnitten)
     {
-        SchreibeFehler(LoadLanguageString(IDS_LINKER_SCHNITT_90), TRUE);
+        SchreibeFehler(IDS_LINKER_SCHNITT_90, TRUE);
         NeueK1Daten(100, -3, Laenge(GetLaenge()), 0, 0, 900, 900, 0, 0, 0, 0, 0);
     }
     return TRUE;
@@ -177,15 +173,15 @@ void CK1Zeilen::Zeile(int nCode, int nTyp, const Werte& w)
     m_Schreiber.NeueK1Daten(nCode, nTyp, w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7], w[8], w[9]);
 }
 
-void CK1Zeilen::Melde(const char* pszText)
+void CK1Zeilen::Melde(UINT nTextId)
 {
-    m_Schreiber.SchreibeFehler(pszText, TRUE);
+    m_Schreiber.SchreibeFehler(nTextId, TRUE);
 }
 
-void CK1Zeilen::PruefeBereich(int nWert, int nMin, int nMax, const char* pszText)
+void CK1Zeilen::PruefeBereich(int nWert, int nMin, int nMax, UINT nTextId)
 {
     if (nWert < nMin || nWert > nMax)
-        Melde(pszText);
+        Melde(nTextId);
 }
 
 double CK1Zeilen::Quer(int nFlaeche, const CPunkt& p) const
@@ -344,9 +340,9 @@ BOOL CK1Zeilen::Kerve(const CMaschinenBearbeitung& satz)
         const int a1Ist = Ang(a1);
         const int a2Ist = Ang(a2);
         if (a1Ist < 10 || a1Ist > 890)
-            Melde("HerzKerve Grundwinkel außerhalb der Toleranzgrenze. Winkel korrigiert.");
+            Melde(IDS_K1_HERZKERVE_GRUNDWINKEL);
         if (a2Ist < 10 || a2Ist > 890)
-            Melde("HerzKerve Neigungswinkel außerhalb der Toleranzgrenze. Winkel korrigiert. ");
+            Melde(IDS_K1_HERZKERVE_NEIGUNGSWINKEL);
         Zeile(203, nTyp,
               {Len(X(p)), Len(Quer(F, p)), 0, std::clamp(a2Ist, 10, 890), std::clamp(a1Ist, 10, 890),
                Len(Tiefe(F, p)), Len(k.m_dTiefe), e, m_Schreiber.m_bHerzkerveFreistechen ? 10 : 0,

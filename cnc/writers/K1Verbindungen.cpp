@@ -7,15 +7,13 @@
 #include "cnc/writers/K1Zeilen.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
+#include "sprache/common/ids/CncIds.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr const char* kBlattGrundwinkel = "Blatt Grundwinkel außerhalb der Toleranzgrenze.";
-constexpr const char* kBlattNeigungswinkel = "Blatt Neigungswinkel außerhalb der Toleranzgrenze.";
-
 // The angle less 180 degrees above 180.
 double UmHalbeDrehung(double dGrad)
 {
@@ -57,7 +55,7 @@ BOOL CK1Zeilen::Blatt(const CMaschinenBearbeitung& satz)
         {
             const bool bSpiegeln = ((F == 1 || F == 2) && E == kEnde) || ((F == 3 || F == 4) && E == kAnfang);
             const int a1m = Ang(bSpiegeln ? 180.0 - a1 : a1);
-            PruefeBereich(a1m, 10, 1790, kBlattGrundwinkel);
+            PruefeBereich(a1m, 10, 1790, IDS_K1_BLATT_GRUNDWINKEL);
             Zeile(301, nTypEnde,
                   {Len(X(p)), Len(Quer(F, p)), 0, Len(m2), Len(Flaechenbreite(F)), Len(Tiefe(F, p)), a1m});
         }
@@ -99,7 +97,7 @@ BOOL CK1Zeilen::Blatt(const CMaschinenBearbeitung& satz)
         Zeile(301, Typ(E, E == kEnde), {Len(X(p)), Len(p.z), 0, Len(m2), 0, Len(m4), Ang(a1), 0, 0, 1});
         return TRUE;
     case 48:
-        PruefeBereich(Ang(a1), 10, 1790, kBlattGrundwinkel);
+        PruefeBereich(Ang(a1), 10, 1790, IDS_K1_BLATT_GRUNDWINKEL);
         Zeile(301, nTypEnde,
               {Len(X(p)), Len(Quer(F, p)), 0, Len(m2), Len(m3), Len(Tiefe(F, p)), Ang(a1), 0, Ang(a2)});
         return TRUE;
@@ -118,7 +116,7 @@ BOOL CK1Zeilen::Blatt(const CMaschinenBearbeitung& satz)
         if (!pGekippt)
             return FALSE;
         const int nKippung = Ang(RadToDeg(pGekippt->m_Kippwinkel.m_Value));
-        PruefeBereich(nKippung, -900, 900, "Blatt Kippwinkel außerhalb der Toleranzgrenze.");
+        PruefeBereich(nKippung, -900, 900, IDS_K1_BLATT_KIPPWINKEL);
         Zeile(306, nTypEnde,
               {Len(X(p)), Len(Quer(F, p)), 0, Len(m2), 0, Len(Tiefe(F, p)), Ang(a1), nKippung, Ang(a2)});
         return TRUE;
@@ -140,7 +138,7 @@ BOOL CK1Zeilen::BlattMitKamm(const CMaschinenBlatt& b)
     const int nTyp = Typ(F, E == kAnfang);
     if (b.m_nCode == 17)
     {
-        PruefeBereich(nA2, -890, 890, kBlattNeigungswinkel);
+        PruefeBereich(nA2, -890, 890, IDS_K1_BLATT_NEIGUNGSWINKEL);
         Zeile(302, nTyp,
               {Len(X(p)), 0, 0, Len(b.m_dLaenge), Len(Tiefe(F, p)), Len(Tiefe(F, q)), nA2, 0, 0, T2()});
         return TRUE;
@@ -153,8 +151,8 @@ BOOL CK1Zeilen::BlattMitKamm(const CMaschinenBlatt& b)
                Len(Tiefe(F, q)), 0, 0, T2()});
         return TRUE;
     }
-    PruefeBereich(nA1, 10, 1790, kBlattGrundwinkel);
-    PruefeBereich(nA2, -890, 890, kBlattNeigungswinkel);
+    PruefeBereich(nA1, 10, 1790, IDS_K1_BLATT_GRUNDWINKEL);
+    PruefeBereich(nA2, -890, 890, IDS_K1_BLATT_NEIGUNGSWINKEL);
     Zeile(301, nTyp,
           {Len(X(p)), Len(Quer(F, p)), 0, Len(b.m_dLaenge), Len(b.m_dTiefe), Len(Tiefe(F, p)), nA1, 0, nA2,
            T2()});
@@ -168,9 +166,9 @@ BOOL CK1Zeilen::Stellbrettnut(const CMaschinenBlatt& b)
     const double a1 = Gefaltet(RadToDeg(b.m_dWinkel1));
     // The slot-board cutter works from the sides only.
     if (F == 1)
-        Melde("Stellbrettnut Oben nicht behandelt.");
+        Melde(IDS_K1_STELLBRETTNUT_OBEN);
     else if (F == 3)
-        Melde("Stellbrettnut Unten nicht behandelt.");
+        Melde(IDS_K1_STELLBRETTNUT_UNTEN);
     else if (F == 2 || F == 4)
         Zeile(700, Typ(F, b.m_nSeite == kAnfang),
               {Len(X(p)), Len(p.z), 0, Ang(F == 2 ? 90.0 - a1 : a1 - 90.0), Len(F == 2 ? p.y : m_dB - p.y),
@@ -207,7 +205,7 @@ BOOL CK1Zeilen::Zapfen(const CMaschinenBearbeitung& satz)
               {Len(X(p)), Len(Quer(E, p)), 0, Len(z.m_dLaenge), Len(z.m_dWert3), Len(z.m_dWert2), a1f});
         return TRUE;
     }
-    PruefeBereich(a1f, 0, 1800, "Schwalbe  Winkel außerhalb der Toleranzgrenze.");
+    PruefeBereich(a1f, 0, 1800, IDS_K1_ZAPFEN_WINKEL);
     const int F = z.m_nZapfenSeite;
     Zeile(satz.m_nCode == 21 ? 500 : 501, Typ(F, E == kAnfang),
           {Len(X(p) + Schulterversatz(satz, z.m_dWert5)), Len(Quer(F, p)), 0, a1f, Len(z.m_dWert2),
@@ -236,20 +234,18 @@ BOOL CK1Zeilen::Schwalbe(const CMaschinenSchwalbe& s)
     const double a1 = RadToDeg(s.m_dWinkel1);
     const int nKonus = Ang(RadToDeg(s.m_dWert7));
     const int nTyp = Typ(F, E == kAnfang);
-    constexpr const char* kWinkel = "Schwalbe Winkel außerhalb der Toleranzgrenze.";
-    constexpr const char* kKonus = "Schwalbe Konus außerhalb der Toleranzgrenze.";
     switch (s.m_nCode)
     {
     case 25:
     case 26:
     {
-        PruefeBereich(Ang(a1), 0, 1800, kWinkel);
-        PruefeBereich(nKonus, 0, 300, kKonus);
+        PruefeBereich(Ang(a1), 0, 1800, IDS_K1_SCHWALBE_WINKEL);
+        PruefeBereich(nKonus, 0, 300, IDS_K1_SCHWALBE_KONUS);
         // The machine cuts no back cut.
         int rs = Len(s.m_dWert8);
         if (s.m_dWert8 > 0.0)
         {
-            Melde("Rückschnitt der Schwalbe kann nicht übergeben werden.");
+            Melde(IDS_K1_SCHWALBE_RUECKSCHNITT);
             rs = 0;
         }
         Zeile(s.m_nCode == 25 ? 1700 : 1701, nTyp,
@@ -259,7 +255,7 @@ BOOL CK1Zeilen::Schwalbe(const CMaschinenSchwalbe& s)
     }
     case 27:
     {
-        PruefeBereich(nKonus, 0, 300, kKonus);
+        PruefeBereich(nKonus, 0, 300, IDS_K1_SCHWALBE_KONUS);
         // 0 when the dovetail's face follows the end's face round the piece.
         const int r = E >= 1 && E <= 4 && F == E % 4 + 1 ? 0 : 10;
         if (s.m_dWert6 > GeoEps())
@@ -283,8 +279,8 @@ BOOL CK1Zeilen::Schwalbe(const CMaschinenSchwalbe& s)
     default:
     {
         const int nA2 = Ang(RadToDeg(s.m_dWinkel2));
-        PruefeBereich(nA2, 0, 1800, kWinkel);
-        PruefeBereich(nKonus, 0, 300, kKonus);
+        PruefeBereich(nA2, 0, 1800, IDS_K1_SCHWALBE_WINKEL);
+        PruefeBereich(nKonus, 0, 300, IDS_K1_SCHWALBE_KONUS);
         const double x = m_dL - s.m_Position2.x;
         if (dynamic_cast<const CMaschinenSchwalbe_5Achser*>(&s))
         {
@@ -294,7 +290,7 @@ BOOL CK1Zeilen::Schwalbe(const CMaschinenSchwalbe& s)
             return TRUE;
         }
         const int nNeigung = Ang(a1 - 90.0);
-        PruefeBereich(nNeigung, -890, 890, "Schwalbe Neigungswinkel außerhalb der Toleranzgrenze.");
+        PruefeBereich(nNeigung, -890, 890, IDS_K1_SCHWALBE_NEIGUNGSWINKEL);
         Zeile(1700, nTyp,
               {Len(x), Len(Quer(F, p)), 0, nA2, Len(s.m_dWert2), Len(s.m_dWert5), nKonus, nNeigung,
                Len(s.m_dWert6), Len(s.m_dWert3)});

@@ -73,8 +73,8 @@ private:
     // The line, its values Wert2 … Wert11; the report line (shown at the end of the run); the
     // report when the value lies outside [nMin, nMax].
     void Zeile(int nCode, int nTyp, const Werte& werte);
-    void Melde(const char* pszText);
-    void PruefeBereich(int nWert, int nMin, int nMax, const char* pszText);
+    void Melde(UINT nTextId);
+    void PruefeBereich(int nWert, int nMin, int nMax, UINT nTextId);
 
     // The face frame of a long face F for a point: its distance across the face (F1 y, F2 z,
     // F3 B − y, F4 H − z), its depth below the face (F1 H − z, F2 y, F3 z, F4 B − y), the face's

@@ -26,12 +26,12 @@ constexpr int kArtBlatt = 11;
 constexpr int kArtKamm = 16;
 
 // The limits of a notch, lap or cog on a face the machine cannot reach, for the faces 2, 3 and 4.
-constexpr const char* kKerveNicht[] = {"Kerve vorne nicht möglich", "Kerve unten nicht möglich",
-                                       "Kerve hinten nicht möglich"};
-constexpr const char* kBlattNicht[] = {"Blatt vorne nicht möglich", "Blatt unten nicht möglich",
-                                       "Blatt hinten nicht möglich"};
-constexpr const char* kKammNicht[] = {"Kamm vorne nicht möglich", "Kamm unten nicht möglich",
-                                      "Kamm hinten nicht möglich"};
+constexpr UINT kKerveNicht[] = {IDS_KERVE_VORNE_UNMOEGLICH, IDS_KERVE_UNTEN_UNMOEGLICH,
+                                IDS_KERVE_HINTEN_UNMOEGLICH};
+constexpr UINT kBlattNicht[] = {IDS_BLATT_VORNE_UNMOEGLICH, IDS_BLATT_UNTEN_UNMOEGLICH,
+                                IDS_BLATT_HINTEN_UNMOEGLICH};
+constexpr UINT kKammNicht[] = {IDS_KAMM_VORNE_UNMOEGLICH, IDS_KAMM_UNTEN_UNMOEGLICH,
+                               IDS_KAMM_HINTEN_UNMOEGLICH};
 } // namespace
 
 BOOL CMafellUebergabe::LeseEinstellungen()
@@ -63,9 +63,7 @@ BOOL CMafellUebergabe::BearbeitungMoeglich(int nCode)
         if (nCode < 2 || nCode > 46 || (nCode >= 41 && nCode <= 45))
             return TRUE;
     }
-    CString text;
-    text.Format("%s %i %s", "Bearbeitung ", nCode, " auf der Maschine nicht möglich.");
-    SchreibeFehler(text, TRUE);
+    MeldeBearbeitung(IDS_BEARBEITUNG_NICHT_MOEGLICH_ABGESETZT, nCode);
     return FALSE;
 }
 
@@ -143,21 +141,17 @@ void CMafellUebergabe::KonvertiereHolz()
                 Bohrung(*pSatz);
                 break;
             default:
-            {
-                CString text;
-                text.Format("%s %i %s", "Bearbeitung", nArt, "noch nicht behandelt !");
-                SchreibeFehler(text, TRUE);
-            }
+                MeldeBearbeitung(IDS_BEARBEITUNG_NICHT_BEHANDELT, nArt);
             }
         }
     if (!m_bRechtsGeschnitten)
     {
-        SchreibeFehler(LoadLanguageString(IDS_RECHTER_SCHNITT_90), TRUE);
+        SchreibeFehler(IDS_RECHTER_SCHNITT_90, TRUE);
         Zeile(0, kSchnitt);
     }
     if (!m_bLinksGeschnitten)
     {
-        SchreibeFehler(LoadLanguageString(IDS_LINKER_SCHNITT_90), TRUE);
+        SchreibeFehler(IDS_LINKER_SCHNITT_90, TRUE);
         Zeile(Mm(m_dLaenge), kSchnitt);
     }
 }
@@ -221,7 +215,7 @@ void CMafellUebergabe::Blatt(const CMaschinenBearbeitung& satz)
         dWinkel = 360.0 - dWinkel;
     if (std::fabs(dWinkel - 90.0) >= GeoEps())
     {
-        SchreibeFehler(bKamm ? "Schräger Kamm nicht möglich" : "Schräges Blatt nicht möglich", TRUE);
+        SchreibeFehler(bKamm ? IDS_KAMM_SCHRAEG_UNMOEGLICH : IDS_BLATT_SCHRAEG_UNMOEGLICH, TRUE);
         return;
     }
     const int nFlaeche = pBlatt->m_nBlattSeite;

@@ -39,11 +39,11 @@ public:
     // The base's settings, then the four of the Mafell's own.
     BOOL LeseEinstellungen() override;
     // Kinds below 2 and above 46, and 5, 11, 13, 16, 28, 30 to 32, 41 to 45; any other is reported
-    // ("Bearbeitung  <k>  auf der Maschine nicht möglich.").
+    // as not possible on the machine.
     BOOL BearbeitungMoeglich(int nCode) override;
     // The pass's pieces merged and written (the file's head before the first); the pieces go.
     void Schreiben() override;
-    // The machine file in its place, "Keine Fehler" into a report the run did not make, "ABA"
+    // The machine file in its place, "No errors" into a report the run did not make, "ABA"
     // started when the settings ask for it; FALSE, told, when the file was not written.
     BOOL Abschliessen() override;
     // The current piece turned as the machine takes it and its records turned into its lines, with

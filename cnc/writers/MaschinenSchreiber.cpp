@@ -64,7 +64,7 @@ BOOL CMaschinenSchreiber::DateienOeffnen()
 BOOL CMaschinenSchreiber::Abschliessen()
 {
     if (!IstDatei(m_strFehlerDatei))
-        SchreibeFehlerAbschluss("Keine Fehler");
+        SchreibeFehlerAbschluss();
     CString text;
     text.Format(LoadLanguageString(IDS_MASCHINENDATEI_NOCH_NICHT), m_lpszMaschine);
     TamrolMessageBoxEx(text, m_strTitel, MB_OK | MB_ICONINFORMATION, 0);

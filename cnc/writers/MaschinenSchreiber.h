@@ -25,7 +25,7 @@ public:
     BOOL DateienOeffnen() override;
     void HolzlaufBeginnen() override {}
     void Schreiben() override {}
-    // "Keine Fehler" into an error file the run did not make; then the user is told that no machine
+    // "No errors" into an error file the run did not make; then the user is told that no machine
     // file was written, and the answer is FALSE.
     BOOL Abschliessen() override;
     void NeuerHolzDatensatz() override {}

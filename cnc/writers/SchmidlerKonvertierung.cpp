@@ -191,21 +191,17 @@ void CSchmidlerUebergabe::KonvertiereHolz()
                 Versatz(satz);
                 continue;
             default:
-            {
-                CString text;
-                text.Format("%s %i %s", "Bearbeitung", satz.m_nCode, "noch nicht behandelt !");
-                SchreibeFehler(text, TRUE);
-            }
+                MeldeBearbeitung(IDS_BEARBEITUNG_NICHT_BEHANDELT, satz.m_nCode);
             }
         }
     if (!m_bRechtsGeschnitten)
     {
-        SchreibeFehler(LoadLanguageString(IDS_RECHTER_SCHNITT_90), TRUE);
+        SchreibeFehler(IDS_RECHTER_SCHNITT_90, TRUE);
         NeueSchmidlerDaten(kKopfRechts, 10, 2, 0, 900, 0, 900);
     }
     if (!m_bLinksGeschnitten)
     {
-        SchreibeFehler(LoadLanguageString(IDS_LINKER_SCHNITT_90), TRUE);
+        SchreibeFehler(IDS_LINKER_SCHNITT_90, TRUE);
         NeueSchmidlerDaten(kKopfLinks, 10, 2, Laenge(m_dLaenge), 900, 0, 900);
     }
 }

@@ -6,6 +6,7 @@
 #include "cnc/writers/MaschinenEinstellung.h"
 #include "cnc/writers/ZusammenFassen.h"
 #include "model/members/Holz.h"
+#include "sprache/common/ids/CncIds.h"
 
 #include <initializer_list>
 
@@ -92,12 +93,8 @@ BOOL CSchmidlerUebergabe::BearbeitungMoeglich(int nCode)
     case 39:
     case 40:
     case 46:
-    {
-        CString text;
-        text.Format("%s %i %s", "Bearbeitung ", nCode, " auf der Maschine nicht möglich.");
-        SchreibeFehler(text, TRUE);
+        MeldeBearbeitung(IDS_BEARBEITUNG_NICHT_MOEGLICH_ABGESETZT, nCode);
         return FALSE;
-    }
     default:
         return TRUE;
     }

@@ -44,7 +44,7 @@ public:
     BOOL BearbeitungMoeglich(int nCode) override;
     // The pass's pieces merged and written (the file's head before the first); the pieces go.
     void Schreiben() override;
-    // The machine file in its place and "Keine Fehler" into a report the run did not make; FALSE,
+    // The machine file in its place and "No errors" into a report the run did not make; FALSE,
     // told, when the file was not written.
     BOOL Abschliessen() override;
     // The current piece's records turned into its processings (rafters end for end first, when the

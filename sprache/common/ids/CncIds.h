@@ -89,6 +89,74 @@
 #define IDS_RECHTER_SCHNITT_90 13369
 #define IDS_LINKER_SCHNITT_90 13370
 #define IDS_LINKER_SCHNITT_90_SPL160 13372
+// The report's first line (%s: the project's title) and what a report of a run without errors says
+#define IDS_BERICHT_KOPF 13450
+#define IDS_KEINE_FEHLER 13451
+// A machine record (%i: its kind) that the writer's conversion has no line for; one that the machine
+// cannot make (the Mafell and BTL writers set the kind off by two blanks in German)
+#define IDS_BEARBEITUNG_NICHT_BEHANDELT 13452
+#define IDS_BEARBEITUNG_NICHT_MOEGLICH 13453
+#define IDS_BEARBEITUNG_NICHT_MOEGLICH_ABGESETZT 13454
+// A record the turning of a member has no rule for; cut groups that no recogniser took; a single
+// member shorter than the machine's smallest length
+#define IDS_BEARBEITUNG_NICHT_GEWENDET 13455
+#define IDS_SCHNITTE_NICHT_BEHANDELT 13456
+#define IDS_UNTER_MINDESTLAENGE 13457
+// A replacement notch made on the bottom, the back and the front face
+#define IDS_ERSATZKERVE_UNTEN 13458
+#define IDS_ERSATZKERVE_HINTEN 13459
+#define IDS_ERSATZKERVE_VORNE 13460
+// K1 lines written with an angle outside the machine's range: a lap's base, inclination and tilt
+// angle; a tenon's angle (two blanks in German), a dovetail's angle, taper and inclination; a
+// dovetail's back cut, sent as none; a heart notch's base and inclination angle, corrected
+#define IDS_K1_BLATT_GRUNDWINKEL 13461
+#define IDS_K1_BLATT_NEIGUNGSWINKEL 13462
+#define IDS_K1_BLATT_KIPPWINKEL 13463
+#define IDS_K1_ZAPFEN_WINKEL 13464
+#define IDS_K1_SCHWALBE_WINKEL 13465
+#define IDS_K1_SCHWALBE_KONUS 13466
+#define IDS_K1_SCHWALBE_NEIGUNGSWINKEL 13467
+#define IDS_K1_SCHWALBE_RUECKSCHNITT 13468
+#define IDS_K1_HERZKERVE_GRUNDWINKEL 13469
+#define IDS_K1_HERZKERVE_NEIGUNGSWINKEL 13470
+// A stillage-board groove on the top or the bottom face, which the K1's cutter cannot reach
+#define IDS_K1_STELLBRETTNUT_OBEN 13471
+#define IDS_K1_STELLBRETTNUT_UNTEN 13472
+// Joints on a face the Mafell or Burmek machine has no tool for: notches, laps and cogs on the top,
+// the front, the bottom and the back face
+#define IDS_KERVE_OBEN_UNMOEGLICH 13473
+#define IDS_KERVE_VORNE_UNMOEGLICH 13474
+#define IDS_KERVE_UNTEN_UNMOEGLICH 13475
+#define IDS_KERVE_HINTEN_UNMOEGLICH 13476
+#define IDS_BLATT_VORNE_UNMOEGLICH 13477
+#define IDS_BLATT_UNTEN_UNMOEGLICH 13478
+#define IDS_BLATT_HINTEN_UNMOEGLICH 13479
+#define IDS_KAMM_OBEN_UNMOEGLICH 13480
+#define IDS_KAMM_VORNE_UNMOEGLICH 13481
+#define IDS_KAMM_UNTEN_UNMOEGLICH 13482
+#define IDS_KAMM_HINTEN_UNMOEGLICH 13483
+// The Mafell's cogs and laps, which it cuts square only
+#define IDS_KAMM_SCHRAEG_UNMOEGLICH 13484
+#define IDS_BLATT_SCHRAEG_UNMOEGLICH 13485
+// What the Burmek machines cannot make: a double cut the SPL270 could make only horizontally, an
+// oblique double cut; a lap on the front or back face, a cog, at an angle other than 90 degrees or
+// inclined; a tenon under 4 cm (SPL160, SPL270); a mortise on the back face; planing at the left
+// end (SPL160, SPL270); a line of an activity the SPL file has no layout for (SPL160, SPL270)
+#define IDS_DOPPELSCHNITT_NUR_WAAGERECHT 13486
+#define IDS_DOPPELSCHNITT_SCHRAEG_UNMOEGLICH 13487
+#define IDS_BLATT_VORNE_WINKEL_UNMOEGLICH 13488
+#define IDS_BLATT_HINTEN_WINKEL_UNMOEGLICH 13489
+#define IDS_KAMM_WINKEL_UNMOEGLICH 13490
+#define IDS_KAMM_NEIGUNG_UNMOEGLICH 13491
+#define IDS_ZAPFEN_UNTER_4CM_SPL160 13492
+#define IDS_ZAPFEN_UNTER_4CM_SPL270 13493
+#define IDS_ZAPFENLOCH_HINTEN_UNMOEGLICH 13494
+#define IDS_HOBELN_LINKS_SPL160 13495
+#define IDS_HOBELN_LINKS_SPL270 13496
+#define IDS_AKTIVITAET_UNBEHANDELT_SPL160 13497
+#define IDS_AKTIVITAET_UNBEHANDELT_SPL270 13498
+// The cause of a member pass that failed without saying why
+#define IDS_DURCHLAUF_OHNE_GRUND 13499
 
 // The project-number dialog: the number with its label, the append box and the note beside it
 #define IDD_BV_NUMMER 30869

@@ -17,6 +17,7 @@
 #include "geometry/Parameter.h"
 #include "geometry/SetElemente.h"
 #include "graphics/objects/GOText.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/layers/Dachschichten.h"
@@ -593,9 +594,11 @@ TEST_F(UiSchichtEdit, ThePlaneAdjusterForgetsAnEdgeMovedBackWithinTheTolerance)
     EXPECT_EQ(adjuster.GetAnzahl(), 0);
 }
 
-// The roofs after an eaves shift: one whose roof is solved keeps the shift on its house side, the
-// overhang longer by it and the eaves lower by tan(pitch) times it; one whose roof cannot be solved
-// gets every definition back as it was, the roofs solved again, and the adjuster answers false.
+// The roofs after an eaves shift. One whose roof cannot be solved gets every definition back as
+// it was, the roofs solved again, and the adjuster answers false. So does one whose roof solves
+// but stays where it was: the house's roof stands on its walls, which a side's longer overhang at
+// a lower eaves does not move, so the roof at the layer's levels comes out as before. The course's
+// move then reaches the carrier plane's own eaves edge instead, and the adjuster says so.
 class CScheiterndeDaecher : public CHSAdjuster
 {
 public:
@@ -610,7 +613,7 @@ protected:
     }
 };
 
-TEST_F(UiSchichtEdit, AnEavesShiftMovesItsHouseSideUnlessTheRoofCannotBeSolved)
+TEST_F(UiSchichtEdit, AnEavesShiftThatDoesNotMoveTheRoofIsUndoneAndTheCarrierPlaneMovesInstead)
 {
     CPfannenSchicht& schicht = Pfannenschicht(0.3);
     CPfannenLage* pLage = ErsteLageAktuell(schicht);
@@ -628,38 +631,52 @@ TEST_F(UiSchichtEdit, AnEavesShiftMovesItsHouseSideUnlessTheRoofCannotBeSolved)
             w.push_back({pSeite->m_Ueberstand.m_Value, pSeite->m_Traufhoehe.m_Value});
         return w;
     };
+    const auto wieVorher = [&](const std::vector<Werte>& vorher, const char* pszWas)
+    {
+        const std::vector<Werte> jetzt = werte();
+        for (std::size_t i = 0; i < vorher.size(); ++i)
+        {
+            EXPECT_NEAR(jetzt[i].dUeberstand, vorher[i].dUeberstand, 1e-12) << pszWas << ", side " << i + 1;
+            EXPECT_NEAR(jetzt[i].dTraufhoehe, vorher[i].dTraufhoehe, 1e-12) << pszWas << ", side " << i + 1;
+        }
+    };
     const std::vector<Werte> vorher = werte();
 
-    CScheiterndeDaecher scheitern(&schicht);
-    ASSERT_TRUE(scheitern.AddKante(pTraufe, -0.1)) << "the course's eaves lies on a house side's eaves";
-    EXPECT_FALSE(scheitern.Anwenden());
-    EXPECT_EQ(scheitern.nLoesungen, 2) << "solved with the shift, and again without it";
-    EXPECT_FALSE(scheitern.HatKante(pTraufe));
-    const std::vector<Werte> zurueck = werte();
-    for (std::size_t i = 0; i < vorher.size(); ++i)
+    for (const bool bLoesbar : {false, true})
     {
-        EXPECT_NEAR(zurueck[i].dUeberstand, vorher[i].dUeberstand, 1e-12) << i;
-        EXPECT_NEAR(zurueck[i].dTraufhoehe, vorher[i].dTraufhoehe, 1e-12) << i;
+        SCOPED_TRACE(bLoesbar ? "solved, unmoved" : "not solved");
+        CScheiterndeDaecher scheitern(&schicht);
+        const int nVorher = bLoesbar ? 1 : 0;
+        scheitern.nLoesungen = nVorher;
+        ASSERT_TRUE(scheitern.AddKante(pTraufe, -0.1)) << "the course's eaves lies on a house side's eaves";
+        EXPECT_FALSE(scheitern.Anwenden());
+        EXPECT_EQ(scheitern.nLoesungen - nVorher, 2) << "solved with the shift, and again without it";
+        EXPECT_FALSE(scheitern.HatKante(pTraufe));
+        wieVorher(vorher, "undone");
     }
 
+    // The lowest point of the course's carrier planes.
+    const auto unterkante = [&]
+    {
+        CObArray flaechen;
+        pLage->GetTraegerFlaechen(flaechen);
+        double z = DBL_MAX;
+        for (int i = 0; i < flaechen.GetSize(); ++i)
+            if (const auto* pFlaeche = dynamic_cast<const CTraegerFlaeche*>(flaechen.GetAt(i)))
+                for (int k = 1;
+                     pFlaeche->GetAussenKurve() && k <= pFlaeche->GetAussenKurve()->GetAnzahlKanten(); ++k)
+                    z = std::min(z, pFlaeche->GetAussenKurve()->GetKante(k)->GetAnfangsPunkt()->z);
+        return z;
+    };
+    const double dVorher = unterkante();
+    ASSERT_LT(dVorher, DBL_MAX);
     CPlaneAdjuster adjuster;
     ASSERT_EQ(adjuster.AddVerschiebung(pTraufe, -0.1, -0.12, pLage), 1);
-    EXPECT_TRUE(adjuster.Anwenden(pLage, FALSE));
-    EXPECT_EQ(adjuster.GetFlags(), CPlaneAdjuster::kDachGeaendert);
+    EXPECT_TRUE(adjuster.Anwenden(pLage, FALSE)) << "the carrier plane moved";
+    EXPECT_EQ(adjuster.GetFlags(), CPlaneAdjuster::kFlaecheVerschoben) << "no roof change claimed";
     EXPECT_EQ(adjuster.GetKnoten(), nullptr) << "applied, the moves are dropped";
-    const std::vector<Werte> nachher = werte();
-    int nVerschoben = 0;
-    for (std::size_t i = 0; i < vorher.size(); ++i)
-    {
-        if (std::abs(nachher[i].dUeberstand - vorher[i].dUeberstand) < 1e-9)
-            continue;
-        ++nVerschoben;
-        EXPECT_NEAR(nachher[i].dUeberstand - vorher[i].dUeberstand, 0.1, 1e-9) << "one overhang longer";
-        EXPECT_NEAR(vorher[i].dTraufhoehe - nachher[i].dTraufhoehe, std::tan(m_Seiten[i]->GetNeigung()) * 0.1,
-                    1e-9)
-            << "its eaves lower";
-    }
-    EXPECT_EQ(nVerschoben, 1);
+    wieVorher(vorher, "applied");
+    EXPECT_LT(unterkante(), dVorher - 0.05) << "the carrier plane's eaves edge moved down its slope";
     EXPECT_EQ(adjuster.Abschliessen(), 1) << "the building computed again";
     EXPECT_EQ(adjuster.GetFlags(), 0);
 }

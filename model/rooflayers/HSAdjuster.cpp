@@ -8,6 +8,7 @@
 #include "model/roof/DachKoerper.h"
 #include "model/roof/DachflaechenDialogTyp.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/rooflayers/DachMitLevelMap.h"
 #include "model/rooflayers/SchichtDach.h"
 
 #include <algorithm>
@@ -90,7 +91,7 @@ bool UeberlapptLaengs(const CKante& strecke, const CKante& kante)
 }
 
 CHSAdjuster::CHSAdjuster(CSchichtDach* pSchicht)
-    : m_pDach(pSchicht ? pSchicht->GetGeloestenDachKoerper() : nullptr)
+    : m_pSchicht(pSchicht), m_pDach(pSchicht ? pSchicht->GetGeloestenDachKoerper() : nullptr)
 {
 }
 
@@ -219,7 +220,7 @@ BOOL CHSAdjuster::Anwenden()
     }
     if (m_Bearbeitet.empty())
         return FALSE;
-    if (LoeseDaecher(geschosse))
+    if (LoeseDaecher(geschosse) && DachBewegt())
         return TRUE;
     for (AnpassungsKnoten* pKnoten = m_pKnoten.get(); pKnoten; pKnoten = pKnoten->pNaechster.get())
         if (pKnoten->dVerschiebung != 0.0)
@@ -227,6 +228,15 @@ BOOL CHSAdjuster::Anwenden()
     m_Bearbeitet.clear();
     LoeseDaecher(geschosse);
     return FALSE;
+}
+
+BOOL CHSAdjuster::DachBewegt() const
+{
+    if (!m_pSchicht || !m_pDach)
+        return FALSE;
+    // The layer's own body goes stale only once the building's carrier body follows the roof.
+    const CRefPointer<CDachKoerper> pNeu(new CDachKoerper);
+    return BerechneDachMitLevelMap(*pNeu, m_pSchicht->GetEbenen()) == 1 && !pNeu->IsGleich(*m_pDach);
 }
 
 BOOL CHSAdjuster::HatKante(const CTraegerKante* pKante) const

@@ -58,8 +58,10 @@ public:
     BOOL AddKante(CTraegerKante* pKante, double dVerschiebung);
     // Shifts every node's definitions and solves their storeys' roofs again. A definition that
     // refuses its shift leaves its whole node unapplied; when a roof cannot be solved afterwards,
-    // every shift is undone, the roofs are solved again and the answer is FALSE. TRUE when the
-    // roofs were solved with the shifts applied; FALSE also when there was nothing to apply.
+    // or the roof at the layer's levels comes out as it was (the solve keeps those eaves where they
+    // stood), every shift is undone, the roofs are solved again and the answer is FALSE. TRUE when
+    // the roofs were solved with the shifts applied and the roof moved; FALSE also when there was
+    // nothing to apply.
     BOOL Anwenden();
     // Whether an applied node moved the carrier edge.
     BOOL HatKante(const CTraegerKante* pKante) const;
@@ -68,6 +70,9 @@ public:
 protected:
     // The roofs of the storeys solved again; whether every one was solved.
     virtual BOOL LoeseDaecher(const std::vector<CGeschoss*>& geschosse);
+    // Whether the roof at the layer's levels, solved afresh, differs from the body read at the
+    // start.
+    virtual BOOL DachBewegt() const;
 
 private:
     // The node for the definitions of the face: the definitions whose kind fits the target (the
@@ -79,6 +84,8 @@ private:
     BOOL VerschiebeKnoten(AnpassungsKnoten& knoten);
     std::vector<CGeschoss*> Geschosse() const;
 
+    // The layer the roof body was read from; it outlives the adjuster, made for one application.
+    CSchichtDach* m_pSchicht = nullptr;
     CRefPointer<CDachKoerper> m_pDach;
     std::unique_ptr<AnpassungsKnoten> m_pKnoten;
     std::vector<CTraegerKante*> m_Bearbeitet;

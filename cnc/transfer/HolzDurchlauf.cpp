@@ -6,6 +6,7 @@
 #include "geometry/solids/KoerperFlaechen.h"
 #include "model/computation/Teilung.h"
 #include "model/members/Holz.h"
+#include "model/positions/FlugSparren.h"
 #include "model/positions/HolzMuster.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/Pfosten.h"

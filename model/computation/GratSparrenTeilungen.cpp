@@ -1,6 +1,7 @@
 // What the hip rafter pattern reads of and asks of the rafter divisions on its two roof sides:
 // their rafters' heights for its dialog, their rafters' foot cut for its own, a dormer's trimmer
-// rafters for a valley's foot, and their recomputation after it changed.
+// rafters for a valley's foot, and their recomputation after it changed, which the verge rafter
+// asks alike.
 #include "model/roofmembers/GratSparren.h"
 
 #include "core/SwallowExceptions.h"
@@ -13,6 +14,7 @@
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/FlugSparren.h"
 
 void CGratSparren::SetzeNachbarHoehen(CTraegerKante& kante)
 {
@@ -31,7 +33,10 @@ void CGratSparren::SetzeNachbarHoehen(CTraegerKante& kante)
     }
 }
 
-void CGratSparren::TraegerNeuBerechnen(CBasePosition* pPosition)
+namespace
+{
+// The divisions of both of the position's carrier planes are computed again.
+void TraegerTeilungenNeuBerechnen(CBasePosition* pPosition)
 {
     CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
     if (!pPosition || !pBerechnung)
@@ -42,6 +47,17 @@ void CGratSparren::TraegerNeuBerechnen(CBasePosition* pPosition)
     for (const CTraegerFlaeche* pFlaeche : {pErste, pZweite})
         if (CTeilung* pTeilung = pFlaeche ? pFlaeche->GetTeilung() : nullptr)
             pBerechnung->SetBerechnen(pTeilung, 1);
+}
+} // namespace
+
+void CGratSparren::TraegerNeuBerechnen(CBasePosition* pPosition)
+{
+    TraegerTeilungenNeuBerechnen(pPosition);
+}
+
+void CFlugSparren::TraegerNeuBerechnen(CBasePosition* pPosition)
+{
+    TraegerTeilungenNeuBerechnen(pPosition);
 }
 
 const CKopfMuster* CGratSparren::GetSparrenKopfMuster(const CTraegerFlaeche& flaeche)

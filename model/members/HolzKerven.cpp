@@ -8,6 +8,7 @@
 #include "model/members/Holz.h"
 #include "model/members/HolzOperation.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/FlugSparren.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
 #include "model/roofmembers/GratSparren.h"

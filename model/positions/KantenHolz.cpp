@@ -17,19 +17,18 @@ IMPLEMENT_SERIAL(CKantenSchwelle, C1KantenHolz, VERSIONABLE_SCHEMA | 3)
 
 namespace
 {
-// The edge's start in its current direction.
-CPunkt Anfang(const CTraegerKante& kante)
-{
-    const CPunkt* pAnfang = kante.GetAnfangsPunkt();
-    return pAnfang ? CPunkt(pAnfang->x, pAnfang->y, pAnfang->z) : CPunkt();
-}
-
 // Whether the plane is the area the edge runs along, the first of its two.
 bool IstErsteFlaeche(const CTraegerKante& kante, const CTraegerFlaeche& flaeche)
 {
     return kante.GetFlaecheVorwaerts(TRUE) == &flaeche;
 }
 } // namespace
+
+CPunkt CKantenHolz::Anfang(const CTraegerKante& kante)
+{
+    const CPunkt* pAnfang = kante.GetAnfangsPunkt();
+    return pAnfang ? CPunkt(pAnfang->x, pAnfang->y, pAnfang->z) : CPunkt();
+}
 
 void CKantenHolz::Serialize(CArchive& ar)
 {
@@ -40,22 +39,28 @@ void CKantenHolz::Serialize(CArchive& ar)
 
 CPunkt CKantenHolz::GetInnenRichtung(const CBasePosition& position) const
 {
-    const CPunkt y = position.GetRahmen()[1];
+    CPunkt y = position.GetRahmen()[1];
+    DreheNachInnen(y, position);
+    return y;
+}
+
+BOOL CKantenHolz::DreheNachInnen(CPunkt& y, const CBasePosition& position)
+{
     const CTraegerKante* pKante = position.GetTraegerKante();
     const CTraegerFlaeche* pFlaeche = position.GetTraegerFlaeche();
     if (!pKante || !pFlaeche)
-        return y;
+        return FALSE;
     const CPunkt normale = *pFlaeche->GetNormale();
     const CPunkt richtung = pKante->GetRichtung();
     CPunkt v =
         IstErsteFlaeche(*pKante, *pFlaeche) ? normale.Kreuzprodukt(richtung) : richtung.Kreuzprodukt(normale);
     if (!v.Normiere())
-        return y;
+        return FALSE;
     const CPunkt anfang = Anfang(*pKante);
     const CEbene grenze(anfang, v);
     if (grenze.Abstand(anfang + y) < GeoEps())
-        return -y;
-    return y;
+        y = -y;
+    return TRUE;
 }
 
 void C1KantenHolz::Serialize(CArchive& ar)
@@ -125,12 +130,6 @@ void C2KantenHolz::GetAnschlussFlaechen(CFlaeche*& pErste, CFlaeche*& pZweite, C
     GetNachbarFlaechen(pErste, pZweite, kante);
 }
 
-IMPLEMENT_DYNAMIC(CFlugSparren, C1KantenHolz)
-
-CPunkt CFlugSparren::GetKantenVerschiebungsPunkt(const CBasePosition& position) const
-{
-    return position.GetBezugspunkt();
-}
 void CKantenSchwelle::Serialize(CArchive& ar)
 {
     C1KantenHolz::Serialize(ar);

@@ -1,9 +1,9 @@
 // CKantenHolz: the pattern of a member that follows a carrier edge, with its two limits along the
-// edge; C1KantenHolz lies on one carrier plane at a distance from its edge (verge rafters, sills,
-// edge joists: model/positions/Randbalken.h), C2KantenHolz on the edge between two planes (hip
-// rafters, edge purlins, valley boards; the hip and valley rafter is model/roofmembers/GratSparren.h,
-// the valley board model/positions/KehlBohle.h, the edge purlin model/positions/KantenPfette.h). The patterns
-// turn the edge into the member frame.
+// edge; C1KantenHolz lies on one carrier plane at a distance from its edge (verge rafters:
+// model/positions/FlugSparren.h, sills, edge joists: model/positions/Randbalken.h), C2KantenHolz on the edge
+// between two planes (hip rafters, edge purlins, valley boards; the hip and valley rafter is
+// model/roofmembers/GratSparren.h, the valley board model/positions/KehlBohle.h, the edge purlin
+// model/positions/KantenPfette.h). The patterns turn the edge into the member frame.
 #pragma once
 
 #include "model/positions/HolzMuster.h"
@@ -30,7 +30,14 @@ public:
     // The position's y axis turned to point from the carrier edge into the carrier plane; the axis
     // unchanged without edge or plane, or when the turn cannot be told.
     CPunkt GetInnenRichtung(const CBasePosition& position) const;
+    // The same turn of y; FALSE, y left, without edge or plane or when the turn cannot be told.
+    static BOOL DreheNachInnen(CPunkt& y, const CBasePosition& position);
 
+protected:
+    // The edge's start in its current direction; the origin for an edge without one.
+    static CPunkt Anfang(const CTraegerKante& kante);
+
+public:
     // The measure along the edge from the first plane's reference point to the member, and the
     // member's total length: computed, or fixed when entered.
     Double m_LaengeZuPfette1;
@@ -87,24 +94,6 @@ public:
     CObholz m_Obholz;
 };
 DECLARE_RUNTIME_CLASS_OF(C2KantenHolz)
-
-class CKantenPosition;
-
-// The edge member kinds that others tell apart by class; the member-kinds subsystem gives them
-// their values and stored forms.
-class CFlugSparren : public C1KantenHolz
-{
-    DECLARE_DYNAMIC(CFlugSparren)
-public:
-    // The point of the position the roof-plane set moves the plane edge out to; the position's
-    // reference point until the roof layers place the verge rafter beside the covering.
-    virtual CPunkt GetKantenVerschiebungsPunkt(const CBasePosition& position) const;
-
-    // Input 40352: set, the rafters ending at the plane edge the verge rafter moves get a head
-    // square to the plane; clear, a plumb one.
-    Int m_RechtwinkligerKopf;
-};
-DECLARE_RUNTIME_CLASS_OF(CFlugSparren)
 
 // A sill or plate that follows an edge of its carrier plane (the parallel bottom plate of the
 // sill sheets); the timber-frame walls give it its values and member frame.

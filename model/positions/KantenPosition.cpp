@@ -1,4 +1,5 @@
 #include "model/positions/KantenPosition.h"
+#include "model/positions/FlugSparren.h"
 
 #include "core/ProgramExceptions.h"
 #include "core/VersionWord.h"

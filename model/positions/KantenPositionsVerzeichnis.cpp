@@ -1,4 +1,5 @@
 #include "model/positions/KantenPositionsVerzeichnis.h"
+#include "model/positions/FlugSparren.h"
 
 #include "core/iter/SimpleIter.h"
 #include "model/positions/KantenHolz.h"

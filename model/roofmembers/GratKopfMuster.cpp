@@ -3,6 +3,7 @@
 // rafters of the two sides are, and where the hip line's start is an eaves corner of the planes,
 // the eaves-corner variants choose between the rafters' heads and one plumb head for both sides.
 // A verge rafter at the foot gives its side a square head.
+#include "model/positions/FlugSparren.h"
 #include "model/roofmembers/GratSparren.h"
 
 #include "core/ProgramExceptions.h"

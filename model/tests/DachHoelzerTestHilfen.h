@@ -4,6 +4,7 @@
 // that works on the carrier body.
 #pragma once
 
+#include "model/positions/FlugSparren.h"
 #include "model/tests/TraegerKoerperTest.h"
 
 #include "geometry/NumberFunctions.h"
@@ -31,7 +32,6 @@ public:
         m_Abstand = Double(dAbstand);
         SetBreite(dBreite);
     }
-    UINT GetNameID() const override { return IDS_KIND_EDGE_RAFTER; }
 };
 
 // An edge position of the kind on the edge of its plane that notes when a set asks it for its

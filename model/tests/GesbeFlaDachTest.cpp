@@ -208,8 +208,9 @@ TEST_F(GesbeFlaDachTest, AKinkEdgeNoHeadCanBeDerivedForEndsPlumbAndTheOtherEdges
 }
 
 // Of the verge rafters on one edge only the first, nearest the edge, moves the plane's edge to it,
-// and only when its offset exceeds its width; one whose offset is below its width adds its areas
-// at the stages of the purlins and hip rafters; one as far as it is wide does neither.
+// and only when its offset exceeds its width, by the offset less the width (to its reference
+// point); one whose offset is below its width adds its areas at the stages of the purlins and hip
+// rafters; one as far as it is wide does neither.
 TEST_F(GesbeFlaDachTest, OnlyTheFirstVergeRafterBeyondItsWidthMovesThePlaneEdge)
 {
     const struct
@@ -218,7 +219,7 @@ TEST_F(GesbeFlaDachTest, OnlyTheFirstVergeRafterBeyondItsWidthMovesThePlaneEdge)
         double dVerschoben;
         Protokoll fehlflaechen;
     } faelle[] = {
-        {{0.20, 0.12}, 0.12, {}},
+        {{0.20, 0.12}, 0.04, {}},
         {{0.05, 0.20}, 0.0, {"0.05 Fehlflaeche"}},
         {{0.08}, 0.0, {}},
     };

@@ -2,6 +2,7 @@
 // opened, and a position that came or went between two passes is answered by the next one as the
 // store walk without a pass answers it.
 #include "model/positions/KantenPositionsVerzeichnis.h"
+#include "model/positions/FlugSparren.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
 #include "model/tests/TraegerKoerperTest.h"

@@ -14,6 +14,7 @@
 #include "ids/DialogIds.h"
 #include "ids/DrawingIds.h"
 #include "ids/FileDialogIds.h"
+#include "ids/FlugSparrenIds.h"
 #include "ids/FrameIds.h"
 #include "ids/GaupenIds.h"
 #include "ids/GraphicsIds.h"

@@ -16,6 +16,7 @@
 #include "model/machining/BaseBearbeitung.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Gaupe.h"
+#include "model/positions/FlugSparren.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
 #include "model/positions/KantenPositionsVerzeichnis.h"

@@ -28,6 +28,19 @@ public:
             throw;
         }
     }
+    POSITION AddHead(T* pObject)
+    {
+        CPtr<T>* pEntry = new CPtr<T>(pObject);
+        try
+        {
+            return Base::AddHead(pEntry);
+        }
+        catch (...)
+        {
+            delete pEntry;
+            throw;
+        }
+    }
     // Sets the caller's position to null.
     void RemoveAt(POSITION& rPosition)
     {

@@ -250,6 +250,10 @@ public:
     int Differenz(CFlaeche& andere, CRefObjectArray<CFlaeche>& ergebnis);
     // Schnittmenge, 0 when either area is empty.
     int Verschneide(CFlaeche& andere, CRefObjectArray<CFlaeche>& ergebnis);
+    // Schnittmenge whose result edges remember the edges of both areas they lie on: two bounded
+    // polygons hand their edges' attributes to the result (CObjKante::UebernimmAttribute), whose
+    // areas take this area's user info. 0 for a null or empty area.
+    int SchneideMitFlaeche(CFlaeche* pAndere, CRefObjectArray<CFlaeche>& ergebnis);
 
     // The stored-object part, version 1, area, state, plane, set, curves, owner solid.
     void Serialize(CArchive& ar) override;

@@ -460,7 +460,9 @@ void CFlaecheSchnittUtility::BildeFlaechen(CRefObjectArray<CKurve>& loecher, CRe
 
 namespace
 {
-int Verknuepfe(CFlaeche& a, CFlaeche& b, CRefObjectArray<CFlaeche>& ergebnis, int nModus)
+// With bMitQuellen an intersection of two polygons hands the edges' attributes on to the result.
+int Verknuepfe(CFlaeche& a, CFlaeche& b, CRefObjectArray<CFlaeche>& ergebnis, int nModus,
+               bool bMitQuellen = false)
 {
     if (a.IsLeer() || b.IsLeer())
         return 0;
@@ -478,8 +480,12 @@ int Verknuepfe(CFlaeche& a, CFlaeche& b, CRefObjectArray<CFlaeche>& ergebnis, in
     } zurueck{b, bGedreht};
 
     if (a.IsBegrenzt() && b.IsBegrenzt())
-        return nModus == CFlaecheSchnittUtility::Differenz ? FlaecheDifferenz(a, b, ergebnis)
-                                                           : FlaecheSchnittmenge(a, b, ergebnis);
+    {
+        if (nModus == CFlaecheSchnittUtility::Differenz)
+            return FlaecheDifferenz(a, b, ergebnis);
+        return bMitQuellen ? FlaecheSchnittmengeMitQuellen(a, b, ergebnis)
+                           : FlaecheSchnittmenge(a, b, ergebnis);
+    }
     // Working copies on one fresh set, so that points and edge ends common to both are one object.
     const CRefPointer<CGeoSet> set(a.CreateGeoSet());
     const CRefPointer<CFlaeche> erste(a.CreateFlaeche(set)), zweite(a.CreateFlaeche(set));
@@ -505,6 +511,11 @@ int CFlaeche::Schnittmenge(CFlaeche& andere, CRefObjectArray<CFlaeche>& ergebnis
 int CFlaeche::Differenz(CFlaeche& andere, CRefObjectArray<CFlaeche>& ergebnis)
 {
     return ::Verknuepfe(*this, andere, ergebnis, CFlaecheSchnittUtility::Differenz);
+}
+
+int CFlaeche::SchneideMitFlaeche(CFlaeche* pAndere, CRefObjectArray<CFlaeche>& ergebnis)
+{
+    return pAndere ? ::Verknuepfe(*this, *pAndere, ergebnis, CFlaecheSchnittUtility::Schnitt, true) : 0;
 }
 
 int CFlaeche::Verschneide(CFlaeche& andere, CRefObjectArray<CFlaeche>& ergebnis)

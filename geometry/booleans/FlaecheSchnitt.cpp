@@ -16,7 +16,21 @@ CRefObjectArray<CObjPunkt> Eckpunkte(const KantenArray& kurve)
     return punkte;
 }
 
-int Boolesch(bool bDifferenz, CFlaeche& a, CFlaeche& b, CRefObjectArray<CFlaeche>& ergebnis)
+// With bMitQuellen each result edge takes the attributes of the edges of a and b it lies on, and
+// every result area a's user info.
+// The area built from the face's cut edges, whose edges take the attributes of their sources, turned
+// to the normal's side; whether it has a positive size.
+bool MitQuellen(CFlaeche& flaeche, const KantenFlaeche& f, const CPunkt& normale)
+{
+    if (!flaeche.SetAusFlaeche(f, 0))
+        return false;
+    if (flaeche.GetNormale()->Skalarprodukt(normale) < 0.0 && !flaeche.Umdrehen())
+        return false;
+    return flaeche.GetInhalt() > 0.0;
+}
+
+int Boolesch(bool bDifferenz, CFlaeche& a, CFlaeche& b, CRefObjectArray<CFlaeche>& ergebnis,
+             bool bMitQuellen = false)
 {
     if (a.IsLeer() || b.IsLeer() || !a.IsBegrenzt() || !b.IsBegrenzt())
         return 0;
@@ -32,9 +46,10 @@ int Boolesch(bool bDifferenz, CFlaeche& a, CFlaeche& b, CRefObjectArray<CFlaeche
     for (int i = 0; i < flaechen.GetSize(); ++i)
     {
         const CRefPointer<CFlaeche> neu(a.CreateFlaeche(a.CreateGeoSet()));
-        if (!SetAusKantenFlaeche(*neu, *flaechen.GetAt(i), *a.GetNormale()))
+        if (bMitQuellen ? !MitQuellen(*neu, *flaechen.GetAt(i), *a.GetNormale())
+                        : !SetAusKantenFlaeche(*neu, *flaechen.GetAt(i), *a.GetNormale()))
             continue;
-        if (bDifferenz)
+        if (bDifferenz || bMitQuellen)
             static_cast<CUserInfo&>(*neu) = static_cast<const CUserInfo&>(a);
         ergebnis.Add(neu);
     }
@@ -69,4 +84,9 @@ int FlaecheSchnittmenge(CFlaeche& a, CFlaeche& b, CRefObjectArray<CFlaeche>& erg
 int FlaecheDifferenz(CFlaeche& a, CFlaeche& b, CRefObjectArray<CFlaeche>& ergebnis)
 {
     return Boolesch(true, a, b, ergebnis);
+}
+
+int FlaecheSchnittmengeMitQuellen(CFlaeche& a, CFlaeche& b, CRefObjectArray<CFlaeche>& ergebnis)
+{
+    return Boolesch(false, a, b, ergebnis, true);
 }

@@ -12,6 +12,9 @@ class CPunkt;
 // append nothing. Neither area is changed.
 int FlaecheSchnittmenge(CFlaeche& a, CFlaeche& b, CRefObjectArray<CFlaeche>& ergebnis);
 int FlaecheDifferenz(CFlaeche& a, CFlaeche& b, CRefObjectArray<CFlaeche>& ergebnis);
+// The intersection whose result edges take the attributes of the edges of a and b they lie on (an
+// edge kind that remembers where it came from hears of them), each area a's user info.
+int FlaecheSchnittmengeMitQuellen(CFlaeche& a, CFlaeche& b, CRefObjectArray<CFlaeche>& ergebnis);
 
 // Builds the area from the face: loop 0 the outer curve, running along the normal, the others holes.
 // 1 when the area has a positive size.

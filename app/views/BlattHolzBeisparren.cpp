@@ -5,16 +5,14 @@
 #include "app/views/BlattHolz.h"
 
 #include "app/views/WZBeisparren.h"
-#include "core/iter/SimpleIter.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/BeisparrenTeilungsPosition.h"
 #include "model/computation/Teilung.h"
-#include "model/services/LoeschDienste.h"
+#include "model/positions/OhneQuerschnittLoeschen.h"
+#include "model/roofmembers/FirstpfetteSchleppgaupe.h"
 #include "sheets/BefehlsFehler.h"
 #include "sprache/common/ids/BeisparrenIds.h"
 #include "sprache/common/ids/KaminIds.h"
-
-#include <vector>
 
 void CBlattHolz::OnBeisparrenEinfuegen()
 {
@@ -54,21 +52,10 @@ BOOL CBlattHolz::BeisparrenWahlBeendet(const CWZBase& tool)
     return TRUE;
 }
 
+// The shim rafters and shed-dormer ridge purlins whose dialog left them without a cross-section.
 void CBlattHolz::OnBeisparrenVerwerfen()
 {
-    std::vector<CRefPointer<CBeisparrenTeilungsPosition>> ungueltige;
-    CTypIter<CBeisparrenTeilungsPosition> iter;
-    while (CBeisparrenTeilungsPosition* pPosition = iter.GetNext())
-        if (const CBeisparren* pMuster = pPosition->GetBeisparren();
-            !pMuster || !pMuster->IstQuerschnittGueltig())
-            ungueltige.emplace_back(pPosition);
-    for (const CRefPointer<CBeisparrenTeilungsPosition>& pPosition : ungueltige)
-    {
-        // The shim rafter's pattern is its own: it goes with it.
-        const CRefPointer<CBeisparren> pMuster(pPosition->GetBeisparren());
-        CLoeschDienste::Get().LoeschePosition(pPosition);
-        if (pMuster && pMuster->IsInDataBase())
-            pMuster->RemoveFromDataBase();
-    }
+    LoescheOhneQuerschnitt<CBeisparrenTeilungsPosition>();
+    LoescheOhneQuerschnitt<CFirstpfetteSchleppgaupePosition>();
     Aktualisieren();
 }

@@ -1,10 +1,13 @@
 // The roof-timber sheet's shim rafters: "Insert shim" picks the lower and the upper bounding edge
 // on the top view and shifts the shim rafter to its place between them (WZBeisparren.h); the edges
 // are those of the selected rafter plane, which is picked first when none is selected. A shim
-// rafter whose dialog ends without it staying is deleted here, when the dialog posts it.
+// rafter whose dialog ends without it staying is deleted here, when the dialog posts it. The ridge
+// purlin of a shed dormer is picked on its line (WZFirstpfetteSchleppgaupe.h) and deleted here as
+// the shim rafter when its dialog ends without it.
 #include "app/views/BlattHolz.h"
 
 #include "app/views/WZBeisparren.h"
+#include "app/views/WZFirstpfetteSchleppgaupe.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/BeisparrenTeilungsPosition.h"
 #include "model/computation/Teilung.h"
@@ -13,6 +16,7 @@
 #include "sheets/BefehlsFehler.h"
 #include "sprache/common/ids/BeisparrenIds.h"
 #include "sprache/common/ids/KaminIds.h"
+#include "sprache/common/ids/KantenPfetteIds.h"
 
 void CBlattHolz::OnBeisparrenEinfuegen()
 {
@@ -58,4 +62,19 @@ void CBlattHolz::OnBeisparrenVerwerfen()
     LoescheOhneQuerschnitt<CBeisparrenTeilungsPosition>();
     LoescheOhneQuerschnitt<CFirstpfetteSchleppgaupePosition>();
     Aktualisieren();
+}
+
+void CBlattHolz::OnFirstpfetteSchleppgaupe()
+{
+    try
+    {
+        KillAlleWerkzeuge();
+        SetAuswahl({}, {});
+        m_bEingabeBeendet =
+            !CWZ_FirstpfetteSchleppgaupe_KantenWahl::Starte(ID_FIRSTPFETTE_SCHLEPPGAUPE, this, GetBereich(0));
+    }
+    catch (...)
+    {
+        MeldeBefehlsFehler("CBlattHolz::OnFirstpfetteSchleppgaupe");
+    }
 }

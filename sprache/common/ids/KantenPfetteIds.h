@@ -42,3 +42,5 @@
 
 // The ridge purlin of a shed dormer: its height offset below the flatter plane
 #define IDS_FIRSTPFETTE_SCHLEPPGAUPE_HOEHENVERSATZ 40534
+// The pick found no such line to offer
+#define IDS_FIRSTPFETTE_SCHLEPPGAUPE_KEINE_LINIE 36137

@@ -86,7 +86,7 @@ public:
     CTraegerFlaeche* GetFlachereFlaeche() const { return m_pFlacher; }
     CFirstpfetteSchleppgaupe* GetFirstpfette() const;
 
-    // ---- the dialog on the roof-timber sheet (FirstpfetteSchleppgaupeDialog.cpp)
+    // ---- the dialog on the roof-timber sheet (model/computation/FirstpfetteSchleppgaupeDialog.cpp)
     // One page titled 5076: the cross-section record, width, height, the plane offset and the
     // height offset; width and height left to a record that fixes them. Nothing without pattern.
     void ZeigeDialog(BOOL bModal, UINT nCBID, void* uData);

@@ -57,16 +57,8 @@ bool CFirstpfetteSchleppgaupe::OnUpdateDataItemEx(UINT nValueId, int nContext1, 
     nResult = 0;
     if (CKantenPfette::OnUpdateDataItemEx(nValueId, nContext1, nContext2, nResult))
         return true;
-    try
-    {
-        if (CFirstpfetteSchleppgaupePosition* pPosition = FindePosition())
-            return pPosition->OnUpdateDataItemEx(nValueId, nContext1, nContext2, nResult);
-    }
-    catch (...)
-    {
-        // The value stays as typed; the purlin is computed again at the next change or run.
-        nResult = 0;
-    }
+    if (CFirstpfetteSchleppgaupePosition* pPosition = FindePosition())
+        return pPosition->OnUpdateDataItemEx(nValueId, nContext1, nContext2, nResult);
     return true;
 }
 

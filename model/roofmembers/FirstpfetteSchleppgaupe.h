@@ -35,7 +35,7 @@ public:
     int GetBenutzerBezeichnungId() const override { return IDS_KIND_RIDGE_PURLIN_DORMER; }
     // The edge purlin's values, the height offset (40534) and the plane offset (40035).
     void RegisterWerte() override;
-    // A dialog value changed: its position recomputes the purlin; 0 when that fails.
+    // A dialog value changed: its position recomputes the purlin.
     bool OnUpdateDataItemEx(UINT nValueId, int nContext1, int nContext2, int& nResult) override;
 
     // For a position of the shed-dormer class: x along the edge pointing away from the steeper

@@ -4,7 +4,6 @@
 #include "app/views/ViewCommandTable.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/FrameIds.h"
-#include "sprache/common/ids/KantenPfetteIds.h"
 #include "sprache/common/ids/SheetIds.h"
 #include "sprache/common/ids/WindowSheetIds.h"
 
@@ -45,8 +44,6 @@ constexpr UINT kBefehle[] = {
     ID_WAND_DRUCKEN_GEWAEHLTE,
     ID_WAND_DRUCKEN_GESCHOSSE,
     ID_WAND_DRUCKEN_ALLE,
-    // the roof-timber sheet's ridge purlin of a shed dormer: its edge pick comes with the roof layers
-    ID_FIRSTPFETTE_SCHLEPPGAUPE,
 };
 
 // The sheet kinds that are still an empty page: a view command that would open one, or a layout

@@ -333,10 +333,9 @@ TEST_F(UiRoofTimberTieCommands, TheChosenPurlinsGoButOnePlacedByARafterStaysOnIt
 
 TEST_F(UiRoofTimberTieCommands, TheCommandsOfLaterPartsSayTheyAreNotAvailableYet)
 {
-    for (const UINT nBefehl :
-         {ID_PFETTEN_ALLE_PROFILE, ID_PFETTEN_GEWAEHLTE_PROFILE, ID_STEIGENDE_PFETTE_NEU, ID_PFETTEN_AENDERN,
-          ID_EDIT_DOUBLE_TIE_LAYER, ID_ZANGENLAGE_LOESCHEN, ID_ZANGENWECHSEL_NEU, ID_ZANGENWECHSEL_AENDERN,
-          ID_ZANGENWECHSEL_LOESCHEN, ID_FIRSTPFETTE_SCHLEPPGAUPE})
+    for (const UINT nBefehl : {ID_PFETTEN_ALLE_PROFILE, ID_PFETTEN_GEWAEHLTE_PROFILE, ID_STEIGENDE_PFETTE_NEU,
+                               ID_PFETTEN_AENDERN, ID_EDIT_DOUBLE_TIE_LAYER, ID_ZANGENLAGE_LOESCHEN,
+                               ID_ZANGENWECHSEL_NEU, ID_ZANGENWECHSEL_AENDERN, ID_ZANGENWECHSEL_LOESCHEN})
     {
         RecordedMessageBoxes boxen;
         m_pFrame->SendMessage(WM_COMMAND, nBefehl);
@@ -346,5 +345,20 @@ TEST_F(UiRoofTimberTieCommands, TheCommandsOfLaterPartsSayTheyAreNotAvailableYet
             << nBefehl;
         EXPECT_EQ(m_pHolzBlatt->GetAktuellesWerkzeug(), nullptr) << nBefehl;
     }
+}
+} // namespace ui_roof_timber_tie_commands_test
+
+namespace ui_roof_timber_tie_commands_test
+{
+// The house has no shed dormer: the ridge purlin's pick finds no line and says so, starting nothing.
+TEST_F(UiRoofTimberTieCommands, TheShedDormerRidgePurlinSaysWhenThereIsNoLineToPick)
+{
+    RecordedMessageBoxes boxen;
+    m_pFrame->SendMessage(WM_COMMAND, ID_FIRSTPFETTE_SCHLEPPGAUPE);
+    AfxPumpMessages();
+    ASSERT_EQ(RecordedMessageBoxes::Texts().size(), 1u);
+    EXPECT_EQ(RecordedMessageBoxes::Texts()[0],
+              std::string("There is no line where the roof of a shed dormer meets the main roof."));
+    EXPECT_EQ(m_pHolzBlatt->GetAktuellesWerkzeug(), nullptr);
 }
 } // namespace ui_roof_timber_tie_commands_test

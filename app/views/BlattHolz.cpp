@@ -88,6 +88,7 @@ ON_COMMAND_EX(ID_KONSOLE_AENDERN, &CBlattHolz::OnKonsolenBefehl)
 ON_COMMAND_EX(ID_KONSOLE_LOESCHEN, &CBlattHolz::OnKonsolenBefehl)
 ON_COMMAND(ID_BEISPARREN_EINFUEGEN, &CBlattHolz::OnBeisparrenEinfuegen)
 ON_COMMAND(ID_HOLZEDIT_VERWAISTE_LOESCHEN, &CBlattHolz::OnBeisparrenVerwerfen)
+ON_COMMAND(ID_FIRSTPFETTE_SCHLEPPGAUPE, &CBlattHolz::OnFirstpfetteSchleppgaupe)
 END_MESSAGE_MAP()
 
 namespace

@@ -189,9 +189,12 @@ protected:
     // A shim rafter between two bounding edges of the selected rafter plane; without one the plane
     // is picked first (BlattHolzBeisparren.cpp).
     void OnBeisparrenEinfuegen();
-    // Every shim rafter whose cross-section is not valid goes: the end of a shim rafter's dialog
-    // that is not to stay posts it.
+    // Every shim rafter and shed-dormer ridge purlin whose cross-section is not valid goes: the end
+    // of such a dialog that is not to stay posts it.
     void OnBeisparrenVerwerfen();
+    // The ridge purlin of a shed dormer: the line where its roof meets the main roof is picked
+    // (WZFirstpfetteSchleppgaupe.h).
+    void OnFirstpfetteSchleppgaupe();
     DECLARE_MESSAGE_MAP()
 
     // The picks of the commands, which end in DTCB_OnEnd with the command as the tool's id: roof

@@ -1,20 +1,22 @@
 // The roof-timber sheet's shim rafters: "Insert shim" picks the lower and the upper bounding edge
 // on the top view and shifts the shim rafter to its place between them (WZBeisparren.h); the edges
 // are those of the selected rafter plane, which is picked first when none is selected. A shim
-// rafter whose dialog ends without it staying is deleted here, when the dialog posts it.
+// rafter whose dialog ends without it staying is deleted here, when the dialog posts it. The ridge
+// purlin of a shed dormer is picked on its line (WZFirstpfetteSchleppgaupe.h) and deleted here as
+// the shim rafter when its dialog ends without it.
 #include "app/views/BlattHolz.h"
 
 #include "app/views/WZBeisparren.h"
-#include "core/iter/SimpleIter.h"
+#include "app/views/WZFirstpfetteSchleppgaupe.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/BeisparrenTeilungsPosition.h"
 #include "model/computation/Teilung.h"
-#include "model/services/LoeschDienste.h"
+#include "model/positions/OhneQuerschnittLoeschen.h"
+#include "model/roofmembers/FirstpfetteSchleppgaupe.h"
 #include "sheets/BefehlsFehler.h"
 #include "sprache/common/ids/BeisparrenIds.h"
 #include "sprache/common/ids/KaminIds.h"
-
-#include <vector>
+#include "sprache/common/ids/KantenPfetteIds.h"
 
 void CBlattHolz::OnBeisparrenEinfuegen()
 {
@@ -54,21 +56,25 @@ BOOL CBlattHolz::BeisparrenWahlBeendet(const CWZBase& tool)
     return TRUE;
 }
 
+// The shim rafters and shed-dormer ridge purlins whose dialog left them without a cross-section.
 void CBlattHolz::OnBeisparrenVerwerfen()
 {
-    std::vector<CRefPointer<CBeisparrenTeilungsPosition>> ungueltige;
-    CTypIter<CBeisparrenTeilungsPosition> iter;
-    while (CBeisparrenTeilungsPosition* pPosition = iter.GetNext())
-        if (const CBeisparren* pMuster = pPosition->GetBeisparren();
-            !pMuster || !pMuster->IstQuerschnittGueltig())
-            ungueltige.emplace_back(pPosition);
-    for (const CRefPointer<CBeisparrenTeilungsPosition>& pPosition : ungueltige)
-    {
-        // The shim rafter's pattern is its own: it goes with it.
-        const CRefPointer<CBeisparren> pMuster(pPosition->GetBeisparren());
-        CLoeschDienste::Get().LoeschePosition(pPosition);
-        if (pMuster && pMuster->IsInDataBase())
-            pMuster->RemoveFromDataBase();
-    }
+    LoescheOhneQuerschnitt<CBeisparrenTeilungsPosition>();
+    LoescheOhneQuerschnitt<CFirstpfetteSchleppgaupePosition>();
     Aktualisieren();
+}
+
+void CBlattHolz::OnFirstpfetteSchleppgaupe()
+{
+    try
+    {
+        KillAlleWerkzeuge();
+        SetAuswahl({}, {});
+        m_bEingabeBeendet =
+            !CWZ_FirstpfetteSchleppgaupe_KantenWahl::Starte(ID_FIRSTPFETTE_SCHLEPPGAUPE, this, GetBereich(0));
+    }
+    catch (...)
+    {
+        MeldeBefehlsFehler("CBlattHolz::OnFirstpfetteSchleppgaupe");
+    }
 }

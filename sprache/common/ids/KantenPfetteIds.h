@@ -39,3 +39,8 @@
 #define ID_PFETTEN_AENDERN 33418
 #define ID_PFETTEN_LOESCHEN 33503
 #define ID_FIRSTPFETTE_SCHLEPPGAUPE 36135
+
+// The ridge purlin of a shed dormer: its height offset below the flatter plane
+#define IDS_FIRSTPFETTE_SCHLEPPGAUPE_HOEHENVERSATZ 40534
+// The pick found no such line to offer
+#define IDS_FIRSTPFETTE_SCHLEPPGAUPE_KEINE_LINIE 36137

@@ -36,6 +36,8 @@
 #define IDS_KIND_LAP_JOINTED_PURLIN 2601
 #define IDS_KIND_CLEAT 40015
 #define IDS_KIND_RIDGE_CLEAT 34302
+// The ridge purlin under the line where a shed dormer's roof runs into the main roof
+#define IDS_KIND_RIDGE_PURLIN_DORMER 5076
 // Valley boards; the filling of double ties, trimmers, trimmers the user defines
 #define IDS_KIND_VALLEY_BEAM 1191
 #define IDS_KIND_DOUBLE_TIE_FILLING 1207

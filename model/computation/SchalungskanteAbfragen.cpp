@@ -2,7 +2,6 @@
 // roof layers.
 #include "model/rooflayers/Schalungskante.h"
 
-#include "core/SwallowExceptions.h"
 #include "geometry/Ebene.h"
 #include "geometry/Parameter.h"
 #include "model/carriers/TraegerFlaeche.h"
@@ -26,24 +25,15 @@ double TraufschalungsStaerke(const CTraegerFlaeche& flaeche)
 
 BOOL CSchalungskante::KreuztHolz(const CHolz* pHolz) const
 {
-    try
-    {
-        if (pHolz == nullptr || pHolz->GetKoerper() == nullptr || IsEmpty())
-            return FALSE;
-        CPunkt minimum, maximum, y;
-        pHolz->HuellKoerper(minimum, maximum);
-        pHolz->GetRichtungY(y);
-        if (!y.Normiere())
-            return FALSE;
-        const CEbene mitte(0.5 * (minimum + maximum), y);
-        return mitte.Abstand(*GetAnfangsPunkt()) * mitte.Abstand(*GetEndPunkt()) < 0.0;
-    }
-    catch (...)
-    {
-        // A member that cannot say where it lies crosses nothing.
-        DropCaughtException();
+    if (pHolz == nullptr || pHolz->GetKoerper() == nullptr || IsEmpty())
         return FALSE;
-    }
+    CPunkt minimum, maximum, y;
+    pHolz->HuellKoerper(minimum, maximum);
+    pHolz->GetRichtungY(y);
+    if (!y.Normiere())
+        return FALSE;
+    const CEbene mitte(0.5 * (minimum + maximum), y);
+    return mitte.Abstand(*GetAnfangsPunkt()) * mitte.Abstand(*GetEndPunkt()) < 0.0;
 }
 
 double CSchalungskante::GetKantenVersatz() const

@@ -35,7 +35,8 @@ public:
     int GetKantenArt() const;
     // Whether the member has a body and the edge's two ends lie strictly on opposite sides of the
     // member's centre plane (through the middle of its bounding box, square to its Y axis); an end on
-    // the plane does not count. FALSE on any failure (model/computation/SchalungskanteAbfragen.cpp).
+    // the plane does not count; FALSE without a body or an axis. A failure of the member's geometry
+    // reaches the caller (model/computation/SchalungskanteAbfragen.cpp).
     BOOL KreuztHolz(const CHolz* pHolz) const;
     // How far the boarding body moves this edge when its first source is a hip or valley edge
     // (kind 1 or 2) between the planes Q ahead of it and R behind it: with c = direction × Q's

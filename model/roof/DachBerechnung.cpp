@@ -414,6 +414,9 @@ int BerechneDachTraegerFlaechen(CTraegerMultiPlane& traeger, const CSchichtQuell
     const CDachKoerper* pKoerper = pDach->m_Koerper;
     const int bUebergeben = pKoerper && pKoerper->AnTraegerUebergeben(traeger, FALSE);
     bGeaendert = traeger.AktualisiereKennungen(FALSE, FALSE) || bUebergeben;
+    // On the planes the identities kept, before the members find their edges again.
+    if (pKoerper)
+        pKoerper->SchneideGaupenOeffnungenEin(traeger);
     pDach->m_bTraegerAusstehend = FALSE;
     kantenPositionen.AktualisierePositionen();
     return bGeaendert;

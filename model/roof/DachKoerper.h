@@ -14,6 +14,7 @@ class CGaupe;
 class CGiebelLoch;
 class CKoerperOperation;
 class CPlaneRebuilder;
+class CTraegerMultiPlane;
 
 class CDachKoerper : public CTMultiPlane<CDachFlaeche>
 {
@@ -66,6 +67,13 @@ public:
     int GaupenAnschluss(CRefObjectArray<CDachFlaeche>& anschluesse, const CGaupe& gaupe,
                         const std::vector<CDachFlaeche*>& hauptFlaechen, const CDachFlaeche* pWange,
                         const CDachFlaeche* pFront) const;
+    // Each dormer of the body cuts its opening in the main roof (CGaupe::GetDachoeffnung) into the
+    // faces of the carrier body that lie in its roof plane, so that where its roof meets the main
+    // roof one carrier edge bounds both; run once the handed-over faces are filed under their
+    // identities (model/openings/GaupenOeffnungImTraeger.cpp). An opening that cannot be cut
+    // leaves its face whole and is noted as a failure of the computation's run. The number of
+    // faces cut.
+    int SchneideGaupenOeffnungenEin(CTraegerMultiPlane& traeger) const;
 
     // ---- The eaves pass (DachKoerperTraufen.cpp) ----
     // Chains the eaves edges in front of the vertical faces with an eaves mark and works each chain

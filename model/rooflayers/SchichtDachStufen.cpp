@@ -9,6 +9,7 @@
 #include "geometry/booleans/KantenFlaeche.h"
 #include "model/openings/Gaupe.h"
 #include "model/roof/DachKoerper.h"
+#include "model/roof/GaupenOeffnungen.h"
 #include "model/roof/MittlungsEbene.h"
 #include "model/rooflayers/DachMitLevelMap.h"
 #include "model/rooflayers/LochContainer.h"
@@ -239,21 +240,8 @@ void SchneideGaupenLoecherEin(CTraegerFlaeche& flaeche, const CLochContainer& oe
     {
         if (pLoch->GetArt() != CLochContainer::Gaupen || !pLoch->PasstZu(flaeche))
             continue;
-        const CRefPointer<CFlaeche> pKontur = pLoch->GetKontur(&flaeche);
-        if (!pKontur)
-            continue;
-        CRefObjectArray<CFlaeche> plus, konturen;
-        plus.Add(&flaeche);
-        konturen.Add(pKontur);
-        std::vector<CRefPointer<CFlaeche>> teile;
-        if (!FlaechenOhne(plus, konturen, flaeche.GetEbene(), teile))
-            ThrowConstructionFailed(IDS_KONSTRUKTION_SCHICHT_LOECHER);
-        if (teile.size() != 1 || teile.front()->IsLeer())
-            continue;
-        CFlaeche& teil = *teile.front();
-        if (teil.GetNormale()->Skalarprodukt(*flaeche.GetNormale()) < 0.0)
-            teil.Umdrehen();
-        if (!flaeche.KopiereGeometrie(&teil, 0))
+        if (const CRefPointer<CFlaeche> pKontur = pLoch->GetKontur(&flaeche);
+            pKontur && SchneideOeffnungEin(flaeche, *pKontur) == EOeffnungsSchnitt::Fehlgeschlagen)
             ThrowConstructionFailed(IDS_KONSTRUKTION_SCHICHT_LOECHER);
     }
 }

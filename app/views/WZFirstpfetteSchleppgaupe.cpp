@@ -7,10 +7,14 @@
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/roofmembers/FirstpfetteSchleppgaupe.h"
 #include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/WZBearbeitungsWahl.h"
 #include "sprache/common/ids/KantenPfetteIds.h"
+
+#include <set>
+#include <vector>
 
 namespace
 {
@@ -55,12 +59,24 @@ void CWZ_FirstpfetteSchleppgaupe_KantenWahl::LadeKandidaten()
     if (!BietetZeichnungsObjekteAn(pBereich) || !pBereich->GetZeichnung())
         return;
     RemoveAllObjekte();
+    std::vector<const CTraegerFlaeche*> flaechen;
     const CGraphObjArray& objekte = pBereich->GetZeichnung()->GetGOListe();
     for (INT_PTR i = 0; i < objekte.GetSize(); ++i)
         if (const auto* pFlaeche = dynamic_cast<const CTraegerFlaeche*>(objekte.GetAt(i)))
-            for (CTraegerKante* pKante : pFlaeche->GetTraegerKanten())
-                if (CFirstpfetteSchleppgaupePosition::IstFirstlinie(*pKante, *pFlaeche))
-                    AddKante(pKante, pKante, pKante->GetStift(), FALSE, FALSE, TRUE);
+            flaechen.push_back(pFlaeche);
+    // The top view draws the roof from the members' bodies, not as its carrier planes: the planes
+    // it shows are the building's roof planes.
+    if (const CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane(); flaechen.empty() && pKoerper)
+        for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
+            if (const CTraegerFlaeche* pFlaeche = pKoerper->GetFlaeche(i);
+                pFlaeche && pFlaeche->IsDachflaeche())
+                flaechen.push_back(pFlaeche);
+    std::set<const CTraegerKante*> angeboten;
+    for (const CTraegerFlaeche* pFlaeche : flaechen)
+        for (CTraegerKante* pKante : pFlaeche->GetTraegerKanten())
+            if (CFirstpfetteSchleppgaupePosition::IstFirstlinie(*pKante, *pFlaeche) &&
+                angeboten.insert(pKante).second)
+                AddKante(pKante, pKante, pKante->GetStift(), FALSE, FALSE, TRUE);
 }
 
 void CWZ_FirstpfetteSchleppgaupe_KantenWahl::TCB_OnStartFailed(const CWZBase&)

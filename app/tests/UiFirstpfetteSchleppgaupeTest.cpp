@@ -14,6 +14,7 @@
 #include "model/openings/Gaupe.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/roofmembers/FirstpfetteSchleppgaupe.h"
+#include "model/tests/SchleppgaupenEingabe.h"
 #include "platform/tests/RecordedMessageBoxes.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/KantenPfetteIds.h"
@@ -31,21 +32,7 @@ class UiFirstpfetteSchleppgaupe : public TamrolDachRechteckTest
 TEST_F(UiFirstpfetteSchleppgaupe, OnAHouseWithAShedDormerThePickOffersTheJunctionLine)
 {
     ASSERT_FALSE(m_Seiten.empty());
-    CKonstruktionsDachflaechenDialogTyp& dach = *m_Seiten.front();
-    dach.NeueGaupe();
-    CGaupe& gaupe = *dach.GetGaupe(dach.GetGaupenAnzahl());
-    gaupe.m_Art = Int(CGaupe::kSchlepp);
-    for (auto [pWert, d] : {std::pair{&gaupe.m_Abstand, 3.0},
-                            {&gaupe.m_Versatz, 1.0},
-                            {&gaupe.m_Breite, 1.6},
-                            {&gaupe.m_Hoehenversatz, 2.0}})
-    {
-        pWert->m_Value = d;
-        pWert->m_Status = CBasisWert::kEntered;
-    }
-    gaupe.m_Neigung = Winkel(15 * kGrad);
-    gaupe.m_Neigung.m_Status = CBasisWert::kEntered;
-    ASSERT_TRUE(gaupe.Neuaufbau(FALSE));
+    BaueSchleppgaupe(*m_Seiten.front(), {3.0, 1.0, 1.6, 2.0, 15 * kGrad});
     erstes_haus::KompletteNeuberechnung(*m_pFrame);
 
     int nLinien = 0;

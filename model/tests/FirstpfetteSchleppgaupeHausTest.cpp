@@ -20,6 +20,7 @@
 #include "model/tests/DachflaechenTestHilfen.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ProjektVersion.h"
+#include "model/tests/SchleppgaupenEingabe.h"
 #include "platform/tests/LanguageLibrary.h"
 
 #include "geometry/Ebene.h"
@@ -51,21 +52,8 @@ protected:
         pHausGrund->m_bDachBerechnen = TRUE;
         GetGesamtBerechnung()->Einschalten();
         ASSERT_TRUE(KompletteNeuberechnung());
-        CKonstruktionsDachflaechenDialogTyp& dach = *pHausGrund->GetDachflaechenTyp(1);
-        dach.NeueGaupe();
-        m_pGaupe = dach.GetGaupe(dach.GetGaupenAnzahl());
-        m_pGaupe->m_Art = Int(CGaupe::kSchlepp);
-        for (auto [pWert, d] : {std::pair{&m_pGaupe->m_Abstand, 3.0},
-                                {&m_pGaupe->m_Versatz, 1.0},
-                                {&m_pGaupe->m_Breite, 1.6},
-                                {&m_pGaupe->m_Hoehenversatz, 2.0}})
-        {
-            pWert->m_Value = d;
-            pWert->m_Status = CBasisWert::kEntered;
-        }
-        m_pGaupe->m_Neigung = Winkel(15 * kGrad);
-        m_pGaupe->m_Neigung.m_Status = CBasisWert::kEntered;
-        ASSERT_TRUE(m_pGaupe->Neuaufbau(FALSE));
+        ASSERT_NE(BaueSchleppgaupe(*pHausGrund->GetDachflaechenTyp(1), {3.0, 1.0, 1.6, 2.0, 15 * kGrad}),
+                  nullptr);
         ASSERT_TRUE(KompletteNeuberechnung());
     }
     void TearDown() override
@@ -96,7 +84,6 @@ protected:
     CAufzeichnendeUmgebung m_Umgebung;
     CRefPointer<CGeschoss> m_pGeschoss{new CGeschoss(DachgrundName(), 0.0, 0.2, 2.5, 2.4)};
     CRefPointer<CBauvorhaben> m_pProjekt{new CBauvorhaben};
-    CGaupe* m_pGaupe = nullptr;
     CRefPointer<CFirstpfetteSchleppgaupePosition> m_pPosition;
 };
 

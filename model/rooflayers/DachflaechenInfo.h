@@ -14,6 +14,7 @@
 
 #include <vector>
 
+class CGeschoss;
 class CMultiPlane;
 class CTraegerFlaeche;
 
@@ -29,6 +30,14 @@ public:
     // an edge two of them share counted once. Without a container the building's carrier body.
     // A carrier body's roof planes determine their edges' kinds first.
     CDachflaechenInfo(CMultiPlane* pDach, const CTraegerFlaeche* pFlaeche);
+    // The layer evaluation of one roof plane, its areas appended to flaechen: without bOhneSchalung
+    // the boarding faces (CSchalungs_Flaeche), with it the layer areas, with bUmriss as well the
+    // outline areas; it measures nothing. Until the layer build-ups evaluate the plane's layers each
+    // is the plane's own area as one face; a boarding face's edges are sourced from the plane's
+    // carrier edge there and then from every wall edge of the storey (the plane's own without one)
+    // lying under it in plan.
+    CDachflaechenInfo(CRefObjectArray<CFlaeche>& flaechen, const CTraegerFlaeche& flaeche,
+                      CGeschoss* pGeschoss, BOOL bOhneSchalung, BOOL bUmriss);
     virtual ~CDachflaechenInfo() = default;
 
     // The summed area of the roof planes (m²).

@@ -388,6 +388,21 @@ TEST(DachSchalungsflaechenGolden, TheAreasPenAndDisplayValueAreStoredAsTheGolden
                       })),
                   CArchiveException::badSchema)
             << wVersion;
+    // Stored with its roof plane, the record comes back with its boarding faces and its plane.
+    const CRefPointer<CTraegerFlaeche> pDach = TraegerRechteck(0.0, 2.0, 0.0, 1.0);
+    pDach->SetArt(0, CTraegerFlaeche::kArtDach);
+    // A triangle laid in beside the plane's own face tells the faces read from those built anew.
+    ASSERT_NE(pDach->GetSchalungsFlaechen(), nullptr);
+    pDach->GetSchalungsFlaechen()->Add(Dreieck<CSchalungs_Flaeche>());
+    const CRefPointer<CTraegerFlaeche> pGelesenesDach = Load<CTraegerFlaeche>(Store(pDach));
+    ASSERT_NE(pGelesenesDach, nullptr);
+    CDachSchalungsflaechen* pMitDach = pGelesenesDach->GetDachSchalungsflaechen();
+    ASSERT_NE(pMitDach, nullptr);
+    EXPECT_EQ(pMitDach->GetTraegerFlaeche(), pGelesenesDach.operator CTraegerFlaeche*());
+    const CRefObjectArray<CFlaeche>* pGelesen2 = pMitDach->GetSchalungsFlaechen();
+    ASSERT_TRUE(pGelesen2 && pGelesen2->GetSize() == 2);
+    ASSERT_NE(KindCast<CSchalungs_Flaeche>(pGelesen2->GetAt(1)), nullptr);
+    EXPECT_NEAR(pGelesen2->GetAt(1)->BerechneInhalt(), 2.0, 1e-9);
     const CRefPointer<CFlaeche> pFremd = Dreieck<CFlaeche>();
     EXPECT_NE(Ursache<CDachSchalungsflaechen>(AlteFassung<CDachSchalungsflaechen, CRefObject>(
                   1,

@@ -279,12 +279,14 @@ CRefObjectArray<CMultiPlane>* CTraegerFlaeche::GetSchalungsKoerper()
 
 CRefObjectArray<CFlaeche>* CTraegerFlaeche::GetUmrissFlaechen()
 {
-    const BOOL bZangen = GetArt() == kArtZangen;
-    if (!m_pDachSchalung && bZangen)
+    if (GetArt() != kArtZangen)
+    {
+        CDachSchalungsflaechen* pSchalung = GetDachSchalungsflaechen();
+        return pSchalung ? pSchalung->GetUmrissFlaechen(FALSE) : nullptr;
+    }
+    if (!m_pDachSchalung)
         m_pDachSchalung = new CDachSchalungsflaechen(this);
-    CDachSchalungsflaechen* pSchalung =
-        bZangen ? m_pDachSchalung.operator CDachSchalungsflaechen*() : GetDachSchalungsflaechen();
-    return pSchalung ? pSchalung->GetUmrissFlaechen(bZangen) : nullptr;
+    return m_pDachSchalung->GetUmrissFlaechen(TRUE);
 }
 
 void CTraegerFlaeche::LeereDachSchalung()

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace
@@ -50,21 +52,40 @@ CPunkt ImGrundriss(const CPunkt& p)
     return CPunkt(p.x, p.y, 0.0);
 }
 
-// Whether the wall edge lies on the line of the carrier edge in plan and shares a stretch of it.
-bool LiegtUnter(const CObjKante& wand, const CObjKante& traeger)
+// How far the carrier edge runs from the wall edge in plan, measured from the wall edge's middle;
+// none when the two do not run along each other.
+std::optional<double> AbstandImGrundriss(const CWandKante& wand, const CObjKante& traeger)
 {
     const CPunkt a = ImGrundriss(*traeger.GetAnfangsPunkt());
-    CPunkt richtung = ImGrundriss(*traeger.GetEndPunkt()) - a;
-    const double dLaenge = richtung.Betrag();
-    if (dLaenge < GeoEps() || !richtung.Normiere())
-        return false;
-    const CPunkt c = ImGrundriss(*wand.GetAnfangsPunkt()) - a;
-    const CPunkt d = ImGrundriss(*wand.GetEndPunkt()) - a;
-    const auto abseits = [&](const CPunkt& v) { return richtung.Kreuzprodukt(v).Betrag(); };
-    if (abseits(c) > GeoEps() || abseits(d) > GeoEps())
-        return false;
-    const double u = richtung.Skalarprodukt(c), v = richtung.Skalarprodukt(d);
-    return std::min(std::max(u, v), dLaenge) - std::max(std::min(u, v), 0.0) > GeoEps();
+    CPunkt t = ImGrundriss(*traeger.GetEndPunkt()) - a;
+    CPunkt w = ImGrundriss(*wand.GetEndPunkt()) - ImGrundriss(*wand.GetAnfangsPunkt());
+    if (!t.Normiere() || !w.Normiere() || t.Kreuzprodukt(w).Betrag() >= GeoEps())
+        return std::nullopt;
+    const CPunkt mitte = 0.5 * (ImGrundriss(*wand.GetAnfangsPunkt()) + ImGrundriss(*wand.GetEndPunkt()));
+    return t.Kreuzprodukt(mitte - a).Betrag();
+}
+
+// For each edge of the wall of the plane's house side, the carrier edge under which it lies: of the
+// plane's edges running along it in plan, the nearest (the eaves, not the ridge behind it).
+std::vector<std::pair<CWandKante*, CTraegerKante*>>
+WandUnterKanten(const std::vector<CWandKante*>& wandKanten, const std::vector<CTraegerKante*>& traegerKanten,
+                const CWand* pSeite)
+{
+    std::vector<std::pair<CWandKante*, CTraegerKante*>> paare;
+    for (CWandKante* pWand : wandKanten)
+    {
+        if (!pSeite || pWand->GetWaende().Find(pSeite) < pWand->GetWaende().m_nBase)
+            continue;
+        CTraegerKante* pNaechste = nullptr;
+        double dNaechste = 0.0;
+        for (CTraegerKante* pTraeger : traegerKanten)
+            if (const std::optional<double> d = AbstandImGrundriss(*pWand, *pTraeger);
+                d && (!pNaechste || *d < dNaechste))
+                pNaechste = pTraeger, dNaechste = *d;
+        if (pNaechste)
+            paare.emplace_back(pWand, pNaechste);
+    }
+    return paare;
 }
 
 // The carrier edge of the plane between the two points, either way round; null when none is.
@@ -82,19 +103,24 @@ CTraegerKante* TraegerKanteZwischen(const std::vector<CTraegerKante*>& kanten, c
 }
 
 // The edges of the storey's wall faces.
-std::vector<CObjKante*> Wandkanten(CGeschoss* pGeschoss)
+std::vector<CWandKante*> Wandkanten(CGeschoss* pGeschoss)
 {
-    std::vector<CObjKante*> kanten;
+    std::vector<CWandKante*> kanten;
     if (!pGeschoss)
         return kanten;
     const CWandFlaechenListe& flaechen = pGeschoss->GetWandFlaechen(CGeschoss::kNurHausseiten);
     for (int f = flaechen.m_nBase; f <= flaechen.GetUpperBound(); ++f)
-        for (int k = 1, n = flaechen.GetAt(f) ? flaechen.GetAt(f)->GetAnzahlKurven() : 0; k <= n; ++k)
-            if (const CKurve* pKurve = flaechen.GetAt(f)->GetKurve(k))
-                for (int e = 1; e <= pKurve->GetAnzahlKanten(); ++e)
-                    if (CObjKante* pKante = KindCast<CWandKante>(pKurve->GetKante(e, TRUE));
-                        pKante && pKante->GetAnfangsPunkt() && pKante->GetEndPunkt())
-                        kanten.push_back(pKante);
+    {
+        const CWandFlaeche* pFlaeche = flaechen.GetAt(f);
+        for (int k = 1; pFlaeche && k <= pFlaeche->GetAnzahlKurven(); ++k)
+        {
+            const CKurve* pKurve = pFlaeche->GetKurve(k);
+            for (int e = 1; pKurve && e <= pKurve->GetAnzahlKanten(); ++e)
+                if (CWandKante* pKante = KindCast<CWandKante>(pKurve->GetKante(e, TRUE));
+                    pKante && pKante->GetAnfangsPunkt() && pKante->GetEndPunkt())
+                    kanten.push_back(pKante);
+        }
+    }
     return kanten;
 }
 
@@ -166,7 +192,8 @@ CDachflaechenInfo::CDachflaechenInfo(CRefObjectArray<CFlaeche>& flaechen, const 
     if (!KopiereUmriss(*pSchalung, flaeche))
         return;
     const std::vector<CTraegerKante*> traegerKanten = flaeche.GetTraegerKanten();
-    const std::vector<CObjKante*> wandKanten = Wandkanten(pGeschoss ? pGeschoss : flaeche.GetGeschoss());
+    const std::vector<std::pair<CWandKante*, CTraegerKante*>> unter = WandUnterKanten(
+        Wandkanten(pGeschoss ? pGeschoss : flaeche.GetGeschoss()), traegerKanten, flaeche.GetWand());
     for (int k = 1; k <= pSchalung->GetAnzahlKurven(); ++k)
         for (int e = 1, n = pSchalung->GetKurve(k)->GetAnzahlKanten(); e <= n; ++e)
         {
@@ -177,8 +204,8 @@ CDachflaechenInfo::CDachflaechenInfo(CRefObjectArray<CFlaeche>& flaechen, const 
             if (!pTraeger)
                 continue;
             pKante->AddQuelle(pTraeger);
-            for (CObjKante* pWand : wandKanten)
-                if (LiegtUnter(*pWand, *pTraeger))
+            for (const auto& [pWand, pUeber] : unter)
+                if (pUeber == pTraeger)
                     pKante->AddQuelle(pWand);
             pKante->SetStift(static_cast<WORD>(pKante->GetKantenArt()));
         }

@@ -34,8 +34,9 @@ public:
     // the boarding faces (CSchalungs_Flaeche), with it the layer areas, with bUmriss as well the
     // outline areas; it measures nothing. Until the layer build-ups evaluate the plane's layers each
     // is the plane's own area as one face; a boarding face's edges are sourced from the plane's
-    // carrier edge there and then from every wall edge of the storey (the plane's own without one)
-    // lying under it in plan.
+    // carrier edge there and then from the wall edges under it: each edge of the storey's wall faces
+    // (the plane's storey without one) that belongs to the plane's house side lies under the nearest
+    // of the plane's edges running along it in plan.
     CDachflaechenInfo(CRefObjectArray<CFlaeche>& flaechen, const CTraegerFlaeche& flaeche,
                       CGeschoss* pGeschoss, BOOL bOhneSchalung, BOOL bUmriss);
     virtual ~CDachflaechenInfo() = default;

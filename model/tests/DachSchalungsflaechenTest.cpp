@@ -15,6 +15,8 @@
 #include "model/carriers/TraegerKennung.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/object/GesamtBerechnung.h"
+#include "model/groundplan/WandFlaeche.h"
+#include "model/groundplan/WandKante.h"
 #include "model/positions/HolzMuster.h"
 #include "model/positions/KantenPosition.h"
 #include "model/positions/Pfette.h"
@@ -310,6 +312,49 @@ TEST_F(DachSchalungsflaechenZangen, ATieBeamPlaneHasOnlyItsOutlineInsideTheWalls
     }
     EXPECT_EQ(pZange->GetSchalungsFlaechen(), nullptr) << "still no boarding";
     EXPECT_EQ(pZange->GetUmrissFlaechen(), pUmriss) << "kept";
+}
+
+// On the hipped 10 x 8 roof with 0.3 walls each plane's boarding face is the plane; its eaves edge is
+// made from the carrier edge and then the edge of the plane's wall under it (the wall face's, 0.3 in),
+// its hips and the ridge, which runs along the wall too, from the carrier edges alone; the carrier
+// edge's kind is the boarding edge's.
+TEST_F(DachSchalungsflaechenZangen, ABoardingEdgeOverAWallIsMadeFromTheCarrierEdgeAndTheWallEdge)
+{
+    for (int n = 1; n <= 4; ++n)
+        m_pHaus->GetHausseite(n)->SetWandstaerke(0.3);
+    const CTraegerMultiPlane& traeger = Traeger();
+    ASSERT_EQ(traeger.GetAnzahlFlaechen(), 4);
+    for (int i = 1; i <= traeger.GetAnzahlFlaechen(); ++i)
+    {
+        CTraegerFlaeche* pFlaeche = traeger.GetFlaeche(i);
+        const CRefObjectArray<CFlaeche>* pBretter = pFlaeche->GetSchalungsFlaechen();
+        ASSERT_TRUE(pBretter && pBretter->GetSize() == 1) << i;
+        const CFlaeche& brett = *pBretter->GetAt(1);
+        EXPECT_NEAR(const_cast<CFlaeche&>(brett).BerechneInhalt(), pFlaeche->BerechneInhalt(), 1e-9) << i;
+        int nTraufen = 0;
+        for (int e = 1; e <= brett.GetKurve(1)->GetAnzahlKanten(); ++e)
+        {
+            const auto* pKante = KindCast<CSchalungskante>(brett.GetKurve(1)->GetKante(e));
+            ASSERT_NE(pKante, nullptr) << i;
+            const CList_Ptr<CObjKante>& quellen = pKante->GetQuellen();
+            ASSERT_FALSE(quellen.IsEmpty()) << i;
+            const auto* pTraeger = KindCast<CTraegerKante>(static_cast<CObjKante*>(*quellen.GetHead()));
+            ASSERT_NE(pTraeger, nullptr) << i;
+            EXPECT_EQ(pKante->GetKantenArt(), pTraeger->GetArt()) << i;
+            // The eaves lie at the eaves height 3, over the side's wall; the hips rise from it.
+            const bool bTraufe = std::fabs(pKante->GetAnfangsPunkt()->z - 3.0) < 1e-9 &&
+                                 std::fabs(pKante->GetEndPunkt()->z - 3.0) < 1e-9;
+            nTraufen += bTraufe;
+            EXPECT_EQ(quellen.GetCount(), bTraufe ? 2 : 1) << i << " edge " << e;
+            const auto* pWand = KindCast<CWandKante>(static_cast<CObjKante*>(*quellen.GetTail()));
+            if (bTraufe)
+            {
+                ASSERT_NE(pWand, nullptr) << i;
+                EXPECT_EQ(pWand->GetErsteWand(), pFlaeche->GetWand()) << i;
+            }
+        }
+        EXPECT_EQ(nTraufen, 1) << i;
+    }
 }
 
 namespace

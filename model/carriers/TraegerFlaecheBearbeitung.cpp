@@ -221,7 +221,7 @@ int CTraegerFlaeche::Verbinde(CRefObjectArray<CFlaeche>& flaechen)
 
 int CTraegerFlaeche::BildeAusObjekt(const CTraegerFlaeche& neu)
 {
-    VerwerfeDachSchalung();
+    LeereDachSchalung();
     int nErgebnis = 0;
     if (!m_pBerechnet)
         nErgebnis = Uebernimm(*this, neu);
@@ -287,7 +287,7 @@ int CTraegerFlaeche::BildeAusObjekt(const CTraegerFlaeche& neu)
 
 int CTraegerFlaeche::ManuellAendern(const CFlaeche& bearbeitet)
 {
-    VerwerfeDachSchalung();
+    LeereDachSchalung();
     bool bNeu = false;
     if (!m_pBerechnet)
     {
@@ -321,7 +321,7 @@ int CTraegerFlaeche::ManuellAendern(const CFlaeche& bearbeitet)
 
 int CTraegerFlaeche::ZuruecksetzenAufBerechnet()
 {
-    VerwerfeDachSchalung();
+    LeereDachSchalung();
     if (!m_pBerechnet)
         return 0;
     int nErgebnis = 0;

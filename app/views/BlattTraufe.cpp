@@ -86,8 +86,8 @@ void CBlattTraufe::StarteFlaechenWahl()
     const std::vector<CTraegerFlaeche*> flaechen = Dachflaechen();
     for (auto it = flaechen.rbegin(); it != flaechen.rend(); ++it)
         pWahl->AddFlaecheMitStift(*it, *it, kWahlStift, FALSE, FALSE);
-    if (!flaechen.empty())
-        pWahl->Start();
+    if (!flaechen.empty() && pWahl->Start())
+        pWahl->SetStatusText(ID_WZ_TRAUFE_FLAECHE);
 }
 
 void CBlattTraufe::DTCB_OnEnd(const CWZBase& tool)
@@ -144,15 +144,16 @@ void CBlattTraufe::OnLochErzeugen()
     KillAlleWerkzeuge();
     // The sheet's tool stack holds it once started.
     const CRefPointer<CWZ_TraufenLoch_Gummiband> pBand(new CWZ_TraufenLoch_Gummiband(*this));
-    pBand->Start();
+    if (pBand->Start())
+        pBand->SetStatusText(ID_TRAUFE_LOCH_ERZEUGEN);
 }
 
 void CBlattTraufe::OnLochLoeschen()
 {
     KillAlleWerkzeuge();
     const CRefPointer<CWZ_TraufenLoch_Lochwahl> pWahl(new CWZ_TraufenLoch_Lochwahl(*this));
-    if (pWahl->HatLoecher())
-        pWahl->Start();
+    if (pWahl->HatLoecher() && pWahl->Start())
+        pWahl->SetStatusText(ID_TRAUFE_LOCH_LOESCHEN);
 }
 
 void CBlattTraufe::OnUpdateLoch(CCmdUI* pCmdUI)

@@ -9,6 +9,8 @@
 
 #include "core/store/SetIter.h"
 #include "geometry/Kante.h"
+#include "model/carriers/TraegerMultiPlane.h"
+#include "model/groundplan/Wand.h"
 #include "model/rooflayers/SchalungsFlaeche.h"
 #include "values/ValueArchive.h"
 
@@ -179,6 +181,60 @@ TEST_F(SchalungsKantenBearbeitung, ResettingOnePlaneKeepsTheRecordsOfOtherPlanes
     EXPECT_FALSE(pWand1->IsInDataBase());
     EXPECT_FALSE(pWand5->IsInDataBase());
     EXPECT_TRUE(pOhneArt->IsInDataBase()) << "a record of no known kind is not a boarding move";
+}
+
+TEST_F(SchalungsKantenBearbeitung, WallRecordsOfOldProjectsMatchByTheWallsNumberAndOnlyKindFiveIsApplied)
+{
+    // The plane of wall 7 in a carrier body, so that it names its wall.
+    const CRefPointer<CTraegerMultiPlane> pKoerper(new CTraegerMultiPlane);
+    CRefObjectArray<CObjPunkt> ecken(1);
+    for (const CPunkt& p : {CPunkt(0, 0, 0), CPunkt(4, 0, 0), CPunkt(4, 3, 0), CPunkt(0, 3, 0)})
+        ecken.Add(new CObjPunkt(p));
+    CTraegerFlaeche* pTraeger = pKoerper->AddFlaeche(ecken, TRUE);
+    ASSERT_NE(pTraeger, nullptr);
+    const CRefPointer<CWand> pWand(new CWand);
+    pWand->m_nNummer = 7;
+    pTraeger->SetKennungsObjekt(pWand);
+    ASSERT_EQ(pTraeger->GetWand(), pWand.operator CWand*());
+    // Another wall object of the same number, as an old project's record names it.
+    const CRefPointer<CWand> pGleich(new CWand);
+    pGleich->m_nNummer = 7;
+    const CRefPointer<CWand> pAndere(new CWand);
+    pAndere->m_nNummer = 8;
+    const CKante linie(CPunkt(0, 2, 0), CPunkt(4, 2, 0));
+    const auto satz = [&](int nArt, CWand* pSatzWand, double dVersatz)
+    {
+        CFlBearbeitungKante_Schalung* pSatz =
+            ErzeugeSchalungsKantenBearbeitung(pTraeger, linie, dVersatz, nArt);
+        pSatz->SetWand(pSatzWand);
+        return CRefPointer<CFlBearbeitungKante_Schalung>(pSatz);
+    };
+
+    const CRefPointer<CFlBearbeitungKante_Schalung> pNurLoeschen =
+        satz(CFlBearbeitungKante_Schalung::kWandNurLoeschen, pGleich, 0.5);
+    EXPECT_TRUE(pNurLoeschen->PasstZuKante(pTraeger, CKante(CPunkt(1, 2, 0), CPunkt(3, 2, 0))))
+        << "both ends on the edge's line, however long the edge";
+    EXPECT_FALSE(pNurLoeschen->PasstZuKante(pTraeger, CKante(CPunkt(1, 2.01, 0), CPunkt(3, 2.01, 0))));
+    pNurLoeschen->SetWand(pAndere);
+    EXPECT_FALSE(pNurLoeschen->PasstZuKante(pTraeger, linie)) << "another wall's number";
+    pNurLoeschen->SetWand(pGleich);
+
+    const CRefPointer<CSchalungs_Flaeche> pFlaeche = Schalung(2.0);
+    WendeSchalungsKantenBearbeitungenAn(pTraeger, pFlaeche);
+    EXPECT_NE(KanteBei(*pFlaeche, 2.0), nullptr) << "kind 1 is never applied";
+
+    const CRefPointer<CFlBearbeitungKante_Schalung> pWand5 =
+        satz(CFlBearbeitungKante_Schalung::kWand, pGleich, 0.3);
+    const CRefPointer<CSchalungs_Flaeche> pNeu = Schalung(2.0);
+    WendeSchalungsKantenBearbeitungenAn(pTraeger, pNeu);
+    EXPECT_NE(KanteBei(*pNeu, 1.7), nullptr) << "kind 5 is";
+
+    // Resetting the plane takes the records of its own wall object.
+    const CRefPointer<CFlBearbeitungKante_Schalung> pEigene =
+        satz(CFlBearbeitungKante_Schalung::kWand, pWand, 0.3);
+    LoescheSchalungsKantenBearbeitungen(pTraeger);
+    EXPECT_FALSE(pEigene->IsInDataBase());
+    EXPECT_TRUE(pWand5->IsInDataBase());
 }
 
 TEST_F(SchalungsKantenBearbeitung, ARasterMakesTheFaceReachAWholeNumberOfRasterLengthsUpToTheMovedEdge)

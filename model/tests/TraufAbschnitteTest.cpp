@@ -6,8 +6,8 @@
 #include "geometry/solids/KoerperAusdehnung.h"
 #include "geometry/tests/BodyBooleanTestHilfen.h"
 #include "model/members/Holz.h"
-#include "model/services/LoeschDienste.h"
 #include "model/tests/GoldenSaetze.h"
+#include "model/tests/NotierendeLoeschDienste.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "values/ValueArchive.h"
 
@@ -37,20 +37,6 @@ CRefObjectArray<CObjEbene> Ebenen(const std::vector<CEbene>& ebenen)
         liste.Add(new CObjEbene(e));
     return liste;
 }
-
-// Notes the machinings it is asked to delete.
-class CNotierendeLoeschDienste : public CLoeschDienste
-{
-public:
-    void LoescheBearbeitung(CBaseBearbeitung* pBearbeitung, BOOL) override
-    {
-        geloescht.push_back(pBearbeitung);
-    }
-    std::vector<CBaseBearbeitung*> geloescht;
-
-private:
-    CScopedInstall<CLoeschDienste> m_Install{this};
-};
 
 class TraufAbschnitte : public ProjektSpeicherTest
 {

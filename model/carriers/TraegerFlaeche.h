@@ -344,6 +344,11 @@ public:
     int ManuellAendern(const CFlaeche& bearbeitet);
     // Back to the computed outline.
     int ZuruecksetzenAufBerechnet();
+    // The opening's outline becomes a hole of the plane, or the hole goes again: a hand edit, so
+    // that the recomputed plane keeps it; ManuellAendern's answer, 0 when the opening has no
+    // outline or the curve is no hole of this plane.
+    int AddOeffnung(const CTraegerFlaeche& oeffnung);
+    int EntferneOeffnung(const CKurve& loch);
     // Appends the edit regions: the added ones to hinzu, the removed ones to weg; with a layer
     // offset d along the normal and o in plan, moved onto the layer's level. 0 without edits.
     int FlaechenDelta(CRefObjectArray<CFlaeche>& hinzu, CRefObjectArray<CFlaeche>& weg, double d = 0.0,

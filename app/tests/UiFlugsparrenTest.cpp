@@ -9,7 +9,6 @@
 #include "app/tests/ErstesHausSchritte.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/Blaetter.h"
-#include "core/iter/SimpleIter.h"
 #include "dialogs/generated/GenericDialog.h"
 #include "dialogs/tests/GeneratedDialogTest.h"
 #include "geometry/solids/KoerperAusdehnung.h"
@@ -19,6 +18,7 @@
 #include "model/members/Holz.h"
 #include "model/positions/FlugSparren.h"
 #include "model/positions/KantenPosition.h"
+#include "model/tests/GratPositionen.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/RecordedMessageBoxes.h"
 #include "platform/ui/WindowPicture.h"
@@ -39,12 +39,7 @@ namespace
 {
 std::vector<CKantenPosition*> FlugsparrenPositionen()
 {
-    std::vector<CKantenPosition*> positionen;
-    CTypIter<CKantenPosition> iter(TRUE);
-    for (CKantenPosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
-        if (dynamic_cast<const CFlugSparren*>(pPosition->GetMuster()))
-            positionen.push_back(pPosition);
-    return positionen;
+    return KantenPositionenMit<CFlugSparren>();
 }
 
 CGenericDialog* OffenerDialog()

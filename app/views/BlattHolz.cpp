@@ -30,6 +30,7 @@
 #include "sprache/common/ids/BeisparrenIds.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/FlugSparrenIds.h"
 #include "sprache/common/ids/GratSparrenIds.h"
 #include "sprache/common/ids/KaminIds.h"
 #include "sprache/common/ids/KantenPfetteIds.h"
@@ -89,6 +90,12 @@ ON_COMMAND_EX(ID_KONSOLE_LOESCHEN, &CBlattHolz::OnKonsolenBefehl)
 ON_COMMAND(ID_BEISPARREN_EINFUEGEN, &CBlattHolz::OnBeisparrenEinfuegen)
 ON_COMMAND(ID_HOLZEDIT_VERWAISTE_LOESCHEN, &CBlattHolz::OnBeisparrenVerwerfen)
 ON_COMMAND(ID_FIRSTPFETTE_SCHLEPPGAUPE, &CBlattHolz::OnFirstpfetteSchleppgaupe)
+ON_COMMAND_EX(ID_FLUGSPARREN_FLAECHE, &CBlattHolz::OnFlugsparrenBefehl)
+ON_COMMAND_EX(ID_FLUGSPARREN_KANTEN, &CBlattHolz::OnFlugsparrenBefehl)
+ON_COMMAND_EX(ID_FLUGSPARREN_LOESCHEN, &CBlattHolz::OnFlugsparrenBefehl)
+ON_COMMAND_EX(ID_FLUGSPARREN_AENDERN, &CBlattHolz::OnFlugsparrenBefehl)
+ON_UPDATE_COMMAND_UI_RANGE(ID_FLUGSPARREN_KANTEN, ID_FLUGSPARREN_AENDERN,
+                           &CBlattHolz::OnUpdateFlugsparrenBefehl)
 END_MESSAGE_MAP()
 
 namespace
@@ -231,7 +238,11 @@ void CBlattHolz::SetAnsicht(int nAnsicht)
                                 : nAnsicht == kAnsichtPfetten ? IDR_HOLZBLATT_PFETTEN_MENU
                                 : nAnsicht == kAnsichtKamine  ? IDR_HOLZBLATT_KAMIN_MENU
                                 : nAnsicht == kAnsichtZangen  ? IDR_HOLZBLATT_ZANGEN_MENU
-                                                              : m_nMenu);
+                                : nAnsicht == kAnsichtFlugsparren || nAnsicht == kAnsichtFlugsparrenFlaeche
+                                    ? IDR_HOLZBLATT_FLUGSPARREN_MENU
+                                    : m_nMenu);
+    if (nAnsicht == kAnsichtFlugsparren)
+        OnFlugsparrenBefehl(ID_FLUGSPARREN_FLAECHE);
 }
 
 // ---- the selections
@@ -417,12 +428,12 @@ void CBlattHolz::StarteDachflaechenWahl(UINT nBefehl, WORD wAnzahl, const std::v
 }
 
 void CBlattHolz::StarteHolzWahl(UINT nBefehl, const std::function<bool(const CHolz&)>& filter, WORD wAnzahl,
-                                const std::vector<WORD>& prompts)
+                                const std::vector<WORD>& prompts, WORD wAuswahlFlags)
 {
     const std::vector<WORD> cursor(prompts.size(), IDC_AUSWAHL_OBJEKT);
-    CRefPointer<CWZGraphObjAuswahl<CHolz>> pWahl(
-        new CWZGraphObjAuswahl<CHolz>(nBefehl, this, GetBereich(0), this, 0, wAnzahl, prompts.data(),
-                                      cursor.data(), static_cast<int>(prompts.size()), CWZBase::kOption2));
+    CRefPointer<CWZGraphObjAuswahl<CHolz>> pWahl(new CWZGraphObjAuswahl<CHolz>(
+        nBefehl, this, GetBereich(0), this, wAuswahlFlags, wAnzahl, prompts.data(), cursor.data(),
+        static_cast<int>(prompts.size()), CWZBase::kOption2));
     if (const CArbeitsZeichnung* pZeichnung = m_pDraufsicht)
         LadeHoelzerMitAuswahl(*pWahl, pZeichnung->GetGOListe(),
                               [&filter](const CHolz& holz) { return HatKoerper(holz) && filter(holz); });
@@ -453,10 +464,15 @@ void CBlattHolz::DTCB_OnEnd(const CWZBase& tool)
 {
     const UINT nBefehl = tool.GetToolID();
     if (KaminWahlBeendet(tool) || GaupenWahlBeendet(tool) || BeisparrenWahlBeendet(tool) ||
-        !FindeBefehl(nBefehl))
+        FlugsparrenWahlBeendet(tool) || !FindeBefehl(nBefehl))
         return;
     UebernimmAuswahl(tool);
     OeffneDialog(nBefehl);
+}
+
+std::vector<CHolz*> CBlattHolz::GewaehlteHoelzer(const CWZBase& tool)
+{
+    return GewaehlteObjekte<CHolz>(tool);
 }
 
 void CBlattHolz::UebernimmAuswahl(const CWZBase& tool)
@@ -475,7 +491,8 @@ int CBlattHolz::DTCB_OnCancel(const CWZBase& tool)
 {
     // The user ended the command's input: a dialog cancelled later does not start it again.
     const UINT nBefehl = tool.GetToolID();
-    if (FindeBefehl(nBefehl) || std::ranges::find(kKaminBefehle, nBefehl) != std::end(kKaminBefehle) ||
+    if (FindeBefehl(nBefehl) || IstFlugsparrenBefehl(nBefehl) ||
+        std::ranges::find(kKaminBefehle, nBefehl) != std::end(kKaminBefehle) ||
         nBefehl == ID_WZ_GAUPE_BEARBEITEN || nBefehl == ID_GAUPE_HOLZ_LOESCHEN)
         m_bEingabeBeendet = TRUE;
     return CArbeitsBlatt::DTCB_OnCancel(tool);

@@ -78,6 +78,10 @@ public:
     static constexpr int kAnsichtKamine = 7;
     // The view of the double ties, whose menu holds their commands (BlattHolzZangen.cpp).
     static constexpr int kAnsichtZangen = 5;
+    // The views of the edge rafters (BlattHolzFlugsparren.cpp): the first starts the pick of a roof
+    // plane, the second shows the picked plane, on whose edges and edge rafters the commands work.
+    static constexpr int kAnsichtFlugsparren = 8;
+    static constexpr int kAnsichtFlugsparrenFlaeche = 9;
 
     CBlattHolz();
     ~CBlattHolz() override;
@@ -88,7 +92,8 @@ public:
     // their view, else the sheet's own.
     void SetAnsicht(int nAnsicht) override;
     void DTCB_OnEnd(const CWZBase& tool) override;
-    // The chimney picked for deletion goes when its pick is removed.
+    // The chimney picked for deletion goes when its pick is removed; the edge rafters' roof plane,
+    // picked, has its edges offered then.
     void DTCB_OnKill(UINT nToolId, int nGrund) override;
     int DTCB_OnCancel(const CWZBase& tool) override;
 
@@ -195,16 +200,23 @@ protected:
     // The ridge purlin of a shed dormer: the line where its roof meets the main roof is picked
     // (WZFirstpfetteSchleppgaupe.h).
     void OnFirstpfetteSchleppgaupe();
+    // An edge-rafter command (BlattHolzFlugsparren.cpp): the roof plane's pick, or on the picked
+    // plane the pick of its edges for new edge rafters or of its edge rafters to edit or delete.
+    // The commands on the plane are enabled only in the view of the picked plane.
+    static bool IstFlugsparrenBefehl(UINT nBefehl);
+    BOOL OnFlugsparrenBefehl(UINT nBefehl);
+    void OnUpdateFlugsparrenBefehl(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
     // The picks of the commands, which end in DTCB_OnEnd with the command as the tool's id: roof
     // planes (of the given ones, else all), as many as the count allows (0: any); members with a body on the
-    // top view that pass the filter, one prompt for each pick when prompts are given. Without such a member
-    // the user is told that there is nothing to pick.
+    // top view that pass the filter, one prompt for each pick when prompts are given, a single one taken at
+    // once unless the pick flags say otherwise. Without such a member the user is told that there is
+    // nothing to pick.
     void StarteDachflaechenWahl(UINT nBefehl, WORD wAnzahl, const std::vector<WORD>& prompts = {},
                                 const std::vector<CTraegerFlaeche*>& flaechen = Dachflaechen());
     void StarteHolzWahl(UINT nBefehl, const std::function<bool(const CHolz&)>& filter, WORD wAnzahl,
-                        const std::vector<WORD>& prompts = {});
+                        const std::vector<WORD>& prompts = {}, WORD wAuswahlFlags = 0);
     // The carrier edges of the building's planes of the kinds, each once; with bAlle all of them
     // are taken at once.
     void StarteKantenWahl(UINT nBefehl, const std::vector<int>& arten, BOOL bAlle);
@@ -232,6 +244,23 @@ private:
     void OeffneGaupenHolzDialog(UINT nBefehl);
     // The kept dormers' timber removed and the members computed again.
     void LoescheGaupenHoelzer();
+    // The members the tool picked.
+    static std::vector<CHolz*> GewaehlteHoelzer(const CWZBase& tool);
+    // ---- the edge rafters (BlattHolzFlugsparren.cpp)
+    // The roof plane the edge rafters are entered on: the first of the first selection list.
+    CTraegerFlaeche* GetFlugsparrenFlaeche() const;
+    void StarteFlugsparrenWahl(UINT nBefehl);
+    // The end of an edge-rafter pick: the picked plane's view; a new edge rafter on the first picked
+    // edge, or the first picked one's dialog; the picked ones kept for their deletion. FALSE for
+    // another tool.
+    BOOL FlugsparrenWahlBeendet(const CWZBase& tool);
+    // The plane's pick removed with one plane picked: its edges are offered.
+    void FlugsparrenWahlEntfernt(UINT nToolId);
+    // Whether the member is an edge rafter on the picked plane.
+    bool IstFlugsparrenDerFlaeche(const CHolz& holz) const;
+    // The picked edge rafters' positions go, and their planes' rafters are computed again (a failure
+    // is told). Whether an edge rafter with a body is left on the plane.
+    bool LoescheFlugsparren();
     // The shim rafter's edge pick on the selected rafter plane, whose division becomes the current
     // one; FALSE for another tool.
     void StarteBeisparrenKantenwahl();

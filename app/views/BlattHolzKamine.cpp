@@ -111,6 +111,7 @@ BOOL CBlattHolz::KaminWahlBeendet(const CWZBase& tool)
 void CBlattHolz::DTCB_OnKill(UINT nToolId, int nGrund)
 {
     CArbeitsBlatt::DTCB_OnKill(nToolId, nGrund);
+    FlugsparrenWahlEntfernt(nToolId);
     if (nToolId == ID_GAUPE_HOLZ_LOESCHEN)
         return LoescheGaupenHoelzer();
     if (nToolId != ID_KAMIN_LOESCHEN || !m_pKaminWahl)

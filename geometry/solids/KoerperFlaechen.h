@@ -13,12 +13,13 @@ class CHolzFlaeche : public CTFlaeche<CHolzKante>
     DECLARE_SERIAL(CHolzFlaeche)
 public:
     static constexpr int kUnbestimmt = 0;
-    static constexpr int kOben = 1;        // outward normal along +Z of the member frame
-    static constexpr int kMinusY = 2;      // along −Y
-    static constexpr int kUnten = 3;       // along −Z
-    static constexpr int kPlusY = 4;       // along +Y
-    static constexpr int kAnfangsKopf = 5; // against the length axis X
-    static constexpr int kEndKopf = 6;     // along X
+    static constexpr int kOben = 1;           // outward normal along +Z of the member frame
+    static constexpr int kMinusY = 2;         // along −Y
+    static constexpr int kUnten = 3;          // along −Z
+    static constexpr int kPlusY = 4;          // along +Y
+    static constexpr int kAnfangsKopf = 5;    // against the length axis X
+    static constexpr int kEndKopf = 6;        // along X
+    static constexpr int kSchalungsSitz = 12; // the seat of an eaves boarding cut into the member
     static constexpr int kMaxArt = 32;
 
     explicit CHolzFlaeche(CGeoSet* pSet = nullptr) : CTFlaeche<CHolzKante>(pSet) {}

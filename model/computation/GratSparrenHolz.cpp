@@ -14,6 +14,7 @@
 #include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"
+#include "model/computation/AuflageFlaechen.h"
 #include "model/computation/Teilung.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/machining/KoerperTeilen.h"
@@ -29,10 +30,8 @@
 
 namespace
 {
-// Upward faces steeper than this are no support; smaller projections than this (square metres) are
-// no support either.
+// Upward faces steeper than this are no support.
 constexpr double kAuflageNormaleZ = 0.001;
-constexpr double kAuflageMindestInhalt = 0.0005;
 // The foot is lengthened by this much (metres) before the rafters' head cuts it, so that their
 // cut always finds wood to take.
 constexpr double kFussVerlaengerung = 1.0;
@@ -52,8 +51,8 @@ double TiefsteHoehe(const CMultiPlane& koerper, const CPunkt& z)
     return dMin;
 }
 
-// The face's area dropped vertically onto the plane, as a new carrier face; null when the face
-// stands vertical to it or leaves no area.
+} // namespace
+
 CRefPointer<CTraegerFlaeche> LotrechtAuf(const CFlaeche& flaeche, const CTraegerFlaeche& ebene)
 {
     const CRefPointer<CTraegerFlaeche> pKopie(new CTraegerFlaeche);
@@ -64,7 +63,6 @@ CRefPointer<CTraegerFlaeche> LotrechtAuf(const CFlaeche& flaeche, const CTraeger
         return nullptr;
     return CRefPointer<CTraegerFlaeche>(static_cast<CTraegerFlaeche*>(pBild));
 }
-} // namespace
 
 void CGratSparren::KoerperNachbearbeiten(CBasePosition& position, CHolz& holz)
 {

@@ -74,6 +74,12 @@ void CFlugSparren::RegisterWerte()
 BOOL CFlugSparren::Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
                                    const CBasePosition& position)
 {
+    return BerechneRahmen(x, y, z, bezug, position);
+}
+
+BOOL CFlugSparren::BerechneRahmen(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
+                                  const CBasePosition& position) const
+{
     CTraegerKante* pKante = position.GetTraegerKante();
     const CTraegerFlaeche* pFlaeche = position.GetTraegerFlaeche();
     if (!pKante || !pFlaeche)
@@ -111,14 +117,14 @@ CPunkt CFlugSparren::GetKantenVerschiebungsPunkt(const CBasePosition& position) 
     return BerechneBezugsPunkt(punkt, position) ? punkt : position.GetBezugspunkt();
 }
 
-std::array<CPunkt, 4> CFlugSparren::Rahmen(const CBasePosition& position)
+std::array<CPunkt, 4> CFlugSparren::Rahmen(const CBasePosition& position) const
 {
     std::array<CPunkt, 4> rahmen = position.GetRahmen();
-    Init_Berechnung(rahmen[0], rahmen[1], rahmen[2], rahmen[3], position);
+    BerechneRahmen(rahmen[0], rahmen[1], rahmen[2], rahmen[3], position);
     return rahmen;
 }
 
-BOOL CFlugSparren::BerechneRandLinien(CKante& erste, CKante& zweite, const CBasePosition& position)
+BOOL CFlugSparren::BerechneRandLinien(CKante& erste, CKante& zweite, const CBasePosition& position) const
 {
     const CTraegerKante* pKante = position.GetTraegerKante();
     const CTraegerFlaeche* pFlaeche = position.GetTraegerFlaeche();

@@ -15,6 +15,9 @@
 #include <array>
 
 class CKante;
+class CObjKante;
+class CTraegerFlaeche;
+template <class T> class CRefObjectArray;
 
 class CFlugSparren : public C1KantenHolz
 {
@@ -59,7 +62,42 @@ public:
     // The two lines along the edge where the member's sides meet the carrier plane: through the
     // reference point, and through the point a width across it carried along z onto the plane.
     // FALSE when that line misses the plane.
-    BOOL BerechneRandLinien(CKante& erste, CKante& zweite, const CBasePosition& position);
+    BOOL BerechneRandLinien(CKante& erste, CKante& zweite, const CBasePosition& position) const;
+
+    // ---- the member (model/computation/FlugSparrenFlaechen.cpp)
+    BOOL BautHoelzer() const override { return TRUE; }
+    // The member's carrier face (BildeTraegerFlaechen) with the set's opening areas taken off.
+    BOOL GetKontur1(CTraegerArray& konturFlaechen, CBasePosition& position,
+                    const CTraegerArray& flaechen) const override;
+    // The carrier face between the two seat lines, appended to flaechen. Each end is cut where the
+    // seat lines meet the first verge rafter on the neighbouring edge of the plane (a mitre, only
+    // while this one is the first on its own edge, and only with a neighbour of width and
+    // thickness), else the neighbouring edge's line, else the square across the edge at the
+    // edge's end. The end edges take the neighbour's mitre head, the head of a neighbouring eaves
+    // edge (at the lower end of a sloped edge) or ridge edge (at its upper end), else a plumb
+    // head. A member farther from the edge than it is wide and not mitred has the areas taken off
+    // (its faces' edges along it then carry no head). TRUE, nothing added, without edge, plane,
+    // outline or neighbouring edges; FALSE when a seat line misses the plane.
+    BOOL BildeTraegerFlaechen(CTraegerArray& flaechen, const CBasePosition& position,
+                              const CRefObjectArray<CTraegerFlaeche>& abzuziehen) const;
+    // The faces stay as the carrier face gave them: its ends are the cuts.
+    void FilterKonturFlaechen(CTraegerArray& konturFlaechen, const CBasePosition& position) const override
+    {
+        (void)konturFlaechen, (void)position;
+    }
+    void BegradigeKonturFlaechen(CTraegerArray& konturFlaechen, const CBasePosition& position) const override
+    {
+        (void)konturFlaechen, (void)position;
+    }
+    // The body faces that face like the plane (normals within 0.01), dropped vertically onto it,
+    // of more than the least area, their edges of kind 10 with a square head (square to the roof)
+    // or a plumb one.
+    void GetAuflageFlaechen(CTraegerArray& flaechen, CHolz* pHolz, CTraegerFlaeche* pFlaeche,
+                            int nArt) const override;
+    // A new edge the caller owns along the member's eaves-boarding seat: the first edge of the first
+    // body face of that kind that runs along the member. For a verge rafter, and for a rafter with a
+    // body when bMitSparren; null otherwise and without such a face.
+    static CObjKante* GetSchalungsKante(const CHolz& holz, BOOL bMitSparren);
 
     // The divisions of both of the member's carrier planes are computed again.
     void TraegerNeuBerechnen(CBasePosition* pPosition) override;
@@ -70,6 +108,7 @@ public:
 
 private:
     // The frame of the position as Init_Berechnung gives it.
-    std::array<CPunkt, 4> Rahmen(const CBasePosition& position);
+    std::array<CPunkt, 4> Rahmen(const CBasePosition& position) const;
+    BOOL BerechneRahmen(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug, const CBasePosition& position) const;
 };
 DECLARE_RUNTIME_CLASS_OF(CFlugSparren)

@@ -137,6 +137,8 @@ int CKantenPosition::EndData(UINT nCBID, void* uData)
         return KehlBohlenBefehl(nCBID);
     if (IstKantenPfettenBefehl(nCBID))
         return KantenPfettenBefehl(nCBID);
+    if (IstFlugSparrenBefehl(nCBID))
+        return FlugSparrenBefehl(nCBID);
     return CBasePosition::EndData(nCBID, uData);
 }
 

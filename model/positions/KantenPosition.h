@@ -140,6 +140,18 @@ public:
     BOOL IstGratSparrenBefehl(UINT nBefehl) const;
     int GratSparrenBefehl(UINT nBefehl);
 
+    // The dialog of a verge rafter position (model/positions/FlugSparrenDialog.cpp): the pattern's
+    // section record, width, height, distance from the edge and square-to-roof switch; width and
+    // height disabled while the record fixes them. Nothing unless the pattern is a verge rafter's.
+    void FlugsparrenPositionDialog(BOOL bModal, UINT nCBID, void* uData);
+    // OK of the roof-timber sheet's new and edited edge rafters
+    // (model/computation/FlugSparrenBefehle.cpp): an edge rafter without width or height is
+    // refused with the user told, -1, the dialog staying open; else the position and the divisions
+    // of its planes are computed with their automatic machinings (a failure the computation names
+    // is shown), 0.
+    static BOOL IstFlugSparrenBefehl(UINT nBefehl);
+    int FlugSparrenBefehl(UINT nBefehl);
+
     // The purlin input dialog of a position holding a purlin on an edge
     // (model/roofmembers/KantenPfettenDialog.cpp): section and both depths, the measures along the
     // edge, one depth for both sides when several purlins are edited, the ridge cleats and the

@@ -8,6 +8,8 @@
 #include "geometry/Kante.h"
 #include "model/positions/KantenPosition.h"
 #include "model/positions/Randbalken.h"
+#include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/FlugSparrenIds.h"
 #include "values/ValueArchive.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +173,27 @@ TEST_F(FlugSparrenTest, ACopyOfAnotherEdgePatternTakesItsWidthAndAVergeRaftersFl
     EXPECT_TRUE(pAusRand->IstLotrecht());
     EXPECT_EQ(pAusRand->GetNameID(), static_cast<UINT>(IDS_KIND_EDGE_RAFTER));
     EXPECT_EQ(pAusRand->GetBenutzerBezeichnungId(), IDS_KIND_EDGE_RAFTER);
+}
+
+// The dialog's page holds the section record, width, height, distance and the square-to-roof
+// switch, the pattern's values shown on the position; another pattern opens none.
+TEST_F(FlugSparrenTest, TheDialogShowsThePatternsFiveInputsOnOnePage)
+{
+    CTraegerKante* pKante = Ortgang();
+    ASSERT_NE(pKante, nullptr);
+    const CRefPointer<CFlugSparren> pMuster = Muster(0.3, 0.1, 1);
+    const CRefPointer<CKantenPosition> pPosition(new CKantenPosition(pMuster, pKante, FALSE, m_pDach));
+    pPosition->FlugsparrenPositionDialog(FALSE, 0, nullptr);
+    ASSERT_NE(pPosition->GetMapper(), nullptr);
+    for (const UINT nWert : {IDS_QUERSCHNITT_DATENSATZ, IDV_FLUGSPARREN_BREITE, IDV_FLUGSPARREN_STAERKE,
+                             IDV_FLUGSPARREN_ABSTAND, IDV_FLUGSPARREN_RECHTWINKLIG})
+        EXPECT_NE(pPosition->GetItemKey(nWert, pPosition->GetPageKey(0)), 0u) << nWert;
+    pPosition->DetachMapper(TRUE);
+
+    const CRefPointer<CRandbalken> pRand(new CRandbalken);
+    const CRefPointer<CKantenPosition> pAndere(new CKantenPosition(pRand, pKante, FALSE, m_pDach));
+    pAndere->FlugsparrenPositionDialog(FALSE, 0, nullptr);
+    EXPECT_EQ(pAndere->GetMapper(), nullptr);
 }
 
 TEST_F(FlugSparrenTest, StoredFormAsItsGoldenRecordAndItsSecondVersion)

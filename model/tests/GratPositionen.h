@@ -1,4 +1,5 @@
-// The hip and valley rafter positions of the project store, in store order.
+// The edge positions of the project store whose pattern is of a class, in store order; the hip and
+// valley rafter positions among them.
 #pragma once
 
 #include "core/iter/SimpleIter.h"
@@ -7,12 +8,17 @@
 
 #include <vector>
 
-inline std::vector<CKantenPosition*> GratPositionen()
+template <class Muster> std::vector<CKantenPosition*> KantenPositionenMit()
 {
     std::vector<CKantenPosition*> positionen;
     CTypIter<CKantenPosition> iter(TRUE);
     for (CKantenPosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
-        if (dynamic_cast<const CGratSparren*>(pPosition->GetMuster()))
+        if (dynamic_cast<const Muster*>(pPosition->GetMuster()))
             positionen.push_back(pPosition);
     return positionen;
+}
+
+inline std::vector<CKantenPosition*> GratPositionen()
+{
+    return KantenPositionenMit<CGratSparren>();
 }

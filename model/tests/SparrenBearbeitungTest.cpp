@@ -148,6 +148,8 @@ protected:
 class FirstBlattArchiv : public ProjektSpeicherTest
 {
 protected:
+    ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
+
     static CRefPointer<CFirstBlatt> OhneHoelzer()
     {
         CBaseBearbeitung::ZaehlerZuruecksetzen();
@@ -320,4 +322,57 @@ TEST_F(SparrenBearbeitung, TheRidgeGapShortensEachRafterAtTheRidgeByItsPlanesHal
                 EXPECT_NEAR(Ausdehnung(*sparren[i], 1).first, fall.dNord, 1e-6) << i;
         }
     }
+}
+
+// The ridge lap's record: the lap's part, then version 1, both drilling references and the drilling
+// flag as a 32-bit integer; version 2 reads the same fields; 0 and 3 are refused, and so is an
+// object of another class where a drilling belongs.
+TEST_F(FirstBlattArchiv, TheRidgeLapIsItsGoldenRecordAndReadsVersionTwo)
+{
+    const CRefPointer<CFirstBlatt> pGelesen = golden_satz::WieGolden(*OhneHoelzer(), "FirstBlatt-v1.hex");
+    ASSERT_NE(pGelesen, nullptr);
+    EXPECT_TRUE(pGelesen->IstMitBohrung());
+    EXPECT_EQ(pGelesen->IstUserBearbeitung(), 0);
+
+    const CRefPointer<CBohrung> pBohrung(new CBohrung);
+    const CRefPointer<CFirstBlatt> pZwei = archiv_test::Load<CFirstBlatt>(Fassung(2, pBohrung));
+    ASSERT_NE(pZwei, nullptr);
+    EXPECT_TRUE(pZwei->IstMitBohrung());
+    archiv_fassung::JederAbschnittScheitert<CFirstBlatt>(Fassung(2, pBohrung));
+    for (const WORD wVersion : {0, 3})
+        EXPECT_EQ(archiv_fassung::Ursache<CFirstBlatt>(Fassung(wVersion, nullptr)),
+                  CArchiveException::badSchema)
+            << wVersion;
+    const CRefPointer<CObjPunkt> pFremd(new CObjPunkt(CPunkt(1.0, 2.0, 3.0)));
+    EXPECT_NE(archiv_fassung::Ursache<CFirstBlatt>(Fassung(1, pFremd)), CArchiveException::none);
+}
+
+// The ridge gap is written exactly as the machining base the computation made; read back onto a
+// rafter, the rafter's next pass replaces it, while a machining the user placed stays.
+TEST_F(SparrenBearbeitung, TheRidgeGapIsStoredAsTheMachiningBaseAndTheNextPassReplacesWhatIsRead)
+{
+    CBaseBearbeitung::ZaehlerZuruecksetzen();
+    const CRefPointer<CFirstSpalt> pSpalt(new CFirstSpalt);
+    pSpalt->SetUserBearbeitung(0);
+    CBaseBearbeitung::ZaehlerZuruecksetzen();
+    const CRefPointer<CBaseBearbeitung> pBasis(new CBaseBearbeitung);
+    pBasis->SetUserBearbeitung(0);
+    const archiv_test::Bytes satz = archiv_test::Store(pSpalt);
+    EXPECT_EQ(satz, archiv_test::Store(pBasis));
+
+    CHolz& sparren = *Firstsparren().front();
+    const CRefPointer<CBaseBearbeitung> pGelesen = archiv_test::Load<CBaseBearbeitung>(satz);
+    ASSERT_NE(pGelesen, nullptr);
+    pGelesen->AddHolz(sparren);
+    const CRefPointer<CBaseBearbeitung> pVomBenutzer(new CBaseBearbeitung);
+    pVomBenutzer->AddHolz(sparren);
+    CSparrenBearbeitung{sparren};
+    const std::vector<CBaseBearbeitung*> bearbeitungen = Bearbeitungen<CBaseBearbeitung>(sparren);
+    EXPECT_EQ(std::count(bearbeitungen.begin(), bearbeitungen.end(), pGelesen), 0);
+    EXPECT_EQ(std::count(bearbeitungen.begin(), bearbeitungen.end(), pVomBenutzer), 1);
+    const std::vector<CFirstSpalt*> spalte = Bearbeitungen<CFirstSpalt>(sparren);
+    ASSERT_EQ(spalte.size(), 1u);
+    CString text;
+    EXPECT_TRUE(spalte.front()->GetText(text, &sparren));
+    EXPECT_EQ(std::string(text.GetString()), "Ridge Gap");
 }

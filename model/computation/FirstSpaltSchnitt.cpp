@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace first_spalt
@@ -216,6 +217,22 @@ bool SchneideAnFlaeche(CHolz& sparren, const CTraegerFlaeche& flaeche, const CFi
     return bGeschnitten;
 }
 } // namespace first_spalt
+
+BOOL CFirstSpalt::HatFirstpfetteMitSpalt(const CBearbeitetesHolz& sparren)
+{
+    const CHolz* pSparren = dynamic_cast<const CHolz*>(&sparren);
+    const CBasePosition* pPosition = pSparren ? pSparren->GetPosition() : nullptr;
+    CGesamtBerechnung* pBerechnung = FindeGesamtBerechnung();
+    if (!pPosition || !pBerechnung)
+        return FALSE;
+    CTraegerFlaeche* flaechen[2] = {nullptr, nullptr};
+    pPosition->GetTraegerFlaechen(flaechen[0], flaechen[1]);
+    return std::any_of(
+        std::begin(flaechen), std::end(flaechen),
+        [&](const CTraegerFlaeche* pFlaeche) {
+            return pFlaeche && !first_spalt::FirstpfettenAn(*pFlaeche, pBerechnung->GetFirstLinien()).empty();
+        });
+}
 
 BOOL CFirstSpalt::ModifyKoerper(CBearbeitetesHolz* pHolz)
 {

@@ -73,7 +73,12 @@ CSparrenBearbeitung::CSparrenBearbeitung(CHolz& sparren)
     else
         LoescheFirstBlatt(sparren);
     GaupenPfostenBlaetter(sparren);
-    const CRefPointer<CFirstSpalt> pSpalt(new CFirstSpalt(sparren, TRUE));
+    // The gap holds nothing but its member: one made by an earlier pass stays. Without a ridge
+    // purlin with a gap there is nothing to cut, and the rafter keeps no gap.
+    if (!CFirstSpalt::HatFirstpfetteMitSpalt(sparren))
+        CFirstSpalt().KillAlteBearbeitung(&sparren, nullptr);
+    else if (!CFirstSpalt::HatFirstSpalt(sparren))
+        const CRefPointer<CFirstSpalt> pSpalt(new CFirstSpalt(sparren, TRUE));
 }
 
 int CSparrenBearbeitung::FirstKopfArt(const CHolz& sparren)

@@ -14,7 +14,9 @@
 // 2. Any other head code: the rafter's ridge lap goes.
 // 3. The laps with the posts of a dormer front (fixed-rafter switch 2) that the rafter crosses;
 //    without such a post every post lap of the rafter goes.
-// 4. The ridge gap (CFirstSpalt) at the ridge purlins, renewed.
+// 4. The ridge gap (CFirstSpalt) where a ridge purlin with a gap lies on a ridge of the rafter's
+//    planes: made when the rafter has none, and in place of one read back from the project; a
+//    rafter without such a purlin keeps no gap.
 #pragma once
 
 #include <vector>

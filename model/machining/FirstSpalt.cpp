@@ -7,14 +7,21 @@
 #include "sprache/common/ids/KantenPfetteIds.h"
 #include "values/text/LanguageStrings.h"
 
+#include <algorithm>
+
 namespace
 {
-// A ridge gap, or what a stored one reads back as: a machining of exactly the base class that the
-// computation made (no other kind is stored as the base).
+// What a stored ridge gap reads back as: a machining of exactly the base class that the computation
+// made (no other kind is stored as the base).
+bool IstGelesenerFirstSpalt(const CBaseBearbeitung& bearbeitung)
+{
+    return bearbeitung.IstKlasse("CBaseBearbeitung") && !bearbeitung.IstUserBearbeitung();
+}
+
 bool IstFirstSpalt(const CBaseBearbeitung& bearbeitung)
 {
     return dynamic_cast<const CFirstSpalt*>(&bearbeitung) || bearbeitung.IstFirstSpaltArt() ||
-           (bearbeitung.IstKlasse("CBaseBearbeitung") && !bearbeitung.IstUserBearbeitung());
+           IstGelesenerFirstSpalt(bearbeitung);
 }
 } // namespace
 
@@ -28,6 +35,11 @@ CFirstSpalt::CFirstSpalt(CBearbeitetesHolz& sparren, BOOL bSpeichern) : CFirstSp
 {
     if (bSpeichern)
         AddToDataBase(FALSE);
+    // In place of the gap read from the project it keeps that one's number, so that the project
+    // stays as it was stored.
+    for (const CRefPointer<CBaseBearbeitung>& pAlt : sparren.GetBearbeitungen().GetFolge())
+        if (IstGelesenerFirstSpalt(*pAlt))
+            UebernimmNummer(*pAlt);
     KillAlteBearbeitung(&sparren, nullptr);
     SetUserBearbeitung(0);
     AddHolz(sparren);
@@ -42,6 +54,16 @@ void CFirstSpalt::KillAlteBearbeitung(CBearbeitetesHolz* pHolz, CBearbeitetesHol
             // Dropped: a gap that could not be deleted stays beside the new one until the next pass.
             SwallowExceptions([&] { CLoeschDienste::Get().LoescheBearbeitung(pAlt); },
                               "Exception in CFirstSpalt::KillAlteBearbeitung()");
+}
+
+BOOL CFirstSpalt::HatFirstSpalt(const CBearbeitetesHolz& sparren)
+{
+    const CBearbeitungsFolge folge = sparren.GetBearbeitungen().GetFolge();
+    const auto eigener = [](const CRefPointer<CBaseBearbeitung>& p)
+    { return dynamic_cast<const CFirstSpalt*>(static_cast<CBaseBearbeitung*>(p)) != nullptr; };
+    const auto gelesener = [](const CRefPointer<CBaseBearbeitung>& p) { return IstGelesenerFirstSpalt(*p); };
+    return std::any_of(folge.begin(), folge.end(), eigener) &&
+           std::none_of(folge.begin(), folge.end(), gelesener);
 }
 
 BOOL CFirstSpalt::GetText(CString& text, const CBearbeitetesHolz*) const

@@ -2,10 +2,10 @@
 // so that the purlin's gap width (CKantenPfette::GetFirstspalt) stays open along the ridge. The
 // rafter passes renew it at every pass: a new one removes the rafter's old ones.
 //
-// It has no stored class of its own: it is written as the machining base, marked by the base's
-// ridge-split flag, and read back as a base machining with that flag, which the next pass removes
-// and replaces. Its cut reads the ridge purlins and the ridge lines of the building computation;
-// that code lives with them (model/computation/FirstSpaltSchnitt.cpp).
+// It has no stored class of its own: it is written as the machining base and read back as a base
+// machining made by the computation, which the next pass replaces by a gap of the same number. Its cut reads
+// the ridge purlins and the ridge lines of the building computation; that code lives with them
+// (model/computation/FirstSpaltSchnitt.cpp).
 #pragma once
 
 #include "model/machining/BaseBearbeitung.h"
@@ -25,6 +25,12 @@ public:
     // Deletes every ridge gap of the rafter, and every machining marked as one; the other member is
     // not used. A deletion that fails leaves that one and goes on.
     void KillAlteBearbeitung(CBearbeitetesHolz* pHolz, CBearbeitetesHolz* pAnderes) override;
+    // Whether a ridge purlin with a gap lies on a ridge of one of the rafter's carrier planes: only
+    // there the pass gives the rafter a gap (code with the cut).
+    static BOOL HatFirstpfetteMitSpalt(const CBearbeitetesHolz& sparren);
+    // Whether the rafter holds a gap made since the project was read, and none read back: then the
+    // pass keeps it, so that a building that did not change is computed to the same machinings.
+    static BOOL HatFirstSpalt(const CBearbeitetesHolz& sparren);
     // Appends "Ridge Gap".
     BOOL GetText(CString& text, const CBearbeitetesHolz* pHolz) const override;
 

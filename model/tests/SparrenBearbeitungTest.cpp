@@ -126,6 +126,15 @@ protected:
                 treffer.push_back(p);
         return treffer;
     }
+    // The ridge purlin of the timber macros.
+    static CKantenPosition* Firstpfette()
+    {
+        CKantenPosition* pFirstpfette = nullptr;
+        for (CTypIter<CKantenPosition> iter(TRUE); CKantenPosition* pPosition = iter.GetNext();)
+            if (dynamic_cast<CKantenPfette*>(pPosition->GetMuster()))
+                pFirstpfette = pPosition;
+        return pFirstpfette;
+    }
     static int FirstBlaetterImSpeicher()
     {
         int n = 0;
@@ -221,9 +230,12 @@ TEST_F(SparrenBearbeitung, CrossingOppositeRaftersShareOneRidgeLapWithTheDrillin
             EXPECT_TRUE(Bearbeitungen<CBohrung>(*pHolz).empty());
     }
 
-    // Any other head code: the laps go.
+    // Any other head code: the laps go, and with them drillings made while they had them.
+    SetzeFirstKopf(CSparrenBearbeitung::kFirstblattMitBohrung);
     SetzeFirstKopf(CAbschnittMuster::kLotrecht);
     EXPECT_EQ(FirstBlaetterImSpeicher(), 0);
+    for (const CHolz* pHolz : sparren)
+        EXPECT_TRUE(Bearbeitungen<CBohrung>(*pHolz).empty());
 }
 
 // A lap of the rafter with a rafter of a third plane goes when the rafter's pass finds its opposite
@@ -281,10 +293,7 @@ TEST_F(SparrenBearbeitung, TheLapSideFollowsTheSetting)
 // ridge purlin (a position of a class derived from the edge position) with a gap is not asked.
 TEST_F(SparrenBearbeitung, TheRidgeGapShortensEachRafterAtTheRidgeByItsPlanesHalf)
 {
-    CKantenPosition* pFirstpfette = nullptr;
-    for (CTypIter<CKantenPosition> iter(TRUE); CKantenPosition* pPosition = iter.GetNext();)
-        if (dynamic_cast<CKantenPfette*>(pPosition->GetMuster()))
-            pFirstpfette = pPosition;
+    CKantenPosition* pFirstpfette = Firstpfette();
     ASSERT_NE(pFirstpfette, nullptr);
     ASSERT_GT(pFirstpfette->GetHolzAnzahl(), 0);
     auto& pfette = static_cast<CKantenPfette&>(*pFirstpfette->GetMuster());
@@ -314,7 +323,8 @@ TEST_F(SparrenBearbeitung, TheRidgeGapShortensEachRafterAtTheRidgeByItsPlanesHal
         for (std::size_t i = 0; i < sparren.size(); ++i)
         {
             CSparrenBearbeitung{*sparren[i]};
-            ASSERT_EQ(Bearbeitungen<CFirstSpalt>(*sparren[i]).size(), 1u) << "renewed, not added";
+            ASSERT_EQ(Bearbeitungen<CFirstSpalt>(*sparren[i]).size(), fall.dSpalt > 0.0 ? 1u : 0u)
+                << "one gap where there is one to cut";
             sparren[i]->Aktualisieren(1);
             if (i < 2)
                 EXPECT_NEAR(Ausdehnung(*sparren[i], 1).second, fall.dSued, 1e-6) << i;
@@ -360,6 +370,8 @@ TEST_F(SparrenBearbeitung, TheRidgeGapIsStoredAsTheMachiningBaseAndTheNextPassRe
     const archiv_test::Bytes satz = archiv_test::Store(pSpalt);
     EXPECT_EQ(satz, archiv_test::Store(pBasis));
 
+    ASSERT_NE(Firstpfette(), nullptr);
+    static_cast<CKantenPfette&>(*Firstpfette()->GetMuster()).m_Firstspalt = Double(0.1);
     CHolz& sparren = *Firstsparren().front();
     const CRefPointer<CBaseBearbeitung> pGelesen = archiv_test::Load<CBaseBearbeitung>(satz);
     ASSERT_NE(pGelesen, nullptr);
@@ -372,6 +384,7 @@ TEST_F(SparrenBearbeitung, TheRidgeGapIsStoredAsTheMachiningBaseAndTheNextPassRe
     EXPECT_EQ(std::count(bearbeitungen.begin(), bearbeitungen.end(), pVomBenutzer), 1);
     const std::vector<CFirstSpalt*> spalte = Bearbeitungen<CFirstSpalt>(sparren);
     ASSERT_EQ(spalte.size(), 1u);
+    EXPECT_EQ(spalte.front()->GetNummer(), pGelesen->GetNummer()) << "the project stays as it was stored";
     CString text;
     EXPECT_TRUE(spalte.front()->GetText(text, &sparren));
     EXPECT_EQ(std::string(text.GetString()), "Ridge Gap");

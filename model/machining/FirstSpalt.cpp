@@ -11,19 +11,18 @@
 
 namespace
 {
-// What a stored ridge gap reads back as: a machining of exactly the base class that the computation
-// made (no other kind is stored as the base).
-bool IstGelesenerFirstSpalt(const CBaseBearbeitung& bearbeitung)
-{
-    return bearbeitung.IstKlasse("CBaseBearbeitung") && !bearbeitung.IstUserBearbeitung();
-}
-
 bool IstFirstSpalt(const CBaseBearbeitung& bearbeitung)
 {
     return dynamic_cast<const CFirstSpalt*>(&bearbeitung) || bearbeitung.IstFirstSpaltArt() ||
-           IstGelesenerFirstSpalt(bearbeitung);
+           CFirstSpalt::IstGelesen(bearbeitung);
 }
 } // namespace
+
+BOOL CFirstSpalt::IstGelesen(const CBaseBearbeitung& bearbeitung)
+{
+    return !dynamic_cast<const CFirstSpalt*>(&bearbeitung) && bearbeitung.IstKlasse("CBaseBearbeitung") &&
+           !bearbeitung.IstUserBearbeitung();
+}
 
 CFirstSpalt::CFirstSpalt()
 {
@@ -38,7 +37,7 @@ CFirstSpalt::CFirstSpalt(CBearbeitetesHolz& sparren, BOOL bSpeichern) : CFirstSp
     // In place of the gap read from the project it keeps that one's number, so that the project
     // stays as it was stored.
     for (const CRefPointer<CBaseBearbeitung>& pAlt : sparren.GetBearbeitungen().GetFolge())
-        if (IstGelesenerFirstSpalt(*pAlt))
+        if (IstGelesen(*pAlt))
             UebernimmNummer(*pAlt);
     KillAlteBearbeitung(&sparren, nullptr);
     SetUserBearbeitung(0);
@@ -61,7 +60,7 @@ BOOL CFirstSpalt::HatFirstSpalt(const CBearbeitetesHolz& sparren)
     const CBearbeitungsFolge folge = sparren.GetBearbeitungen().GetFolge();
     const auto eigener = [](const CRefPointer<CBaseBearbeitung>& p)
     { return dynamic_cast<const CFirstSpalt*>(static_cast<CBaseBearbeitung*>(p)) != nullptr; };
-    const auto gelesener = [](const CRefPointer<CBaseBearbeitung>& p) { return IstGelesenerFirstSpalt(*p); };
+    const auto gelesener = [](const CRefPointer<CBaseBearbeitung>& p) { return IstGelesen(*p); };
     return std::any_of(folge.begin(), folge.end(), eigener) &&
            std::none_of(folge.begin(), folge.end(), gelesener);
 }

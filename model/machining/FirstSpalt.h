@@ -3,7 +3,8 @@
 // rafter passes renew it at every pass: a new one removes the rafter's old ones.
 //
 // It has no stored class of its own: it is written as the machining base and read back as a base
-// machining made by the computation, which the next pass replaces by a gap of the same number. Its cut reads
+// machining made by the computation, which the rafter's next pass replaces by a gap of the same
+// number. Its cut reads
 // the ridge purlins and the ridge lines of the building computation; that code lives with them
 // (model/computation/FirstSpaltSchnitt.cpp).
 #pragma once
@@ -25,6 +26,9 @@ public:
     // Deletes every ridge gap of the rafter, and every machining marked as one; the other member is
     // not used. A deletion that fails leaves that one and goes on.
     void KillAlteBearbeitung(CBearbeitetesHolz* pHolz, CBearbeitetesHolz* pAnderes) override;
+    // Whether the machining is what a stored gap reads back as: exactly the machining base, made by
+    // the computation (no other kind is stored as the base).
+    static BOOL IstGelesen(const CBaseBearbeitung& bearbeitung);
     // Whether a ridge purlin with a gap lies on a ridge of one of the rafter's carrier planes: only
     // there the pass gives the rafter a gap (code with the cut).
     static BOOL HatFirstpfetteMitSpalt(const CBearbeitetesHolz& sparren);

@@ -358,7 +358,8 @@ TEST_F(FirstBlattArchiv, TheRidgeLapIsItsGoldenRecordAndReadsVersionTwo)
 }
 
 // The ridge gap is written exactly as the machining base the computation made; read back onto a
-// rafter, the rafter's next pass replaces it, while a machining the user placed stays.
+// rafter, the rafter's next pass puts a gap of the same number in its place, while a machining the
+// user placed stays.
 TEST_F(SparrenBearbeitung, TheRidgeGapIsStoredAsTheMachiningBaseAndTheNextPassReplacesWhatIsRead)
 {
     CBaseBearbeitung::ZaehlerZuruecksetzen();
@@ -385,6 +386,8 @@ TEST_F(SparrenBearbeitung, TheRidgeGapIsStoredAsTheMachiningBaseAndTheNextPassRe
     const std::vector<CFirstSpalt*> spalte = Bearbeitungen<CFirstSpalt>(sparren);
     ASSERT_EQ(spalte.size(), 1u);
     EXPECT_EQ(spalte.front()->GetNummer(), pGelesen->GetNummer()) << "the project stays as it was stored";
+    CSparrenBearbeitung{sparren};
+    EXPECT_EQ(Bearbeitungen<CFirstSpalt>(sparren), spalte) << "the next pass keeps it";
     CString text;
     EXPECT_TRUE(spalte.front()->GetText(text, &sparren));
     EXPECT_EQ(std::string(text.GetString()), "Ridge Gap");

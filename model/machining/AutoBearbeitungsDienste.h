@@ -1,8 +1,8 @@
 // The automatic machinings of the member kinds that the building computation gives every queued
-// member: ridge laps, hip and verge cuts and sill corner joints (the automatic planing, the tie
-// joints and the bracket drillings are the computation's own). Each applies itself to the member (or renews
-// what it applied before); the machining subsystems that build them install their own. Until then none is
-// applied.
+// member: the rafter pass, hip and verge cuts and sill corner joints (the automatic planing, the tie
+// joints and the bracket drillings are the computation's own). Each applies itself to the member (or
+// renews what it applied before); tests install their own to watch the calls. The kinds not built yet
+// apply nothing.
 #pragma once
 
 #include "core/ScopedInstall.h"
@@ -13,8 +13,9 @@ class CAutoBearbeitungsDienste : public CInstallierbar<CAutoBearbeitungsDienste>
 {
 public:
     virtual ~CAutoBearbeitungsDienste() = default;
-    // The ridge lap of a rafter.
-    virtual void SparrenBearbeitung(CHolz& holz) { (void)holz; }
+    // The rafter pass (CSparrenBearbeitung, whose code lives with the divisions it reads:
+    // model/computation/SparrenBearbeitung.cpp).
+    virtual void SparrenBearbeitung(CHolz& holz);
     // The corner joints of a sill.
     virtual void SchwellenStoesse(CHolz& holz) { (void)holz; }
     // The eaves-boarding notch and the ridge gap of a hip or valley rafter (CGratBearbeitung).

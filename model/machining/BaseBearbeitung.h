@@ -240,6 +240,8 @@ protected:
 
     // The ridge split's flag.
     Int m_Merkmal;
+    // Takes the running number of the machining this one takes the place of.
+    void UebernimmNummer(const CBaseBearbeitung& andere) { m_nNummer = andere.m_nNummer; }
     // Forgets every entry of the member list, the cleared ones too; the members are not told.
     void LeereHolzListe() { m_hoelzer.clear(); }
 

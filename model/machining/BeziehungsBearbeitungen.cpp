@@ -2,7 +2,6 @@
 
 #include "model/groundplan/Wand.h"
 
-IMPLEMENT_DYNAMIC(CFirstSpalt, CBaseBearbeitung)
 IMPLEMENT_DYNAMIC(CDeckenbalken_an_Wand, CBaseBearbeitung)
 
 BOOL IstBolzenVerbindung(const CBaseBearbeitung& bearbeitung)

@@ -1,6 +1,6 @@
 // The machinings the member relations ask about, as far as they ask: whether a machining joins its
-// members (a bolt connection or a connecting machining; the lap joint is Blatten.h), the ridge slit
-// with its switch and the joist-to-wall joint with its wall. Their
+// members (a bolt connection or a connecting machining; the lap joint is Blatten.h) and the
+// joist-to-wall joint with its wall. Their
 // subsystems fill them in; until the machining base asks the two joining questions of every
 // machining, a machining answers them through CVerbindungsFragen.
 #pragma once
@@ -22,15 +22,6 @@ public:
 // The questions asked of any machining; FALSE for one that does not answer them.
 BOOL IstBolzenVerbindung(const CBaseBearbeitung& bearbeitung);
 BOOL IstVerbindung(const CBaseBearbeitung& bearbeitung);
-
-// The ridge slit of a hip rafter, switched on (1) only while the slit body is asked for.
-class CFirstSpalt : public CBaseBearbeitung
-{
-    DECLARE_DYNAMIC(CFirstSpalt)
-public:
-    Int m_Schalter;
-};
-DECLARE_RUNTIME_CLASS_OF(CFirstSpalt)
 
 // The joint of joists to a wall: it connects its members, and belongs to its wall. Its face kind
 // (GetFlaechenArt) is the joist's end it lies at, 5 the start or 6 the end.

@@ -8,6 +8,7 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/machining/BeziehungsBearbeitungen.h"
 #include "model/machining/Blatten.h"
+#include "model/machining/FirstSpalt.h"
 #include "model/machining/HobelBearbeitung.h"
 #include "model/machining/KopfAbschnitt.h"
 #include "model/machining/TypedBearbeitungsList.h"

@@ -11,6 +11,7 @@
 #include "model/machining/BearbeitetesHolz.h"
 #include "model/machining/KoerperTeilen.h"
 #include "model/machining/TypedBearbeitungsList.h"
+#include "model/members/Holz.h"
 #include "model/services/AenderungsVermerk.h"
 #include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/DialogIds.h"
@@ -226,7 +227,11 @@ CHolzMultiPlane* CTraufschalung_Bearbeitung::GetWahlkoerper(const CBearbeitetesH
 BOOL CTraufschalung_Bearbeitung::ModifyKoerper(CBearbeitetesHolz* pHolz)
 {
     CHolzMultiPlane* pKoerper = pHolz ? pHolz->GetKoerper() : nullptr;
-    if (!pKoerper || !pHolz->GetTraegerFlaeche())
+    CTraegerFlaeche* pErste = nullptr;
+    CTraegerFlaeche* pZweite = nullptr;
+    if (const CHolz* pEigenes = pHolz ? pHolz->AlsHolz() : nullptr)
+        TraegerFlaechenDes(*pEigenes, pErste, pZweite);
+    if (!pKoerper || !pErste)
         return TRUE;
     BOOL bInOrdnung = TRUE;
     // Dropped: the member keeps the body it had; the answer tells its recomputation.

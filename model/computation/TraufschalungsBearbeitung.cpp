@@ -9,6 +9,7 @@
 #include "model/carriers/DachSchalungsflaechen.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/TraufschalungOperation.h"
+#include "model/machining/AutoBearbeitungsDienste.h"
 #include "model/machining/KoerperTeilen.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
@@ -124,6 +125,13 @@ BOOL HatTraufschalungBearbeitung(const CBearbeitetesHolz* pHolz)
 }
 
 // ---- the automatic kinds
+
+void CAutoBearbeitungsDienste::GratBearbeitung(CHolz& holz)
+{
+    // The project store holds it from here on, the member lists it.
+    const CRefPointer<CGrat_und_FlugsparrenTraufschalung> pSchalung(
+        new CGrat_und_FlugsparrenTraufschalung(holz, TRUE));
+}
 
 CBaseTraufschalung::CBaseTraufschalung()
 {

@@ -15,6 +15,7 @@
 #include "model/computation/Teilung.h"
 #include "model/groundplan/WandKante.h"
 #include "model/machining/TypedBearbeitungsList.h"
+#include "model/members/GratBearbeitung.h"
 #include "model/positions/HolzMuster.h"
 #include "model/positions/KehlBohle.h"
 #include "model/rooflayers/SchalungsFlaeche.h"
@@ -277,6 +278,22 @@ TEST_F(Traufschalung, ANewAutomaticOneReplacesTheOlderAndLeavesTheHandMadeOnes)
     const CRefPointer<CGrat_und_FlugsparrenTraufschalung> pNeu(
         new CGrat_und_FlugsparrenTraufschalung(*pHolz, TRUE));
     EXPECT_EQ(Traufschalungen(*pHolz), (std::vector<CBaseTraufschalung*>{pVonHand, pNeu}));
+}
+
+TEST_F(Traufschalung, TheHipPassGivesAHipRafterOneEavesBoardingEachTimeItRuns)
+{
+    Dicken(0.024, 0.0);
+    Schalung(-1, 1, -1, 0.07);
+    const CRefPointer<CHolz> pGrat = Holz(new CGratSparren);
+    const CBerechnungEingeschaltet eingeschaltet;
+    for (int nLauf = 1; nLauf <= 2; ++nLauf)
+    {
+        CGratBearbeitung{*pGrat};
+        const std::vector<CBaseTraufschalung*> schalungen = Traufschalungen(*pGrat);
+        ASSERT_EQ(schalungen.size(), 1u) << nLauf;
+        EXPECT_NE(KindCast<CGrat_und_FlugsparrenTraufschalung>(schalungen.front()), nullptr);
+        EXPECT_TRUE(schalungen.front()->IsInDataBase()) << nLauf;
+    }
 }
 
 TEST_F(Traufschalung, AHandMadeSeatRunsFromItsEndOverTheLengthOrTheWholeMember)

@@ -199,18 +199,8 @@ int CTraufschalung_Bearbeitung::EndData(UINT, void*)
 
 BOOL CTraufschalung_Bearbeitung::DOnRollBack(UINT, void*)
 {
-    // Dropped: the cancel must close the dialog whatever its clean-up meets.
-    SwallowExceptions(
-        [&]
-        {
-            m_Auswahl.clear();
-            if (CBearbeitetesHolz* pHolz = GetErstesHolz())
-                EntferneHolz(pHolz);
-            VermerkeAenderung(SAenderungsVermerk::kHoelzer);
-        },
-        "Fehler in CTraufschalung_Bearbeitung::DOnRollBack");
-    RemoveFromDataBase();
-    return FALSE;
+    m_Auswahl.clear();
+    return VerwirfNeueBearbeitung("Fehler in CTraufschalung_Bearbeitung::DOnRollBack");
 }
 
 BOOL CTraufschalung_Bearbeitung::GetText(CString& text, const CBearbeitetesHolz*) const

@@ -138,7 +138,7 @@ CBaseTraufschalung::CBaseTraufschalung()
     SetUserBearbeitung(0);
 }
 
-CBaseTraufschalung::CBaseTraufschalung(CHolz& holz, BOOL bSpeichern) : CBaseTraufschalung()
+void CBaseTraufschalung::WirdAutomatischeVon(CHolz& holz, BOOL bSpeichern)
 {
     KillAlteBearbeitung(&holz, &holz);
     AddHolz(&holz);

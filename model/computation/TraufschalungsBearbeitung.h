@@ -51,9 +51,10 @@ public:
     void KillAlteBearbeitung(CBearbeitetesHolz* pHolz, CBearbeitetesHolz* pAnderes) override;
 
 protected:
-    // The automatic machining of the member: the older automatic one goes, the member lists this
-    // one, and with bSpeichern it enters the project store.
-    CBaseTraufschalung(CHolz& holz, BOOL bSpeichern);
+    // Makes this the member's automatic eaves boarding: the older automatic one goes, the member
+    // lists this one, and with bSpeichern it enters the project store. Called by the constructor of
+    // the final kind, whose class the store and the member must see.
+    void WirdAutomatischeVon(CHolz& holz, BOOL bSpeichern);
 };
 DECLARE_RUNTIME_CLASS_OF(CBaseTraufschalung)
 
@@ -63,7 +64,7 @@ class CSparrenTraufschalung : public CBaseTraufschalung
     DECLARE_SERIAL(CSparrenTraufschalung)
 public:
     CSparrenTraufschalung() = default;
-    CSparrenTraufschalung(CHolz& holz, BOOL bSpeichern) : CBaseTraufschalung(holz, bSpeichern) {}
+    CSparrenTraufschalung(CHolz& holz, BOOL bSpeichern) { WirdAutomatischeVon(holz, bSpeichern); }
     // The eaves boarding's part, then version word 1, not looked at on reading.
     void Serialize(CArchive& ar) override;
 };
@@ -75,7 +76,10 @@ class CGrat_und_FlugsparrenTraufschalung : public CBaseTraufschalung
     DECLARE_SERIAL(CGrat_und_FlugsparrenTraufschalung)
 public:
     CGrat_und_FlugsparrenTraufschalung() = default;
-    CGrat_und_FlugsparrenTraufschalung(CHolz& holz, BOOL bSpeichern) : CBaseTraufschalung(holz, bSpeichern) {}
+    CGrat_und_FlugsparrenTraufschalung(CHolz& holz, BOOL bSpeichern)
+    {
+        WirdAutomatischeVon(holz, bSpeichern);
+    }
     // The eaves boarding's part, then version word 1, not looked at on reading.
     void Serialize(CArchive& ar) override;
 };

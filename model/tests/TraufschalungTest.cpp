@@ -8,6 +8,7 @@
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/TraegerTestHilfen.h"
 
+#include "core/iter/SimpleIter.h"
 #include "core/store/DataBase.h"
 #include "geometry/tests/KoerperTestHilfen.h"
 #include "model/carriers/DachSchalungsflaechen.h"
@@ -293,6 +294,9 @@ TEST_F(Traufschalung, TheHipPassGivesAHipRafterOneEavesBoardingEachTimeItRuns)
         ASSERT_EQ(schalungen.size(), 1u) << nLauf;
         EXPECT_NE(KindCast<CGrat_und_FlugsparrenTraufschalung>(schalungen.front()), nullptr);
         EXPECT_TRUE(schalungen.front()->IsInDataBase()) << nLauf;
+        CTypIter<CGrat_und_FlugsparrenTraufschalung> gespeichert(TRUE);
+        EXPECT_EQ(gespeichert.GetNext(), schalungen.front()) << "the store files it under its own class";
+        EXPECT_EQ(gespeichert.GetNext(), nullptr) << "the older one has left the store";
     }
 }
 

@@ -9,7 +9,6 @@
 
 #include "core/ScopedInstall.h"
 #include "core/store/DataBase.h"
-#include "model/carriers/DachSchalungsflaechen.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Hobeln.h"
@@ -84,8 +83,11 @@ struct SGehobeltesDach : SDach
         settings.m_Hobeln_2 = 0.1;
         dach->SetArt(0, CTraegerFlaeche::kArtDach);
         const double dReihe = nSparren * sparren_dach::dAbstand;
-        dach->GetDachSchalung()->GetFlaechen().Add(Schalung(-0.5, 0.8, -1.5, dReihe));
-        dach->GetDachSchalung()->GetFlaechen().Add(Schalung(-0.5, 6.5, -1.5, -0.5));
+        // The bench's boarding in place of the plane's own.
+        CRefObjectArray<CFlaeche>& schalung = *dach->GetSchalungsFlaechen();
+        schalung.RemoveAll();
+        schalung.Add(Schalung(-0.5, 0.8, -1.5, dReihe));
+        schalung.Add(Schalung(-0.5, 6.5, -1.5, -0.5));
         GetGesamtBerechnung()->Einschalten();
 
         Planbar(*muster);

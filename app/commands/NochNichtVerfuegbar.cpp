@@ -38,6 +38,8 @@ constexpr UINT kBefehle[] = {
     ID_ARCH_DN70,
     ID_ARCH_DN100,
     ID_ARCH_SCHRAFFUR_TAUSCHEN,
+    // the outline of a timber-frame wall plane on the eaves sheet, which comes with the wall sheets
+    ID_EDIT_WALL_PLANE,
     // the wall views' material lists and printouts
     ID_WAND_MATERIALLISTE,
     ID_WAND_MATERIALLISTE_TEXT,
@@ -56,8 +58,6 @@ bool IsLeeresBlatt(const CRuntimeClass* pKlasse)
         RUNTIME_CLASS(CBlattZusatzschicht),
         // the section through the building
         RUNTIME_CLASS(CBlattSchnitt),
-        // eaves and wall-plane outlines
-        RUNTIME_CLASS(CBlattTraufe),
         // floors, joists, bearers
         RUNTIME_CLASS(CBlattBoden),
         RUNTIME_CLASS(CBlattBalken),

@@ -315,7 +315,6 @@ TEST_F(UiMenuReachability, EntriesOfSheetsStillEmptySayTheyAreNotAvailableYetAnd
     } faelle[] = {
         {ID_VIEW_SECTION, "Section"},
         {34111, "Series of Joists"},
-        {33481, "Change eaves"},
         {34271, "Edit wall plane"},
         {34423, "Statics"},
         {34099, "Wall Planes with measures"},

@@ -595,10 +595,8 @@ TEST_F(UiSchichtEdit, ThePlaneAdjusterForgetsAnEdgeMovedBackWithinTheTolerance)
 }
 
 // The roofs after an eaves shift. One whose roof cannot be solved gets every definition back as
-// it was, the roofs solved again, and the adjuster answers false. So does one whose roof solves
-// but stays where it was: the house's roof stands on its walls, which a side's longer overhang at
-// a lower eaves does not move, so the roof at the layer's levels comes out as before. The course's
-// move then reaches the carrier plane's own eaves edge instead, and the adjuster says so.
+// it was, the roofs solved again, and the adjuster answers false; the course's move then reaches
+// the carrier plane's own eaves edge instead, and the plane adjuster says so.
 class CScheiterndeDaecher : public CHSAdjuster
 {
 public:
@@ -613,7 +611,24 @@ protected:
     }
 };
 
-TEST_F(UiSchichtEdit, AnEavesShiftThatDoesNotMoveTheRoofIsUndoneAndTheCarrierPlaneMovesInstead)
+// A plane adjuster whose roofs fail to solve with its eaves shifts.
+class CDachScheitertAdjuster : public CPlaneAdjuster
+{
+public:
+    explicit CDachScheitertAdjuster(CSchichtDach& schicht) : m_Schicht(schicht) {}
+
+protected:
+    BOOL Traufen(CHSAdjuster&) override
+    {
+        CScheiterndeDaecher scheitern(&m_Schicht);
+        return CPlaneAdjuster::Traufen(scheitern);
+    }
+
+private:
+    CSchichtDach& m_Schicht;
+};
+
+TEST_F(UiSchichtEdit, AnEavesShiftOnARoofThatCannotBeSolvedIsUndoneAndTheCarrierPlaneMovesInstead)
 {
     CPfannenSchicht& schicht = Pfannenschicht(0.3);
     CPfannenLage* pLage = ErsteLageAktuell(schicht);
@@ -642,18 +657,12 @@ TEST_F(UiSchichtEdit, AnEavesShiftThatDoesNotMoveTheRoofIsUndoneAndTheCarrierPla
     };
     const std::vector<Werte> vorher = werte();
 
-    for (const bool bLoesbar : {false, true})
-    {
-        SCOPED_TRACE(bLoesbar ? "solved, unmoved" : "not solved");
-        CScheiterndeDaecher scheitern(&schicht);
-        const int nVorher = bLoesbar ? 1 : 0;
-        scheitern.nLoesungen = nVorher;
-        ASSERT_TRUE(scheitern.AddKante(pTraufe, -0.1)) << "the course's eaves lies on a house side's eaves";
-        EXPECT_FALSE(scheitern.Anwenden());
-        EXPECT_EQ(scheitern.nLoesungen - nVorher, 2) << "solved with the shift, and again without it";
-        EXPECT_FALSE(scheitern.HatKante(pTraufe));
-        wieVorher(vorher, "undone");
-    }
+    CScheiterndeDaecher scheitern(&schicht);
+    ASSERT_TRUE(scheitern.AddKante(pTraufe, -0.1)) << "the course's eaves lies on a house side's eaves";
+    EXPECT_FALSE(scheitern.Anwenden());
+    EXPECT_EQ(scheitern.nLoesungen, 2) << "solved with the shift, and again without it";
+    EXPECT_FALSE(scheitern.HatKante(pTraufe));
+    wieVorher(vorher, "undone");
 
     // The lowest point of the course's carrier planes.
     const auto unterkante = [&]
@@ -670,7 +679,7 @@ TEST_F(UiSchichtEdit, AnEavesShiftThatDoesNotMoveTheRoofIsUndoneAndTheCarrierPla
     };
     const double dVorher = unterkante();
     ASSERT_LT(dVorher, DBL_MAX);
-    CPlaneAdjuster adjuster;
+    CDachScheitertAdjuster adjuster(schicht);
     ASSERT_EQ(adjuster.AddVerschiebung(pTraufe, -0.1, -0.12, pLage), 1);
     EXPECT_TRUE(adjuster.Anwenden(pLage, FALSE)) << "the carrier plane moved";
     EXPECT_EQ(adjuster.GetFlags(), CPlaneAdjuster::kFlaecheVerschoben) << "no roof change claimed";
@@ -679,6 +688,37 @@ TEST_F(UiSchichtEdit, AnEavesShiftThatDoesNotMoveTheRoofIsUndoneAndTheCarrierPla
     EXPECT_LT(unterkante(), dVorher - 0.05) << "the carrier plane's eaves edge moved down its slope";
     EXPECT_EQ(adjuster.Abschliessen(), 1) << "the building computed again";
     EXPECT_EQ(adjuster.GetFlags(), 0);
+}
+
+// A plain side's roof follows its eaves: the side's overhang grows by the shift, its eaves height
+// lowers by the shift's rise.
+TEST_F(UiSchichtEdit, AnEavesShiftOfAPlainSideMovesItsRoof)
+{
+    CPfannenSchicht& schicht = Pfannenschicht(0.3);
+    CPfannenLage* pLage = ErsteLageAktuell(schicht);
+    ASSERT_NE(pLage, nullptr);
+    CTraegerKante* pTraufe = TraufTraeger(*pLage);
+    ASSERT_NE(pTraufe, nullptr);
+    std::vector<std::pair<double, double>> vorher;
+    for (const CKonstruktionsDachflaechenDialogTyp* pSeite : m_Seiten)
+        vorher.emplace_back(pSeite->m_Ueberstand.m_Value, pSeite->m_Traufhoehe.m_Value);
+    CHSAdjuster verschieben(&schicht);
+    ASSERT_TRUE(verschieben.AddKante(pTraufe, -0.1));
+    EXPECT_TRUE(verschieben.Anwenden()) << "the roof moved";
+    EXPECT_TRUE(verschieben.HatKante(pTraufe));
+    int nVerschoben = 0;
+    for (std::size_t i = 0; i < vorher.size(); ++i)
+    {
+        const CKonstruktionsDachflaechenDialogTyp& seite = *m_Seiten[i];
+        if (std::fabs(seite.m_Ueberstand.m_Value - vorher[i].first) < 1e-12)
+            continue;
+        ++nVerschoben;
+        EXPECT_NEAR(seite.m_Ueberstand.m_Value, vorher[i].first + 0.1, 1e-9) << "side " << i + 1;
+        EXPECT_NEAR(seite.m_Traufhoehe.m_Value, vorher[i].second - 0.1 * std::tan(seite.m_Neigung.m_Value),
+                    1e-9)
+            << "side " << i + 1;
+    }
+    EXPECT_EQ(nVerschoben, 1) << "the side under the course's eaves";
 }
 
 // Whether the edges join the same two points, either way round.

@@ -246,7 +246,7 @@ TEST_F(ViewCommandSheet, ThePartitionAndTakeOverDialogsShowPictureButtons)
     pUebernahme->DestroyWindow();
 }
 
-TEST_F(ViewCommandSheet, WallViewsAndEavesLeaveTheOpenSheetAsItIsWhileTheirSheetsAreEmpty)
+TEST_F(ViewCommandSheet, WallViewsLeaveTheOpenSheetAsItIsWhileTheirSheetsAreEmpty)
 {
     // Their sheets draw nothing yet: each command says so, and it neither opens a sheet nor labels
     // the areas of the one in front.
@@ -261,7 +261,7 @@ TEST_F(ViewCommandSheet, WallViewsAndEavesLeaveTheOpenSheetAsItIsWhileTheirSheet
     }
     ScriptedUser user;
     const UINT befehle[] = {ID_VIEW_CONSTRUCTION_M, ID_VIEW_WALL_PLANES, ID_VIEW_FLOOR_GROUND,
-                            ID_EDIT_WALL_PLANE, ID_EDIT_EAVES};
+                            ID_EDIT_WALL_PLANE};
     for (const UINT nID : befehle)
         EXPECT_EQ(Command(nID), pAnsicht) << nID;
     EXPECT_EQ(user.m_Messages.size(), std::size(befehle));

@@ -1,7 +1,6 @@
 #include "app/views/Blaetter.h"
 
 IMPLEMENT_DYNAMIC(CBlattMitZeichnung, CArbeitsBlatt)
-IMPLEMENT_DYNCREATE(CBlattTraufe, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CBlattWandAnsicht, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CBlattArchitektur, CBlattMitZeichnung)
 IMPLEMENT_DYNCREATE(CBlatt_Koppelpfetten, CArbeitsBlatt)

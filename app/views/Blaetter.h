@@ -14,6 +14,7 @@
 #include "app/views/BlattHolz.h"
 #include "app/views/BlattMengenlisten.h"
 #include "app/views/BlattSparrenListe.h"
+#include "app/views/BlattTraufe.h"
 #include "app/views/BlattWandFlaechenListe.h"
 #include "app/views/BlattWandHoelzerListe.h"
 #include "app/views/BlattWechsel.h"
@@ -80,20 +81,6 @@ protected:
 
 private:
     std::unique_ptr<CDlgCadObjects> m_pSymbole;
-};
-
-// Eaves and wall-plane editing share one sheet; the edit kind tells which.
-class CBlattTraufe : public CArbeitsBlatt
-{
-    DECLARE_DYNCREATE(CBlattTraufe)
-public:
-    static constexpr int kEditTraufe = 15;
-    static constexpr int kEditWandflaeche = 49;
-    int GetEditArt() const { return m_nEditArt; }
-    void SetEditArt(int nEditArt) { m_nEditArt = nEditArt; }
-
-private:
-    int m_nEditArt = 0;
 };
 
 // The wall view: wall planes, construction drawings, joist and floor plans.

@@ -141,6 +141,10 @@ TEST_F(Mafell, EachRecordBecomesItsLineOrTheReportOfWhatTheMachineCannotMake)
         {"a record the machine cannot make", IDS_KIND_JOIST,
          [] { return Liste(Satz<CMaschinenBlatt>(17, 1, CPunkt(1.0, 0, 0))); }, "",
          "Machining 17 is not possible on the machine.\r\n"},
+        {"a record the machine cannot make on a rafter, which is turned first", IDS_KIND_RAFTER,
+         [] { return Liste(Satz<CMaschinenBlatt>(17, 1, CPunkt(1.0, 0, 0))); },
+         ";+00035 ;02 ;+00 ;+00 ;+00000 ;+00000 ;+00000\r\n",
+         "Machining 17 is not possible on the machine.\r\n"},
     };
     for (const auto& fall : faelle)
     {
@@ -159,7 +163,13 @@ TEST_F(Mafell, EachRecordBecomesItsLineOrTheReportOfWhatTheMachineCannotMake)
             zeilen = kRechterSchnitt + zeilen + kLinkerSchnitt;
         EXPECT_EQ(Zeilen(m_Ordner.Lies("Halle.TXT")), zeilen);
         const std::string bericht = m_Ordner.Lies("HalleErr.TXT");
-        EXPECT_NE(bericht.find(fall.pszBericht), std::string::npos) << bericht;
+        const std::size_t nStelle = bericht.find(fall.pszBericht);
+        EXPECT_NE(nStelle, std::string::npos) << bericht;
+        // The member is turned before its records are converted; a refusal is told once.
+        if (*fall.pszBericht != '\0')
+        {
+            EXPECT_EQ(bericht.find(fall.pszBericht, nStelle + 1), std::string::npos) << bericht;
+        }
     }
 }
 

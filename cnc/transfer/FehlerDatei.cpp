@@ -102,6 +102,8 @@ void CMaschinenUebergabe::SchreibeFehler(UINT nTextId, BOOL bAnzeigen)
 
 void CMaschinenUebergabe::MeldeBearbeitung(UINT nTextId, int nArt)
 {
+    if (m_bBeimWenden)
+        return;
     CString text;
     text.Format(LoadLanguageString(nTextId), nArt);
     SchreibeFehler(text, TRUE);

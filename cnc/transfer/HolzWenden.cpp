@@ -121,6 +121,7 @@ int CMaschinenUebergabe::HolzWenden(int k, BOOL bUmkehren)
     const double dHoeheNachher = IstUngerade(k) ? m_dBreite : m_dHoehe;
     if (pListe)
     {
+        m_bBeimWenden = true;
         for (auto it = pListe->begin(); it != pListe->end();)
         {
             CMaschinenBearbeitung& satz = **it;
@@ -340,6 +341,7 @@ int CMaschinenUebergabe::HolzWenden(int k, BOOL bUmkehren)
             else
                 ++it;
         }
+        m_bBeimWenden = false;
     }
     if (!IstUngerade(k))
         return k;

@@ -947,6 +947,9 @@ public:
     std::vector<std::pair<CPtr<CHolz>, CRefPointer<CHolzMultiPlane>>> m_Eckkopien;
     // Where a marking's text stands ("Textplazierung"); −1 where the writer sets none.
     int m_nTextPlatzierung = -1;
+    // While the member is turned, the writers' refusals are not reported: its conversion reports
+    // each record once.
+    bool m_bBeimWenden = false;
 
 protected:
     // The keys that the K1, Burmek and Mafell sections share, taken from their settings.

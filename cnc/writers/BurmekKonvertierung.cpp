@@ -49,7 +49,6 @@ void CBurmekUebergabe::DreheNachHolzart()
     const CHolz* pHolz = GetAktuellesHolz();
     if (!pHolz)
         return;
-    m_bBeimWenden = true;
     switch (pHolz->GetBezeichnungsId())
     {
     case IDS_KIND_RAFTER:
@@ -69,7 +68,6 @@ void CBurmekUebergabe::DreheNachHolzart()
             DreheNachBearbeitungen(2, pHolz->GetBezeichnungsId() == IDS_KIND_PURLIN && !Ist270(), FALSE);
         break;
     }
-    m_bBeimWenden = false;
 }
 
 void CBurmekUebergabe::KonvertiereHolz()

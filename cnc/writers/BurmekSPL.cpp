@@ -59,8 +59,7 @@ BOOL CBurmekUebergabe::BearbeitungMoeglich(int nArt)
     if (nArt < 2 || nArt > 46 ||
         std::find(std::begin(kMoeglich), std::end(kMoeglich), nArt) != std::end(kMoeglich))
         return TRUE;
-    if (!m_bBeimWenden)
-        MeldeBearbeitung(IDS_BEARBEITUNG_NICHT_MOEGLICH, nArt);
+    MeldeBearbeitung(IDS_BEARBEITUNG_NICHT_MOEGLICH, nArt);
     return FALSE;
 }
 

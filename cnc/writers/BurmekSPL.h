@@ -135,8 +135,6 @@ private:
     CString ProjektOrdner() const;
     // The SPL 270-3's files named, its old pieces gone when the user agrees.
     BOOL EinzeldateienOeffnen();
-    // While the member is turned, the refusals are not reported: its conversion reports them.
-    bool m_bBeimWenden = false;
 };
 
 class CBurmekSPL160Uebergabe : public CBurmekUebergabe

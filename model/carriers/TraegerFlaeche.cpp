@@ -256,18 +256,43 @@ int CTraegerFlaeche::EntferneGefach(CGefach* pGefach)
     return 1;
 }
 
-CDachSchalungsflaechen* CTraegerFlaeche::GetDachSchalung()
+CDachSchalungsflaechen* CTraegerFlaeche::GetDachSchalungsflaechen()
 {
-    if (!m_pDachSchalung && IsDachflaeche())
-        m_pDachSchalung = new CDachSchalungsflaechen;
+    if (!IsDachflaeche())
+        return nullptr;
+    if (!m_pDachSchalung)
+        m_pDachSchalung = new CDachSchalungsflaechen(this);
     return m_pDachSchalung;
 }
 
-void CTraegerFlaeche::VerwerfeDachSchalung()
+CRefObjectArray<CFlaeche>* CTraegerFlaeche::GetSchalungsFlaechen()
+{
+    CDachSchalungsflaechen* pSchalung = GetDachSchalungsflaechen();
+    return pSchalung ? pSchalung->GetSchalungsFlaechen() : nullptr;
+}
+
+CRefObjectArray<CMultiPlane>* CTraegerFlaeche::GetSchalungsKoerper()
+{
+    CDachSchalungsflaechen* pSchalung = GetDachSchalungsflaechen();
+    return pSchalung ? pSchalung->GetSchalungsKoerper() : nullptr;
+}
+
+CRefObjectArray<CFlaeche>* CTraegerFlaeche::GetUmrissFlaechen()
+{
+    if (GetArt() != kArtZangen)
+    {
+        CDachSchalungsflaechen* pSchalung = GetDachSchalungsflaechen();
+        return pSchalung ? pSchalung->GetUmrissFlaechen(FALSE) : nullptr;
+    }
+    if (!m_pDachSchalung)
+        m_pDachSchalung = new CDachSchalungsflaechen(this);
+    return m_pDachSchalung->GetUmrissFlaechen(TRUE);
+}
+
+void CTraegerFlaeche::LeereDachSchalung()
 {
     if (m_pDachSchalung)
-        m_pDachSchalung->VerwerfeErgebnisse();
-    m_pDachSchalung = nullptr;
+        m_pDachSchalung->AllesVerwerfen();
 }
 
 void CTraegerFlaeche::AddLastFlaeche(CLastFlaeche* pLast)
@@ -429,6 +454,7 @@ void CTraegerFlaeche::SerializeAlt(CArchive& ar, WORD wVersion)
     if (wVersion >= 2)
         m_pBerechnet = ReadObjectOf<CTFlaeche<CObjKante>>(ar);
     LiesKennzeichen(ar);
-    if (m_pDachSchalung && wVersion < 8)
-        m_pDachSchalung->VerwerfeErgebnisse();
+    // Boarding areas of older files are built again on demand.
+    if (wVersion < 8)
+        m_pDachSchalung = nullptr;
 }

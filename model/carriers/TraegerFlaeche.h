@@ -25,6 +25,7 @@ class CKennungsObject;
 class CKnaggenTeilung;
 class CKonstruktionsDachflaechenDialogTyp;
 class CLastFlaeche;
+class CMultiPlane;
 class CRispenband;
 class CTeilung;
 class CTraegerKennung;
@@ -314,8 +315,14 @@ public:
     // The dormer and its side (1, 4 or 2) whose constructed roof plane owns the plane's framing
     // identity; FALSE, the outputs left, for any other plane.
     BOOL GetGaupenSeite(CGaupe*& pGaupe, int& nSeite) const;
-    CDachSchalungsflaechen* GetDachSchalung();
-    void VerwerfeDachSchalung();
+    // The roof boarding areas, made on first use for the roof kinds (1-3, 11); null for other kinds,
+    // a tie-beam plane (7) making them only through the outline request.
+    CDachSchalungsflaechen* GetDachSchalungsflaechen();
+    // Their boarding faces and their eaves-boarding bodies; null where there are none.
+    CRefObjectArray<CFlaeche>* GetSchalungsFlaechen();
+    CRefObjectArray<CMultiPlane>* GetSchalungsKoerper();
+    // Their outline areas, a tie-beam plane's from the storey's walls; null for other kinds.
+    CRefObjectArray<CFlaeche>* GetUmrissFlaechen();
     CRefObjectArray<CLastFlaeche>* GetLastFlaechen() const { return m_pLastFlaechen; }
     void AddLastFlaeche(CLastFlaeche* pLast);
     void AktualisiereLastflaechen();
@@ -337,6 +344,11 @@ public:
     int ManuellAendern(const CFlaeche& bearbeitet);
     // Back to the computed outline.
     int ZuruecksetzenAufBerechnet();
+    // The opening's outline becomes a hole of the plane, or the hole goes again: a hand edit, so
+    // that the recomputed plane keeps it; ManuellAendern's answer, 0 when the opening has no
+    // outline or the curve is no hole of this plane.
+    int AddOeffnung(const CTraegerFlaeche& oeffnung);
+    int EntferneOeffnung(const CKurve& loch);
     // Appends the edit regions: the added ones to hinzu, the removed ones to weg; with a layer
     // offset d along the normal and o in plan, moved onto the layer's level. 0 without edits.
     int FlaechenDelta(CRefObjectArray<CFlaeche>& hinzu, CRefObjectArray<CFlaeche>& weg, double d = 0.0,
@@ -350,6 +362,8 @@ public:
 private:
     void Anfangen();
     void ErneuereKanten();
+    // The roof boarding areas, when there are any, drop all they built: the face changed.
+    void LeereDachSchalung();
     // The fields every version ends with: flag word, reference plane, number, identity.
     void LiesKennzeichen(CArchive& ar);
     void SerializeAlt(CArchive& ar, WORD wVersion);

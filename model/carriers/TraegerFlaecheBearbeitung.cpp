@@ -221,7 +221,7 @@ int CTraegerFlaeche::Verbinde(CRefObjectArray<CFlaeche>& flaechen)
 
 int CTraegerFlaeche::BildeAusObjekt(const CTraegerFlaeche& neu)
 {
-    VerwerfeDachSchalung();
+    LeereDachSchalung();
     int nErgebnis = 0;
     if (!m_pBerechnet)
         nErgebnis = Uebernimm(*this, neu);
@@ -287,7 +287,7 @@ int CTraegerFlaeche::BildeAusObjekt(const CTraegerFlaeche& neu)
 
 int CTraegerFlaeche::ManuellAendern(const CFlaeche& bearbeitet)
 {
-    VerwerfeDachSchalung();
+    LeereDachSchalung();
     bool bNeu = false;
     if (!m_pBerechnet)
     {
@@ -319,9 +319,32 @@ int CTraegerFlaeche::ManuellAendern(const CFlaeche& bearbeitet)
     return nErgebnis;
 }
 
+int CTraegerFlaeche::AddOeffnung(const CTraegerFlaeche& oeffnung)
+{
+    const CKurve* pUmriss = oeffnung.GetAussenKurve();
+    const CRefPointer<CTFlaeche<CObjKante>> pBearbeitet(new CTFlaeche<CObjKante>);
+    if (!pUmriss || !pBearbeitet->Kopiere(*this) || !pBearbeitet->AddLoch(*pUmriss))
+        return 0;
+    return ManuellAendern(*pBearbeitet);
+}
+
+int CTraegerFlaeche::EntferneOeffnung(const CKurve& loch)
+{
+    // The copy holds its curves in this plane's order: the hole is found there by its place.
+    int nLoch = 0;
+    for (int k = 2; k <= GetAnzahlKurven() && nLoch == 0; ++k)
+        if (GetKurve(k) == &loch)
+            nLoch = k;
+    const CRefPointer<CTFlaeche<CObjKante>> pBearbeitet(new CTFlaeche<CObjKante>);
+    if (nLoch == 0 || !pBearbeitet->Kopiere(*this) ||
+        !pBearbeitet->EntferneLoch(pBearbeitet->GetKurve(nLoch)))
+        return 0;
+    return ManuellAendern(*pBearbeitet);
+}
+
 int CTraegerFlaeche::ZuruecksetzenAufBerechnet()
 {
-    VerwerfeDachSchalung();
+    LeereDachSchalung();
     if (!m_pBerechnet)
         return 0;
     int nErgebnis = 0;

@@ -22,8 +22,8 @@ bool CTraufschalung::OnUpdateDataItemEx(UINT nValueId, int /*nContext1*/, int /*
         const auto* pSparren = pTeilung ? dynamic_cast<const CSparren*>(pTeilung->GetMuster()) : nullptr;
         if (!pSparren || pSparren->m_Traufschalung.m_Laenge.m_Status != CBasisWert::kEntered)
             continue;
-        if (CDachSchalungsflaechen* pSchalung = pFlaeche->GetDachSchalung())
-            pSchalung->VerwerfeErgebnisse();
+        if (CDachSchalungsflaechen* pSchalung = pFlaeche->GetDachSchalungsflaechen())
+            pSchalung->AllesVerwerfen();
     }
     return true;
 }

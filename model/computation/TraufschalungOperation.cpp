@@ -3,7 +3,6 @@
 #include "geometry/NumberFunctions.h"
 #include "geometry/bodybooleans/FlaechenZuordnung.h"
 #include "geometry/solids/HolzMultiPlane.h"
-#include "model/carriers/DachSchalungsflaechen.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TraufschalungsBearbeitung.h"
@@ -18,8 +17,6 @@
 
 namespace
 {
-// A boarding body thinner than this is none.
-constexpr double kMindestDicke = 0.001;
 // The angle within which a new face lies parallel to a carrier plane, and the lean that makes it a
 // side of the seat.
 constexpr double kParallelToleranz = 0.001;
@@ -55,29 +52,6 @@ double TraufschalungsDicke(const CTraegerFlaeche& flaeche)
     return pSparren ? pSparren->m_Traufschalung.m_Laenge.m_Value : 0.0;
 }
 
-void SammleSchalungsKoerper(CTraegerFlaeche& flaeche, CRefObjectArray<CMultiPlane>& koerper)
-{
-    const double d = TraufschalungsDicke(flaeche);
-    CDachSchalungsflaechen* pSchalung = flaeche.GetDachSchalung();
-    if (!(d > kMindestDicke) || !pSchalung)
-        return;
-    const CRefObjectArray<CFlaeche>& flaechen = pSchalung->GetFlaechen();
-    for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)
-    {
-        const CFlaeche* pFlaeche = flaechen.GetAt(i);
-        const CKurve* pRand = pFlaeche ? pFlaeche->GetKurve(1) : nullptr;
-        const CPunkt* pNormale = pFlaeche ? pFlaeche->GetNormale() : nullptr;
-        if (!pRand || !pNormale || pRand->GetAnzahlKanten() < 3)
-            continue;
-        std::vector<CPunkt> ecken;
-        for (int k = 1; k <= pRand->GetAnzahlKanten(); ++k)
-            ecken.emplace_back(*pRand->GetKante(k)->GetAnfangsPunkt());
-        const CRefPointer<CMultiPlane> pPrisma(new CHolzMultiPlane);
-        if (pPrisma->Extrudiere(ecken.data(), static_cast<int>(ecken.size()), -d * *pNormale, 0))
-            koerper.Add(pPrisma);
-    }
-}
-
 CTraufschalungOperation::CTraufschalungOperation(CHolz& holz)
 {
     AddHolz(&holz);
@@ -86,8 +60,9 @@ CTraufschalungOperation::CTraufschalungOperation(CHolz& holz)
     TraegerFlaechenDes(holz, pErste, pZweite);
     CRefObjectArray<CMultiPlane> werkzeuge(1);
     for (CTraegerFlaeche* pTraeger : {pErste, pZweite})
-        if (pTraeger)
-            SammleSchalungsKoerper(*pTraeger, werkzeuge);
+        if (const CRefObjectArray<CMultiPlane>* pKoerper =
+                pTraeger ? pTraeger->GetSchalungsKoerper() : nullptr)
+            werkzeuge.Append(*pKoerper);
     const CRefPointer<CHolzMultiPlane> pVorher(holz.GetKoerper());
     if (!pVorher || werkzeuge.GetSize() == 0)
         return;

@@ -29,7 +29,3 @@ private:
 // The eaves-boarding thickness of the rafters on the plane: its division's rafter pattern's; 0
 // without one.
 double TraufschalungsDicke(const CTraegerFlaeche& flaeche);
-
-// The eaves-boarding bodies of the plane: each boarding face, outer outline, lowered by the
-// thickness into a prism; none without a rafter pattern or for a thickness of 0.001 or less.
-void SammleSchalungsKoerper(CTraegerFlaeche& flaeche, CRefObjectArray<CMultiPlane>& koerper);

@@ -6,7 +6,6 @@
 #include "geometry/NumberFunctions.h"
 #include "geometry/cuts/MehrEbenenSchnitt.h"
 #include "geometry/solids/HolzMultiPlane.h"
-#include "model/carriers/DachSchalungsflaechen.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/TraufschalungOperation.h"
 #include "model/machining/AutoBearbeitungsDienste.h"
@@ -58,13 +57,13 @@ double DickeDes(const CTraegerFlaeche* pErste, const CTraegerFlaeche* pZweite)
 // the body as it stands after the last; whether one was cut.
 bool SchneideAnWandKanten(CHolz& holz, CTraegerFlaeche& traeger, double d)
 {
-    CDachSchalungsflaechen* pSchalung = traeger.GetDachSchalung();
-    if (!pSchalung)
+    const CRefObjectArray<CFlaeche>* pFlaechen = traeger.GetSchalungsFlaechen();
+    if (!pFlaechen)
         return false;
     CPunkt x;
     holz.GetRichtungX(x);
     bool bGeschnitten = false;
-    const CRefObjectArray<CFlaeche>& flaechen = pSchalung->GetFlaechen();
+    const CRefObjectArray<CFlaeche>& flaechen = *pFlaechen;
     for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)
     {
         auto* pFlaeche = KindCast<CSchalungs_Flaeche>(flaechen.GetAt(i));

@@ -207,6 +207,10 @@ public:
     void GetWandKanten(CRefObjectArray<CObjKante>& umriss, CRefObjectArray<CObjKante>& band) const;
     // The closed outline as the area's boundary; FALSE for no points or an open outline.
     BOOL GetUmriss(CFlaeche& flaeche) const;
+    // The corners of the outline with every side moved in by its wall thickness, each corner where
+    // two moved sides meet (the start of the next side's line where they run on in one); empty
+    // without sides.
+    std::vector<CPunkt> GetWandInnenUmriss() const;
     // Every inner wall is built from face 0 of its load-bearing layer (bSeite0) or from the face
     // the user chose, without moving; the outermost walls of each chain last.
     void SetzeInnenwandBezug(BOOL bSeite0);

@@ -192,6 +192,14 @@ void CHausGrund::GetWandKanten(CRefObjectArray<CObjKante>& umriss, CRefObjectArr
                    band);
 }
 
+std::vector<CPunkt> CHausGrund::GetWandInnenUmriss() const
+{
+    CRefObjectArray<CObjPunkt> punkte;
+    GetEckpunkte(punkte);
+    // The inner side of the outline is the side of every face 0.
+    return VersetzterUmriss(punkte, [](const CWand& seite) { return -seite.GetWandstaerke(); });
+}
+
 BOOL CHausGrund::GetUmriss(CFlaeche& flaeche) const
 {
     CRefObjectArray<CObjPunkt> punkte;

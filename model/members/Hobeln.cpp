@@ -5,7 +5,6 @@
 #include "geometry/Ebene.h"
 #include "geometry/Parameter.h"
 #include "geometry/curves/Kurve.h"
-#include "model/carriers/DachSchalungsflaechen.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/machining/HobelBearbeitung.h"
 #include "model/machining/MaschinenHobelung.h"
@@ -148,10 +147,11 @@ std::vector<CStrecke> CHobeln::GetSchalungsKanten_fuer_ein_Holz()
                 pPosition->GetTraegerFlaechen(pErste, pZweite);
             for (CTraegerFlaeche* pTraeger : {pZweite, pErste})
             {
-                CDachSchalungsflaechen* pSchalung = pTraeger ? pTraeger->GetDachSchalung() : nullptr;
-                if (!pSchalung)
+                const CRefObjectArray<CFlaeche>* pFlaechen =
+                    pTraeger ? pTraeger->GetSchalungsFlaechen() : nullptr;
+                if (!pFlaechen)
                     continue;
-                const CRefObjectArray<CFlaeche>& flaechen = pSchalung->GetFlaechen();
+                const CRefObjectArray<CFlaeche>& flaechen = *pFlaechen;
                 for (int i = flaechen.GetUpperBound(); i >= flaechen.m_nBase; --i)
                 {
                     CFlaeche* pFlaeche = flaechen.GetAt(i);

@@ -22,7 +22,6 @@
 #include "model/positions/KantenPosition.h"
 #include "model/roofmembers/GratSparren.h"
 #include "model/services/GesamtBerechnungsDienste.h"
-#include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/ConstructionIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
@@ -150,18 +149,8 @@ BOOL CHolz::Aktualisieren(int nBearbeiten)
 
 BOOL CHolz::BerechneKoerper()
 {
-    // The building computation makes the eaves sections anew for the new body.
-    for (POSITION position = m_pBearbeitungen->GetHeadPosition(); position;)
-    {
-        CBaseBearbeitung* pBearbeitung = *m_pBearbeitungen->GetNext(position);
-        if (pBearbeitung && pBearbeitung->IsKindOf(RUNTIME_CLASS(CTraufAbschnitte)))
-        {
-            // Dropped: the eaves sections are made anew by the computation; an old one left over is harmless.
-            SwallowExceptions([pBearbeitung] { CLoeschDienste::Get().LoescheBearbeitung(pBearbeitung); },
-                              "Exception in CBaseBearbeitung::KillAlteBearbeitung()");
-            break;
-        }
-    }
+    // The eaves sections are made anew for the new body.
+    CTraufAbschnitte::KillAlteTraufAbschnitte(*this);
     m_pKopfKoerper[0] = nullptr;
     m_pKopfKoerper[1] = nullptr;
 
@@ -197,6 +186,9 @@ BOOL CHolz::BerechneKoerper()
 
     // A workspace of this cut's own, so that a cut that fails leaves nothing for the next one.
     CHolzAusmittlung ausmittlung;
+    ausmittlung.SetTraufAbschnittDienst(
+        [](CHolz& holz, CRefObjectArray<CObjEbene>& ebenen)
+        { const CRefPointer<CTraufAbschnitte> pNeu(new CTraufAbschnitte(ebenen, holz)); });
     if (!ausmittlung.Ausmitteln(*this, traeger))
         m_pKoerper = nullptr;
     if (pMuster && pPosition)

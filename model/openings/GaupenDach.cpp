@@ -10,10 +10,30 @@
 #include "model/roof/Dach.h"
 #include "model/roof/DachKoerper.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/roof/ProfilKurve.h"
 
 #include "geometry/Parameter.h"
 
 #include <cmath>
+
+namespace
+{
+// The dormer's roof stands between its walls, its overhangs left to its eaves: a side's profile
+// starts where its wall meets its roof plane, without the overhang's level start.
+void AbWand(C3DProfil& profil)
+{
+    CProfilKurve& kurve = *profil.GetKurve();
+    if (std::fabs(kurve.GetTraufUeberstand()) < GeoEps())
+        return;
+    CPunkt schnitt;
+    const int nKante = kurve.SchnittSenkrecht(0.0, 3, schnitt);
+    if (nKante == 0 || !kurve.Kappen(nKante, schnitt.x, schnitt.y))
+        return;
+    CPunkt basis = profil.GetBasis();
+    basis.z += schnitt.y;
+    profil.SetLage(&basis, nullptr);
+}
+} // namespace
 
 double CGaupe::GetGeschossHoehe()
 {
@@ -122,7 +142,10 @@ void CGaupe::BerechneGaupenDach(BOOL bNeu)
             else if (wand)
                 pDach->AddVerbund(seite, wand->punkt, wand->dWinkel, 0.0, GetHausseite(nSeite), 1);
             else
+            {
+                AbWand(seite);
                 pDach->AddProfil(seite, 0.0, 0.0);
+            }
         }
         AddAbschluss(*pDach);
         pDach->Berechne(3, m_pDachKoerper);

@@ -235,12 +235,8 @@ int CAusmittlung::AddProfil(C3DProfil& profil, double dDeltaTraufe, double dUebe
         dDeltaTraufe = 0.0;
     const CPunkt& g = profil.GetRichtung();
     const CPunkt v = Aussen(std::atan2(g.y, g.x) - dDeltaTraufe);
-    const CProfilKurve& kurve = *profil.GetKurve();
-    double d = 0.0;
-    if (dDeltaTraufe != 0.0)
-        d = dUeberstand;
-    else if (kurve.IstWaagrecht(2))
-        d = -kurve.GetPunkt(2)->x;
+    // A side's eaves wall stands its overhang out, where the curve's level start ends.
+    const double d = dDeltaTraufe != 0.0 ? dUeberstand : profil.GetKurve()->GetTraufUeberstand();
     CRefPointer<CMittlungsEbene> pEbene =
         new CMittlungsEbene(v, profil.GetBasis() + d * v, AbschnittKennung(profil, 1), 0);
     return NimmNeuesProfil([&] { return new CEbenenProfil(*this, profil, pEbene, d, FALSE); });

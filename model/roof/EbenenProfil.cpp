@@ -161,19 +161,6 @@ int CEbenenProfil::GetEckArt(const CEbenenProfil* pAnderes, int nSchalter) const
     return p.Kreuzprodukt(q).z > 0.0 ? Links : Rechts;
 }
 
-CPunkt& CEbenenProfil::GetTraufVersatz(CPunkt& versatz) const
-{
-    versatz = CPunkt(0.0, 0.0, 0.0);
-    versatz.SetPosition(FALSE);
-    if (IstMarkiert() || GetArt() == Einsatz || m_pAeltestes == nullptr)
-        return versatz;
-    const double az = GetRichtung().GetWinkelXY();
-    const double v = m_pAeltestes->GetVersatz();
-    versatz.x = -std::sin(az) * v;
-    versatz.y = std::cos(az) * v;
-    return versatz;
-}
-
 CEbenenKnoten* CEbenenProfil::GetErsteDachebene() const
 {
     for (CEbenenKnoten* pEbene = m_pAeltestes; pEbene; pEbene = pEbene->GetVorheriges())

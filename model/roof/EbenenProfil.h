@@ -146,8 +146,6 @@ public:
     // lies in the plane, 0 none; the plane and the chain node are handed out for 1 and 2.
     int FindeEbene(CDachKnoten* pKette, CPunkt& punkt, CEbenenKnoten*& rEbene, CDachKnoten*& rKnoten,
                    BOOL bNurUnterste) const;
-    // Horizontal offset vector of the lowest plane's eaves.
-    CPunkt& GetTraufVersatz(CPunkt& versatz) const;
     BOOL IstAufpunktTraufe() const;
     // Moves all planes by p, undoing the previous displacement; 1 when every plane moved.
     int Verschiebe(const CPunkt* p);

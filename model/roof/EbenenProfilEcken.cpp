@@ -293,19 +293,12 @@ void CEbenenProfil::ErzeugeBandKnoten(CEbenenKnoten& a, CEbenenKnoten& b, const 
                                       CDachKnoten*& rOben, CDachKnoten*& rErster) const
 {
     const double eps = GeoEps();
-    const BOOL bASenkrecht = a.IstSenkrecht(), bBSenkrecht = b.IstSenkrecht();
-    CPunkt va(0.0, 0.0, 0.0), vb(0.0, 0.0, 0.0);
-    if (bASenkrecht)
-        GetTraufVersatz(va);
-    if (bBSenkrecht)
-        pB->GetTraufVersatz(vb);
-    const double g = (bASenkrecht && bBSenkrecht && GetArt() != Giebel && pB->GetArt() != Giebel) ||
-                             (bASenkrecht != bBSenkrecht && c == Rechts)
-                         ? 1.0
-                         : 0.0;
+    // An eaves wall stands its overhang out, so the two planes meet where they stand: shifted back
+    // by the wall's offset, the corner would fall on the wall line, which the roof planes rising
+    // from the overhang's end never reach.
     const CPunkt na = EinheitsNormale(&a), nb = EinheitsNormale(&b);
-    const double da = a.GetEbene()->GetD() + g * na.Skalarprodukt(va);
-    const double db = b.GetEbene()->GetD() + g * nb.Skalarprodukt(vb);
+    const double da = a.GetEbene()->GetD();
+    const double db = b.GetEbene()->GetD();
     Linie linie;
     const BOOL bLinie = SchneideEbenen(na, da, nb, db, c != Gerade && c != Zurueck, linie);
     CPunkt punkt;

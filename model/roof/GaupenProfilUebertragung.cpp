@@ -203,7 +203,7 @@ int CGaupenDach::ProfileUebertragen(const CSchichtQuelle& schichten, CAusmittlun
     {
         p1.Aufdoppeln(schichten, FALSE);
         if (p1.GetKurve()->IstWaagrecht(2))
-            h = -p1.GetKurve()->GetPunkt(2)->x;
+            h = p1.GetKurve()->GetTraufUeberstand();
     }
     const CPunkt& d = p1.GetRichtung();
     CPunkt n(d.y, -d.x, 0.0);

@@ -88,7 +88,8 @@ SDachFehler FuettereEbenen(CHausGrund& hausGrund, CEinzelDach& dach, CString& ph
         {
             phase = "Ausmittlung.AddVerbund VMT";
             ende.Erzeuge3DProfil(profil);
-            if (!dach.AddVerbund(profil, pEbene->GetTraufpunkt(), pEbene->GetAbsolutenWinkel(),
+            // The compound moves its wall out by the overhang itself.
+            if (!dach.AddVerbund(profil, pEbene->GetWandTraufpunkt(), pEbene->GetAbsolutenWinkel(),
                                  pEbene->m_Ueberstand.m_Value, pEbene, 1))
                 return {IDS_VMT_NICHT_BERUECKSICHTIGT, i, nVerbund};
             pEbene->SetDachflaechenGeaendert(FALSE);

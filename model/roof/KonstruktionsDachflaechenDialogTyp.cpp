@@ -321,9 +321,15 @@ void CKonstruktionsDachflaechenDialogTyp::PasseHUEAn()
 CPunkt CKonstruktionsDachflaechenDialogTyp::GetTraufpunkt()
 {
     const double dAzimut = GetAbsolutenWinkel();
-    CPunkt punkt = GetC();
+    CPunkt punkt = GetWandTraufpunkt();
     punkt.x += m_Ueberstand.m_Value * std::sin(dAzimut);
     punkt.y -= m_Ueberstand.m_Value * std::cos(dAzimut);
+    return punkt;
+}
+
+CPunkt CKonstruktionsDachflaechenDialogTyp::GetWandTraufpunkt()
+{
+    CPunkt punkt = GetC();
     punkt.z = m_Traufhoehe.m_Value;
     return punkt;
 }

@@ -254,6 +254,8 @@ public:
     void PasseHUEAn();
     // The eaves point of the side: corner C moved out by the overhang, at the eaves height.
     CPunkt GetTraufpunkt();
+    // Corner C at the eaves height, on the wall line: where the side's profile stands.
+    CPunkt GetWandTraufpunkt();
 
     // The plane's origin, first and foot point from its side's start and the eaves values of its
     // roof type.

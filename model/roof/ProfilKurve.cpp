@@ -89,6 +89,11 @@ int CProfilKurve::IstWaagrecht(int i) const
     return Achslage(i, [](double a) { return std::cos(a); });
 }
 
+double CProfilKurve::GetTraufUeberstand() const
+{
+    return GetAnzahlKanten() > 2 && IstWaagrecht(2) ? -GespeicherteKante(2)->GetEndPunkt()->x : 0.0;
+}
+
 int CProfilKurve::IstSenkrecht(int i) const
 {
     return Achslage(i, [](double a) { return std::sin(a); });

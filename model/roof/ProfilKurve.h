@@ -47,6 +47,9 @@ public:
     CProfilKurvenKante* GetKante(int i) const;
     // +1 along +x, -1 along -x, 0 not horizontal (or out of range).
     int IstWaagrecht(int i) const;
+    // The overhang of the eaves: how far the level segment the curve starts with runs out from the
+    // wall, to where the roof plane begins; 0 when the curve starts without one.
+    double GetTraufUeberstand() const;
     // +1 upward, -1 downward, 0 not vertical (or out of range).
     int IstSenkrecht(int i) const;
     int ZaehleKennung(const CKennungsObject* pKennung) const;

@@ -14,6 +14,7 @@
 
 #include <vector>
 
+class CGeschoss;
 class CMultiPlane;
 class CTraegerFlaeche;
 
@@ -29,6 +30,15 @@ public:
     // an edge two of them share counted once. Without a container the building's carrier body.
     // A carrier body's roof planes determine their edges' kinds first.
     CDachflaechenInfo(CMultiPlane* pDach, const CTraegerFlaeche* pFlaeche);
+    // The layer evaluation of one roof plane, its areas appended to flaechen: without bOhneSchalung
+    // the boarding faces (CSchalungs_Flaeche), with it the layer areas, with bUmriss as well the
+    // outline areas; it measures nothing. Until the layer build-ups evaluate the plane's layers each
+    // is the plane's own area as one face; a boarding face's edges are sourced from the plane's
+    // carrier edge there and then from the wall edges under it: each edge of the storey's wall faces
+    // (the plane's storey without one) that belongs to the plane's house side lies under the nearest
+    // of the plane's edges running along it in plan.
+    CDachflaechenInfo(CRefObjectArray<CFlaeche>& flaechen, const CTraegerFlaeche& flaeche,
+                      CGeschoss* pGeschoss, BOOL bOhneSchalung, BOOL bUmriss);
     virtual ~CDachflaechenInfo() = default;
 
     // The summed area of the roof planes (m²).

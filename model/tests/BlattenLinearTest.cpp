@@ -8,11 +8,11 @@
 #include "model/machining/Blatten.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
-#include "model/services/LoeschDienste.h"
 #include "model/tests/ArchivFassungen.h"
 #include "model/tests/BohrTestHilfen.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/HolzTestHilfen.h"
+#include "model/tests/NotierendeLoeschDienste.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/ProjektVersion.h"
 #include "model/tests/StilleDialoge.h"
@@ -66,17 +66,6 @@ public:
 private:
     double m_dX0;
     bool m_bWand;
-};
-
-// The deletion service, noting the machinings it is asked to delete.
-class CNotierteLoeschung : public CLoeschDienste
-{
-public:
-    void LoescheBearbeitung(CBaseBearbeitung* pBearbeitung, BOOL) override
-    {
-        m_Geloescht.push_back(pBearbeitung);
-    }
-    std::vector<CBaseBearbeitung*> m_Geloescht;
 };
 
 bool Hervorgehoben(const CHolz& holz)
@@ -395,14 +384,13 @@ TEST_F(BlattenLinear, CancelTakesANewLapOffBothMembersAndKeepsAConfirmedOne)
 
 TEST_F(BlattenLinear, AJointWhoseMemberLostItsBodyDeletesItself)
 {
-    CNotierteLoeschung loeschung;
-    const CScopedInstall<CLoeschDienste> loeschungInstall(&loeschung);
+    CNotierendeLoeschDienste loeschung;
     const CRefPointer<CRechnendesHolz> a = Holz(0.0);
     const CRefPointer<CRechnendesHolz> b = Holz(2.0);
     const CRefPointer<CBlatten_Linear> pBlatt(new CBlatten_Linear(*a, *b));
     b->SetKoerper(nullptr);
     EXPECT_FALSE(pBlatt->ModifyKoerper(a));
-    EXPECT_EQ(loeschung.m_Geloescht, (std::vector<CBaseBearbeitung*>{pBlatt}));
+    EXPECT_EQ(loeschung.geloescht, (std::vector<CBaseBearbeitung*>{pBlatt}));
 }
 
 TEST_F(BlattenLinear, ItNamesItselfAndJoinsMembers)

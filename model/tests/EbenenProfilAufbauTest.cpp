@@ -166,8 +166,7 @@ TEST_F(EbenenProfilAufbauTest, InsertStartsAtItsHeight)
         EXPECT_EQ(pEinsatz->GetArt(), CEbenenProfil::Einsatz);
         EXPECT_EQ(pEinsatz->GetWartenderVersatz(), 1.5);
         ErwarteHoehen(*pEinsatz, fall.hoehen);
-        CPunkt versatz;
-        EXPECT_EQ(pEinsatz->GetTraufVersatz(versatz).Betrag(), 0.0);
+        EXPECT_EQ(pEinsatz->GetVersatz(), 0.0);
         ausmittlung.Reset(nullptr);
     }
 }

@@ -104,10 +104,7 @@ TEST(CEbenenProfilTest, StackOfPlanesAndTheirStates)
     EXPECT_DOUBLE_EQ(pDach->GetVersatz(), 0.4);
     EXPECT_EQ(profil->ErneuereZustaende(), 0);
 
-    CPunkt versatz;
-    EXPECT_TRUE(PunktNahe(profil->GetTraufVersatz(versatz), CPunkt(0, 0.4, 0)));
     profil->SetzeMarke(TRUE);
-    EXPECT_TRUE(PunktNahe(profil->GetTraufVersatz(versatz), CPunkt(0, 0, 0)));
     EXPECT_EQ(profil->GetVersatz(), 0.0);
 
     // Taking the middle plane out joins its neighbours.

@@ -352,6 +352,30 @@ TEST_F(GaupenFirstDach, AnOxEyeDormerRisesFromTheMainRoofToItsRidge)
     }
 }
 
+// A main roof whose eaves stand out over its walls by an overhang, lower by as much as keeps its
+// planes where they were, carries the same dormer roofs: the dormer's planes, its back in the main
+// roof's.
+TEST_F(GaupenFirstDach, OnAMainRoofWithAnOverhangTheDormersRoofsCloseAlike)
+{
+    for (int i = 1; i <= 4; ++i)
+    {
+        CKonstruktionsDachflaechenDialogTyp& seite = *m_pHaus->GetDachflaechenTyp(i);
+        seite.m_Ueberstand = Double(0.25);
+        seite.m_Traufhoehe = Double(2.75);
+        seite.SetDachflaechenGeaendert(TRUE);
+    }
+    m_pHaus->m_bDachBerechnen = TRUE;
+    ASSERT_TRUE(m_pHaus->BerechneDach());
+    GetDachObjekt()->Aktualisieren(FALSE);
+    for (const int nArt : {CGaupe::kGiebel, CGaupe::kWalm})
+    {
+        SCOPED_TRACE(nArt);
+        const SMasse m{nArt, 3.0, 1.0, 1.6, 40 * kGrad, 5.0, 0.2, 0.1, 0.15, 50 * kGrad};
+        VergleicheMitOrakel(*Gaupe(m).m_pDachKoerper, m);
+        m_pHaus->GetDachflaechenTyp(1)->LoescheGaupen();
+    }
+}
+
 // A hip whose eaves over the front wall lie above the ridge would have no face: the dormer is
 // refused.
 TEST_F(GaupenFirstDach, AHipAboveTheRidgeIsRefused)

@@ -6,7 +6,6 @@
 #include "core/ProgramExceptions.h"
 #include "geometry/solids/KoerperAusdehnung.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
-#include "model/carriers/DachSchalungsflaechen.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/machining/HobelBearbeitung.h"
 #include "model/machining/MaschinenHobelung.h"
@@ -72,10 +71,7 @@ protected:
         return HolzMit(HolzPosition(nArt, muster, m_traeger), Balken(dLaenge));
     }
     // Boarding over the roof plane from x = -1 to the end, level above the members.
-    void Schalung(double dBis)
-    {
-        m_traeger->GetDachSchalung()->GetFlaechen().Add(Rechteck(-1, -1, dBis, 1, 0.5));
-    }
+    void Schalung(double dBis) { m_traeger->GetSchalungsFlaechen()->Add(Rechteck(-1, -1, dBis, 1, 0.5)); }
 
     SettingsFixture m_einstellungen;
     CScopedInstall<CGlobalSettings, InstallGlobalSettings> m_install{&m_einstellungen.m_Settings};
@@ -262,7 +258,7 @@ TEST_F(Hobeln, ARafterUnderTheOverhangsBoardingGetsOnePlaningFromItsStartHead)
 
 TEST_F(Hobeln, AStretchAtTheFarEndIsMeasuredFromTheEndHeadWithThePurlinsAllowance)
 {
-    m_traeger->GetDachSchalung()->GetFlaechen().Add(Rechteck(4.0, -1, 7, 1, 0.5));
+    m_traeger->GetSchalungsFlaechen()->Add(Rechteck(4.0, -1, 7, 1, 0.5));
     CHobeln hobeln;
     const CRefPointer<CHolz> pfette = Dachholz(40006, 6.0, new CPfette);
     hobeln.ErzeugeHobelBearbeitungen(pfette);
@@ -326,7 +322,7 @@ TEST_F(Hobeln, ThePlanedLengthAndItsRecords)
     EXPECT_EQ(satz.GetSeiten(), CString("2340"));
 
     // A shorter stretch keeps its positions; from the start the side is -3.
-    m_traeger->GetDachSchalung()->VerwerfeErgebnisse();
+    m_traeger->GetSchalungsFlaechen()->RemoveAll();
     Schalung(1.0);
     saetze.clear();
     EXPECT_NEAR(hobeln.GetHobellaenge(sparren, sparren->GetKoerper(), &saetze, "2340"), 1.1, 1e-9);

@@ -10,9 +10,9 @@
 #include "geometry/tests/HolzKoerperHilfen.h"
 #include "model/machining/BearbeitungsUmgebung.h"
 #include "model/members/Holz.h"
-#include "model/services/LoeschDienste.h"
 #include "model/tests/ArchivFassungen.h"
 #include "model/tests/GoldenSaetze.h"
+#include "model/tests/NotierendeLoeschDienste.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "sprache/common/ids/CommandIds.h"
@@ -173,20 +173,6 @@ TEST_F(KopfAbschnitt, ThePlanesCutTheStartHeadOfTheMember)
     EXPECT_NEAR(dMin, 0.0, 1e-9) << "the plumb cut through the top edge";
     EXPECT_NEAR(dMax, 4.0, 1e-9);
 }
-
-// Notes the machinings it is asked to delete.
-class CNotierendeLoeschDienste : public CLoeschDienste
-{
-public:
-    void LoescheBearbeitung(CBaseBearbeitung* pBearbeitung, BOOL) override
-    {
-        geloescht.push_back(pBearbeitung);
-    }
-    std::vector<CBaseBearbeitung*> geloescht;
-
-private:
-    CScopedInstall<CLoeschDienste> m_Install{this};
-};
 
 // The sheet as the section's dialog ends it: the picks it drops and the command it starts again.
 class CNotierteBlattUmgebung : public CBearbeitungsUmgebung

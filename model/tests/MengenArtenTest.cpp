@@ -441,18 +441,18 @@ TEST_F(MengenArtenImHaus, RoofSkinEntriesReadTheRoofPlaneInformationAndCountTheH
     EXPECT_EQ(walm->m_Anzahl, 2);
     m_Massen.BeendeHilfsobjekte();
 }
-// Boarding laid over more than the roof's area (here every roof plane boarded twice over) leaves no
-// rough boarding rather than a negative area.
+// Boarding laid over more than the roof's area (here every roof plane boarded twice more over its
+// own boarding) leaves no rough boarding rather than a negative area.
 TEST_F(MengenArtenImHaus, BoardingBeyondTheRoofAreaLeavesNoRoughBoarding)
 {
     std::vector<CDachSchalungsflaechen*> schalungen;
     const CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
     for (int i = 1; pKoerper && i <= pKoerper->GetAnzahlFlaechen(); ++i)
         if (CTraegerFlaeche* pFlaeche = pKoerper->GetFlaeche(i); pFlaeche && pFlaeche->IsDachflaeche())
-            if (CDachSchalungsflaechen* pSchalung = pFlaeche->GetDachSchalung())
+            if (CDachSchalungsflaechen* pSchalung = pFlaeche->GetDachSchalungsflaechen())
             {
-                pSchalung->GetFlaechen().Add(pFlaeche);
-                pSchalung->GetFlaechen().Add(pFlaeche);
+                pSchalung->GetSchalungsFlaechen()->Add(pFlaeche);
+                pSchalung->GetSchalungsFlaechen()->Add(pFlaeche);
                 schalungen.push_back(pSchalung);
             }
     ASSERT_FALSE(schalungen.empty()) << "the house has boarded roof planes";
@@ -464,7 +464,7 @@ TEST_F(MengenArtenImHaus, BoardingBeyondTheRoofAreaLeavesNoRoughBoarding)
     m_Massen.BeendeHilfsobjekte();
     // The planes hold themselves as boarding only for this test.
     for (CDachSchalungsflaechen* pSchalung : schalungen)
-        pSchalung->VerwerfeErgebnisse();
+        pSchalung->AllesVerwerfen();
 }
 
 TEST_F(MengenArtenImHaus, RoofWindowsFallOnOneLinePerSizeInWholeCentimetres)

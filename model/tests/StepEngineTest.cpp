@@ -178,9 +178,9 @@ TEST(CStepEngineTest, AnEngineEndingWhileARingWaitsLeavesNothingOfItsGraph)
     }
     EXPECT_GT(nWartend, 0);
 }
-// A corner's chain computed with the mark leaves the walls' eaves offsets out; the profiles keep
-// their own mark.
-TEST(CStepEngineTest, MarkedProfilesMeetWithoutTheirEavesOffsets)
+// The walls of a corner meet where they stand, marked or not: an eaves wall's offset is its
+// overhang, which its plane has already taken in. The profiles keep their own mark.
+TEST(CStepEngineTest, WallsWithAnEavesOffsetMeetWhereTheyStandMarkedOrNot)
 {
     CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
     const Kurve slope = {{1, 1, 0}};
@@ -198,19 +198,18 @@ TEST(CStepEngineTest, MarkedProfilesMeetWithoutTheirEavesOffsets)
     CStepEngine engine(ausmittlung);
     ASSERT_EQ(engine.GetAnzahl(), 4);
     const CStepKnoten* pK = engine.GetRing();
-    CDachKnoten* pVersetzt = nullptr;
-    CDachKnoten* pOhne = nullptr;
-    pK->BerechneKette(pVersetzt);
-    pK->BerechneKette(pOhne, TRUE);
-    ASSERT_NE(pVersetzt, nullptr);
-    ASSERT_NE(pOhne, nullptr);
-    // The walls of the corner meet inside the plan by the offset; marked, at the plan's corner.
-    EXPECT_TRUE(PunktNahe(pVersetzt->GetPunkt(), CPunkt(0.25, 0.25, kHoeheUnten)));
-    EXPECT_TRUE(PunktNahe(pOhne->GetPunkt(), CPunkt(0, 0, kHoeheUnten)));
+    CDachKnoten* pUnmarkiert = nullptr;
+    CDachKnoten* pMarkiert = nullptr;
+    pK->BerechneKette(pUnmarkiert);
+    pK->BerechneKette(pMarkiert, TRUE);
+    ASSERT_NE(pUnmarkiert, nullptr);
+    ASSERT_NE(pMarkiert, nullptr);
+    EXPECT_TRUE(PunktNahe(pUnmarkiert->GetPunkt(), CPunkt(0, 0, kHoeheUnten)));
+    EXPECT_TRUE(PunktNahe(pMarkiert->GetPunkt(), CPunkt(0, 0, kHoeheUnten)));
     EXPECT_FALSE(pK->GetProfil()->IstMarkiert());
     EXPECT_FALSE(pK->GetVorheriges()->GetProfil()->IstMarkiert());
-    CDachKnoten::LoescheKette(pVersetzt);
-    CDachKnoten::LoescheKette(pOhne);
+    CDachKnoten::LoescheKette(pUnmarkiert);
+    CDachKnoten::LoescheKette(pMarkiert);
 }
 
 // A plan of wall steps whose roof does not close at first is computed again with its outline split

@@ -160,17 +160,17 @@ TEST_F(TeilungDialogTest, ANewEavesBoardingMakesTheChosenPlanesBoardingFacesAnew
     pTeilung->SetMuster(m_pSparren);
     pTeilung->SetTraegerFlaeche(pFlaeche);
     ASSERT_EQ(CTeilung::FindeTeilung(pFlaeche), pTeilung.operator CTeilung*());
-    CDachSchalungsflaechen* pSchalung = pFlaeche->GetDachSchalung();
+    CDachSchalungsflaechen* pSchalung = pFlaeche->GetDachSchalungsflaechen();
     ASSERT_NE(pSchalung, nullptr);
     CTraufschalung& boarding = m_pSparren->m_Traufschalung;
+    // Whether the faces were made anew: the list held before is not the one answered after.
     const auto aendern = [&](UINT nWert)
     {
-        pSchalung->GetFlaechen().RemoveAll();
-        pSchalung->GetFlaechen().Add(TraegerRechteck(0.0, 1.0));
+        const CRefPointer<CRefObjectArray<CFlaeche>> pVorher = pSchalung->GetSchalungsFlaechen();
         int nErgebnis = -1;
         EXPECT_TRUE(boarding.OnUpdateDataItemEx(nWert, 0, 0, nErgebnis));
         EXPECT_EQ(nErgebnis, 0);
-        return pSchalung->GetFlaechen().GetSize() == 0;
+        return pSchalung->GetSchalungsFlaechen() != pVorher.operator CRefObjectArray<CFlaeche>*();
     };
     EXPECT_FALSE(aendern(IDS_TRAUFSCHALUNG_LAENGE)) << "no sheet";
 

@@ -124,3 +124,34 @@ TEST(TraegerFlaecheBearbeitung, TheEditsAsRegions)
     EXPECT_NEAR(hinzu.GetAt(1)->GetInhalt(), 1.0, 1e-9) << "the tongue added";
 }
 } // namespace traeger_flaeche_bearbeitung_test
+
+namespace traeger_flaeche_bearbeitung_test
+{
+TEST(TraegerFlaecheBearbeitung, AnOpeningIsAHandEditThatTheRecomputedPlaneKeepsUntilItIsTakenOut)
+{
+    CRefPointer<CTraegerFlaeche> pFlaeche = Umriss({{0, 0, 0}, {10, 0, 0}, {10, 4, 0}, {0, 4, 0}});
+    const CRefPointer<CTraegerFlaeche> pOeffnung = Umriss({{2, 1, 0}, {4, 1, 0}, {4, 2, 0}, {2, 2, 0}});
+    ASSERT_NE(pFlaeche->AddOeffnung(*pOeffnung), 0);
+    ASSERT_EQ(pFlaeche->GetAnzahlKurven(), 2);
+    EXPECT_NEAR(pFlaeche->GetInhalt(), 38.0, 1e-9);
+    ASSERT_NE(pFlaeche->GetBerechneteFlaeche(), nullptr);
+    EXPECT_NEAR(pFlaeche->GetBerechneteFlaeche()->GetInhalt(), 40.0, 1e-9) << "the computed outline is kept";
+
+    // The recomputation hands the same outline in again: the opening stays.
+    EXPECT_NE(pFlaeche->BildeAusObjekt(*Umriss({{0, 0, 0}, {10, 0, 0}, {10, 4, 0}, {0, 4, 0}})), 0);
+    ASSERT_EQ(pFlaeche->GetAnzahlKurven(), 2);
+    EXPECT_NEAR(pFlaeche->GetInhalt(), 38.0, 1e-6);
+
+    // A curve of another plane is no opening of this one.
+    EXPECT_EQ(pFlaeche->EntferneOeffnung(*pOeffnung->GetAussenKurve()), 0);
+    EXPECT_EQ(pFlaeche->EntferneOeffnung(*pFlaeche->GetAussenKurve()), 0) << "the outline is no opening";
+    ASSERT_NE(pFlaeche->EntferneOeffnung(*pFlaeche->GetKurve(2)), 0);
+    EXPECT_EQ(pFlaeche->GetAnzahlKurven(), 1);
+    EXPECT_NEAR(pFlaeche->GetInhalt(), 40.0, 1e-9);
+    EXPECT_NE(pFlaeche->BildeAusObjekt(*Umriss({{0, 0, 0}, {10, 0, 0}, {10, 4, 0}, {0, 4, 0}})), 0);
+    EXPECT_EQ(pFlaeche->GetAnzahlKurven(), 1) << "the opening does not come back";
+
+    EXPECT_EQ(pFlaeche->AddOeffnung(*CRefPointer<CTraegerFlaeche>(new CTraegerFlaeche)), 0)
+        << "an opening without outline";
+}
+} // namespace traeger_flaeche_bearbeitung_test

@@ -150,7 +150,18 @@ protected:
                 std::fabs(pKante->GetEndPunkt()->x - x1) < kToleranz)
                 pKante->AddQuelle(m_pWand);
         }
-        m_pErste->GetDachSchalung()->GetFlaechen().Add(pFlaeche);
+        SchalungsFlaechen().Add(pFlaeche);
+    }
+
+    // The first plane's boarding faces, which the tests lay in themselves.
+    CRefObjectArray<CFlaeche>& SchalungsFlaechen()
+    {
+        CRefObjectArray<CFlaeche>* pFlaechen = m_pErste->GetSchalungsFlaechen();
+        EXPECT_NE(pFlaechen, nullptr);
+        if (!m_bGeleert)
+            pFlaechen->RemoveAll();
+        m_bGeleert = true;
+        return *pFlaechen;
     }
 
     // A member of the pattern on both planes, with its automatic eaves boarding.
@@ -176,6 +187,7 @@ protected:
     CRefPointer<CSparren> m_pMusterErste;
     CRefPointer<CSparren> m_pMusterZweite;
     CRefPointer<CWandKante> m_pWand{new CWandKante};
+    bool m_bGeleert = false;
 };
 
 TEST_F(Traufschalung, TheSecondPlanesThicknessCutsTheSeatUnderTheWallEdgeWhenTheFirstHasNone)
@@ -259,7 +271,8 @@ TEST_F(Traufschalung, BoardsThatTakeTheWholeMemberLeaveItsBodyAndOfSeveralPieces
         << "the piece beyond the boarding is the larger";
     EXPECT_TRUE(m_fehler.m_vermerkt.empty());
 
-    m_pErste->GetDachSchalung()->GetFlaechen().RemoveAll();
+    SchalungsFlaechen().RemoveAll();
+    m_pErste->GetDachSchalungsflaechen()->Invalidieren();
     Schalung(-1, 5, -1, 1);
     const CRefPointer<CHolz> pVerschluckt = Holz(new CGratSparren);
     const CRefPointer<CHolzMultiPlane> pVorher(pVerschluckt->GetKoerper());

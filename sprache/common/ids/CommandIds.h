@@ -517,3 +517,10 @@
 #define ID_ZANGENWECHSEL_AENDERN 33585
 #define ID_ZANGENWECHSEL_LOESCHEN 33590
 #define IDR_HOLZBLATT_ZANGEN_MENU 63524
+
+// The eaves sheet: its menu, the choice of the roof plane and the openings of that plane
+#define IDR_TRAUFE_MENU 5849
+#define ID_WZ_TRAUFE_FLAECHE 33753
+#define ID_TRAUFE_FLAECHE_WAEHLEN 33765
+#define ID_TRAUFE_LOCH_ERZEUGEN 34342
+#define ID_TRAUFE_LOCH_LOESCHEN 34343

@@ -6,22 +6,11 @@
 #include "geometry/Parameter.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"
-#include "model/computation/Teilung.h"
+#include "model/computation/TraufschalungOperation.h"
 #include "model/members/Holz.h"
 #include "model/positions/HolzMuster.h"
 
 #include <cmath>
-
-namespace
-{
-// The eaves-boarding thickness of the rafters on the plane; 0 without a rafter division.
-double TraufschalungsStaerke(const CTraegerFlaeche& flaeche)
-{
-    const CTeilung* pTeilung = flaeche.GetTeilung();
-    const auto* pSparren = pTeilung ? dynamic_cast<const CSparren*>(pTeilung->GetMuster()) : nullptr;
-    return pSparren ? pSparren->m_Traufschalung.m_Laenge.m_Value : 0.0;
-}
-} // namespace
 
 BOOL CSchalungskante::KreuztHolz(const CHolz* pHolz) const
 {
@@ -55,6 +44,6 @@ double CSchalungskante::GetKantenVersatz() const
     if (std::fabs(dNenner) < GeoEps())
         return 0.0;
     const auto* pTraegerR = KindCast<const CTraegerFlaeche>(pR);
-    const double t = pTraegerR ? TraufschalungsStaerke(*pTraegerR) : 0.0;
+    const double t = pTraegerR ? TraufschalungsDicke(*pTraegerR) : 0.0;
     return (GetAnfangsPunkt()->Skalarprodukt(n) + t - pEbeneR->GetD()) / dNenner;
 }

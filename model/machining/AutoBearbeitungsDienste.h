@@ -18,8 +18,9 @@ public:
     virtual void SparrenBearbeitung(CHolz& holz);
     // The corner joints of a sill.
     virtual void SchwellenStoesse(CHolz& holz) { (void)holz; }
-    // The eaves-boarding notch and the ridge gap of a hip or valley rafter (CGratBearbeitung).
-    virtual void GratBearbeitung(CHolz& holz) { (void)holz; }
+    // The eaves-boarding notch and the ridge gap of a hip or valley rafter (CGratBearbeitung); the
+    // eaves boarding's code lives with it (model/computation/TraufschalungsBearbeitung.cpp).
+    virtual void GratBearbeitung(CHolz& holz);
     // The verge machining of an edge rafter.
     virtual void FlugSparrenBearbeitung(CHolz& holz) { (void)holz; }
 };

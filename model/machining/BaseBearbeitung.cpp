@@ -10,6 +10,7 @@
 #include "model/machining/BearbeitetesHolz.h"
 #include "model/machining/BearbeitungsUmgebung.h"
 #include "model/machining/TypedBearbeitungsList.h"
+#include "model/services/AenderungsVermerk.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/DialogIds.h"
@@ -335,6 +336,21 @@ BOOL CBaseBearbeitung::GetMerkmalsText(CString& text) const
     if (text.IsEmpty())
         text = "???";
     return !text.IsEmpty();
+}
+
+BOOL CBaseBearbeitung::VerwirfNeueBearbeitung(LPCTSTR pszWo)
+{
+    // Dropped: the cancel must close the dialog whatever its clean-up meets.
+    SwallowExceptions(
+        [&]
+        {
+            if (CBearbeitetesHolz* pHolz = GetErstesHolz())
+                EntferneHolz(pHolz);
+            VermerkeAenderung(SAenderungsVermerk::kHoelzer);
+        },
+        pszWo);
+    RemoveFromDataBase();
+    return FALSE;
 }
 
 void CBaseBearbeitung::ZeigeEingabeDialog(UINT nTitel, std::initializer_list<UINT> eingaben, BOOL bModal,

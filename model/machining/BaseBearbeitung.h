@@ -229,6 +229,10 @@ public:
     // the text under its own id.
     void ZeigeEingabeDialog(UINT nTitel, std::initializer_list<UINT> eingaben, BOOL bModal, UINT nCBID, void* uData);
 
+    // The cancel of a machining made for its dialog: it leaves its first member, which is shown
+    // anew, and the project. FALSE, the answer of DOnRollBack.
+    BOOL VerwirfNeueBearbeitung(LPCTSTR pszWo);
+
     // Whether the object's class is exactly the named one.
     BOOL IstKlasse(LPCSTR lpszKlasse) const;
 

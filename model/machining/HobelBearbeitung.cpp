@@ -152,18 +152,8 @@ SUngueltigerWert CHobel_Bearbeitung::PruefeWerte() const
 
 BOOL CHobel_Bearbeitung::DOnRollBack(UINT, void*)
 {
-    // Dropped: the cancel must close the dialog whatever its clean-up meets.
-    SwallowExceptions(
-        [&]
-        {
-            m_Auswahl.clear();
-            if (CBearbeitetesHolz* pHolz = GetErstesHolz())
-                EntferneHolz(pHolz);
-            VermerkeAenderung(SAenderungsVermerk::kHoelzer);
-        },
-        "Fehler in CHobel_Bearbeitung::DOnRollBack");
-    RemoveFromDataBase();
-    return FALSE;
+    m_Auswahl.clear();
+    return VerwirfNeueBearbeitung("Fehler in CHobel_Bearbeitung::DOnRollBack");
 }
 
 BOOL CHobel_Bearbeitung::GetText(CString& text, const CBearbeitetesHolz*) const

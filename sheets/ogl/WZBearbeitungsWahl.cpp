@@ -57,7 +57,8 @@ void FuerHoelzerMitKoerper(const CArbeitsBereich* pBereich, const std::function<
             tun(*pHolz);
 }
 
-void BieteHolzTeileAn(CWZGraphObjAuswahl<CGOWahlMultiPlane>& wahl, std::initializer_list<int> teile)
+void BieteHolzTeileAn(CWZGraphObjAuswahl<CGOWahlMultiPlane>& wahl, std::initializer_list<int> teile,
+                      const std::function<bool(const CHolz&)>& bAnbieten)
 {
     // Held across the emptying, so that a pick only the tool held does not go.
     std::vector<CRefPointer<CGOWahlMultiPlane>> gewaehlt;
@@ -69,6 +70,8 @@ void BieteHolzTeileAn(CWZGraphObjAuswahl<CGOWahlMultiPlane>& wahl, std::initiali
     FuerHoelzerMitKoerper(wahl.GetBereich(),
                           [&](CHolz& holz)
                           {
+                              if (bAnbieten && !bAnbieten(holz))
+                                  return;
                               for (const int nTeil : teile)
                               {
                                   const CRefPointer<CGOWahlMultiPlane> pTeil(new CGOWahlMultiPlane(&holz, nTeil));

@@ -35,8 +35,10 @@ CWZBase* StarteBearbeitungsWahl(const std::function<CWZBase*()>& mache, LPCTSTR 
 void FuerHoelzerMitKoerper(const CArbeitsBereich* pBereich, const std::function<void(CHolz&)>& tun);
 
 // A pick of member parts offers anew the given parts (heads, the whole member) of every member with
-// a body of its area; those picked so far stay picked and first.
-void BieteHolzTeileAn(CWZGraphObjAuswahl<CGOWahlMultiPlane>& wahl, std::initializer_list<int> teile);
+// a body of its area that the test lets through (every one without a test); those picked so far stay
+// picked and first.
+void BieteHolzTeileAn(CWZGraphObjAuswahl<CGOWahlMultiPlane>& wahl, std::initializer_list<int> teile,
+                      const std::function<bool(const CHolz&)>& bAnbieten = {});
 
 // A point pick's candidates anew: each corner of the member's body once (the ends of its edges);
 // none without a member or body.

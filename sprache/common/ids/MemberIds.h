@@ -356,3 +356,9 @@
 #define IDS_ZIERKOPF_MAKRO_LADEN 2170
 #define IDS_ZIERKOPF_MAKRO_SPEICHERN 2171
 #define IDS_ZIERKOPF_MAKRO_NICHT_GESPEICHERT 2172
+
+// The eaves boarding placed by hand: its dialog's labels and the note of a load that found a seat
+// side it does not know.
+#define IDS_TRAUFSCHALUNG_GANZ 36218
+#define IDS_TRAUFSCHALUNG_DICKE 36219
+#define IDS_TRAUFSCHALUNG_SEITE_UNBEKANNT 36220

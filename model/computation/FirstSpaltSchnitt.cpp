@@ -218,6 +218,14 @@ bool SchneideAnFlaeche(CHolz& sparren, const CTraegerFlaeche& flaeche, const CFi
 }
 } // namespace first_spalt
 
+void CFirstSpalt::ErneuereFuer(CBearbeitetesHolz& sparren)
+{
+    if (!HatFirstpfetteMitSpalt(sparren))
+        CFirstSpalt().KillAlteBearbeitung(&sparren, nullptr);
+    else if (!HatFirstSpalt(sparren))
+        const CRefPointer<CFirstSpalt> pSpalt(new CFirstSpalt(sparren, TRUE));
+}
+
 BOOL CFirstSpalt::HatFirstpfetteMitSpalt(const CBearbeitetesHolz& sparren)
 {
     const CHolz* pSparren = dynamic_cast<const CHolz*>(&sparren);

@@ -8,6 +8,7 @@
 #include "model/computation/PfostenTeilung.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
+#include "model/computation/TraufschalungsBearbeitung.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/machining/AutoBearbeitungsDienste.h"
 #include "model/machining/Blatten.h"
@@ -73,12 +74,9 @@ CSparrenBearbeitung::CSparrenBearbeitung(CHolz& sparren)
     else
         LoescheFirstBlatt(sparren);
     GaupenPfostenBlaetter(sparren);
-    // The gap holds nothing but its member: one made by an earlier pass stays. Without a ridge
-    // purlin with a gap there is nothing to cut, and the rafter keeps no gap.
-    if (!CFirstSpalt::HatFirstpfetteMitSpalt(sparren))
-        CFirstSpalt().KillAlteBearbeitung(&sparren, nullptr);
-    else if (!CFirstSpalt::HatFirstSpalt(sparren))
-        const CRefPointer<CFirstSpalt> pSpalt(new CFirstSpalt(sparren, TRUE));
+    // The project store holds it from here on, the rafter lists it.
+    const CRefPointer<CSparrenTraufschalung> pSchalung(new CSparrenTraufschalung(sparren, TRUE));
+    CFirstSpalt::ErneuereFuer(sparren);
 }
 
 int CSparrenBearbeitung::FirstKopfArt(const CHolz& sparren)

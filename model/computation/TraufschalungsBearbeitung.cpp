@@ -9,6 +9,7 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/TraufschalungOperation.h"
 #include "model/machining/AutoBearbeitungsDienste.h"
+#include "model/machining/FirstSpalt.h"
 #include "model/machining/KoerperTeilen.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
@@ -125,11 +126,26 @@ BOOL HatTraufschalungBearbeitung(const CBearbeitetesHolz* pHolz)
 
 // ---- the automatic kinds
 
-void CAutoBearbeitungsDienste::GratBearbeitung(CHolz& holz)
+namespace
+{
+// The hip and the verge-rafter passes give their member the same two machinings.
+void TraufschalungUndFirstSpalt(CHolz& holz)
 {
     // The project store holds it from here on, the member lists it.
     const CRefPointer<CGrat_und_FlugsparrenTraufschalung> pSchalung(
         new CGrat_und_FlugsparrenTraufschalung(holz, TRUE));
+    CFirstSpalt::ErneuereFuer(holz);
+}
+} // namespace
+
+void CAutoBearbeitungsDienste::GratBearbeitung(CHolz& holz)
+{
+    TraufschalungUndFirstSpalt(holz);
+}
+
+void CAutoBearbeitungsDienste::FlugSparrenBearbeitung(CHolz& holz)
+{
+    TraufschalungUndFirstSpalt(holz);
 }
 
 CBaseTraufschalung::CBaseTraufschalung()

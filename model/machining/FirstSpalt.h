@@ -35,6 +35,9 @@ public:
     // Whether the rafter holds a gap made since the project was read, and none read back: then the
     // pass keeps it, so that a building that did not change is computed to the same machinings.
     static BOOL HatFirstSpalt(const CBearbeitetesHolz& sparren);
+    // The pass's gap of a rafter, hip or verge rafter: one where a ridge purlin with a gap lies on a
+    // ridge of its planes (an earlier pass's stays), none elsewhere, since there it cuts nothing.
+    static void ErneuereFuer(CBearbeitetesHolz& sparren);
     // Appends "Ridge Gap".
     BOOL GetText(CString& text, const CBearbeitetesHolz* pHolz) const override;
 

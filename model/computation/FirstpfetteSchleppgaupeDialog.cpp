@@ -14,9 +14,17 @@
 namespace
 {
 constexpr int kSeite = 0;
-// The inputs of the one page, in their order.
-constexpr UINT kEingaben[] = {IDS_QUERSCHNITT_DATENSATZ, IDS_WERT_PFETTENBREITE, IDS_WERT_PFETTENSTAERKE,
-                              IDS_KANTENPFETTE_OBHOLZ1, IDS_FIRSTPFETTE_SCHLEPPGAUPE_HOEHENVERSATZ};
+// The inputs of the one page, in their order, with their labels: the purlin's sizes are named as in
+// the roof plane's profile data, the others by their own texts.
+constexpr struct
+{
+    UINT nWert;
+    UINT nText;
+} kEingaben[] = {{IDS_QUERSCHNITT_DATENSATZ, IDS_QUERSCHNITT_DATENSATZ},
+                 {IDS_WERT_PFETTENBREITE, IDS_PROFIL_PURLIN_WIDTH},
+                 {IDS_WERT_PFETTENSTAERKE, IDS_PROFIL_PURLIN_STRENGTH},
+                 {IDS_KANTENPFETTE_OBHOLZ1, IDS_KANTENPFETTE_OBHOLZ1},
+                 {IDS_FIRSTPFETTE_SCHLEPPGAUPE_HOEHENVERSATZ, IDS_FIRSTPFETTE_SCHLEPPGAUPE_HOEHENVERSATZ}};
 } // namespace
 
 void CFirstpfetteSchleppgaupePosition::ZeigeDialog(BOOL bModal, UINT nCBID, void* uData)
@@ -28,10 +36,10 @@ void CFirstpfetteSchleppgaupePosition::ZeigeDialog(BOOL bModal, UINT nCBID, void
     CreateMapper(kSeite, IDS_KIND_RIDGE_PURLIN_DORMER);
     UebernahmeVon(pMuster);
     AddPage(kSeite, IDS_KIND_RIDGE_PURLIN_DORMER, IDD_STANDARD_PAGE);
-    for (const UINT nWert : kEingaben)
+    for (const auto& eingabe : kEingaben)
     {
-        AddEingabe(nWert, kSeite);
-        SetItemLabel(nWert, kSeite, nWert);
+        AddEingabe(eingabe.nWert, kSeite);
+        SetItemLabel(eingabe.nWert, kSeite, eingabe.nText);
     }
     UpdatePage(kSeite);
     ShowDialog(bModal, nCBID, uData);

@@ -3,13 +3,19 @@
 #include "model/roofmembers/FirstpfetteSchleppgaupe.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/TraegerKoerperTest.h"
+#include "platform/tests/LanguageLibrary.h"
 
 #include "geometry/Ebene.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/positions/OhneQuerschnittLoeschen.h"
+#include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/KantenPfetteIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
+#include "sprache/common/ids/RoofIds.h"
+#include "values/target/DialogMapper5.h"
+#include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +147,31 @@ TEST_F(FirstpfetteSchleppgaupeTest, AnExistingPurlinKeepsItsSectionOnCancel)
     EXPECT_TRUE(m_pMuster->IstQuerschnittGueltig());
     LoescheOhneQuerschnitt<CFirstpfetteSchleppgaupePosition>();
     EXPECT_TRUE(position.IsInDataBase());
+}
+
+TEST_F(FirstpfetteSchleppgaupeTest, EveryInputOfTheDialogShowsItsLabel)
+{
+    const std::vector<CTraegerKante*> linien = Firstlinien();
+    ASSERT_EQ(linien.size(), 1u);
+    CFirstpfetteSchleppgaupePosition& position = Firstpfette(*linien.front());
+    position.ZeigeDialog(FALSE, 0, nullptr);
+    ASSERT_NE(position.GetMapper(), nullptr);
+    std::vector<UINT> beschriftungen;
+    for (const UINT nWert : {IDS_QUERSCHNITT_DATENSATZ, IDS_WERT_PFETTENBREITE, IDS_WERT_PFETTENSTAERKE,
+                             IDS_KANTENPFETTE_OBHOLZ1, IDS_FIRSTPFETTE_SCHLEPPGAUPE_HOEHENVERSATZ})
+    {
+        const auto* pEintrag =
+            position.GetMapper()->GetItem(position.GetItemKey(nWert, position.GetPageKey(0)));
+        ASSERT_NE(pEintrag, nullptr) << nWert;
+        beschriftungen.push_back(pEintrag->m_nLabelTextId);
+    }
+    position.DOnRollBack(0, nullptr);
+    for (const char* pSprache : {"Sprache.DLL", "SpracheE.DLL", "SpracheI.DLL"})
+    {
+        const ScopedLanguageLibrary sprache(pSprache);
+        for (const UINT nText : beschriftungen)
+            EXPECT_FALSE(LoadLanguageString(nText).IsEmpty()) << pSprache << ": text " << nText;
+    }
 }
 
 TEST_F(FirstpfetteSchleppgaupeTest, StoredFormsAsTheirGoldenRecordsAndTheFirstPatternVersion)

@@ -16,7 +16,7 @@
 #include "model/openings/Gaupe.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/roofmembers/FirstpfetteSchleppgaupe.h"
-#include "model/tests/DachProjektTest.h"
+#include "model/tests/BerechnetesWalmhausTest.h"
 #include "model/tests/DachflaechenTestHilfen.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ProjektVersion.h"
@@ -39,31 +39,20 @@ namespace
 {
 constexpr double kGrad = kPi / 180.0;
 
-class FirstpfetteSchleppgaupeHaus : public DachProjektTest
+class FirstpfetteSchleppgaupeHaus : public BerechnetesWalmhausTest
 {
 protected:
     void SetUp() override
     {
-        DachProjektTest::SetUp();
-        ASSERT_TRUE(m_Library.IsLoaded());
-        m_pProjekt->UebernehmeGeschoss(m_pGeschoss);
-        m_Umgebung.m_pProjekt = m_pProjekt;
-        CHausGrund* pHausGrund = DachRechteck(*m_pGeschoss);
-        pHausGrund->m_bDachBerechnen = TRUE;
-        GetGesamtBerechnung()->Einschalten();
-        ASSERT_TRUE(KompletteNeuberechnung());
-        ASSERT_NE(BaueSchleppgaupe(*pHausGrund->GetDachflaechenTyp(1), {3.0, 1.0, 1.6, 2.0, 15 * kGrad}),
+        BerechnetesWalmhausTest::SetUp();
+        ASSERT_NE(BaueSchleppgaupe(*m_pHausGrund->GetDachflaechenTyp(1), {3.0, 1.0, 1.6, 2.0, 15 * kGrad}),
                   nullptr);
         ASSERT_TRUE(KompletteNeuberechnung());
     }
     void TearDown() override
     {
         m_pPosition = nullptr;
-        LoescheGesamtBerechnung();
-        m_Umgebung.m_pProjekt = nullptr;
-        m_pProjekt = nullptr;
-        m_pGeschoss = nullptr;
-        DachProjektTest::TearDown();
+        BerechnetesWalmhausTest::TearDown();
     }
     // Each edge of the building's carrier planes that the tool offers, once.
     static std::vector<CTraegerKante*> Firstlinien()
@@ -79,11 +68,6 @@ protected:
         return linien;
     }
 
-    ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
-    CAktuelleProjektVersion m_Version;
-    CAufzeichnendeUmgebung m_Umgebung;
-    CRefPointer<CGeschoss> m_pGeschoss{new CGeschoss(DachgrundName(), 0.0, 0.2, 2.5, 2.4)};
-    CRefPointer<CBauvorhaben> m_pProjekt{new CBauvorhaben};
     CRefPointer<CFirstpfetteSchleppgaupePosition> m_pPosition;
 };
 

@@ -10,7 +10,7 @@
 #include "model/openings/Gaupe.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/services/GesamtBerechnungsDienste.h"
-#include "model/tests/DachProjektTest.h"
+#include "model/tests/BerechnetesWalmhausTest.h"
 #include "model/tests/DachflaechenTestHilfen.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ProjektVersion.h"
@@ -29,31 +29,9 @@ namespace
 constexpr double kGrad = kPi / 180.0;
 
 // The 10 m × 8 m hipped house at 45 degrees in a project, computed once.
-class GaupenNeuberechnung : public DachProjektTest
+class GaupenNeuberechnung : public BerechnetesWalmhausTest
 {
 protected:
-    void SetUp() override
-    {
-        DachProjektTest::SetUp();
-        ASSERT_TRUE(m_Library.IsLoaded());
-        m_pProjekt->UebernehmeGeschoss(m_pGeschoss);
-        m_Umgebung.m_pProjekt = m_pProjekt;
-        m_pHausGrund = DachRechteck(*m_pGeschoss);
-        m_pHausGrund->m_bDachBerechnen = TRUE;
-        GetGesamtBerechnung()->Einschalten();
-        ASSERT_TRUE(KompletteNeuberechnung());
-    }
-    void TearDown() override
-    {
-        LoescheGesamtBerechnung();
-        m_Umgebung.m_pProjekt = nullptr;
-        m_pProjekt = nullptr;
-        // The sides and what is bound to them hold each other: the storey goes while the store
-        // stands, whose emptying frees such rings.
-        m_pGeschoss = nullptr;
-        DachProjektTest::TearDown();
-    }
-
     // A dormer of the kind on the house's side n as the dormer dialog builds it: 1.6 m wide, 3 m
     // along the eaves and 1 m up the roof, its purlin top at 2.6, at the pitch; built, and the
     // building computed on it.
@@ -77,13 +55,6 @@ protected:
         ASSERT_TRUE(gaupe.Neuaufbau(FALSE)) << "kind " << nArt;
         GetGesamtBerechnung()->Berechnen(FALSE, TRUE, TRUE);
     }
-
-    ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
-    CAktuelleProjektVersion m_Version;
-    CAufzeichnendeUmgebung m_Umgebung;
-    CRefPointer<CGeschoss> m_pGeschoss{new CGeschoss(DachgrundName(), 0.0, 0.2, 2.5, 2.4)};
-    CRefPointer<CBauvorhaben> m_pProjekt{new CBauvorhaben};
-    CHausGrund* m_pHausGrund = nullptr;
 };
 
 // The ridge dormer's gable is a profiled carrier plane, made anew by each run while the old one is

@@ -3,10 +3,11 @@
 // 0.8 apart: the lath step (the tile courses divided anew, every layer's division built and its
 // members made, the battens' eaves boards with them, wedges 0.10 wide and 0.02 to 0.04 thick;
 // counters courses, battens, counter_battens, eaves_boards and their members), and one eaves enlarged by a
-// centimetre on the roof with its re-solve beside the same roof's plain solve (RoofBench's
-// solve), timed in the same run (counter to_roof_solve). The enlarge reads the roof at the layer's
-// levels that the tile layer solved for its faces; that solve belongs to the layer's update, which
-// follows every change of the roof, and is not timed.
+// centimetre on the roof, the roofs given their shifted planes and checked to have moved, beside
+// the same roof's plain solve (RoofBench's solve), timed in the same run (counters applied and
+// to_roof_solve). The enlarge reads the roof at the layer's levels that the tile layer solved for
+// its faces; that solve belongs to the layer's update, which follows every change of the roof, and
+// is not timed.
 #include "DachAusEcken.h"
 #include "DachHaus.h"
 #include "HausPlaene.h"
@@ -202,8 +203,8 @@ CTraegerKante* TraufKante(CPfannenSchicht& schicht)
     return pTraufe;
 }
 
-// One eaves of the tile layer enlarged by a centimetre (and back, in turn) on the roof with the
-// roofs solved again, beside the plain solve of the same roof.
+// One eaves of the tile layer enlarged by a centimetre (and back, in turn) on the roof, beside the
+// plain solve of the same roof; every enlarge moves the roof (applied counts them).
 void BM_TraufeVergroessern(benchmark::State& state)
 {
     CLattenDach dach;

@@ -594,21 +594,39 @@ TEST_F(UiSchichtEdit, ThePlaneAdjusterForgetsAnEdgeMovedBackWithinTheTolerance)
     EXPECT_EQ(adjuster.GetAnzahl(), 0);
 }
 
-// The roofs after an eaves shift. One whose roof cannot be solved gets every definition back as
-// it was, the roofs solved again, and the adjuster answers false; the course's move then reaches
-// the carrier plane's own eaves edge instead, and the plane adjuster says so.
+// The roofs after an eaves shift. One whose roof cannot be solved, or whose roofs keep the planes
+// they had (the shift does not reach the solve), gets every definition back as it was, the roofs
+// solved again, and the adjuster answers false; the course's move then reaches the carrier plane's
+// own eaves edge instead, and the plane adjuster says so.
 class CScheiterndeDaecher : public CHSAdjuster
 {
 public:
-    using CHSAdjuster::CHSAdjuster;
+    enum EErsteLoesung
+    {
+        // The roofs solved with the shifts, and the solve reported failed.
+        kScheitert,
+        // Success answered with the roofs not given the shifted planes.
+        kOhneWirkung
+    };
+    explicit CScheiterndeDaecher(CSchichtDach* pSchicht, EErsteLoesung eErste = kScheitert)
+        : CHSAdjuster(pSchicht), m_eErste(eErste)
+    {
+    }
     int nLoesungen = 0;
 
 protected:
     BOOL LoeseDaecher(const std::vector<CGeschoss*>& geschosse) override
     {
-        ++nLoesungen;
-        return CHSAdjuster::LoeseDaecher(geschosse) && nLoesungen > 1;
+        if (++nLoesungen > 1)
+            return CHSAdjuster::LoeseDaecher(geschosse);
+        if (m_eErste == kOhneWirkung)
+            return TRUE;
+        CHSAdjuster::LoeseDaecher(geschosse);
+        return FALSE;
     }
+
+private:
+    EErsteLoesung m_eErste;
 };
 
 // A plane adjuster whose roofs fail to solve with its eaves shifts.
@@ -657,12 +675,16 @@ TEST_F(UiSchichtEdit, AnEavesShiftOnARoofThatCannotBeSolvedIsUndoneAndTheCarrier
     };
     const std::vector<Werte> vorher = werte();
 
-    CScheiterndeDaecher scheitern(&schicht);
-    ASSERT_TRUE(scheitern.AddKante(pTraufe, -0.1)) << "the course's eaves lies on a house side's eaves";
-    EXPECT_FALSE(scheitern.Anwenden());
-    EXPECT_EQ(scheitern.nLoesungen, 2) << "solved with the shift, and again without it";
-    EXPECT_FALSE(scheitern.HatKante(pTraufe));
-    wieVorher(vorher, "undone");
+    for (const auto eErste : {CScheiterndeDaecher::kScheitert, CScheiterndeDaecher::kOhneWirkung})
+    {
+        CScheiterndeDaecher scheitern(&schicht, eErste);
+        ASSERT_TRUE(scheitern.AddKante(pTraufe, -0.1)) << "the course's eaves lies on a house side's eaves";
+        EXPECT_FALSE(scheitern.Anwenden()) << "first solve " << eErste;
+        EXPECT_EQ(scheitern.nLoesungen, 2) << "solved with the shift, and again without it";
+        EXPECT_FALSE(scheitern.HatKante(pTraufe));
+        wieVorher(vorher,
+                  eErste == CScheiterndeDaecher::kScheitert ? "failed, undone" : "without effect, undone");
+    }
 
     // The lowest point of the course's carrier planes.
     const auto unterkante = [&]

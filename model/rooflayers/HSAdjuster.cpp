@@ -5,10 +5,11 @@
 #include "model/carriers/TraegerKante.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/roof/Aufschiebling.h"
+#include "model/roof/Dach.h"
 #include "model/roof/DachKoerper.h"
 #include "model/roof/DachflaechenDialogTyp.h"
+#include "model/roof/EinzelDach.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
-#include "model/rooflayers/DachMitLevelMap.h"
 #include "model/rooflayers/SchichtDach.h"
 
 #include <algorithm>
@@ -74,6 +75,46 @@ template <class T> void Vereinige(std::vector<T*>& ziel, const std::vector<T*>& 
             ziel.push_back(p);
 }
 
+// One plane of a roof's input: its normal and its distance from the origin.
+struct SEingabeEbene
+{
+    CPunkt normale;
+    double dAbstand;
+};
+
+// The planes the roofs of ground plans and dormers were given, every roof's profiles round their
+// ring, each profile's planes from the newest down. The solve follows its input: a shift that moves
+// the roof moves one of these (a side's eaves wall stands its overhang out), and reading them costs
+// nothing beside a solve.
+std::vector<SEingabeEbene> EingabeEbenen()
+{
+    std::vector<SEingabeEbene> ebenen;
+    CDach* pDach = GetDachObjekt();
+    if (!pDach)
+        return ebenen;
+    for (const CDach::CDachFolge* pFolge : {&pDach->m_EinzelDaecher, &pDach->m_GaupenDaecher})
+        for (const CEinzelDach* pEinzel = pFolge->m_pErstes; pEinzel; pEinzel = pEinzel->GetNaechstes())
+            pEinzel->SucheProfil(
+                [&](const CEbenenProfil& profil)
+                {
+                    for (const CEbenenKnoten* pKnoten = profil.GetNeuestes(); pKnoten;
+                         pKnoten = pKnoten->GetNaechstes())
+                        if (const CMittlungsEbene* pEbene = pKnoten->GetEbene())
+                            ebenen.push_back({pEbene->GetNormale(), pEbene->GetD()});
+                    return false;
+                });
+    return ebenen;
+}
+
+bool GleicheEbenen(const std::vector<SEingabeEbene>& a, const std::vector<SEingabeEbene>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const SEingabeEbene& p, const SEingabeEbene& q) {
+                          return (p.normale - q.normale).Betrag() < GeoEps() &&
+                                 std::abs(p.dAbstand - q.dAbstand) < GeoEps();
+                      });
+}
+
 } // namespace
 
 bool UeberlapptLaengs(const CKante& strecke, const CKante& kante)
@@ -91,7 +132,7 @@ bool UeberlapptLaengs(const CKante& strecke, const CKante& kante)
 }
 
 CHSAdjuster::CHSAdjuster(CSchichtDach* pSchicht)
-    : m_pSchicht(pSchicht), m_pDach(pSchicht ? pSchicht->GetGeloestenDachKoerper() : nullptr)
+    : m_pDach(pSchicht ? pSchicht->GetGeloestenDachKoerper() : nullptr)
 {
 }
 
@@ -207,6 +248,7 @@ BOOL CHSAdjuster::Anwenden()
     const std::vector<CGeschoss*> geschosse = Geschosse();
     if (geschosse.empty())
         return FALSE;
+    const std::vector<SEingabeEbene> vorher = EingabeEbenen();
     for (AnpassungsKnoten* pKnoten = m_pKnoten.get(); pKnoten; pKnoten = pKnoten->pNaechster.get())
     {
         if (pKnoten->dVerschiebung == 0.0 || pKnoten->definitionen.empty() || !VerschiebeKnoten(*pKnoten))
@@ -220,7 +262,7 @@ BOOL CHSAdjuster::Anwenden()
     }
     if (m_Bearbeitet.empty())
         return FALSE;
-    if (LoeseDaecher(geschosse) && DachBewegt())
+    if (LoeseDaecher(geschosse) && !GleicheEbenen(EingabeEbenen(), vorher))
         return TRUE;
     for (AnpassungsKnoten* pKnoten = m_pKnoten.get(); pKnoten; pKnoten = pKnoten->pNaechster.get())
         if (pKnoten->dVerschiebung != 0.0)
@@ -228,15 +270,6 @@ BOOL CHSAdjuster::Anwenden()
     m_Bearbeitet.clear();
     LoeseDaecher(geschosse);
     return FALSE;
-}
-
-BOOL CHSAdjuster::DachBewegt() const
-{
-    if (!m_pSchicht || !m_pDach)
-        return FALSE;
-    // The layer's own body goes stale only once the building's carrier body follows the roof.
-    const CRefPointer<CDachKoerper> pNeu(new CDachKoerper);
-    return BerechneDachMitLevelMap(*pNeu, m_pSchicht->GetEbenen()) == 1 && !pNeu->IsGleich(*m_pDach);
 }
 
 BOOL CHSAdjuster::HatKante(const CTraegerKante* pKante) const

@@ -58,10 +58,10 @@ public:
     BOOL AddKante(CTraegerKante* pKante, double dVerschiebung);
     // Shifts every node's definitions and solves their storeys' roofs again. A definition that
     // refuses its shift leaves its whole node unapplied; when a roof cannot be solved afterwards,
-    // or the roof at the layer's levels comes out as it was (the solve keeps those eaves where they
-    // stood), every shift is undone, the roofs are solved again and the answer is FALSE. TRUE when
-    // the roofs were solved with the shifts applied and the roof moved; FALSE also when there was
-    // nothing to apply.
+    // or the roofs were given the same planes as before (the shift does not reach the solve), every
+    // shift is undone, the roofs are solved again and the answer is FALSE. TRUE when the roofs were
+    // solved with the shifts applied and their planes moved; FALSE also when there was nothing to
+    // apply. The layer's roof body is then stale: it is solved again on its next read.
     BOOL Anwenden();
     // Whether an applied node moved the carrier edge.
     BOOL HatKante(const CTraegerKante* pKante) const;
@@ -70,9 +70,6 @@ public:
 protected:
     // The roofs of the storeys solved again; whether every one was solved.
     virtual BOOL LoeseDaecher(const std::vector<CGeschoss*>& geschosse);
-    // Whether the roof at the layer's levels, solved afresh, differs from the body read at the
-    // start.
-    virtual BOOL DachBewegt() const;
 
 private:
     // The node for the definitions of the face: the definitions whose kind fits the target (the
@@ -84,8 +81,7 @@ private:
     BOOL VerschiebeKnoten(AnpassungsKnoten& knoten);
     std::vector<CGeschoss*> Geschosse() const;
 
-    // The layer the roof body was read from; it outlives the adjuster, made for one application.
-    CSchichtDach* m_pSchicht = nullptr;
+    // The layer's roof body, read by AddKante; the adjuster is made for one application.
     CRefPointer<CDachKoerper> m_pDach;
     std::unique_ptr<AnpassungsKnoten> m_pKnoten;
     std::vector<CTraegerKante*> m_Bearbeitet;

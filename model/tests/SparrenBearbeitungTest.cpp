@@ -374,8 +374,8 @@ TEST_F(SparrenBearbeitung, ARidgeGapSavedAndOpenedStaysOnItsRaftersWithTheirBodi
     ASSERT_GE(mitSpalt(gespeichert), 4) << "at least the rafters at the ridge have their gap";
 
     const std::string pfad = m_folder.Path() + "/Firstspalt.tam";
-    if (!m_pProjekt->IsInDataBase())
-        m_pProjekt->AddToDataBase(FALSE);
+    // The fixture's project is not in the store; File > New puts it there.
+    m_pProjekt->AddToDataBase(FALSE);
     GetDataBase()->CheckBuckets();
     GetDataBase()->Save(pfad.c_str());
     const UINT nGespeichert = GetDataBase()->GetAnzahl();

@@ -3,10 +3,9 @@
 // rafter passes renew it at every pass: a new one removes the rafter's old ones.
 //
 // It has no stored class of its own: it is written as the machining base and read back as a base
-// machining made by the computation, which the rafter's next pass replaces by a gap of the same
-// number. Its cut reads
-// the ridge purlins and the ridge lines of the building computation; that code lives with them
-// (model/computation/FirstSpaltSchnitt.cpp).
+// machining made by the computation, which the start-up after loading (and else the rafter's next
+// pass) replaces by a gap of the same number. Its cut reads the ridge purlins and the ridge lines
+// of the building computation; that code lives with them (model/computation/FirstSpaltSchnitt.cpp).
 #pragma once
 
 #include "model/machining/BaseBearbeitung.h"

@@ -1,6 +1,7 @@
 #include "model/computation/SparrenBearbeitung.h"
 
 #include "core/iter/SimpleIter.h"
+#include "core/store/DataBaseException.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/object/GesamtBerechnung.h"
@@ -22,8 +23,10 @@
 #include "model/tests/ArchivFassungen.h"
 #include "model/tests/DachProjektTest.h"
 #include "model/tests/DachflaechenTestHilfen.h"
+#include "model/tests/GeoeffnetesHaus.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/GrundrissTestHilfen.h"
+#include "model/tests/ProjektSchliessen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/ProjektVersion.h"
 #include "model/tests/SettingsTestSupport.h"
@@ -332,6 +335,59 @@ TEST_F(SparrenBearbeitung, TheRidgeGapShortensEachRafterAtTheRidgeByItsPlanesHal
                 EXPECT_NEAR(Ausdehnung(*sparren[i], 1).first, fall.dNord, 1e-6) << i;
         }
     }
+}
+
+// A house whose ridge purlin has a gap of 0.1, saved and opened as File > Open opens it: the same
+// members hold the same ridge gaps, by number, and every member keeps its body.
+TEST_F(SparrenBearbeitung, ARidgeGapSavedAndOpenedStaysOnItsRaftersWithTheirBodies)
+{
+    ASSERT_NE(Firstpfette(), nullptr);
+    static_cast<CKantenPfette&>(*Firstpfette()->GetMuster()).m_Firstspalt = Double(0.1);
+    for (const int nSeite : {1, 2, 3, 4})
+        GetGesamtBerechnung()->SetBerechnen(&Teilung(nSeite), 1);
+    ASSERT_TRUE(KompletteNeuberechnung());
+    // Each member's body corners' extent with the numbers of its gaps, in one order.
+    const auto stand = []
+    {
+        std::vector<std::pair<std::vector<long long>, std::vector<int>>> hoelzer;
+        for (CTypIter<CHolz> iter; CHolz* pHolz = iter.GetNext();)
+        {
+            if (!pHolz->GetKoerper())
+                continue;
+            std::vector<long long> umriss;
+            for (const int nAchse : {0, 1, 2})
+                for (const double d : {Ausdehnung(*pHolz, nAchse).first, Ausdehnung(*pHolz, nAchse).second})
+                    umriss.push_back(std::llround(d * 1e6));
+            std::vector<int> spalte;
+            for (const CFirstSpalt* pSpalt : Bearbeitungen<CFirstSpalt>(*pHolz))
+                spalte.push_back(pSpalt->GetNummer());
+            std::sort(spalte.begin(), spalte.end());
+            hoelzer.emplace_back(umriss, spalte);
+        }
+        std::sort(hoelzer.begin(), hoelzer.end());
+        return hoelzer;
+    };
+    const auto gespeichert = stand();
+    const auto mitSpalt = [](const auto& hoelzer) {
+        return std::count_if(hoelzer.begin(), hoelzer.end(), [](const auto& h) { return !h.second.empty(); });
+    };
+    ASSERT_GE(mitSpalt(gespeichert), 4) << "at least the rafters at the ridge have their gap";
+
+    const std::string pfad = m_folder.Path() + "/Firstspalt.tam";
+    // The fixture's project is not in the store; File > New puts it there.
+    m_pProjekt->AddToDataBase(FALSE);
+    GetDataBase()->CheckBuckets();
+    GetDataBase()->Save(pfad.c_str());
+    const UINT nGespeichert = GetDataBase()->GetAnzahl();
+    SchliesseProjekt(m_Umgebung);
+    m_pProjekt = nullptr;
+    m_pGeschoss = nullptr;
+    m_pHausGrund = nullptr;
+    int nUrsache = CDataBaseException::none;
+    ASSERT_TRUE(GetDataBase()->Load(pfad.c_str(), &nUrsache)) << nUrsache;
+    ASSERT_TRUE(StarteGeladenesProjekt(m_Umgebung));
+    EXPECT_EQ(stand(), gespeichert);
+    EXPECT_EQ(GetDataBase()->GetAnzahl(), nGespeichert);
 }
 
 // The ridge lap's record: the lap's part, then version 1, both drilling references and the drilling

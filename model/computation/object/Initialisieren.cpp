@@ -21,6 +21,7 @@
 #include "model/layers/Balkenverbinder.h"
 #include "model/machining/Balkenschuh.h"
 #include "model/machining/BaseBearbeitung.h"
+#include "model/machining/FirstSpalt.h"
 #include "model/machining/Marker.h"
 #include "model/machining/Rispenband.h"
 #include "model/machining/Zapfen.h"
@@ -258,11 +259,19 @@ void CGesamtBerechnung::Initialisieren()
     GibBalkenschuhenIhrenVerbinder();
     anzeige.EndProgress();
 
-    // Machinings of no kind at all are left-overs.
-    for (const CPtr<CBaseBearbeitung>& pBearbeitung :
-         SammleImSpeicher<CBaseBearbeitung>(TRUE, [](const CBaseBearbeitung&) { return true; }))
-        if (IstNochDa(pBearbeitung))
+    // Machinings of no kind at all are left-overs, but for the ridge gaps, which are stored as the
+    // base: each becomes a gap of its number on its rafter again, so that the project opens as saved.
+    for (const CPtr<CBaseBearbeitung>& pBearbeitung : SammleImSpeicher<CBaseBearbeitung>(
+             TRUE, [](const CBaseBearbeitung& b) { return !dynamic_cast<const CFirstSpalt*>(&b); }))
+    {
+        if (!IstNochDa(pBearbeitung))
+            continue;
+        if (CBearbeitetesHolz* pSparren =
+                CFirstSpalt::IstGelesen(*pBearbeitung) ? pBearbeitung->GetErstesHolz() : nullptr)
+            const CRefPointer<CFirstSpalt> pSpalt(new CFirstSpalt(*pSparren, TRUE));
+        else
             CLoeschDienste::Get().LoescheBearbeitung(pBearbeitung);
+    }
 
     Berechnen(FALSE, TRUE, TRUE);
 }

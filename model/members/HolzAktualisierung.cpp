@@ -149,10 +149,6 @@ BOOL CHolz::Aktualisieren(int nBearbeiten)
 
 BOOL CHolz::BerechneKoerper()
 {
-    // A member stored without its outline (projects saved by earlier versions) has nothing to be cut
-    // from: it keeps the body it was stored with, which its machinings then work on.
-    if (GetKoerper() && (!m_pTraegerKoerper || m_pTraegerKoerper->GetAnzahlFlaechen() == 0))
-        return TRUE;
     // The eaves sections are made anew for the new body.
     CTraufAbschnitte::KillAlteTraufAbschnitte(*this);
     m_pKopfKoerper[0] = nullptr;

@@ -151,9 +151,9 @@ TEST_F(UiListBoxEx, TabOrEnterHandsTheValueOnAndTheEditShowsItsNumber)
 
 TEST_F(UiListBoxEx, TheBoxFocusedItselfHandsTheFocusToARow)
 {
-    Zeile(2).m_Breite.SetFocus();
-    ASSERT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == &Zeile(2).m_Breite; }));
-    m_Liste.SetFocus();
+    // The box's focus comes as the toolkit hands it on; the toolkit hands it on only while the
+    // dialog is the active window, which a display that test programs share does not promise.
+    m_Liste.SendMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(Zeile(2).m_Breite.m_hWnd));
     EXPECT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == &Zeile(0).m_Breite; }));
     EXPECT_EQ(m_Liste.m_nZuerst, 1);
 }

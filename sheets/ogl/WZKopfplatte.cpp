@@ -4,6 +4,8 @@
 #include "model/members/Holz.h"
 #include "sheets/ogl/HolzeditBefehle.h"
 #include "sheets/ogl/WZBearbeitungsWahl.h"
+#include "sprache/common/ids/KopfplatteIds.h"
+#include "values/text/LanguageStrings.h"
 
 namespace
 {
@@ -15,6 +17,12 @@ const struct CKopfplatteAnmeldung
         RegistriereHolzeditWerkzeug("CWZ_Kopfplatte_HolzWahl", &CWZ_Kopfplatte_HolzWahl::Starte);
     }
 } s_kopfplatteAnmeldung;
+
+// Head plates go on steel sections, the material database's code 2.
+bool TraegtKopfplatte(const CHolz& holz)
+{
+    return holz.IstWerkstoff2() != FALSE;
+}
 } // namespace
 
 CWZ_Kopfplatte_HolzWahl::CWZ_Kopfplatte_HolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt,
@@ -28,6 +36,13 @@ CWZ_Kopfplatte_HolzWahl::CWZ_Kopfplatte_HolzWahl(UINT nToolId, CArbeitsBlatt* pB
 
 CWZBase* CWZ_Kopfplatte_HolzWahl::Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich)
 {
+    bool bStahl = false;
+    FuerHoelzerMitKoerper(pBereich, [&](CHolz& holz) { bStahl = bStahl || TraegtKopfplatte(holz); });
+    if (!bStahl)
+    {
+        AfxMessageBox(LoadLanguageString(IDS_KOPFPLATTE_KEIN_STAHL), MB_OK | MB_ICONINFORMATION);
+        return nullptr;
+    }
     return StarteBearbeitungsWahl([&] { return new CWZ_Kopfplatte_HolzWahl(nToolId, pBlatt, pBereich); },
                                   "Fehler in CWZ_Kopfplatte_HolzWahl");
 }
@@ -35,7 +50,7 @@ CWZBase* CWZ_Kopfplatte_HolzWahl::Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CA
 void CWZ_Kopfplatte_HolzWahl::BildeKandidaten()
 {
     BieteHolzTeileAn(*this, {CGOWahlMultiPlane::kAnfang, CGOWahlMultiPlane::kEnde},
-                     [](const CHolz& holz) { return holz.IstWerkstoff2() != FALSE; });
+                     [](const CHolz& holz) { return TraegtKopfplatte(holz); });
 }
 
 void CWZ_Kopfplatte_HolzWahl::BeendeSchritt()

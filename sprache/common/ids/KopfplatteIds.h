@@ -6,6 +6,8 @@
 #define IDS_KOPFPLATTE_TITEL 3444
 // The notice that refuses more holes in a row than a plate takes.
 #define IDS_KOPFPLATTE_BOHRUNGEN_HOECHSTENS 3445
+// The notice of the pick when the drawing shows no member a plate can go on.
+#define IDS_KOPFPLATTE_KEIN_STAHL 3446
 
 // Its values, under the ids that are their labels' texts too: the plate's width (across the
 // member), length (up the member) and thickness; the distances from the plate's −Y edge and from

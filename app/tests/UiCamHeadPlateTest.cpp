@@ -7,6 +7,7 @@
 #include "app/shell/TamrolDialogFrame.h"
 #include "app/tests/CamSchritte.h"
 #include "app/tests/ErstesHausSchritte.h"
+#include "dialogs/generated/EingabeFeld.h"
 #include "dialogs/generated/GenericDialog.h"
 #include "model/crosssections/Querschnitt.h"
 #include "model/machining/Kopfplatte.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace cam_head_plate_test
@@ -50,6 +52,15 @@ protected:
         auto* pDialog = dynamic_cast<CGenericDialog*>(platten.front()->GetDialog());
         EXPECT_NE(pDialog, nullptr) << "its dialog is open";
         return pDialog;
+    }
+
+    // The text typed into the value's row of the page shown, as the user leaves the row.
+    static void Tippe(CGenericDialog& dialog, UINT nWert, const char* pszText)
+    {
+        CEingabeFeld* pFeld = dialog.GetFeld(nWert);
+        ASSERT_NE(pFeld, nullptr) << nWert;
+        pFeld->GetEditWindow()->SetWindowText(pszText);
+        dialog.OnChange(nWert);
     }
 
     CInstalledTamrolDialogFrame m_DialogFrame;
@@ -94,15 +105,26 @@ TEST_F(UiCamHeadPlate, ThePlateTakesThePlaceOfTheTimberAtThePickedHead)
     CGenericDialog* pDialog = OffenerDialog(*pHolz);
     ASSERT_NE(pDialog, nullptr);
     CKopfplatte* pPlatte = cam_schritte::Alle<CKopfplatte>().front();
-    // The values as the user types them.
-    for (auto [pWert, dWert] :
-         {std::pair{&pPlatte->m_dPlattenbreite, 0.2}, std::pair{&pPlatte->m_dPlattenlaenge, 0.3},
-          std::pair{&pPlatte->m_dPlattenstaerke, 0.02}, std::pair{&pPlatte->m_dAchsmassZurBreite, 0.1},
-          std::pair{&pPlatte->m_dAchsmassZurLaenge, 0.15}})
     {
-        pWert->m_Value = dWert;
-        pWert->m_Status = CBasisWert::kEntered;
+        // A negative width is refused with its notice.
+        RecordedMessageBoxes boxen;
+        Tippe(*pDialog, IDS_KOPFPLATTE_BREITE, "-0.2");
+        ASSERT_EQ(RecordedMessageBoxes::Texts().size(), 1u);
+        EXPECT_NE(
+            RecordedMessageBoxes::Texts()[0].find(LoadLanguageString(IDS_KOPFPLATTE_BREITE).GetString()),
+            std::string::npos);
     }
+    // Width and length typed: the axis distances follow the plate's middle and show it.
+    Tippe(*pDialog, IDS_KOPFPLATTE_BREITE, "0.2");
+    Tippe(*pDialog, IDS_KOPFPLATTE_LAENGE, "0.3");
+    Tippe(*pDialog, IDS_KOPFPLATTE_STAERKE, "0.02");
+    EXPECT_DOUBLE_EQ(pPlatte->m_dAchsmassZurBreite.m_Value, 0.1);
+    EXPECT_DOUBLE_EQ(pPlatte->m_dAchsmassZurLaenge.m_Value, 0.15);
+    CString gezeigt;
+    pDialog->GetFeld(IDS_KOPFPLATTE_ACHSMASS_LAENGE)->GetEditWindow()->GetWindowText(gezeigt);
+    gezeigt.Replace(',', '.');
+    EXPECT_DOUBLE_EQ(std::stod(gezeigt.GetString()), 0.15) << gezeigt.GetString();
+    // The shortening on the second page, as the user ticks it there.
     pPlatte->m_iUmPlattenstaerkeKuerzen.m_Value = 1;
     pPlatte->m_iUmPlattenstaerkeKuerzen.m_Status = CBasisWert::kEntered;
     pPlatte->Refresh();

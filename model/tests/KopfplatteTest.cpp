@@ -119,6 +119,10 @@ TEST_F(Kopfplatte, ThePlateSitsOnTheHeadOrTakesThePlaceOfTheTimberCutOff)
         const auto [dVon, dBis] = Ausdehnung(*holz->GetKoerper(), CPunkt(1, 0, 0));
         EXPECT_NEAR(dVon, fall.holzX.first, 1e-9);
         EXPECT_NEAR(dBis, fall.holzX.second, 1e-9);
+        double dLaenge = 0.0, dBreite = 0.0, dHoehe = 0.0;
+        ASSERT_TRUE(holz->GetAbmessungen(CHolz::kMitKopfKoerpern, dLaenge, dBreite, dHoehe));
+        EXPECT_NEAR(dLaenge, fall.holzX.second - fall.holzX.first, 1e-9)
+            << "the timber's length, without the steel";
         const auto [dPlatteVon, dPlatteBis] = Ausdehnung(*pBlech, CPunkt(1, 0, 0));
         EXPECT_NEAR(dPlatteVon, fall.platteX.first, 1e-9);
         EXPECT_NEAR(dPlatteBis, fall.platteX.second, 1e-9);

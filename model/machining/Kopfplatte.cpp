@@ -180,23 +180,11 @@ CKopfplatte* CKopfplatte::FindeKopfplatte(const CBearbeitetesHolz* pHolz, int iK
 {
     if (!pHolz)
         return nullptr;
-    CKopfplatte* pGefunden = nullptr;
-    // Dropped: a list that cannot be walked has no plate to offer; a new one is made.
-    SwallowExceptions(
-        [&]
-        {
-            for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : pHolz->GetBearbeitungen().GetFolge())
-            {
-                auto* pPlatte = KindCast<CKopfplatte>(static_cast<CBaseBearbeitung*>(pBearbeitung));
-                if (pPlatte && pPlatte->m_iKopf.m_Value == iKopf)
-                {
-                    pGefunden = pPlatte;
-                    return;
-                }
-            }
-        },
-        "Fehler in CKopfplatte::FindeKopfplatte");
-    return pGefunden;
+    for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : pHolz->GetBearbeitungen().GetFolge())
+        if (auto* pPlatte = KindCast<CKopfplatte>(static_cast<CBaseBearbeitung*>(pBearbeitung));
+            pPlatte && pPlatte->m_iKopf.m_Value == iKopf)
+            return pPlatte;
+    return nullptr;
 }
 
 void CKopfplatte::Serialize(CArchive& ar)
@@ -337,8 +325,6 @@ int CKopfplatte::EndData(UINT, void*)
         return 1;
     if (!IsInDataBase())
         AddToDataBase(FALSE);
-    m_bNeuFuerDialog = false;
-    m_pVorDialog.reset();
     SpeichereLetzteEingabe();
     if (m_iKopfplatteAnBeideKoepfe.m_Value != 0)
     {
@@ -348,6 +334,9 @@ int CKopfplatte::EndData(UINT, void*)
     if (CBearbeitetesHolz* pHolz = GetErstesHolz())
         pHolz->Aktualisieren(TRUE);
     VermerkeAenderung(SAenderungsVermerk::kHoelzer);
+    // Confirmed: a cancel of a later dialog keeps the plate.
+    m_bNeuFuerDialog = false;
+    m_pVorDialog.reset();
     CBearbeitungsUmgebung::Get().SchliesseBearbeitungAb({0}, ID_HE_KOPFPLATTE);
     return 0;
 }

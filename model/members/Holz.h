@@ -294,7 +294,7 @@ public:
     int GetFlaechenNachArt(CRefObjectArray<CFlaeche>& flaechen, int nArt) const override;
     // Length, width and height of the body (or the given one) in the member frame; false, all 0,
     // without a body. With kMitKopfKoerpern the head bodies at the ends the body has count too,
-    // except for a cleat's.
+    // except for a cleat's; a steel head plate never counts.
     static constexpr int kNurKoerper = 0;
     static constexpr int kMitKopfKoerpern = 1;
     BOOL GetAbmessungen(int nModus, double& dLaenge, double& dBreite, double& dHoehe,

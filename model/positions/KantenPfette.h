@@ -18,13 +18,17 @@
 #include "values/Double.h"
 #include "values/Int.h"
 
+#include <utility>
 #include <vector>
 
+class CDachEinstellungen;
 class CEbene;
 class CKantenPosition;
 class CObjKante;
 class CTraegerArray;
+class CTraegerFlaeche;
 class CTraegerKante;
+class CTraegerMultiPlane;
 class CWand;
 
 class CKantenPfette : public C2KantenHolz
@@ -109,8 +113,35 @@ public:
 };
 DECLARE_RUNTIME_CLASS_OF(CKantenPfette)
 
-// ---- the end rules of purlins along edges (model/roofmembers/KantenPfetteKontur.cpp), shared
-// with the ridge purlin under a drag dormer
+// ---- the run of purlins along edges (model/roofmembers/KantenPfetteKontur.cpp), shared with the
+// ridge purlin under a shed dormer. Coordinates along a run are signed distances along a, the
+// aligned edge's direction reversed, from a plane s0 square to it.
+
+// A piece of a corner line, its ends along a.
+using SPfettenStueck = std::pair<CPunkt, CPunkt>;
+// An interval of coordinates along a run, start first.
+using SPfettenIntervall = std::pair<double, double>;
+
+// One upper corner line of a purlin along an edge, over the roof faces of its side.
+struct SPfettenLinie
+{
+    // The corner dropped vertically onto the side's base face is the line point; [lo, hi] the
+    // coordinates of the side's outline corners; the pieces those of the line from lo - dZugabe to
+    // hi + dZugabe inside the side's faces, none when nothing lies inside (lo > hi without corners).
+    SPfettenLinie(const CPunkt& ecke, const CTraegerArray& seite, const CPunkt& a, const CEbene& s0,
+                  double dZugabe);
+    // The pieces joined into one, from the lowest to the highest coordinate of their ends.
+    void Verbinde(const CEbene& s0, const CPunkt& a);
+
+    CPunkt punkt;
+    double lo;
+    double hi;
+    std::vector<SPfettenStueck> stuecke;
+};
+
+// Overlapping intervals joined until none overlap; those shorter than the tolerance dropped; the
+// rest by their start.
+std::vector<SPfettenIntervall> VereinigeIntervalle(std::vector<SPfettenIntervall> intervalle);
 
 // The hip, valley and gable edges whose ends a purlin's end may meet, as the "FSWAND" settings
 // collect them.
@@ -120,6 +151,10 @@ struct SPfettenEndKanten
     std::vector<CObjKante*> kehlen;
     std::vector<CObjKante*> giebel;
 };
+// For a purlin on an edge shared by two planes while a setting lengthens ends (at hips, at
+// valleys, or the gable switch not 3): the carrier body's edges of those kinds; else none.
+SPfettenEndKanten SammleEndKanten(const CTraegerKante& kante, const CTraegerMultiPlane& koerper,
+                                  const CDachEinstellungen& regeln);
 // Each end whose mark is set and that lies on an edge of the lists moves outwards by the setting
 // of its kind (at a gable by the gable switch: 0 by "PfettenAnGiebeln", others first to the gable
 // wall's line, 2 its outer face); its mark is then cleared.
@@ -130,3 +165,11 @@ void PasseEndenAn(CPunkt& anfang, CPunkt& ende, BOOL& bAnfang, BOOL& bEnde, int 
 CWand* FindeGiebelwand(const CObjKante& giebel);
 // The first edge of the list that contains the point, or null.
 CObjKante* FindeKanteMitPunkt(const CPunkt& punkt, const std::vector<CObjKante*>& kanten);
+// The four corners as one top face, turned to face along the position's z, added unless it is
+// degenerate; whether it was added.
+BOOL ErzeugeDeckflaeche(CTraegerArray& konturFlaechen, const CBasePosition& position,
+                        const std::vector<CPunkt>& ecken);
+// The least and the greatest x of the points in the plane's own frame (from its reference point
+// along its reference direction); FALSE for no points.
+BOOL MissInFlaeche(const CTraegerFlaeche& flaeche, const std::vector<CPunkt>& punkte, double& dMin,
+                   double& dMax);

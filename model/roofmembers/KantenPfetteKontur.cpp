@@ -29,9 +29,6 @@
 
 namespace
 {
-using SStueck = std::pair<CPunkt, CPunkt>;
-using SIntervall = std::pair<double, double>;
-
 constexpr double kUnbegrenzt = std::numeric_limits<double>::max();
 // The gable switch that leaves gables out.
 constexpr int kGiebelAus = 3;
@@ -48,9 +45,9 @@ CPunkt InGrundriss(CPunkt p)
 }
 
 // The pieces of the segment inside the faces of the array.
-std::vector<SStueck> Schneide(const CTraegerArray& flaechen, const CPunkt& von, const CPunkt& bis)
+std::vector<SPfettenStueck> Schneide(const CTraegerArray& flaechen, const CPunkt& von, const CPunkt& bis)
 {
-    std::vector<SStueck> stuecke;
+    std::vector<SPfettenStueck> stuecke;
     const CKante strecke(von, bis);
     for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)
     {
@@ -65,98 +62,9 @@ std::vector<SStueck> Schneide(const CTraegerArray& flaechen, const CPunkt& von, 
     return stuecke;
 }
 
-// One corner line: the corner dropped onto the side's base face, the faces' extent along a,
-// and the pieces of the line inside them; one empty piece at the line point without any.
-struct SLinie
-{
-    SLinie(const CPunkt& ecke, const CTraegerArray& seite, const CPunkt& a, const CEbene& s0) : punkt(ecke)
-    {
-        if (const CTraegerFlaeche* pBasis = seite.GetBezugsFlaeche())
-            pBasis->ProjiziereLotrecht(punkt);
-        double lo = kUnbegrenzt;
-        double hi = -kUnbegrenzt;
-        for (int i = seite.m_nBase; i <= seite.GetUpperBound(); ++i)
-            if (double dMin = 0.0, dMax = 0.0;
-                seite.GetAt(i) && seite.GetAt(i)->GetAbstandsBereich(s0, dMin, dMax))
-            {
-                lo = std::min(lo, dMin);
-                hi = std::max(hi, dMax);
-            }
-        if (lo <= hi)
-            stuecke = Schneide(seite, punkt + lo * a, punkt + hi * a);
-        if (stuecke.empty())
-            stuecke.emplace_back(punkt, punkt);
-    }
-
-    // One piece from the lowest to the highest end along a.
-    void Verbinde(const CEbene& s0, const CPunkt& a)
-    {
-        double lo = kUnbegrenzt;
-        double hi = -kUnbegrenzt;
-        for (const SStueck& stueck : stuecke)
-            for (const CPunkt& p : {stueck.first, stueck.second})
-            {
-                lo = std::min(lo, s0.Abstand(p));
-                hi = std::max(hi, s0.Abstand(p));
-            }
-        const double d = s0.Abstand(punkt);
-        stuecke = {{punkt + (lo - d) * a, punkt + (hi - d) * a}};
-    }
-
-    CPunkt punkt;
-    std::vector<SStueck> stuecke;
-};
-
-// Overlapping closed intervals joined until none overlap; those shorter than the tolerance
-// dropped; the rest by their start.
-std::vector<SIntervall> Vereinige(std::vector<SIntervall> intervalle)
-{
-    for (bool bGeaendert = true; bGeaendert;)
-    {
-        bGeaendert = false;
-        for (std::size_t i = 0; i < intervalle.size(); ++i)
-            for (std::size_t j = i + 1; j < intervalle.size(); ++j)
-            {
-                SIntervall& a = intervalle[i];
-                SIntervall& b = intervalle[j];
-                double lo = 0.0, hi = 0.0;
-                if (a.first > a.second || b.first > b.second ||
-                    !IntervalleUeberlappen(lo, hi, a.first, a.second, b.first, b.second))
-                    continue;
-                a = {std::min(a.first, b.first), std::max(a.second, b.second)};
-                b = {1.0, 0.0};
-                bGeaendert = true;
-            }
-    }
-    std::erase_if(intervalle, [](const SIntervall& t) { return t.second - t.first < GeoEps(); });
-    std::sort(intervalle.begin(), intervalle.end());
-    return intervalle;
-}
-
 bool IstFest(const CBasisWert& wert)
 {
     return wert.m_Status == CBasisWert::kEntered;
-}
-
-// The hip, valley and gable edges of the carrier body as the settings ask for them.
-SPfettenEndKanten SammleEndKanten(const CTraegerMultiPlane& koerper, const CDachEinstellungen& regeln)
-{
-    SPfettenEndKanten kanten;
-    std::set<const CObjKante*> gesehen;
-    for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
-        if (const CTraegerFlaeche* pFlaeche = koerper.GetFlaeche(i))
-            for (CTraegerKante* pKante : pFlaeche->GetTraegerKanten())
-            {
-                if (!gesehen.insert(pKante).second)
-                    continue;
-                if (pKante->IsArt2() && regeln.m_PfettenAnKehlenVerlaengern)
-                    kanten.kehlen.push_back(pKante);
-                else if (pKante->IsArt1() && regeln.m_PfettenAnGrateVerlaengern)
-                    kanten.grate.push_back(pKante);
-                else if (pKante->IsArt7() && regeln.m_PfettenAnGiebelSchalter != kGiebelAus)
-                    kanten.giebel.push_back(pKante);
-            }
-    return kanten;
 }
 
 // The end moved to where the run's plan line meets the gable wall's line (its outer face for
@@ -214,41 +122,6 @@ void PasseEndeAn(CPunkt& ende, const CPunkt& anderes, BOOL& bMarke, int nGiebelS
     bMarke = FALSE;
 }
 
-// The least x of the points in the plane's own frame: from its reference point along its
-// reference direction.
-double KleinstesX(const CTraegerFlaeche& flaeche, const std::vector<CPunkt>& punkte)
-{
-    const CPunkt richtung = flaeche.GetRichtungsvektor();
-    double dMin = kUnbegrenzt;
-    for (const CPunkt& p : punkte)
-        dMin = std::min(dMin, (p - flaeche.GetBezugspunkt()).Skalarprodukt(richtung));
-    return dMin;
-}
-
-double GroesstesX(const CTraegerFlaeche& flaeche, const std::vector<CPunkt>& punkte)
-{
-    const CPunkt richtung = flaeche.GetRichtungsvektor();
-    double dMax = -kUnbegrenzt;
-    for (const CPunkt& p : punkte)
-        dMax = std::max(dMax, (p - flaeche.GetBezugspunkt()).Skalarprodukt(richtung));
-    return dMax;
-}
-
-// The four corners as one top face, turned to face along the position's z.
-void ErzeugeDeckflaeche(CTraegerArray& konturFlaechen, const CBasePosition& position,
-                        const std::vector<CPunkt>& ecken)
-{
-    std::vector<CPunkt> folge = ecken;
-    const CPunkt normale = (ecken[1] - ecken[0]).Kreuzprodukt(ecken[2] - ecken[1]);
-    if (normale.Skalarprodukt(position.GetRahmen()[2]) < 0.0)
-        std::reverse(folge.begin(), folge.end());
-    CRefObjectArray<CObjPunkt> punkte;
-    for (const CPunkt& p : folge)
-        punkte.Add(new CObjPunkt(p));
-    const CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
-    if (pFlaeche->SetPunkte(punkte) && !pFlaeche->IsLeer())
-        konturFlaechen.Add(pFlaeche);
-}
 } // namespace
 
 int CKantenPfette::ErzeugeKonturFlaechen(CTraegerArray& konturFlaechen, CKantenPosition& position,
@@ -291,10 +164,7 @@ int CKantenPfette::ErzeugeKonturFlaechen(CTraegerArray& konturFlaechen, CKantenP
     const CDachEinstellungen* pRegeln = GetEinstellungen<CDachEinstellungen>();
     const CDachEinstellungen regeln = pRegeln ? *pRegeln : CDachEinstellungen{};
     const BOOL bFirst = pKante->IsNachbarKante();
-    SPfettenEndKanten endKanten;
-    if (bFirst && (regeln.m_PfettenAnGrateVerlaengern || regeln.m_PfettenAnKehlenVerlaengern ||
-                   regeln.m_PfettenAnGiebelSchalter != kGiebelAus))
-        endKanten = SammleEndKanten(*pKoerper, regeln);
+    const SPfettenEndKanten endKanten = SammleEndKanten(*pKante, *pKoerper, regeln);
 
     // 5. Which side each corner line lies on.
     const CTraegerArray* pZSeite = pSeite1;
@@ -307,24 +177,26 @@ int CKantenPfette::ErzeugeKonturFlaechen(CTraegerArray& konturFlaechen, CKantenP
             std::swap(pZSeite, pYSeite);
     }
     // 6., 7.
-    SLinie linie1(Z, *pZSeite, a, s0);
-    SLinie linie2(Y, *pYSeite, a, s0);
-    if (m_Teilstuecke.m_Value == 0)
+    SPfettenLinie linie1(Z, *pZSeite, a, s0, 0.0);
+    SPfettenLinie linie2(Y, *pYSeite, a, s0, 0.0);
+    for (SPfettenLinie* pLinie : {&linie1, &linie2})
     {
-        linie1.Verbinde(s0, a);
-        linie2.Verbinde(s0, a);
+        if (pLinie->stuecke.empty())
+            pLinie->stuecke.emplace_back(pLinie->punkt, pLinie->punkt);
+        if (m_Teilstuecke.m_Value == 0)
+            pLinie->Verbinde(s0, a);
     }
     // 8. The pieces of both lines as intervals from line point 1.
     const double c1 = coord(linie1.punkt);
-    std::vector<SIntervall> intervalle;
-    for (const SLinie* pLinie : {&linie1, &linie2})
-        for (const SStueck& stueck : pLinie->stuecke)
+    std::vector<SPfettenIntervall> intervalle;
+    for (const SPfettenLinie* pLinie : {&linie1, &linie2})
+        for (const SPfettenStueck& stueck : pLinie->stuecke)
         {
             const double t0 = coord(stueck.first) - c1;
             const double t1 = coord(stueck.second) - c1;
             intervalle.emplace_back(std::min(t0, t1), std::max(t0, t1));
         }
-    intervalle = Vereinige(std::move(intervalle));
+    intervalle = VereinigeIntervalle(std::move(intervalle));
     if (intervalle.empty())
         return 1;
 
@@ -371,7 +243,7 @@ int CKantenPfette::ErzeugeKonturFlaechen(CTraegerArray& konturFlaechen, CKantenP
 
     // 10. One face per interval within the limits, its ends adjusted on a ridge.
     std::vector<CPunkt> ecken;
-    for (const SIntervall& intervall : intervalle)
+    for (const SPfettenIntervall& intervall : intervalle)
     {
         double t0 = std::max(intervall.first, r);
         double t1 = std::min(intervall.second, s);
@@ -381,7 +253,7 @@ int CKantenPfette::ErzeugeKonturFlaechen(CTraegerArray& konturFlaechen, CKantenP
         {
             BOOL bAnfang = TRUE;
             BOOL bEnde = TRUE;
-            for (const SLinie* pLinie : {&linie1, &linie2})
+            for (const SPfettenLinie* pLinie : {&linie1, &linie2})
             {
                 const double c = coord(pLinie->punkt);
                 CPunkt I = pLinie->punkt + t0 * a;
@@ -399,12 +271,15 @@ int CKantenPfette::ErzeugeKonturFlaechen(CTraegerArray& konturFlaechen, CKantenP
     // 11. The display measures that are not fixed.
     if (ecken.empty())
         return 1;
+    double dMinV = 0.0, dMaxV = 0.0, dMinW = 0.0, dMaxW = 0.0;
+    MissInFlaeche(*pV, ecken, dMinV, dMaxV);
+    MissInFlaeche(*pW, ecken, dMinW, dMaxW);
     if (!IstFest(m_LaengeZuPfette1))
-        SetzeGesetzt(m_LaengeZuPfette1, KleinstesX(*pV, ecken));
+        SetzeGesetzt(m_LaengeZuPfette1, dMinV);
     if (!IstFest(m_LaengeZuPfette2))
-        SetzeGesetzt(m_LaengeZuPfette2, KleinstesX(*pW, ecken));
+        SetzeGesetzt(m_LaengeZuPfette2, dMinW);
     if (!IstFest(m_Gesamtlaenge))
-        SetzeGesetzt(m_Gesamtlaenge, GroesstesX(*pW, ecken) - KleinstesX(*pW, ecken));
+        SetzeGesetzt(m_Gesamtlaenge, dMaxW - dMinW);
     return 1;
 }
 
@@ -416,6 +291,122 @@ void PasseEndenAn(CPunkt& anfang, CPunkt& ende, BOOL& bAnfang, BOOL& bEnde, int 
     const CPunkt alterAnfang = anfang;
     PasseEndeAn(anfang, ende, bAnfang, nGiebelSchalter, kanten, regeln);
     PasseEndeAn(ende, alterAnfang, bEnde, nGiebelSchalter, kanten, regeln);
+}
+
+SPfettenLinie::SPfettenLinie(const CPunkt& ecke, const CTraegerArray& seite, const CPunkt& a,
+                             const CEbene& s0, double dZugabe)
+    : punkt(ecke), lo(kUnbegrenzt), hi(-kUnbegrenzt)
+{
+    if (const CTraegerFlaeche* pBasis = seite.GetBezugsFlaeche())
+        pBasis->ProjiziereLotrecht(punkt);
+    for (int i = seite.m_nBase; i <= seite.GetUpperBound(); ++i)
+        if (double dMin = 0.0, dMax = 0.0;
+            seite.GetAt(i) && seite.GetAt(i)->GetAbstandsBereich(s0, dMin, dMax))
+        {
+            lo = std::min(lo, dMin);
+            hi = std::max(hi, dMax);
+        }
+    if (lo <= hi)
+        stuecke = Schneide(seite, punkt + (lo - dZugabe) * a, punkt + (hi + dZugabe) * a);
+}
+
+void SPfettenLinie::Verbinde(const CEbene& s0, const CPunkt& a)
+{
+    double dLo = kUnbegrenzt;
+    double dHi = -kUnbegrenzt;
+    for (const SPfettenStueck& stueck : stuecke)
+        for (const CPunkt& p : {stueck.first, stueck.second})
+        {
+            dLo = std::min(dLo, s0.Abstand(p));
+            dHi = std::max(dHi, s0.Abstand(p));
+        }
+    if (dLo > dHi)
+        return;
+    const double d = s0.Abstand(punkt);
+    stuecke = {{punkt + (dLo - d) * a, punkt + (dHi - d) * a}};
+}
+
+std::vector<SPfettenIntervall> VereinigeIntervalle(std::vector<SPfettenIntervall> intervalle)
+{
+    for (bool bGeaendert = true; bGeaendert;)
+    {
+        bGeaendert = false;
+        for (std::size_t i = 0; i < intervalle.size(); ++i)
+            for (std::size_t j = i + 1; j < intervalle.size(); ++j)
+            {
+                SPfettenIntervall& a = intervalle[i];
+                SPfettenIntervall& b = intervalle[j];
+                double lo = 0.0, hi = 0.0;
+                if (a.first > a.second || b.first > b.second ||
+                    !IntervalleUeberlappen(lo, hi, a.first, a.second, b.first, b.second))
+                    continue;
+                a = {std::min(a.first, b.first), std::max(a.second, b.second)};
+                b = {1.0, 0.0};
+                bGeaendert = true;
+            }
+    }
+    std::erase_if(intervalle, [](const SPfettenIntervall& t) { return t.second - t.first < GeoEps(); });
+    std::sort(intervalle.begin(), intervalle.end());
+    return intervalle;
+}
+
+SPfettenEndKanten SammleEndKanten(const CTraegerKante& kante, const CTraegerMultiPlane& koerper,
+                                  const CDachEinstellungen& regeln)
+{
+    SPfettenEndKanten kanten;
+    if (!kante.IsNachbarKante() ||
+        (!regeln.m_PfettenAnGrateVerlaengern && !regeln.m_PfettenAnKehlenVerlaengern &&
+         regeln.m_PfettenAnGiebelSchalter == kGiebelAus))
+        return kanten;
+    std::set<const CObjKante*> gesehen;
+    for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+        if (const CTraegerFlaeche* pFlaeche = koerper.GetFlaeche(i))
+            for (CTraegerKante* pKante : pFlaeche->GetTraegerKanten())
+            {
+                if (!gesehen.insert(pKante).second)
+                    continue;
+                if (pKante->IsArt2() && regeln.m_PfettenAnKehlenVerlaengern)
+                    kanten.kehlen.push_back(pKante);
+                else if (pKante->IsArt1() && regeln.m_PfettenAnGrateVerlaengern)
+                    kanten.grate.push_back(pKante);
+                else if (pKante->IsArt7() && regeln.m_PfettenAnGiebelSchalter != kGiebelAus)
+                    kanten.giebel.push_back(pKante);
+            }
+    return kanten;
+}
+
+BOOL ErzeugeDeckflaeche(CTraegerArray& konturFlaechen, const CBasePosition& position,
+                        const std::vector<CPunkt>& ecken)
+{
+    std::vector<CPunkt> folge = ecken;
+    const CPunkt normale = (ecken[1] - ecken[0]).Kreuzprodukt(ecken[2] - ecken[1]);
+    if (normale.Skalarprodukt(position.GetRahmen()[2]) < 0.0)
+        std::reverse(folge.begin(), folge.end());
+    CRefObjectArray<CObjPunkt> punkte;
+    for (const CPunkt& p : folge)
+        punkte.Add(new CObjPunkt(p));
+    const CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
+    if (!pFlaeche->SetPunkte(punkte) || pFlaeche->IsLeer())
+        return FALSE;
+    konturFlaechen.Add(pFlaeche);
+    return TRUE;
+}
+
+BOOL MissInFlaeche(const CTraegerFlaeche& flaeche, const std::vector<CPunkt>& punkte, double& dMin,
+                   double& dMax)
+{
+    if (punkte.empty())
+        return FALSE;
+    const CPunkt richtung = flaeche.GetRichtungsvektor();
+    dMin = kUnbegrenzt;
+    dMax = -kUnbegrenzt;
+    for (const CPunkt& p : punkte)
+    {
+        const double x = (p - flaeche.GetBezugspunkt()).Skalarprodukt(richtung);
+        dMin = std::min(dMin, x);
+        dMax = std::max(dMax, x);
+    }
+    return TRUE;
 }
 
 CObjKante* FindeKanteMitPunkt(const CPunkt& punkt, const std::vector<CObjKante*>& kanten)

@@ -16,8 +16,6 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/carriers/TraegerMultiPlane.h"
-#include "model/settings/DachEinstellungen.h"
-#include "model/settings/SettingFunctions.h"
 
 #include <algorithm>
 #include <limits>
@@ -42,14 +40,10 @@ int CFirstpfetteSchleppgaupe::ErzeugeKonturFlaechen(CTraegerArray& konturFlaeche
     // 1. The section, the carrier body and the edge's two planes A1, A2.
     CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
     CTraegerKante* pKante = position.GetTraegerKante();
-    if (!IstQuerschnittGueltig() || !pKoerper || !pKante)
-        return 1;
-    CFlaeche* pF1 = nullptr;
-    CFlaeche* pF2 = nullptr;
-    GetAnschlussFlaechen(pF1, pF2, *pKante);
-    const auto* pA1 = dynamic_cast<const CTraegerFlaeche*>(pF1);
-    const auto* pA2 = dynamic_cast<const CTraegerFlaeche*>(pF2);
-    if (!pA1 || !pA2)
+    CTraegerFlaeche* pA1 = nullptr;
+    CTraegerFlaeche* pA2 = nullptr;
+    position.GetTraegerFlaechen(pA1, pA2);
+    if (!IstQuerschnittGueltig() || !pKoerper || !pKante || !pA1 || !pA2)
         return 1;
     // The plane of the lower number first, whichever way the edge runs, so that each start is
     // shown in the frame of the plane it is laid off from when fixed.
@@ -71,49 +65,21 @@ int CFirstpfetteSchleppgaupe::ErzeugeKonturFlaechen(CTraegerArray& konturFlaeche
     const auto coord = [&](const CPunkt& p) { return s0.Abstand(p); };
 
     // 3. The edges the ends may meet.
-    const CDachEinstellungen* pRegeln = GetEinstellungen<CDachEinstellungen>();
-    const CDachEinstellungen regeln = pRegeln ? *pRegeln : CDachEinstellungen{};
     const BOOL bNachbar = pKante->IsNachbarKante();
-    const SPfettenEndKanten endKanten = SammleEndKanten(*pKante, *pKoerper, regeln);
+    const SPfettenEndKanten endKanten = SammleEndKanten(*pKante, *pKoerper);
 
-    // 4. Which side each corner line lies on: R1's line (1) takes the first side unless R0 lies
-    // further back across the first side's base plane. The first side is A1's: the caller hands
-    // the sides in the edge's order, which cutting lines with the planes may turn.
+    // 4.-8. R1's line takes A1's side unless R0 lies further back across its base plane; a side
+    // whose faces the line misses carries it over their extent. The caller hands the sides in the
+    // edge's order, which cutting lines with the planes may turn.
     const CTraegerArray* pSeite1 = &seiteA;
     const CTraegerArray* pSeite2 = &seiteB;
     if (!seiteA.Enthaelt(pA1) && seiteB.Enthaelt(pA1))
         std::swap(pSeite1, pSeite2);
-    if (const CTraegerFlaeche* pBasis = pSeite1->GetBezugsFlaeche())
-    {
-        const CEbene seite(pBasis->GetBezugspunkt(),
-                           CPunkt(1.0, pBasis->GetBezugsRichtung() + kPi / 2, 0.0, TRUE));
-        if (seite.Abstand(R0) < seite.Abstand(R1))
-            std::swap(pSeite1, pSeite2);
-    }
-    // 5., 6. A side whose faces the line misses is carried over its faces' extent.
-    SPfettenLinie linie1(R1, *pSeite1, a, s0, kLinienZugabe);
-    SPfettenLinie linie2(R0, *pSeite2, a, s0, kLinienZugabe);
-    for (SPfettenLinie* pLinie : {&linie1, &linie2})
-    {
-        if (pLinie->stuecke.empty() && pLinie->lo <= pLinie->hi)
-            pLinie->stuecke = {{pLinie->punkt + pLinie->lo * a, pLinie->punkt + pLinie->hi * a}};
-        if (m_Teilstuecke.m_Value == 0)
-            pLinie->Verbinde(s0, a);
-    }
-
-    // 7., 8. The pieces of both lines as intervals from line point 1, merged.
-    const double c1 = coord(linie1.punkt);
-    std::vector<SPfettenIntervall> intervalle;
-    for (const SPfettenLinie* pLinie : {&linie1, &linie2})
-        for (const SPfettenStueck& stueck : pLinie->stuecke)
-        {
-            const double t0 = coord(stueck.first) - c1;
-            const double t1 = coord(stueck.second) - c1;
-            intervalle.emplace_back(std::min(t0, t1), std::max(t0, t1));
-        }
-    intervalle = VereinigeIntervalle(std::move(intervalle));
-    if (intervalle.empty())
+    CPfettenLauf lauf(R1, R0, *pSeite1, *pSeite2, a, s0, kLinienZugabe,
+                      CPfettenLauf::EOhneStueck::kAusdehnung, m_Teilstuecke.m_Value == 0);
+    if (lauf.IstLeer())
         return 1;
+    const double c1 = lauf.GetUrsprung();
 
     // 9. A fixed start bounds the run below, from the reference point of the plane of the lower
     // number (start X) or of the higher one (start Y); a fixed length then bounds it above. The
@@ -137,36 +103,12 @@ int CFirstpfetteSchleppgaupe::ErzeugeKonturFlaechen(CTraegerArray& konturFlaeche
         b0 = coord(pStart->GetBezugspunkt() + dStart * a) - c1;
         if (IstFest(m_Gesamtlaenge))
             b1 = b0 + m_Gesamtlaenge.m_Value;
-        intervalle.front().first = std::min(intervalle.front().first, b0);
-        if (IstFest(m_Gesamtlaenge))
-            intervalle.back().second = std::max(intervalle.back().second, b1);
     }
 
     // 10. One face per interval within the bounds; on a shared edge each corner line's ends may
     // move at hips, valleys and gables, the second line's from where the first left them.
-    std::vector<CPunkt> ecken;
-    for (const SPfettenIntervall& intervall : intervalle)
-    {
-        double s = std::max(intervall.first, b0);
-        double e = std::min(intervall.second, b1);
-        if (s > e)
-            continue;
-        if (bNachbar)
-            for (const SPfettenLinie* pLinie : {&linie1, &linie2})
-            {
-                const double c = coord(pLinie->punkt);
-                CPunkt anfang = pLinie->punkt + s * a;
-                CPunkt ende = pLinie->punkt + e * a;
-                BOOL bAnfang = TRUE;
-                BOOL bEnde = TRUE;
-                PasseEndenAn(anfang, ende, bAnfang, bEnde, regeln.m_PfettenAnGiebelSchalter, endKanten);
-                s = coord(anfang) - c;
-                e = coord(ende) - c;
-            }
-        const std::vector<CPunkt> flaeche = {R1 + s * a, R1 + e * a, R0 + e * a, R0 + s * a};
-        if (ErzeugeDeckflaeche(konturFlaechen, position, flaeche))
-            ecken.insert(ecken.end(), flaeche.begin(), flaeche.end());
-    }
+    const std::vector<CPunkt> ecken =
+        lauf.ErzeugeDeckflaechen(konturFlaechen, position, b0, b1, bNachbar ? &endKanten : nullptr, FALSE);
 
     // 11. The measures that are not fixed, from the faces made: each start in its plane's frame,
     // the length along the second plane's.

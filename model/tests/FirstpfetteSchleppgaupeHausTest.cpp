@@ -38,7 +38,6 @@
 #include <array>
 #include <cmath>
 #include <set>
-#include <string>
 #include <vector>
 
 namespace firstpfette_schleppgaupe_haus_test
@@ -111,8 +110,9 @@ protected:
         m_pPosition = new CFirstpfetteSchleppgaupePosition(m_pMuster, linien.front(), TRUE);
         return *m_pMuster;
     }
-    // The top faces between the line's two planes, each side its plane, as the computation asks.
-    std::vector<std::vector<CPunkt>> Deckflaechen()
+    // The top faces between the line's two planes, each side its plane, as the computation asks;
+    // with bOhneKoerper while the carrier body is out of the store (the computation keeps it).
+    std::vector<std::vector<CPunkt>> Deckflaechen(bool bOhneKoerper = false)
     {
         EXPECT_TRUE(m_pPosition->BerechneRahmen());
         CTraegerFlaeche* pErste = nullptr;
@@ -123,7 +123,12 @@ protected:
         seiteA.Add(pErste);
         seiteB.SetBezugsFlaeche(pZweite);
         seiteB.Add(pZweite);
+        const CRefPointer<CTraegerMultiPlane> pKoerper(GetTraegerMultiPlane());
+        if (bOhneKoerper)
+            pKoerper->RemoveFromDataBase();
         EXPECT_EQ(m_pMuster->ErzeugeKonturFlaechen(kontur, *m_pPosition, seiteA, seiteB), 1);
+        if (bOhneKoerper)
+            pKoerper->AddToDataBase(FALSE);
         std::vector<std::vector<CPunkt>> flaechen;
         for (int i = kontur.m_nBase; i <= kontur.GetUpperBound(); ++i)
         {
@@ -382,21 +387,8 @@ TEST_F(FirstpfetteSchleppgaupeHaus, WithoutSectionOrCarrierBodyThereIsNoFace)
     EXPECT_TRUE(Deckflaechen().empty()) << "no section";
 
     Firstpfette();
-    ASSERT_TRUE(m_pPosition->BerechneRahmen());
-    CTraegerFlaeche* pErste = nullptr;
-    CTraegerFlaeche* pZweite = nullptr;
-    m_pPosition->GetTraegerFlaechen(pErste, pZweite);
-    CTraegerArray seiteA, seiteB, kontur;
-    seiteA.SetBezugsFlaeche(pErste);
-    seiteA.Add(pErste);
-    seiteB.SetBezugsFlaeche(pZweite);
-    seiteB.Add(pZweite);
-    // The body leaves the store for the one call, the computation keeping it.
-    const CRefPointer<CTraegerMultiPlane> pKoerper(GetTraegerMultiPlane());
-    pKoerper->RemoveFromDataBase();
-    EXPECT_EQ(m_pMuster->ErzeugeKonturFlaechen(kontur, *m_pPosition, seiteA, seiteB), 1);
-    pKoerper->AddToDataBase(FALSE);
-    EXPECT_EQ(kontur.GetSize(), 0) << "no carrier body";
+    EXPECT_TRUE(Deckflaechen(true).empty()) << "no carrier body";
+    EXPECT_EQ(Deckflaechen().size(), 1u) << "the body back, the face too";
 }
 
 // A value changed in the purlin's dialog rebuilds it: a larger height offset lowers the member.

@@ -2,15 +2,12 @@
 // members whose second cannot be computed: the dialog's OK answers failure and tells why, the
 // dialog stays, the second member's copy goes and both members keep the bodies they had.
 #include "core/ScopedInstall.h"
-#include "geometry/solids/HolzMultiPlane.h"
 #include "geometry/tests/KoerperTestHilfen.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/TraufschalungsBearbeitung.h"
 #include "model/machining/HobelBearbeitung.h"
-#include "model/machining/TypedBearbeitungsList.h"
-#include "model/members/Holz.h"
-#include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
+#include "model/tests/RechnendesHolz.h"
 #include "model/tests/StilleDialoge.h"
 #include "model/tests/TraegerTestHilfen.h"
 #include "platform/tests/LanguageLibrary.h"
@@ -28,48 +25,20 @@ namespace hand_bearbeitung_ok_test
 using stille_dialoge::CNotierteUmgebung;
 using stille_dialoge::CStilleUmgebung;
 
-// A member 4 long, 0.1 wide and 0.2 high along x from (0, y0, 0) under a carrier plane level with
-// its top, whose recompute builds its box anew and applies its machinings, or fails as a member
-// cut fails: without a body.
-class FHolz : public CHolz
-{
-public:
-    FHolz(double y0, CTraegerFlaeche* pTraeger) : CHolz(0), m_dY0(y0)
-    {
-        SetRichtungen(CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1));
-        SetTraegerFlaeche(pTraeger);
-        NeuerKoerper();
-    }
-    BOOL Aktualisieren(int nBearbeiten) override
-    {
-        if (m_bScheitert)
-        {
-            SetKoerper(nullptr);
-            return FALSE;
-        }
-        NeuerKoerper();
-        if (nBearbeiten)
-            for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : GetBearbeitungen().GetFolge())
-                pBearbeitung->ModifyKoerper(this);
-        return TRUE;
-    }
-    void NeuerKoerper()
-    {
-        const CRefPointer<CHolzMultiPlane> pKoerper =
-            HolzKisten({{CPunkt(0, m_dY0, 0), CPunkt(4, m_dY0 + 0.1, 0.2)}});
-        BestimmeArten(*pKoerper, CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1));
-        SetKoerper(pKoerper);
-    }
-    bool m_bScheitert = false;
-
-private:
-    double m_dY0;
-};
-
 class HandBearbeitungOk : public ProjektSpeicherTest
 {
 protected:
     using Auswahl = std::vector<std::pair<CBearbeitetesHolz*, int>>;
+
+    // A member 4 long, 0.1 wide and 0.2 high along x from (0, y0, 0), under the carrier plane level
+    // with its top.
+    CRefPointer<CRechnendesHolz> Holz(double y0) const
+    {
+        const CRefPointer<CRechnendesHolz> pHolz(
+            new CRechnendesHolz(CPunkt(0, y0, 0), CPunkt(4, y0 + 0.1, 0.2)));
+        pHolz->SetTraegerFlaeche(m_pTraeger);
+        return pHolz;
+    }
 
     CRefPointer<CTraegerFlaeche> m_pTraeger{TraegerRechteck(-1, 5, -1, 2, CPunkt(0, 0, 0.2))};
     CStilleUmgebung m_dialoge;
@@ -120,8 +89,8 @@ TEST_F(HandBearbeitungOk, AMemberThatCannotBeComputedFailsTheOkAndEveryMemberKee
     {
         SCOPED_TRACE(fall.pszBearbeitung);
         m_dialoge.m_Meldungen.clear();
-        const CRefPointer<FHolz> pErstes(new FHolz(0.0, m_pTraeger));
-        const CRefPointer<FHolz> pZweites(new FHolz(1.0, m_pTraeger));
+        const CRefPointer<CRechnendesHolz> pErstes = Holz(0.0);
+        const CRefPointer<CRechnendesHolz> pZweites = Holz(1.0);
         pZweites->m_bScheitert = true;
         const double dVolumen = Volumen(*pErstes->GetKoerper());
         const CRefPointer<CBaseBearbeitung> pBearbeitung =
@@ -133,7 +102,8 @@ TEST_F(HandBearbeitungOk, AMemberThatCannotBeComputedFailsTheOkAndEveryMemberKee
         EXPECT_EQ(m_dialoge.m_Meldungen,
                   (std::vector<CString>{LoadLanguageString(IDS_KONSTRUKTION_BEARBEITETES_HOLZ)}))
             << "the user is told";
-        for (const FHolz* pHolz : {pErstes.operator FHolz*(), pZweites.operator FHolz*()})
+        for (const CRechnendesHolz* pHolz :
+             {pErstes.operator CRechnendesHolz*(), pZweites.operator CRechnendesHolz*()})
         {
             ASSERT_NE(pHolz->GetKoerper(), nullptr) << "the member keeps its body";
             EXPECT_NEAR(Volumen(*pHolz->GetKoerper()), dVolumen, 1e-9) << "as it was before the OK";

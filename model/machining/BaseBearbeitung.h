@@ -12,7 +12,9 @@
 #include "values/Int.h"
 #include "values/target/DialogTarget.h"
 
+#include <functional>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 class CAffineAbbildung;
@@ -232,6 +234,15 @@ public:
     // The cancel of a machining made for its dialog: it leaves its first member, which is shown
     // anew, and the project. FALSE, the answer of DOnRollBack.
     BOOL VerwirfNeueBearbeitung(LPCTSTR pszWo);
+    // The OK of a machining placed by hand on the members of a pick: its first member is computed
+    // anew with its machinings, then each further member of the pick (after the first) with the
+    // copy that kopie makes for it. An update that fails or leaves its member without a body fails
+    // the whole OK: every member gets back the body it had, the copies leave their members and the
+    // project, and the failure passes on (the construction failure IDS_KONSTRUKTION_BEARBEITETES_HOLZ
+    // for a member left without a body) to the dialog's OK, which tells it and keeps the dialog.
+    using Auswahl = std::vector<std::pair<CPtr<CBearbeitetesHolz>, int>>;
+    using KopieFuer = std::function<CRefPointer<CBaseBearbeitung>(CBearbeitetesHolz& holz, int nTeil)>;
+    void BerechneVonHandBearbeitete(const Auswahl& auswahl, const KopieFuer& kopie);
 
     // Whether the object's class is exactly the named one.
     BOOL IstKlasse(LPCSTR lpszKlasse) const;

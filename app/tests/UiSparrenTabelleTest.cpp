@@ -55,14 +55,6 @@ protected:
         pBerechnung->SetBerechnen(m_pTeilung, 1);
         pBerechnung->BerechneSparrenTeilungen(liste);
     }
-    void TearDown() override
-    {
-        for (UINT nModus : {ID_SPARREN_TABELLE, ID_FESTSPARREN_TABELLE})
-            if (CSparrenTabelle* pTabelle = Tabelle(nModus))
-                pTabelle->DestroyWindow();
-        AfxPumpMessages();
-        TamrolDachRechteckTest::TearDown();
-    }
     // The table of the command opened on the plane.
     CSparrenTabelle* Oeffne(UINT nModus)
     {
@@ -73,8 +65,7 @@ protected:
     }
     CSparrenTabelle* Tabelle(UINT nModus) const
     {
-        return m_pBlatt ? dynamic_cast<CSparrenTabelle*>(m_pBlatt->GetDlgItem(static_cast<int>(nModus)))
-                        : nullptr;
+        return m_pBlatt ? m_pBlatt->GetOffeneTabelle(nModus) : nullptr;
     }
     std::vector<double> Werte() const
     {
@@ -140,8 +131,36 @@ TEST_F(UiSparrenTabelle, ADistanceMovesItsRowOnceTheCurrentRowChanges)
     EXPECT_EQ(m_pTeilung->GetModus(), 2) << "a regular row keeps the positions as the user left them";
     EXPECT_EQ(pTabelle->GetTabelle().GetZellenText(3, CTeilungsPosition::kSpalteWert + 1), Laenge(nachher[2]))
         << "the rows reloaded";
+    pTabelle->Aktualisiere();
+    AfxPumpMessages();
     pTabelle->UpdateWindow();
     EXPECT_TRUE(SaveWindowPicture(pTabelle, "ui-rafter-table.png"));
+}
+
+TEST_F(UiSparrenTabelle, ALeftDistanceForThreeRowsSpreadsThemFromTheRowBefore)
+{
+    CSparrenTabelle* pTabelle = Oeffne(ID_SPARREN_TABELLE);
+    ASSERT_NE(pTabelle, nullptr);
+    const std::vector<double> vorher = Werte();
+    ASSERT_GE(vorher.size(), 7u);
+    // Rows 3 to 5 take 0.9 from row 2: the third would pass row 6 and goes.
+    const double d = 0.9;
+    ASSERT_GE(vorher[1] + 3 * d, vorher[5]);
+    RecordedMessageBoxes boxen;
+    CGridWizTabelle& grid = pTabelle->GetTabelle();
+    grid.SetAuswahl({grid.GridZelleGewaehlt(3, CTeilungsPosition::kSpalteLinks + 1, 5)});
+    grid.GridTextFuerAuswahl(Laenge(d));
+    grid.OnEditNachricht();
+    AfxPumpMessages();
+    EXPECT_EQ(Werte(), vorher) << "the distance waits for the row change";
+    Waehle(*pTabelle, 2, CTeilungsPosition::kSpalteWert);
+    EXPECT_TRUE(RecordedMessageBoxes::Texts().empty());
+    const std::vector<double> nachher = Werte();
+    ASSERT_EQ(nachher.size(), vorher.size() - 1);
+    EXPECT_NEAR(nachher[2], vorher[1] + d, 1e-9);
+    EXPECT_NEAR(nachher[3], vorher[1] + 2 * d, 1e-9);
+    EXPECT_NEAR(nachher[4], vorher[5], 1e-9);
+    EXPECT_EQ(grid.GetAnzahl(), static_cast<int>(nachher.size()));
 }
 
 TEST_F(UiSparrenTabelle, DeleteAndInsertChangeThePositionsAtOnce)

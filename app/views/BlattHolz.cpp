@@ -217,6 +217,7 @@ CBlattHolz::CBlattHolz(UINT nMenu) : m_nMenu(nMenu), m_pDraufsicht(new CZeichnun
 
 CBlattHolz::~CBlattHolz()
 {
+    SchliesseTabellen();
     VerwirfNeueZangenTeilung();
     VerwirfNeuePosition();
     // The area points at the drawing: it goes first.

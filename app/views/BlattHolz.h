@@ -29,6 +29,7 @@ class CGaupe;
 class CGaupenEingabe;
 class CKamin;
 class CPositionKonsole;
+class CSparrenTabelle;
 class CTeilungsPosition;
 class CTraegerFlaeche;
 class CZangenTeilung;
@@ -139,6 +140,9 @@ public:
     // The picked brackets go with their members, and the command starts again.
     void LoescheKonsolen(const std::vector<CPositionKonsole*>& konsolen);
 
+    // The open rafter table the command opened last; null when none is open.
+    CSparrenTabelle* GetOffeneTabelle(UINT nBefehl) const;
+
     // The first selection list is the planes, the second the members.
     void SetAuswahl(const std::vector<CTraegerFlaeche*>& flaechen, const std::vector<CHolz*>& hoelzer);
 
@@ -204,6 +208,7 @@ protected:
     // the user picks first.
     static bool IstTabellenBefehl(UINT nBefehl);
     BOOL OnSparrenTabelle(UINT nBefehl);
+    void SchliesseTabellen();
     // An edge-rafter command (BlattHolzFlugsparren.cpp): the roof plane's pick, or on the picked
     // plane the pick of its edges for new edge rafters or of its edge rafters to edit or delete.
     // The commands on the plane are enabled only in the view of the picked plane.
@@ -316,5 +321,7 @@ private:
     CRefPointer<CGaupenEingabe> m_pGaupenEingabe;
     // Set until a command's pick starts, and again when the user ends it.
     BOOL m_bEingabeBeendet = TRUE;
+    // The rafter tables the sheet opened; those still open close with it.
+    std::vector<HWND> m_Tabellen;
     CScopedInstall<CHolzBlattAuswahl> m_AuswahlInstall{this};
 };

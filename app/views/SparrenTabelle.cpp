@@ -40,21 +40,23 @@ constexpr STabellenModus kModi[] = {
     {ID_EINZELBALKEN_TABELLE, IDS_EINZELBALKENTABELLE, EZeilen::kAlle, kPositionen, 2},
 };
 
-// The seven columns: title, kind and whether a selection started in them may take several rows.
+// The seven columns: title, kind, whether a selection started in them may take several rows, and
+// the width in pixels their titles need.
 struct SSpalte
 {
     UINT nTitel;
     int nArt;
     int nMehrereZeilen;
+    int nBreite;
 };
 constexpr SSpalte kSpalten[] = {
-    {IDS_TABELLE_BESCHREIBUNG, CGridTabellenFenster::kEingabe, 1},
-    {IDS_TABELLE_TEILUNG, CGridTabellenFenster::kAuswahl, 0},
-    {IDS_TABELLE_POSITION, CGridTabellenFenster::kEingabe, 0},
-    {IDS_ABSTAND_LINKER_SPARREN, CGridTabellenFenster::kEingabe, 1},
-    {IDS_ABSTAND_RECHTER_SPARREN, CGridTabellenFenster::kEingabe, 1},
-    {IDS_TABELLE_BREITE, CGridTabellenFenster::kEingabe, 1},
-    {IDS_TABELLE_STAERKE, CGridTabellenFenster::kEingabe, 1},
+    {IDS_TABELLE_BESCHREIBUNG, CGridTabellenFenster::kEingabe, 1, 95},
+    {IDS_TABELLE_TEILUNG, CGridTabellenFenster::kAuswahl, 0, 80},
+    {IDS_TABELLE_POSITION, CGridTabellenFenster::kEingabe, 0, 80},
+    {IDS_ABSTAND_LINKER_SPARREN, CGridTabellenFenster::kEingabe, 1, 150},
+    {IDS_ABSTAND_RECHTER_SPARREN, CGridTabellenFenster::kEingabe, 1, 160},
+    {IDS_TABELLE_BREITE, CGridTabellenFenster::kEingabe, 1, 70},
+    {IDS_TABELLE_STAERKE, CGridTabellenFenster::kEingabe, 1, 80},
 };
 
 // Runs a step of the table that the user started; its failure is told with the step's place.
@@ -252,6 +254,9 @@ void CSparrenTabelle::InitTabelle()
                 for (int i = 0; i < static_cast<int>(std::size(kSpalten)); ++i)
                 {
                     const SSpalte& spalte = kSpalten[i];
+                    GridSpaltenStil stil;
+                    stil.nBreite = spalte.nBreite;
+                    GetGrid().SetSpaltenStil(i + 1, stil);
                     SetSpalte(i, spalte.nArt, LoadLanguageString(spalte.nTitel), m_Arten,
                               spalte.nMehrereZeilen);
                 }
@@ -266,20 +271,23 @@ LRESULT CSparrenTabelle::OnNachLoeschen(WPARAM, LPARAM)
 
 // ---- the controller
 
-void CWZSparrenTabelleHolzWahl::Oeffne(UINT nModus, CArbeitsBlatt& blatt, CTraegerFlaeche& flaeche)
+HWND CWZSparrenTabelleHolzWahl::Oeffne(UINT nModus, CArbeitsBlatt& blatt, CTraegerFlaeche& flaeche)
 {
     // The window owns the controller once it stands: its end deletes both.
     auto* pWahl = new CWZSparrenTabelleHolzWahl(nModus, blatt, flaeche);
+    HWND hFenster = nullptr;
     Versuche("Fehler in CWZSparrenTabelleHolzWahl::CWZSparrenTabelleHolzWahl",
              [&]
              {
                  pWahl->m_pTabelle =
                      new CSparrenTabelle(pWahl->m_Modus, *pWahl, AfxGetApp()->m_pszProfileName);
-                 if (!pWahl->m_pTabelle->Create(&blatt))
+                 if (!pWahl->m_pTabelle->Create(nullptr))
                      return;
+                 hFenster = pWahl->m_pTabelle->GetSafeHwnd();
                  pWahl->m_pTabelle->InitTabelle();
                  pWahl->init();
              });
+    return hFenster;
 }
 
 CWZSparrenTabelleHolzWahl::CWZSparrenTabelleHolzWahl(UINT nModus, CArbeitsBlatt& blatt,

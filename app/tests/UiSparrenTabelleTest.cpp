@@ -65,7 +65,8 @@ protected:
     }
     CSparrenTabelle* Tabelle(UINT nModus) const
     {
-        return m_pBlatt ? m_pBlatt->GetOffeneTabelle(nModus) : nullptr;
+        CWnd* pFenster = m_pBlatt ? m_pBlatt->GetDlgItem(static_cast<int>(nModus)) : nullptr;
+        return dynamic_cast<CSparrenTabelle*>(pFenster);
     }
     std::vector<double> Werte() const
     {

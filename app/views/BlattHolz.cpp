@@ -217,7 +217,6 @@ CBlattHolz::CBlattHolz(UINT nMenu) : m_nMenu(nMenu), m_pDraufsicht(new CZeichnun
 
 CBlattHolz::~CBlattHolz()
 {
-    SchliesseTabellen();
     VerwirfNeueZangenTeilung();
     VerwirfNeuePosition();
     // The area points at the drawing: it goes first.

@@ -29,7 +29,6 @@ class CGaupe;
 class CGaupenEingabe;
 class CKamin;
 class CPositionKonsole;
-class CSparrenTabelle;
 class CTeilungsPosition;
 class CTraegerFlaeche;
 class CZangenTeilung;
@@ -140,9 +139,6 @@ public:
     // The picked brackets go with their members, and the command starts again.
     void LoescheKonsolen(const std::vector<CPositionKonsole*>& konsolen);
 
-    // The open rafter table the command opened last; null when none is open.
-    CSparrenTabelle* GetOffeneTabelle(UINT nBefehl) const;
-
     // The first selection list is the planes, the second the members.
     void SetAuswahl(const std::vector<CTraegerFlaeche*>& flaechen, const std::vector<CHolz*>& hoelzer);
 
@@ -208,7 +204,6 @@ protected:
     // the user picks first.
     static bool IstTabellenBefehl(UINT nBefehl);
     BOOL OnSparrenTabelle(UINT nBefehl);
-    void SchliesseTabellen();
     // An edge-rafter command (BlattHolzFlugsparren.cpp): the roof plane's pick, or on the picked
     // plane the pick of its edges for new edge rafters or of its edge rafters to edit or delete.
     // The commands on the plane are enabled only in the view of the picked plane.
@@ -321,7 +316,5 @@ private:
     CRefPointer<CGaupenEingabe> m_pGaupenEingabe;
     // Set until a command's pick starts, and again when the user ends it.
     BOOL m_bEingabeBeendet = TRUE;
-    // The rafter tables the sheet opened; those still open close with it.
-    std::vector<HWND> m_Tabellen;
     CScopedInstall<CHolzBlattAuswahl> m_AuswahlInstall{this};
 };

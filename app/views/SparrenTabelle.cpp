@@ -53,8 +53,8 @@ constexpr SSpalte kSpalten[] = {
     {IDS_TABELLE_BESCHREIBUNG, CGridTabellenFenster::kEingabe, 1, 95},
     {IDS_TABELLE_TEILUNG, CGridTabellenFenster::kAuswahl, 0, 80},
     {IDS_TABELLE_POSITION, CGridTabellenFenster::kEingabe, 0, 80},
-    {IDS_ABSTAND_LINKER_SPARREN, CGridTabellenFenster::kEingabe, 1, 150},
-    {IDS_ABSTAND_RECHTER_SPARREN, CGridTabellenFenster::kEingabe, 1, 160},
+    {IDS_ABSTAND_LINKER_SPARREN, CGridTabellenFenster::kEingabe, 1, 185},
+    {IDS_ABSTAND_RECHTER_SPARREN, CGridTabellenFenster::kEingabe, 1, 190},
     {IDS_TABELLE_BREITE, CGridTabellenFenster::kEingabe, 1, 70},
     {IDS_TABELLE_STAERKE, CGridTabellenFenster::kEingabe, 1, 80},
 };
@@ -271,23 +271,20 @@ LRESULT CSparrenTabelle::OnNachLoeschen(WPARAM, LPARAM)
 
 // ---- the controller
 
-HWND CWZSparrenTabelleHolzWahl::Oeffne(UINT nModus, CArbeitsBlatt& blatt, CTraegerFlaeche& flaeche)
+void CWZSparrenTabelleHolzWahl::Oeffne(UINT nModus, CArbeitsBlatt& blatt, CTraegerFlaeche& flaeche)
 {
     // The window owns the controller once it stands: its end deletes both.
     auto* pWahl = new CWZSparrenTabelleHolzWahl(nModus, blatt, flaeche);
-    HWND hFenster = nullptr;
     Versuche("Fehler in CWZSparrenTabelleHolzWahl::CWZSparrenTabelleHolzWahl",
              [&]
              {
                  pWahl->m_pTabelle =
                      new CSparrenTabelle(pWahl->m_Modus, *pWahl, AfxGetApp()->m_pszProfileName);
-                 if (!pWahl->m_pTabelle->Create(nullptr))
+                 if (!pWahl->m_pTabelle->Create(&blatt))
                      return;
-                 hFenster = pWahl->m_pTabelle->GetSafeHwnd();
                  pWahl->m_pTabelle->InitTabelle();
                  pWahl->init();
              });
-    return hFenster;
 }
 
 CWZSparrenTabelleHolzWahl::CWZSparrenTabelleHolzWahl(UINT nModus, CArbeitsBlatt& blatt,

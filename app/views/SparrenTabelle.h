@@ -117,14 +117,12 @@ private:
 // The controller of one table, the grid's owner: it lists the division of the reference plane's
 // identity, takes the user's edits into it, computes it again and tells the sheet. Not a pick tool
 // and not stored. It lives from its command until the table closes; closing deletes it. The table
-// is a window of its own over the program's windows: the sheet that opened it closes it when it
-// goes.
+// floats over the program's window and goes with the sheet that opened it.
 class CWZSparrenTabelleHolzWahl : public CGridWizCallback
 {
 public:
-    // The table of the mode over the plane's division, for the sheet; a failure is told. The
-    // table's window, null when none opened.
-    static HWND Oeffne(UINT nModus, CArbeitsBlatt& blatt, CTraegerFlaeche& flaeche);
+    // The table of the mode over the plane's division, for the sheet; a failure is told.
+    static void Oeffne(UINT nModus, CArbeitsBlatt& blatt, CTraegerFlaeche& flaeche);
 
     // ---- the grid's callbacks
     // A multi-row distance waits in its multiple entry; any other cell goes to its position.

@@ -157,75 +157,64 @@ void CTabMehrfacheingabe::Nimm(CTeilungsPosition& position, const CString& text)
         Add(&position);
 }
 
-std::vector<CTeilungsPosition*> CTabMehrfacheingabe::Positionen() const
+std::vector<CRefPointer<CTeilungsPosition>> CTabMehrfacheingabe::NimmHeraus(int nNachbarModus, double& d)
 {
-    std::vector<CTeilungsPosition*> positionen;
+    std::vector<CRefPointer<CTeilungsPosition>> positionen;
     for (int i = m_nBase; i <= GetUpperBound(); ++i)
         if (CTeilungsPosition* pPosition = GetAt(i))
-            positionen.push_back(pPosition);
+            positionen.emplace_back(pPosition);
+    RemoveAll();
+    CString text = m_strText;
+    Double zahl;
+    if (!ParseDouble(text, &zahl, kFormatCurrent) || positionen.empty())
+        return {};
+    d = zahl.m_Value;
+    for (CTeilungsPosition* pEnde : {static_cast<CTeilungsPosition*>(positionen.front()),
+                                     static_cast<CTeilungsPosition*>(positionen.back())})
+        pEnde->BerechneNachbarn(nNachbarModus, pEnde->GetPosition());
     return positionen;
 }
 
-bool CTabMehrfacheingabe::Abstand(double& d)
+void CTabMehrfacheingabe::Setze(CTeilungsPosition& position, double dWert, bool bPasst)
 {
-    CString text = m_strText;
-    Double zahl;
-    const bool bZahl = ParseDouble(text, &zahl, kFormatCurrent) != FALSE;
-    d = zahl.m_Value;
-    return bZahl;
+    if (bPasst)
+        position.SetPosition(dWert);
+    else
+        LoeschePosition(&position);
 }
 
 void CTabMehrfacheingabe::VerteileVonLinks(int nNachbarModus)
 {
-    const std::vector<CTeilungsPosition*> positionen = Positionen();
     double d = 0.0;
-    const bool bAbstand = Abstand(d);
-    RemoveAll();
-    if (positionen.empty() || !bAbstand)
+    const std::vector<CRefPointer<CTeilungsPosition>> positionen = NimmHeraus(nNachbarModus, d);
+    if (positionen.empty())
         return;
-    CTeilungsPosition& erste = *positionen.front();
-    CTeilungsPosition& letzte = *positionen.back();
-    erste.BerechneNachbarn(nNachbarModus, erste.GetPosition());
-    const double dBasis = erste.GetNachbarLinks();
-    letzte.BerechneNachbarn(nNachbarModus, letzte.GetPosition());
+    const double dBasis = positionen.front()->GetNachbarLinks();
+    const CTeilungsPosition& letzte = *positionen.back();
     const double dGrenze =
         letzte.IstOhneRechten() ? std::numeric_limits<double>::max() : letzte.GetNachbarRechts();
-    // Held by the list while they move and go.
-    const std::vector<CRefPointer<CTeilungsPosition>> halter(positionen.begin(), positionen.end());
     for (size_t k = 1; k <= positionen.size(); ++k)
     {
         const double dWert = dBasis + static_cast<double>(k) * d;
-        if (dWert < dGrenze)
-            positionen[k - 1]->SetPosition(dWert);
-        else
-            LoeschePosition(positionen[k - 1]);
+        Setze(*positionen[k - 1], dWert, dWert < dGrenze);
     }
 }
 
 void CTabMehrfacheingabe::VerteileVonRechts(int nNachbarModus)
 {
-    const std::vector<CTeilungsPosition*> positionen = Positionen();
     double d = 0.0;
-    const bool bAbstand = Abstand(d);
-    RemoveAll();
-    if (positionen.empty() || !bAbstand)
+    const std::vector<CRefPointer<CTeilungsPosition>> positionen = NimmHeraus(nNachbarModus, d);
+    if (positionen.empty())
         return;
-    CTeilungsPosition& erste = *positionen.front();
-    CTeilungsPosition& letzte = *positionen.back();
-    erste.BerechneNachbarn(nNachbarModus, erste.GetPosition());
+    const CTeilungsPosition& erste = *positionen.front();
     const double dGrenze =
         erste.IstOhneLinken() ? -std::numeric_limits<double>::max() : erste.GetNachbarLinks();
-    letzte.BerechneNachbarn(nNachbarModus, letzte.GetPosition());
+    const CTeilungsPosition& letzte = *positionen.back();
     const double dBasis = letzte.IstOhneRechten() ? letzte.GetPosition() : letzte.GetNachbarRechts();
-    const std::vector<CRefPointer<CTeilungsPosition>> halter(positionen.begin(), positionen.end());
     for (size_t k = 1; k <= positionen.size(); ++k)
     {
-        CTeilungsPosition* pPosition = positionen[positionen.size() - k];
         const double dWert = dBasis - static_cast<double>(k) * d;
-        if (dWert > dGrenze)
-            pPosition->SetPosition(dWert);
-        else
-            LoeschePosition(pPosition);
+        Setze(*positionen[positionen.size() - k], dWert, dWert > dGrenze);
     }
 }
 

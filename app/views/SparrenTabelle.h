@@ -79,10 +79,11 @@ public:
     void VerteileVonRechts(int nNachbarModus);
 
 private:
-    // The distance, or none for a text that is no number; the list is emptied either way.
-    bool Abstand(double& d);
-    // The positions still there.
-    std::vector<CTeilungsPosition*> Positionen() const;
+    // The rows taken out of the entry, held while they move and go, the first's and the last's
+    // neighbours computed, and the distance; none when the text is no number.
+    std::vector<CRefPointer<CTeilungsPosition>> NimmHeraus(int nNachbarModus, double& d);
+    // The position takes the value where it keeps within the bound, else it goes with its members.
+    static void Setze(CTeilungsPosition& position, double dWert, bool bPasst);
 
     CString m_strText;
 };

@@ -7,12 +7,11 @@
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/TeilungsPunkt.h"
 #include "model/tests/ModellAttrappen.h"
+#include "model/tests/PositionsWerte.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "sprache/common/ids/SparrenTabelleIds.h"
-#include "values/numbers/UnitText.h"
-#include "values/numbers/Units.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +21,6 @@ namespace sparren_tabelle_test
 {
 namespace
 {
-CString Laenge(double d)
-{
-    CString text;
-    DoubleToDisplayText(text, Double(d), kFormatCurrent);
-    return text;
-}
-
 class SparrenTabelleTest : public StoreTest
 {
 protected:
@@ -59,19 +51,11 @@ protected:
         m_pMuster = nullptr;
         StoreTest::TearDown();
     }
-    // The values of the division's positions in list order.
-    std::vector<double> Werte() const
-    {
-        std::vector<double> werte;
-        const CTeilungsListe& liste = m_pTeilung->GetPositionen();
-        for (POSITION pos = liste.GetHeadPosition(); pos;)
-            werte.push_back(liste.GetNext(pos)->GetPosition());
-        return werte;
-    }
+    std::vector<double> Werte() const { return PositionsWerte(m_pTeilung->GetPositionen()); }
     void Fuelle(CTabMehrfacheingabe& eingabe, std::initializer_list<int> indizes, double dAbstand) const
     {
         for (int i : indizes)
-            eingabe.Nimm(*m_Positionen[static_cast<size_t>(i)], Laenge(dAbstand));
+            eingabe.Nimm(*m_Positionen[static_cast<size_t>(i)], LaengenText(dAbstand));
     }
 
     ScopedLanguageLibrary m_Sprache{"SpracheE.DLL"};
@@ -80,12 +64,6 @@ protected:
     std::vector<CPtr<CTeilungsPosition>> m_Positionen;
 };
 
-void ExpectWerte(const std::vector<double>& ist, const std::vector<double>& soll, const char* pszFall)
-{
-    ASSERT_EQ(ist.size(), soll.size()) << pszFall;
-    for (size_t i = 0; i < soll.size(); ++i)
-        EXPECT_NEAR(ist[i], soll[i], 1e-12) << pszFall << " at " << i;
-}
 } // namespace
 
 TEST_F(SparrenTabelleTest, EachModeListsItsRowsAndKeepsThePositionsItsWay)
@@ -195,6 +173,7 @@ TEST_F(SparrenTabelleTest, ADistanceForSeveralRowsSpreadsThemFromTheirNeighbour)
     };
     for (const auto& fall : faelle)
     {
+        SCOPED_TRACE(fall.pszFall);
         ErzeugePositionen();
         CTabMehrfacheingabe eingabe;
         Fuelle(eingabe, fall.zeilen, fall.d);
@@ -202,7 +181,7 @@ TEST_F(SparrenTabelleTest, ADistanceForSeveralRowsSpreadsThemFromTheirNeighbour)
             eingabe.VerteileVonLinks(CTeilungsPosition::kNachbarnPositionen);
         else
             eingabe.VerteileVonRechts(CTeilungsPosition::kNachbarnPositionen);
-        ExpectWerte(Werte(), fall.werte, fall.pszFall);
+        ErwarteWerte(Werte(), fall.werte);
         EXPECT_EQ(eingabe.GetSize(), 0) << fall.pszFall << ": the entry is used up";
     }
 }
@@ -215,7 +194,7 @@ TEST_F(SparrenTabelleTest, ADistanceThatIsNoNumberMovesNothing)
     eingabe.Nimm(*m_Positionen[1], "abc");
     EXPECT_EQ(eingabe.GetSize(), 2) << "a row joins once";
     eingabe.VerteileVonLinks(CTeilungsPosition::kNachbarnPositionen);
-    ExpectWerte(Werte(), {0.0, 1.0, 2.0, 3.0, 4.0}, "no number");
+    ErwarteWerte(Werte(), {0.0, 1.0, 2.0, 3.0, 4.0});
     EXPECT_EQ(eingabe.GetSize(), 0);
 }
 
@@ -227,6 +206,6 @@ TEST_F(SparrenTabelleTest, TheFixedTablesMeasureToTheNeighbouringPoints)
     CTabMehrfacheingabe eingabe;
     Fuelle(eingabe, {2}, 1.5);
     eingabe.VerteileVonLinks(CTeilungsPosition::kNachbarnPunkte);
-    ExpectWerte(Werte(), {0.0, 1.0, 1.5, 3.0, 4.0}, "from the point at 0");
+    ErwarteWerte(Werte(), {0.0, 1.0, 1.5, 3.0, 4.0});
 }
 } // namespace sparren_tabelle_test

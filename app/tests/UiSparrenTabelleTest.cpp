@@ -13,13 +13,12 @@
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/TeilungsPunkt.h"
 #include "model/computation/object/GesamtBerechnung.h"
+#include "model/tests/PositionsWerte.h"
 #include "platform/tests/RecordedMessageBoxes.h"
 #include "platform/ui/WindowPicture.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/SparrenTabelleIds.h"
-#include "values/numbers/UnitText.h"
-#include "values/numbers/Units.h"
 #include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
@@ -68,14 +67,7 @@ protected:
         CWnd* pFenster = m_pBlatt ? m_pBlatt->GetDlgItem(static_cast<int>(nModus)) : nullptr;
         return dynamic_cast<CSparrenTabelle*>(pFenster);
     }
-    std::vector<double> Werte() const
-    {
-        std::vector<double> werte;
-        const CTeilungsListe& liste = m_pTeilung->GetPositionen();
-        for (POSITION pos = liste.GetHeadPosition(); pos;)
-            werte.push_back(liste.GetNext(pos)->GetPosition());
-        return werte;
-    }
+    std::vector<double> Werte() const { return PositionsWerte(m_pTeilung->GetPositionen()); }
     // The user selects the cell of a data column in a grid row, which ends up current.
     static void Waehle(CSparrenTabelle& tabelle, int nZeile, int nSpalte)
     {
@@ -89,12 +81,6 @@ protected:
         tabelle.GetTabelle().GridZelleBearbeitet(nZeile, nSpalte + 1, text);
         tabelle.GetTabelle().OnEditNachricht();
         AfxPumpMessages();
-    }
-    static CString Laenge(double d)
-    {
-        CString text;
-        DoubleToDisplayText(text, Double(d), kFormatCurrent);
-        return text;
     }
 
     CBlattHolz* m_pBlatt = nullptr;
@@ -112,7 +98,8 @@ TEST_F(UiSparrenTabelle, ADistanceMovesItsRowOnceTheCurrentRowChanges)
     const std::vector<double> vorher = Werte();
     ASSERT_GE(vorher.size(), 4u);
     ASSERT_EQ(pTabelle->GetTabelle().GetAnzahl(), static_cast<int>(vorher.size()));
-    EXPECT_EQ(pTabelle->GetTabelle().GetZellenText(3, CTeilungsPosition::kSpalteWert + 1), Laenge(vorher[2]));
+    EXPECT_EQ(pTabelle->GetTabelle().GetZellenText(3, CTeilungsPosition::kSpalteWert + 1),
+              LaengenText(vorher[2]));
 
     RecordedMessageBoxes boxen;
     Waehle(*pTabelle, 3, CTeilungsPosition::kSpalteLinks);
@@ -123,14 +110,15 @@ TEST_F(UiSparrenTabelle, ADistanceMovesItsRowOnceTheCurrentRowChanges)
     // Inside the gap of about 0.6 to the next rafter.
     const double dAbstand = 0.3;
     Waehle(*pTabelle, 3, CTeilungsPosition::kSpalteLinks);
-    Tippe(*pTabelle, 3, CTeilungsPosition::kSpalteLinks, Laenge(dAbstand));
+    Tippe(*pTabelle, 3, CTeilungsPosition::kSpalteLinks, LaengenText(dAbstand));
     Waehle(*pTabelle, 2, CTeilungsPosition::kSpalteWert);
     EXPECT_TRUE(RecordedMessageBoxes::Texts().empty());
     const std::vector<double> nachher = Werte();
     ASSERT_EQ(nachher.size(), vorher.size());
     EXPECT_NEAR(nachher[2], vorher[1] + dAbstand, 1e-6);
     EXPECT_EQ(m_pTeilung->GetModus(), 2) << "a regular row keeps the positions as the user left them";
-    EXPECT_EQ(pTabelle->GetTabelle().GetZellenText(3, CTeilungsPosition::kSpalteWert + 1), Laenge(nachher[2]))
+    EXPECT_EQ(pTabelle->GetTabelle().GetZellenText(3, CTeilungsPosition::kSpalteWert + 1),
+              LaengenText(nachher[2]))
         << "the rows reloaded";
     pTabelle->Aktualisiere();
     AfxPumpMessages();
@@ -150,7 +138,7 @@ TEST_F(UiSparrenTabelle, ALeftDistanceForThreeRowsSpreadsThemFromTheRowBefore)
     RecordedMessageBoxes boxen;
     CGridWizTabelle& grid = pTabelle->GetTabelle();
     grid.SetAuswahl({grid.GridZelleGewaehlt(3, CTeilungsPosition::kSpalteLinks + 1, 5)});
-    grid.GridTextFuerAuswahl(Laenge(d));
+    grid.GridTextFuerAuswahl(LaengenText(d));
     grid.OnEditNachricht();
     AfxPumpMessages();
     EXPECT_EQ(Werte(), vorher) << "the distance waits for the row change";

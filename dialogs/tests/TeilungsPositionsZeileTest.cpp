@@ -5,10 +5,9 @@
 #include "dialogs/tests/GridTestElements.h"
 #include "model/computation/Teilung.h"
 #include "model/tests/ModellAttrappen.h"
+#include "model/tests/PositionsWerte.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "sprache/common/ids/MemberKindIds.h"
-#include "values/numbers/UnitText.h"
-#include "values/numbers/Units.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +15,6 @@ namespace teilungs_positions_zeile_test
 {
 namespace
 {
-CString Laenge(double d)
-{
-    CString text;
-    DoubleToDisplayText(text, Double(d), kFormatCurrent);
-    return text;
-}
 
 // Positions at 1, 2 and 3 of a division whose pattern is 0.08 wide and 0.2 thick, in English.
 class TeilungsPositionsZeileTest : public StoreTest
@@ -70,11 +63,11 @@ TEST_F(TeilungsPositionsZeileTest, CellsShowNameKindValueDistancesAndCrossSectio
     Mitte().SetBezuege(1.0, 3.0, FALSE, FALSE);
     EXPECT_EQ(Text(CTeilungsPosition::kSpalteName), "Rafters");
     EXPECT_EQ(Text(CTeilungsPosition::kSpalteArt), "Regular");
-    EXPECT_EQ(Text(CTeilungsPosition::kSpalteWert), Laenge(2.25));
-    EXPECT_EQ(Text(CTeilungsPosition::kSpalteLinks), Laenge(1.25));
-    EXPECT_EQ(Text(CTeilungsPosition::kSpalteRechts), Laenge(0.75));
-    EXPECT_EQ(Text(CTeilungsPosition::kSpalteBreite), Laenge(0.08));
-    EXPECT_EQ(Text(CTeilungsPosition::kSpalteStaerke), Laenge(0.2));
+    EXPECT_EQ(Text(CTeilungsPosition::kSpalteWert), LaengenText(2.25));
+    EXPECT_EQ(Text(CTeilungsPosition::kSpalteLinks), LaengenText(1.25));
+    EXPECT_EQ(Text(CTeilungsPosition::kSpalteRechts), LaengenText(0.75));
+    EXPECT_EQ(Text(CTeilungsPosition::kSpalteBreite), LaengenText(0.08));
+    EXPECT_EQ(Text(CTeilungsPosition::kSpalteStaerke), LaengenText(0.2));
     EXPECT_EQ(Text(7), "leer");
 
     new CTeilungsPunkt(&Mitte());
@@ -87,8 +80,8 @@ TEST_F(TeilungsPositionsZeileTest, CellsShowNameKindValueDistancesAndCrossSectio
     pStaender->SetStaerke(0.12);
     Mitte().SetMuster(pStaender);
     EXPECT_EQ(Text(CTeilungsPosition::kSpalteName), "Studs");
-    EXPECT_EQ(Text(CTeilungsPosition::kSpalteBreite), Laenge(0.12)) << "studs show them exchanged";
-    EXPECT_EQ(Text(CTeilungsPosition::kSpalteStaerke), Laenge(0.06));
+    EXPECT_EQ(Text(CTeilungsPosition::kSpalteBreite), LaengenText(0.12)) << "studs show them exchanged";
+    EXPECT_EQ(Text(CTeilungsPosition::kSpalteStaerke), LaengenText(0.06));
 }
 
 TEST_F(TeilungsPositionsZeileTest, EditsMakeOrDropThePointAndMoveThePosition)
@@ -103,7 +96,7 @@ TEST_F(TeilungsPositionsZeileTest, EditsMakeOrDropThePointAndMoveThePosition)
     zeile.OnValueChanged(CTeilungsPosition::kSpalteArt, "Regular");
     EXPECT_EQ(Mitte().GetTeilungsPunkt(), nullptr);
 
-    zeile.OnValueChanged(CTeilungsPosition::kSpalteWert, Laenge(3.5));
+    zeile.OnValueChanged(CTeilungsPosition::kSpalteWert, LaengenText(3.5));
     EXPECT_DOUBLE_EQ(Mitte().GetPosition(), 3.5);
     EXPECT_EQ(m_pTeilung->GetPositionen().GetTail(), &Mitte()) << "sorted anew";
     zeile.OnValueChanged(CTeilungsPosition::kSpalteWert, "no number");
@@ -135,7 +128,7 @@ TEST_F(TeilungsPositionsZeileTest, ADistanceMovesThePositionFromItsNeighbour)
         SetUp1To3();
         CTeilungsPosition& position = *m_Zeilen[static_cast<size_t>(fall.nZeile)].GetPosition();
         position.SetBezuege(-10.0, 10.0, FALSE, FALSE);
-        m_Zeilen[static_cast<size_t>(fall.nZeile)].OnValueChanged(fall.nSpalte, Laenge(fall.dAbstand));
+        m_Zeilen[static_cast<size_t>(fall.nZeile)].OnValueChanged(fall.nSpalte, LaengenText(fall.dAbstand));
         EXPECT_NEAR(position.GetPosition(), fall.dPosition, 1e-12) << fall.pszFall;
         if (fall.dAnderer > 0.0)
         {
@@ -150,14 +143,14 @@ TEST_F(TeilungsPositionsZeileTest, ADistanceMovesThePositionFromItsNeighbour)
 TEST_F(TeilungsPositionsZeileTest, CrossSectionGoesIntoAPatternOfThePositionsOwn)
 {
     CTeilungsPositionsZeile& zeile = m_Zeilen[1];
-    zeile.OnValueChanged(CTeilungsPosition::kSpalteBreite, Laenge(0.1));
+    zeile.OnValueChanged(CTeilungsPosition::kSpalteBreite, LaengenText(0.1));
     CHolzMuster* pEigenes = Mitte().GetMuster();
     ASSERT_NE(pEigenes, m_pMuster);
     EXPECT_DOUBLE_EQ(pEigenes->GetBreiteMass(), 0.1);
     EXPECT_DOUBLE_EQ(pEigenes->GetStaerkeMass(), 0.2);
     EXPECT_DOUBLE_EQ(m_pMuster->GetBreiteMass(), 0.08) << "the division's pattern stays";
 
-    zeile.OnValueChanged(CTeilungsPosition::kSpalteStaerke, Laenge(0.24));
+    zeile.OnValueChanged(CTeilungsPosition::kSpalteStaerke, LaengenText(0.24));
     EXPECT_EQ(Mitte().GetMuster(), pEigenes) << "once the position's own, the pattern is kept";
     EXPECT_DOUBLE_EQ(pEigenes->GetStaerkeMass(), 0.24);
     EXPECT_EQ(m_Zeilen[0].GetPosition()->GetMuster(), m_pMuster);

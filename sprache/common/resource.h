@@ -45,6 +45,7 @@
 #include "ids/SettingsIds.h"
 #include "ids/SheetIds.h"
 #include "ids/ShellIds.h"
+#include "ids/SparrenTabelleIds.h"
 #include "ids/StatikIds.h"
 #include "ids/StoreIds.h"
 #include "ids/TimberListIds.h"

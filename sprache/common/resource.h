@@ -25,6 +25,7 @@
 #include "ids/KantenPfetteIds.h"
 #include "ids/KehlBohleIds.h"
 #include "ids/KonsoleIds.h"
+#include "ids/KoppelpfetteIds.h"
 #include "ids/LattungIds.h"
 #include "ids/ListIds.h"
 #include "ids/MaschinenEinstellungIds.h"

@@ -1,0 +1,219 @@
+// The coupled purlins of a roof build-up on the 10 x 8 hipped roof: the lath step builds the
+// layer's division, which lays level purlins up the south plane across its rafters; each purlin
+// gets its butt joint, a bolt at every crossed rafter when the drill diameter asks for one and a
+// cog at every crossed rafter when it is thicker than its layer.
+#include "model/computation/Koppelpfette.h"
+#include "model/tests/DachaufbauTestKatalog.h"
+#include "model/tests/RechteckhausTest.h"
+
+#include "core/iter/SimpleIter.h"
+#include "model/computation/KoppelpfetteStoss.h"
+#include "model/computation/TeilungsPosition.h"
+#include "model/computation/object/GesamtBerechnung.h"
+#include "model/layers/Dachschichten.h"
+#include "model/layers/Lattenschichten.h"
+#include "model/machining/BohrungsVerbindung.h"
+#include "model/machining/Kamm.h"
+#include "model/machining/TypedBearbeitungsList.h"
+#include "model/members/Holz.h"
+#include "model/positions/HolzMuster.h"
+#include "model/rooflayers/Dachaufbau.h"
+#include "model/rooflayers/LevelMap.h"
+#include "model/rooflayers/SchichtDachKette.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace koppelpfette_test
+{
+namespace
+{
+const double kS = std::sqrt(0.5);
+// The coupled-purlin layer's thickness in the test build-up.
+constexpr double kSchichtStaerke = 0.12;
+
+class Koppelpfetten : public RechteckhausTest
+{
+protected:
+    void SetUp() override
+    {
+        RechteckhausTest::SetUp();
+        Rechteckhaus();
+        Traeger();
+        m_pBerechnung = GetGesamtBerechnung();
+        m_pBerechnung->Einschalten();
+        const CLevelData vorlage(CAbschnitt(2), 0.0);
+        SetzeDachaufbau(nullptr, "Koppelpfette", nullptr, &vorlage);
+        // Rafters 0.08 wide every 0.8 from 1.0 to 8.2 along the eaves.
+        const CRefPointer<CSparren> pSparren(new CSparren);
+        pSparren->SetBreite(0.08);
+        pSparren->SetStaerke(0.2);
+        m_pSparren = new CTeilung(pSparren, Sued(), 0.8, 0, TRUE);
+        for (int i = 0; i < 10; ++i)
+            m_pSparren->FuegeTeilungsPunktEin(1.0 + 0.8 * i, TRUE);
+        m_pBerechnung->SetBerechnen(m_pSparren, 1);
+        m_pBerechnung->BerechneSparren(nullptr);
+        m_pBerechnung->BerechneLattenTeilungen();
+    }
+    void TearDown() override
+    {
+        EntferneSchichtDaecher();
+        LoescheGesamtBerechnung();
+        RechteckhausTest::TearDown();
+    }
+    // The south roof plane, facing -y.
+    CTraegerFlaeche* Sued() const
+    {
+        for (int i = 1; i <= m_pTraeger->GetAnzahlFlaechen(); ++i)
+            if (CTraegerFlaeche* pFlaeche = m_pTraeger->GetFlaeche(i);
+                pFlaeche->GetNormale()->Abstand(CPunkt(0, -kS, kS)) < 1e-9)
+                return pFlaeche;
+        ADD_FAILURE() << "no south plane";
+        return nullptr;
+    }
+    CKoppelpfetteschicht* Schicht() const
+    {
+        return Sued()->GetDachflaechenDialogTyp()->GetDachschichten()->GetKoppelpfetteschicht();
+    }
+    CKoppelpfetteTeilung* Teilung() const
+    {
+        CKoppelpfetteschicht* pSchicht = Schicht();
+        return pSchicht && pSchicht->GetTeilung()
+                   ? dynamic_cast<CKoppelpfetteTeilung*>(&pSchicht->GetTeilung()->AlsTeilung())
+                   : nullptr;
+    }
+    // The division's purlins 0.10 wide and of the thickness, every 1.2 up the slope, with the
+    // drill diameter, laid anew.
+    void Lege(double dStaerke, double dBohrung)
+    {
+        CKoppelpfetteTeilung& teilung = *Teilung();
+        CKoppelpfette& muster = *teilung.GetKoppelpfette();
+        muster.SetQuerschnitt(0.10, dStaerke);
+        SetzeGesetzt(muster.m_Bohrdurchmesser, dBohrung);
+        teilung.SetAbstand(1.2);
+        m_pBerechnung->SetBerechnen(&teilung, 1);
+        m_pBerechnung->BerechneLattenTeilungen();
+    }
+    std::vector<CHolz*> Pfetten() const
+    {
+        Feld_Ptr<CHolz> hoelzer;
+        Teilung()->GetHoelzer(hoelzer);
+        std::vector<CHolz*> pfetten;
+        for (int i = hoelzer.m_nBase; i <= hoelzer.GetUpperBound(); ++i)
+            pfetten.push_back(hoelzer.GetAt(i));
+        return pfetten;
+    }
+    // The machinings of the class on the member.
+    static int Zaehle(const CHolz& holz, const CRuntimeClass* pKlasse)
+    {
+        int n = 0;
+        for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : holz.GetBearbeitungen().GetFolge())
+            n += pBearbeitung->GetRuntimeClass() == pKlasse;
+        return n;
+    }
+
+    DachaufbauTestKatalog m_Katalog;
+    CScopedInstall<CDachaufbauKatalog> m_KatalogInstalliert{&m_Katalog};
+    CGesamtBerechnung* m_pBerechnung = nullptr;
+    CTeilung* m_pSparren = nullptr;
+};
+} // namespace
+
+// The layer's division lies on the layer's face over the south plane with its axis up the slope;
+// its pattern takes the layer's thickness and width 0, which lays no purlin.
+TEST_F(Koppelpfetten, TheLayerMakesItsDivisionWithAPatternOfWidthZero)
+{
+    CKoppelpfetteTeilung* pTeilung = Teilung();
+    ASSERT_NE(pTeilung, nullptr);
+    EXPECT_EQ(pTeilung->GetSchicht(), Schicht());
+    EXPECT_EQ(pTeilung->GetBezugsTraegerFlaeche(), Sued());
+    EXPECT_LT(pTeilung->GetRichtung().Abstand(CPunkt(0, kS, kS)), 1e-9) << "up the slope";
+    const CKoppelpfette* pMuster = pTeilung->GetKoppelpfette();
+    ASSERT_NE(pMuster, nullptr);
+    EXPECT_EQ(pMuster->GetNameID(), static_cast<UINT>(IDS_KIND_LAP_JOINTED_PURLIN));
+    EXPECT_DOUBLE_EQ(pMuster->GetStaerkeMass(), kSchichtStaerke);
+    EXPECT_DOUBLE_EQ(pMuster->GetBreiteMass(), 0.0);
+    EXPECT_TRUE(Pfetten().empty());
+}
+
+// Bolts come above a diameter of 0.0005, one for each crossed rafter; cogs above the layer's
+// thickness plus 0.001, one for each crossed rafter; the purlin's joint lists the crossed rafters.
+TEST_F(Koppelpfetten, BoltsAndCogsGoToEveryCrossedRafterPastTheirThresholds)
+{
+    struct Fall
+    {
+        double dStaerke, dBohrung;
+        bool bBolzen, bKamm;
+    };
+    for (const Fall fall : {Fall{kSchichtStaerke + 0.001, 0.0005, false, false},
+                            Fall{kSchichtStaerke + 0.0011, 0.0006, true, true}})
+    {
+        SCOPED_TRACE(fall.dBohrung);
+        Lege(fall.dStaerke, fall.dBohrung);
+        const std::vector<CHolz*> pfetten = Pfetten();
+        ASSERT_GE(pfetten.size(), 3u);
+        for (CHolz* pPfette : pfetten)
+        {
+            const std::vector<CHolz*> gekreuzte = CKoppelpfette::GekreuzteHoelzer(*pPfette, *m_pSparren);
+            const CKoppelpfette_Stoss* pStoss =
+                CKoppelpfette_Stoss::FindeOderErzeugeStoss(*pPfette, gekreuzte, CKoppelpfette_Stoss(), FALSE);
+            ASSERT_NE(pStoss, nullptr)
+                << "a joint over every crossed rafter, the pattern's template made on demand";
+            std::vector<CBearbeitetesHolz*> hoelzer{pPfette};
+            hoelzer.insert(hoelzer.end(), gekreuzte.begin(), gekreuzte.end());
+            EXPECT_EQ(pStoss->GetHoelzer(), hoelzer);
+            EXPECT_EQ(Zaehle(*pPfette, RUNTIME_CLASS(CBohrungsVerbindung)),
+                      fall.bBolzen ? static_cast<int>(gekreuzte.size()) : 0);
+            EXPECT_EQ(Zaehle(*pPfette, RUNTIME_CLASS(CKamm)),
+                      fall.bKamm ? static_cast<int>(gekreuzte.size()) : 0);
+        }
+    }
+    EXPECT_NE(Teilung()->GetKoppelpfette()->GetVorlage(), nullptr);
+}
+
+// The lowest purlin runs along the eaves over every rafter; the highest one only near the ridge,
+// so that the rafter at 1.0, which ends at the hip more than 0.25 below it, is not crossed.
+TEST_F(Koppelpfetten, OnlyRaftersWithinAQuarterMetreOfThePurlinAreCrossed)
+{
+    Lege(kSchichtStaerke, 0.0);
+    std::vector<CHolz*> pfetten = Pfetten();
+    ASSERT_GE(pfetten.size(), 3u);
+    const auto hoehe = [](const CHolz* pHolz)
+    {
+        CPunkt tief, hoch;
+        pHolz->HuellKoerper(tief, hoch);
+        return tief.z + hoch.z;
+    };
+    std::sort(pfetten.begin(), pfetten.end(),
+              [&](const CHolz* a, const CHolz* b) { return hoehe(a) < hoehe(b); });
+    Feld_Ptr<CHolz> sparren;
+    ASSERT_EQ(m_pSparren->GetHoelzer(sparren), 10);
+    CHolz* pEcke = sparren.GetAt(sparren.m_nBase);
+    const auto kreuzt = [&](const CHolz* pPfette, const CHolz* pSparren)
+    {
+        const std::vector<CHolz*> gekreuzte = CKoppelpfette::GekreuzteHoelzer(*pPfette, *m_pSparren);
+        return std::find(gekreuzte.begin(), gekreuzte.end(), pSparren) != gekreuzte.end();
+    };
+    EXPECT_EQ(CKoppelpfette::GekreuzteHoelzer(*pfetten.front(), *m_pSparren).size(), 10u);
+    EXPECT_TRUE(kreuzt(pfetten.front(), pEcke));
+    EXPECT_FALSE(kreuzt(pfetten.back(), pEcke));
+    EXPECT_EQ(Zaehle(*pfetten.back(), RUNTIME_CLASS(CKamm)), 0) << "no cog without a thicker purlin";
+}
+
+// With the lock set the division places nothing and keeps its purlins.
+TEST_F(Koppelpfetten, ALockedDivisionPlacesNothing)
+{
+    Lege(kSchichtStaerke, 0.0);
+    const std::size_t nVorher = Pfetten().size();
+    ASSERT_GT(nVorher, 0u);
+    CKoppelpfetteTeilung& teilung = *Teilung();
+    teilung.SetModus(2);
+    teilung.SetAbstand(0.5);
+    m_pBerechnung->SetBerechnen(&teilung, 1);
+    m_pBerechnung->BerechneLattenTeilungen();
+    EXPECT_EQ(Pfetten().size(), nVorher);
+}
+} // namespace koppelpfette_test

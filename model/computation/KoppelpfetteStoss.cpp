@@ -1,9 +1,13 @@
 #include "model/computation/KoppelpfetteStoss.h"
 
 #include "core/ProgramExceptions.h"
+#include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
 #include "geometry/Ebene.h"
+#include "geometry/cuts/MehrEbenenSchnitt.h"
+#include "geometry/solids/HolzMultiPlane.h"
 #include "model/computation/Teilung.h"
+#include "model/machining/BohrungsVerbindung.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
@@ -186,4 +190,101 @@ BOOL CKoppelpfette_Stoss::StossNoetig(int i, double& dLaenge) const
         return TRUE;
     }
     return FALSE;
+}
+
+BOOL CKoppelpfette_Stoss::ModifyKoerper(CBearbeitetesHolz* pHolz)
+{
+    if (!pHolz || pHolz != GetErstesHolz() || m_StossArt.m_Value == 0)
+        return FALSE;
+    BOOL bGeschnitten = FALSE;
+    SwallowExceptions(
+        [&]
+        {
+            CBearbeitetesHolz& holz = *pHolz;
+            // The turn request swaps the lap to the opposite side.
+            if (GetWendung() == 1)
+                SetzeGesetzt(m_Lage, m_Lage.m_Value > 2 ? m_Lage.m_Value - 2 : m_Lage.m_Value + 2);
+            SetWendung(0);
+            SetzeGesetzt(m_LageDesErstenBlattes, m_Lage.m_Value);
+            SetzeGesetzt(m_Art, m_StossArt.m_Value);
+            EntferneBohrungenAus(holz);
+            m_BohrKoerper.RemoveAll();
+
+            const BOOL bBenutzer = HatBenutzerStoesse();
+            CPunkt x;
+            holz.GetRichtungX(x);
+            std::vector<CPunkt> bohrungen;
+            CPunkt bohrrichtung;
+            double dLaenge = 0.0;
+            for (int i = 1; i <= GetStossAnzahl(); ++i)
+            {
+                CStossabstand& stoss = *GetStoss(i);
+                if (bBenutzer ? stoss.IstAbgeschaltet()
+                              : stoss.m_Zustand.m_Value != CStossabstand::kAutomatisch)
+                    continue;
+                SetzeGesetzt(m_StossPosition, stoss.GetOrt() + m_Stossversatz.m_Value);
+                if (!bBenutzer && !StossNoetig(i, dLaenge))
+                {
+                    SetzeGesetzt(stoss.m_Zustand, CStossabstand::kNichtNoetig);
+                    continue;
+                }
+                CRefObjectArray<CFlaeche> flaechen(1);
+                std::vector<CPunkt> punkte;
+                if (!BildeSchnittflaechen(holz, flaechen, punkte, bohrrichtung))
+                {
+                    if (!bBenutzer)
+                        SetzeGesetzt(stoss.m_Zustand, CStossabstand::kNichtNoetig);
+                    continue;
+                }
+                const int nLage = m_LageDesErstenBlattes.m_Value;
+                CMehrEbenenSchnitt schnitt(flaechen, nLage == 4 || nLage == 1);
+                CRefObjectArray<CHolzMultiPlane> erste(1), zweite(1);
+                CHolzMultiPlane* pKoerper = holz.GetKoerper();
+                if (!pKoerper || !TeileKoerper(*pKoerper, schnitt, x, erste, zweite) ||
+                    erste.GetSize() == 0 || zweite.GetSize() == 0)
+                    continue;
+                // Both passes hand the pieces over in the same order, so that the member keeps the
+                // piece of the same side after each cut.
+                for (int k = zweite.m_nBase; k <= zweite.GetUpperBound(); ++k)
+                    erste.Add(zweite.GetAt(k));
+                TransferKoerper(holz, erste);
+                bGeschnitten = TRUE;
+                bohrungen.insert(bohrungen.end(), punkte.begin(), punkte.end());
+            }
+            if (m_Art.m_Value == kErstesVersetzt || m_Art.m_Value == kZweitesVersetzt)
+            {
+                VersetzeHolz(holz);
+                for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : holz.GetBearbeitungen().GetFolge())
+                    if (auto* pBolzen =
+                            dynamic_cast<CBohrungsVerbindung*>(static_cast<CBaseBearbeitung*>(pBearbeitung)))
+                        pBolzen->ModifyAlleHoelzer();
+            }
+            BohreNeu(holz, bohrungen, bohrrichtung);
+        },
+        _T(" CKoppelpfette_Stoss::ModifyKoerper(CHolz& Holz)"));
+    return bGeschnitten;
+}
+
+void CKoppelpfette_Stoss::VerschiebeStoss(int i, double d)
+{
+    if (CStossabstand* pStoss = GetStoss(i))
+    {
+        SetzeGesetzt(pStoss->m_Versatz, pStoss->m_Versatz.m_Value + d);
+        SetzeGesetzt(pStoss->m_Zustand, pStoss->m_Zustand.m_Value | CStossabstand::kBitBenutzer);
+    }
+}
+
+void CKoppelpfette_Stoss::SetzeZustand(int i, int nZustand)
+{
+    if (CStossabstand* pStoss = GetStoss(i))
+        SetzeGesetzt(pStoss->m_Zustand, nZustand);
+}
+
+void CKoppelpfette_Stoss::SetzeAlleZurueck(int nZustand)
+{
+    for (int i = 1; i <= GetStossAnzahl(); ++i)
+    {
+        SetzeGesetzt(GetStoss(i)->m_Versatz, 0.0);
+        SetzeGesetzt(GetStoss(i)->m_Zustand, nZustand);
+    }
 }

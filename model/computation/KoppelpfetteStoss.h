@@ -84,9 +84,24 @@ public:
     // joint. Without a longest piece every place does.
     BOOL StossNoetig(int i, double& dLaenge) const;
 
+    // Cuts the purlin (the first member; the rafters are left as they are) at its places: the
+    // automatic places in state 0 that the length rule asks for, or, once the user changed one,
+    // every place without bit 0 and no rule; then the joint's bolt holes. Nothing for joint kind 0.
+    // Whether it cut.
+    BOOL ModifyKoerper(CBearbeitetesHolz* pHolz) override;
+
+    // What the joint tools do to place i (1-based): moved by d (the user's, state bit 1 set), given
+    // a state, or every place's offset cleared and its state set.
+    void VerschiebeStoss(int i, double d);
+    void SetzeZustand(int i, int nZustand);
+    void SetzeAlleZurueck(int nZustand);
+
     int GetStossAnzahl() const { return static_cast<int>(m_Stossabstaende.GetSize()); }
-    // Place i, 1-based.
-    CStossabstand* GetStoss(int i) const { return m_Stossabstaende.GetAt(i); }
+    // Place i, 1-based; null outside.
+    CStossabstand* GetStoss(int i) const
+    {
+        return i >= 1 && i <= GetStossAnzahl() ? m_Stossabstaende.GetAt(i) : nullptr;
+    }
 
     CRefObjectArray<CStossabstand> m_Stossabstaende{1};
     Int m_Lage;

@@ -106,6 +106,28 @@ protected:
             pfetten.push_back(hoelzer.GetAt(i));
         return pfetten;
     }
+    // The purlin along the eaves.
+    CHolz* UntersteHolz() const
+    {
+        CHolz* pUnterste = nullptr;
+        for (CHolz* pPfette : Pfetten())
+        {
+            CPunkt tief, hoch, t2, h2;
+            pPfette->HuellKoerper(tief, hoch);
+            if (pUnterste)
+                pUnterste->HuellKoerper(t2, h2);
+            if (!pUnterste || tief.z + hoch.z < t2.z + h2.z)
+                pUnterste = pPfette;
+        }
+        return pUnterste;
+    }
+    // Rafter i of the division, from 0.
+    CHolz* Sparren(int i) const
+    {
+        Feld_Ptr<CHolz> sparren;
+        m_pSparren->GetHoelzer(sparren);
+        return sparren.GetAt(sparren.m_nBase + i);
+    }
     // The machinings of the class on the member.
     static int Zaehle(const CHolz& holz, const CRuntimeClass* pKlasse)
     {
@@ -215,5 +237,103 @@ TEST_F(Koppelpfetten, ALockedDivisionPlacesNothing)
     m_pBerechnung->SetBerechnen(&teilung, 1);
     m_pBerechnung->BerechneLattenTeilungen();
     EXPECT_EQ(Pfetten().size(), nVorher);
+}
+// A purlin that crosses no rafter gets no joint places, and a new joint without places is kept
+// out of the store.
+TEST_F(Koppelpfetten, AJointWithoutCrossedRaftersHasNoPlacesAndIsNotStored)
+{
+    const CRefPointer<CHolz> pHolz(new CHolz);
+    const CRefPointer<CKoppelpfette_Stoss> pStoss(new CKoppelpfette_Stoss(*pHolz, {}, CKoppelpfette_Stoss()));
+    EXPECT_EQ(pStoss->GetStossAnzahl(), 0);
+    EXPECT_FALSE(pStoss->IsInDataBase());
+    pStoss->RemoveHolz();
+    EXPECT_EQ(CKoppelpfette_Stoss::FindeOderErzeugeStoss(*pHolz, {}, CKoppelpfette_Stoss(), TRUE), nullptr);
+    EXPECT_TRUE(pHolz->GetBearbeitungen().GetFolge().empty()) << "the member keeps no joint without places";
+}
+
+// The places follow the crossed rafters: five old places and two rafters found leave two, each at
+// its rafter's centre; a place the user moved keeps the layout until a reset.
+TEST_F(Koppelpfetten, ThePlacesFollowTheCrossedRaftersUntilTheUserChangesOne)
+{
+    Lege(kSchichtStaerke, 0.0);
+    CHolz& pfette = *UntersteHolz();
+    CKoppelpfette_Stoss* pStoss =
+        CKoppelpfette_Stoss::FindeOderErzeugeStoss(pfette, {}, CKoppelpfette_Stoss(), FALSE);
+    ASSERT_NE(pStoss, nullptr);
+    const CKoppelpfette_Stoss vorlage;
+    for (int i = pStoss->GetStossAnzahl(); i < 5; ++i)
+        pStoss->m_Stossabstaende.Add(new CStossabstand(Double(0.5 * i)));
+    Feld_Ptr<CHolz> sparren;
+    m_pSparren->GetHoelzer(sparren);
+    const std::vector<CHolz*> zwei{sparren.GetAt(4), sparren.GetAt(5)};
+    ASSERT_TRUE(pStoss->BerechneStossabstaende(pfette, zwei, vorlage));
+    ASSERT_EQ(pStoss->GetStossAnzahl(), 2);
+    CPunkt tief, hoch;
+    pfette.HuellKoerper(tief, hoch);
+    for (int i = 1; i <= 2; ++i)
+    {
+        CPunkt a, b;
+        zwei[i - 1]->HuellKoerper(a, b);
+        EXPECT_NEAR(pStoss->GetStoss(i)->m_Abstand.m_Value, 0.5 * (a.x + b.x) - tief.x, 1e-9);
+        EXPECT_EQ(pStoss->GetStoss(i)->m_Zustand.m_Value, CStossabstand::kAutomatisch);
+    }
+    EXPECT_EQ(pStoss->GetHoelzer(), (std::vector<CBearbeitetesHolz*>{&pfette, zwei[0], zwei[1]}));
+
+    pStoss->VerschiebeStoss(1, 0.3);
+    pStoss->VerschiebeStoss(1, 0.3);
+    EXPECT_DOUBLE_EQ(pStoss->GetStoss(1)->m_Versatz.m_Value, 0.6);
+    EXPECT_EQ(pStoss->GetStoss(1)->m_Zustand.m_Value, CStossabstand::kBenutzerGesetzt);
+    pStoss->BerechneStossabstaende(pfette, {zwei[0]}, vorlage);
+    EXPECT_EQ(pStoss->GetStossAnzahl(), 2) << "the user's layout stays";
+    pStoss->SetzeAlleZurueck(CStossabstand::kAutomatisch);
+    EXPECT_DOUBLE_EQ(pStoss->GetStoss(1)->m_Versatz.m_Value, 0.0);
+    pStoss->BerechneStossabstaende(pfette, {zwei[0]}, vorlage);
+    EXPECT_EQ(pStoss->GetStossAnzahl(), 1) << "recomputed after the reset";
+}
+
+// The joint cuts only the purlin, only for a joint kind other than 0; with a longest piece of 3.5
+// the places at 1.5, 3.0 and 4.5 are cut only at 3.0, where the length reached and the span to the
+// next place pass it; without one every place is cut.
+TEST_F(Koppelpfetten, TheLengthRuleCutsOnlyWhereThePieceWouldGrowTooLong)
+{
+    Lege(kSchichtStaerke, 0.0);
+    CHolz& pfette = *UntersteHolz();
+    CKoppelpfette_Stoss* pStoss =
+        CKoppelpfette_Stoss::FindeOderErzeugeStoss(pfette, {}, CKoppelpfette_Stoss(), FALSE);
+    ASSERT_NE(pStoss, nullptr);
+    CPunkt x;
+    pfette.GetRichtungX(x);
+    const auto stuecke = [&]
+    {
+        CRefObjectArray<CHolzMultiPlane> teile(1);
+        pfette.GetKoerper()->GetKoerper(x, teile);
+        return teile.GetSize();
+    };
+    // The body built anew (which recomputes the places from the rafters), then the places laid.
+    const auto lege = [&](int nArt, double dMax)
+    {
+        pfette.BerechneKoerper();
+        pStoss->m_Stossabstaende.RemoveAll();
+        for (const double d : {1.5, 3.0, 4.5})
+            pStoss->m_Stossabstaende.Add(new CStossabstand(Double(d)));
+        SetzeGesetzt(pStoss->m_StossArt, nArt);
+        SetzeGesetzt(pStoss->m_Lage, 1);
+        pStoss->m_MaxLaenge = dMax > 0.0 ? Double(dMax) : Double();
+    };
+    lege(0, 0.0);
+    EXPECT_FALSE(pStoss->ModifyKoerper(&pfette));
+    EXPECT_EQ(stuecke(), 1);
+    EXPECT_FALSE(pStoss->ModifyKoerper(Sparren(0)));
+
+    lege(CStossBearbeitung::kGerade, 3.5);
+    EXPECT_TRUE(pStoss->ModifyKoerper(&pfette));
+    EXPECT_EQ(stuecke(), 2);
+    EXPECT_EQ(pStoss->GetStoss(1)->m_Zustand.m_Value, CStossabstand::kNichtNoetig);
+    EXPECT_EQ(pStoss->GetStoss(2)->m_Zustand.m_Value, CStossabstand::kAutomatisch);
+    EXPECT_EQ(pStoss->GetStoss(3)->m_Zustand.m_Value, CStossabstand::kNichtNoetig);
+
+    lege(CStossBearbeitung::kGerade, 0.0);
+    EXPECT_TRUE(pStoss->ModifyKoerper(&pfette));
+    EXPECT_EQ(stuecke(), 4);
 }
 } // namespace koppelpfette_test

@@ -8,12 +8,16 @@
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/sets/GesbeFla.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/layers/Dachschichten.h"
 #include "model/layers/Lattenschichten.h"
 #include "model/layers/SchichtTraegerFlaeche.h"
 #include "model/machining/BohrungsVerbindung.h"
 #include "model/machining/Kamm.h"
 #include "model/members/Holz.h"
 #include "model/members/HolzUeberlappung.h"
+#include "model/roof/DachflaechenDialogTyp.h"
 #include "sprache/common/ids/KoppelpfetteIds.h"
 #include "values/ValueArchive.h"
 
@@ -274,4 +278,22 @@ void CKoppelpfetteTeilung::AktualisiereSchicht(CKoppelpfetteschicht* pSchicht, C
             CLattenTeilung::BildeAussenFlaechen(*pSchicht, pSeite);
         flaechen.GetSize() > 0)
         SetTraegerFlaeche(flaechen.GetAt(flaechen.m_nBase));
+}
+
+BOOL HatKoppelpfettenSchicht(const CBauvorhaben& projekt)
+{
+    CRefObjectArray<CGeschoss> geschosse(1);
+    projekt.GetGeschosse(geschosse, FALSE);
+    for (int g = geschosse.m_nBase; g <= geschosse.GetUpperBound(); ++g)
+    {
+        CRefObjectArray<CWand> seiten(1);
+        if (const CGeschoss* pGeschoss = geschosse.GetAt(g))
+            pGeschoss->GetHausseiten(seiten, TRUE, FALSE);
+        for (int i = seiten.m_nBase; i <= seiten.GetUpperBound(); ++i)
+            if (const auto* pDefinition = dynamic_cast<const CDachflaechenDialogTyp*>(seiten.GetAt(i));
+                pDefinition && pDefinition->GetDachschichten() &&
+                pDefinition->GetDachschichten()->GetKoppelpfetteschicht())
+                return TRUE;
+    }
+    return FALSE;
 }

@@ -18,6 +18,7 @@
 
 #include <vector>
 
+class CBauvorhaben;
 class CKoppelpfette_Stoss;
 class CKoppelpfetteschicht;
 
@@ -139,3 +140,7 @@ private:
     CPtr<CKoppelpfetteschicht> m_pSchicht;
 };
 DECLARE_RUNTIME_CLASS_OF(CKoppelpfetteTeilung)
+
+// Whether a roof-plane definition of any storey of the project, its dormers' included, has a
+// roof build-up that holds a coupled-purlin layer.
+BOOL HatKoppelpfettenSchicht(const CBauvorhaben& projekt);

@@ -10,6 +10,7 @@
 #include "model/computation/KoppelpfetteStoss.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/object/GesamtBerechnung.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "model/layers/Dachschichten.h"
 #include "model/layers/Lattenschichten.h"
 #include "model/machining/BohrungsVerbindung.h"
@@ -159,6 +160,16 @@ TEST_F(Koppelpfetten, TheLayerMakesItsDivisionWithAPatternOfWidthZero)
     EXPECT_DOUBLE_EQ(pMuster->GetStaerkeMass(), kSchichtStaerke);
     EXPECT_DOUBLE_EQ(pMuster->GetBreiteMass(), 0.0);
     EXPECT_TRUE(Pfetten().empty());
+}
+
+// The timber input's button asks the project whether a roof build-up holds the layer.
+TEST_F(Koppelpfetten, TheProjectTellsWhetherABuildUpHoldsTheLayer)
+{
+    const CRefPointer<CBauvorhaben> pProjekt(new CBauvorhaben);
+    EXPECT_FALSE(HatKoppelpfettenSchicht(*pProjekt));
+    pProjekt->UebernehmeGeschoss(m_pGeschoss);
+    EXPECT_TRUE(HatKoppelpfettenSchicht(*pProjekt));
+    pProjekt->EntferneGeschoss(m_pGeschoss);
 }
 
 // Bolts come above a diameter of 0.0005, one for each crossed rafter; cogs above the layer's

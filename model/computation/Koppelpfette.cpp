@@ -1,7 +1,9 @@
 #include "model/computation/Koppelpfette.h"
 
 #include "core/ProgramExceptions.h"
+#include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
+#include "core/iter/SimpleIter.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/KoppelpfetteStoss.h"
 #include "model/computation/LattenTeilung.h"
@@ -10,14 +12,17 @@
 #include "model/computation/sets/GesbeFla.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
+#include "model/groundplan/Wand.h"
 #include "model/layers/Dachschichten.h"
 #include "model/layers/Lattenschichten.h"
 #include "model/layers/SchichtTraegerFlaeche.h"
 #include "model/machining/BohrungsVerbindung.h"
 #include "model/machining/Kamm.h"
+#include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
 #include "model/members/HolzUeberlappung.h"
 #include "model/roof/DachflaechenDialogTyp.h"
+#include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/KoppelpfetteIds.h"
 #include "values/ValueArchive.h"
 
@@ -144,22 +149,40 @@ void CKoppelpfette::KoerperNachbearbeiten(CBasePosition& position, CHolz& holz)
             m_Schalter1 = pMuster->m_Schalter1;
             m_Schalter2 = pMuster->m_Schalter2;
             // A cogging replaces every older joint of its two members, a bolted connection among
-            // them: the cogs come before the bolts.
-            if (pSchicht && GetStaerkeMass() > pSchicht->GetStaerke().m_Value + kKammUeberstand)
-                for (auto it = gekreuzte.rbegin(); it != gekreuzte.rend(); ++it)
-                {
-                    // The switch makes the purlin the hard member, else the rafter is.
-                    const CRefPointer<CKamm> pKamm(IstKervenTraeger() ? new CKamm(holz, **it, 0)
-                                                                      : new CKamm(**it, holz, 0));
-                }
-            if (m_Bohrdurchmesser.m_Value > kKeineBohrung)
-                for (auto it = gekreuzte.rbegin(); it != gekreuzte.rend(); ++it)
+            // them: the cogs come before the bolts. A cog or bolt that stands as wanted stays; an
+            // automatic one no longer wanted goes.
+            const BOOL bKamm =
+                pSchicht && GetStaerkeMass() > pSchicht->GetStaerke().m_Value + kKammUeberstand;
+            const BOOL bBolzen = m_Bohrdurchmesser.m_Value > kKeineBohrung;
+            for (auto it = gekreuzte.rbegin(); it != gekreuzte.rend(); ++it)
+            {
+                // The switch makes the purlin the hard member, else the rafter is.
+                CHolz& hart = IstKervenTraeger() ? holz : **it;
+                CHolz& weich = IstKervenTraeger() ? **it : holz;
+                CKamm* pAlt = CKamm::FindeKamm(&holz, *it, TRUE);
+                const BOOL bPasst =
+                    pAlt && (pAlt->IstUserBearbeitung() != 0 || (bKamm && pAlt->GetErstesHolz() == &hart));
+                if (pAlt && !bPasst)
+                    CLoeschDienste::Get().LoescheBearbeitung(pAlt);
+                if (bKamm && !bPasst)
+                    const CRefPointer<CKamm> pKamm(new CKamm(hart, weich, 0));
+            }
+            for (auto it = gekreuzte.rbegin(); it != gekreuzte.rend(); ++it)
+                if (bBolzen)
                 {
                     CBohrungsVerbindung::SucheOderErzeugeVerbindung(
                         holz, {*it}, 1, m_Bohrdurchmesser, !m_Schalter1.m_Value, !m_Schalter2.m_Value);
                     if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
                         pBerechnung->AddHolz(*it);
                 }
+                else
+                    for (const CRefPointer<CBaseBearbeitung>& pBearbeitung :
+                         holz.GetBearbeitungen().GetFolge())
+                        if (const auto* pVerbindung = dynamic_cast<const CBohrungsVerbindung*>(
+                                static_cast<CBaseBearbeitung*>(pBearbeitung));
+                            pVerbindung && pVerbindung->IstUserBearbeitung() == 0 &&
+                            CBohrungsVerbindung::VerbindetHoelzer(*pVerbindung, &holz, {*it}))
+                            CLoeschDienste::Get().LoescheBearbeitung(pBearbeitung);
         });
 }
 
@@ -208,6 +231,35 @@ CTraegerFlaeche* CKoppelpfetteTeilung::GetBezugsTraegerFlaeche() const
 CKoppelpfetteschicht* CKoppelpfetteTeilung::GetSchicht() const
 {
     return m_pSchicht;
+}
+
+CKoppelpfetteTeilung* CKoppelpfetteTeilung::FindeOderErzeugeTeilung(CKoppelpfetteschicht* pSchicht)
+{
+    if (!pSchicht)
+        return nullptr;
+    CKoppelpfetteTeilung* pGefunden = nullptr;
+    SwallowExceptions(
+        [&]
+        {
+            CTypIter<CKoppelpfetteTeilung> iter(TRUE);
+            for (CKoppelpfetteTeilung* pTeilung = iter.GetNext(); pTeilung && !pGefunden;
+                 pTeilung = iter.GetNext())
+                if (pTeilung->GetSchicht() == pSchicht)
+                    pGefunden = pTeilung;
+            if (!pGefunden)
+                pGefunden =
+                    new CKoppelpfetteTeilung(pSchicht, dynamic_cast<CWand*>(pSchicht->GetWand()), TRUE);
+            pSchicht->SetTeilung(pGefunden);
+        });
+    return pGefunden;
+}
+
+void CKoppelpfetteTeilung::EntfernePfetten()
+{
+    if (CKoppelpfette* pMuster = GetKoppelpfette())
+        SetzeGesetzt(pMuster->GetBreite()->m_Wert, 0.0);
+    if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+        pBerechnung->SetBerechnen(this, 1);
 }
 
 CKoppelpfette* CKoppelpfetteTeilung::GetKoppelpfette() const

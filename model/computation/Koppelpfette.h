@@ -129,6 +129,12 @@ public:
     void AktualisiereSchicht(CKoppelpfetteschicht* pSchicht, CWand* pSeite);
 
     CKoppelpfetteschicht* GetSchicht() const;
+    // The layer's division: the first stored one of the layer, which the layer takes again, else a
+    // new one for the layer's roof plane, in the store. Null for no layer or on a failure.
+    static CKoppelpfetteTeilung* FindeOderErzeugeTeilung(CKoppelpfetteschicht* pSchicht);
+    // The purlins are taken off: the pattern's width becomes 0, which lays none, and the division,
+    // which stays, is marked for recomputation.
+    void EntfernePfetten();
     CKoppelpfette* GetKoppelpfette() const;
 
     Int m_Teilungsart;

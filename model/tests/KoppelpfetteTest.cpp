@@ -174,6 +174,7 @@ TEST_F(Koppelpfetten, TheProjectTellsWhetherABuildUpHoldsTheLayer)
 
 // Bolts come above a diameter of 0.0005, one for each crossed rafter; cogs above the layer's
 // thickness plus 0.001, one for each crossed rafter; the purlin's joint lists the crossed rafters.
+// Laid again, the purlins keep one cog and one bolt at each rafter; made thin again, they lose them.
 TEST_F(Koppelpfetten, BoltsAndCogsGoToEveryCrossedRafterPastTheirThresholds)
 {
     struct Fall
@@ -182,7 +183,9 @@ TEST_F(Koppelpfetten, BoltsAndCogsGoToEveryCrossedRafterPastTheirThresholds)
         bool bBolzen, bKamm;
     };
     for (const Fall fall : {Fall{kSchichtStaerke + 0.001, 0.0005, false, false},
-                            Fall{kSchichtStaerke + 0.0011, 0.0006, true, true}})
+                            Fall{kSchichtStaerke + 0.0011, 0.0006, true, true},
+                            Fall{kSchichtStaerke + 0.0011, 0.0006, true, true},
+                            Fall{kSchichtStaerke + 0.001, 0.0005, false, false}})
     {
         SCOPED_TRACE(fall.dBohrung);
         Lege(fall.dStaerke, fall.dBohrung);
@@ -249,6 +252,33 @@ TEST_F(Koppelpfetten, ALockedDivisionPlacesNothing)
     m_pBerechnung->BerechneLattenTeilungen();
     EXPECT_EQ(Pfetten().size(), nVorher);
 }
+// The layer's division is found again by its layer; a layer without one gets a new one. Taking
+// the purlins off leaves the division with a pattern of width 0.
+TEST_F(Koppelpfetten, TheLayersDivisionIsFoundOrMadeAndKeptWhenThePurlinsGo)
+{
+    CKoppelpfetteschicht* pSchicht = Schicht();
+    CKoppelpfetteTeilung* pTeilung = Teilung();
+    ASSERT_NE(pTeilung, nullptr);
+    EXPECT_EQ(CKoppelpfetteTeilung::FindeOderErzeugeTeilung(pSchicht), pTeilung);
+    EXPECT_EQ(CKoppelpfetteTeilung::FindeOderErzeugeTeilung(nullptr), nullptr);
+    const CRefPointer<CKoppelpfetteschicht> pAndere(new CKoppelpfetteschicht);
+    CKoppelpfetteTeilung* pNeu = CKoppelpfetteTeilung::FindeOderErzeugeTeilung(pAndere);
+    ASSERT_NE(pNeu, nullptr);
+    EXPECT_NE(pNeu, pTeilung);
+    EXPECT_TRUE(pNeu->IsInDataBase());
+    EXPECT_EQ(&pAndere->GetTeilung()->AlsTeilung(), pNeu);
+    pNeu->RemoveFromDataBase();
+
+    Lege(kSchichtStaerke, 0.0);
+    ASSERT_FALSE(Pfetten().empty());
+    pTeilung->EntfernePfetten();
+    m_pBerechnung->BerechneLattenTeilungen();
+    EXPECT_EQ(Teilung(), pTeilung);
+    EXPECT_TRUE(pTeilung->IsInDataBase());
+    EXPECT_DOUBLE_EQ(pTeilung->GetKoppelpfette()->GetBreiteMass(), 0.0);
+    EXPECT_TRUE(Pfetten().empty());
+}
+
 // A purlin that crosses no rafter gets no joint places, and a new joint without places is kept
 // out of the store.
 TEST_F(Koppelpfetten, AJointWithoutCrossedRaftersHasNoPlacesAndIsNotStored)
@@ -346,5 +376,31 @@ TEST_F(Koppelpfetten, TheLengthRuleCutsOnlyWhereThePieceWouldGrowTooLong)
     lege(CStossBearbeitung::kGerade, 0.0);
     EXPECT_TRUE(pStoss->ModifyKoerper(&pfette));
     EXPECT_EQ(stuecke(), 4);
+}
+// In the building computation's machining pass every purlin takes over the pattern's template
+// joint and is cut by its length rule: over the rafters 0.8 apart from 1.0 a longest piece of 3.0
+// cuts at every third place.
+TEST_F(Koppelpfetten, TheMachiningPassCutsEachPurlinByTheTemplatesLengthRule)
+{
+    CKoppelpfette_Stoss& vorlage = Teilung()->GetKoppelpfette()->GetVorlageStoss();
+    SetzeGesetzt(vorlage.m_StossArt, CStossBearbeitung::kGerade);
+    SetzeGesetzt(vorlage.m_Lage, 1);
+    SetzeGesetzt(vorlage.m_MaxLaenge, 3.0);
+    Lege(kSchichtStaerke, 0.0);
+    m_pBerechnung->AutomatischeBearbeitungen();
+    CHolz& pfette = *UntersteHolz();
+    const CKoppelpfette_Stoss* pStoss =
+        CKoppelpfette_Stoss::FindeOderErzeugeStoss(pfette, {}, CKoppelpfette_Stoss(), FALSE);
+    ASSERT_NE(pStoss, nullptr);
+    ASSERT_EQ(pStoss->GetStossAnzahl(), 10);
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_EQ(pStoss->GetStoss(i)->m_Zustand.m_Value,
+                  i % 3 == 0 ? CStossabstand::kAutomatisch : CStossabstand::kNichtNoetig)
+            << i;
+    CPunkt x;
+    pfette.GetRichtungX(x);
+    CRefObjectArray<CHolzMultiPlane> stuecke(1);
+    pfette.GetKoerper()->GetKoerper(x, stuecke);
+    EXPECT_EQ(stuecke.GetSize(), 4);
 }
 } // namespace koppelpfette_test

@@ -65,16 +65,6 @@ protected:
         LoescheGesamtBerechnung();
         RechteckhausTest::TearDown();
     }
-    // The south roof plane, facing -y.
-    CTraegerFlaeche* Sued() const
-    {
-        for (int i = 1; i <= m_pTraeger->GetAnzahlFlaechen(); ++i)
-            if (CTraegerFlaeche* pFlaeche = m_pTraeger->GetFlaeche(i);
-                pFlaeche->GetNormale()->Abstand(CPunkt(0, -kS, kS)) < 1e-9)
-                return pFlaeche;
-        ADD_FAILURE() << "no south plane";
-        return nullptr;
-    }
     CKoppelpfetteschicht* Schicht() const
     {
         return Sued()->GetDachflaechenDialogTyp()->GetDachschichten()->GetKoppelpfetteschicht();
@@ -121,6 +111,20 @@ protected:
                 pUnterste = pPfette;
         }
         return pUnterste;
+    }
+    // The purlin's joint, as the computation left it.
+    static CKoppelpfette_Stoss* StossVon(CHolz& pfette)
+    {
+        return CKoppelpfette_Stoss::FindeOderErzeugeStoss(pfette, {}, CKoppelpfette_Stoss(), FALSE);
+    }
+    // The pieces of the member's body.
+    static int Stuecke(const CHolz& holz)
+    {
+        CPunkt x;
+        holz.GetRichtungX(x);
+        CRefObjectArray<CHolzMultiPlane> stuecke(1);
+        holz.GetKoerper()->GetKoerper(x, stuecke);
+        return stuecke.GetSize();
     }
     // Rafter i of the division, from 0.
     CHolz* Sparren(int i) const
@@ -298,8 +302,7 @@ TEST_F(Koppelpfetten, ThePlacesFollowTheCrossedRaftersUntilTheUserChangesOne)
 {
     Lege(kSchichtStaerke, 0.0);
     CHolz& pfette = *UntersteHolz();
-    CKoppelpfette_Stoss* pStoss =
-        CKoppelpfette_Stoss::FindeOderErzeugeStoss(pfette, {}, CKoppelpfette_Stoss(), FALSE);
+    CKoppelpfette_Stoss* pStoss = StossVon(pfette);
     ASSERT_NE(pStoss, nullptr);
     const CKoppelpfette_Stoss vorlage;
     for (int i = pStoss->GetStossAnzahl(); i < 5; ++i)
@@ -339,17 +342,8 @@ TEST_F(Koppelpfetten, TheLengthRuleCutsOnlyWhereThePieceWouldGrowTooLong)
 {
     Lege(kSchichtStaerke, 0.0);
     CHolz& pfette = *UntersteHolz();
-    CKoppelpfette_Stoss* pStoss =
-        CKoppelpfette_Stoss::FindeOderErzeugeStoss(pfette, {}, CKoppelpfette_Stoss(), FALSE);
+    CKoppelpfette_Stoss* pStoss = StossVon(pfette);
     ASSERT_NE(pStoss, nullptr);
-    CPunkt x;
-    pfette.GetRichtungX(x);
-    const auto stuecke = [&]
-    {
-        CRefObjectArray<CHolzMultiPlane> teile(1);
-        pfette.GetKoerper()->GetKoerper(x, teile);
-        return teile.GetSize();
-    };
     // The body built anew (which recomputes the places from the rafters), then the places laid.
     const auto lege = [&](int nArt, double dMax)
     {
@@ -363,19 +357,19 @@ TEST_F(Koppelpfetten, TheLengthRuleCutsOnlyWhereThePieceWouldGrowTooLong)
     };
     lege(0, 0.0);
     EXPECT_FALSE(pStoss->ModifyKoerper(&pfette));
-    EXPECT_EQ(stuecke(), 1);
+    EXPECT_EQ(Stuecke(pfette), 1);
     EXPECT_FALSE(pStoss->ModifyKoerper(Sparren(0)));
 
     lege(CStossBearbeitung::kGerade, 3.5);
     EXPECT_TRUE(pStoss->ModifyKoerper(&pfette));
-    EXPECT_EQ(stuecke(), 2);
+    EXPECT_EQ(Stuecke(pfette), 2);
     EXPECT_EQ(pStoss->GetStoss(1)->m_Zustand.m_Value, CStossabstand::kNichtNoetig);
     EXPECT_EQ(pStoss->GetStoss(2)->m_Zustand.m_Value, CStossabstand::kAutomatisch);
     EXPECT_EQ(pStoss->GetStoss(3)->m_Zustand.m_Value, CStossabstand::kNichtNoetig);
 
     lege(CStossBearbeitung::kGerade, 0.0);
     EXPECT_TRUE(pStoss->ModifyKoerper(&pfette));
-    EXPECT_EQ(stuecke(), 4);
+    EXPECT_EQ(Stuecke(pfette), 4);
 }
 // In the building computation's machining pass every purlin takes over the pattern's template
 // joint and is cut by its length rule: over the rafters 0.8 apart from 1.0 a longest piece of 3.0
@@ -389,18 +383,13 @@ TEST_F(Koppelpfetten, TheMachiningPassCutsEachPurlinByTheTemplatesLengthRule)
     Lege(kSchichtStaerke, 0.0);
     m_pBerechnung->AutomatischeBearbeitungen();
     CHolz& pfette = *UntersteHolz();
-    const CKoppelpfette_Stoss* pStoss =
-        CKoppelpfette_Stoss::FindeOderErzeugeStoss(pfette, {}, CKoppelpfette_Stoss(), FALSE);
+    const CKoppelpfette_Stoss* pStoss = StossVon(pfette);
     ASSERT_NE(pStoss, nullptr);
     ASSERT_EQ(pStoss->GetStossAnzahl(), 10);
     for (int i = 1; i <= 10; ++i)
         EXPECT_EQ(pStoss->GetStoss(i)->m_Zustand.m_Value,
                   i % 3 == 0 ? CStossabstand::kAutomatisch : CStossabstand::kNichtNoetig)
             << i;
-    CPunkt x;
-    pfette.GetRichtungX(x);
-    CRefObjectArray<CHolzMultiPlane> stuecke(1);
-    pfette.GetKoerper()->GetKoerper(x, stuecke);
-    EXPECT_EQ(stuecke.GetSize(), 4);
+    EXPECT_EQ(Stuecke(pfette), 4);
 }
 } // namespace koppelpfette_test

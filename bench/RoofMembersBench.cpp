@@ -1,9 +1,10 @@
 // The coupled purlins of the 10 m × 8 m hipped roof at 45°: the south plane's coupled-purlin layer
 // (0.12 thick) lays 12 purlins 0.10 × 0.14 across 16 rafters 0.6 apart, each purlin bolted (0.016)
 // and cogged to every rafter it crosses and cut by its butt joint where a piece would pass 3.0 m:
-// the lath step that builds and computes them with the machining pass (counters purlins, rafters,
-// bolts, cogs and joint_cuts), beside the rafter division of the same plane computed with its
-// members and their machining pass in the same run (to_rafters).
+// the lath step that builds and computes them (counters purlins, rafters, bolts, cogs and
+// joint_cuts), beside the rafter division of the same plane computed with its members in the same
+// run (to_rafters); with argument 1 both steps are followed by the machining pass, which applies
+// the cogs, bolts and joint cuts to the purlins and the rafters they cross.
 #include "DachHaus.h"
 #include "HausPlaene.h"
 
@@ -105,18 +106,20 @@ public:
             return m_Haus.GetFehler();
         return m_pTeilung ? std::string() : "no coupled-purlin division";
     }
-    // Each step with the machining pass over the members it made.
-    void BerechneKoppelpfetten() const
+    // Each step, with bBearbeiten followed by the machining pass over the members it queued.
+    void BerechneKoppelpfetten(bool bBearbeiten = true) const
     {
         m_pBerechnung->SetBerechnen(m_pTeilung, 1);
         m_pBerechnung->BerechneLattenTeilungen();
-        m_pBerechnung->AutomatischeBearbeitungen();
+        if (bBearbeiten)
+            m_pBerechnung->AutomatischeBearbeitungen();
     }
-    void BerechneSparren() const
+    void BerechneSparren(bool bBearbeiten = true) const
     {
         m_pBerechnung->SetBerechnen(m_pSparren, 1);
         m_pBerechnung->BerechneSparren(nullptr);
-        m_pBerechnung->AutomatischeBearbeitungen();
+        if (bBearbeiten)
+            m_pBerechnung->AutomatischeBearbeitungen();
     }
     int Pfetten() const
     {
@@ -165,17 +168,18 @@ void BM_Koppelpfetten(benchmark::State& state)
     CKoppelDach dach;
     if (!dach.Fehler().empty())
         return state.SkipWithError(dach.Fehler().c_str());
+    const bool bBearbeiten = state.range(0) != 0;
     double dPfetten = 0.0, dSparren = 0.0;
     for (auto _ : state)
     {
         const auto a = Uhr::now();
-        dach.BerechneKoppelpfetten();
+        dach.BerechneKoppelpfetten(bBearbeiten);
         const auto b = Uhr::now();
         state.PauseTiming();
-        dach.BerechneSparren();
+        dach.BerechneSparren(bBearbeiten);
         const auto c = Uhr::now();
         // The rafters are the purlins' partners: the purlins follow them as the program does.
-        dach.BerechneKoppelpfetten();
+        dach.BerechneKoppelpfetten(bBearbeiten);
         state.ResumeTiming();
         dPfetten += std::chrono::duration<double>(b - a).count();
         dSparren += std::chrono::duration<double>(c - b).count();
@@ -187,5 +191,5 @@ void BM_Koppelpfetten(benchmark::State& state)
     state.counters["joint_cuts"] = dach.Schnitte();
     state.counters["to_rafters"] = dSparren > 0.0 ? dPfetten / dSparren : 0.0;
 }
-BENCHMARK(BM_Koppelpfetten)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Koppelpfetten)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -88,9 +88,11 @@ public:
     virtual BOOL IsPlattenschicht() const { return FALSE; }
     virtual BOOL IsDaemmschicht() const { return FALSE; }
     virtual BOOL IsSchalungsschicht() const { return FALSE; }
-    // The roof kinds: any layer of a roof build-up, its battens and its covering.
+    // The roof kinds: any layer of a roof build-up, its battens, its coupled purlins and its
+    // covering.
     virtual BOOL IsDachschicht() const { return FALSE; }
     virtual BOOL IsTraglattungschicht() const { return FALSE; }
+    virtual BOOL IsKoppelpfetteschicht() const { return FALSE; }
     virtual BOOL IsEindeckungschicht() const { return FALSE; }
     // The sum of the areas of the layer's faces.
     virtual double GetFlaeche() const { return 0.0; }

@@ -259,6 +259,14 @@ protected:
     void UebernimmNummer(const CBaseBearbeitung& andere) { m_nNummer = andere.m_nNummer; }
     // Forgets every entry of the member list, the cleared ones too; the members are not told.
     void LeereHolzListe() { m_hoelzer.clear(); }
+    // Lays the member list out anew in the given order; the members are not told, so each must be
+    // listed already or be added by the caller.
+    void OrdneHolzListe(const std::vector<CBearbeitetesHolz*>& reihenfolge)
+    {
+        m_hoelzer.clear();
+        for (CBearbeitetesHolz* pHolz : reihenfolge)
+            m_hoelzer.emplace_back(pHolz);
+    }
 
 private:
     void SerializeHoelzer(CArchive& ar);

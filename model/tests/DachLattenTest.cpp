@@ -59,16 +59,6 @@ protected:
         LoescheGesamtBerechnung();
         RechteckhausTest::TearDown();
     }
-    // The south roof plane, facing -y.
-    CTraegerFlaeche* Sued() const
-    {
-        for (int i = 1; i <= m_pTraeger->GetAnzahlFlaechen(); ++i)
-            if (CTraegerFlaeche* pFlaeche = m_pTraeger->GetFlaeche(i);
-                pFlaeche->GetNormale()->Abstand(CPunkt(0, -kS, kS)) < 1e-9)
-                return pFlaeche;
-        ADD_FAILURE() << "no south plane";
-        return nullptr;
-    }
     // The south side's layer of the class in its first build-up set.
     template <class Schicht> Schicht* SuedSchicht() const
     {

@@ -26,6 +26,7 @@
 #include "ids/KehlBohleIds.h"
 #include "ids/KonsoleIds.h"
 #include "ids/KopfplatteIds.h"
+#include "ids/KoppelpfetteIds.h"
 #include "ids/LattungIds.h"
 #include "ids/ListIds.h"
 #include "ids/MaschinenEinstellungIds.h"

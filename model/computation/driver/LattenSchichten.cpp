@@ -1,8 +1,9 @@
-// The roof build-ups' lath layers built for the lath step: each layer's division made or linked
-// again, as the layer build-ups will do on their own builds.
+// The roof build-ups' lath and coupled-purlin layers built for the lath step: each layer's
+// division made or linked again, as the layer build-ups will do on their own builds.
 #include "model/layers/Lattenschichten.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/DachLatten.h"
+#include "model/computation/Koppelpfette.h"
 #include "model/computation/driver/Abarbeitung.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/layers/Dachschichten.h"
@@ -12,10 +13,29 @@
 
 namespace
 {
+// The coupled-purlin layer's division: made with the layer's pattern when it has none in the store
+// (a deleted one is replaced), else bound to the layer's faces again with the user's values.
+CTeilung& BaueKoppelpfettenTeilung(CKoppelpfetteschicht& schicht, CDachflaechenDialogTyp& seite)
+{
+    auto* pTeilung = schicht.GetTeilung()
+                         ? dynamic_cast<CKoppelpfetteTeilung*>(&schicht.GetTeilung()->AlsTeilung())
+                         : nullptr;
+    if (pTeilung && pTeilung->IsInDataBase())
+    {
+        pTeilung->AktualisiereSchicht(&schicht, &seite);
+        return *pTeilung;
+    }
+    const CRefPointer<CKoppelpfetteTeilung> pNeu(new CKoppelpfetteTeilung(&schicht, &seite, TRUE));
+    schicht.SetTeilung(pNeu);
+    return *pNeu;
+}
+
 // The layer's division, made for the side when it has none of its kind in the store (a deleted
 // one is replaced), else linked again.
-CLattenTeilung& BaueLattenTeilung(CLattungschicht& schicht, CDachflaechenDialogTyp& seite)
+CTeilung& BaueLattenTeilung(CLattungschicht& schicht, CDachflaechenDialogTyp& seite)
 {
+    if (auto* pKoppel = dynamic_cast<CKoppelpfetteschicht*>(&schicht))
+        return BaueKoppelpfettenTeilung(*pKoppel, seite);
     auto* pTeilung =
         schicht.GetTeilung() ? dynamic_cast<CLattenTeilung*>(&schicht.GetTeilung()->AlsTeilung()) : nullptr;
     if (pTeilung && pTeilung->IsInDataBase())
@@ -37,14 +57,16 @@ void CGesamtBerechnung::BaueLattenSchichten()
 {
     // A division whose layer went with its build-up, or whose layer holds another, lays nothing
     // any more.
+    const auto verwaist = [](const CLattungschicht* pSchicht, const CTeilung& teilung)
+    { return !pSchicht || !pSchicht->GetTeilung() || &pSchicht->GetTeilung()->AlsTeilung() != &teilung; };
     for (const CPtr<CLattenTeilung>& pTeilung :
-         SammleImSpeicher<CLattenTeilung>(FALSE,
-                                          [](const CLattenTeilung& teilung)
-                                          {
-                                              const CLattungschicht* pSchicht = teilung.GetLattungschicht();
-                                              return !pSchicht || !pSchicht->GetTeilung() ||
-                                                     &pSchicht->GetTeilung()->AlsTeilung() != &teilung;
-                                          }))
+         SammleImSpeicher<CLattenTeilung>(FALSE, [&](const CLattenTeilung& teilung)
+                                          { return verwaist(teilung.GetLattungschicht(), teilung); }))
+        if (IstNochDa(pTeilung))
+            CBerechnungsPhasen::Get().LoescheTeilung(*pTeilung);
+    for (const CPtr<CKoppelpfetteTeilung>& pTeilung :
+         SammleImSpeicher<CKoppelpfetteTeilung>(TRUE, [&](const CKoppelpfetteTeilung& teilung)
+                                                { return verwaist(teilung.GetSchicht(), teilung); }))
         if (IstNochDa(pTeilung))
             CBerechnungsPhasen::Get().LoescheTeilung(*pTeilung);
     if (!GetTraegerMultiPlane())

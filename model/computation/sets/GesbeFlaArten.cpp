@@ -43,7 +43,9 @@ CGesbeFlaSchichten::SchichtArt CGesbeFlaSchichten::GetSchichtArt(const CTraegerF
 {
     const auto* pSchichtFlaeche = dynamic_cast<const CSchichtTraegerFlaeche*>(&flaeche);
     const CSchicht* pSchicht = pSchichtFlaeche ? pSchichtFlaeche->m_pSchicht : nullptr;
-    return pSchicht && pSchicht->IsDachschicht() ? kDachSchicht : kKeineSchicht;
+    if (!pSchicht || !pSchicht->IsDachschicht())
+        return kKeineSchicht;
+    return pSchicht->IsKoppelpfetteschicht() ? kKoppelpfettenSchicht : kDachSchicht;
 }
 
 CGesbeFla* ErzeugeGesbeFla(CTraegerFlaeche* pFlaeche, DWORD dwStufe)

@@ -15,10 +15,10 @@
 // whether the other head gets the same plate; the numbers of holes across the width and along the
 // length; the outer holes' distances from the edges along the length and across the width; the
 // holes' diameter.
-#define IDS_KOPFPLATTE_BREITE 40589
-#define IDS_KOPFPLATTE_LAENGE 40590
-#define IDS_KOPFPLATTE_STAERKE 40591
-#define IDS_KOPFPLATTE_ACHSMASS_BREITE 40592
+#define IDS_KOPFPLATTE_BREITE 40597
+#define IDS_KOPFPLATTE_LAENGE 40598
+#define IDS_KOPFPLATTE_STAERKE 40599
+#define IDS_KOPFPLATTE_ACHSMASS_BREITE 40600
 #define IDS_KOPFPLATTE_ACHSMASS_LAENGE 40584
 #define IDS_KOPFPLATTE_KUERZEN 40585
 #define IDS_KOPFPLATTE_BEIDE_KOEPFE 40586

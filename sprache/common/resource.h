@@ -45,6 +45,7 @@
 #include "ids/SheetIds.h"
 #include "ids/ShellIds.h"
 #include "ids/StatikIds.h"
+#include "ids/StellbrettIds.h"
 #include "ids/StoreIds.h"
 #include "ids/TimberListIds.h"
 #include "ids/UnitIds.h"

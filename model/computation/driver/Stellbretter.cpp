@@ -1,0 +1,148 @@
+// The stillage boards in the building computation: the wall edges on a roof plane, the regeneration
+// of a plane's per-profile boards along them and the step that builds the board members.
+#include "model/roofmembers/Stellbrett.h"
+
+#include "core/ProgramExceptions.h"
+#include "core/iter/SimpleIter.h"
+#include "geometry/Ebene.h"
+#include "geometry/NumberFunctions.h"
+#include "geometry/Parameter.h"
+#include "geometry/curves/Kurve.h"
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerFlaechenDienste.h"
+#include "model/computation/object/GesamtBerechnung.h"
+#include "model/computation/sets/GesbeFla.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/groundplan/WandFlaeche.h"
+#include "model/groundplan/WandKante.h"
+#include "model/openings/Gaupe.h"
+#include "model/services/LoeschDienste.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+// The dormer plane kind, whose walls are its dormer's.
+constexpr int kGaupenFlaeche = 3;
+// The dormer's walls: front and both cheeks.
+constexpr int kGaupenWandSeiten[] = {1, 4, 2};
+
+// Two plan angles are the same direction modulo a full turn, within the tolerance.
+bool WinkelGleich(double a, double b)
+{
+    return std::fabs(std::remainder(a - b, 2 * kPi)) <= GeoEps();
+}
+
+struct SStrecke
+{
+    CPunkt a;
+    CPunkt b;
+};
+
+// The outline edges of a face, each from its start to its end along the outline, reversed when
+// asked; a face without outline gives none. With bNurWandKanten an edge of another class than a
+// wall edge raises the null-pointer failure.
+void AddUmrissKanten(std::vector<SStrecke>& strecken, const CFlaeche& flaeche, bool bUmkehren,
+                     bool bNurWandKanten)
+{
+    const CKurve* pKurve = flaeche.GetAussenKurve();
+    if (!pKurve)
+        return;
+    for (int i = 1; i <= pKurve->GetAnzahlKanten(); ++i)
+    {
+        const CObjKante* pKante = pKurve->GetKante(i, TRUE);
+        if (!pKante)
+            continue;
+        if (bNurWandKanten && !dynamic_cast<const CWandKante*>(pKante))
+            ThrowNullPointer();
+        const CObjPunkt* pAnfang = pKante->GetAnfangsPunkt(pKurve);
+        const CObjPunkt* pEnde = pKante->GetEndPunkt(pKurve);
+        if (!pAnfang || !pEnde)
+            continue;
+        if (bUmkehren)
+            strecken.push_back({*pEnde, *pAnfang});
+        else
+            strecken.push_back({*pAnfang, *pEnde});
+    }
+}
+
+std::vector<SStrecke> Kandidaten(const CTraegerFlaeche& flaeche)
+{
+    std::vector<SStrecke> strecken;
+    if (flaeche.GetArt() == kGaupenFlaeche)
+    {
+        if (const CGaupe* pGaupe = flaeche.GetHausGrund())
+            for (const int nSeite : kGaupenWandSeiten)
+                if (const CTraegerFlaeche* pWand = pGaupe->GetWandTraegerFlaeche(nSeite))
+                    AddUmrissKanten(strecken, *pWand, true, false);
+        return strecken;
+    }
+    CGeschoss* pGeschoss = CTraegerFlaechenDienste::Get().GetAktuellesGeschoss();
+    if (!pGeschoss)
+        return strecken;
+    const CWandFlaechenListe& waende = pGeschoss->GetWandFlaechen(CGeschoss::kNurHausseiten);
+    for (int f = waende.m_nBase; f <= waende.GetUpperBound(); ++f)
+        if (const CWandFlaeche* pWand = waende.GetAt(f))
+            AddUmrissKanten(strecken, *pWand, false, true);
+    return strecken;
+}
+} // namespace
+
+void ErmittleMauerkanten(const CTraegerFlaeche& flaeche, CRefObjectArray<CObjKante>& kanten)
+{
+    const CEbene* pEbene = flaeche.GetEbene();
+    if (!pEbene)
+        return;
+    const double dTraufe = flaeche.GetRichtungsvektor().GetWinkelXY();
+    const CPunkt lot(0.0, 0.0, 1.0, FALSE, FALSE);
+    for (const SStrecke& strecke : Kandidaten(flaeche))
+    {
+        CPunkt richtung = strecke.b - strecke.a;
+        richtung.z = 0.0;
+        if (richtung.Betrag() <= GeoEps() || !WinkelGleich(richtung.GetWinkelXY(), dTraufe))
+            continue;
+        CPunkt a, b;
+        if (!pEbene->Durchstosspunkt(strecke.a, a, &lot) || !pEbene->Durchstosspunkt(strecke.b, b, &lot))
+            continue;
+        a.SetPosition(TRUE);
+        b.SetPosition(TRUE);
+        flaeche.SchneideKante(CObjKante(a, b), kanten);
+    }
+}
+
+void CGesamtBerechnung::Stellbrett()
+{
+    // The planes whose wall edges are to be found again, and every board position marked.
+    std::vector<CPtr<CTraegerFlaeche>> neuErmitteln;
+    {
+        CTypIter<CStellbrettFlaechenPosition> iter(TRUE);
+        for (CStellbrettFlaechenPosition* p = iter.GetNext(); p; p = iter.GetNext())
+        {
+            CTraegerFlaeche* pFlaeche = p->GetTraegerFlaeche();
+            if (p->IstNeuZuErmitteln() && pFlaeche &&
+                std::find(neuErmitteln.begin(), neuErmitteln.end(), pFlaeche) == neuErmitteln.end())
+                neuErmitteln.emplace_back(pFlaeche);
+            SetGeaendert(p, 1);
+        }
+    }
+    for (const CPtr<CTraegerFlaeche>& pFlaeche : neuErmitteln)
+    {
+        if (!pFlaeche)
+            continue;
+        const CRefPointer<CStellbrett> pMuster(new CStellbrett(TRUE));
+        std::vector<CStellbrettFlaechenPosition*> alte;
+        if (pMuster->Lade_altes_StellBrett(*pFlaeche, alte) == 0)
+            continue;
+        std::vector<CRefPointer<CStellbrettFlaechenPosition>> gehalten(alte.begin(), alte.end());
+        for (const CRefPointer<CStellbrettFlaechenPosition>& pAlt : gehalten)
+            CLoeschDienste::Get().LoeschePosition(pAlt);
+        CRefObjectArray<CObjKante> kanten;
+        ErmittleMauerkanten(*pFlaeche, kanten);
+        for (int i = kanten.m_nBase; i <= kanten.GetUpperBound(); ++i)
+            new CStellbrettFlaechenPosition(pMuster, pFlaeche, kanten.GetAt(i), TRUE, FALSE);
+    }
+    BerechneFlaechenPositionen(IDS_KIND_SETTING_BOARD, IDS_KIND_SETTING_BOARD, CGesbeFla::kStufePfetten,
+                               nullptr);
+}

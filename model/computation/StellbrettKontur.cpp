@@ -39,13 +39,11 @@ CPunkt Ort(const CPunkt& p)
     return r;
 }
 
-// The rafter division of the plane; the null-pointer failure without it or its pattern.
-const CTeilung& Teilung(const CTraegerFlaeche& flaeche)
+// The rafter division of the plane with its pattern; null without, where no board stands.
+const CTeilung* SparrenTeilung(const CTraegerFlaeche& flaeche)
 {
     const CTeilung* pTeilung = flaeche.GetTeilung();
-    if (!pTeilung || !pTeilung->GetMuster())
-        ThrowNullPointer();
-    return *pTeilung;
+    return pTeilung && pTeilung->GetMuster() ? pTeilung : nullptr;
 }
 
 // The division's entries that carry a member, in their order along its axis.
@@ -111,12 +109,15 @@ BOOL CStellbrett::Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug
     const CEbene quer(Ort(bezug), x);
     const CEbene a(s0, x);
     const CEbene b(s1, x);
-    const double dSparrenHoehe = Teilung(*pFlaeche).GetMuster()->GetStaerkeMass();
+    brettPosition.SetBrettkante(nullptr);
+    const CTeilung* pTeilung = SparrenTeilung(*pFlaeche);
+    if (!pTeilung)
+        return TRUE;
+    const double dSparrenHoehe = pTeilung->GetMuster()->GetStaerkeMass();
     CEbene unterseite(dach);
     unterseite.VerschiebeNormal(-dSparrenHoehe);
 
     CPunkt start, ende;
-    brettPosition.SetBrettkante(nullptr);
     if (SchnittpunktDreiEbenen(start, wand, a, unterseite) &&
         SchnittpunktDreiEbenen(ende, wand, b, unterseite) && (ende - start).Betrag() > GeoEps())
         brettPosition.SetBrettkante(new CObjKante(Ort(start), Ort(ende)));
@@ -141,7 +142,10 @@ BOOL CStellbrett::GetKontur1(CTraegerArray& konturFlaechen, CBasePosition& posit
     const CTraegerFlaeche* pFlaeche = pPosition->GetTraegerFlaeche();
     if (!pBrett || !pFlaeche)
         return TRUE;
-    const CTeilung& teilung = Teilung(*pFlaeche);
+    const CTeilung* pTeilung = SparrenTeilung(*pFlaeche);
+    if (!pTeilung)
+        return TRUE;
+    const CTeilung& teilung = *pTeilung;
     const std::vector<const CTeilungsPosition*> eintraege = AktiveEintraege(teilung);
     if (eintraege.size() < 2)
         return TRUE;

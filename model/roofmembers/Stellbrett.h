@@ -30,8 +30,10 @@
 #include "values/Winkel.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+class CHolz;
 class CStellbrettFlaechenPosition;
 class CTraegerFlaeche;
 
@@ -70,8 +72,8 @@ public:
     int GetKopfAnschlussArt() const override { return static_cast<int>(m_nEigenschaft); }
 
     // x along the plane's eaves, z by the angle mode, the origin on the wall edge's start at the
-    // wall offset and the rafter underside; the board line into the position. FALSE without plane
-    // or wall edge; the null-pointer failure without the plane's division.
+    // wall offset and the rafter underside; the board line into the position, none on a plane
+    // without rafter division. FALSE without plane; the null-pointer failure without wall edge.
     BOOL Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
                          const CBasePosition& position) override;
     // One face per gap between two active entries of the plane's division that the board line
@@ -176,3 +178,22 @@ std::vector<CTraegerFlaeche*> StellbrettDachflaechen();
 // plumb onto the plane and cut with its area, one edge per part inside. A non-wall edge in the
 // storey's outline raises the null-pointer failure.
 void ErmittleMauerkanten(const CTraegerFlaeche& flaeche, CRefObjectArray<CObjKante>& kanten);
+
+// ---- what the roof-timber sheet's stillage board commands do (model/computation/driver/Stellbretter.cpp)
+// The dialog a command shows on a new board position, modally.
+using StellbrettDialog = std::function<void(CStellbrettFlaechenPosition&)>;
+// Per-profile boards on each plane, in order, along its current wall edges: the plane's earlier
+// per-profile boards go, and their values go to the plane's new pattern (the first plane's); every
+// further plane gets a copy of the first plane's pattern. The dialog is shown on the very first
+// position, so that its values are those of all. Then the board step runs.
+void ErzeugeStellbretter(const std::vector<CTraegerFlaeche*>& flaechen, const StellbrettDialog& dialog);
+// The planes' per-profile boards go with their members; single boards stay.
+void LoescheStellbretter(const std::vector<CTraegerFlaeche*>& flaechen);
+// A single board between the two rafters along the reference edge: the rafter of the smaller
+// division value is the left one; the edge, turned along the plane's eaves, runs from the left
+// rafter's side face towards the right one to the right rafter's side face towards the left one.
+// The new pattern and position are stored, the left rafter's division marked, the dialog shown,
+// the board step run. Null, nothing made, unless both are rafters of division positions on one
+// plane with bodies.
+CStellbrettFlaechenPosition* ErzeugeEinzelbrett(const CHolz& erstes, const CHolz& zweites,
+                                                const CObjKante& bezug, const StellbrettDialog& dialog);

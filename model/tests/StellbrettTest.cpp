@@ -277,6 +277,45 @@ TEST_F(StellbrettTest, RegenerationKeepsTheValuesAndNeverTouchesSingleBoards)
     EXPECT_EQ(Positionen(), std::vector<CStellbrettFlaechenPosition*>{pEinzelbrett});
 }
 
+TEST_F(StellbrettTest, TheCommandsReplaceAndDeletePerProfileBoardsButLeaveSingleOnes)
+{
+    Sparren(0.0);
+    Sparren(1.0);
+    const CRefPointer<CStellbrett> pAlt(new CStellbrett(TRUE));
+    pAlt->m_Nuttiefe = Double(0.03);
+    const auto [a, b] = Traufwand(0.0, 2.0);
+    CStellbrettFlaechenPosition* pFrueher = Brett(pAlt, a, b);
+    const CRefPointer<CStellbrett> pEinzeln(new CStellbrett(TRUE));
+    pEinzeln->m_Einzelbrett = Int(1);
+    CStellbrettFlaechenPosition* pEinzelbrett = Brett(pEinzeln, a, b);
+    CTraegerFlaeche* pGegenueber = Dachflaeche(m_pOben, 6.0, 4.0, 0.0, kPitch);
+
+    // The dialog opens once, on the first new position, with the old values; what is entered there
+    // goes to the boards of both planes.
+    int nDialoge = 0;
+    ErzeugeStellbretter({m_pDachflaeche, pGegenueber},
+                        [&](CStellbrettFlaechenPosition& position)
+                        {
+                            ++nDialoge;
+                            EXPECT_DOUBLE_EQ(position.GetStellbrett()->m_Nuttiefe, 0.03);
+                            position.GetStellbrett()->m_Brettdicke = Double(0.035);
+                        });
+    EXPECT_EQ(nDialoge, 1);
+    std::vector<CStellbrettFlaechenPosition*> positionen = Positionen();
+    ASSERT_EQ(positionen.size(), 3u) << "one per wall edge of each plane, and the single board";
+    EXPECT_EQ(std::find(positionen.begin(), positionen.end(), pFrueher), positionen.end()) << "replaced";
+    for (const CStellbrettFlaechenPosition* p : positionen)
+    {
+        if (p != pEinzelbrett)
+        {
+            EXPECT_DOUBLE_EQ(p->GetStellbrett()->m_Brettdicke, 0.035);
+        }
+    }
+
+    LoescheStellbretter({m_pDachflaeche, pGegenueber});
+    EXPECT_EQ(Positionen(), std::vector<CStellbrettFlaechenPosition*>{pEinzelbrett}) << "single boards stay";
+}
+
 TEST_F(StellbrettTest, StoredFormsAsTheirGoldenRecordsAndTheOlderVersions)
 {
     CStellbrett brett;

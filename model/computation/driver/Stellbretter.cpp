@@ -10,16 +10,22 @@
 #include "geometry/curves/Kurve.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
+#include "model/computation/Teilung.h"
+#include "model/computation/TeilungsPosition.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/sets/GesbeFla.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/WandFlaeche.h"
 #include "model/groundplan/WandKante.h"
+#include "model/members/Holz.h"
 #include "model/openings/Gaupe.h"
 #include "model/services/LoeschDienste.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace
@@ -145,4 +151,128 @@ void CGesamtBerechnung::Stellbrett()
     }
     BerechneFlaechenPositionen(IDS_KIND_SETTING_BOARD, IDS_KIND_SETTING_BOARD, CGesbeFla::kStufePfetten,
                                nullptr);
+}
+
+// ---- the roof-timber sheet's commands
+
+void ErzeugeStellbretter(const std::vector<CTraegerFlaeche*>& flaechen, const StellbrettDialog& dialog)
+{
+    CRefPointer<CStellbrett> pErstes;
+    for (CTraegerFlaeche* pFlaeche : flaechen)
+    {
+        if (!pFlaeche)
+            continue;
+        CRefPointer<CStellbrett> pMuster(new CStellbrett(TRUE));
+        std::vector<CStellbrettFlaechenPosition*> alte;
+        pMuster->Lade_altes_StellBrett(*pFlaeche, alte);
+        if (pErstes)
+            pMuster = new CStellbrett(*pErstes, TRUE);
+        std::vector<CRefPointer<CStellbrettFlaechenPosition>> gehalten(alte.begin(), alte.end());
+        for (const CRefPointer<CStellbrettFlaechenPosition>& pAlt : gehalten)
+            CLoeschDienste::Get().LoeschePosition(pAlt);
+        CRefObjectArray<CObjKante> kanten;
+        ErmittleMauerkanten(*pFlaeche, kanten);
+        for (int i = kanten.m_nBase; i <= kanten.GetUpperBound(); ++i)
+        {
+            auto* pPosition =
+                new CStellbrettFlaechenPosition(pMuster, pFlaeche, kanten.GetAt(i), TRUE, FALSE);
+            if (!pErstes)
+            {
+                pErstes = pMuster;
+                if (dialog)
+                    dialog(*pPosition);
+            }
+        }
+    }
+    if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+        pBerechnung->Stellbrett();
+}
+
+void LoescheStellbretter(const std::vector<CTraegerFlaeche*>& flaechen)
+{
+    CStellbrett suche;
+    for (const CTraegerFlaeche* pFlaeche : flaechen)
+    {
+        std::vector<CStellbrettFlaechenPosition*> positionen;
+        if (!pFlaeche || suche.Lade_altes_StellBrett(*pFlaeche, positionen) == 0)
+            continue;
+        std::vector<CRefPointer<CStellbrettFlaechenPosition>> gehalten(positionen.begin(), positionen.end());
+        for (const CRefPointer<CStellbrettFlaechenPosition>& pPosition : gehalten)
+            CLoeschDienste::Get().LoeschePosition(pPosition);
+    }
+}
+
+namespace
+{
+// The division position of a rafter, null for any other member.
+CTeilungsPosition* SparrenPosition(const CHolz& holz)
+{
+    CBasePosition* pPosition = holz.GetPosition();
+    return pPosition && pPosition->GetNameID() == IDS_KIND_RAFTER ? pPosition->AlsTeilungsPosition()
+                                                                  : nullptr;
+}
+
+// The least and the greatest distance along n from the plane F of the member's bounding box corners.
+bool Ausdehnung(const CHolz& holz, const CEbene& f, double& dMin, double& dMax)
+{
+    std::array<CPunkt, 4> unten, oben;
+    if (!holz.GetHuellQuaderKanten(unten, oben))
+        return false;
+    dMin = std::numeric_limits<double>::max();
+    dMax = std::numeric_limits<double>::lowest();
+    for (const std::array<CPunkt, 4>* pRing : {&unten, &oben})
+        for (const CPunkt& ecke : *pRing)
+        {
+            dMin = std::min(dMin, f.Abstand(ecke));
+            dMax = std::max(dMax, f.Abstand(ecke));
+        }
+    return true;
+}
+} // namespace
+
+CStellbrettFlaechenPosition* ErzeugeEinzelbrett(const CHolz& erstes, const CHolz& zweites,
+                                                const CObjKante& bezug, const StellbrettDialog& dialog)
+{
+    CTeilungsPosition* pErste = SparrenPosition(erstes);
+    CTeilungsPosition* pZweite = SparrenPosition(zweites);
+    if (!pErste || !pZweite || pErste == pZweite || !bezug.GetAnfangsPunkt() || !bezug.GetEndPunkt())
+        return nullptr;
+    const bool bErstesLinks = pErste->GetPosition() <= pZweite->GetPosition();
+    const CHolz& links = bErstesLinks ? erstes : zweites;
+    const CHolz& rechts = bErstesLinks ? zweites : erstes;
+    CTeilungsPosition* pLinks = bErstesLinks ? pErste : pZweite;
+    CTraegerFlaeche* pFlaeche = links.GetTraegerFlaeche();
+    if (!pFlaeche || pFlaeche != rechts.GetTraegerFlaeche())
+        return nullptr;
+
+    CPunkt a = *bezug.GetAnfangsPunkt();
+    CPunkt b = *bezug.GetEndPunkt();
+    if ((b - a).Skalarprodukt(pFlaeche->GetRichtungsvektor()) < 0.0)
+        std::swap(a, b);
+    CPunkt n = b - a;
+    n.SetPosition(FALSE);
+    if (!n.Normiere())
+        return nullptr;
+    const CEbene f(a, n);
+    double dLinksMin = 0.0, dLinksMax = 0.0, dRechtsMin = 0.0, dRechtsMax = 0.0;
+    if (!Ausdehnung(links, f, dLinksMin, dLinksMax) || !Ausdehnung(rechts, f, dRechtsMin, dRechtsMax))
+        return nullptr;
+    // Between the side faces the two rafters turn to each other.
+    CPunkt start = a + dLinksMax * n;
+    CPunkt ende = a + dRechtsMin * n;
+    start.SetPosition(TRUE);
+    ende.SetPosition(TRUE);
+
+    const CRefPointer<CStellbrett> pMuster(new CStellbrett(TRUE));
+    SetzeGesetzt(pMuster->m_Einzelbrett, 1);
+    CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
+    if (pBerechnung)
+        pBerechnung->SetBerechnen(pLinks->GetTeilung(), 1);
+    auto* pPosition =
+        new CStellbrettFlaechenPosition(pMuster, pFlaeche, new CObjKante(start, ende), TRUE, FALSE);
+    if (dialog)
+        dialog(*pPosition);
+    if (pBerechnung)
+        pBerechnung->Stellbrett();
+    return pPosition;
 }

@@ -8,10 +8,10 @@
 #include "geometry/NumberFunctions.h"
 #include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/TeilungsPunkt.h"
+#include "model/computation/object/GesamtBerechnung.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wandhoehe.h"
 
@@ -100,7 +100,7 @@ BOOL CStellbrett::Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug
     const CPunkt s0 = Ort(*pMauer->GetAnfangsPunkt());
     const CPunkt s1 = Ort(*pMauer->GetEndPunkt());
     bezug = s0;
-    if (const CGeschoss* pGeschoss = CTraegerFlaechenDienste::Get().GetAktuellesGeschoss())
+    if (const CGeschoss* pGeschoss = CBerechnungsPhasen::Get().GetAktuellesGeschoss())
         if (const CWandhoehe* pHoehe = pGeschoss->GetWandhoehe())
             bezug.z += pHoehe->GetUntereHoehe();
 

@@ -7,9 +7,11 @@
 #include "geometry/AffineAbbildung.h"
 #include "geometry/NumberFunctions.h"
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerFlaechenSchnitt.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/positions/HolzBlattAuswahl.h"
 #include "model/services/GesamtBerechnungsDienste.h"
+#include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/StellbrettIds.h"
 #include "values/ValueArchive.h"
@@ -31,10 +33,10 @@ constexpr int kSeite = 0;
 constexpr double kNeueStaerke = 1.0;
 constexpr double kStaerkeNachDialog = 0.2;
 constexpr double kLaengeNachDialog = 10.0;
-// The flag words of the building computation's update after a roof plane rebuild: the roof
-// geometry was recomputed, and the roofs themselves.
-constexpr DWORD kDachGeometrie = 0x02;
+// The flag words of the building computation's update after a rebuild of the carrier planes: the
+// roofs were recomputed, the floors.
 constexpr DWORD kDaecher = 0x04;
+constexpr DWORD kDecken = 0x10;
 
 constexpr UINT kWerte[] = {IDS_STELLBRETT_BRETTDICKE,  IDS_STELLBRETT_NUTTIEFE,
                            IDS_STELLBRETT_WANDABSTAND, IDS_STELLBRETT_ABSTAND_OBERKANTE,
@@ -283,8 +285,21 @@ void CStellbrettFlaechenPosition::Transformiere(const CAffineAbbildung& abbildun
 
 void CStellbrettFlaechenPosition::Aktualisieren(DWORD dwFlags)
 {
+    // Held, so that deleting the position takes effect only once the update is done.
+    const CRefPointer<CStellbrettFlaechenPosition> pHalten(this);
     CFlaechenPosition::Aktualisieren(dwFlags);
-    if ((dwFlags & kDachGeometrie) && !(dwFlags & kDaecher))
+    CTraegerFlaeche* pFlaeche = GetTraegerFlaeche();
+    if (pFlaeche && pFlaeche->GetZustand() == CTraegerFlaeche::Alt)
+    {
+        // The roof plane was rebuilt: the board follows it to the plane that replaced it.
+        pFlaeche = GetAktuelleTraegerFlaeche(pFlaeche);
+        SetTraegerFlaeche(pFlaeche);
+        if (CStellbrett* pBrett = GetStellbrett())
+            pBrett->SetTraegerFlaeche(pFlaeche);
+    }
+    if (!pFlaeche)
+        return CLoeschDienste::Get().LoeschePosition(this);
+    if ((dwFlags & kDaecher) && !(dwFlags & kDecken))
         m_nNeuermitteln = 1;
 }
 

@@ -151,8 +151,10 @@ public:
 
     // The reference point and both edges mapped, then the base.
     void Transformiere(const CAffineAbbildung& abbildung) override;
-    // After the roof planes were recomputed (flag 0x02) but not the roofs (0x04), the plane's wall
-    // edges are to be found again.
+    // After a rebuild of the carrier planes: a board on a plane that was replaced follows it to
+    // the plane that took its place, or goes with its members without one; after the roofs were
+    // recomputed (flag 0x04) but not the floors (0x10), the plane's wall edges are to be found
+    // again.
     void Aktualisieren(DWORD dwFlags) override;
 
     // One page titled "Stillage Board" with the six board values; nothing without a board pattern.

@@ -7,7 +7,6 @@
 
 #include "core/iter/SimpleIter.h"
 #include "geometry/Ebene.h"
-#include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/carriers/TraegerRahmen.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
@@ -30,9 +29,9 @@ using archiv_test::Load;
 
 constexpr double kPitch = kPi / 4;
 
-struct FGeschossDienste : CTraegerFlaechenDienste
+struct FAktuellesGeschoss : CBerechnungsPhasen
 {
-    CGeschoss* GetAktuellesGeschoss() const override { return m_pGeschoss; }
+    CGeschoss* GetAktuellesGeschoss() override { return m_pGeschoss; }
     CGeschoss* m_pGeschoss = nullptr;
 };
 
@@ -52,7 +51,7 @@ protected:
         m_Objekte.Add(m_pTeilung);
         m_pTeilung->SetUrsprung(CPunkt(0.0, 0.0, 0.0));
         m_pTeilung->SetRichtung(CPunkt(1.0, 0.0, 0.0, FALSE, FALSE));
-        m_Dienste.m_pGeschoss = m_pGeschoss;
+        m_Phasen.m_pGeschoss = m_pGeschoss;
         CRefPointer<CWandFlaeche> pWand(new CWandFlaeche);
         CRefObjectArray<CObjPunkt> ecken;
         for (const CPunkt& p : {CPunkt(0, 0.5, 0), CPunkt(4, 0.5, 0), CPunkt(4, 6, 0), CPunkt(0, 6, 0)})
@@ -96,8 +95,8 @@ protected:
     CSparren* m_pSparren = nullptr;
     CTeilung* m_pTeilung = nullptr;
     CRefPointer<CGeschoss> m_pGeschoss{new CGeschoss("EG", 0.0, 0.2, 2.5, 2.4)};
-    FGeschossDienste m_Dienste;
-    CScopedInstall<CTraegerFlaechenDienste> m_DiensteInstall{&m_Dienste};
+    FAktuellesGeschoss m_Phasen;
+    CScopedInstall<CBerechnungsPhasen> m_PhasenInstall{&m_Phasen};
 };
 
 TEST_F(StellbrettTest, TheEnteredAngleSetsTheModeAndTheModeTheAngle)
@@ -252,7 +251,7 @@ TEST_F(StellbrettTest, RegenerationKeepsTheValuesAndNeverTouchesSingleBoards)
     pEinzeln->m_Einzelbrett = Int(1);
     CStellbrettFlaechenPosition* pEinzelbrett = Brett(pEinzeln, a, b);
     for (CStellbrettFlaechenPosition* p : {pFrueher, pEinzelbrett})
-        p->Aktualisieren(0x02);
+        p->Aktualisieren(0x04);
 
     std::vector<CStellbrettFlaechenPosition*> gefunden;
     CStellbrett suche;
@@ -272,7 +271,7 @@ TEST_F(StellbrettTest, RegenerationKeepsTheValuesAndNeverTouchesSingleBoards)
 
     // A plane of single boards only is never regenerated.
     CLoeschDienste::Get().LoeschePosition(const_cast<CStellbrettFlaechenPosition*>(pNeu));
-    pEinzelbrett->Aktualisieren(0x02);
+    pEinzelbrett->Aktualisieren(0x04);
     m_Berechnung.Stellbrett();
     EXPECT_EQ(Positionen(), std::vector<CStellbrettFlaechenPosition*>{pEinzelbrett});
 }

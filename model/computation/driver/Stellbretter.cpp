@@ -9,7 +9,7 @@
 #include "geometry/Parameter.h"
 #include "geometry/curves/Kurve.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/carriers/TraegerFlaechenDienste.h"
+#include "model/carriers/TraegerRahmen.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/object/GesamtBerechnung.h"
@@ -47,31 +47,43 @@ struct SStrecke
     CPunkt b;
 };
 
-// The outline edges of a face, each from its start to its end along the outline, reversed when
-// asked; a face without outline gives none. With bNurWandKanten an edge of another class than a
-// wall edge raises the null-pointer failure.
-void AddUmrissKanten(std::vector<SStrecke>& strecken, const CFlaeche& flaeche, bool bUmkehren,
-                     bool bNurWandKanten)
+// How a face's outline edges become candidates: the storey's wall faces counter-clockwise in plan
+// (the wall on the left of each edge, as it lies on the left of the eaves above it), whichever way
+// the outline runs, and only of wall edges; a dormer's walls, standing upright, each edge reversed.
+enum class EUmriss
 {
+    kWandGegenUhrzeigersinn,
+    kUmgekehrt,
+};
+
+// The outline edges of a face, each from its start to its end along the outline as the kind says;
+// a face without outline gives none. An edge of another class than a wall edge in a storey's wall
+// face raises the null-pointer failure.
+void AddUmrissKanten(std::vector<SStrecke>& strecken, const CFlaeche& flaeche, EUmriss eUmriss)
+{
+    const bool bWand = eUmriss == EUmriss::kWandGegenUhrzeigersinn;
     const CKurve* pKurve = flaeche.GetAussenKurve();
     if (!pKurve)
         return;
+    std::vector<SStrecke> umriss;
+    double dFlaeche = 0.0;
     for (int i = 1; i <= pKurve->GetAnzahlKanten(); ++i)
     {
         const CObjKante* pKante = pKurve->GetKante(i, TRUE);
         if (!pKante)
             continue;
-        if (bNurWandKanten && !dynamic_cast<const CWandKante*>(pKante))
+        if (bWand && !dynamic_cast<const CWandKante*>(pKante))
             ThrowNullPointer();
         const CObjPunkt* pAnfang = pKante->GetAnfangsPunkt(pKurve);
         const CObjPunkt* pEnde = pKante->GetEndPunkt(pKurve);
         if (!pAnfang || !pEnde)
             continue;
-        if (bUmkehren)
-            strecken.push_back({*pEnde, *pAnfang});
-        else
-            strecken.push_back({*pAnfang, *pEnde});
+        umriss.push_back({*pAnfang, *pEnde});
+        dFlaeche += pAnfang->x * pEnde->y - pEnde->x * pAnfang->y;
     }
+    const bool bUmkehren = bWand ? dFlaeche < 0.0 : true;
+    for (const SStrecke& strecke : umriss)
+        strecken.push_back(bUmkehren ? SStrecke{strecke.b, strecke.a} : strecke);
 }
 
 std::vector<SStrecke> Kandidaten(const CTraegerFlaeche& flaeche)
@@ -82,16 +94,17 @@ std::vector<SStrecke> Kandidaten(const CTraegerFlaeche& flaeche)
         if (const CGaupe* pGaupe = flaeche.GetHausGrund())
             for (const int nSeite : kGaupenWandSeiten)
                 if (const CTraegerFlaeche* pWand = pGaupe->GetWandTraegerFlaeche(nSeite))
-                    AddUmrissKanten(strecken, *pWand, true, false);
+                    AddUmrissKanten(strecken, *pWand, EUmriss::kUmgekehrt);
         return strecken;
     }
-    CGeschoss* pGeschoss = CTraegerFlaechenDienste::Get().GetAktuellesGeschoss();
+    CGeschoss* pGeschoss = CBerechnungsPhasen::Get().GetAktuellesGeschoss();
     if (!pGeschoss)
         return strecken;
     const CWandFlaechenListe& waende = pGeschoss->GetWandFlaechen(CGeschoss::kNurHausseiten);
+    fprintf(stderr, "DBG waende %d\n", (int)waende.GetSize());
     for (int f = waende.m_nBase; f <= waende.GetUpperBound(); ++f)
         if (const CWandFlaeche* pWand = waende.GetAt(f))
-            AddUmrissKanten(strecken, *pWand, false, true);
+            AddUmrissKanten(strecken, *pWand, EUmriss::kWandGegenUhrzeigersinn);
     return strecken;
 }
 } // namespace
@@ -107,14 +120,23 @@ void ErmittleMauerkanten(const CTraegerFlaeche& flaeche, CRefObjectArray<CObjKan
     {
         CPunkt richtung = strecke.b - strecke.a;
         richtung.z = 0.0;
+        fprintf(stderr, "DBG cand (%g %g %g)-(%g %g %g) traufe %g\n", strecke.a.x, strecke.a.y, strecke.a.z,
+                strecke.b.x, strecke.b.y, strecke.b.z, dTraufe);
         if (richtung.Betrag() <= GeoEps() || !WinkelGleich(richtung.GetWinkelXY(), dTraufe))
             continue;
+        {
+            CRefObjectArray<CTraegerFlaeche> fl;
+            fl.Add(const_cast<CTraegerFlaeche*>(&flaeche));
+            CPunkt mi, ma;
+            GetHuellQuaderImSystem(fl, nullptr, mi, ma);
+            fprintf(stderr, "DBG passes box (%g %g %g)-(%g %g %g)\n", mi.x, mi.y, mi.z, ma.x, ma.y, ma.z);
+        }
         CPunkt a, b;
         if (!pEbene->Durchstosspunkt(strecke.a, a, &lot) || !pEbene->Durchstosspunkt(strecke.b, b, &lot))
             continue;
         a.SetPosition(TRUE);
         b.SetPosition(TRUE);
-        flaeche.SchneideKante(CObjKante(a, b), kanten);
+        fprintf(stderr, "DBG cut %d\n", flaeche.SchneideKante(CObjKante(a, b), kanten));
     }
 }
 

@@ -9,7 +9,6 @@
 #include "geometry/Parameter.h"
 #include "geometry/curves/Kurve.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/carriers/TraegerRahmen.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/object/GesamtBerechnung.h"
@@ -101,7 +100,6 @@ std::vector<SStrecke> Kandidaten(const CTraegerFlaeche& flaeche)
     if (!pGeschoss)
         return strecken;
     const CWandFlaechenListe& waende = pGeschoss->GetWandFlaechen(CGeschoss::kNurHausseiten);
-    fprintf(stderr, "DBG waende %d\n", (int)waende.GetSize());
     for (int f = waende.m_nBase; f <= waende.GetUpperBound(); ++f)
         if (const CWandFlaeche* pWand = waende.GetAt(f))
             AddUmrissKanten(strecken, *pWand, EUmriss::kWandGegenUhrzeigersinn);
@@ -120,23 +118,14 @@ void ErmittleMauerkanten(const CTraegerFlaeche& flaeche, CRefObjectArray<CObjKan
     {
         CPunkt richtung = strecke.b - strecke.a;
         richtung.z = 0.0;
-        fprintf(stderr, "DBG cand (%g %g %g)-(%g %g %g) traufe %g\n", strecke.a.x, strecke.a.y, strecke.a.z,
-                strecke.b.x, strecke.b.y, strecke.b.z, dTraufe);
         if (richtung.Betrag() <= GeoEps() || !WinkelGleich(richtung.GetWinkelXY(), dTraufe))
             continue;
-        {
-            CRefObjectArray<CTraegerFlaeche> fl;
-            fl.Add(const_cast<CTraegerFlaeche*>(&flaeche));
-            CPunkt mi, ma;
-            GetHuellQuaderImSystem(fl, nullptr, mi, ma);
-            fprintf(stderr, "DBG passes box (%g %g %g)-(%g %g %g)\n", mi.x, mi.y, mi.z, ma.x, ma.y, ma.z);
-        }
         CPunkt a, b;
         if (!pEbene->Durchstosspunkt(strecke.a, a, &lot) || !pEbene->Durchstosspunkt(strecke.b, b, &lot))
             continue;
         a.SetPosition(TRUE);
         b.SetPosition(TRUE);
-        fprintf(stderr, "DBG cut %d\n", flaeche.SchneideKante(CObjKante(a, b), kanten));
+        flaeche.SchneideKante(CObjKante(a, b), kanten);
     }
 }
 

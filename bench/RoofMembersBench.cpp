@@ -7,13 +7,14 @@
 #include "HausPlaene.h"
 #include "SparrenTeilungen.h"
 
+#include "core/iter/SimpleIter.h"
 #include "geometry/Ebene.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/roofmembers/Stellbrett.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <utility>
 #include <vector>
 
 namespace

@@ -311,8 +311,12 @@ void CStellbrettFlaechenPosition::Dialog(BOOL bModal, UINT nCBID, void* uData)
     CreateMapper(kSeite, IDS_KIND_SETTING_BOARD);
     UebernahmeVon(pBrett);
     AddPage(kSeite, IDS_KIND_SETTING_BOARD, IDD_STANDARD_PAGE);
+    // Each input labelled by its own text.
     for (const UINT nWert : kWerte)
+    {
         AddEingabe(nWert, kSeite);
+        SetItemLabel(nWert, kSeite, nWert);
+    }
     UpdatePage(kSeite);
     ShowDialog(bModal, nCBID, uData);
 }

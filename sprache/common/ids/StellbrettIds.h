@@ -20,9 +20,9 @@
 #define ID_STELLBRETT_KANTEN 36116
 #define ID_STELLBRETT_KANTEN_LOESCHEN 36117
 
-// The single board's tools, each prompting by its text: the reference edge's pick, its shift to
-// the board's place, the pick of the left and the right rafter; the pick of boards to delete
+// The single board's tools, each prompting by its text: the pick of boards to delete, the
+// reference edge's pick, its shift to the board's place, the pick of the left and the right rafter
+#define ID_STELLBRETT_LOESCHWAHL 36118
 #define ID_STELLBRETT_KANTENWAHL 36119
 #define ID_STELLBRETT_KANTE_VERSCHIEBEN 36120
 #define ID_STELLBRETT_HOLZWAHL 36121
-#define ID_STELLBRETT_LOESCHWAHL 57671

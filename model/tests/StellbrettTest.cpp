@@ -82,6 +82,20 @@ protected:
         const double dEnde = d.x > 0 ? x1 : x0;
         return {CPunkt(dStart, 0.5, 0.5), CPunkt(dEnde, 0.5, 0.5)};
     }
+    // Rafters at 0.0 and 1.0 and, along the eaves wall over [0, 2], a per-profile board of groove
+    // depth and thickness 0.03 and a single board.
+    std::pair<CStellbrettFlaechenPosition*, CStellbrettFlaechenPosition*> BretterAnDerTraufe()
+    {
+        Sparren(0.0);
+        Sparren(1.0);
+        const CRefPointer<CStellbrett> pProfil(new CStellbrett(TRUE));
+        pProfil->m_Nuttiefe = Double(0.03);
+        pProfil->m_Brettdicke = Double(0.03);
+        const CRefPointer<CStellbrett> pEinzeln(new CStellbrett(TRUE));
+        pEinzeln->m_Einzelbrett = Int(1);
+        const auto [a, b] = Traufwand(0.0, 2.0);
+        return {Brett(pProfil, a, b), Brett(pEinzeln, a, b)};
+    }
     std::vector<CStellbrettFlaechenPosition*> Positionen() const
     {
         std::vector<CStellbrettFlaechenPosition*> positionen;
@@ -240,16 +254,9 @@ TEST_F(StellbrettTest, WallEdgesRunAlongTheEavesAndAreCutByThePlane)
 
 TEST_F(StellbrettTest, RegenerationKeepsTheValuesAndNeverTouchesSingleBoards)
 {
-    Sparren(0.0);
-    Sparren(1.0);
-    const CRefPointer<CStellbrett> pAlt(new CStellbrett(TRUE));
-    pAlt->m_Nuttiefe = Double(0.03);
-    pAlt->m_Brettdicke = Double(0.03);
-    const auto [a, b] = Traufwand(0.0, 2.0);
-    CStellbrettFlaechenPosition* pFrueher = Brett(pAlt, a, b);
-    const CRefPointer<CStellbrett> pEinzeln(new CStellbrett(TRUE));
-    pEinzeln->m_Einzelbrett = Int(1);
-    CStellbrettFlaechenPosition* pEinzelbrett = Brett(pEinzeln, a, b);
+    const auto [pFrueher, pEinzelbrett] = BretterAnDerTraufe();
+    // Held, so that no new pattern takes its place in memory.
+    const CRefPointer<CStellbrett> pAlt(pFrueher->GetStellbrett());
     for (CStellbrettFlaechenPosition* p : {pFrueher, pEinzelbrett})
         p->Aktualisieren(0x04);
 
@@ -278,15 +285,7 @@ TEST_F(StellbrettTest, RegenerationKeepsTheValuesAndNeverTouchesSingleBoards)
 
 TEST_F(StellbrettTest, TheCommandsReplaceAndDeletePerProfileBoardsButLeaveSingleOnes)
 {
-    Sparren(0.0);
-    Sparren(1.0);
-    const CRefPointer<CStellbrett> pAlt(new CStellbrett(TRUE));
-    pAlt->m_Nuttiefe = Double(0.03);
-    const auto [a, b] = Traufwand(0.0, 2.0);
-    CStellbrettFlaechenPosition* pFrueher = Brett(pAlt, a, b);
-    const CRefPointer<CStellbrett> pEinzeln(new CStellbrett(TRUE));
-    pEinzeln->m_Einzelbrett = Int(1);
-    CStellbrettFlaechenPosition* pEinzelbrett = Brett(pEinzeln, a, b);
+    const auto [pFrueher, pEinzelbrett] = BretterAnDerTraufe();
     CTraegerFlaeche* pGegenueber = Dachflaeche(m_pOben, 6.0, 4.0, 0.0, kPitch);
 
     // The dialog opens once, on the first new position, with the old values; what is entered there

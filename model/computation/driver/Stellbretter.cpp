@@ -105,6 +105,32 @@ std::vector<SStrecke> Kandidaten(const CTraegerFlaeche& flaeche)
             AddUmrissKanten(strecken, *pWand, EUmriss::kWandGegenUhrzeigersinn);
     return strecken;
 }
+
+// The boards go with their members; each is held until all are gone, as deleting one may release
+// another.
+void LoescheBretter(const std::vector<CStellbrettFlaechenPosition*>& bretter)
+{
+    const std::vector<CRefPointer<CStellbrettFlaechenPosition>> gehalten(bretter.begin(), bretter.end());
+    for (const CRefPointer<CStellbrettFlaechenPosition>& pBrett : gehalten)
+        CLoeschDienste::Get().LoeschePosition(pBrett);
+}
+
+// The old boards of the plane go, and one new board of the pattern stands on each of its current
+// wall edges; the first new one is handed to the dialog when one is given. The number of new ones.
+int ErneuereBretter(CTraegerFlaeche& flaeche, CStellbrett& muster,
+                    const std::vector<CStellbrettFlaechenPosition*>& alte, const StellbrettDialog* pDialog)
+{
+    LoescheBretter(alte);
+    CRefObjectArray<CObjKante> kanten;
+    ErmittleMauerkanten(flaeche, kanten);
+    for (int i = kanten.m_nBase; i <= kanten.GetUpperBound(); ++i)
+    {
+        auto* pBrett = new CStellbrettFlaechenPosition(&muster, &flaeche, kanten.GetAt(i), TRUE, FALSE);
+        if (pDialog && *pDialog && i == kanten.m_nBase)
+            (*pDialog)(*pBrett);
+    }
+    return static_cast<int>(kanten.GetSize());
+}
 } // namespace
 
 void ErmittleMauerkanten(const CTraegerFlaeche& flaeche, CRefObjectArray<CObjKante>& kanten)
@@ -152,13 +178,7 @@ void CGesamtBerechnung::Stellbrett()
         std::vector<CStellbrettFlaechenPosition*> alte;
         if (pMuster->Lade_altes_StellBrett(*pFlaeche, alte) == 0)
             continue;
-        std::vector<CRefPointer<CStellbrettFlaechenPosition>> gehalten(alte.begin(), alte.end());
-        for (const CRefPointer<CStellbrettFlaechenPosition>& pAlt : gehalten)
-            CLoeschDienste::Get().LoeschePosition(pAlt);
-        CRefObjectArray<CObjKante> kanten;
-        ErmittleMauerkanten(*pFlaeche, kanten);
-        for (int i = kanten.m_nBase; i <= kanten.GetUpperBound(); ++i)
-            new CStellbrettFlaechenPosition(pMuster, pFlaeche, kanten.GetAt(i), TRUE, FALSE);
+        ErneuereBretter(*pFlaeche, *pMuster, alte, nullptr);
     }
     BerechneFlaechenPositionen(IDS_KIND_SETTING_BOARD, IDS_KIND_SETTING_BOARD, CGesbeFla::kStufePfetten,
                                nullptr);
@@ -178,22 +198,9 @@ void ErzeugeStellbretter(const std::vector<CTraegerFlaeche*>& flaechen, const St
         pMuster->Lade_altes_StellBrett(*pFlaeche, alte);
         if (pErstes)
             pMuster = new CStellbrett(*pErstes, TRUE);
-        std::vector<CRefPointer<CStellbrettFlaechenPosition>> gehalten(alte.begin(), alte.end());
-        for (const CRefPointer<CStellbrettFlaechenPosition>& pAlt : gehalten)
-            CLoeschDienste::Get().LoeschePosition(pAlt);
-        CRefObjectArray<CObjKante> kanten;
-        ErmittleMauerkanten(*pFlaeche, kanten);
-        for (int i = kanten.m_nBase; i <= kanten.GetUpperBound(); ++i)
-        {
-            auto* pPosition =
-                new CStellbrettFlaechenPosition(pMuster, pFlaeche, kanten.GetAt(i), TRUE, FALSE);
-            if (!pErstes)
-            {
-                pErstes = pMuster;
-                if (dialog)
-                    dialog(*pPosition);
-            }
-        }
+        // The dialog opens on the command's very first board.
+        if (ErneuereBretter(*pFlaeche, *pMuster, alte, pErstes ? nullptr : &dialog) > 0 && !pErstes)
+            pErstes = pMuster;
     }
     if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
         pBerechnung->Stellbrett();
@@ -205,11 +212,8 @@ void LoescheStellbretter(const std::vector<CTraegerFlaeche*>& flaechen)
     for (const CTraegerFlaeche* pFlaeche : flaechen)
     {
         std::vector<CStellbrettFlaechenPosition*> positionen;
-        if (!pFlaeche || suche.Lade_altes_StellBrett(*pFlaeche, positionen) == 0)
-            continue;
-        std::vector<CRefPointer<CStellbrettFlaechenPosition>> gehalten(positionen.begin(), positionen.end());
-        for (const CRefPointer<CStellbrettFlaechenPosition>& pPosition : gehalten)
-            CLoeschDienste::Get().LoeschePosition(pPosition);
+        if (pFlaeche && suche.Lade_altes_StellBrett(*pFlaeche, positionen) > 0)
+            LoescheBretter(positionen);
     }
 }
 

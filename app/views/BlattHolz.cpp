@@ -37,6 +37,7 @@
 #include "sprache/common/ids/KehlBohleIds.h"
 #include "sprache/common/ids/KonsoleIds.h"
 #include "sprache/common/ids/SheetIds.h"
+#include "sprache/common/ids/StellbrettIds.h"
 #include "sprache/common/ids/ViewIds.h"
 
 #include <algorithm>
@@ -93,6 +94,11 @@ ON_COMMAND(ID_FIRSTPFETTE_SCHLEPPGAUPE, &CBlattHolz::OnFirstpfetteSchleppgaupe)
 ON_COMMAND_EX(ID_SPARREN_TABELLE, &CBlattHolz::OnSparrenTabelle)
 ON_COMMAND_EX(ID_FESTSPARREN_TABELLE, &CBlattHolz::OnSparrenTabelle)
 ON_COMMAND_EX(ID_EINZELSPARREN_TABELLE, &CBlattHolz::OnSparrenTabelle)
+ON_COMMAND_EX(ID_STELLBRETT_ALLE_PROFILE, &CBlattHolz::OnStellbrettBefehl)
+ON_COMMAND_EX(ID_STELLBRETT_GEWAEHLTE_PROFILE, &CBlattHolz::OnStellbrettBefehl)
+ON_COMMAND_EX(ID_STELLBRETT_PROFILE_LOESCHEN, &CBlattHolz::OnStellbrettBefehl)
+ON_COMMAND_EX(ID_STELLBRETT_KANTEN, &CBlattHolz::OnStellbrettBefehl)
+ON_COMMAND_EX(ID_STELLBRETT_KANTEN_LOESCHEN, &CBlattHolz::OnStellbrettBefehl)
 ON_COMMAND_EX(ID_FLUGSPARREN_FLAECHE, &CBlattHolz::OnFlugsparrenBefehl)
 ON_COMMAND_EX(ID_FLUGSPARREN_KANTEN, &CBlattHolz::OnFlugsparrenBefehl)
 ON_COMMAND_EX(ID_FLUGSPARREN_LOESCHEN, &CBlattHolz::OnFlugsparrenBefehl)
@@ -418,11 +424,11 @@ void CBlattHolz::StarteWahl(UINT nBefehl)
 }
 
 void CBlattHolz::StarteDachflaechenWahl(UINT nBefehl, WORD wAnzahl, const std::vector<WORD>& prompts,
-                                        const std::vector<CTraegerFlaeche*>& flaechen)
+                                        const std::vector<CTraegerFlaeche*>& flaechen, WORD wAuswahlFlags)
 {
     const std::vector<WORD> cursor(prompts.size(), IDC_AUSWAHL_FLAECHE);
     CRefPointer<CWZFlaechenAuswahl<CTraegerFlaeche>> pWahl(new CWZFlaechenAuswahl<CTraegerFlaeche>(
-        nBefehl, this, GetBereich(0), this, 1, wAnzahl, prompts.data(), cursor.data(),
+        nBefehl, this, GetBereich(0), this, wAuswahlFlags, wAnzahl, prompts.data(), cursor.data(),
         static_cast<int>(prompts.size()), 2, TRUE));
     for (CTraegerFlaeche* pFlaeche : flaechen)
         pWahl->AddFlaecheMitStift(pFlaeche, pFlaeche, kWahlStift, FALSE, FALSE);
@@ -467,7 +473,8 @@ void CBlattHolz::DTCB_OnEnd(const CWZBase& tool)
 {
     const UINT nBefehl = tool.GetToolID();
     if (KaminWahlBeendet(tool) || GaupenWahlBeendet(tool) || BeisparrenWahlBeendet(tool) ||
-        FlugsparrenWahlBeendet(tool) || TabellenWahlBeendet(tool) || !FindeBefehl(nBefehl))
+        FlugsparrenWahlBeendet(tool) || TabellenWahlBeendet(tool) || StellbrettWahlBeendet(tool) ||
+        !FindeBefehl(nBefehl))
         return;
     UebernimmAuswahl(tool);
     OeffneDialog(nBefehl);
@@ -495,7 +502,7 @@ int CBlattHolz::DTCB_OnCancel(const CWZBase& tool)
     // The user ended the command's input: a dialog cancelled later does not start it again.
     const UINT nBefehl = tool.GetToolID();
     if (FindeBefehl(nBefehl) || IstFlugsparrenBefehl(nBefehl) || IstTabellenBefehl(nBefehl) ||
-        std::ranges::find(kKaminBefehle, nBefehl) != std::end(kKaminBefehle) ||
+        IstStellbrettWahl(nBefehl) || std::ranges::find(kKaminBefehle, nBefehl) != std::end(kKaminBefehle) ||
         nBefehl == ID_WZ_GAUPE_BEARBEITEN || nBefehl == ID_GAUPE_HOLZ_LOESCHEN)
         m_bEingabeBeendet = TRUE;
     return CArbeitsBlatt::DTCB_OnCancel(tool);

@@ -16,6 +16,7 @@
 #include "dialogs/openings/GaupenEingabe.h"
 #include "model/positions/HolzBlattAuswahl.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sheets/tools/WZGOAuswahlBase.h"
 
 #include <functional>
 #include <utility>
@@ -204,6 +205,11 @@ protected:
     // the user picks first.
     static bool IstTabellenBefehl(UINT nBefehl);
     BOOL OnSparrenTabelle(UINT nBefehl);
+    // A stillage board command (BlattHolzStellbretter.cpp): roof planes picked (all of them
+    // selected at the start for all profiles) for boards along their wall edges or for the
+    // deletion of their boards; the reference edge of a single board picked (WZStellbrett.h); or
+    // boards picked for their deletion.
+    BOOL OnStellbrettBefehl(UINT nBefehl);
     // An edge-rafter command (BlattHolzFlugsparren.cpp): the roof plane's pick, or on the picked
     // plane the pick of its edges for new edge rafters or of its edge rafters to edit or delete.
     // The commands on the plane are enabled only in the view of the picked plane.
@@ -213,12 +219,14 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     // The picks of the commands, which end in DTCB_OnEnd with the command as the tool's id: roof
-    // planes (of the given ones, else all), as many as the count allows (0: any); members with a body on the
+    // planes (of the given ones, else all), as many as the count allows (0: any), by the pick flags
+    // (all selected at the start with kAlleBeimStart); members with a body on the
     // top view that pass the filter, one prompt for each pick when prompts are given, a single one taken at
     // once unless the pick flags say otherwise. Without such a member the user is told that there is
     // nothing to pick.
     void StarteDachflaechenWahl(UINT nBefehl, WORD wAnzahl, const std::vector<WORD>& prompts = {},
-                                const std::vector<CTraegerFlaeche*>& flaechen = Dachflaechen());
+                                const std::vector<CTraegerFlaeche*>& flaechen = Dachflaechen(),
+                                WORD wAuswahlFlags = CWZGOAuswahlBase::kKeinEinzelStart);
     void StarteHolzWahl(UINT nBefehl, const std::function<bool(const CHolz&)>& filter, WORD wAnzahl,
                         const std::vector<WORD>& prompts = {}, WORD wAuswahlFlags = 0);
     // The carrier edges of the building's planes of the kinds, each once; with bAlle all of them
@@ -272,6 +280,11 @@ private:
     // one; FALSE for another tool.
     void StarteBeisparrenKantenwahl();
     BOOL BeisparrenWahlBeendet(const CWZBase& tool);
+    // The stillage board commands' picks of planes and of boards, by their tool ids.
+    static bool IstStellbrettWahl(UINT nToolId);
+    // The end of a stillage board pick: the picked planes' boards made (the first new board's
+    // dialog open) or deleted, or the picked boards deleted; FALSE for another tool.
+    BOOL StellbrettWahlBeendet(const CWZBase& tool);
     void OeffneSparrenDialog(UINT nBefehl);
     void OeffneKnaggenDialog(UINT nBefehl);
     // A single rafter's, a fixed rafter's, the oblique jack rafter's or the double tie's dialog of

@@ -27,9 +27,12 @@ int Vorzeichen(double d)
 }
 } // namespace
 
-CAnschlussKamm::CAnschlussKamm(CBearbeitetesHolz& hartHolz, CBearbeitetesHolz& weichHolz, int nUser)
-    : CKamm(hartHolz, weichHolz, nUser)
+CAnschlussKamm::CAnschlussKamm(CBearbeitetesHolz& hartHolz, CBearbeitetesHolz& weichHolz, int nUser,
+                               BOOL bSpeichern)
+    : CKamm(hartHolz, weichHolz, nUser, FALSE)
 {
+    if (bSpeichern)
+        AddToDataBase(FALSE);
 }
 
 int CAnschlussKamm::ErzeugeJePartner(const std::vector<CBearbeitetesHolz*>& partner,

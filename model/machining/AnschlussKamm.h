@@ -28,8 +28,10 @@ class CAnschlussKamm : public CKamm
     DECLARE_SERIAL(CAnschlussKamm)
 public:
     CAnschlussKamm() = default;
-    // The connection cogging of the member into the partner; an older joint of the two goes.
-    CAnschlussKamm(CBearbeitetesHolz& hartHolz, CBearbeitetesHolz& weichHolz, int nUser);
+    // The connection cogging of the member into the partner; an older joint of the two goes. With
+    // bSpeichern it enters the store, as the cogging does.
+    CAnschlussKamm(CBearbeitetesHolz& hartHolz, CBearbeitetesHolz& weichHolz, int nUser,
+                   BOOL bSpeichern = TRUE);
     // One connection cogging for every partner the search finds, each partner queued once for the
     // computation's automatic machinings; none without a partner. The number made.
     static int ErzeugeFuer(CBearbeitetesHolz& hartHolz, int nUser);

@@ -119,13 +119,14 @@ void SchneideKammKetten(std::vector<CKammTasche>& gruppe, CBearbeitetesHolz& wei
 }
 } // namespace
 
-CKamm::CKamm(CBearbeitetesHolz& hartHolz, CBearbeitetesHolz& weichHolz, int nUser)
+CKamm::CKamm(CBearbeitetesHolz& hartHolz, CBearbeitetesHolz& weichHolz, int nUser, BOOL bSpeichern)
 {
     KillAlteBearbeitung(&hartHolz, &weichHolz);
     SetUserBearbeitung(nUser);
     AddHolz(hartHolz);
     AddHolz(weichHolz);
-    AddToDataBase(FALSE);
+    if (bSpeichern)
+        AddToDataBase(FALSE);
 }
 
 BOOL CKamm::GetText(CString& text, const CBearbeitetesHolz* pHolz) const

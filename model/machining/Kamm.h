@@ -28,8 +28,10 @@ public:
 
     CKamm() = default;
     // The cogging of the hard member into the soft one, placed by the user (nUser 1) or the
-    // computation; an older joint of the two goes. It enters the project store and attaches itself.
-    CKamm(CBearbeitetesHolz& hartHolz, CBearbeitetesHolz& weichHolz, int nUser);
+    // computation; an older joint of the two goes. It attaches itself and, with bSpeichern, enters
+    // the project store; a derived kind enters it once whole, so that the store files it by its
+    // own class.
+    CKamm(CBearbeitetesHolz& hartHolz, CBearbeitetesHolz& weichHolz, int nUser, BOOL bSpeichern = TRUE);
 
     // The coggings have no dialog of their own.
     void DoDialog(BOOL bModal, UINT nCBID, void* uData) override { (void)bModal, (void)nCBID, (void)uData; }

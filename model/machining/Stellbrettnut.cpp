@@ -58,8 +58,9 @@ bool IstGratsparrenArt(CBearbeitetesHolz& holz)
 }
 
 CStellbrettnut::CStellbrettnut(CBearbeitetesHolz& brett, CBearbeitetesHolz& partner, int nUser)
-    : CAnschlussKamm(brett, partner, nUser)
+    : CAnschlussKamm(brett, partner, nUser, FALSE)
 {
+    AddToDataBase(FALSE);
 }
 
 int CStellbrettnut::ErzeugeFuer(CBearbeitetesHolz& brett, int nUser)

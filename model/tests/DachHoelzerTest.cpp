@@ -12,6 +12,7 @@
 #include "model/openings/Stoerung.h"
 #include "model/positions/Pfette.h"
 #include "model/positions/Zange.h"
+#include "model/roofmembers/Stellbrett.h"
 #include "model/settings/SettingFunctions.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "sprache/common/ids/ComputationIds.h"
@@ -22,21 +23,10 @@
 
 namespace dach_hoelzer_test
 {
-// The subsystems' steps of the phase as a list; a step named in m_strWirft fails.
+// The main frame's command in progress, which the phase asks the subsystems.
 struct FDienste : CDachBerechnungsDienste
 {
-    explicit FDienste(Protokoll& protokoll) : m_Protokoll(protokoll) {}
-    void Schritt(const char* pszName)
-    {
-        m_Protokoll.push_back(pszName);
-        if (m_strWirft == pszName)
-            AfxThrowArchiveException(CArchiveException::genericException);
-    }
-    void Stellbrett(const Feld_Ptr<CBasePosition>*) override { Schritt("Stellbrett"); }
     UINT GetAktuellerBefehl() const override { return m_nBefehl; }
-
-    Protokoll& m_Protokoll;
-    std::string m_strWirft;
     UINT m_nBefehl = 0;
 };
 
@@ -47,8 +37,8 @@ struct FAnzeige : CFortschrittsAnzeige
     explicit FAnzeige(Protokoll& protokoll) : m_Protokoll(protokoll) {}
     void SetText(const CString& strText) override
     {
-        for (const UINT nId :
-             {3266u, 3267u, 3268u, 3269u, 3270u, 3272u, 3273u, 3274u, 3280u, 32803u, 32804u, 2601u, 40015u})
+        for (const UINT nId : {3266u, 3267u, 3268u, 3269u, 3270u, 3272u, 3273u, 3274u, 3280u, 32803u, 32804u,
+                               2601u, 40015u, 2143u})
         {
             const CString strSchritt = LoadLanguageString(nId);
             if (strText.Left(strSchritt.GetLength()) == strSchritt &&
@@ -147,6 +137,27 @@ struct FDachfenster : CAuswechslung
     Protokoll& m_Protokoll;
 };
 
+// A stillage board position on a plane that notes the computation of its members; with m_bWirft
+// they fail.
+struct FStellbrett : CStellbrettFlaechenPosition
+{
+    FStellbrett(Protokoll& protokoll, CTraegerFlaeche* pFlaeche)
+        : CStellbrettFlaechenPosition(new CStellbrett, pFlaeche,
+                                      new CObjKante(CPunkt(0, 0, 0), CPunkt(1, 0, 0)), FALSE, FALSE),
+          m_Protokoll(protokoll)
+    {
+    }
+    void BerechneHoelzer(CGesbeFla&) override
+    {
+        m_Protokoll.push_back("Stellbrett");
+        if (m_bWirft)
+            AfxThrowArchiveException(CArchiveException::genericException);
+        m_nMarkiert = 0;
+    }
+    Protokoll& m_Protokoll;
+    BOOL m_bWirft = FALSE;
+};
+
 struct FBand : CRispenband
 {
     FBand(Protokoll& protokoll, CTraegerFlaeche* pFlaeche) : m_Protokoll(protokoll), m_pFlaeche(pFlaeche) {}
@@ -206,7 +217,7 @@ struct DachHoelzerTest : DachFlaechenTest
 
     // The progress texts tell the kinds apart.
     ScopedLanguageLibrary m_Sprache{"SpracheE.DLL"};
-    FDienste m_Dienste{m_Protokoll};
+    FDienste m_Dienste;
     CScopedInstall<CDachBerechnungsDienste> m_DiensteInstall{&m_Dienste};
     FAnzeige m_Anzeige{m_Protokoll};
     CScopedInstall<CFortschrittsAnzeige> m_AnzeigeInstall{&m_Anzeige};
@@ -232,6 +243,7 @@ TEST_F(DachHoelzerTest, ThePhaseWorksTheRoofKindsOffInTheirOrder)
     for (const UINT nArt : {IDS_KIND_PURLIN, IDS_KIND_EDGE_RAFTER, IDS_KIND_HIP_RAFTER})
         Markiert(new FPosition<CKantenPosition>(nArt, m_pSued, m_pNord));
     Speichern(new FDachfenster(m_Protokoll, m_pSued));
+    Speichern(new FStellbrett(m_Protokoll, m_pSued));
     Speichern(new FBand(m_Protokoll, m_pSued));
     m_Protokoll.clear();
 
@@ -248,6 +260,7 @@ TEST_F(DachHoelzerTest, ThePhaseWorksTheRoofKindsOffInTheirOrder)
                                       "3268",
                                       "Dachfenster",
                                       "3269",
+                                      "2143",
                                       "Stellbrett",
                                       "3270",
                                       "1206 Berechnen",
@@ -264,11 +277,12 @@ TEST_F(DachHoelzerTest, ThePhaseWorksTheRoofKindsOffInTheirOrder)
 TEST_F(DachHoelzerTest, WithoutMarksOrCarrierBodyThePhaseDoesNothing)
 {
     Speichern(new FDachfenster(m_Protokoll, m_pSued));
+    Speichern(new FStellbrett(m_Protokoll, m_pSued));
     m_Berechnung.BerechneDachHoelzer();
     EXPECT_TRUE(m_Protokoll.empty()) << "an empty change buffer";
 
-    // A changed ground plan alone: the steps that take every object of their kind run; the kinds
-    // of marked objects find none.
+    // A changed ground plan alone: the steps that take every object of their kind run (the
+    // stillage boards mark every board); the kinds of marked objects find none.
     const CRefPointer<CHausGrund> pHausGrund(new CHausGrund);
     m_Berechnung.SetHausGrundGeaendert(pHausGrund, 1);
     m_Berechnung.BerechneDachHoelzer();
@@ -290,6 +304,7 @@ TEST_F(DachHoelzerTest, AFailingStepIsToldAfterTheRunAndTheOthersStillRun)
     auto* pFirstpfette = Speichern(new FKantenPosition(m_Protokoll, "Firstpfette", IDS_KIND_PURLIN,
                                                        Kante(*m_pSued, 4, 1, 0, 1), m_pSued, m_pNord));
     auto* pFestSparren = Speichern(new FArtTeilung(m_Protokoll, IDS_KIND_RAFTER, m_pNord));
+    auto* pStellbrett = Speichern(new FStellbrett(m_Protokoll, m_pSued));
     struct Fall
     {
         const char* pszWirft;
@@ -303,7 +318,7 @@ TEST_F(DachHoelzerTest, AFailingStepIsToldAfterTheRunAndTheOthersStillRun)
         SCOPED_TRACE(fall.pszWirft);
         m_Protokoll.clear();
         m_Anzeige.m_Meldungen.clear();
-        m_Dienste.m_strWirft = fall.pszWirft;
+        pStellbrett->m_bWirft = fall.pszWirft == std::string("Stellbrett");
         pFirstpfette->m_bWirft = fall.pszWirft == std::string("Firstpfette");
         pFestSparren->m_bWirft = fall.pszWirft == std::string("FestSparren");
         m_Berechnung.SetGeaendert(pFirstpfette, 1);

@@ -6,6 +6,7 @@
 #include "model/machining/Kamm.h"
 
 #include "core/ScopedInstall.h"
+#include "core/iter/SimpleIter.h"
 #include "geometry/solids/KoerperAusdehnung.h"
 #include "geometry/tests/BodyBooleanTestHilfen.h"
 #include "model/machining/AnschlussFraesung.h"
@@ -165,6 +166,37 @@ TEST_F(Kamm, TheTextsNameTheMembersPart)
     EXPECT_STREQ(text, "Comb, 2nd timber");
     EXPECT_TRUE(pKamm->GetText(text, weich));
     EXPECT_STREQ(text, "Comb, 1st timber");
+}
+
+// Each cogging kind enters the store once it is whole: the store files it by its own class, which
+// its kind's lookup and its removal ask for.
+TEST_F(Kamm, EachCoggingKindIsFiledByItsOwnClassAndLeavesTheStoreAgain)
+{
+    const CRefPointer<CHolz> a(new CHolz(0)), b(new CHolz(0)), c(new CHolz(0)), d(new CHolz(0));
+    const CRefPointer<CHolz> e(new CHolz(0)), f(new CHolz(0));
+    const CRefPointer<CKamm> pKamm(new CKamm(*a, *b, 0));
+    const CRefPointer<CAnschlussKamm> pAnschluss(new CAnschlussKamm(*c, *d, 0));
+    const CRefPointer<CStellbrettnut> pNut(new CStellbrettnut(*e, *f, 0));
+    // What the store holds of exactly the class.
+    const auto genau = []<class T>(const T*)
+    {
+        std::vector<const CBaseBearbeitung*> gefunden;
+        CTypIter<T> iter(TRUE);
+        for (const T* p = iter.GetNext(); p; p = iter.GetNext())
+            gefunden.push_back(p);
+        return gefunden;
+    };
+    EXPECT_EQ(genau(static_cast<const CKamm*>(pKamm)), std::vector<const CBaseBearbeitung*>{pKamm});
+    EXPECT_EQ(genau(static_cast<const CAnschlussKamm*>(pAnschluss)),
+              std::vector<const CBaseBearbeitung*>{pAnschluss});
+    EXPECT_EQ(genau(static_cast<const CStellbrettnut*>(pNut)), std::vector<const CBaseBearbeitung*>{pNut});
+    for (CBaseBearbeitung* pBearbeitung :
+         {static_cast<CBaseBearbeitung*>(pKamm), static_cast<CBaseBearbeitung*>(pAnschluss),
+          static_cast<CBaseBearbeitung*>(pNut)})
+    {
+        pBearbeitung->RemoveFromDataBase();
+        EXPECT_FALSE(pBearbeitung->IsInDataBase());
+    }
 }
 
 TEST_F(Kamm, TheCoggingRecordIsItsGoldenRecord)

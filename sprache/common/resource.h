@@ -48,6 +48,7 @@
 #include "ids/ShellIds.h"
 #include "ids/SparrenTabelleIds.h"
 #include "ids/StatikIds.h"
+#include "ids/StellbrettIds.h"
 #include "ids/StoreIds.h"
 #include "ids/TimberListIds.h"
 #include "ids/UnitIds.h"

@@ -1,14 +1,12 @@
 // CDachBerechnungsDienste: what the geometry phase and the roof member phase ask of the subsystems
 // built on the roof carrier planes (curved dormers, layer build-ups, default roof
-// timber, dormers, stillage boards) and of the main frame. Each subsystem installs its part; until then
+// timber, dormers) and of the main frame. Each subsystem installs its part; until then
 // each step does nothing and the main frame has no command in progress.
 #pragma once
 
-#include "core/FeldPtr.h"
 #include "core/ScopedInstall.h"
 #include "platform/base/Types.h"
 
-class CBasePosition;
 class CGaupe;
 
 class CDachBerechnungsDienste : public CInstallierbar<CDachBerechnungsDienste>
@@ -24,10 +22,6 @@ public:
     // The default rafters, purlins, ridge purlins, hip rafters and collar ties of the global
     // settings on the roof carrier planes, marked for the computation.
     virtual void ErzeugeDachStandardHoelzer(BOOL bArt2) { (void)bArt2; }
-
-    // ---- the roof member phase
-    // The stillage boards of the given positions, or of the marked ones.
-    virtual void Stellbrett(const Feld_Ptr<CBasePosition>* pListe) { (void)pListe; }
 
     // The command of the main frame in progress, 0 for none.
     virtual UINT GetAktuellerBefehl() const { return 0; }

@@ -80,7 +80,6 @@ void CGesamtBerechnung::BerechneDachHoelzer()
 {
     if (m_Buffer.IsLeer() || !m_pTraegerMultiPlane)
         return;
-    CDachBerechnungsDienste& dienste = CDachBerechnungsDienste::Get();
     VersucheSchritt("BerechneGaupen", [&] { BerechneGaupen(nullptr); });
     VersucheSchritt("BerechneFestSparren", [&] { BerechneFestSparren(nullptr); });
     VersucheSchritt("BerechneZangenPositionen", [&] { BerechneZangenPositionen(nullptr); });
@@ -91,7 +90,7 @@ void CGesamtBerechnung::BerechneDachHoelzer()
     VersucheSchritt("BerechneGratSparren", [&] { BerechneGratSparren(nullptr); });
     VersucheSchritt("BerechneDachFensterWechsel", [&] { BerechneDachFensterWechsel(); });
     VersucheSchritt("BerechneSparren", [&] { BerechneSparren(nullptr); });
-    VersucheSchritt("Stellbrett", [&] { dienste.Stellbrett(nullptr); });
+    VersucheSchritt("Stellbrett", [&] { Stellbrett(); });
     VersucheSchritt("BerechneZangen", [&] { BerechneZangen(nullptr); });
     VersucheSchritt("AktualisiereRispenbaender", [&] { AktualisiereRispenbaender(); });
     VersucheSchritt("BerechneLattenTeilungen", [&] { BerechneLattenTeilungen(); });

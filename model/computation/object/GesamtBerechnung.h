@@ -319,6 +319,11 @@ public:
     void BerechneGratSparren(const Feld_Ptr<CBasePosition>* pListe);
     void BerechneSparren(const Feld_Ptr<CTeilung>* pListe);
     void BerechneZangen(const Feld_Ptr<CTeilung>* pListe);
+    // The stillage boards (model/computation/driver/Stellbretter.cpp): the planes of every board
+    // position asking for it get their per-profile boards anew along their wall edges, every board
+    // position is marked, and the marked ones build their members on the sets of stage 600. Also
+    // the end of the sheet's stillage board commands.
+    void Stellbrett();
     // Counter-battens, battens, then coupled purlins; the roof build-ups' lath layers are built
     // first (BaueLattenSchichten).
     void BerechneLattenTeilungen();

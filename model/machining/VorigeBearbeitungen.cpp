@@ -5,6 +5,7 @@
 #include "model/machining/TypedBearbeitungsList.h"
 
 #include <algorithm>
+#include <iterator>
 
 void CVorigeBearbeitungen::Merke(CBearbeitetesHolz& holz)
 {
@@ -24,16 +25,30 @@ void CVorigeBearbeitungen::StelleWiederHer()
     {
         if (!pHolz)
             continue;
-        // Rebuilt whole, so that a machining brought back stands where it stood in the order of
-        // application.
+        // Each one missing goes back behind the one noted before it (which is there by then), so
+        // that it stands where it stood in the order of application; what joined the member since
+        // stays.
+        CBearbeitungsFolge folge = pHolz->GetBearbeitungen().GetFolge();
+        bool bGeaendert = false;
+        for (std::size_t i = 0; i < vorige.size(); ++i)
+        {
+            const CRefPointer<CBaseBearbeitung>& pVorig = vorige[i].pBearbeitung;
+            if (std::find(folge.begin(), folge.end(), pVorig) != folge.end())
+                continue;
+            const auto nach =
+                i == 0 ? folge.begin()
+                       : std::next(std::find(folge.begin(), folge.end(), vorige[i - 1].pBearbeitung));
+            folge.insert(nach, pVorig);
+            if (vorige[i].bImSpeicher && !pVorig->IsInDataBase())
+                pVorig->AddToDataBase(!vorige[i].bBehalten);
+            bGeaendert = true;
+        }
+        if (!bGeaendert)
+            continue;
         CTypedBearbeitungsList& liste = pHolz->GetBearbeitungen();
         liste.RemoveAll();
-        for (const SVorige& vorig : vorige)
-        {
-            if (vorig.bImSpeicher && !vorig.pBearbeitung->IsInDataBase())
-                vorig.pBearbeitung->AddToDataBase(!vorig.bBehalten);
-            liste.AddBearbeitung(vorig.pBearbeitung);
-        }
+        for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : folge)
+            liste.AddBearbeitung(pBearbeitung);
     }
     m_listen.clear();
 }

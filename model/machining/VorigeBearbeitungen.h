@@ -19,8 +19,10 @@ public:
     // Notes the member's machinings in list order, before a placement on it; a member already noted
     // keeps its first note.
     void Merke(CBearbeitetesHolz& holz);
-    // The placement does not stand: every member noted and alive gets back the list it had, and a
-    // machining noted in the store that has left it enters it again. The notes are forgotten.
+    // The placement does not stand: every member noted and alive gets back each machining noted
+    // that has left its list, at its place in the order, and one that has left the store enters it
+    // again as it was there; the new machining having left, the member holds exactly the list it
+    // had. The notes are forgotten.
     void StelleWiederHer();
     // The placement stands: the notes are forgotten, and with them the machinings it replaced.
     void Vergiss() { m_listen.clear(); }

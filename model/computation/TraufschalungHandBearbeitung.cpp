@@ -56,6 +56,7 @@ CTraufschalung_Bearbeitung::CTraufschalung_Bearbeitung(const std::vector<Ende>& 
         {
             for (const auto& [pHolz, nEnde] : enden)
                 m_Auswahl.emplace_back(pHolz, nEnde);
+            m_Vorige.Merke(*enden.front().first);
             Platziere(enden.front(), bSpeichern);
             DoDialog(FALSE, 0, nullptr);
         },
@@ -176,11 +177,13 @@ int CTraufschalung_Bearbeitung::EndData(UINT, void*)
         return 1;
     m_Laenge.WriteIni(kSektion, kSchluesselLaenge, kLastEntryFile);
     // The project store holds each copy from here on.
-    BerechneVonHandBearbeitete(m_Auswahl,
-                               [this](CBearbeitetesHolz& holz, int nEnde) {
-                                   return CRefPointer<CBaseBearbeitung>(
-                                       new CTraufschalung_Bearbeitung(Ende(&holz, nEnde), *this, TRUE));
-                               });
+    BerechneVonHandBearbeitete(
+        m_Auswahl,
+        [this](CBearbeitetesHolz& holz, int nEnde) {
+            return CRefPointer<CBaseBearbeitung>(
+                new CTraufschalung_Bearbeitung(Ende(&holz, nEnde), *this, TRUE));
+        },
+        m_Vorige);
     m_Auswahl.clear();
     return 0;
 }
@@ -188,7 +191,7 @@ int CTraufschalung_Bearbeitung::EndData(UINT, void*)
 BOOL CTraufschalung_Bearbeitung::DOnRollBack(UINT, void*)
 {
     m_Auswahl.clear();
-    return VerwirfNeueBearbeitung("Fehler in CTraufschalung_Bearbeitung::DOnRollBack");
+    return VerwirfNeueBearbeitung("Fehler in CTraufschalung_Bearbeitung::DOnRollBack", &m_Vorige);
 }
 
 BOOL CTraufschalung_Bearbeitung::GetText(CString& text, const CBearbeitetesHolz*) const

@@ -11,6 +11,7 @@
 #include "core/RefPointer.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/machining/UngueltigerWert.h"
+#include "model/machining/VorigeBearbeitungen.h"
 #include "values/Double.h"
 #include "values/Int.h"
 
@@ -121,7 +122,7 @@ public:
     // OK: the length is remembered, the member cut, and every further end picked gets its own; a
     // member that cannot be computed fails the OK as a whole (BerechneVonHandBearbeitete).
     int EndData(UINT nCBID, void* uData) override;
-    // Cancel: the machining leaves its member and the project.
+    // Cancel: the machining leaves its member and the project; the older one it replaced comes back.
     BOOL DOnRollBack(UINT nCBID, void* uData) override;
     // "Boarding of eaves" and its own thickness with three decimals; TRUE.
     BOOL GetText(CString& text, const CBearbeitetesHolz* pHolz) const override;
@@ -156,6 +157,9 @@ private:
     CRefPointer<CHolzMultiPlane> m_pWahlkoerper;
     // The ends picked with the tool, in pick order; held until the first OK, not stored.
     std::vector<std::pair<CPtr<CBearbeitetesHolz>, int>> m_Auswahl;
+    // The machinings of the first end's member before the placement replaced its older one at that
+    // end, until OK or cancel.
+    CVorigeBearbeitungen m_Vorige;
 };
 DECLARE_RUNTIME_CLASS_OF(CTraufschalung_Bearbeitung)
 

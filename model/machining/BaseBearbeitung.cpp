@@ -12,6 +12,7 @@
 #include "model/machining/BearbeitetesHolz.h"
 #include "model/machining/BearbeitungsUmgebung.h"
 #include "model/machining/TypedBearbeitungsList.h"
+#include "model/machining/VorigeBearbeitungen.h"
 #include "model/services/AenderungsVermerk.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "model/services/LoeschDienste.h"
@@ -341,7 +342,7 @@ BOOL CBaseBearbeitung::GetMerkmalsText(CString& text) const
     return !text.IsEmpty();
 }
 
-BOOL CBaseBearbeitung::VerwirfNeueBearbeitung(LPCTSTR pszWo)
+BOOL CBaseBearbeitung::VerwirfNeueBearbeitung(LPCTSTR pszWo, CVorigeBearbeitungen* pVorige)
 {
     // Dropped: the cancel must close the dialog whatever its clean-up meets.
     SwallowExceptions(
@@ -349,6 +350,8 @@ BOOL CBaseBearbeitung::VerwirfNeueBearbeitung(LPCTSTR pszWo)
         {
             if (CBearbeitetesHolz* pHolz = GetErstesHolz())
                 EntferneHolz(pHolz);
+            if (pVorige)
+                pVorige->StelleWiederHer();
             VermerkeAenderung(SAenderungsVermerk::kHoelzer);
         },
         pszWo);
@@ -370,10 +373,12 @@ CRefPointer<CHolzMultiPlane> KoerperKopie(const CBearbeitetesHolz& holz)
 }
 } // namespace
 
-void CBaseBearbeitung::BerechneVonHandBearbeitete(const Auswahl& auswahl, const KopieFuer& kopie)
+void CBaseBearbeitung::BerechneVonHandBearbeitete(const Auswahl& auswahl, const KopieFuer& kopie,
+                                                  CVorigeBearbeitungen& vorige)
 {
     std::vector<std::pair<CPtr<CBearbeitetesHolz>, CRefPointer<CHolzMultiPlane>>> vorher;
     std::vector<CRefPointer<CBaseBearbeitung>> kopien;
+    CVorigeBearbeitungen vorigeDerWeiteren;
     const auto berechne = [&](CBearbeitetesHolz& holz)
     {
         if (!holz.Aktualisieren(TRUE))
@@ -390,22 +395,25 @@ void CBaseBearbeitung::BerechneVonHandBearbeitete(const Auswahl& auswahl, const 
             if (CBearbeitetesHolz* pHolz = auswahl[i].first)
             {
                 vorher.emplace_back(pHolz, KoerperKopie(*pHolz));
+                vorigeDerWeiteren.Merke(*pHolz);
                 kopien.push_back(kopie(*pHolz, auswahl[i].second));
                 berechne(*pHolz);
             }
     }
     catch (...)
     {
-        // The OK fails whole: the copies go, each member gets back the body it had, and the
-        // failure passes on to the dialog's OK, which tells it.
+        // The OK fails whole: the copies go, each member gets back the machinings and the body it
+        // had, and the failure passes on to the dialog's OK, which tells it.
         for (const CRefPointer<CBaseBearbeitung>& pKopie : kopien)
             if (pKopie)
                 pKopie->VerwirfNeueBearbeitung("Fehler in CBaseBearbeitung::BerechneVonHandBearbeitete");
         for (const auto& [pHolz, pKoerper] : vorher)
             if (pHolz)
                 pHolz->SetKoerper(pKoerper);
+        vorigeDerWeiteren.StelleWiederHer();
         throw;
     }
+    vorige.Vergiss();
     VermerkeAenderung(SAenderungsVermerk::kHoelzer);
 }
 

@@ -29,6 +29,7 @@ class CObjKante;
 class CObjPunkt;
 class CPunkt;
 class CTraegerArray;
+class CVorigeBearbeitungen;
 template <class T> class CRefObjectArray;
 
 class CBaseBearbeitung : public CDialogTarget
@@ -232,17 +233,22 @@ public:
     void ZeigeEingabeDialog(UINT nTitel, std::initializer_list<UINT> eingaben, BOOL bModal, UINT nCBID, void* uData);
 
     // The cancel of a machining made for its dialog: it leaves its first member, which is shown
-    // anew, and the project. FALSE, the answer of DOnRollBack.
-    BOOL VerwirfNeueBearbeitung(LPCTSTR pszWo);
+    // anew, and the project; with the machinings its placement noted (pVorige), the member gets
+    // back those it replaced. FALSE, the answer of DOnRollBack.
+    BOOL VerwirfNeueBearbeitung(LPCTSTR pszWo, CVorigeBearbeitungen* pVorige = nullptr);
     // The OK of a machining placed by hand on the members of a pick: its first member is computed
     // anew with its machinings, then each further member of the pick (after the first) with the
     // copy that kopie makes for it. An update that fails or leaves its member without a body fails
     // the whole OK: every member gets back the body it had, the copies leave their members and the
-    // project, and the failure passes on (the construction failure IDS_KONSTRUKTION_BEARBEITETES_HOLZ
-    // for a member left without a body) to the dialog's OK, which tells it and keeps the dialog.
+    // project, each further member gets back the machinings its copy replaced, and the failure
+    // passes on (the construction failure IDS_KONSTRUKTION_BEARBEITETES_HOLZ for a member left
+    // without a body) to the dialog's OK, which tells it and keeps the dialog; the machinings this
+    // one replaced at its first member stay noted in vorige for a cancel. An OK that stands forgets
+    // them.
     using Auswahl = std::vector<std::pair<CPtr<CBearbeitetesHolz>, int>>;
     using KopieFuer = std::function<CRefPointer<CBaseBearbeitung>(CBearbeitetesHolz& holz, int nTeil)>;
-    void BerechneVonHandBearbeitete(const Auswahl& auswahl, const KopieFuer& kopie);
+    void BerechneVonHandBearbeitete(const Auswahl& auswahl, const KopieFuer& kopie,
+                                    CVorigeBearbeitungen& vorige);
 
     // Whether the object's class is exactly the named one.
     BOOL IstKlasse(LPCSTR lpszKlasse) const;

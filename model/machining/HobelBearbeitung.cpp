@@ -44,6 +44,7 @@ CHobel_Bearbeitung::CHobel_Bearbeitung(const std::vector<Kopf>& koepfe, BOOL bSp
                 m_Auswahl.emplace_back(pHolz, nKopf);
             SetUserBearbeitung(1);
             SetzeGesetzt(m_KopfFlaeche, koepfe.front().second);
+            m_Vorige.Merke(*koepfe.front().first);
             AddHolz(koepfe.front().first);
             DoDialog(FALSE, 0, nullptr);
         },
@@ -116,8 +117,10 @@ int CHobel_Bearbeitung::EndData(UINT, void*)
         return 1;
     // The project store holds each copy from here on.
     BerechneVonHandBearbeitete(
-        m_Auswahl, [this](CBearbeitetesHolz& holz, int nKopf)
-        { return CRefPointer<CBaseBearbeitung>(new CHobel_Bearbeitung(Kopf(&holz, nKopf), *this, TRUE)); });
+        m_Auswahl,
+        [this](CBearbeitetesHolz& holz, int nKopf)
+        { return CRefPointer<CBaseBearbeitung>(new CHobel_Bearbeitung(Kopf(&holz, nKopf), *this, TRUE)); },
+        m_Vorige);
     return 0;
 }
 
@@ -137,7 +140,7 @@ SUngueltigerWert CHobel_Bearbeitung::PruefeWerte() const
 BOOL CHobel_Bearbeitung::DOnRollBack(UINT, void*)
 {
     m_Auswahl.clear();
-    return VerwirfNeueBearbeitung("Fehler in CHobel_Bearbeitung::DOnRollBack");
+    return VerwirfNeueBearbeitung("Fehler in CHobel_Bearbeitung::DOnRollBack", &m_Vorige);
 }
 
 BOOL CHobel_Bearbeitung::GetText(CString& text, const CBearbeitetesHolz*) const

@@ -11,6 +11,7 @@
 #include "geometry/solids/HobelMultiPlane.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/machining/UngueltigerWert.h"
+#include "model/machining/VorigeBearbeitungen.h"
 #include "values/Double.h"
 #include "values/Int.h"
 
@@ -46,7 +47,8 @@ public:
     // OK: the first member is computed anew, every further head gets its planing and is computed
     // anew too; a member that cannot be computed fails the OK as a whole (BerechneVonHandBearbeitete).
     int EndData(UINT nCBID, void* uData) override;
-    // Cancel: the planing leaves its member and the project; no further head gets one.
+    // Cancel: the planing leaves its member and the project, whose older machinings are as they
+    // were; no further head gets one.
     BOOL DOnRollBack(UINT nCBID, void* uData) override;
     // "Plane (machine)".
     BOOL GetText(CString& text, const CBearbeitetesHolz* pHolz) const override;
@@ -79,6 +81,8 @@ private:
     CRefPointer<CHobelMultiPlane> m_pHobelKoerper;
     // The heads picked with the tool, in pick order; not stored.
     std::vector<std::pair<CPtr<CBearbeitetesHolz>, int>> m_Auswahl;
+    // The machinings of the first head's member before the planing joined it, until OK or cancel.
+    CVorigeBearbeitungen m_Vorige;
 };
 DECLARE_RUNTIME_CLASS_OF(CHobel_Bearbeitung)
 

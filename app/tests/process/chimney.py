@@ -38,15 +38,6 @@ def shot(display, name):
     display.screenshot(os.path.join(PICTURES, "chimney-%s.png" % name))
 
 
-def click(display, point, repeat=1):
-    display.run("xdotool", "mousemove", str(point[0]), str(point[1]), "click", "--repeat", str(repeat), "1")
-
-
-def pen_pixels(display, rgb):
-    colours = fh.sheet(display).getcolors(1 << 24) or []
-    return sum(count for count, colour in colours if colour == rgb)
-
-
 def house_with_roof(display):
     fh.storey_outline(display)
     for direction, length, angle in (("Right", "10", "0"), ("Up", "8", "90"), ("Left", "10", "180")):
@@ -67,33 +58,33 @@ def chimney(display):
     shot(display, "view")
     display.menu(*NEW_CHIMNEY)
     display.settle()
-    click(display, FRONT_PLANE)
+    fh.click(display, FRONT_PLANE)
     display.wait_window(DIALOG)
     shot(display, "dialog")
-    if pen_pixels(display, CHIMNEY_PEN):
+    if fh.pen_pixels(display, CHIMNEY_PEN):
         fail("a chimney is drawn before the dialog's OK")
     # A width that is no number: the box, then the dialog again.
-    click(display, FIELDS[2], repeat=3)
+    fh.click(display, FIELDS[2], repeat=3)
     display.type("abc")
     display.key("Tab")
     fh.refused(display, DIALOG, "chimney-width")
     for point, text in zip(FIELDS, ("4", "1", "0,55", "0,5")):
-        click(display, point, repeat=3)
+        fh.click(display, point, repeat=3)
         display.type(text)
         # Backspace takes back the mistyped digit.
         if text == "0,55":
             display.key("BackSpace")
         display.key("Tab")
     shot(display, "values")
-    click(display, OK)
+    fh.click(display, OK)
     display.wait_gone(DIALOG, seconds=120)
-    wait_until(lambda: pen_pixels(display, CHIMNEY_PEN), WINDOW_TIMEOUT, "the sheet draws no chimney")
+    wait_until(lambda: fh.pen_pixels(display, CHIMNEY_PEN), WINDOW_TIMEOUT, "the sheet draws no chimney")
     shot(display, "entered")
 
 
 def plan_symbol(display):
     display.settle()
-    click(display, ARCHITECTURE)
+    fh.click(display, ARCHITECTURE)
 
     def symbol_lines():
         colours = display.screen().crop(SYMBOL).getcolors(1 << 24) or []
@@ -113,7 +104,7 @@ def main(session):
         fail("the program ended while the chimney was entered")
     display.key("alt+F4")
     display.wait_window(SAVE_QUESTION)
-    click(display, NO)
+    fh.click(display, NO)
     session.wait_end()
     return ("chimney: entered on the front roof plane by its dialog, drawn on the roof-timber sheet, its plan "
             "symbol in the architecture plan")

@@ -38,52 +38,43 @@ def shot(display, name):
     display.screenshot(os.path.join(PICTURES, "edge-rafters-%s.png" % name))
 
 
-def click(display, point, repeat=1):
-    display.run("xdotool", "mousemove", str(point[0]), str(point[1]), "click", "--repeat", str(repeat), "1")
-
-
-def pen_pixels(display, rgb):
-    colours = fh.sheet(display).getcolors(1 << 24) or []
-    return sum(count for count, colour in colours if colour == rgb)
-
-
 def new_edge_rafter(display):
     display.menu(*send_to_machine.ROOF_TIMBER)
     display.settle()
-    click(display, EDGE_RAFTERS)
+    fh.click(display, EDGE_RAFTERS)
     display.settle()
-    click(display, FRONT_PLANE)
+    fh.click(display, FRONT_PLANE)
     display.settle()
-    click(display, FRONT_EAVES)
-    if pen_pixels(display, EDGE_RAFTER_PEN):
+    fh.click(display, FRONT_EAVES)
+    if fh.pen_pixels(display, EDGE_RAFTER_PEN):
         fail("an edge rafter is drawn before the dialog's OK")
     display.key("Return")
     display.wait_window(DIALOG)
     shot(display, "dialog")
-    click(display, FIELDS[0], repeat=3)
+    fh.click(display, FIELDS[0], repeat=3)
     display.type("abc")
     display.key("Tab")
     fh.refused(display, DIALOG, "edge-rafter-width")
     for point, text in zip(FIELDS, ("0,1", "0,2", "0,033")):
-        click(display, point, repeat=3)
+        fh.click(display, point, repeat=3)
         display.type(text)
         # Backspace takes back the mistyped digit.
         if text == "0,033":
             display.key("BackSpace")
         display.key("Tab")
     shot(display, "values")
-    click(display, OK)
+    fh.click(display, OK)
     display.wait_gone(DIALOG, seconds=120)
-    wait_until(lambda: pen_pixels(display, EDGE_RAFTER_PEN), WINDOW_TIMEOUT, "the sheet draws no edge rafter")
+    wait_until(lambda: fh.pen_pixels(display, EDGE_RAFTER_PEN), WINDOW_TIMEOUT, "the sheet draws no edge rafter")
     shot(display, "entered")
 
 
 def edit_cancelled(display):
     # The plane holds one edge rafter: the command opens its dialog straight from the menu, whose
     # item is clicked as a user clicks it, once the menu is shown.
-    click(display, EDGE_RAFTER_MENU)
+    fh.click(display, EDGE_RAFTER_MENU)
     display.settle()
-    click(display, EDIT)
+    fh.click(display, EDIT)
     display.wait_window(DIALOG)
     shot(display, "edit")
     display.key("Escape")
@@ -100,7 +91,7 @@ def main(session):
         fail("the program ended while the edge rafters were entered")
     display.key("alt+F4")
     display.wait_window(SAVE_QUESTION)
-    click(display, NO)
+    fh.click(display, NO)
     session.wait_end()
     return "edge rafters: entered on the front eaves by their dialog, the edit opened from the menu and cancelled"
 

@@ -76,6 +76,17 @@ def sheet(display):
     return display.screen().crop(SHEET)
 
 
+def click(display, point, repeat=1):
+    """A click at a point of the screen, as a user clicks what he sees there."""
+    display.run("xdotool", "mousemove", str(point[0]), str(point[1]), "click", "--repeat", str(repeat), "1")
+
+
+def pen_pixels(display, rgb):
+    """How many pixels of the sheet show the pen's colour."""
+    colours = sheet(display).getcolors(1 << 24) or []
+    return sum(count for count, colour in colours if colour == rgb)
+
+
 def new_floor(display):
     display.menu(*NEW_FLOOR)
     dialog = display.wait_window("^Geschosseingabe$")

@@ -47,10 +47,6 @@ def shot(display, name):
     display.screenshot(os.path.join(PICTURES, "skylight-%s.png" % name))
 
 
-def click(display, point, repeat=1):
-    display.run("xdotool", "mousemove", str(point[0]), str(point[1]), "click", "--repeat", str(repeat), "1")
-
-
 def pixels(display, box, rgb):
     colours = display.screen().crop(box).getcolors(1 << 24) or []
     return sum(count for count, colour in colours if colour == rgb)
@@ -60,7 +56,7 @@ def menu_keys(display, *keys):
     """The File menu opened by a click at its title, its first entry chosen, then its way by keys: the
     same in every language."""
     display.settle()
-    click(display, fh.FILE)
+    fh.click(display, fh.FILE)
     for key in ("Down",) + keys:
         display.settle()
         display.key(key)
@@ -82,7 +78,7 @@ def skylight_menu(display, language):
 def insert_on_front_plane(display):
     display.key("Return")
     display.settle()
-    click(display, FRONT_PLANE)
+    fh.click(display, FRONT_PLANE)
     display.wait_window(DIALOG)
 
 
@@ -102,19 +98,19 @@ def skylight(display):
     insert_on_front_plane(display)
     shot(display, "dialog-D")
     # A width that is no number: the box, then the dialog again.
-    click(display, FIELDS[2], repeat=3)
+    fh.click(display, FIELDS[2], repeat=3)
     display.type("abc")
     display.key("Tab")
     fh.refused(display, DIALOG, "skylight-width")
     for point, text in zip(FIELDS, ("4", "2", "0,945", "1,18")):
-        click(display, point, repeat=3)
+        fh.click(display, point, repeat=3)
         display.type(text)
         if text == "0,945":
             display.key("BackSpace")
         display.key("Tab")
     wait_until(lambda: pixels(display, PREVIEW, (0, 0, 0)) > 100, WINDOW_TIMEOUT, "the sheet shows no preview")
     shot(display, "values")
-    click(display, OK)
+    fh.click(display, OK)
     display.wait_gone(DIALOG, seconds=120)
     trimmed(display, "entered")
     # The next skylight's plane pick runs until Escape.
@@ -148,7 +144,7 @@ def in_language(session, suffix, language):
     skylight_menu(display, language)
     insert_on_front_plane(display)
     shot(display, "dialog-" + language)
-    click(display, CANCEL)
+    fh.click(display, CANCEL)
     display.wait_gone(DIALOG)
     display.key("Escape")
     display.key("alt+F4")

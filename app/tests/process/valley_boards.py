@@ -39,10 +39,6 @@ def shot(display, name):
     display.screenshot(os.path.join(PICTURES, "valley-boards-%s.png" % name))
 
 
-def click(display, point, repeat=1):
-    display.run("xdotool", "mousemove", str(point[0]), str(point[1]), "click", "--repeat", str(repeat), "1")
-
-
 def board_pixels(display):
     """How many of the sheet's pixels show the valley board's pen."""
     colours = fh.sheet(display).getcolors(1 << 24) or []
@@ -69,28 +65,28 @@ def l_house(display):
 def valley_boards(display):
     display.menu(*ROOF_TIMBER)
     display.settle()
-    click(display, HIPS_AND_VALLEYS)
+    fh.click(display, HIPS_AND_VALLEYS)
     display.settle()
     display.menu(*VALLEY_BOARDS_FOR_THE_ROOF)
     display.wait_window(DIALOG)
     shot(display, "dialog")
     if board_pixels(display):
         fail("a valley board is drawn before the dialog's OK")
-    click(display, OK)
+    fh.click(display, OK)
     display.wait_window(REFUSAL)
     shot(display, "refused")
     display.key("Return")
     display.wait_gone(REFUSAL)
     display.wait_window(DIALOG)
     # The dialog stays with its buttons: OK is there to be pressed again.
-    click(display, WIDTH, repeat=3)
+    fh.click(display, WIDTH, repeat=3)
     display.type("0,3")
     display.key("Tab")
-    click(display, THICKNESS, repeat=3)
+    fh.click(display, THICKNESS, repeat=3)
     display.type("0,04")
     display.key("Tab")
     shot(display, "sizes")
-    click(display, OK)
+    fh.click(display, OK)
     display.wait_gone(DIALOG, seconds=120)
     wait_until(lambda: board_pixels(display), WINDOW_TIMEOUT, "the sheet draws no valley board")
     shot(display, "laid")
@@ -109,7 +105,7 @@ def main(session):
     # The house was never saved: the program asks, and No leaves it unsaved.
     display.key("alt+F4")
     display.wait_window(SAVE_QUESTION)
-    click(display, NO)
+    fh.click(display, NO)
     session.wait_end()
     return ("valley boards: the L-shaped house's valley board refused without sizes, laid with them, drawn "
             "in the sheet and in the 3D view")

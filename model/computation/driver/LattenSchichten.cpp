@@ -1,20 +1,22 @@
-// The roof build-ups' lath layers built for the lath step: each layer's division made or linked
-// again, as the layer build-ups will do on their own builds.
+// The roof build-ups' lath and boarding layers built for the lath step: each layer's division made
+// or linked again, as the layer build-ups will do on their own builds.
 #include "model/layers/Lattenschichten.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/DachLatten.h"
+#include "model/computation/Schalung.h"
 #include "model/computation/driver/Abarbeitung.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/layers/Dachschichten.h"
 #include "model/roof/DachflaechenDialogTyp.h"
 
 #include <set>
+#include <type_traits>
 
 namespace
 {
 // The layer's division, made for the side when it has none of its kind in the store (a deleted
 // one is replaced), else linked again.
-CLattenTeilung& BaueLattenTeilung(CLattungschicht& schicht, CDachflaechenDialogTyp& seite)
+template <class Schicht> CLattenTeilung& BaueTeilung(Schicht& schicht, CDachflaechenDialogTyp& seite)
 {
     auto* pTeilung =
         schicht.GetTeilung() ? dynamic_cast<CLattenTeilung*>(&schicht.GetTeilung()->AlsTeilung()) : nullptr;
@@ -24,7 +26,9 @@ CLattenTeilung& BaueLattenTeilung(CLattungschicht& schicht, CDachflaechenDialogT
         return *pTeilung;
     }
     CRefPointer<CLattenTeilung> pNeu;
-    if (auto* pTrag = dynamic_cast<CTraglattungschicht*>(&schicht))
+    if constexpr (std::is_same_v<Schicht, CSchalungsschicht>)
+        pNeu = new CSchalungsTeilung(&seite, &schicht, TRUE);
+    else if (auto* pTrag = dynamic_cast<CTraglattungschicht*>(&schicht))
         pNeu = new CDachlatten_Teilung(&seite, pTrag, TRUE);
     else
         pNeu = new CKonterlatten_Teilung(&seite, &dynamic_cast<CKonterlattungschicht&>(schicht), TRUE);
@@ -41,7 +45,7 @@ void CGesamtBerechnung::BaueLattenSchichten()
          SammleImSpeicher<CLattenTeilung>(FALSE,
                                           [](const CLattenTeilung& teilung)
                                           {
-                                              const CLattungschicht* pSchicht = teilung.GetLattungschicht();
+                                              const CSchicht* pSchicht = teilung.GetTeilungsSchicht();
                                               return !pSchicht || !pSchicht->GetTeilung() ||
                                                      &pSchicht->GetTeilung()->AlsTeilung() != &teilung;
                                           }))
@@ -59,8 +63,14 @@ void CGesamtBerechnung::BaueLattenSchichten()
         if (!pSet || !gebaut.insert(pSeite).second)
             continue;
         for (int n = pSet->GetErsteNr(); n <= pSet->GetLetzteNr(); ++n)
-            if (auto* pSchicht = dynamic_cast<CLattungschicht*>(pSet->GetAt(n)))
+        {
+            CSchicht* pSchicht = pSet->GetAt(n);
+            if (auto* pLatten = dynamic_cast<CLattungschicht*>(pSchicht))
                 VersucheSchritt(_T("CGesamtBerechnung::BaueLattenSchichten"),
-                                [&] { SetBerechnen(&BaueLattenTeilung(*pSchicht, *pSeite), 1); });
+                                [&] { SetBerechnen(&BaueTeilung(*pLatten, *pSeite), 1); });
+            else if (auto* pSchalung = dynamic_cast<CSchalungsschicht*>(pSchicht))
+                VersucheSchritt(_T("CGesamtBerechnung::BaueLattenSchichten"),
+                                [&] { SetBerechnen(&BaueTeilung(*pSchalung, *pSeite), 1); });
+        }
     }
 }

@@ -43,7 +43,9 @@ CGesbeFlaSchichten::SchichtArt CGesbeFlaSchichten::GetSchichtArt(const CTraegerF
 {
     const auto* pSchichtFlaeche = dynamic_cast<const CSchichtTraegerFlaeche*>(&flaeche);
     const CSchicht* pSchicht = pSchichtFlaeche ? pSchichtFlaeche->m_pSchicht : nullptr;
-    return pSchicht && pSchicht->IsDachschicht() ? kDachSchicht : kKeineSchicht;
+    // Boarding over a roof plane is laid as the roof's layers are.
+    return pSchicht && (pSchicht->IsDachschicht() || pSchicht->IsSchalungsschicht()) ? kDachSchicht
+                                                                                     : kKeineSchicht;
 }
 
 CGesbeFla* ErzeugeGesbeFla(CTraegerFlaeche* pFlaeche, DWORD dwStufe)

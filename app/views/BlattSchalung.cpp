@@ -13,6 +13,7 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/rooflayers/SchalungsKantenBearbeitung.h"
+#include "platform/ui/Messages.h"
 #include "sheets/BefehlsFehler.h"
 #include "sprache/common/ids/GraphicsIds.h"
 #include "sprache/common/ids/SchalungIds.h"
@@ -90,7 +91,7 @@ void CBlattSchalung::OnInitialUpdate()
         pRahmen->CreateDynaMenu(IDR_SCHALUNG_MENU);
     GetBereich(kIndexSchalung)->SetAktiv(TRUE);
     OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
-    StarteKantenwahl(0);
+    StarteKantenwahl();
 }
 
 void CBlattSchalung::SetAnsicht(int nAnsicht)
@@ -111,11 +112,11 @@ CZeichnungSchalung& CBlattSchalung::GetZeichnung() const
     return *m_pZeichnung;
 }
 
-void CBlattSchalung::StarteKantenwahl(int nStart)
+void CBlattSchalung::StarteKantenwahl()
 {
     const CRefPointer<CWZKantenAuswahl_Schalung> pWahl(
         new CWZKantenAuswahl_Schalung(*this, GetBereich(kIndexSchalung), m_pZeichnung));
-    if (pWahl->Start(nStart))
+    if (pWahl->Start())
         pWahl->SetStatusText(ID_WZ_SCHALUNG_KANTE);
 }
 
@@ -152,7 +153,8 @@ void CBlattSchalung::VerschiebeKante(CFlaeche& flaeche, const CKante& kante, con
             }
         }
     }
-    StarteKantenwahl(1);
+    // The tools of this move are still on the stack: the pick starts anew once they are gone.
+    PostMessage(WM_COMMAND, ID_SCHALUNG_KANTE_VERSCHIEBEN);
 }
 
 void CBlattSchalung::NeuAufbauen()
@@ -165,7 +167,7 @@ void CBlattSchalung::NeuAufbauen()
 void CBlattSchalung::OnKanteVerschieben()
 {
     KillAlleWerkzeuge();
-    StarteKantenwahl(0);
+    StarteKantenwahl();
 }
 
 void CBlattSchalung::OnFlaecheZuruecksetzen()

@@ -39,11 +39,11 @@ public:
     void DTCB_OnEnd(const CWZBase& tool) override;
 
     CZeichnungSchalung& GetZeichnung() const;
-    // A new edge pick over the faces' edges, started with the argument.
-    void StarteKantenwahl(int nStart);
+    // A new edge pick over the faces' edges.
+    void StarteKantenwahl();
     // Moves the face's edge towards the point after asking for the distance in plan, the side of
-    // the edge the point lies on giving the sign; the edge pick then starts again. A cancelled
-    // dialog changes nothing.
+    // the edge the point lies on giving the sign; the edge pick then starts again (posted, once the
+    // move's tools have ended). A cancelled dialog changes nothing.
     void VerschiebeKante(CFlaeche& flaeche, const CKante& kante, const CPunkt& punkt);
 
 protected:

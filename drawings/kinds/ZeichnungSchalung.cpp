@@ -54,9 +54,10 @@ void CZeichnungSchalung::BeschrifteFlaeche(CFlaeche& flaeche, const CArbeitsBere
     const CKante unterkante = SucheUnterkante(&flaeche);
     const CString text = DoubleToText(flaeche.BerechneInhalt(), kTextNachkommastellen);
     const double dWinkel = flaeche.GetHorizontalWinkel() - (pBereich ? pBereich->GetAnsichtWinkel(1) : 0.0);
-    auto* pText = new CGOText(pBereich, 0, kTextStift, kLayer, text, *unterkante.GetAnfangsPunkt(), dWinkel,
-                              kTextGroesse, kTextAusrichtung, 0);
-    pText->SetHoehenGrenzen(kTextHoehe);
+    auto* pText =
+        new CGOText(nullptr, text, *unterkante.GetAnfangsPunkt(), dWinkel, kTextGroesse, kTextAusrichtung);
+    pText->SetStift(kTextStift);
+    pText->SetLayer(kLayer);
     AddGO(pBereich, pText);
 }
 

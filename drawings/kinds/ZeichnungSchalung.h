@@ -14,14 +14,12 @@ class CTraegerFlaeche;
 class CZeichnungSchalung : public CZeichnung3D
 {
 public:
-    // The faces' pen and layer; the labels' pen, size, alignment, fixed height (0.01 mm) and
-    // decimals.
+    // The faces' pen and layer; the labels' pen, size, alignment and decimals.
     static constexpr WORD kFlaechenStift = 28;
     static constexpr WORD kLayer = 1;
     static constexpr WORD kTextStift = 19;
     static constexpr int kTextGroesse = 1;
     static constexpr DWORD kTextAusrichtung = 2;
-    static constexpr UINT kTextHoehe = 146;
     static constexpr int kTextNachkommastellen = 4;
 
     // The lists filled once.

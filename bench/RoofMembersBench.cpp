@@ -101,7 +101,7 @@ private:
     static CTeilung* SparrenTeilung(CTraegerFlaeche& flaeche)
     {
         const CRefPointer<CSparren> pSparren(new CSparren);
-        pSparren->SetBreite(0.08);
+        pSparren->SetQuerschnitt(0.08, 0.18);
         auto* pTeilung = new CTeilung(pSparren, &flaeche, 0.8, 0, TRUE);
         pTeilung->SetModus(0);
         return pTeilung;
@@ -138,12 +138,14 @@ void BM_Schalung(benchmark::State& state)
         Feld_Ptr<CHolz> hoelzer;
         nBretter += pTeilung->GetHoelzer(hoelzer);
     }
-    int nSparren = 0;
+    int nSparren = 0, nStellen = 0;
     for (int i = dach.GetSparrenTeilungen().m_nBase; i <= dach.GetSparrenTeilungen().GetUpperBound(); ++i)
     {
         Feld_Ptr<CHolz> hoelzer;
         nSparren += dach.GetSparrenTeilungen().GetAt(i)->GetHoelzer(hoelzer);
+        nStellen += static_cast<int>(dach.GetSparrenTeilungen().GetAt(i)->GetPositionen().GetCount());
     }
+    state.counters["rafter_positions"] = nStellen;
     state.counters["planes"] = nFlaechen;
     state.counters["boards"] = nBretter;
     state.counters["rafters"] = nSparren;

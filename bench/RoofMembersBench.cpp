@@ -29,11 +29,7 @@
 namespace
 {
 using Uhr = std::chrono::steady_clock;
-
-double Sekunden(Uhr::time_point von, Uhr::time_point bis)
-{
-    return std::chrono::duration<double>(bis - von).count();
-}
+using Sekunden = std::chrono::duration<double>;
 
 // The material database's one roof build-up: boards under the tiles.
 class CSchalungsKatalog : public CDachaufbauKatalog
@@ -125,11 +121,11 @@ void BM_Schalung(benchmark::State& state)
     {
         const Uhr::time_point start = Uhr::now();
         dach.GetBerechnung().BerechneLattenTeilungen();
-        dSchalung += Sekunden(start, Uhr::now());
+        dSchalung += Sekunden(Uhr::now() - start).count();
         state.PauseTiming();
         const Uhr::time_point referenz = Uhr::now();
         dach.BerechneSparren();
-        dReferenz += Sekunden(referenz, Uhr::now());
+        dReferenz += Sekunden(Uhr::now() - referenz).count();
         state.ResumeTiming();
     }
     int nFlaechen = 0, nBretter = 0;

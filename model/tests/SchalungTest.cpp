@@ -2,8 +2,8 @@
 // whose boards fill the range along their axis with whole boards, the excess shared by both ends;
 // the boards' axis and frame follow the record's orientation; kept positions stay.
 #include "model/computation/Schalung.h"
+#include "model/tests/DachaufbauHausTest.h"
 #include "model/tests/DachaufbauTestKatalog.h"
-#include "model/tests/RechteckhausTest.h"
 
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/TeilungsPunkt.h"
@@ -59,24 +59,9 @@ public:
     }
 };
 
-class Schalung : public RechteckhausTest
+class Schalung : public DachaufbauHausTest
 {
 protected:
-    void SetUp() override
-    {
-        RechteckhausTest::SetUp();
-        Rechteckhaus();
-        Traeger();
-        m_pBerechnung = GetGesamtBerechnung();
-        m_pBerechnung->Einschalten();
-        ASSERT_EQ(m_pBerechnung->GetTraegerMultiPlane(), m_pTraeger);
-    }
-    void TearDown() override
-    {
-        EntferneSchichtDaecher();
-        LoescheGesamtBerechnung();
-        RechteckhausTest::TearDown();
-    }
     // The build-up on every plane, its boarding laid.
     void Bauen(int nAusrichtung)
     {
@@ -85,33 +70,12 @@ protected:
         SetzeDachaufbau(nullptr, "Brettschalung", nullptr, &vorlage);
         m_pBerechnung->BerechneLattenTeilungen();
     }
-    // The south roof plane, facing -y, eaves along x from 0 to 10.
-    CTraegerFlaeche* Sued() const
-    {
-        for (int i = 1; i <= m_pTraeger->GetAnzahlFlaechen(); ++i)
-            if (CTraegerFlaeche* pFlaeche = m_pTraeger->GetFlaeche(i);
-                pFlaeche->GetNormale()->Abstand(CPunkt(0, -kS, kS)) < 1e-9)
-                return pFlaeche;
-        ADD_FAILURE() << "no south plane";
-        return nullptr;
-    }
     CSchalungsTeilung* SuedTeilung() const
     {
-        CDachaufbauschichten* pSet = Sued()->GetDachflaechenDialogTyp()->GetDachschichten()->GetAufbau(1);
-        for (int n = pSet->GetErsteNr(); n <= pSet->GetLetzteNr(); ++n)
-            if (auto* pSchicht = dynamic_cast<CSchalungsschicht*>(pSet->GetAt(n)))
-                return pSchicht->GetTeilung()
-                           ? dynamic_cast<CSchalungsTeilung*>(&pSchicht->GetTeilung()->AlsTeilung())
-                           : nullptr;
-        ADD_FAILURE() << "no boarding layer";
-        return nullptr;
-    }
-    static std::vector<const CTeilungsPosition*> Positionen(const CTeilung& teilung)
-    {
-        std::vector<const CTeilungsPosition*> positionen;
-        for (POSITION pos = teilung.GetPositionen().GetHeadPosition(); pos;)
-            positionen.push_back(teilung.GetPositionen().GetNext(pos));
-        return positionen;
+        const CSchalungsschicht* pSchicht = SuedSchicht<CSchalungsschicht>();
+        return pSchicht && pSchicht->GetTeilung()
+                   ? dynamic_cast<CSchalungsTeilung*>(&pSchicht->GetTeilung()->AlsTeilung())
+                   : nullptr;
     }
     // The least and greatest axis coordinate of the carrier plane's corners.
     static void Spanne(const CTeilung& teilung, double& dVon, double& dBis)
@@ -128,7 +92,6 @@ protected:
 
     SchalungsKatalog m_Katalog;
     CScopedInstall<CDachaufbauKatalog> m_KatalogInstalliert{&m_Katalog};
-    CGesamtBerechnung* m_pBerechnung = nullptr;
 };
 } // namespace
 

@@ -12,6 +12,9 @@
 #include "graphics/objects/GOText.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/rooflayers/SchalungsKantenBearbeitung.h"
+#include "model/settings/GlobalSettings.h"
+#include "model/settings/SettingFunctions.h"
+#include "model/tests/SettingsTestSupport.h"
 #include "sheets/tools/WZBase.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/SchalungIds.h"
@@ -176,5 +179,24 @@ TEST_F(UiBoardingSheet, AnEdgeMovedInPlanLandsOnThePointAndTheResetBringsTheFace
     CFlaeche* pNeu = SuedFlaeche(pBlatt->GetZeichnung());
     ASSERT_NE(pNeu, nullptr);
     EXPECT_NEAR(pNeu->BerechneInhalt(), kSuedFlaeche, 1e-6) << "the whole face again";
+}
+// With the eaves boards switched on in the settings the eaves move by whole boards of the set
+// width: of the 0.5 √2 up the slope asked for, six boards of 0.115.
+TEST_F(UiBoardingSheet, WithEavesBoardsTheEavesMoveByWholeBoards)
+{
+    SettingsFixture profil;
+    profil.m_Settings.ReadProfile();
+    profil.m_Settings.m_Schalbrett_1 = 1;
+    profil.m_Settings.m_Schalbrett_2 = 0.115;
+    const CScopedInstall<CGlobalSettings, InstallGlobalSettings> installiert(&profil.m_Settings);
+    CBlattSchalung* pBlatt = Oeffne();
+    ASSERT_NE(pBlatt, nullptr);
+    CFlaeche* pSued = SuedFlaeche(pBlatt->GetZeichnung());
+    ASSERT_NE(pSued, nullptr);
+    Verschiebe(*pBlatt, *pSued, Traufe(*pSued), CPunkt(5.0, 0.5, 0.0), IDOK);
+    CTypIter<CFlBearbeitungKante_Schalung> saetze(TRUE);
+    const CFlBearbeitungKante_Schalung* pSatz = saetze.GetNext();
+    ASSERT_NE(pSatz, nullptr);
+    EXPECT_NEAR(std::fabs(pSatz->GetVersatz()), 6 * 0.115, 1e-9);
 }
 } // namespace ui_boarding_sheet_test

@@ -9,10 +9,14 @@
 #include "drawings/legend/ZeichnungLegende.h"
 #include "geometry/Ebene.h"
 #include "geometry/NumberFunctions.h"
+#include "geometry/areas/FlaecheAusdehnung.h"
+#include "geometry/curves/Kurve.h"
 #include "model/carriers/DachSchalungsflaechen.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/rooflayers/SchalungsKantenBearbeitung.h"
+#include "model/settings/MassenEinstellungen.h"
+#include "model/settings/SettingFunctions.h"
 #include "platform/ui/Messages.h"
 #include "sheets/BefehlsFehler.h"
 #include "sprache/common/ids/GraphicsIds.h"
@@ -20,6 +24,8 @@
 #include "sprache/common/ids/UnitIds.h"
 #include "values/Double.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 IMPLEMENT_DYNCREATE(CBlattSchalung, CArbeitsBlatt)
@@ -55,6 +61,23 @@ CObjKante* KanteDerFlaeche(const CFlaeche& flaeche, const CKante& k)
               *pKante->GetEndPunkt() == *k.GetAnfangsPunkt())))
             return pKante;
     return nullptr;
+}
+
+// The offset of the face's edge: with the eaves boards switched on in the settings, the face's lower
+// level edge (at the height of its lowest corner) is moved so that whole boards of their width
+// reach up to it.
+double TraufVersatz(const CTraegerFlaeche& traeger, const CFlaeche& flaeche, const CKante& kante,
+                    double dVersatz)
+{
+    const CMassenEinstellungen* pEinstellungen = GetEinstellungen<CMassenEinstellungen>();
+    const CKurve* pKurve = flaeche.GetAussenKurve();
+    if (!pEinstellungen || pEinstellungen->m_Schalbrett_1 == 0 || !pKurve || !IsZero(kante.GetRichtung().z))
+        return dVersatz;
+    double dUnten = DBL_MAX;
+    FuerJedeEcke(*pKurve, [&](const CPunkt& p) { dUnten = std::min(dUnten, p.z); });
+    if (!IsZero(kante.GetAnfangsPunkt()->z - dUnten))
+        return dVersatz;
+    return RasteSchalungsKantenVersatz(traeger, flaeche, kante, pEinstellungen->m_Schalbrett_2, dVersatz);
 }
 } // namespace
 
@@ -143,7 +166,7 @@ void CBlattSchalung::VerschiebeKante(CFlaeche& flaeche, const CKante& kante, con
         {
             if (CDachSchalungsflaechen* pSchalung = pTraeger->GetDachSchalungsflaechen())
                 pSchalung->Invalidieren();
-            const double dVersatz = abstand.m_Value * v;
+            const double dVersatz = TraufVersatz(*pTraeger, flaeche, kante, abstand.m_Value * v);
             if (CObjKante* pKante = KanteDerFlaeche(flaeche, kante))
             {
                 flaeche.VerschiebeKante(pKante, dVersatz);

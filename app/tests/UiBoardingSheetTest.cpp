@@ -180,6 +180,42 @@ TEST_F(UiBoardingSheet, AnEdgeMovedInPlanLandsOnThePointAndTheResetBringsTheFace
     ASSERT_NE(pNeu, nullptr);
     EXPECT_NEAR(pNeu->BerechneInhalt(), kSuedFlaeche, 1e-6) << "the whole face again";
 }
+
+// Reset boarding planes offers the roof planes; the one clicked loses its moves and its face is
+// whole again, the other planes keep theirs.
+TEST_F(UiBoardingSheet, ResettingAPickedPlaneTakesOnlyItsMovesBack)
+{
+    CBlattSchalung* pBlatt = Oeffne();
+    ASSERT_NE(pBlatt, nullptr);
+    CFlaeche* pSued = SuedFlaeche(pBlatt->GetZeichnung());
+    ASSERT_NE(pSued, nullptr);
+    const CKante traufe = Traufe(*pSued);
+    const double dTraufe = traufe.GetAnfangsPunkt()->z;
+    Verschiebe(*pBlatt, *pSued, traufe, CPunkt(5.0, 0.5, 0.0), IDOK);
+    CTraegerFlaeche* pAndere = nullptr;
+    for (int i = pBlatt->GetZeichnung().GetFlaechen().m_nBase;
+         i <= pBlatt->GetZeichnung().GetFlaechen().GetUpperBound(); ++i)
+        if (CFlaeche* pFlaeche = pBlatt->GetZeichnung().GetFlaechen().GetAt(i); pFlaeche != pSued)
+            pAndere = pBlatt->GetZeichnung().GetTraegerFlaeche(pFlaeche);
+    ASSERT_NE(pAndere, nullptr);
+    ErzeugeSchalungsKantenBearbeitung(pAndere, CKante(CPunkt(0, 0, dTraufe), CPunkt(0, 8, dTraufe)), 0.2,
+                                      CFlBearbeitungKante_Schalung::kTraegerFlaeche);
+    ASSERT_EQ(Satzanzahl(), 2);
+
+    pBlatt->SendMessage(WM_COMMAND, ID_SCHALUNG_FLAECHE_ZURUECKSETZEN);
+    AfxPumpMessages();
+    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr);
+    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(),
+              static_cast<UINT>(ID_SCHALUNG_FLAECHE_ZURUECKSETZEN));
+    erstes_haus::Klicke(*pBlatt, CPunkt(5.0, 2.0, dTraufe + 2.0));
+    AfxPumpMessages();
+    ASSERT_EQ(Satzanzahl(), 1) << "the other plane's move stays";
+    CTypIter<CFlBearbeitungKante_Schalung> saetze(TRUE);
+    EXPECT_EQ(saetze.GetNext()->GetTraegerFlaeche(), pAndere);
+    CFlaeche* pNeu = SuedFlaeche(pBlatt->GetZeichnung());
+    ASSERT_NE(pNeu, nullptr);
+    EXPECT_NEAR(pNeu->BerechneInhalt(), kSuedFlaeche, 1e-6) << "the whole face again";
+}
 // With the eaves boards switched on in the settings the eaves move by whole boards of the set
 // width: of the 0.5 √2 up the slope asked for, six boards of 0.115.
 TEST_F(UiBoardingSheet, WithEavesBoardsTheEavesMoveByWholeBoards)

@@ -63,6 +63,16 @@ protected:
         ADD_FAILURE() << "no eaves";
         return CKante();
     }
+    // The sheet opened, with its south face and that face's eaves; false, with a failure, without.
+    bool OeffneSueden()
+    {
+        m_pBlatt = Oeffne();
+        m_pSued = m_pBlatt ? SuedFlaeche(m_pBlatt->GetZeichnung()) : nullptr;
+        if (!m_pSued)
+            return false;
+        m_Traufe = Traufe(*m_pSued);
+        return true;
+    }
     static int Satzanzahl()
     {
         int n = 0;
@@ -86,6 +96,10 @@ protected:
         AfxPumpMessages();
         return gezeigt;
     }
+
+    CBlattSchalung* m_pBlatt = nullptr;
+    CFlaeche* m_pSued = nullptr;
+    CKante m_Traufe;
 };
 } // namespace
 
@@ -129,16 +143,14 @@ TEST_F(UiBoardingSheet, BoardingShowsEveryRoofPlanesFaceWithItsAreaAndWaitsForAn
 
 // The eaves moved to a point half a metre inside in plan: the dialog shows 0.5, the edge passes
 // through the point on the plane (half a metre higher, 0.5 √2 up the slope) and a record of the
-// plane keeps the move.
-// A cancelled dialog changes nothing; each way the edge pick starts again. Resetting all planes
-// drops the record and brings the whole face back.
+// plane keeps the move. A cancelled dialog changes nothing; each way the edge pick starts again.
+// Resetting all planes drops the record and brings the whole face back.
 TEST_F(UiBoardingSheet, AnEdgeMovedInPlanLandsOnThePointAndTheResetBringsTheFaceBack)
 {
-    CBlattSchalung* pBlatt = Oeffne();
-    ASSERT_NE(pBlatt, nullptr);
-    CFlaeche* pSued = SuedFlaeche(pBlatt->GetZeichnung());
-    ASSERT_NE(pSued, nullptr);
-    const CKante traufe = Traufe(*pSued);
+    ASSERT_TRUE(OeffneSueden());
+    CBlattSchalung* pBlatt = m_pBlatt;
+    CFlaeche* pSued = m_pSued;
+    const CKante& traufe = m_Traufe;
     const double dVorher = pSued->BerechneInhalt();
     EXPECT_NEAR(dVorher, kSuedFlaeche, 1e-6);
 
@@ -185,11 +197,10 @@ TEST_F(UiBoardingSheet, AnEdgeMovedInPlanLandsOnThePointAndTheResetBringsTheFace
 // whole again, the other planes keep theirs.
 TEST_F(UiBoardingSheet, ResettingAPickedPlaneTakesOnlyItsMovesBack)
 {
-    CBlattSchalung* pBlatt = Oeffne();
-    ASSERT_NE(pBlatt, nullptr);
-    CFlaeche* pSued = SuedFlaeche(pBlatt->GetZeichnung());
-    ASSERT_NE(pSued, nullptr);
-    const CKante traufe = Traufe(*pSued);
+    ASSERT_TRUE(OeffneSueden());
+    CBlattSchalung* pBlatt = m_pBlatt;
+    CFlaeche* pSued = m_pSued;
+    const CKante& traufe = m_Traufe;
     const double dTraufe = traufe.GetAnfangsPunkt()->z;
     Verschiebe(*pBlatt, *pSued, traufe, CPunkt(5.0, 0.5, 0.0), IDOK);
     CTraegerFlaeche* pAndere = nullptr;
@@ -225,11 +236,8 @@ TEST_F(UiBoardingSheet, WithEavesBoardsTheEavesMoveByWholeBoards)
     profil.m_Settings.m_Schalbrett_1 = 1;
     profil.m_Settings.m_Schalbrett_2 = 0.115;
     const CScopedInstall<CGlobalSettings, InstallGlobalSettings> installiert(&profil.m_Settings);
-    CBlattSchalung* pBlatt = Oeffne();
-    ASSERT_NE(pBlatt, nullptr);
-    CFlaeche* pSued = SuedFlaeche(pBlatt->GetZeichnung());
-    ASSERT_NE(pSued, nullptr);
-    Verschiebe(*pBlatt, *pSued, Traufe(*pSued), CPunkt(5.0, 0.5, 0.0), IDOK);
+    ASSERT_TRUE(OeffneSueden());
+    Verschiebe(*m_pBlatt, *m_pSued, m_Traufe, CPunkt(5.0, 0.5, 0.0), IDOK);
     CTypIter<CFlBearbeitungKante_Schalung> saetze(TRUE);
     const CFlBearbeitungKante_Schalung* pSatz = saetze.GetNext();
     ASSERT_NE(pSatz, nullptr);

@@ -4,6 +4,7 @@
 #include "app/shell/MainFrame.h"
 #include "dialogs/handmade/HolzwahlDlg.h"
 #include "model/carriers/TraegerMultiPlane.h"
+#include "model/computation/Koppelpfette.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "sheets/ArbeitsBlatt.h"
@@ -25,8 +26,11 @@ public:
         const CBauvorhaben* pProjekt = m_Frame.GetBauvorhaben();
         return pProjekt ? pProjekt->GetKonstruktionsart() : CBauvorhaben::kNichtGewaehlt;
     }
-    // Lap-jointed purlin layers come with the roof layers; until then no storey holds one.
-    bool HatKoppelpfettenSchicht() const override { return false; }
+    bool HatKoppelpfettenSchicht() const override
+    {
+        const CBauvorhaben* pProjekt = m_Frame.GetBauvorhaben();
+        return pProjekt && ::HatKoppelpfettenSchicht(*pProjekt);
+    }
     bool HatTraegerKoerper() const override { return GetTraegerMultiPlane() != nullptr; }
     void FuehreHolzmakrosAus(int nEingabeArt) override
     {

@@ -25,6 +25,7 @@
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
+#include "model/machining/FirstSpalt.h"
 #include "model/members/Holz.h"
 #include "model/numbering/Nummern.h"
 #include "model/openings/Gaupe.h"
@@ -111,14 +112,103 @@ protected:
     }
 
     // The store's members whose pattern is a T.
-    template <class T> static std::vector<const CHolz*> Hoelzer()
+    template <class T> static std::vector<CHolz*> Hoelzer()
     {
-        std::vector<const CHolz*> hoelzer;
+        std::vector<CHolz*> hoelzer;
         CTypIter<CHolz> iter;
-        while (const CHolz* pHolz = iter.GetNext())
+        while (CHolz* pHolz = iter.GetNext())
             if (dynamic_cast<const T*>(pHolz->GetMuster()))
                 hoelzer.push_back(pHolz);
         return hoelzer;
+    }
+
+    // The corners of the member's top, each once: a body operation may hand the top back in pieces.
+    static std::vector<CPunkt> Oberseite(const CHolz& holz)
+    {
+        std::vector<CPunkt> ecken;
+        const CHolzMultiPlane& koerper = *holz.GetKoerper();
+        for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+            if (const auto* pFlaeche = KindCast<const CHolzFlaeche>(koerper.GetFlaeche(i));
+                pFlaeche && pFlaeche->GetFlaechenArt() == kOberseite)
+                FuerJedeEcke(*pFlaeche,
+                             [&](const CPunkt& p)
+                             {
+                                 if (std::none_of(ecken.begin(), ecken.end(),
+                                                  [&](const CPunkt& q) { return q.Abstand(p) < 1e-6; }))
+                                     ecken.push_back(p);
+                             });
+        return ecken;
+    }
+
+    // The area of the member's top, over all its pieces.
+    static double OberseitenInhalt(const CHolz& holz)
+    {
+        double dInhalt = 0.0;
+        const CHolzMultiPlane& koerper = *holz.GetKoerper();
+        for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+            if (auto* pFlaeche = KindCast<CHolzFlaeche>(koerper.GetFlaeche(i));
+                pFlaeche && pFlaeche->GetFlaechenArt() == kOberseite)
+                dInhalt += pFlaeche->BerechneInhalt();
+        return dInhalt;
+    }
+
+    // A hip with the jack rafters against it: those on its own roof planes whose top comes up to the
+    // hip along its run.
+    struct SGratMitSchiftern
+    {
+        SGratLauf lauf;
+        double dHalbeBreite;
+        std::vector<CHolz*> schifter;
+    };
+    static std::vector<SGratMitSchiftern> GrateMitSchiftern()
+    {
+        std::vector<SGratMitSchiftern> grate;
+        for (const auto& [pGrat, pPosition] : GratPositionen())
+        {
+            CTraegerFlaeche* pSeiteA = nullptr;
+            CTraegerFlaeche* pSeiteB = nullptr;
+            pPosition->GetTraegerFlaechen(pSeiteA, pSeiteB);
+            EXPECT_TRUE(pSeiteA && pSeiteB) << "the hip's two roof planes";
+            SGratMitSchiftern grat{
+                SGratLauf(*pPosition->GetTraegerKante()), pGrat->GetQuerschnittsBreite() / 2.0, {}};
+            const SGratLauf& lauf = grat.lauf;
+            for (CHolz* pSparren : Hoelzer<CSparren>())
+            {
+                const std::vector<CPunkt> oben = Oberseite(*pSparren);
+                const bool bAmGrat = std::any_of(oben.begin(), oben.end(),
+                                                 [&](const CPunkt& p)
+                                                 {
+                                                     return lauf.Abstand(p) < grat.dHalbeBreite + 0.02 &&
+                                                            lauf.Entlang(p) > -0.02 &&
+                                                            lauf.Entlang(p) < lauf.dGrundLaenge + 0.02;
+                                                 });
+                const auto aufSeite = [&](const CTraegerFlaeche* pSeite)
+                {
+                    return pSeite && !oben.empty() &&
+                           std::all_of(oben.begin(), oben.end(),
+                                       [&](const CPunkt& p)
+                                       { return std::fabs(pSeite->GetEbene()->Abstand(p)) < 1e-6; });
+                };
+                if (bAmGrat && (aufSeite(pSeiteA) || aufSeite(pSeiteB)))
+                    grat.schifter.push_back(pSparren);
+            }
+            grate.push_back(std::move(grat));
+        }
+        return grate;
+    }
+
+    // The corners of the jack's top on the hip's side; fails the test for a corner inside the hip.
+    static std::vector<CPunkt> EndeAnDerSeite(const CHolz& schifter, const SGratMitSchiftern& grat)
+    {
+        std::vector<CPunkt> ende;
+        for (const CPunkt& p : Oberseite(schifter))
+        {
+            EXPECT_GE(grat.lauf.Abstand(p), grat.dHalbeBreite - 1e-6)
+                << "a top corner inside the hip at " << p.x << ", " << p.y;
+            if (std::fabs(grat.lauf.Abstand(p) - grat.dHalbeBreite) < 1e-6)
+                ende.push_back(p);
+        }
+        return ende;
     }
 };
 
@@ -253,7 +343,7 @@ TEST_F(StandardDachHoelzer, TheRecalculationGivesTheHipsTheirRafters)
     for (int nLauf = 1; nLauf <= 3; ++nLauf)
     {
         SCOPED_TRACE(nLauf);
-        const std::vector<const CHolz*> grate = Hoelzer<CGratSparren>();
+        const std::vector<CHolz*> grate = Hoelzer<CGratSparren>();
         ASSERT_EQ(grate.size(), 4u) << "one member on each hip of the hipped rectangle";
         for (const CHolz* pHolz : grate)
             EXPECT_NEAR(pHolz->GetQuerschnittsBreite(), pMakro->m_Holzmakro_15, 1e-6);
@@ -305,68 +395,55 @@ TEST_F(StandardDachHoelzer, EachHipRaftersUpperEndIsCutPlumbAtTheRidgePoint)
 // the jack's top keeps out of that strip, and both corners of its end lie on the side's line.
 TEST_F(StandardDachHoelzer, EveryJackRafterAgainstAHipIsCutAlongTheHipsSideOverItsWholeWidth)
 {
-    const auto obenAuf = [](const CHolz& holz)
-    {
-        std::vector<CPunkt> ecken;
-        for (int i = 1; i <= holz.GetKoerper()->GetAnzahlFlaechen(); ++i)
-            if (const auto* pFlaeche = KindCast<const CHolzFlaeche>(holz.GetKoerper()->GetFlaeche(i));
-                pFlaeche && pFlaeche->GetFlaechenArt() == kOberseite)
-                FuerJedeEcke(*pFlaeche, [&](const CPunkt& p) { ecken.push_back(p); });
-        return ecken;
-    };
-    const auto grate = GratPositionen();
+    const auto grate = GrateMitSchiftern();
     ASSERT_EQ(grate.size(), 4u) << "each hip on its carrier line";
-    for (const auto& [pGrat, pPosition] : grate)
+    for (const SGratMitSchiftern& grat : grate)
     {
-        CTraegerFlaeche* pSeiteA = nullptr;
-        CTraegerFlaeche* pSeiteB = nullptr;
-        pPosition->GetTraegerFlaechen(pSeiteA, pSeiteB);
-        ASSERT_TRUE(pSeiteA && pSeiteB);
-        const SGratLauf lauf(*pPosition->GetTraegerKante());
-        const CPunkt& kopf = lauf.kopf;
-        const double dGrundLaenge = lauf.dGrundLaenge;
-        const auto abstand = [&](const CPunkt& p) { return lauf.Abstand(p); };
-        const auto entlang = [&](const CPunkt& p) { return lauf.Entlang(p); };
-        const double dHalbeBreite = pGrat->GetQuerschnittsBreite() / 2.0;
+        const CPunkt& kopf = grat.lauf.kopf;
         SCOPED_TRACE(testing::Message() << "hip up to " << kopf.x << ", " << kopf.y);
-
-        int nSchifter = 0;
         int nAmKopf = 0;
-        for (const CHolz* pSparren : Hoelzer<CSparren>())
+        for (const CHolz* pSchifter : grat.schifter)
         {
-            const std::vector<CPunkt> oben = obenAuf(*pSparren);
-            // Jacks on the hip's own roof planes whose top comes up to the hip along its run.
-            const bool bAmGrat = std::any_of(oben.begin(), oben.end(),
-                                             [&](const CPunkt& p) {
-                                                 return abstand(p) < dHalbeBreite + 0.02 &&
-                                                        entlang(p) > -0.02 &&
-                                                        entlang(p) < dGrundLaenge + 0.02;
-                                             });
-            const bool bAmKopf =
+            const std::vector<CPunkt> oben = Oberseite(*pSchifter);
+            nAmKopf +=
                 std::any_of(oben.begin(), oben.end(),
                             [&](const CPunkt& p) { return std::hypot(p.x - kopf.x, p.y - kopf.y) < 0.2; });
-            bool bAufSeite = false;
-            for (const CTraegerFlaeche* pSeite : {pSeiteA, pSeiteB})
-                bAufSeite =
-                    bAufSeite || (!oben.empty() &&
-                                  std::all_of(oben.begin(), oben.end(),
-                                              [&](const CPunkt& p)
-                                              { return std::fabs(pSeite->GetEbene()->Abstand(p)) < 1e-6; }));
-            if (!bAmGrat || !bAufSeite)
-                continue;
-            ++nSchifter;
-            nAmKopf += bAmKopf;
-            int nAnDerSeite = 0;
-            for (const CPunkt& p : oben)
-            {
-                EXPECT_GE(abstand(p), dHalbeBreite - 1e-6)
-                    << "a top corner inside the hip at " << p.x << ", " << p.y;
-                nAnDerSeite += std::fabs(abstand(p) - dHalbeBreite) < 1e-6;
-            }
-            EXPECT_EQ(nAnDerSeite, 2) << "the end's two top corners on the hip's side";
+            EXPECT_EQ(EndeAnDerSeite(*pSchifter, grat).size(), 2u)
+                << "the end's two top corners on the hip's side";
         }
-        EXPECT_GE(nSchifter, 4) << "jacks along the hip on both its planes";
+        EXPECT_GE(grat.schifter.size(), 4u) << "jacks along the hip on both its planes";
         EXPECT_GE(nAmKopf, 1) << "a jack beside the hip's upper end";
+    }
+}
+// A jack rafter recomputed with a machining on it, as the queue after the automatic machinings
+// recomputes it, ends against the hip as it did: the update then also runs the notch computation,
+// which cuts the birdsmouth at the plate and may hand the faces back in pieces, but the top keeps its
+// area, no corner of it comes inside the hip, and the end's two corners stay where they were.
+TEST_F(StandardDachHoelzer, AJackRecomputedWithAMachiningKeepsItsCutAlongTheHipsSide)
+{
+    ASSERT_TRUE(CHolz::AutomatischeKerven()) << "the shipped settings notch the rafters";
+    const auto grate = GrateMitSchiftern();
+    ASSERT_EQ(grate.size(), 4u) << "each hip on its carrier line";
+    for (const SGratMitSchiftern& grat : grate)
+    {
+        SCOPED_TRACE(testing::Message() << "hip up to " << grat.lauf.kopf.x << ", " << grat.lauf.kopf.y);
+        ASSERT_GE(grat.schifter.size(), 4u) << "jacks along the hip on both its planes";
+        for (CHolz* pSchifter : grat.schifter)
+        {
+            SCOPED_TRACE(pSchifter->GetBezeichnung());
+            const double dInhalt = OberseitenInhalt(*pSchifter);
+            const std::vector<CPunkt> ende = EndeAnDerSeite(*pSchifter, grat);
+            // A ridge gap cuts nothing where no ridge purlin has a gap: what changes is the update.
+            const CRefPointer<CFirstSpalt> pSpalt(new CFirstSpalt(*pSchifter, TRUE));
+            ASSERT_TRUE(pSchifter->Aktualisieren(TRUE));
+            EXPECT_NEAR(OberseitenInhalt(*pSchifter), dInhalt, 1e-9);
+            const std::vector<CPunkt> nachher = EndeAnDerSeite(*pSchifter, grat);
+            ASSERT_EQ(nachher.size(), ende.size()) << "the end's corners on the hip's side";
+            for (const CPunkt& p : ende)
+                EXPECT_TRUE(std::any_of(nachher.begin(), nachher.end(),
+                                        [&](const CPunkt& q) { return q.Abstand(p) < 1e-6; }))
+                    << "the end's corner at " << p.x << ", " << p.y << ", " << p.z << " moved";
+        }
     }
 }
 // The ridge purlin the macros lay hangs its cleat divisions on tie planes made from its roof planes,

@@ -90,6 +90,9 @@ ON_COMMAND_EX(ID_KONSOLE_LOESCHEN, &CBlattHolz::OnKonsolenBefehl)
 ON_COMMAND(ID_BEISPARREN_EINFUEGEN, &CBlattHolz::OnBeisparrenEinfuegen)
 ON_COMMAND(ID_HOLZEDIT_VERWAISTE_LOESCHEN, &CBlattHolz::OnBeisparrenVerwerfen)
 ON_COMMAND(ID_FIRSTPFETTE_SCHLEPPGAUPE, &CBlattHolz::OnFirstpfetteSchleppgaupe)
+ON_COMMAND_EX(ID_SPARREN_TABELLE, &CBlattHolz::OnSparrenTabelle)
+ON_COMMAND_EX(ID_FESTSPARREN_TABELLE, &CBlattHolz::OnSparrenTabelle)
+ON_COMMAND_EX(ID_EINZELSPARREN_TABELLE, &CBlattHolz::OnSparrenTabelle)
 ON_COMMAND_EX(ID_FLUGSPARREN_FLAECHE, &CBlattHolz::OnFlugsparrenBefehl)
 ON_COMMAND_EX(ID_FLUGSPARREN_KANTEN, &CBlattHolz::OnFlugsparrenBefehl)
 ON_COMMAND_EX(ID_FLUGSPARREN_LOESCHEN, &CBlattHolz::OnFlugsparrenBefehl)
@@ -464,7 +467,7 @@ void CBlattHolz::DTCB_OnEnd(const CWZBase& tool)
 {
     const UINT nBefehl = tool.GetToolID();
     if (KaminWahlBeendet(tool) || GaupenWahlBeendet(tool) || BeisparrenWahlBeendet(tool) ||
-        FlugsparrenWahlBeendet(tool) || !FindeBefehl(nBefehl))
+        FlugsparrenWahlBeendet(tool) || TabellenWahlBeendet(tool) || !FindeBefehl(nBefehl))
         return;
     UebernimmAuswahl(tool);
     OeffneDialog(nBefehl);
@@ -491,7 +494,7 @@ int CBlattHolz::DTCB_OnCancel(const CWZBase& tool)
 {
     // The user ended the command's input: a dialog cancelled later does not start it again.
     const UINT nBefehl = tool.GetToolID();
-    if (FindeBefehl(nBefehl) || IstFlugsparrenBefehl(nBefehl) ||
+    if (FindeBefehl(nBefehl) || IstFlugsparrenBefehl(nBefehl) || IstTabellenBefehl(nBefehl) ||
         std::ranges::find(kKaminBefehle, nBefehl) != std::end(kKaminBefehle) ||
         nBefehl == ID_WZ_GAUPE_BEARBEITEN || nBefehl == ID_GAUPE_HOLZ_LOESCHEN)
         m_bEingabeBeendet = TRUE;

@@ -200,6 +200,10 @@ protected:
     // The ridge purlin of a shed dormer: the line where its roof meets the main roof is picked
     // (WZFirstpfetteSchleppgaupe.h).
     void OnFirstpfetteSchleppgaupe();
+    // A rafter table (BlattHolzTabellen.cpp): on the selected roof plane at once, else on the plane
+    // the user picks first.
+    static bool IstTabellenBefehl(UINT nBefehl);
+    BOOL OnSparrenTabelle(UINT nBefehl);
     // An edge-rafter command (BlattHolzFlugsparren.cpp): the roof plane's pick, or on the picked
     // plane the pick of its edges for new edge rafters or of its edge rafters to edit or delete.
     // The commands on the plane are enabled only in the view of the picked plane.
@@ -254,6 +258,9 @@ private:
     // edge, or the first picked one's dialog; the picked ones kept for their deletion. FALSE for
     // another tool.
     BOOL FlugsparrenWahlBeendet(const CWZBase& tool);
+    // The end of a rafter table's plane pick: the picked plane is selected and the command runs
+    // again on it; FALSE for another tool.
+    BOOL TabellenWahlBeendet(const CWZBase& tool);
     // The plane's pick removed with one plane picked: its edges are offered.
     void FlugsparrenWahlEntfernt(UINT nToolId);
     // Whether the member is an edge rafter on the picked plane.

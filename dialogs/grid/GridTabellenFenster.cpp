@@ -21,8 +21,9 @@ BOOL CGridTabellenFenster::Create(CWnd* pParent)
     const GridTabellenPosition position = LeseTabellenPosition(m_strProfile, m_Tabelle.GetTabNr());
     const CRect rect(position.left, position.top, position.right, position.bottom);
     return CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), "",
-                    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE, rect, pParent,
-                    static_cast<UINT>(m_Tabelle.GetTabNr()));
+                    (pParent ? WS_POPUP : WS_OVERLAPPED) | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME |
+                        WS_VISIBLE,
+                    rect, pParent, static_cast<UINT>(m_Tabelle.GetTabNr()));
 }
 
 int CGridTabellenFenster::OnCreate(LPCREATESTRUCT lpCreateStruct)

@@ -12,6 +12,8 @@ class CGridTabellenFenster : public CWnd, private CGridSource
 public:
     CGridTabellenFenster(int nTabNr, CGridWizCallback& owner, const CString& profile);
 
+    // With a parent the table floats over the parent's top-level window and goes with the parent;
+    // without one it is a top-level window of its own.
     BOOL Create(CWnd* pParent);
     CGridWizTabelle& GetTabelle() { return m_Tabelle; }
     CGridCtrl& GetGrid() { return m_Grid; }

@@ -2,10 +2,11 @@
 
 CString CTeilungsPositionsZeile::GetText(const CGridWizTabelle& /*tabelle*/, int nSpalte) const
 {
-    return m_pPosition->GetCellText(nSpalte);
+    return m_pPosition ? m_pPosition->GetCellText(nSpalte) : CString();
 }
 
 void CTeilungsPositionsZeile::OnValueChanged(int nSpalte, const CString& text)
 {
-    m_pPosition->OnValueChanged(nSpalte, text);
+    if (m_pPosition)
+        m_pPosition->OnValueChanged(nSpalte, text);
 }

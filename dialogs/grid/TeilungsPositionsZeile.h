@@ -1,5 +1,6 @@
 // A division position as a row of the division grid: its cells are the position's texts and an
-// edit of a cell goes to the position.
+// edit of a cell goes to the position. The row watches its position: once the position is gone the
+// row shows nothing and takes no edit.
 #pragma once
 
 #include "core/RefPointer.h"
@@ -14,8 +15,9 @@ public:
     CString GetText(const CGridWizTabelle& tabelle, int nSpalte) const override;
     // The owner's answer to an edited cell of the row.
     void OnValueChanged(int nSpalte, const CString& text);
-    CTeilungsPosition& GetPosition() const { return *m_pPosition; }
+    // Null once the position is gone.
+    CTeilungsPosition* GetPosition() const { return m_pPosition; }
 
 private:
-    CRefPointer<CTeilungsPosition> m_pPosition;
+    CPtr<CTeilungsPosition> m_pPosition;
 };

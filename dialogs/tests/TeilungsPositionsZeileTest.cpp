@@ -5,10 +5,9 @@
 #include "dialogs/tests/GridTestElements.h"
 #include "model/computation/Teilung.h"
 #include "model/tests/ModellAttrappen.h"
+#include "model/tests/PositionsWerte.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "sprache/common/ids/MemberKindIds.h"
-#include "values/numbers/UnitText.h"
-#include "values/numbers/Units.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +15,6 @@ namespace teilungs_positions_zeile_test
 {
 namespace
 {
-CString Laenge(double d)
-{
-    CString text;
-    DoubleToDisplayText(text, Double(d), kFormatCurrent);
-    return text;
-}
 
 // Positions at 1, 2 and 3 of a division whose pattern is 0.08 wide and 0.2 thick, in English.
 class TeilungsPositionsZeileTest : public StoreTest
@@ -47,8 +40,14 @@ protected:
         m_pMuster = nullptr;
         StoreTest::TearDown();
     }
+    // The three positions back at 1, 2 and 3.
+    void SetUp1To3()
+    {
+        for (size_t i = 0; i < m_Zeilen.size(); ++i)
+            m_Zeilen[i].GetPosition()->SetPosition(1.0 + static_cast<double>(i));
+    }
     CString Text(int nSpalte) const { return m_Zeilen[1].GetText(m_Tabelle, nSpalte); }
-    CTeilungsPosition& Mitte() const { return m_Zeilen[1].GetPosition(); }
+    CTeilungsPosition& Mitte() const { return *m_Zeilen[1].GetPosition(); }
 
     ScopedLanguageLibrary m_Sprache{"SpracheE.DLL"};
     CRefPointer<CHolzMuster> m_pMuster{new FMuster(IDS_KIND_RAFTER)};
@@ -64,11 +63,11 @@ TEST_F(TeilungsPositionsZeileTest, CellsShowNameKindValueDistancesAndCrossSectio
     Mitte().SetBezuege(1.0, 3.0, FALSE, FALSE);
     EXPECT_EQ(Text(CTeilungsPosition::kSpalteName), "Rafters");
     EXPECT_EQ(Text(CTeilungsPosition::kSpalteArt), "Regular");
-    EXPECT_EQ(Text(CTeilungsPosition::kSpalteWert), Laenge(2.25));
-    EXPECT_EQ(Text(CTeilungsPosition::kSpalteLinks), Laenge(1.25));
-    EXPECT_EQ(Text(CTeilungsPosition::kSpalteRechts), Laenge(0.75));
-    EXPECT_EQ(Text(CTeilungsPosition::kSpalteBreite), Laenge(0.08));
-    EXPECT_EQ(Text(CTeilungsPosition::kSpalteStaerke), Laenge(0.2));
+    EXPECT_EQ(Text(CTeilungsPosition::kSpalteWert), LaengenText(2.25));
+    EXPECT_EQ(Text(CTeilungsPosition::kSpalteLinks), LaengenText(1.25));
+    EXPECT_EQ(Text(CTeilungsPosition::kSpalteRechts), LaengenText(0.75));
+    EXPECT_EQ(Text(CTeilungsPosition::kSpalteBreite), LaengenText(0.08));
+    EXPECT_EQ(Text(CTeilungsPosition::kSpalteStaerke), LaengenText(0.2));
     EXPECT_EQ(Text(7), "leer");
 
     new CTeilungsPunkt(&Mitte());
@@ -81,8 +80,8 @@ TEST_F(TeilungsPositionsZeileTest, CellsShowNameKindValueDistancesAndCrossSectio
     pStaender->SetStaerke(0.12);
     Mitte().SetMuster(pStaender);
     EXPECT_EQ(Text(CTeilungsPosition::kSpalteName), "Studs");
-    EXPECT_EQ(Text(CTeilungsPosition::kSpalteBreite), Laenge(0.12)) << "studs show them exchanged";
-    EXPECT_EQ(Text(CTeilungsPosition::kSpalteStaerke), Laenge(0.06));
+    EXPECT_EQ(Text(CTeilungsPosition::kSpalteBreite), LaengenText(0.12)) << "studs show them exchanged";
+    EXPECT_EQ(Text(CTeilungsPosition::kSpalteStaerke), LaengenText(0.06));
 }
 
 TEST_F(TeilungsPositionsZeileTest, EditsMakeOrDropThePointAndMoveThePosition)
@@ -97,38 +96,64 @@ TEST_F(TeilungsPositionsZeileTest, EditsMakeOrDropThePointAndMoveThePosition)
     zeile.OnValueChanged(CTeilungsPosition::kSpalteArt, "Regular");
     EXPECT_EQ(Mitte().GetTeilungsPunkt(), nullptr);
 
-    zeile.OnValueChanged(CTeilungsPosition::kSpalteWert, Laenge(3.5));
+    zeile.OnValueChanged(CTeilungsPosition::kSpalteWert, LaengenText(3.5));
     EXPECT_DOUBLE_EQ(Mitte().GetPosition(), 3.5);
     EXPECT_EQ(m_pTeilung->GetPositionen().GetTail(), &Mitte()) << "sorted anew";
     zeile.OnValueChanged(CTeilungsPosition::kSpalteWert, "no number");
     EXPECT_DOUBLE_EQ(Mitte().GetPosition(), 3.5) << "a text that is no number changes nothing";
+}
 
-    // Between the neighbours at 1 and 3, with references at 0.5 and 3.5.
-    zeile.OnValueChanged(CTeilungsPosition::kSpalteWert, Laenge(2.0));
-    Mitte().SetBezuege(0.5, 3.5, FALSE, FALSE);
-    zeile.OnValueChanged(CTeilungsPosition::kSpalteRechts, Laenge(1.0));
-    EXPECT_DOUBLE_EQ(Mitte().GetPosition(), 2.5);
-    EXPECT_DOUBLE_EQ(Mitte().GetAbstandLinks(), 2.0);
-    EXPECT_DOUBLE_EQ(Mitte().GetAbstandRechts(), 1.0);
-    zeile.OnValueChanged(CTeilungsPosition::kSpalteLinks, Laenge(5.0));
-    EXPECT_DOUBLE_EQ(Mitte().GetPosition(), 3.0) << "held at the right neighbour";
-    EXPECT_DOUBLE_EQ(Mitte().GetAbstandRechts(), 0.5);
+// A distance is measured from the neighbour the division has there, whatever the references said
+// before; the member keeps a member's width (0.08) off the other neighbour, when there is one.
+TEST_F(TeilungsPositionsZeileTest, ADistanceMovesThePositionFromItsNeighbour)
+{
+    const struct
+    {
+        int nZeile;
+        int nSpalte;
+        double dAbstand;
+        double dPosition;
+        double dAnderer;
+        const char* pszFall;
+    } faelle[] = {
+        {1, CTeilungsPosition::kSpalteLinks, 0.5, 1.5, 1.5, "inside the gap"},
+        {1, CTeilungsPosition::kSpalteRechts, 0.75, 2.25, 1.25, "inside the gap from the right"},
+        {1, CTeilungsPosition::kSpalteLinks, 5.0, 2.92, 0.08, "held a width off the right neighbour"},
+        {1, CTeilungsPosition::kSpalteRechts, 5.0, 1.08, 0.08, "held a width off the left neighbour"},
+        {2, CTeilungsPosition::kSpalteLinks, 1.5, 3.5, 0.0, "no right neighbour: placed at the distance"},
+        {0, CTeilungsPosition::kSpalteRechts, 1.5, 0.5, 0.0, "no left neighbour: placed at the distance"},
+    };
+    for (const auto& fall : faelle)
+    {
+        SetUp1To3();
+        CTeilungsPosition& position = *m_Zeilen[static_cast<size_t>(fall.nZeile)].GetPosition();
+        position.SetBezuege(-10.0, 10.0, FALSE, FALSE);
+        m_Zeilen[static_cast<size_t>(fall.nZeile)].OnValueChanged(fall.nSpalte, LaengenText(fall.dAbstand));
+        EXPECT_NEAR(position.GetPosition(), fall.dPosition, 1e-12) << fall.pszFall;
+        if (fall.dAnderer > 0.0)
+        {
+            EXPECT_NEAR(fall.nSpalte == CTeilungsPosition::kSpalteLinks ? position.GetAbstandRechts()
+                                                                        : position.GetAbstandLinks(),
+                        fall.dAnderer, 1e-12)
+                << fall.pszFall;
+        }
+    }
 }
 
 TEST_F(TeilungsPositionsZeileTest, CrossSectionGoesIntoAPatternOfThePositionsOwn)
 {
     CTeilungsPositionsZeile& zeile = m_Zeilen[1];
-    zeile.OnValueChanged(CTeilungsPosition::kSpalteBreite, Laenge(0.1));
+    zeile.OnValueChanged(CTeilungsPosition::kSpalteBreite, LaengenText(0.1));
     CHolzMuster* pEigenes = Mitte().GetMuster();
     ASSERT_NE(pEigenes, m_pMuster);
     EXPECT_DOUBLE_EQ(pEigenes->GetBreiteMass(), 0.1);
     EXPECT_DOUBLE_EQ(pEigenes->GetStaerkeMass(), 0.2);
     EXPECT_DOUBLE_EQ(m_pMuster->GetBreiteMass(), 0.08) << "the division's pattern stays";
 
-    zeile.OnValueChanged(CTeilungsPosition::kSpalteStaerke, Laenge(0.24));
+    zeile.OnValueChanged(CTeilungsPosition::kSpalteStaerke, LaengenText(0.24));
     EXPECT_EQ(Mitte().GetMuster(), pEigenes) << "once the position's own, the pattern is kept";
     EXPECT_DOUBLE_EQ(pEigenes->GetStaerkeMass(), 0.24);
-    EXPECT_EQ(m_Zeilen[0].GetPosition().GetMuster(), m_pMuster);
+    EXPECT_EQ(m_Zeilen[0].GetPosition()->GetMuster(), m_pMuster);
 }
 } // namespace
 } // namespace teilungs_positions_zeile_test

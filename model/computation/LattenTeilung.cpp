@@ -45,22 +45,6 @@ void CLattenTeilung::Berechnen(CGesbeFla& set)
     VersucheSchritt(_T("CLattenTeilung::Berechnen"), [&] { CTeilung::Berechnen(set); });
 }
 
-void CLattenTeilung::SetzeAchseUnterBezug(CPunkt (CTraegerFlaeche::*richtung)() const)
-{
-    const CTraegerFlaeche* pTraeger = GetTraegerFlaeche();
-    if (!pTraeger)
-        ThrowNullPointer();
-    CPunkt ursprung = pTraeger->GetBezugspunkt();
-    if (const CTraegerFlaeche* pBezug = pTraeger->GetBezugsObjekt())
-    {
-        CPunkt lot = pBezug->GetBezugspunkt();
-        if (pTraeger->ProjiziereLotrecht(lot))
-            ursprung = lot;
-    }
-    SetUrsprung(ursprung);
-    SetRichtung((pTraeger->*richtung)());
-}
-
 void CLattenTeilung::TauscheMuster(CHolzMuster* pNeu)
 {
     if (CHolzMuster* pAlt = GetMuster(); pAlt && pAlt != pNeu)

@@ -40,17 +40,14 @@ public:
     // The layer whose members the division lays; null once the layer is gone.
     virtual CSchicht* GetTeilungsSchicht() const = 0;
 
-protected:
     // The layer's outer faces over the side's roof planes: copies of the carrier body's planes of
     // the side's identity moved out to the layer's lower face, each of kind 14, sharing its plane's
     // identity and referring to it. Only the division holds them, so that the roof they refer to
-    // does not keep itself through its own layers.
+    // does not keep itself through its own layers. The coupled-purlin division lies on them too.
     static CRefObjectArray<CSchichtTraegerFlaeche> BildeAussenFlaechen(CSchicht& schicht,
                                                                        const CWand* pSeite);
-    // The origin where the plumb line through the reference plane's reference point meets the
-    // carrier plane (the carrier plane's own reference point without one), the axis the carrier
-    // plane's vector; the null-pointer text without a carrier plane.
-    void SetzeAchseUnterBezug(CPunkt (CTraegerFlaeche::*richtung)() const);
+
+protected:
     // The layer as the division's kind holds it (the null-pointer text for another kind), the
     // side linked and a new pattern of the kind made for both in the store, the old one out of it.
     template <class Muster, class Schicht> Schicht& NimmSchicht(CWand* pSeite, CSchicht* pSchicht)

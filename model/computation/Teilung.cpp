@@ -174,6 +174,22 @@ void CTeilung::SetTraegerFlaeche(CTraegerFlaeche* pFlaeche)
     SetzeTraegerFlaecheOhneAchse(pFlaeche);
 }
 
+void CTeilung::SetzeAchseUnterBezug(CPunkt (CTraegerFlaeche::*richtung)() const)
+{
+    const CTraegerFlaeche* pTraeger = GetTraegerFlaeche();
+    if (!pTraeger)
+        ThrowNullPointer();
+    CPunkt ursprung = pTraeger->GetBezugspunkt();
+    if (const CTraegerFlaeche* pBezug = pTraeger->GetBezugsObjekt())
+    {
+        CPunkt lot = pBezug->GetBezugspunkt();
+        if (pTraeger->ProjiziereLotrecht(lot))
+            ursprung = lot;
+    }
+    SetUrsprung(ursprung);
+    SetRichtung((pTraeger->*richtung)());
+}
+
 void CTeilung::SetzeTraegerFlaecheOhneAchse(CTraegerFlaeche* pFlaeche)
 {
     // The same plane again assigns nothing new.

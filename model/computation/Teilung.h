@@ -505,6 +505,11 @@ protected:
     // Takes the plane and stands the pattern at right angles without touching the axis; throws the
     // null-pointer text without a pattern.
     void SetzeTraegerFlaecheOhneAchse(CTraegerFlaeche* pFlaeche);
+    // The origin where the plumb line through the reference plane's reference point meets the
+    // carrier plane (the carrier plane's own reference point without one), the axis the carrier
+    // plane's vector; the null-pointer text without a carrier plane. The layers' divisions take
+    // their axis so.
+    void SetzeAchseUnterBezug(CPunkt (CTraegerFlaeche::*richtung)() const);
     // The saved pattern takes the current one: the pattern the positions were last given.
     void MerkeMuster();
     // On the front of a dormer that sits on a roof the pattern's far end is one cut of code 5.

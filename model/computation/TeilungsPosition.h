@@ -188,12 +188,14 @@ public:
         kSpalteBreite = 5,
         kSpalteStaerke = 6
     };
-    // The name, the kind, the value, the distances as the grid's references set them, width and
-    // thickness (exchanged for studs); "leer" in any other column.
+    // The name, the kind, the value, the distances as the last neighbour computation left them,
+    // width and thickness (exchanged for studs); "leer" in any other column.
     CString GetCellText(int nSpalte) const;
-    // The user's text for a column: the kind drops or makes the point, the value moves the
-    // position, a distance moves it within its neighbours, width and thickness go into a pattern of
-    // the position's own. A text that is no number changes nothing.
+    // The user's text for a column: the kind drops or makes the point ("Hip": one that carries no
+    // member), the value moves the position, a distance moves it from the neighbour it is measured
+    // from (kept a member's width off the other neighbour, when there is one), width and thickness
+    // go into a pattern of the position's own. A text that is no number changes nothing. A failure
+    // passes on to the table, shown where it happened in catch mode (/CATCH).
     void OnValueChanged(int nSpalte, const CString& text);
 
     // ----- Computation
@@ -257,6 +259,8 @@ private:
     void SetzeStandardWerte();
     // Width and thickness exchange places in the grid for studs.
     BOOL IstStaenderZeile() const;
+    CString ZellenText(int nSpalte) const;
+    void UebernimmZellenText(int nSpalte, const CString& text);
     UINT GetMusterNameID() const;
     // Puts the position into the division's list before the first one of a greater value.
     void SortiereNeu();

@@ -1,4 +1,5 @@
 // The division position as a row of the division grid.
+#include "core/SwallowExceptions.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "sprache/common/ids/ComputationIds.h"
@@ -26,6 +27,19 @@ BOOL CTeilungsPosition::IstStaenderZeile() const
 
 CString CTeilungsPosition::GetCellText(int nSpalte) const
 {
+    try
+    {
+        return ZellenText(nSpalte);
+    }
+    catch (...)
+    {
+        ReportCaughtFailure("Fehler in CTeilungsPosition::GetCellText");
+        throw;
+    }
+}
+
+CString CTeilungsPosition::ZellenText(int nSpalte) const
+{
     const BOOL bGetauscht = IstStaenderZeile();
     switch (nSpalte)
     {
@@ -52,6 +66,19 @@ CString CTeilungsPosition::GetCellText(int nSpalte) const
 
 void CTeilungsPosition::OnValueChanged(int nSpalte, const CString& text)
 {
+    try
+    {
+        UebernimmZellenText(nSpalte, text);
+    }
+    catch (...)
+    {
+        ReportCaughtFailure("Fehler in CTeilungsPosition::OnValueChanged ");
+        throw;
+    }
+}
+
+void CTeilungsPosition::UebernimmZellenText(int nSpalte, const CString& text)
+{
     if (nSpalte == kSpalteArt)
     {
         if (text == LoadLanguageString(IDS_POSITION_REGULAER))
@@ -69,45 +96,50 @@ void CTeilungsPosition::OnValueChanged(int nSpalte, const CString& text)
     Double zahl;
     if (!ParseDouble(eingabe, &zahl, kFormatCurrent))
         return;
-    const double d = zahl.m_Value;
+    const double v = zahl.m_Value;
     switch (nSpalte)
     {
     case kSpalteWert:
-        SetPosition(d);
+        SetPosition(v);
         break;
     case kSpalteLinks:
-    case kSpalteRechts:
-    {
-        CTeilungsPosition* pVorher = nullptr;
-        CTeilungsPosition* pNachher = nullptr;
-        GetNachbarn(pVorher, pNachher);
-        double dWert = nSpalte == kSpalteLinks ? m_dBezugLinks + d : m_dBezugRechts - d;
-        if (pVorher)
-            dWert = std::max(dWert, pVorher->GetPosition());
-        if (pNachher)
-            dWert = std::min(dWert, pNachher->GetPosition());
-        SetzeGesetzt(m_Position, dWert);
-        OnUpdateDataItem(IDS_TEILUNGSPOSITION_LAGE, 0);
+        // Measured from the left neighbour; with a right one the member keeps clear of it.
+        BerechneNachbarn(kNachbarnPositionen, GetPosition());
+        if (m_bRechtsAus)
+            SetPosition(m_dBezugLinks + v);
+        else
+        {
+            SetPosition(std::min(m_dBezugLinks + v, m_dBezugRechts - GetBreite()));
+            SetzeGesetzt(m_AbstandRechts, m_dBezugRechts - GetPosition());
+        }
         break;
-    }
+    case kSpalteRechts:
+        BerechneNachbarn(kNachbarnPositionen, GetPosition());
+        if (m_bLinksAus)
+            SetPosition(m_dBezugRechts - v);
+        else
+        {
+            SetPosition(std::max(m_dBezugRechts - v, m_dBezugLinks + GetBreite()));
+            SetzeGesetzt(m_AbstandLinks, GetPosition() - m_dBezugLinks);
+        }
+        break;
     case kSpalteBreite:
     case kSpalteStaerke:
     {
+        const CTeilung* pTeilung = GetTeilung();
+        if (pTeilung && pTeilung->GetMuster() && pTeilung->GetMuster() == GetMuster())
+        {
+            CRefPointer<CHolzMuster> pEigenes;
+            pTeilung->KopiereMuster(pEigenes);
+            SetMuster(pEigenes);
+        }
         CHolzMuster* pMuster = GetMuster();
         if (!pMuster)
             return;
-        const CTeilung* pTeilung = GetTeilung();
-        if (pTeilung && pTeilung->GetMuster() == pMuster)
-        {
-            const CRefPointer<CHolzMuster> pEigenes(pMuster->ErzeugeKopie());
-            pEigenes->AddToDataBase(FALSE);
-            SetMuster(pEigenes);
-            pMuster = pEigenes;
-        }
         if ((nSpalte == kSpalteBreite) != static_cast<bool>(IstStaenderZeile()))
-            pMuster->SetBreite(d);
+            pMuster->SetBreite(v);
         else
-            pMuster->SetStaerke(d);
+            pMuster->SetStaerke(v);
         break;
     }
     default:

@@ -12,7 +12,6 @@
 #include "model/machining/KoerperTeilen.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
-#include "model/services/AenderungsVermerk.h"
 #include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/MemberIds.h"
@@ -175,25 +174,14 @@ int CTraufschalung_Bearbeitung::EndData(UINT, void*)
 {
     if (!MeldeUngueltigenWert(PruefeWerte()))
         return 1;
-    // Dropped: a dialog handler; the machinings made so far stay, the dialog closes.
-    SwallowExceptions(
-        [&]
-        {
-            m_Laenge.WriteIni(kSektion, kSchluesselLaenge, kLastEntryFile);
-            if (CBearbeitetesHolz* pHolz = GetErstesHolz())
-                pHolz->Aktualisieren(TRUE);
-            for (std::size_t i = 1; i < m_Auswahl.size(); ++i)
-                if (CBearbeitetesHolz* pHolz = m_Auswahl[i].first)
-                {
-                    // The project store holds the copy from here on.
-                    const CRefPointer<CTraufschalung_Bearbeitung> pKopie(
-                        new CTraufschalung_Bearbeitung(Ende(pHolz, m_Auswahl[i].second), *this, TRUE));
-                    pHolz->Aktualisieren(TRUE);
-                }
-        },
-        "Fehler in CTraufschalung_Bearbeitung::EndData");
+    m_Laenge.WriteIni(kSektion, kSchluesselLaenge, kLastEntryFile);
+    // The project store holds each copy from here on.
+    BerechneVonHandBearbeitete(m_Auswahl,
+                               [this](CBearbeitetesHolz& holz, int nEnde) {
+                                   return CRefPointer<CBaseBearbeitung>(
+                                       new CTraufschalung_Bearbeitung(Ende(&holz, nEnde), *this, TRUE));
+                               });
     m_Auswahl.clear();
-    VermerkeAenderung(SAenderungsVermerk::kHoelzer);
     return 0;
 }
 

@@ -118,7 +118,8 @@ public:
     // The dialog "Boarding of eaves": whole member, length (its last entry from "LetzteEingabe.ini",
     // section "Traufschalung", key "Länge"), thickness.
     void DoDialog(BOOL bModal, UINT nCBID, void* uData) override;
-    // OK: the length is remembered, the member cut, and every further end picked gets its own.
+    // OK: the length is remembered, the member cut, and every further end picked gets its own; a
+    // member that cannot be computed fails the OK as a whole (BerechneVonHandBearbeitete).
     int EndData(UINT nCBID, void* uData) override;
     // Cancel: the machining leaves its member and the project.
     BOOL DOnRollBack(UINT nCBID, void* uData) override;

@@ -78,20 +78,30 @@ void CDachschichten::LeereAufbauten()
     m_Aufbauten.RemoveAll();
 }
 
-CTraglattungschicht* CDachschichten::GetTraglattungschicht() const
+CSchicht* CDachschichten::GetLetzteSchichtDerArt(BOOL (CSchicht::*istArt)() const) const
 {
-    CTraglattungschicht* pGefunden = nullptr;
+    CSchicht* pGefunden = nullptr;
     for (int i = 1; i <= GetAufbauAnzahl(); ++i)
     {
         CDachaufbauschichten* pAufbau = GetAufbau(i);
         for (int n = pAufbau ? pAufbau->GetErsteNr() : 0; pAufbau && n <= pAufbau->GetLetzteNr(); ++n)
-            if (CSchicht* pSchicht = pAufbau->GetAt(n); pSchicht && pSchicht->IsTraglattungschicht())
+            if (CSchicht* pSchicht = pAufbau->GetAt(n); pSchicht && (pSchicht->*istArt)())
             {
-                pGefunden = static_cast<CTraglattungschicht*>(pSchicht);
+                pGefunden = pSchicht;
                 break;
             }
     }
     return pGefunden;
+}
+
+CTraglattungschicht* CDachschichten::GetTraglattungschicht() const
+{
+    return static_cast<CTraglattungschicht*>(GetLetzteSchichtDerArt(&CSchicht::IsTraglattungschicht));
+}
+
+CKoppelpfetteschicht* CDachschichten::GetKoppelpfetteschicht() const
+{
+    return static_cast<CKoppelpfetteschicht*>(GetLetzteSchichtDerArt(&CSchicht::IsKoppelpfetteschicht));
 }
 
 BOOL CDachschichten::IstAbschluss(const CSchicht& schicht)

@@ -14,6 +14,7 @@
 #include <functional>
 
 class CDachschichten;
+class CKoppelpfetteschicht;
 class CTraegerFlaeche;
 class CTraglattungschicht;
 
@@ -69,6 +70,8 @@ public:
     void LeereAufbauten();
     // The first batten layer of each build-up set, a later set's counting; null for none.
     CTraglattungschicht* GetTraglattungschicht() const;
+    // The same for the coupled-purlin layer.
+    CKoppelpfetteschicht* GetKoppelpfetteschicht() const;
     // Whether the layer is the top layer the roof build-up input closed the first build-up set with.
     static BOOL IstAbschluss(const CSchicht& schicht);
     // Every layer of every build-up and sub-construction set, in order, the closing top layer left
@@ -76,6 +79,9 @@ public:
     void FuerAufbauSchichten(const std::function<void(CSchicht&)>& fn) const;
 
 private:
+    // The first layer of the kind in each build-up set, a later set's counting; null for none.
+    CSchicht* GetLetzteSchichtDerArt(BOOL (CSchicht::*istArt)() const) const;
+
     CRefObjectArray<CDachaufbauschichten> m_Aufbauten{1};
     // Hung under the plane by the floor build-up choice (CDachunterbauschichten, model/floors);
     // kept as they were read.

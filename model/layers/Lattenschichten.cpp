@@ -7,9 +7,11 @@ IMPLEMENT_SERIAL(Datensatz_Lattenschicht, Datensatz_Schicht, VERSIONABLE_SCHEMA 
 IMPLEMENT_SERIAL(Datensatz_Traglattung, Datensatz_Lattenschicht, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(Datensatz_Eindeckung, Datensatz_Schicht, VERSIONABLE_SCHEMA | 2)
 IMPLEMENT_SERIAL(Datensatz_Konterlattung, Datensatz_Lattenschicht, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(Datensatz_Koppelpfette, Datensatz_Schicht, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_DYNAMIC(CLattungschicht, CSchicht)
 IMPLEMENT_SERIAL(CTraglattungschicht, CLattungschicht, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(CKonterlattungschicht, CLattungschicht, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CKoppelpfetteschicht, CLattungschicht, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(CEindeckungschicht, CSchicht, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(Datensatz_Schalungsschicht, Datensatz_Schicht, VERSIONABLE_SCHEMA | 2)
 IMPLEMENT_SERIAL(CSchalungsschicht, CSchicht, VERSIONABLE_SCHEMA | 2)
@@ -225,6 +227,33 @@ CSchicht* CKonterlattungschicht::KopiereSchicht() const
 Datensatz_Konterlattung* CKonterlattungschicht::GetKonterlattungDatensatz() const
 {
     return dynamic_cast<Datensatz_Konterlattung*>(static_cast<Datensatz_Schicht*>(m_pDatensatz));
+}
+
+void Datensatz_Koppelpfette::Serialize(CArchive& ar)
+{
+    Datensatz_Schicht::Serialize(ar);
+    SerializeVersion(ar, 1, 1);
+    if (ar.IsStoring())
+        ar << Eigenschaft3 << VerlegeArt << Ueberdeckung;
+    else
+        ar >> Eigenschaft3 >> VerlegeArt >> Ueberdeckung;
+}
+
+CKoppelpfetteschicht::CKoppelpfetteschicht() : CLattungschicht(CForReading())
+{
+    m_pDatensatz = new Datensatz_Koppelpfette;
+}
+
+CKoppelpfetteschicht::CKoppelpfetteschicht(CForReading tag) : CLattungschicht(tag) {}
+
+CSchicht* CKoppelpfetteschicht::KopiereSchicht() const
+{
+    return KopieDerArt<Datensatz_Koppelpfette>(*this);
+}
+
+Datensatz_Koppelpfette* CKoppelpfetteschicht::GetKoppelpfetteDatensatz() const
+{
+    return dynamic_cast<Datensatz_Koppelpfette*>(static_cast<Datensatz_Schicht*>(m_pDatensatz));
 }
 
 CEindeckungschicht::CEindeckungschicht() : CSchicht(CForReading())

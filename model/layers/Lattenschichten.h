@@ -1,11 +1,12 @@
 // The layer records of laths and covering as the roof's tile layout reads them: the lath layer
 // Datensatz_Lattenschicht, its supporting laths Datensatz_Traglattung (wedge boards and the dormer
 // allowance) and the roof covering Datensatz_Eindeckung (tile widths, verge and half tiles, the
-// ridge tile length), the counter-battens Datensatz_Konterlattung and the boarding
-// Datensatz_Schalungsschicht. Each stores its own version after its base's part, the fields a newer
-// version added first. The material database fills them from its rows. Beside them the layer kinds
-// of a roof build-up that hold them: the batten layer CTraglattungschicht, the counter-batten layer
-// CKonterlattungschicht, the covering layer CEindeckungschicht and the boarding layer
+// ridge tile length), the counter-battens Datensatz_Konterlattung, the coupled purlins
+// Datensatz_Koppelpfette and the boarding Datensatz_Schalungsschicht. Each stores its own version
+// after its base's part, the fields a newer version added first. The material database fills them
+// from its rows. Beside them the layer kinds of a roof build-up that hold them: the batten layer
+// CTraglattungschicht, the counter-batten layer CKonterlattungschicht, the coupled-purlin layer
+// CKoppelpfetteschicht, the covering layer CEindeckungschicht and the boarding layer
 // CSchalungsschicht.
 #pragma once
 
@@ -71,6 +72,24 @@ public:
 };
 DECLARE_RUNTIME_CLASS_OF(Datensatz_Konterlattung)
 
+// The coupled purlins' record: the layer's thickness (the purlins' thickness when the layer is made)
+// and three values the material database fills and this program keeps as they are: the length of
+// material property 3, the overlap and the laying method.
+class Datensatz_Koppelpfette : public Datensatz_Schicht
+{
+    DECLARE_SERIAL(Datensatz_Koppelpfette)
+public:
+    Datensatz_Koppelpfette() = default;
+
+    // Version 1: Eigenschaft3, VerlegeArt, Ueberdeckung.
+    void Serialize(CArchive& ar) override;
+
+    Double Eigenschaft3;
+    Double Ueberdeckung;
+    Int VerlegeArt;
+};
+DECLARE_RUNTIME_CLASS_OF(Datensatz_Koppelpfette)
+
 class Datensatz_Eindeckung : public Datensatz_Schicht
 {
     DECLARE_SERIAL(Datensatz_Eindeckung)
@@ -97,10 +116,10 @@ public:
 };
 DECLARE_RUNTIME_CLASS_OF(Datensatz_Eindeckung)
 
-// A roof layer of laths and the division of its members, made by the building computation on the
-// layer's first build and linked again on every later one. The project store keeps the division
-// (it refers back to the layer's planes and so to the roof it lies on); the layer's link dies with
-// it. Stored as version 1 after the layer: the division, which must be a division.
+// A roof layer of laths or coupled purlins and the division of its members, made by the building computation
+// on the layer's first build and linked again on every later one. The project store keeps the division (it
+// refers back to the layer's planes and so to the roof it lies on); the layer's link dies with it. Stored as
+// version 1 after the layer: the division, which must be a division.
 class CLattungschicht : public CSchicht
 {
     DECLARE_DYNAMIC(CLattungschicht)
@@ -152,6 +171,24 @@ public:
     Datensatz_Konterlattung* GetKonterlattungDatensatz() const;
 };
 DECLARE_RUNTIME_CLASS_OF(CKonterlattungschicht)
+
+// The coupled-purlin layer, whose record is a Datensatz_Koppelpfette; its division
+// (CKoppelpfetteTeilung) lays the purlins across the rafters of the roof plane below.
+class CKoppelpfetteschicht : public CLattungschicht
+{
+    DECLARE_SERIAL(CKoppelpfetteschicht)
+public:
+    // With an empty coupled-purlin record.
+    CKoppelpfetteschicht();
+    explicit CKoppelpfetteschicht(CForReading);
+
+    // A copy has no division.
+    CSchicht* KopiereSchicht() const override;
+    BOOL IsKoppelpfetteschicht() const override { return TRUE; }
+    // Null when the record is of another kind.
+    Datensatz_Koppelpfette* GetKoppelpfetteDatensatz() const;
+};
+DECLARE_RUNTIME_CLASS_OF(CKoppelpfetteschicht)
 
 // The covering layer of a roof build-up, whose record is a Datensatz_Eindeckung. Stored as
 // version 1 after the layer, with nothing of its own.

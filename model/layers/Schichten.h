@@ -89,9 +89,11 @@ public:
     virtual BOOL IsPlattenschicht() const { return FALSE; }
     virtual BOOL IsDaemmschicht() const { return FALSE; }
     virtual BOOL IsSchalungsschicht() const { return FALSE; }
-    // The roof kinds: any layer of a roof build-up, its battens and its covering.
+    // The roof kinds: any layer of a roof build-up, its battens, its coupled purlins and its
+    // covering.
     virtual BOOL IsDachschicht() const { return FALSE; }
     virtual BOOL IsTraglattungschicht() const { return FALSE; }
+    virtual BOOL IsKoppelpfetteschicht() const { return FALSE; }
     virtual BOOL IsEindeckungschicht() const { return FALSE; }
     // The division that lays the layer's members: of the lath and boarding layers; none here.
     virtual CTeilungsBasis* GetTeilung() const { return nullptr; }

@@ -1,5 +1,6 @@
 #include "model/machining/BaseBearbeitung.h"
 
+#include "core/ProgramExceptions.h"
 #include "core/ReadObjectOf.h"
 #include "core/SerialLog.h"
 #include "core/SwallowExceptions.h"
@@ -7,12 +8,14 @@
 #include "geometry/Ebene.h"
 #include "geometry/GeradenFunktionen.h"
 #include "geometry/ObjPunkt.h"
+#include "geometry/solids/HolzMultiPlane.h"
 #include "model/machining/BearbeitetesHolz.h"
 #include "model/machining/BearbeitungsUmgebung.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/services/AenderungsVermerk.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "model/services/LoeschDienste.h"
+#include "sprache/common/ids/ConstructionIds.h"
 #include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/MemberIds.h"
 #include "values/ValueArchive.h"
@@ -351,6 +354,59 @@ BOOL CBaseBearbeitung::VerwirfNeueBearbeitung(LPCTSTR pszWo)
         pszWo);
     RemoveFromDataBase();
     return FALSE;
+}
+
+namespace
+{
+// A copy of the member's body, which its update rebuilds in place; null without one.
+CRefPointer<CHolzMultiPlane> KoerperKopie(const CBearbeitetesHolz& holz)
+{
+    const CHolzMultiPlane* pKoerper = holz.GetKoerper();
+    if (!pKoerper)
+        return nullptr;
+    const CRefPointer<CHolzMultiPlane> pKopie(static_cast<CHolzMultiPlane*>(pKoerper->Clone()));
+    pKopie->UebernehmeKopien(pKoerper);
+    return pKopie;
+}
+} // namespace
+
+void CBaseBearbeitung::BerechneVonHandBearbeitete(const Auswahl& auswahl, const KopieFuer& kopie)
+{
+    std::vector<std::pair<CPtr<CBearbeitetesHolz>, CRefPointer<CHolzMultiPlane>>> vorher;
+    std::vector<CRefPointer<CBaseBearbeitung>> kopien;
+    const auto berechne = [&](CBearbeitetesHolz& holz)
+    {
+        if (!holz.Aktualisieren(TRUE))
+            ThrowConstructionFailed(IDS_KONSTRUKTION_BEARBEITETES_HOLZ);
+    };
+    try
+    {
+        if (CBearbeitetesHolz* pHolz = GetErstesHolz())
+        {
+            vorher.emplace_back(pHolz, KoerperKopie(*pHolz));
+            berechne(*pHolz);
+        }
+        for (std::size_t i = 1; i < auswahl.size(); ++i)
+            if (CBearbeitetesHolz* pHolz = auswahl[i].first)
+            {
+                vorher.emplace_back(pHolz, KoerperKopie(*pHolz));
+                kopien.push_back(kopie(*pHolz, auswahl[i].second));
+                berechne(*pHolz);
+            }
+    }
+    catch (...)
+    {
+        // The OK fails whole: the copies go, each member gets back the body it had, and the
+        // failure passes on to the dialog's OK, which tells it.
+        for (const CRefPointer<CBaseBearbeitung>& pKopie : kopien)
+            if (pKopie)
+                pKopie->VerwirfNeueBearbeitung("Fehler in CBaseBearbeitung::BerechneVonHandBearbeitete");
+        for (const auto& [pHolz, pKoerper] : vorher)
+            if (pHolz)
+                pHolz->SetKoerper(pKoerper);
+        throw;
+    }
+    VermerkeAenderung(SAenderungsVermerk::kHoelzer);
 }
 
 void CBaseBearbeitung::ZeigeEingabeDialog(UINT nTitel, std::initializer_list<UINT> eingaben, BOOL bModal,

@@ -12,7 +12,9 @@
 #include "values/Int.h"
 #include "values/target/DialogTarget.h"
 
+#include <functional>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 class CAffineAbbildung;
@@ -232,6 +234,15 @@ public:
     // The cancel of a machining made for its dialog: it leaves its first member, which is shown
     // anew, and the project. FALSE, the answer of DOnRollBack.
     BOOL VerwirfNeueBearbeitung(LPCTSTR pszWo);
+    // The OK of a machining placed by hand on the members of a pick: its first member is computed
+    // anew with its machinings, then each further member of the pick (after the first) with the
+    // copy that kopie makes for it. An update that fails or leaves its member without a body fails
+    // the whole OK: every member gets back the body it had, the copies leave their members and the
+    // project, and the failure passes on (the construction failure IDS_KONSTRUKTION_BEARBEITETES_HOLZ
+    // for a member left without a body) to the dialog's OK, which tells it and keeps the dialog.
+    using Auswahl = std::vector<std::pair<CPtr<CBearbeitetesHolz>, int>>;
+    using KopieFuer = std::function<CRefPointer<CBaseBearbeitung>(CBearbeitetesHolz& holz, int nTeil)>;
+    void BerechneVonHandBearbeitete(const Auswahl& auswahl, const KopieFuer& kopie);
 
     // Whether the object's class is exactly the named one.
     BOOL IstKlasse(LPCSTR lpszKlasse) const;
@@ -248,6 +259,14 @@ protected:
     void UebernimmNummer(const CBaseBearbeitung& andere) { m_nNummer = andere.m_nNummer; }
     // Forgets every entry of the member list, the cleared ones too; the members are not told.
     void LeereHolzListe() { m_hoelzer.clear(); }
+    // Lays the member list out anew in the given order; the members are not told, so each must be
+    // listed already or be added by the caller.
+    void OrdneHolzListe(const std::vector<CBearbeitetesHolz*>& reihenfolge)
+    {
+        m_hoelzer.clear();
+        for (CBearbeitetesHolz* pHolz : reihenfolge)
+            m_hoelzer.emplace_back(pHolz);
+    }
 
 private:
     void SerializeHoelzer(CArchive& ar);

@@ -5,7 +5,6 @@
 #include "geometry/Ebene.h"
 #include "geometry/cuts/MehrEbenenSchnitt.h"
 #include "model/machining/BearbeitetesHolz.h"
-#include "model/services/AenderungsVermerk.h"
 #include "sprache/common/ids/MemberIds.h"
 #include "values/ValueArchive.h"
 #include "values/text/LanguageStrings.h"
@@ -115,25 +114,10 @@ int CHobel_Bearbeitung::EndData(UINT, void*)
 {
     if (!MeldeUngueltigenWert(PruefeWerte()))
         return 1;
-    // Dropped: a dialog handler; the planings made so far stay, the dialog closes.
-    SwallowExceptions(
-        [&]
-        {
-            if (CBearbeitetesHolz* pHolz = GetErstesHolz())
-                pHolz->Aktualisieren(TRUE);
-            for (std::size_t i = 1; i < m_Auswahl.size(); ++i)
-            {
-                CBearbeitetesHolz* pHolz = m_Auswahl[i].first;
-                if (!pHolz)
-                    continue;
-                // The project store holds the copy from here on.
-                const CRefPointer<CHobel_Bearbeitung> pKopie(
-                    new CHobel_Bearbeitung(Kopf(pHolz, m_Auswahl[i].second), *this, TRUE));
-                pHolz->Aktualisieren(TRUE);
-            }
-            VermerkeAenderung(SAenderungsVermerk::kHoelzer);
-        },
-        "Fehler in CHobel_Bearbeitung::EndData");
+    // The project store holds each copy from here on.
+    BerechneVonHandBearbeitete(
+        m_Auswahl, [this](CBearbeitetesHolz& holz, int nKopf)
+        { return CRefPointer<CBaseBearbeitung>(new CHobel_Bearbeitung(Kopf(&holz, nKopf), *this, TRUE)); });
     return 0;
 }
 

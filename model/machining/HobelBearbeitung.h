@@ -44,7 +44,7 @@ public:
     void RegisterWerte() override;
     void DoDialog(BOOL bModal, UINT nCBID, void* uData) override;
     // OK: the first member is computed anew, every further head gets its planing and is computed
-    // anew too.
+    // anew too; a member that cannot be computed fails the OK as a whole (BerechneVonHandBearbeitete).
     int EndData(UINT nCBID, void* uData) override;
     // Cancel: the planing leaves its member and the project; no further head gets one.
     BOOL DOnRollBack(UINT nCBID, void* uData) override;

@@ -1,4 +1,3 @@
 #include "model/machining/Verbinder.h"
 
-IMPLEMENT_DYNAMIC(CKopfplatte, CBaseBearbeitung)
 IMPLEMENT_DYNAMIC(CSparrenpfettenanker, CBaseBearbeitung)

@@ -1,17 +1,8 @@
-// The metal connectors as far as the member update orders them: the head plate (CKopfplatte) and the
-// rafter-purlin anchor (CSparrenpfettenanker) come after the drillings, each kind together. The
-// connector subsystem fills them in.
+// The rafter-purlin anchor (CSparrenpfettenanker) as far as the member update orders it: it comes
+// after the drillings and the head plates, its kind together. The connector subsystem fills it in.
 #pragma once
 
 #include "model/machining/BaseBearbeitung.h"
-
-class CKopfplatte : public CBaseBearbeitung
-{
-    DECLARE_DYNAMIC(CKopfplatte)
-public:
-    BOOL IstKopfplatte() const override { return TRUE; }
-};
-DECLARE_RUNTIME_CLASS_OF(CKopfplatte)
 
 class CSparrenpfettenanker : public CBaseBearbeitung
 {

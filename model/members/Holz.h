@@ -294,7 +294,7 @@ public:
     int GetFlaechenNachArt(CRefObjectArray<CFlaeche>& flaechen, int nArt) const override;
     // Length, width and height of the body (or the given one) in the member frame; false, all 0,
     // without a body. With kMitKopfKoerpern the head bodies at the ends the body has count too,
-    // except for a cleat's.
+    // except for a cleat's; a steel head plate never counts.
     static constexpr int kNurKoerper = 0;
     static constexpr int kMitKopfKoerpern = 1;
     BOOL GetAbmessungen(int nModus, double& dLaenge, double& dBreite, double& dHoehe,
@@ -480,6 +480,13 @@ public:
     BOOL Aktualisieren(int nBearbeiten) override;
     // Cuts the plain body from the carrier planes; whether there is one.
     BOOL BerechneKoerper();
+    // Whether the member has an outline on carrier planes to be cut from.
+    BOOL HatUmriss() const;
+    // A member that its position cuts from an outline but that was stored without one (projects of
+    // earlier versions kept only the body) gets back the outline of its stored body: the body's top
+    // face, when the cut from it gives the stored body again; the body stays. Whether it got one
+    // (HolzUmrissWiederherstellung.cpp).
+    BOOL StelleUmrissWiederHer();
     // Applies the machining list to the body: each dividing machining alone, the runs between them
     // as groups in the fixed order of categories.
     void BearbeitungenAusfuehren();

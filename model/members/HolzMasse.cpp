@@ -5,6 +5,7 @@
 #include "geometry/Matrix.h"
 #include "geometry/solids/KoerperAusdehnung.h"
 #include "model/positions/BasePosition.h"
+#include "model/trusses/BlechMultiPlane.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>
@@ -52,7 +53,9 @@ struct CRahmenBox
                 CRefObjectArray<CFlaeche> koepfe(1);
                 const int nArt = nSeite ? CHolzFlaeche::kEndKopf : CHolzFlaeche::kAnfangsKopf;
                 const CHolzMultiPlane* pKopf = holz.GetKopfKoerper(nSeite);
-                if (pKopf && koerper.SammleUnterobjekteNachArt(koepfe, nArt, nArt) > 0)
+                // A steel head plate at the head is no timber of the member.
+                if (pKopf && !dynamic_cast<const CBlechMultiPlane*>(pKopf) &&
+                    koerper.SammleUnterobjekteNachArt(koepfe, nArt, nArt) > 0)
                     koerperListe.push_back(pKopf);
             }
         for (std::size_t k = 0; k < koerperListe.size(); ++k)

@@ -11,6 +11,7 @@
 // (model/roofmembers/KantenPfettenDialog.cpp).
 #pragma once
 
+#include "geometry/Ebene.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/Obholz.h"
 #include "sprache/common/ids/KantenPfetteIds.h"
@@ -18,13 +19,15 @@
 #include "values/Double.h"
 #include "values/Int.h"
 
+#include <utility>
 #include <vector>
 
-class CEbene;
 class CKantenPosition;
 class CObjKante;
 class CTraegerArray;
+class CTraegerFlaeche;
 class CTraegerKante;
+class CTraegerMultiPlane;
 class CWand;
 
 class CKantenPfette : public C2KantenHolz
@@ -109,24 +112,97 @@ public:
 };
 DECLARE_RUNTIME_CLASS_OF(CKantenPfette)
 
-// ---- the end rules of purlins along edges (model/roofmembers/KantenPfetteKontur.cpp), shared
-// with the ridge purlin under a drag dormer
+// ---- the run of purlins along edges (model/roofmembers/KantenPfetteKontur.cpp), shared with the
+// ridge purlin under a shed dormer. Coordinates along a run are signed distances along a, the
+// aligned edge's direction reversed, from a plane s0 square to it.
+
+// A piece of a corner line, its ends along a.
+using SPfettenStueck = std::pair<CPunkt, CPunkt>;
+// An interval of coordinates along a run, start first.
+using SPfettenIntervall = std::pair<double, double>;
 
 // The hip, valley and gable edges whose ends a purlin's end may meet, as the "FSWAND" settings
-// collect them.
+// collect them, and the gable switch.
 struct SPfettenEndKanten
 {
     std::vector<CObjKante*> grate;
     std::vector<CObjKante*> kehlen;
     std::vector<CObjKante*> giebel;
+    int nGiebelSchalter = 3;
 };
+// For a purlin on an edge shared by two planes while a setting lengthens ends (at hips, at
+// valleys, or the gable switch not 3): the carrier body's edges of those kinds; else none.
+SPfettenEndKanten SammleEndKanten(const CTraegerKante& kante, const CTraegerMultiPlane& koerper);
 // Each end whose mark is set and that lies on an edge of the lists moves outwards by the setting
 // of its kind (at a gable by the gable switch: 0 by "PfettenAnGiebeln", others first to the gable
 // wall's line, 2 its outer face); its mark is then cleared.
 void PasseEndenAn(CPunkt& anfang, CPunkt& ende, BOOL& bAnfang, BOOL& bEnde, int nGiebelSchalter,
                   const SPfettenEndKanten& kanten);
+
+// The run of a purlin between its two upper corner lines over the roof faces of their sides, and
+// the merged intervals of what those faces carry.
+class CPfettenLauf
+{
+public:
+    // How a line that no face of its side carries is taken: as a zero-length piece at its line
+    // point, or over the extent of the side's outline corners.
+    enum class EOhneStueck
+    {
+        kPunkt,
+        kAusdehnung
+    };
+    // Corner 1's line takes side 1 and corner 2's side 2, swapped when corner 2 lies further back
+    // than corner 1 across side 1's base plane (the vertical plane square to its plan direction).
+    // Each corner dropped vertically onto its side's base face is its line point; the line from the
+    // least coordinate of the side's outline corners less dZugabe to the greatest plus dZugabe is
+    // cut with the side's faces; with bVerbinden each line's pieces are joined into one. The pieces
+    // of both lines become intervals from line point 1, merged: overlapping ones joined, those
+    // shorter than the tolerance dropped, the rest by their start.
+    CPfettenLauf(const CPunkt& ecke1, const CPunkt& ecke2, const CTraegerArray& seite1,
+                 const CTraegerArray& seite2, const CPunkt& a, const CEbene& s0, double dZugabe,
+                 EOhneStueck ohneStueck, BOOL bVerbinden);
+
+    BOOL IstLeer() const { return m_Intervalle.empty(); }
+    // The coordinate of line point 1, from which the intervals are measured.
+    double GetUrsprung() const { return m_dUrsprung; }
+    // One top face per interval: the first stretched down to r and the last up to s where those
+    // bounds are finite, each clipped to [r, s] (one outside is skipped); with pKanten its ends
+    // moved by the end rules on line 1, then on line 2 from where line 1 left them (with
+    // bMarkenTeilen an end moved on line 1 is not moved again). The corners are corner 1 and
+    // corner 2 moved along a to both ends; a degenerate face is not made. Answers the corners of
+    // the faces made.
+    std::vector<CPunkt> ErzeugeDeckflaechen(CTraegerArray& konturFlaechen, const CBasePosition& position,
+                                            double r, double s, const SPfettenEndKanten* pKanten,
+                                            BOOL bMarkenTeilen);
+
+private:
+    struct SLinie
+    {
+        CPunkt punkt;
+        std::vector<SPfettenStueck> stuecke;
+    };
+    SLinie Linie(const CPunkt& ecke, const CTraegerArray& seite, double dZugabe,
+                 EOhneStueck ohneStueck) const;
+    // The pieces joined into one, from the lowest to the highest coordinate of their ends.
+    void Verbinde(SLinie& linie) const;
+    void PasseEndenAn(double& t0, double& t1, BOOL bMarkenTeilen, const SPfettenEndKanten& kanten) const;
+
+    CPunkt m_Ecke1;
+    CPunkt m_Ecke2;
+    CPunkt m_a;
+    CEbene m_s0;
+    SLinie m_Linie1;
+    SLinie m_Linie2;
+    double m_dUrsprung = 0.0;
+    std::vector<SPfettenIntervall> m_Intervalle;
+};
+
 // The house side of the current storey below the gable edge: parallel to it in plan, the edge at
 // the side's overhang outside its base line, which the edge overlaps there. Null without one.
 CWand* FindeGiebelwand(const CObjKante& giebel);
 // The first edge of the list that contains the point, or null.
 CObjKante* FindeKanteMitPunkt(const CPunkt& punkt, const std::vector<CObjKante*>& kanten);
+// The least and the greatest x of the points in the plane's own frame (from its reference point
+// along its reference direction); FALSE for no points.
+BOOL MissInFlaeche(const CTraegerFlaeche& flaeche, const std::vector<CPunkt>& punkte, double& dMin,
+                   double& dMax);

@@ -3,7 +3,8 @@
 // same way. Its position CFirstpfetteSchleppgaupePosition lies on the carrier edge of that line and
 // knows which of the two planes is the steeper; the member frame follows the steeper plane (z its
 // normal), the purlin hangs below the line by the plane offset (40035, shown as 40120) and the
-// height offset (40534).
+// height offset (40534). Its run along the line and the pieces the carrier planes carry are its own
+// (FirstpfetteSchleppgaupeKontur.cpp), built from the edge purlin's shared routines.
 //
 // The roof-timber sheet opens the dialog on the picked line; a new
 // purlin's dialog that is cancelled leaves a pattern without cross-section, which the sheet then
@@ -44,6 +45,17 @@ public:
     // or without its planes; the pattern then forgets its position.
     BOOL Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
                          const CBasePosition& position) override;
+
+    // One top face per piece of the purlin under the line: both upper corner lines cut with the
+    // faces of their side (a metre beyond the side's extent; a side they miss carries them over
+    // its extent), the pieces joined (Teilstuecke 0) or kept apart and merged; a fixed start (the
+    // first from the reference point of the plane of lower number, else the second from that of
+    // the higher) bounds the run and stretches its first piece, a fixed length then its last; on a
+    // shared edge the ends lengthened by the "FSWAND" rules. The starts and the length not fixed
+    // are written back (state 2). Always 1; no face without a section, the carrier body or the
+    // line's two planes.
+    int ErzeugeKonturFlaechen(CTraegerArray& konturFlaechen, CKantenPosition& position,
+                              const CTraegerArray& seiteA, const CTraegerArray& seiteB) override;
 
     CFirstpfetteSchleppgaupePosition* GetPosition() const { return m_pPosition; }
     void SetPosition(CFirstpfetteSchleppgaupePosition* pPosition) { m_pPosition = pPosition; }

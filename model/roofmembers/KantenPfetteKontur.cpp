@@ -29,10 +29,7 @@
 
 namespace
 {
-using SStueck = std::pair<CPunkt, CPunkt>;
-using SIntervall = std::pair<double, double>;
-
-constexpr double kUnbegrenzt = std::numeric_limits<double>::max();
+constexpr double kUnbegrenzt = std::numeric_limits<double>::infinity();
 // The gable switch that leaves gables out.
 constexpr int kGiebelAus = 3;
 
@@ -48,9 +45,9 @@ CPunkt InGrundriss(CPunkt p)
 }
 
 // The pieces of the segment inside the faces of the array.
-std::vector<SStueck> Schneide(const CTraegerArray& flaechen, const CPunkt& von, const CPunkt& bis)
+std::vector<SPfettenStueck> Schneide(const CTraegerArray& flaechen, const CPunkt& von, const CPunkt& bis)
 {
-    std::vector<SStueck> stuecke;
+    std::vector<SPfettenStueck> stuecke;
     const CKante strecke(von, bis);
     for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)
     {
@@ -65,51 +62,9 @@ std::vector<SStueck> Schneide(const CTraegerArray& flaechen, const CPunkt& von, 
     return stuecke;
 }
 
-// One corner line: the corner dropped onto the side's base face, the faces' extent along a,
-// and the pieces of the line inside them; one empty piece at the line point without any.
-struct SLinie
-{
-    SLinie(const CPunkt& ecke, const CTraegerArray& seite, const CPunkt& a, const CEbene& s0) : punkt(ecke)
-    {
-        if (const CTraegerFlaeche* pBasis = seite.GetBezugsFlaeche())
-            pBasis->ProjiziereLotrecht(punkt);
-        double lo = kUnbegrenzt;
-        double hi = -kUnbegrenzt;
-        for (int i = seite.m_nBase; i <= seite.GetUpperBound(); ++i)
-            if (double dMin = 0.0, dMax = 0.0;
-                seite.GetAt(i) && seite.GetAt(i)->GetAbstandsBereich(s0, dMin, dMax))
-            {
-                lo = std::min(lo, dMin);
-                hi = std::max(hi, dMax);
-            }
-        if (lo <= hi)
-            stuecke = Schneide(seite, punkt + lo * a, punkt + hi * a);
-        if (stuecke.empty())
-            stuecke.emplace_back(punkt, punkt);
-    }
-
-    // One piece from the lowest to the highest end along a.
-    void Verbinde(const CEbene& s0, const CPunkt& a)
-    {
-        double lo = kUnbegrenzt;
-        double hi = -kUnbegrenzt;
-        for (const SStueck& stueck : stuecke)
-            for (const CPunkt& p : {stueck.first, stueck.second})
-            {
-                lo = std::min(lo, s0.Abstand(p));
-                hi = std::max(hi, s0.Abstand(p));
-            }
-        const double d = s0.Abstand(punkt);
-        stuecke = {{punkt + (lo - d) * a, punkt + (hi - d) * a}};
-    }
-
-    CPunkt punkt;
-    std::vector<SStueck> stuecke;
-};
-
 // Overlapping closed intervals joined until none overlap; those shorter than the tolerance
 // dropped; the rest by their start.
-std::vector<SIntervall> Vereinige(std::vector<SIntervall> intervalle)
+std::vector<SPfettenIntervall> Vereinige(std::vector<SPfettenIntervall> intervalle)
 {
     for (bool bGeaendert = true; bGeaendert;)
     {
@@ -117,8 +72,8 @@ std::vector<SIntervall> Vereinige(std::vector<SIntervall> intervalle)
         for (std::size_t i = 0; i < intervalle.size(); ++i)
             for (std::size_t j = i + 1; j < intervalle.size(); ++j)
             {
-                SIntervall& a = intervalle[i];
-                SIntervall& b = intervalle[j];
+                SPfettenIntervall& a = intervalle[i];
+                SPfettenIntervall& b = intervalle[j];
                 double lo = 0.0, hi = 0.0;
                 if (a.first > a.second || b.first > b.second ||
                     !IntervalleUeberlappen(lo, hi, a.first, a.second, b.first, b.second))
@@ -128,35 +83,21 @@ std::vector<SIntervall> Vereinige(std::vector<SIntervall> intervalle)
                 bGeaendert = true;
             }
     }
-    std::erase_if(intervalle, [](const SIntervall& t) { return t.second - t.first < GeoEps(); });
+    std::erase_if(intervalle, [](const SPfettenIntervall& t) { return t.second - t.first < GeoEps(); });
     std::sort(intervalle.begin(), intervalle.end());
     return intervalle;
+}
+
+// The roof settings in force, the defaults without any.
+CDachEinstellungen DachRegeln()
+{
+    const CDachEinstellungen* pRegeln = GetEinstellungen<CDachEinstellungen>();
+    return pRegeln ? *pRegeln : CDachEinstellungen{};
 }
 
 bool IstFest(const CBasisWert& wert)
 {
     return wert.m_Status == CBasisWert::kEntered;
-}
-
-// The hip, valley and gable edges of the carrier body as the settings ask for them.
-SPfettenEndKanten SammleEndKanten(const CTraegerMultiPlane& koerper, const CDachEinstellungen& regeln)
-{
-    SPfettenEndKanten kanten;
-    std::set<const CObjKante*> gesehen;
-    for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
-        if (const CTraegerFlaeche* pFlaeche = koerper.GetFlaeche(i))
-            for (CTraegerKante* pKante : pFlaeche->GetTraegerKanten())
-            {
-                if (!gesehen.insert(pKante).second)
-                    continue;
-                if (pKante->IsArt2() && regeln.m_PfettenAnKehlenVerlaengern)
-                    kanten.kehlen.push_back(pKante);
-                else if (pKante->IsArt1() && regeln.m_PfettenAnGrateVerlaengern)
-                    kanten.grate.push_back(pKante);
-                else if (pKante->IsArt7() && regeln.m_PfettenAnGiebelSchalter != kGiebelAus)
-                    kanten.giebel.push_back(pKante);
-            }
-    return kanten;
 }
 
 // The end moved to where the run's plan line meets the gable wall's line (its outer face for
@@ -214,28 +155,9 @@ void PasseEndeAn(CPunkt& ende, const CPunkt& anderes, BOOL& bMarke, int nGiebelS
     bMarke = FALSE;
 }
 
-// The least x of the points in the plane's own frame: from its reference point along its
-// reference direction.
-double KleinstesX(const CTraegerFlaeche& flaeche, const std::vector<CPunkt>& punkte)
-{
-    const CPunkt richtung = flaeche.GetRichtungsvektor();
-    double dMin = kUnbegrenzt;
-    for (const CPunkt& p : punkte)
-        dMin = std::min(dMin, (p - flaeche.GetBezugspunkt()).Skalarprodukt(richtung));
-    return dMin;
-}
-
-double GroesstesX(const CTraegerFlaeche& flaeche, const std::vector<CPunkt>& punkte)
-{
-    const CPunkt richtung = flaeche.GetRichtungsvektor();
-    double dMax = -kUnbegrenzt;
-    for (const CPunkt& p : punkte)
-        dMax = std::max(dMax, (p - flaeche.GetBezugspunkt()).Skalarprodukt(richtung));
-    return dMax;
-}
-
-// The four corners as one top face, turned to face along the position's z.
-void ErzeugeDeckflaeche(CTraegerArray& konturFlaechen, const CBasePosition& position,
+// The four corners as one top face, turned to face along the position's z, added unless it is
+// degenerate; whether it was added.
+BOOL ErzeugeDeckflaeche(CTraegerArray& konturFlaechen, const CBasePosition& position,
                         const std::vector<CPunkt>& ecken)
 {
     std::vector<CPunkt> folge = ecken;
@@ -246,9 +168,12 @@ void ErzeugeDeckflaeche(CTraegerArray& konturFlaechen, const CBasePosition& posi
     for (const CPunkt& p : folge)
         punkte.Add(new CObjPunkt(p));
     const CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
-    if (pFlaeche->SetPunkte(punkte) && !pFlaeche->IsLeer())
-        konturFlaechen.Add(pFlaeche);
+    if (!pFlaeche->SetPunkte(punkte) || pFlaeche->IsLeer())
+        return FALSE;
+    konturFlaechen.Add(pFlaeche);
+    return TRUE;
 }
+
 } // namespace
 
 int CKantenPfette::ErzeugeKonturFlaechen(CTraegerArray& konturFlaechen, CKantenPosition& position,
@@ -256,14 +181,10 @@ int CKantenPfette::ErzeugeKonturFlaechen(CTraegerArray& konturFlaechen, CKantenP
 {
     CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
     CTraegerKante* pKante = position.GetTraegerKante();
-    if (!IstQuerschnittGueltig() || !pKoerper || !pKante)
-        return 1;
-    CFlaeche* pF1 = nullptr;
-    CFlaeche* pF2 = nullptr;
-    GetAnschlussFlaechen(pF1, pF2, *pKante);
-    auto* pV = dynamic_cast<CTraegerFlaeche*>(pF1);
-    auto* pW = dynamic_cast<CTraegerFlaeche*>(pF2);
-    if (!pV || !pW)
+    CTraegerFlaeche* pV = nullptr;
+    CTraegerFlaeche* pW = nullptr;
+    position.GetTraegerFlaechen(pV, pW);
+    if (!IstQuerschnittGueltig() || !pKoerper || !pKante || !pV || !pW)
         return 1;
 
     // 1. The corners on the two sides; the plane of the lower number first.
@@ -288,45 +209,15 @@ int CKantenPfette::ErzeugeKonturFlaechen(CTraegerArray& konturFlaechen, CKantenP
     const auto coord = [&](const CPunkt& p) { return s0.Abstand(p); };
 
     // 4. The edges the ends may meet.
-    const CDachEinstellungen* pRegeln = GetEinstellungen<CDachEinstellungen>();
-    const CDachEinstellungen regeln = pRegeln ? *pRegeln : CDachEinstellungen{};
     const BOOL bFirst = pKante->IsNachbarKante();
-    SPfettenEndKanten endKanten;
-    if (bFirst && (regeln.m_PfettenAnGrateVerlaengern || regeln.m_PfettenAnKehlenVerlaengern ||
-                   regeln.m_PfettenAnGiebelSchalter != kGiebelAus))
-        endKanten = SammleEndKanten(*pKoerper, regeln);
+    const SPfettenEndKanten endKanten = SammleEndKanten(*pKante, *pKoerper);
 
-    // 5. Which side each corner line lies on.
-    const CTraegerArray* pZSeite = pSeite1;
-    const CTraegerArray* pYSeite = pSeite2;
-    if (const CTraegerFlaeche* pBasis = pSeite1->GetBezugsFlaeche())
-    {
-        const CEbene seite(pBasis->GetBezugspunkt(),
-                           CPunkt(1.0, pBasis->GetBezugsRichtung() + kPi / 2, 0.0, TRUE));
-        if (seite.Abstand(Y) < seite.Abstand(Z))
-            std::swap(pZSeite, pYSeite);
-    }
-    // 6., 7.
-    SLinie linie1(Z, *pZSeite, a, s0);
-    SLinie linie2(Y, *pYSeite, a, s0);
-    if (m_Teilstuecke.m_Value == 0)
-    {
-        linie1.Verbinde(s0, a);
-        linie2.Verbinde(s0, a);
-    }
-    // 8. The pieces of both lines as intervals from line point 1.
-    const double c1 = coord(linie1.punkt);
-    std::vector<SIntervall> intervalle;
-    for (const SLinie* pLinie : {&linie1, &linie2})
-        for (const SStueck& stueck : pLinie->stuecke)
-        {
-            const double t0 = coord(stueck.first) - c1;
-            const double t1 = coord(stueck.second) - c1;
-            intervalle.emplace_back(std::min(t0, t1), std::max(t0, t1));
-        }
-    intervalle = Vereinige(std::move(intervalle));
-    if (intervalle.empty())
+    // 5.-8. The corner lines on their sides, their pieces as merged intervals from line point 1.
+    CPfettenLauf lauf(Z, Y, *pSeite1, *pSeite2, a, s0, 0.0, CPfettenLauf::EOhneStueck::kPunkt,
+                      m_Teilstuecke.m_Value == 0);
+    if (lauf.IstLeer())
         return 1;
+    const double c1 = lauf.GetUrsprung();
 
     // 9. The limits of the fixed measures.
     const CPunkt J = pV->GetBezugspunkt();
@@ -358,64 +249,192 @@ int CKantenPfette::ErzeugeKonturFlaechen(CTraegerArray& konturFlaechen, CKantenP
     }
     if ((bM1 || bM2) && bG && !(bM1 && bM2))
         s = r + g;
-    if (r != -kUnbegrenzt)
-    {
-        r -= c1;
-        intervalle.front().first = std::min(intervalle.front().first, r);
-    }
-    if (s != kUnbegrenzt)
-    {
-        s -= c1;
-        intervalle.back().second = std::max(intervalle.back().second, s);
-    }
-
     // 10. One face per interval within the limits, its ends adjusted on a ridge.
-    std::vector<CPunkt> ecken;
-    for (const SIntervall& intervall : intervalle)
-    {
-        double t0 = std::max(intervall.first, r);
-        double t1 = std::min(intervall.second, s);
-        if (t0 > t1)
-            continue;
-        if (bFirst)
-        {
-            BOOL bAnfang = TRUE;
-            BOOL bEnde = TRUE;
-            for (const SLinie* pLinie : {&linie1, &linie2})
-            {
-                const double c = coord(pLinie->punkt);
-                CPunkt I = pLinie->punkt + t0 * a;
-                CPunkt w = pLinie->punkt + t1 * a;
-                PasseEndenAn(I, w, bAnfang, bEnde, regeln.m_PfettenAnGiebelSchalter, endKanten);
-                t0 = coord(I) - c;
-                t1 = coord(w) - c;
-            }
-        }
-        const std::vector<CPunkt> flaeche = {Z + t0 * a, Z + t1 * a, Y + t1 * a, Y + t0 * a};
-        ErzeugeDeckflaeche(konturFlaechen, position, flaeche);
-        ecken.insert(ecken.end(), flaeche.begin(), flaeche.end());
-    }
+    const std::vector<CPunkt> ecken = lauf.ErzeugeDeckflaechen(konturFlaechen, position, r - c1, s - c1,
+                                                               bFirst ? &endKanten : nullptr, TRUE);
 
     // 11. The display measures that are not fixed.
     if (ecken.empty())
         return 1;
+    double dMinV = 0.0, dMaxV = 0.0, dMinW = 0.0, dMaxW = 0.0;
+    MissInFlaeche(*pV, ecken, dMinV, dMaxV);
+    MissInFlaeche(*pW, ecken, dMinW, dMaxW);
     if (!IstFest(m_LaengeZuPfette1))
-        SetzeGesetzt(m_LaengeZuPfette1, KleinstesX(*pV, ecken));
+        SetzeGesetzt(m_LaengeZuPfette1, dMinV);
     if (!IstFest(m_LaengeZuPfette2))
-        SetzeGesetzt(m_LaengeZuPfette2, KleinstesX(*pW, ecken));
+        SetzeGesetzt(m_LaengeZuPfette2, dMinW);
     if (!IstFest(m_Gesamtlaenge))
-        SetzeGesetzt(m_Gesamtlaenge, GroesstesX(*pW, ecken) - KleinstesX(*pW, ecken));
+        SetzeGesetzt(m_Gesamtlaenge, dMaxW - dMinW);
     return 1;
 }
 
 void PasseEndenAn(CPunkt& anfang, CPunkt& ende, BOOL& bAnfang, BOOL& bEnde, int nGiebelSchalter,
                   const SPfettenEndKanten& kanten)
 {
-    const CDachEinstellungen* pRegeln = GetEinstellungen<CDachEinstellungen>();
-    const CDachEinstellungen regeln = pRegeln ? *pRegeln : CDachEinstellungen{};
+    const CDachEinstellungen regeln = DachRegeln();
     const CPunkt alterAnfang = anfang;
     PasseEndeAn(anfang, ende, bAnfang, nGiebelSchalter, kanten, regeln);
     PasseEndeAn(ende, alterAnfang, bEnde, nGiebelSchalter, kanten, regeln);
+}
+
+CPfettenLauf::CPfettenLauf(const CPunkt& ecke1, const CPunkt& ecke2, const CTraegerArray& seite1,
+                           const CTraegerArray& seite2, const CPunkt& a, const CEbene& s0, double dZugabe,
+                           EOhneStueck ohneStueck, BOOL bVerbinden)
+    : m_Ecke1(ecke1), m_Ecke2(ecke2), m_a(a), m_s0(s0)
+{
+    const CTraegerArray* pSeite1 = &seite1;
+    const CTraegerArray* pSeite2 = &seite2;
+    if (const CTraegerFlaeche* pBasis = seite1.GetBezugsFlaeche())
+    {
+        const CEbene seite(pBasis->GetBezugspunkt(),
+                           CPunkt(1.0, pBasis->GetBezugsRichtung() + kPi / 2, 0.0, TRUE));
+        if (seite.Abstand(ecke2) < seite.Abstand(ecke1))
+            std::swap(pSeite1, pSeite2);
+    }
+    m_Linie1 = Linie(ecke1, *pSeite1, dZugabe, ohneStueck);
+    m_Linie2 = Linie(ecke2, *pSeite2, dZugabe, ohneStueck);
+    m_dUrsprung = m_s0.Abstand(m_Linie1.punkt);
+    for (SLinie* pLinie : {&m_Linie1, &m_Linie2})
+    {
+        if (bVerbinden)
+            Verbinde(*pLinie);
+        for (const SPfettenStueck& stueck : pLinie->stuecke)
+        {
+            const double t0 = m_s0.Abstand(stueck.first) - m_dUrsprung;
+            const double t1 = m_s0.Abstand(stueck.second) - m_dUrsprung;
+            m_Intervalle.emplace_back(std::min(t0, t1), std::max(t0, t1));
+        }
+    }
+    m_Intervalle = Vereinige(std::move(m_Intervalle));
+}
+
+CPfettenLauf::SLinie CPfettenLauf::Linie(const CPunkt& ecke, const CTraegerArray& seite, double dZugabe,
+                                         EOhneStueck ohneStueck) const
+{
+    SLinie linie{ecke, {}};
+    if (const CTraegerFlaeche* pBasis = seite.GetBezugsFlaeche())
+        pBasis->ProjiziereLotrecht(linie.punkt);
+    double lo = kUnbegrenzt;
+    double hi = -kUnbegrenzt;
+    for (int i = seite.m_nBase; i <= seite.GetUpperBound(); ++i)
+        if (double dMin = 0.0, dMax = 0.0;
+            seite.GetAt(i) && seite.GetAt(i)->GetAbstandsBereich(m_s0, dMin, dMax))
+        {
+            lo = std::min(lo, dMin);
+            hi = std::max(hi, dMax);
+        }
+    if (lo <= hi)
+        linie.stuecke =
+            Schneide(seite, linie.punkt + (lo - dZugabe) * m_a, linie.punkt + (hi + dZugabe) * m_a);
+    if (!linie.stuecke.empty())
+        return linie;
+    if (ohneStueck == EOhneStueck::kAusdehnung && lo <= hi)
+        linie.stuecke = {{linie.punkt + lo * m_a, linie.punkt + hi * m_a}};
+    else
+        linie.stuecke = {{linie.punkt, linie.punkt}};
+    return linie;
+}
+
+void CPfettenLauf::Verbinde(SLinie& linie) const
+{
+    double lo = kUnbegrenzt;
+    double hi = -kUnbegrenzt;
+    for (const SPfettenStueck& stueck : linie.stuecke)
+        for (const CPunkt& p : {stueck.first, stueck.second})
+        {
+            lo = std::min(lo, m_s0.Abstand(p));
+            hi = std::max(hi, m_s0.Abstand(p));
+        }
+    const double d = m_s0.Abstand(linie.punkt);
+    linie.stuecke = {{linie.punkt + (lo - d) * m_a, linie.punkt + (hi - d) * m_a}};
+}
+
+void CPfettenLauf::PasseEndenAn(double& t0, double& t1, BOOL bMarkenTeilen,
+                                const SPfettenEndKanten& kanten) const
+{
+    BOOL bAnfang = TRUE;
+    BOOL bEnde = TRUE;
+    for (const SLinie* pLinie : {&m_Linie1, &m_Linie2})
+    {
+        if (!bMarkenTeilen)
+            bAnfang = bEnde = TRUE;
+        const double c = m_s0.Abstand(pLinie->punkt);
+        CPunkt anfang = pLinie->punkt + t0 * m_a;
+        CPunkt ende = pLinie->punkt + t1 * m_a;
+        ::PasseEndenAn(anfang, ende, bAnfang, bEnde, kanten.nGiebelSchalter, kanten);
+        t0 = m_s0.Abstand(anfang) - c;
+        t1 = m_s0.Abstand(ende) - c;
+    }
+}
+
+std::vector<CPunkt> CPfettenLauf::ErzeugeDeckflaechen(CTraegerArray& konturFlaechen,
+                                                      const CBasePosition& position, double r, double s,
+                                                      const SPfettenEndKanten* pKanten, BOOL bMarkenTeilen)
+{
+    std::vector<CPunkt> ecken;
+    if (m_Intervalle.empty())
+        return ecken;
+    if (std::isfinite(r))
+        m_Intervalle.front().first = std::min(m_Intervalle.front().first, r);
+    if (std::isfinite(s))
+        m_Intervalle.back().second = std::max(m_Intervalle.back().second, s);
+    for (const SPfettenIntervall& intervall : m_Intervalle)
+    {
+        double t0 = std::max(intervall.first, r);
+        double t1 = std::min(intervall.second, s);
+        if (t0 > t1)
+            continue;
+        if (pKanten)
+            PasseEndenAn(t0, t1, bMarkenTeilen, *pKanten);
+        const std::vector<CPunkt> flaeche = {m_Ecke1 + t0 * m_a, m_Ecke1 + t1 * m_a, m_Ecke2 + t1 * m_a,
+                                             m_Ecke2 + t0 * m_a};
+        if (ErzeugeDeckflaeche(konturFlaechen, position, flaeche))
+            ecken.insert(ecken.end(), flaeche.begin(), flaeche.end());
+    }
+    return ecken;
+}
+
+SPfettenEndKanten SammleEndKanten(const CTraegerKante& kante, const CTraegerMultiPlane& koerper)
+{
+    const CDachEinstellungen regeln = DachRegeln();
+    SPfettenEndKanten kanten;
+    kanten.nGiebelSchalter = regeln.m_PfettenAnGiebelSchalter;
+    if (!kante.IsNachbarKante() ||
+        (!regeln.m_PfettenAnGrateVerlaengern && !regeln.m_PfettenAnKehlenVerlaengern &&
+         regeln.m_PfettenAnGiebelSchalter == kGiebelAus))
+        return kanten;
+    std::set<const CObjKante*> gesehen;
+    for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+        if (const CTraegerFlaeche* pFlaeche = koerper.GetFlaeche(i))
+            for (CTraegerKante* pKante : pFlaeche->GetTraegerKanten())
+            {
+                if (!gesehen.insert(pKante).second)
+                    continue;
+                if (pKante->IsArt2() && regeln.m_PfettenAnKehlenVerlaengern)
+                    kanten.kehlen.push_back(pKante);
+                else if (pKante->IsArt1() && regeln.m_PfettenAnGrateVerlaengern)
+                    kanten.grate.push_back(pKante);
+                else if (pKante->IsArt7() && regeln.m_PfettenAnGiebelSchalter != kGiebelAus)
+                    kanten.giebel.push_back(pKante);
+            }
+    return kanten;
+}
+
+BOOL MissInFlaeche(const CTraegerFlaeche& flaeche, const std::vector<CPunkt>& punkte, double& dMin,
+                   double& dMax)
+{
+    if (punkte.empty())
+        return FALSE;
+    const CPunkt richtung = flaeche.GetRichtungsvektor();
+    dMin = kUnbegrenzt;
+    dMax = -kUnbegrenzt;
+    for (const CPunkt& p : punkte)
+    {
+        const double x = (p - flaeche.GetBezugspunkt()).Skalarprodukt(richtung);
+        dMin = std::min(dMin, x);
+        dMax = std::max(dMax, x);
+    }
+    return TRUE;
 }
 
 CObjKante* FindeKanteMitPunkt(const CPunkt& punkt, const std::vector<CObjKante*>& kanten)

@@ -15,6 +15,7 @@
 #include "model/tests/NotierendeLoeschDienste.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/ProjektVersion.h"
+#include "model/tests/RechnendesHolz.h"
 #include "model/tests/StilleDialoge.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "sprache/common/ids/MemberIds.h"
@@ -35,38 +36,6 @@ using stille_dialoge::CNotierteUmgebung;
 using stille_dialoge::CStilleUmgebung;
 
 constexpr double kToleranz = 1e-6;
-
-// A member 2 long, 0.1 wide and 0.2 high along x from x0, whose recomputation gives it its box
-// again and applies its machinings in order, as the member update does.
-class CRechnendesHolz : public CHolz
-{
-public:
-    CRechnendesHolz(double x0, bool bWand) : CHolz(0), m_dX0(x0), m_bWand(bWand)
-    {
-        SetRichtungen(CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1));
-        NeuerKoerper();
-    }
-    BOOL IstInWand() const override { return m_bWand; }
-    BOOL Aktualisieren(int nBearbeiten) override
-    {
-        NeuerKoerper();
-        if (nBearbeiten)
-            for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : GetBearbeitungen().GetFolge())
-                pBearbeitung->ModifyKoerper(this);
-        return TRUE;
-    }
-    void NeuerKoerper()
-    {
-        const CRefPointer<CHolzMultiPlane> pKoerper =
-            HolzKisten({{CPunkt(m_dX0, 0, 0), CPunkt(m_dX0 + 2.0, 0.1, 0.2)}});
-        BestimmeArten(*pKoerper, CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1));
-        SetKoerper(pKoerper);
-    }
-
-private:
-    double m_dX0;
-    bool m_bWand;
-};
 
 bool Hervorgehoben(const CHolz& holz)
 {
@@ -111,9 +80,12 @@ SLappen Lappen(const CHolz& holz)
 class BlattenLinear : public ProjektSpeicherTest
 {
 protected:
+    // A member 2 long, 0.1 wide and 0.2 high along x from x0.
     CRefPointer<CRechnendesHolz> Holz(double x0, bool bWand = false)
     {
-        const CRefPointer<CRechnendesHolz> pHolz(new CRechnendesHolz(x0, bWand));
+        const CRefPointer<CRechnendesHolz> pHolz(
+            new CRechnendesHolz(CPunkt(x0, 0, 0), CPunkt(x0 + 2.0, 0.1, 0.2)));
+        pHolz->m_bInWand = bWand;
         m_hoelzer.Add(pHolz);
         return pHolz;
     }

@@ -4,8 +4,10 @@
 #include "core/ProgramExceptions.h"
 #include "model/computation/BeisparrenTeilungsPosition.h"
 #include "model/computation/KnaggenTeilung.h"
+#include "model/computation/Koppelpfette.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/groundplan/HausGrund.h"
+#include "model/layers/Lattenschichten.h"
 #include "model/machining/Rispenband.h"
 #include "model/openings/Stoerung.h"
 #include "model/positions/Pfette.h"
@@ -62,12 +64,12 @@ struct FAnzeige : CFortschrittsAnzeige
 
 // A division of a kind that notes each step of its computation, on the reference plane given; with
 // m_bGeht it leaves the store in its update, with m_bWirft its distribution fails.
-class FArtTeilung : public CTeilung
+template <class Basis> class FSchrittTeilung : public Basis
 {
 public:
-    FArtTeilung(Protokoll& protokoll, UINT nNameID, CTraegerFlaeche* pFlaeche,
-                CTraegerFlaeche* pBezug = nullptr)
-        : CTeilung(new CSparren, pFlaeche, 0.0, 0, TRUE), m_Protokoll(protokoll), m_nNameID(nNameID),
+    template <class... Argumente>
+    FSchrittTeilung(Protokoll& protokoll, UINT nNameID, CTraegerFlaeche* pBezug, Argumente&&... argumente)
+        : Basis(std::forward<Argumente>(argumente)...), m_Protokoll(protokoll), m_nNameID(nNameID),
           m_pBezug(pBezug)
     {
     }
@@ -91,7 +93,7 @@ public:
     void Berechnen(CGesbeFla&) override
     {
         Schritt("Berechnen");
-        m_nMarkiert = 0;
+        this->m_nMarkiert = 0;
     }
     void Schritt(const std::string& strSchritt)
     {
@@ -103,6 +105,33 @@ public:
     CPtr<CTraegerFlaeche> m_pBezug;
     BOOL m_bGeht = FALSE;
     BOOL m_bWirft = FALSE;
+};
+
+class FArtTeilung : public FSchrittTeilung<CTeilung>
+{
+public:
+    FArtTeilung(Protokoll& protokoll, UINT nNameID, CTraegerFlaeche* pFlaeche,
+                CTraegerFlaeche* pBezug = nullptr)
+        : FSchrittTeilung<CTeilung>(protokoll, nNameID, pBezug, new CSparren, pFlaeche, 0.0, 0, TRUE)
+    {
+    }
+};
+
+// A coupled-purlin division of a layer of its own on the plane that notes its steps.
+class FKoppelpfetten : public FSchrittTeilung<CKoppelpfetteTeilung>
+{
+public:
+    FKoppelpfetten(Protokoll& protokoll, CTraegerFlaeche* pFlaeche)
+        : FSchrittTeilung<CKoppelpfetteTeilung>(protokoll, IDS_KIND_LAP_JOINTED_PURLIN, pFlaeche)
+    {
+        m_pSchicht->SetTeilung(this);
+        AktualisiereSchicht(m_pSchicht, nullptr);
+        SetMuster(new CSparren);
+        SetTraegerFlaeche(pFlaeche);
+        AddToDataBase(FALSE);
+    }
+
+    CRefPointer<CKoppelpfetteschicht> m_pSchicht{new CKoppelpfetteschicht};
 };
 
 // A roof window and a bracing strap on a plane that note their computation.
@@ -474,8 +503,8 @@ TEST_F(DachHoelzerTest, TheRafterStepMarksTheCoupledPurlinsOnItsPlanesForTheLath
 {
     CTeilung* pSparren = Sparrenteilung(m_pSued);
     Sparrenteilung(m_pNord);
-    auto* pAufSued = Speichern(new FArtTeilung(m_Protokoll, 2601, m_pSued, m_pSued));
-    auto* pAufNord = Speichern(new FArtTeilung(m_Protokoll, 2601, m_pNord, m_pNord));
+    auto* pAufSued = Speichern(new FKoppelpfetten(m_Protokoll, m_pSued));
+    auto* pAufNord = Speichern(new FKoppelpfetten(m_Protokoll, m_pNord));
     auto* pLattung = Speichern(new FArtTeilung(m_Protokoll, 32803, m_pSued, m_pSued));
     m_Berechnung.SetBerechnen(pSparren, 1);
     m_Protokoll.clear();

@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
 class DachaufbauHausTest : public RechteckhausTest
@@ -34,18 +33,6 @@ protected:
         LoescheGesamtBerechnung();
         RechteckhausTest::TearDown();
     }
-    // The south roof plane, facing -y, its eaves along x from 0 to 10.
-    CTraegerFlaeche* Sued() const
-    {
-        const double s = std::sqrt(0.5);
-        for (int i = 1; i <= m_pTraeger->GetAnzahlFlaechen(); ++i)
-            if (CTraegerFlaeche* pFlaeche = m_pTraeger->GetFlaeche(i);
-                pFlaeche->GetNormale()->Abstand(CPunkt(0, -s, s)) < 1e-9)
-                return pFlaeche;
-        ADD_FAILURE() << "no south plane";
-        return nullptr;
-    }
-
     // The south side's layer of the class in its first build-up set.
     template <class Schicht> Schicht* SuedSchicht() const
     {

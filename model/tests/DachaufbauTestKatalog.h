@@ -4,9 +4,9 @@
 #include "model/layers/Dachschichten.h"
 #include "model/layers/Lattenschichten.h"
 
-// Three roof build-ups of the material database: battens straight on the rafters, battens on
-// 0.08 of boarding, and battens 0.05 wide on counter-battens 0.06 wide and 0.04 thick; each with
-// its covering above the battens.
+// Four roof build-ups of the material database: battens straight on the rafters, battens on
+// 0.08 of boarding, battens 0.05 wide on counter-battens 0.06 wide and 0.04 thick, each with its
+// covering above the battens, and coupled purlins in a layer 0.12 thick under the covering.
 class DachaufbauTestKatalog : public CDachaufbauKatalog
 {
 public:
@@ -36,6 +36,11 @@ public:
             auto* pLatte = new CTraglattungschicht;
             SetzeGesetzt(pLatte->GetTraglattungDatensatz()->Breite, 0.05);
             Schicht(ziel, pLatte, "Latte", 0.03);
+            Schicht(ziel, new CEindeckungschicht, "Ziegel", 0.05);
+        }
+        else if (name == "Koppelpfette")
+        {
+            Schicht(ziel, new CKoppelpfetteschicht, "Koppelpfette", 0.12);
             Schicht(ziel, new CEindeckungschicht, "Ziegel", 0.05);
         }
         else

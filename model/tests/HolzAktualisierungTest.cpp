@@ -12,6 +12,7 @@
 #include "model/machining/HobelBearbeitung.h"
 #include "model/machining/HolzLoeschen.h"
 #include "model/machining/Kamm.h"
+#include "model/machining/Kopfplatte.h"
 #include "model/machining/TeilenKante.h"
 #include "model/machining/TrennenStoss.h"
 #include "model/machining/TypedBearbeitungsList.h"

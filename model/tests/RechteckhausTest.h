@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 class RechteckhausTest : public DachProjektTest
 {
 protected:
@@ -66,6 +68,17 @@ protected:
         m_pTraeger->AddToDataBase(FALSE);
         BerechneDachTraegerFlaechen(*m_pTraeger);
         return *m_pTraeger;
+    }
+    // The south roof plane of that body, facing -y.
+    CTraegerFlaeche* Sued() const
+    {
+        const double s = std::sqrt(0.5);
+        for (int i = 1; m_pTraeger && i <= m_pTraeger->GetAnzahlFlaechen(); ++i)
+            if (CTraegerFlaeche* pFlaeche = m_pTraeger->GetFlaeche(i);
+                pFlaeche->GetNormale()->Abstand(CPunkt(0, -s, s)) < 1e-9)
+                return pFlaeche;
+        ADD_FAILURE() << "no south plane";
+        return nullptr;
     }
 
     ScopedLanguageLibrary m_Library{"SpracheE.DLL"};

@@ -11,6 +11,13 @@ CBlechMultiPlane::CBlechMultiPlane()
     SetLayer(kLayer);
 }
 
+void CBlechMultiPlane::SetRichtungen(const CPunkt& normale, const CPunkt& breite, const CPunkt& laenge)
+{
+    const CPunkt* richtungen[] = {&normale, &breite, &laenge};
+    for (std::size_t i = 0; i < m_Hilfspunkte.size(); ++i)
+        m_Hilfspunkte[i] = new CObjPunkt(*richtungen[i]);
+}
+
 void CBlechMultiPlane::Serialize(CArchive& ar)
 {
     CHolzMultiPlane::Serialize(ar);

@@ -35,6 +35,11 @@ public:
         (void)ursprung, (void)a, (void)b, (void)c;
     }
 
+    // The part's three directions: its normal, its width and its length direction, in this order;
+    // null where a part has not set them.
+    void SetRichtungen(const CPunkt& normale, const CPunkt& breite, const CPunkt& laenge);
+    const CObjPunkt* GetRichtung(int i) const { return m_Hilfspunkte.at(static_cast<std::size_t>(i)); }
+
     const CString& GetBezeichnung() const { return m_strBezeichnung; }
     void SetBezeichnung(const CString& strBezeichnung) { m_strBezeichnung = strBezeichnung; }
     const CPunkt& GetBezugspunkt() const { return m_Bezugspunkt; }
@@ -43,12 +48,12 @@ public:
     CRefObjectArray<CBohrMultiPlane>& GetBohrungen() { return m_Bohrungen; }
     const CRefObjectArray<CBohrMultiPlane>& GetBohrungen() const { return m_Bohrungen; }
 
-    // The member body's part, then version 3 (1 to 3 read): the three reference points (version 3),
+    // The member body's part, then version 3 (1 to 3 read): the three directions (version 3),
     // the object the part lies on, the insertion point and the holes (versions 2 and 3), the name.
     void Serialize(CArchive& ar) override;
 
 private:
-    // Set by no operation; kept so that the files that hold them load and save unchanged.
+    // The directions of SetRichtungen.
     std::array<CRefPointer<CObjPunkt>, 3> m_Hilfspunkte;
     CString m_strBezeichnung;
     CPtr<CTraegerFlaeche> m_pBezugsobjekt;

@@ -216,7 +216,15 @@ BOOL CWnd::CreatePeer(CREATESTRUCT& cs)
     const wxSize size(coord(cs.cx), coord(cs.cy));
     wxWindow* pWindow = nullptr;
     const long scrollBars = TamScrollBarStyle(cs.style);
-    if (pParent && (cs.style & WS_POPUP))
+    if (pParent && (cs.style & WS_POPUP) && (cs.style & WS_CAPTION))
+    {
+        // A pop-up with a caption is a tool window that floats over its owner's top-level window,
+        // placed in screen coordinates; it goes with its owner.
+        pWindow = new wxFrame(wxGetTopLevelParent(pParent), wxID_ANY, TamToWx(cs.lpszName), pos, size,
+                              wxCAPTION | wxCLOSE_BOX | wxRESIZE_BORDER | wxSYSTEM_MENU |
+                                  wxFRAME_TOOL_WINDOW | wxFRAME_FLOAT_ON_PARENT | wxWANTS_CHARS | scrollBars);
+    }
+    else if (pParent && (cs.style & WS_POPUP))
     {
         // A pop-up owned by a window floats over its owner, outside the owner's client area. The
         // toolkit draws no frame round it (GetSystemMetrics answers 0 for a dialog frame).

@@ -291,14 +291,14 @@ CWZBase* FormB(UINT nToolId, CArbeitsBlatt*, CArbeitsBereich*, CRefPointer<CGrap
 // the program's own in place for the tests after it.
 TEST_F(HolzeditSheet, ARegisteredToolClassIsMadeInItsConstructorForm)
 {
-    RegistriereHolzeditWerkzeug("CWZ_Kopfplatte_HolzWahl", &formen::FormA);
+    RegistriereHolzeditWerkzeug("CWZ_Metallverbinder_Wahl", &formen::FormA);
     RegistriereHolzeditWerkzeug("CWZ_Scherzapfen_HolzWahl", &formen::FormB);
     formen::s_Aufrufe.clear();
-    for (const UINT nBefehl : {ID_HE_KOPFPLATTE, ID_HE_RISPENBAND, ID_HE_SCHERZAPFEN})
+    for (const UINT nBefehl : {ID_HE_METALL_LOESCHEN, ID_HE_RISPENBAND, ID_HE_SCHERZAPFEN})
         Holzedit().Befehl(nBefehl);
-    EntferneHolzeditWerkzeug("CWZ_Kopfplatte_HolzWahl");
+    EntferneHolzeditWerkzeug("CWZ_Metallverbinder_Wahl");
     EntferneHolzeditWerkzeug("CWZ_Scherzapfen_HolzWahl");
-    EXPECT_EQ(formen::s_Aufrufe, (std::vector<std::pair<char, UINT>>{{'A', IDS_HE_KOPFPLATTE_WAHL},
+    EXPECT_EQ(formen::s_Aufrufe, (std::vector<std::pair<char, UINT>>{{'A', IDS_HE_METALL_LOESCHEN_WAHL},
                                                                      {'B', IDS_HE_SCHERZAPFEN_WAHL}}))
         << "the wind-bracing band's class is not registered: its stand-in runs";
 }

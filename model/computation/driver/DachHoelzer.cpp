@@ -8,6 +8,7 @@
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/BeisparrenTeilungsPosition.h"
 #include "model/computation/KnaggenTeilung.h"
+#include "model/computation/Koppelpfette.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/ZangenDienste.h"
 #include "model/computation/ZangenTeilung.h"
@@ -174,14 +175,13 @@ void CGesamtBerechnung::BerechneKnaggen(const Feld_Ptr<CTeilung>* pListe)
 
 void CGesamtBerechnung::MarkiereKoppelpfetten(const Feld_Ptr<CTeilung>* pListe)
 {
-    // The coupled-purlin divisions by their kind, of whatever class their layers make them.
-    const std::vector<CPtr<CTeilung>> koppelpfetten = SammleAufSparrenFlaechen<CTeilung>(
-        pListe, FALSE,
-        [](const CTeilung& teilung) { return teilung.GetNameID() == IDS_KIND_LAP_JOINTED_PURLIN; });
+    const std::vector<CPtr<CKoppelpfetteTeilung>> koppelpfetten =
+        SammleAufSparrenFlaechen<CKoppelpfetteTeilung>(pListe, TRUE,
+                                                       [](const CKoppelpfetteTeilung&) { return true; });
     if (koppelpfetten.empty())
         return;
     m_LuegenBalken.StartId(IDS_KIND_LAP_JOINTED_PURLIN, static_cast<int>(koppelpfetten.size()));
-    for (const CPtr<CTeilung>& pTeilung : koppelpfetten)
+    for (const CPtr<CKoppelpfetteTeilung>& pTeilung : koppelpfetten)
     {
         SetBerechnen(pTeilung, 1);
         m_LuegenBalken.Schritt();

@@ -1,8 +1,9 @@
-// The roof build-ups' lath and boarding layers built for the lath step: each layer's division made
-// or linked again, as the layer build-ups will do on their own builds.
+// The roof build-ups' lath, coupled-purlin and boarding layers built for the lath step: each
+// layer's division made or linked again, as the layer build-ups will do on their own builds.
 #include "model/layers/Lattenschichten.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/DachLatten.h"
+#include "model/computation/Koppelpfette.h"
 #include "model/computation/Schalung.h"
 #include "model/computation/driver/Abarbeitung.h"
 #include "model/computation/object/GesamtBerechnung.h"
@@ -14,9 +15,26 @@
 
 namespace
 {
-// The layer's division, made for the side when it has none of its kind in the store (a deleted
-// one is replaced), else linked again.
-template <class Schicht> CLattenTeilung& BaueTeilung(Schicht& schicht, CDachflaechenDialogTyp& seite)
+// The coupled-purlin layer's division: made with the layer's pattern when it has none in the store
+// (a deleted one is replaced), else bound to the layer's faces again with the user's values.
+CTeilung& BaueKoppelpfettenTeilung(CKoppelpfetteschicht& schicht, CDachflaechenDialogTyp& seite)
+{
+    auto* pTeilung = schicht.GetTeilung()
+                         ? dynamic_cast<CKoppelpfetteTeilung*>(&schicht.GetTeilung()->AlsTeilung())
+                         : nullptr;
+    if (pTeilung && pTeilung->IsInDataBase())
+    {
+        pTeilung->AktualisiereSchicht(&schicht, &seite);
+        return *pTeilung;
+    }
+    const CRefPointer<CKoppelpfetteTeilung> pNeu(new CKoppelpfetteTeilung(&schicht, &seite, TRUE));
+    schicht.SetTeilung(pNeu);
+    return *pNeu;
+}
+
+// The lath or boarding layer's division, made for the side when it has none of its kind in the
+// store (a deleted one is replaced), else linked again.
+template <class Schicht> CLattenTeilung& BaueLattenTeilung(Schicht& schicht, CDachflaechenDialogTyp& seite)
 {
     auto* pTeilung =
         schicht.GetTeilung() ? dynamic_cast<CLattenTeilung*>(&schicht.GetTeilung()->AlsTeilung()) : nullptr;
@@ -35,20 +53,38 @@ template <class Schicht> CLattenTeilung& BaueTeilung(Schicht& schicht, CDachflae
     schicht.SetTeilung(pNeu);
     return *pNeu;
 }
+
+// The division that lays the layer's members, built for the side; null for a layer that lays none.
+CTeilung* BaueTeilung(CSchicht& schicht, CDachflaechenDialogTyp& seite)
+{
+    if (auto* pKoppel = dynamic_cast<CKoppelpfetteschicht*>(&schicht))
+        return &BaueKoppelpfettenTeilung(*pKoppel, seite);
+    if (auto* pLatten = dynamic_cast<CLattungschicht*>(&schicht))
+        return &BaueLattenTeilung(*pLatten, seite);
+    if (auto* pSchalung = dynamic_cast<CSchalungsschicht*>(&schicht))
+        return &BaueLattenTeilung(*pSchalung, seite);
+    return nullptr;
+}
+
+// A layer's division whose layer went with its build-up, or whose layer holds another; the
+// divisions of no layer are never orphaned.
+bool IstVerwaist(const CTeilung& teilung)
+{
+    const CSchicht* pSchicht = nullptr;
+    if (const auto* pLatten = dynamic_cast<const CLattenTeilung*>(&teilung))
+        pSchicht = pLatten->GetTeilungsSchicht();
+    else if (const auto* pKoppel = dynamic_cast<const CKoppelpfetteTeilung*>(&teilung))
+        pSchicht = pKoppel->GetSchicht();
+    else
+        return false;
+    return !pSchicht || !pSchicht->GetTeilung() || &pSchicht->GetTeilung()->AlsTeilung() != &teilung;
+}
 } // namespace
 
 void CGesamtBerechnung::BaueLattenSchichten()
 {
-    // A division whose layer went with its build-up, or whose layer holds another, lays nothing
-    // any more.
-    for (const CPtr<CLattenTeilung>& pTeilung :
-         SammleImSpeicher<CLattenTeilung>(FALSE,
-                                          [](const CLattenTeilung& teilung)
-                                          {
-                                              const CSchicht* pSchicht = teilung.GetTeilungsSchicht();
-                                              return !pSchicht || !pSchicht->GetTeilung() ||
-                                                     &pSchicht->GetTeilung()->AlsTeilung() != &teilung;
-                                          }))
+    // An orphaned division lays nothing any more.
+    for (const CPtr<CTeilung>& pTeilung : SammleImSpeicher<CTeilung>(FALSE, IstVerwaist))
         if (IstNochDa(pTeilung))
             CBerechnungsPhasen::Get().LoescheTeilung(*pTeilung);
     if (!GetTraegerMultiPlane())
@@ -63,14 +99,12 @@ void CGesamtBerechnung::BaueLattenSchichten()
         if (!pSet || !gebaut.insert(pSeite).second)
             continue;
         for (int n = pSet->GetErsteNr(); n <= pSet->GetLetzteNr(); ++n)
-        {
-            CSchicht* pSchicht = pSet->GetAt(n);
-            if (auto* pLatten = dynamic_cast<CLattungschicht*>(pSchicht))
+            if (CSchicht* pSchicht = pSet->GetAt(n))
                 VersucheSchritt(_T("CGesamtBerechnung::BaueLattenSchichten"),
-                                [&] { SetBerechnen(&BaueTeilung(*pLatten, *pSeite), 1); });
-            else if (auto* pSchalung = dynamic_cast<CSchalungsschicht*>(pSchicht))
-                VersucheSchritt(_T("CGesamtBerechnung::BaueLattenSchichten"),
-                                [&] { SetBerechnen(&BaueTeilung(*pSchalung, *pSeite), 1); });
-        }
+                                [&]
+                                {
+                                    if (CTeilung* pTeilung = BaueTeilung(*pSchicht, *pSeite))
+                                        SetBerechnen(pTeilung, 1);
+                                });
     }
 }

@@ -25,6 +25,7 @@
 #include "model/machining/Marker.h"
 #include "model/machining/Rispenband.h"
 #include "model/machining/Zapfen.h"
+#include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
@@ -173,6 +174,12 @@ void CGesamtBerechnung::Initialisieren()
                  pKante && IsZero(pKante->GetRahmen()[0].Betrag()))
             pKante->BerechneRahmen();
     }
+    // Members stored by earlier versions without their outline get it back, so that their next
+    // update has something to cut them from.
+    for (const CPtr<CHolz>& pHolz : SammleImSpeicher<CHolz>(
+             FALSE, [](const CHolz& holz) { return !holz.HatUmriss() && holz.GetKoerper(); }))
+        if (IstNochDa(pHolz))
+            pHolz->StelleUmrissWiederHer();
     for (const CPtr<CRispenband>& pBand : SammleImSpeicher<CRispenband>(
              TRUE, [](const CRispenband& band) { return !band.GetTraegerFlaeche(); }))
         if (IstNochDa(pBand))

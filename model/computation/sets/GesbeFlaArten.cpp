@@ -44,8 +44,9 @@ CGesbeFlaSchichten::SchichtArt CGesbeFlaSchichten::GetSchichtArt(const CTraegerF
     const auto* pSchichtFlaeche = dynamic_cast<const CSchichtTraegerFlaeche*>(&flaeche);
     const CSchicht* pSchicht = pSchichtFlaeche ? pSchichtFlaeche->m_pSchicht : nullptr;
     // Boarding over a roof plane is laid as the roof's layers are.
-    return pSchicht && (pSchicht->IsDachschicht() || pSchicht->IsSchalungsschicht()) ? kDachSchicht
-                                                                                     : kKeineSchicht;
+    if (!pSchicht || !(pSchicht->IsDachschicht() || pSchicht->IsSchalungsschicht()))
+        return kKeineSchicht;
+    return pSchicht->IsKoppelpfetteschicht() ? kKoppelpfettenSchicht : kDachSchicht;
 }
 
 CGesbeFla* ErzeugeGesbeFla(CTraegerFlaeche* pFlaeche, DWORD dwStufe)

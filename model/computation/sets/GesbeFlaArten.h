@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 
+class CSchichtTraegerFlaeche;
 class CWand;
 class CWandPlatten;
 
@@ -65,9 +66,17 @@ protected:
                             const Feld_Ptr<CHolz>* pNachbarHolzArr, int nSeite) override;
 };
 
-// Layer planes of coupled purlins.
-class CGesbeFla_Koppelpfette : public CGesbeFla_Dach
+// The roof planes under a coupled-purlin layer, as under laths: the purlins' strips are cut on the
+// layer plane with the dormers' areas taken out. The set knows the layer face it was made for.
+class CGesbeFla_Koppelpfette : public CGesbeFla_Dach_Lattung
 {
+public:
+    int Init(CTraegerFlaeche* pFlaeche, DWORD dwStufe) override;
+    // The layer face the set was made for; null when it was made for another plane.
+    CSchichtTraegerFlaeche* GetSchichtFlaeche() const;
+
+private:
+    CPtr<CSchichtTraegerFlaeche> m_pSchichtFlaeche;
 };
 
 // Wall planes (kind 5), GesbeFlaWand.cpp; members end square on their edges. Before studs, nogs
@@ -188,7 +197,8 @@ public:
 };
 
 // What the factory asks of the layers about a plane; the layer subsystem installs its own, and
-// until then only the carrier planes of the roof layers are known, as roof layer planes.
+// until then only the carrier planes of the roof layers are known, as coupled-purlin or other roof
+// layer planes.
 class CGesbeFlaSchichten : public CInstallierbar<CGesbeFlaSchichten>
 {
 public:

@@ -1,10 +1,11 @@
-// The roof planes under a roof layer's laths: a roof-plane definition's planes with its dormers
-// cut out, carried out to the layer plane the laths lie on.
+// The roof planes under a roof layer's laths or coupled purlins: a roof-plane definition's planes
+// with its dormers cut out, carried out to the layer plane the members lie on.
 #include "model/computation/sets/GesbeFlaArten.h"
 
 #include "geometry/Ebene.h"
 #include "geometry/Parameter.h"
 #include "model/carriers/TraegerPtrArray.h"
+#include "model/layers/SchichtTraegerFlaeche.h"
 #include "model/roof/DachflaechenDialogTyp.h"
 
 #include <cmath>
@@ -52,4 +53,15 @@ void CGesbeFla_Dach_Lattung::SammleFehlFlaechen(DWORD, CTraegerArray& fehlFlaech
                                                 int)
 {
     FF_Gaupen(fehlFlaechen);
+}
+
+int CGesbeFla_Koppelpfette::Init(CTraegerFlaeche* pFlaeche, DWORD dwStufe)
+{
+    m_pSchichtFlaeche = dynamic_cast<CSchichtTraegerFlaeche*>(pFlaeche);
+    return CGesbeFla_Dach_Lattung::Init(pFlaeche, dwStufe);
+}
+
+CSchichtTraegerFlaeche* CGesbeFla_Koppelpfette::GetSchichtFlaeche() const
+{
+    return m_pSchichtFlaeche;
 }

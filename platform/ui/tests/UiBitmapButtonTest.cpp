@@ -271,6 +271,24 @@ TEST_F(UiButtons, APopupWindowFloatsOutsideItsOwnerInScreenCoordinates)
     EXPECT_FALSE(IsWindow(hPopup));
 }
 
+TEST_F(UiButtons, APopupWithACaptionIsAToolWindowThatGoesWithItsOwner)
+{
+    CWnd owner;
+    ASSERT_TRUE(owner.Create(nullptr, "owner", WS_CHILD | WS_VISIBLE, CRect(10, 10, 30, 30), &m_parent, 7));
+    CWnd tabelle;
+    ASSERT_TRUE(tabelle.CreateEx(0, nullptr, "Table", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
+                                 CRect(40, 50, 240, 150), &owner, 0));
+    EXPECT_EQ(tabelle.GetParent(), &owner);
+    tabelle.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(PumpUntil([&] { return tabelle.IsWindowVisible() != FALSE; }));
+    CString titel;
+    tabelle.GetWindowText(titel);
+    EXPECT_EQ(titel, CString("Table"));
+    const HWND hTabelle = tabelle.m_hWnd;
+    owner.DestroyWindow();
+    EXPECT_FALSE(IsWindow(hTabelle));
+}
+
 TEST(UiDraw3dRect, TopAndLeftInOneColourBottomAndRightInTheOther)
 {
     CDC dc;

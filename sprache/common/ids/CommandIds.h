@@ -455,6 +455,15 @@
 #define ID_EINZELHOLZ_SCHNITTE 33464
 #define ID_EINZELSPARREN_TABELLE 33466
 
+// The other division tables: of the fixed rafters and of all rafters (roof-timber sheet), of the
+// fixed and single studs (stud sheet), of the fixed and single joists (joist sheet)
+#define ID_FESTSPARREN_TABELLE 33456
+#define ID_SPARREN_TABELLE 34257
+#define ID_FESTSTAENDER_TABELLE 34365
+#define ID_EINZELSTAENDER_TABELLE 34366
+#define ID_FESTBALKEN_TABELLE 34368
+#define ID_EINZELBALKEN_TABELLE 34369
+
 // The DXF underlay: set its origin, align it to a line, rotate it by 90°, remove it from the project
 #define ID_DXF_URSPRUNG 36243
 #define ID_DXF_AN_LINIE 36244

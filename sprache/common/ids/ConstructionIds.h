@@ -18,3 +18,5 @@
 #define IDS_KONSTRUKTION_HOLZKONTUR 7156
 // A body cut by a plane, whose faces leave an edge loop of the cut open
 #define IDS_KONSTRUKTION_KOERPERSCHNITT 7157
+// A member's body with a machining placed by hand, the member keeping the body it had
+#define IDS_KONSTRUKTION_BEARBEITETES_HOLZ 7158

@@ -1,17 +1,20 @@
-// The roof members' steps of the building computation, each beside its reference in the same run.
-//
-// The coupled purlins of the 10 m × 8 m hipped roof at 45°: the south plane's coupled-purlin layer
-// (0.12 thick) lays 12 purlins 0.10 × 0.14 across 16 rafters 0.6 apart, each purlin bolted (0.016)
-// and cogged to every rafter it crosses and cut by its butt joint where a piece would pass 3.0 m:
-// the lath step that builds and computes them (counters purlins, rafters, bolts, cogs and
-// joint_cuts), beside the rafter division of the same plane computed with its members in the same
-// run (to_rafters); with argument 1 both steps are followed by the machining pass, which applies
-// the cogs, bolts and joint cuts to the purlins and the rafters they cross.
-//
-// The stillage board step over 500 board positions on the same rectangle, every side at 45°,
+// The roof members on the 10 m × 8 m hipped roof at 45°, each over a roof build-up of one layer
+// under the tiles laid by the lath step, beside the rafter division of the same planes timed in the
+// same run.
+// The boarding: every plane boarded with boards 0.20 wide overlapping by 0.02 (spacing 0.18) in a
+// layer 0.024 thick, the lath step laying them (every boarding division built, its boards placed
+// and their members made; counters planes and boards), beside the rafters 0.08 wide every 0.8 of
+// the same four planes placed, filled and their members made (to_rafter_division).
+// The coupled purlins: the south plane's coupled-purlin layer (0.12 thick) lays 12 purlins
+// 0.10 × 0.14 across 16 rafters 0.6 apart, each purlin bolted (0.016) and cogged to every rafter it
+// crosses and cut by its butt joint where a piece would pass 3.0 m: the lath step that builds and
+// computes them (counters purlins, rafters, bolts, cogs and joint_cuts), beside the rafter division
+// of the same plane computed with its members (to_rafters); with argument 1 both steps are followed
+// by the machining pass, which applies the cogs, bolts and joint cuts to the purlins and the
+// rafters they cross.
+// The stillage boards: the stillage board step over 500 board positions on the same rectangle,
 // rafters 0.1 × 0.18 at 0.7: one board per gap between two rafters of each plane, on ten lines
-// parallel to the eaves, each with its one piece. Beside it the reference, the rafter step of the same
-// planes' rafters.
+// parallel to the eaves, each with its one piece, beside the rafter step of the same planes' rafters.
 #include "BenchSpeicher.h"
 #include "DachHaus.h"
 #include "GliedSchritt.h"
@@ -22,6 +25,7 @@
 #include "geometry/Ebene.h"
 #include "model/computation/Koppelpfette.h"
 #include "model/computation/KoppelpfetteStoss.h"
+#include "model/computation/Schalung.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/layers/Dachschichten.h"
@@ -36,55 +40,181 @@
 #include "model/rooflayers/LevelMap.h"
 #include "model/rooflayers/SchichtDachKette.h"
 #include "model/roofmembers/Stellbrett.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace
 {
 using Uhr = std::chrono::steady_clock;
+using Sekunden = std::chrono::duration<double>;
 
-// The material database's one roof build-up: coupled purlins under the tiles.
-class CKoppelpfettenKatalog : public CDachaufbauKatalog
+// The material database's one roof build-up: the layer the maker makes, under the tiles.
+class CEinSchichtKatalog : public CDachaufbauKatalog
 {
 public:
+    explicit CEinSchichtKatalog(std::function<CSchicht*()> erzeugeSchicht)
+        : m_ErzeugeSchicht(std::move(erzeugeSchicht))
+    {
+    }
     BOOL IstVorhanden() const override { return TRUE; }
     BOOL Lade(const CString& name, CSchichten& ziel) const override
     {
-        auto* pKoppel = new CKoppelpfetteschicht;
-        pKoppel->GetStaerke() = Double(0.12);
-        ziel.AddSchicht(pKoppel);
+        ziel.AddSchicht(m_ErzeugeSchicht());
         auto* pZiegel = new CEindeckungschicht;
         pZiegel->GetStaerke() = Double(0.05);
         ziel.AddSchicht(pZiegel);
         ziel.m_Name = String(name);
         return TRUE;
     }
+
+private:
+    std::function<CSchicht*()> m_ErzeugeSchicht;
 };
 
-// The hipped roof with the build-up and 16 rafters on its south plane, the purlins laid once.
-class CKoppelDach
+// The hipped roof with that build-up on every plane and the program's computation on its carrier
+// body; the layered roofs and the computation go with it.
+class CAufbauDach
 {
 public:
-    CKoppelDach() : m_Haus(haus_plaene::Rechteck())
+    explicit CAufbauDach(std::function<CSchicht*()> erzeugeSchicht)
+        : m_Haus(haus_plaene::Rechteck()), m_Katalog(std::move(erzeugeSchicht))
     {
         if (!m_Haus.GetFehler().empty())
             return;
         m_pBerechnung = GetGesamtBerechnung();
         m_pBerechnung->Einschalten();
-        CTraegerMultiPlane& traeger = m_Haus.GetTraeger();
+        const CLevelData vorlage(CAbschnitt(2), 0.0);
+        SetzeDachaufbau(nullptr, "Dachaufbau", nullptr, &vorlage);
+    }
+    ~CAufbauDach()
+    {
+        EntferneSchichtDaecher();
+        LoescheGesamtBerechnung();
+    }
+    CAufbauDach(const CAufbauDach&) = delete;
+    CAufbauDach& operator=(const CAufbauDach&) = delete;
+
+    std::string Fehler() const { return m_Haus.GetFehler(); }
+    CGesamtBerechnung& GetBerechnung() const { return *m_pBerechnung; }
+    CTraegerMultiPlane& GetTraeger() { return m_Haus.GetTraeger(); }
+
+private:
+    CDachHaus m_Haus;
+    CEinSchichtKatalog m_Katalog;
+    CScopedInstall<CDachaufbauKatalog> m_KatalogInstall{&m_Katalog};
+    CGesamtBerechnung* m_pBerechnung = nullptr;
+};
+
+// Boards under the tiles, with their rafter divisions on the four planes.
+class CSchalungsDach : public CAufbauDach
+{
+public:
+    CSchalungsDach() : CAufbauDach(&ErzeugeSchalung)
+    {
+        if (!Fehler().empty())
+            return;
+        for (int i = 1; i <= GetTraeger().GetAnzahlFlaechen(); ++i)
+            m_Sparren.Add(SparrenTeilung(*GetTraeger().GetFlaeche(i)));
+    }
+
+    const Feld_Ptr<CTeilung>& GetSparrenTeilungen() const { return m_Sparren; }
+
+    // The rafter divisions recomputed as the rafter step does: placed, filled, members made.
+    void BerechneSparren()
+    {
+        for (int i = m_Sparren.m_nBase; i <= m_Sparren.GetUpperBound(); ++i)
+            GetBerechnung().SetBerechnen(m_Sparren.GetAt(i), 1);
+        GetBerechnung().BerechneTeilungspunkte(&m_Sparren, IDS_KIND_RAFTER, IDS_KIND_RAFTER);
+        GetBerechnung().UebernimmTeilungen(&m_Sparren, IDS_KIND_RAFTER, IDS_KIND_RAFTER);
+        GetBerechnung().BerechneTeilungen(&m_Sparren, IDS_KIND_RAFTER, IDS_KIND_RAFTER);
+    }
+
+private:
+    static CSchicht* ErzeugeSchalung()
+    {
+        auto* pSchalung = new CSchalungsschicht;
+        Datensatz_Schalungsschicht& datensatz = *pSchalung->GetSchalungsDatensatz();
+        SetzeGesetzt(datensatz.Breite, 0.20);
+        SetzeGesetzt(datensatz.Ueberdeckung, 0.02);
+        datensatz.LeiteTeilungsabstandAb();
+        pSchalung->GetStaerke() = Double(0.024);
+        return pSchalung;
+    }
+    // Rafters 0.08 wide every 0.8 along the plane's level lines, between two fixed end rafters.
+    static CTeilung* SparrenTeilung(CTraegerFlaeche& flaeche)
+    {
+        const CRefPointer<CSparren> pSparren(new CSparren);
+        pSparren->SetQuerschnitt(0.08, 0.18);
+        auto* pTeilung = new CTeilung(pSparren, &flaeche, 0.8, 0, TRUE);
+        pTeilung->SetModus(0);
+        return pTeilung;
+    }
+
+    Feld_Ptr<CTeilung> m_Sparren;
+};
+
+// The lath step laying the boards of the four planes, beside the rafter division of the same planes.
+void BM_Schalung(benchmark::State& state)
+{
+    CSchalungsDach dach;
+    if (!dach.Fehler().empty())
+        return state.SkipWithError(dach.Fehler().c_str());
+    double dSchalung = 0.0, dReferenz = 0.0;
+    for (auto _ : state)
+    {
+        const Uhr::time_point start = Uhr::now();
+        dach.GetBerechnung().BerechneLattenTeilungen();
+        dSchalung += Sekunden(Uhr::now() - start).count();
+        state.PauseTiming();
+        const Uhr::time_point referenz = Uhr::now();
+        dach.BerechneSparren();
+        dReferenz += Sekunden(Uhr::now() - referenz).count();
+        state.ResumeTiming();
+    }
+    int nFlaechen = 0, nBretter = 0;
+    for (CTypIter<CSchalungsTeilung> iter(TRUE); CSchalungsTeilung* pTeilung = iter.GetNext(); ++nFlaechen)
+    {
+        Feld_Ptr<CHolz> hoelzer;
+        nBretter += pTeilung->GetHoelzer(hoelzer);
+    }
+    int nSparren = 0, nStellen = 0;
+    for (int i = dach.GetSparrenTeilungen().m_nBase; i <= dach.GetSparrenTeilungen().GetUpperBound(); ++i)
+    {
+        Feld_Ptr<CHolz> hoelzer;
+        nSparren += dach.GetSparrenTeilungen().GetAt(i)->GetHoelzer(hoelzer);
+        nStellen += static_cast<int>(dach.GetSparrenTeilungen().GetAt(i)->GetPositionen().GetCount());
+    }
+    state.counters["rafter_positions"] = nStellen;
+    state.counters["planes"] = nFlaechen;
+    state.counters["boards"] = nBretter;
+    state.counters["rafters"] = nSparren;
+    state.counters["to_rafter_division"] = dSchalung / dReferenz;
+}
+BENCHMARK(BM_Schalung)->Unit(benchmark::kMillisecond);
+
+// Coupled purlins under the tiles, with 16 rafters on the south plane, the purlins laid once.
+class CKoppelDach : public CAufbauDach
+{
+public:
+    CKoppelDach() : CAufbauDach(&ErzeugeKoppelpfetten)
+    {
+        if (!CAufbauDach::Fehler().empty())
+            return;
+        CTraegerMultiPlane& traeger = GetTraeger();
         for (int i = 1; i <= traeger.GetAnzahlFlaechen(); ++i)
             if (CTraegerFlaeche* pFlaeche = traeger.GetFlaeche(i);
                 pFlaeche->GetNormale()->Abstand(CPunkt(0, -std::sqrt(0.5), std::sqrt(0.5))) < 1e-9)
                 m_pSued = pFlaeche;
         if (!m_pSued)
             return;
-        const CLevelData vorlage(CAbschnitt(2), 0.0);
-        SetzeDachaufbau(nullptr, "Koppelpfetten", nullptr, &vorlage);
         const CRefPointer<CSparren> pSparren(new CSparren);
         pSparren->SetBreite(0.08);
         pSparren->SetStaerke(0.2);
@@ -92,7 +222,7 @@ public:
         for (int i = 0; i < 16; ++i)
             m_pSparren->FuegeTeilungsPunktEin(0.5 + 0.6 * i, TRUE);
         BerechneSparren();
-        m_pBerechnung->BerechneLattenTeilungen();
+        GetBerechnung().BerechneLattenTeilungen();
         CKoppelpfetteschicht* pSchicht =
             m_pSued->GetDachflaechenDialogTyp()->GetDachschichten()->GetKoppelpfetteschicht();
         m_pTeilung = pSchicht && pSchicht->GetTeilung()
@@ -110,30 +240,27 @@ public:
         m_pTeilung->SetAbstand(0.55);
         BerechneKoppelpfetten();
     }
-    ~CKoppelDach() { LoescheGesamtBerechnung(); }
-    CKoppelDach(const CKoppelDach&) = delete;
-    CKoppelDach& operator=(const CKoppelDach&) = delete;
 
     std::string Fehler() const
     {
-        if (!m_Haus.GetFehler().empty())
-            return m_Haus.GetFehler();
+        if (std::string fehler = CAufbauDach::Fehler(); !fehler.empty())
+            return fehler;
         return m_pTeilung ? std::string() : "no coupled-purlin division";
     }
     // Each step, with bBearbeiten followed by the machining pass over the members it queued.
     void BerechneKoppelpfetten(bool bBearbeiten = true) const
     {
-        m_pBerechnung->SetBerechnen(m_pTeilung, 1);
-        m_pBerechnung->BerechneLattenTeilungen();
+        GetBerechnung().SetBerechnen(m_pTeilung, 1);
+        GetBerechnung().BerechneLattenTeilungen();
         if (bBearbeiten)
-            m_pBerechnung->AutomatischeBearbeitungen();
+            GetBerechnung().AutomatischeBearbeitungen();
     }
     void BerechneSparren(bool bBearbeiten = true) const
     {
-        m_pBerechnung->SetBerechnen(m_pSparren, 1);
-        m_pBerechnung->BerechneSparren(nullptr);
+        GetBerechnung().SetBerechnen(m_pSparren, 1);
+        GetBerechnung().BerechneSparren(nullptr);
         if (bBearbeiten)
-            m_pBerechnung->AutomatischeBearbeitungen();
+            GetBerechnung().AutomatischeBearbeitungen();
     }
     int Pfetten() const
     {
@@ -168,10 +295,13 @@ public:
     }
 
 private:
-    CDachHaus m_Haus;
-    CKoppelpfettenKatalog m_Katalog;
-    CScopedInstall<CDachaufbauKatalog> m_KatalogInstall{&m_Katalog};
-    CGesamtBerechnung* m_pBerechnung = nullptr;
+    static CSchicht* ErzeugeKoppelpfetten()
+    {
+        auto* pKoppel = new CKoppelpfetteschicht;
+        pKoppel->GetStaerke() = Double(0.12);
+        return pKoppel;
+    }
+
     CTraegerFlaeche* m_pSued = nullptr;
     CTeilung* m_pSparren = nullptr;
     CKoppelpfetteTeilung* m_pTeilung = nullptr;
@@ -195,8 +325,8 @@ void BM_Koppelpfetten(benchmark::State& state)
         // The rafters are the purlins' partners: the purlins follow them as the program does.
         dach.BerechneKoppelpfetten(bBearbeiten);
         state.ResumeTiming();
-        dPfetten += std::chrono::duration<double>(b - a).count();
-        dSparren += std::chrono::duration<double>(c - b).count();
+        dPfetten += Sekunden(b - a).count();
+        dSparren += Sekunden(c - b).count();
     }
     state.counters["purlins"] = dach.Pfetten();
     state.counters["rafters"] = dach.Sparren();

@@ -53,8 +53,7 @@ constexpr UINT kBefehle[] = {
 bool IsLeeresBlatt(const CRuntimeClass* pKlasse)
 {
     static const CRuntimeClass* const kLeereBlaetter[] = {
-        // roof boarding, additional layers
-        RUNTIME_CLASS(CBlattSchalung),
+        // additional layers
         RUNTIME_CLASS(CBlattZusatzschicht),
         // the section through the building
         RUNTIME_CLASS(CBlattSchnitt),

@@ -10,6 +10,7 @@
 #include "sheets/ArbeitsBlatt.h"
 #include "shell/start/ProgramFolders.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/SchalungIds.h"
 #include "values/target/DialogUmgebung.h"
 #include "values/text/LanguageStrings.h"
 

@@ -340,9 +340,17 @@ TEST_F(UiMenuReachability, EntriesOfSheetsStillEmptySayTheyAreNotAvailableYetAnd
         EXPECT_EQ(antwort.pBlatt, pVorher) << fall.nID << ": the sheet in front stays";
     }
     // The sheets whose entries open them are not among them.
-    const UINT offene[] = {
-        ID_VIEW_3D, ID_EDIT_GROUND_NUMERIC, ID_EDIT_GROUND_GRAPHIC, ID_ROOF_DESIGN_CHANGE, ID_EDIT_CAM, 133,
-        33060,      ID_EDIT_MIRROR_GROUND,  ID_EDIT_DORMER, ID_EDIT_CHIMNEY};
+    const UINT offene[] = {ID_VIEW_3D,
+                           ID_EDIT_GROUND_NUMERIC,
+                           ID_EDIT_GROUND_GRAPHIC,
+                           ID_ROOF_DESIGN_CHANGE,
+                           ID_EDIT_CAM,
+                           133,
+                           33060,
+                           ID_EDIT_MIRROR_GROUND,
+                           ID_EDIT_DORMER,
+                           ID_EDIT_CHIMNEY,
+                           ID_EDIT_BOARDING};
     for (const UINT nID : offene)
         EXPECT_FALSE(IsNochNichtVerfuegbar(nID)) << nID;
 }

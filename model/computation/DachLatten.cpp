@@ -77,7 +77,7 @@ void CDachlatten_Teilung::SetzeDachSchicht(CWand* pSeite, CSchicht* pSchicht)
     SetzeLattenOptionen();
 }
 
-CLattungschicht* CDachlatten_Teilung::GetLattungschicht() const
+CSchicht* CDachlatten_Teilung::GetTeilungsSchicht() const
 {
     return m_pSchicht;
 }
@@ -136,7 +136,7 @@ void CKonterlatten_Teilung::SetzeDachSchicht(CWand* pSeite, CSchicht* pSchicht)
     SetzeLattenOptionen();
 }
 
-CLattungschicht* CKonterlatten_Teilung::GetLattungschicht() const
+CSchicht* CKonterlatten_Teilung::GetTeilungsSchicht() const
 {
     return m_pSchicht;
 }

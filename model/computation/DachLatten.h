@@ -16,7 +16,6 @@
 #include "sprache/common/ids/MemberKindIds.h"
 
 class CKonterlattungschicht;
-class CLattungschicht;
 class CTraglattungschicht;
 
 class CDachlatten_Teilung : public CLattenTeilung
@@ -49,7 +48,7 @@ public:
     void Berechnen(CGesbeFla& set) override;
 
     CTraglattungschicht* GetSchicht() const { return m_pSchicht; }
-    CLattungschicht* GetLattungschicht() const override;
+    CSchicht* GetTeilungsSchicht() const override;
 
 private:
     CPtr<CTraglattungschicht> m_pSchicht;
@@ -78,7 +77,7 @@ public:
     BOOL Verteilen(CGesbeFla& set) override;
 
     CKonterlattungschicht* GetSchicht() const { return m_pSchicht; }
-    CLattungschicht* GetLattungschicht() const override;
+    CSchicht* GetTeilungsSchicht() const override;
 
 private:
     CPtr<CKonterlattungschicht> m_pSchicht;

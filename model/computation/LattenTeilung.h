@@ -9,7 +9,6 @@
 #include "model/computation/Teilung.h"
 #include "model/positions/HolzMuster.h"
 
-class CLattungschicht;
 class CSchicht;
 class CSchichtTraegerFlaeche;
 class CWand;
@@ -39,7 +38,7 @@ public:
     // it again.
     CWand* GetSeite() const { return m_pSeite; }
     // The layer whose members the division lays; null once the layer is gone.
-    virtual CLattungschicht* GetLattungschicht() const = 0;
+    virtual CSchicht* GetTeilungsSchicht() const = 0;
 
     // The layer's outer faces over the side's roof planes: copies of the carrier body's planes of
     // the side's identity moved out to the layer's lower face, each of kind 14, sharing its plane's

@@ -13,6 +13,8 @@ IMPLEMENT_SERIAL(CTraglattungschicht, CLattungschicht, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(CKonterlattungschicht, CLattungschicht, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(CKoppelpfetteschicht, CLattungschicht, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(CEindeckungschicht, CSchicht, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(Datensatz_Schalungsschicht, Datensatz_Schicht, VERSIONABLE_SCHEMA | 2)
+IMPLEMENT_SERIAL(CSchalungsschicht, CSchicht, VERSIONABLE_SCHEMA | 2)
 
 namespace
 {
@@ -275,6 +277,70 @@ CSchicht* CEindeckungschicht::KopiereSchicht() const
 Datensatz_Eindeckung* CEindeckungschicht::GetEindeckungDatensatz() const
 {
     return dynamic_cast<Datensatz_Eindeckung*>(static_cast<Datensatz_Schicht*>(m_pDatensatz));
+}
+
+void Datensatz_Schalungsschicht::Serialize(CArchive& ar)
+{
+    Datensatz_Schicht::Serialize(ar);
+    const WORD wVersion = SerializeVersion(ar, 2, 1);
+    LeiteTeilungsabstandAb();
+    if (ar.IsStoring())
+    {
+        ar << Ueberdeckung << Teilungsabstand << Breite << Ausrichtung;
+        return;
+    }
+    if (wVersion >= 2)
+        ar >> Ueberdeckung;
+    ar >> Teilungsabstand >> Breite >> Ausrichtung;
+    LeiteTeilungsabstandAb();
+}
+
+void Datensatz_Schalungsschicht::LeiteTeilungsabstandAb()
+{
+    SetzeGesetzt(Teilungsabstand, Breite.m_Value - Ueberdeckung.m_Value);
+}
+
+CSchalungsschicht::CSchalungsschicht() : CSchicht(CForReading())
+{
+    m_pDatensatz = new Datensatz_Schalungsschicht;
+}
+
+CSchalungsschicht::CSchalungsschicht(CForReading tag) : CSchicht(tag) {}
+
+void CSchalungsschicht::Serialize(CArchive& ar)
+{
+    CSchicht::Serialize(ar);
+    const WORD wVersion = SerializeVersion(ar, 2, 1);
+    if (ar.IsStoring())
+    {
+        ar << m_pTeilung;
+        return;
+    }
+    ar >> m_pTeilung;
+    if (wVersion >= 2)
+        return;
+    // Before the records travelled as objects the layer held their values itself, beside a record
+    // of the plain kind.
+    Datensatz_Schalungsschicht* pDatensatz = GetSchalungsDatensatz();
+    if (!pDatensatz)
+    {
+        pDatensatz = new Datensatz_Schalungsschicht;
+        if (m_pDatensatz)
+            KopiereSchichtWerte(*pDatensatz, *m_pDatensatz);
+        m_pDatensatz = pDatensatz;
+    }
+    ar >> pDatensatz->Teilungsabstand >> pDatensatz->Breite >> pDatensatz->Ausrichtung;
+    pDatensatz->LeiteTeilungsabstandAb();
+}
+
+CSchicht* CSchalungsschicht::KopiereSchicht() const
+{
+    return KopieDerArt<Datensatz_Schalungsschicht>(*this);
+}
+
+Datensatz_Schalungsschicht* CSchalungsschicht::GetSchalungsDatensatz() const
+{
+    return dynamic_cast<Datensatz_Schalungsschicht*>(static_cast<Datensatz_Schicht*>(m_pDatensatz));
 }
 
 BOOL SchreibeLattenDaten(CSchichten& aufbau, const Datensatz_Traglattung& latten,

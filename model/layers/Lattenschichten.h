@@ -2,11 +2,12 @@
 // Datensatz_Lattenschicht, its supporting laths Datensatz_Traglattung (wedge boards and the dormer
 // allowance) and the roof covering Datensatz_Eindeckung (tile widths, verge and half tiles, the
 // ridge tile length), the counter-battens Datensatz_Konterlattung, the coupled purlins
-// Datensatz_Koppelpfette. Each stores its own version
+// Datensatz_Koppelpfette and the boarding Datensatz_Schalungsschicht. Each stores its own version
 // after its base's part, the fields a newer version added first. The material database fills them
 // from its rows. Beside them the layer kinds of a roof build-up that hold them: the batten layer
 // CTraglattungschicht, the counter-batten layer CKonterlattungschicht, the coupled-purlin layer
-// CKoppelpfetteschicht and the covering layer CEindeckungschicht.
+// CKoppelpfetteschicht, the covering layer CEindeckungschicht and the boarding layer
+// CSchalungsschicht.
 #pragma once
 
 #include "core/RefPointer.h"
@@ -125,7 +126,7 @@ class CLattungschicht : public CSchicht
 public:
     void Serialize(CArchive& ar) override;
     BOOL IsDachschicht() const override { return TRUE; }
-    CTeilungsBasis* GetTeilung() const { return m_pTeilung; }
+    CTeilungsBasis* GetTeilung() const override { return m_pTeilung; }
     void SetTeilung(CTeilungsBasis* pTeilung) { m_pTeilung = pTeilung; }
 
 protected:
@@ -207,6 +208,57 @@ public:
     Datensatz_Eindeckung* GetEindeckungDatensatz() const;
 };
 DECLARE_RUNTIME_CLASS_OF(CEindeckungschicht)
+
+// The boarding's record: the boards' overlap, width and orientation (1: the boards run up the
+// slope, stacked along the vertical; any other value: along the eaves), and their spacing, which is
+// always the width less the overlap: it is derived again before a write and after a read, so a
+// stored spacing is never taken.
+class Datensatz_Schalungsschicht : public Datensatz_Schicht
+{
+    DECLARE_SERIAL(Datensatz_Schalungsschicht)
+public:
+    static constexpr int kAusrichtungSenkrecht = 1;
+
+    Datensatz_Schalungsschicht() = default;
+
+    // Version 2: the overlap, then the spacing, the width and the orientation; version 1 lacks the
+    // overlap, which stays unset.
+    void Serialize(CArchive& ar) override;
+    // The spacing := width - overlap, set.
+    void LeiteTeilungsabstandAb();
+
+    Double Ueberdeckung;
+    Double Teilungsabstand;
+    Double Breite;
+    Int Ausrichtung;
+};
+DECLARE_RUNTIME_CLASS_OF(Datensatz_Schalungsschicht)
+
+// The boarding layer of a build-up, whose record is a Datensatz_Schalungsschicht; its division lays
+// the boards over the layer's outer face. The project store keeps the division, as the lath
+// layers'. Stored as version 2 after the layer: the division; version 1 wrote the record's spacing,
+// width and orientation after it, which a read puts into the record.
+class CSchalungsschicht : public CSchicht
+{
+    DECLARE_SERIAL(CSchalungsschicht)
+public:
+    // With an empty boarding record.
+    CSchalungsschicht();
+    explicit CSchalungsschicht(CForReading);
+
+    void Serialize(CArchive& ar) override;
+    // A copy has no division.
+    CSchicht* KopiereSchicht() const override;
+    BOOL IsSchalungsschicht() const override { return TRUE; }
+    CTeilungsBasis* GetTeilung() const override { return m_pTeilung; }
+    void SetTeilung(CTeilungsBasis* pTeilung) { m_pTeilung = pTeilung; }
+    // Null when the record is of another kind.
+    Datensatz_Schalungsschicht* GetSchalungsDatensatz() const;
+
+private:
+    CPtr<CTeilungsBasis> m_pTeilung;
+};
+DECLARE_RUNTIME_CLASS_OF(CSchalungsschicht)
 
 // Writes the lath and covering values (not the layers' names, materials and thicknesses) into
 // every supporting-lath and covering layer of the build-up; whether it held one.

@@ -20,6 +20,7 @@ class CAbbildung;
 class CKennungsObject;
 class CSchichten;
 class CSchichtTraegerFlaeche;
+class CTeilungsBasis;
 class CTraegerMultiPlane;
 class CBesitzerWand;
 
@@ -94,6 +95,8 @@ public:
     virtual BOOL IsTraglattungschicht() const { return FALSE; }
     virtual BOOL IsKoppelpfetteschicht() const { return FALSE; }
     virtual BOOL IsEindeckungschicht() const { return FALSE; }
+    // The division that lays the layer's members: of the lath and boarding layers; none here.
+    virtual CTeilungsBasis* GetTeilung() const { return nullptr; }
     // The sum of the areas of the layer's faces.
     virtual double GetFlaeche() const { return 0.0; }
     // Of an insulation layer its area less the members that cross it; 0 for other layers.

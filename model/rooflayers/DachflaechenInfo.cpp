@@ -143,7 +143,8 @@ BOOL KopiereUmriss(CFlaeche& ziel, const CTraegerFlaeche& flaeche)
 }
 } // namespace
 
-CDachflaechenInfo::CDachflaechenInfo(CRefObjectArray<CFlaeche>& flaechen)
+CDachflaechenInfo::CDachflaechenInfo(CRefObjectArray<CFlaeche>& flaechen,
+                                     CRefObjectArray<CTraegerFlaeche>* pTraeger)
 {
     FuerDachflaechen(GetTraegerMultiPlane(),
                      [&](CTraegerFlaeche& dachflaeche)
@@ -152,7 +153,11 @@ CDachflaechenInfo::CDachflaechenInfo(CRefObjectArray<CFlaeche>& flaechen)
                          for (int i = pBretter ? pBretter->m_nBase : 0;
                               pBretter && i <= pBretter->GetUpperBound(); ++i)
                              if (CFlaeche* pFlaeche = pBretter->GetAt(i))
+                             {
                                  flaechen.Add(pFlaeche);
+                                 if (pTraeger)
+                                     pTraeger->Add(&dachflaeche);
+                             }
                      });
     Messe(GetTraegerMultiPlane());
 }

@@ -21,8 +21,10 @@ class CTraegerFlaeche;
 class CDachflaechenInfo
 {
 public:
-    // The roof planes' boarding areas appended to flaechen, and the lengths measured (mode 0).
-    explicit CDachflaechenInfo(CRefObjectArray<CFlaeche>& flaechen);
+    // The roof planes' boarding areas appended to flaechen, with pTraeger the carrier plane of each
+    // at the same index, and the lengths measured (mode 0).
+    explicit CDachflaechenInfo(CRefObjectArray<CFlaeche>& flaechen,
+                               CRefObjectArray<CTraegerFlaeche>* pTraeger = nullptr);
     // The roof overhang areas appended to flaechen and the carrier plane of each, at the same index,
     // to traeger (mode 1); it measures nothing.
     CDachflaechenInfo(CRefObjectArray<CFlaeche>& flaechen, std::vector<CTraegerFlaeche*>& traeger);

@@ -2,8 +2,8 @@
 // the layers' divisions, one batten on every tile course half its width below the course line,
 // one counter-batten over every active rafter; a later build links the same divisions again.
 #include "model/computation/DachLatten.h"
+#include "model/tests/DachaufbauHausTest.h"
 #include "model/tests/DachaufbauTestKatalog.h"
-#include "model/tests/RechteckhausTest.h"
 
 #include "core/iter/SimpleIter.h"
 #include "geometry/Ebene.h"
@@ -35,17 +35,14 @@ const double kS = std::sqrt(0.5);
 // The course gauge that gives the south plane nine courses.
 constexpr double kLattenAbstand = 0.75;
 
-class DachLatten : public RechteckhausTest
+class DachLatten : public DachaufbauHausTest
 {
 protected:
     void SetUp() override
     {
-        RechteckhausTest::SetUp();
-        Rechteckhaus();
-        Traeger();
-        m_pBerechnung = GetGesamtBerechnung();
-        m_pBerechnung->Einschalten();
-        ASSERT_EQ(m_pBerechnung->GetTraegerMultiPlane(), m_pTraeger);
+        DachaufbauHausTest::SetUp();
+        if (HasFatalFailure())
+            return;
         const CLevelData vorlage(CAbschnitt(2), 0.0);
         SetzeDachaufbau(nullptr, "Konterlattung", nullptr, &vorlage);
         PFDataGlobal global;
@@ -53,34 +50,9 @@ protected:
         SetzeGesetzt(global.GetEindeckung().Breite, 0.3);
         static_cast<CPfannenSchicht*>(GetPfannenSchicht(FALSE, nullptr))->SetGlobaleDaten(&global, TRUE);
     }
-    void TearDown() override
-    {
-        EntferneSchichtDaecher();
-        LoescheGesamtBerechnung();
-        RechteckhausTest::TearDown();
-    }
-    // The south side's layer of the class in its first build-up set.
-    template <class Schicht> Schicht* SuedSchicht() const
-    {
-        CDachaufbauschichten* pSet = Sued()->GetDachflaechenDialogTyp()->GetDachschichten()->GetAufbau(1);
-        for (int n = pSet->GetErsteNr(); n <= pSet->GetLetzteNr(); ++n)
-            if (auto* pSchicht = dynamic_cast<Schicht*>(pSet->GetAt(n)))
-                return pSchicht;
-        ADD_FAILURE() << "no such layer";
-        return nullptr;
-    }
-    static std::vector<const CTeilungsPosition*> Positionen(const CTeilung& teilung)
-    {
-        std::vector<const CTeilungsPosition*> positionen;
-        for (POSITION pos = teilung.GetPositionen().GetHeadPosition(); pos;)
-            positionen.push_back(teilung.GetPositionen().GetNext(pos));
-        return positionen;
-    }
 
     DachaufbauTestKatalog m_Katalog;
     CScopedInstall<CDachaufbauKatalog> m_KatalogInstalliert{&m_Katalog};
-    // The program's computation, through which the sets reach the carrier body.
-    CGesamtBerechnung* m_pBerechnung = nullptr;
 };
 } // namespace
 

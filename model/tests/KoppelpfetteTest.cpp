@@ -3,8 +3,8 @@
 // gets its butt joint, a bolt at every crossed rafter when the drill diameter asks for one and a
 // cog at every crossed rafter when it is thicker than its layer.
 #include "model/computation/Koppelpfette.h"
+#include "model/tests/DachaufbauHausTest.h"
 #include "model/tests/DachaufbauTestKatalog.h"
-#include "model/tests/RechteckhausTest.h"
 
 #include "core/iter/SimpleIter.h"
 #include "model/computation/KoppelpfetteStoss.h"
@@ -36,16 +36,14 @@ const double kS = std::sqrt(0.5);
 // The coupled-purlin layer's thickness in the test build-up.
 constexpr double kSchichtStaerke = 0.12;
 
-class Koppelpfetten : public RechteckhausTest
+class Koppelpfetten : public DachaufbauHausTest
 {
 protected:
     void SetUp() override
     {
-        RechteckhausTest::SetUp();
-        Rechteckhaus();
-        Traeger();
-        m_pBerechnung = GetGesamtBerechnung();
-        m_pBerechnung->Einschalten();
+        DachaufbauHausTest::SetUp();
+        if (HasFatalFailure())
+            return;
         const CLevelData vorlage(CAbschnitt(2), 0.0);
         SetzeDachaufbau(nullptr, "Koppelpfette", nullptr, &vorlage);
         // Rafters 0.08 wide every 0.8 from 1.0 to 8.2 along the eaves.
@@ -58,12 +56,6 @@ protected:
         m_pBerechnung->SetBerechnen(m_pSparren, 1);
         m_pBerechnung->BerechneSparren(nullptr);
         m_pBerechnung->BerechneLattenTeilungen();
-    }
-    void TearDown() override
-    {
-        EntferneSchichtDaecher();
-        LoescheGesamtBerechnung();
-        RechteckhausTest::TearDown();
     }
     CKoppelpfetteschicht* Schicht() const
     {
@@ -144,7 +136,6 @@ protected:
 
     DachaufbauTestKatalog m_Katalog;
     CScopedInstall<CDachaufbauKatalog> m_KatalogInstalliert{&m_Katalog};
-    CGesamtBerechnung* m_pBerechnung = nullptr;
     CTeilung* m_pSparren = nullptr;
 };
 } // namespace

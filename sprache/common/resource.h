@@ -41,6 +41,7 @@
 #include "ids/PurlinIds.h"
 #include "ids/RoofIds.h"
 #include "ids/RoofMemberIds.h"
+#include "ids/SchalungIds.h"
 #include "ids/SchichtEditIds.h"
 #include "ids/ServiceIds.h"
 #include "ids/SettingsIds.h"

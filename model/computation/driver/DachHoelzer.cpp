@@ -218,7 +218,8 @@ void CGesamtBerechnung::BerechneSparren(const Feld_Ptr<CTeilung>* pListe)
 void CGesamtBerechnung::BerechneLattenTeilungen()
 {
     BaueLattenSchichten();
-    for (const UINT nArt : {IDS_KIND_COUNTER_BATTEN, IDS_KIND_BATTEN, IDS_KIND_LAP_JOINTED_PURLIN})
+    for (const UINT nArt :
+         {IDS_KIND_COUNTER_BATTEN, IDS_KIND_BATTEN, IDS_KIND_BOARDING, IDS_KIND_LAP_JOINTED_PURLIN})
         ArbeiteTeilungenAb(nullptr, nArt, nArt, CGesbeFla::kStufeBerechnen,
                            [this, nArt](CGesbeFla& set, CTraegerFlaeche& flaeche, CTeilung& teilung)
                            {
@@ -231,8 +232,11 @@ void CGesamtBerechnung::BerechneLattenTeilungen()
                                    pTeilung->Aktualisieren(CGesbeFla::kStufeBerechnen);
                                if (!pSet || !pTeilung)
                                    return;
+                               // The boards are laid anew between the range's two end boards.
+                               if (nArt == IDS_KIND_BOARDING)
+                                   pTeilung->VorbereitenVerteilung();
                                pTeilung->Verteilen(*pSet);
-                               if (nArt == IDS_KIND_LAP_JOINTED_PURLIN)
+                               if (nArt == IDS_KIND_LAP_JOINTED_PURLIN || nArt == IDS_KIND_BOARDING)
                                    pTeilung->UebernimmAenderungen(*pSet);
                                pTeilung->Berechnen(*pSet);
                            });

@@ -1,15 +1,17 @@
-// The roof build-ups' lath and coupled-purlin layers built for the lath step: each layer's
-// division made or linked again, as the layer build-ups will do on their own builds.
+// The roof build-ups' lath, coupled-purlin and boarding layers built for the lath step: each
+// layer's division made or linked again, as the layer build-ups will do on their own builds.
 #include "model/layers/Lattenschichten.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/DachLatten.h"
 #include "model/computation/Koppelpfette.h"
+#include "model/computation/Schalung.h"
 #include "model/computation/driver/Abarbeitung.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/layers/Dachschichten.h"
 #include "model/roof/DachflaechenDialogTyp.h"
 
 #include <set>
+#include <type_traits>
 
 namespace
 {
@@ -30,12 +32,10 @@ CTeilung& BaueKoppelpfettenTeilung(CKoppelpfetteschicht& schicht, CDachflaechenD
     return *pNeu;
 }
 
-// The layer's division, made for the side when it has none of its kind in the store (a deleted
-// one is replaced), else linked again.
-CTeilung& BaueLattenTeilung(CLattungschicht& schicht, CDachflaechenDialogTyp& seite)
+// The lath or boarding layer's division, made for the side when it has none of its kind in the
+// store (a deleted one is replaced), else linked again.
+template <class Schicht> CLattenTeilung& BaueLattenTeilung(Schicht& schicht, CDachflaechenDialogTyp& seite)
 {
-    if (auto* pKoppel = dynamic_cast<CKoppelpfetteschicht*>(&schicht))
-        return BaueKoppelpfettenTeilung(*pKoppel, seite);
     auto* pTeilung =
         schicht.GetTeilung() ? dynamic_cast<CLattenTeilung*>(&schicht.GetTeilung()->AlsTeilung()) : nullptr;
     if (pTeilung && pTeilung->IsInDataBase())
@@ -44,29 +44,47 @@ CTeilung& BaueLattenTeilung(CLattungschicht& schicht, CDachflaechenDialogTyp& se
         return *pTeilung;
     }
     CRefPointer<CLattenTeilung> pNeu;
-    if (auto* pTrag = dynamic_cast<CTraglattungschicht*>(&schicht))
+    if constexpr (std::is_same_v<Schicht, CSchalungsschicht>)
+        pNeu = new CSchalungsTeilung(&seite, &schicht, TRUE);
+    else if (auto* pTrag = dynamic_cast<CTraglattungschicht*>(&schicht))
         pNeu = new CDachlatten_Teilung(&seite, pTrag, TRUE);
     else
         pNeu = new CKonterlatten_Teilung(&seite, &dynamic_cast<CKonterlattungschicht&>(schicht), TRUE);
     schicht.SetTeilung(pNeu);
     return *pNeu;
 }
+
+// The division that lays the layer's members, built for the side; null for a layer that lays none.
+CTeilung* BaueTeilung(CSchicht& schicht, CDachflaechenDialogTyp& seite)
+{
+    if (auto* pKoppel = dynamic_cast<CKoppelpfetteschicht*>(&schicht))
+        return &BaueKoppelpfettenTeilung(*pKoppel, seite);
+    if (auto* pLatten = dynamic_cast<CLattungschicht*>(&schicht))
+        return &BaueLattenTeilung(*pLatten, seite);
+    if (auto* pSchalung = dynamic_cast<CSchalungsschicht*>(&schicht))
+        return &BaueLattenTeilung(*pSchalung, seite);
+    return nullptr;
+}
+
+// A layer's division whose layer went with its build-up, or whose layer holds another; the
+// divisions of no layer are never orphaned.
+bool IstVerwaist(const CTeilung& teilung)
+{
+    const CSchicht* pSchicht = nullptr;
+    if (const auto* pLatten = dynamic_cast<const CLattenTeilung*>(&teilung))
+        pSchicht = pLatten->GetTeilungsSchicht();
+    else if (const auto* pKoppel = dynamic_cast<const CKoppelpfetteTeilung*>(&teilung))
+        pSchicht = pKoppel->GetSchicht();
+    else
+        return false;
+    return !pSchicht || !pSchicht->GetTeilung() || &pSchicht->GetTeilung()->AlsTeilung() != &teilung;
+}
 } // namespace
 
 void CGesamtBerechnung::BaueLattenSchichten()
 {
-    // A division whose layer went with its build-up, or whose layer holds another, lays nothing
-    // any more.
-    const auto verwaist = [](const CLattungschicht* pSchicht, const CTeilung& teilung)
-    { return !pSchicht || !pSchicht->GetTeilung() || &pSchicht->GetTeilung()->AlsTeilung() != &teilung; };
-    for (const CPtr<CLattenTeilung>& pTeilung :
-         SammleImSpeicher<CLattenTeilung>(FALSE, [&](const CLattenTeilung& teilung)
-                                          { return verwaist(teilung.GetLattungschicht(), teilung); }))
-        if (IstNochDa(pTeilung))
-            CBerechnungsPhasen::Get().LoescheTeilung(*pTeilung);
-    for (const CPtr<CKoppelpfetteTeilung>& pTeilung :
-         SammleImSpeicher<CKoppelpfetteTeilung>(TRUE, [&](const CKoppelpfetteTeilung& teilung)
-                                                { return verwaist(teilung.GetSchicht(), teilung); }))
+    // An orphaned division lays nothing any more.
+    for (const CPtr<CTeilung>& pTeilung : SammleImSpeicher<CTeilung>(FALSE, IstVerwaist))
         if (IstNochDa(pTeilung))
             CBerechnungsPhasen::Get().LoescheTeilung(*pTeilung);
     if (!GetTraegerMultiPlane())
@@ -81,8 +99,12 @@ void CGesamtBerechnung::BaueLattenSchichten()
         if (!pSet || !gebaut.insert(pSeite).second)
             continue;
         for (int n = pSet->GetErsteNr(); n <= pSet->GetLetzteNr(); ++n)
-            if (auto* pSchicht = dynamic_cast<CLattungschicht*>(pSet->GetAt(n)))
+            if (CSchicht* pSchicht = pSet->GetAt(n))
                 VersucheSchritt(_T("CGesamtBerechnung::BaueLattenSchichten"),
-                                [&] { SetBerechnen(&BaueLattenTeilung(*pSchicht, *pSeite), 1); });
+                                [&]
+                                {
+                                    if (CTeilung* pTeilung = BaueTeilung(*pSchicht, *pSeite))
+                                        SetBerechnen(pTeilung, 1);
+                                });
     }
 }

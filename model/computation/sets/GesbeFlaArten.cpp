@@ -43,7 +43,8 @@ CGesbeFlaSchichten::SchichtArt CGesbeFlaSchichten::GetSchichtArt(const CTraegerF
 {
     const auto* pSchichtFlaeche = dynamic_cast<const CSchichtTraegerFlaeche*>(&flaeche);
     const CSchicht* pSchicht = pSchichtFlaeche ? pSchichtFlaeche->m_pSchicht : nullptr;
-    if (!pSchicht || !pSchicht->IsDachschicht())
+    // Boarding over a roof plane is laid as the roof's layers are.
+    if (!pSchicht || !(pSchicht->IsDachschicht() || pSchicht->IsSchalungsschicht()))
         return kKeineSchicht;
     return pSchicht->IsKoppelpfetteschicht() ? kKoppelpfettenSchicht : kDachSchicht;
 }

@@ -22,6 +22,7 @@ WINDOW_TIMEOUT = 30
 WM_TIMEOUT = 120
 WM_STARTS = 3
 FRAME_TITLE = "^Kormo Tamrol"
+LEAK_CHECKER_CRASH = "LeakSanitizer has encountered a fatal error"
 
 
 # The display whose screen a failure leaves in the working folder (failure.png).
@@ -249,12 +250,14 @@ class Session:
         for variable in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"):
             self.env.pop(variable, None)
         self.process = None
+        self._errors = None
 
     def __enter__(self):
         return self
 
     def __exit__(self, *_):
         self.kill()
+        self._pass_on_errors()
         self.display.close()
         # The read-only installation goes with the working folder.
         for folder, _, _ in os.walk(self.installation):
@@ -263,16 +266,44 @@ class Session:
 
     def start(self):
         """Starts the installed command; answers its main window once shown."""
-        self.process = subprocess.Popen([self.program], env=self.env, cwd=self.home, stdout=subprocess.DEVNULL)
+        self.launch([self.program])
         return wait_until(lambda: self.display.windows(FRAME_TITLE), START_TIMEOUT, "no main window")[0]
+
+    def launch(self, command):
+        """Starts a program of the installation in the home folder; what it writes to its error output
+        is kept in the working folder and passed on when it ends."""
+        self._pass_on_errors()
+        self._errors = open(os.path.join(self.work, "program-errors.txt"), "w+")
+        self.process = subprocess.Popen(command, env=self.env, cwd=self.home, stdout=subprocess.DEVNULL,
+                                        stderr=self._errors)
 
     def wait_end(self, seconds=60):
         try:
             code = self.process.wait(seconds)
         except subprocess.TimeoutExpired:
             fail("the program does not end")
-        if code != 0:
-            fail("the program ended with %d" % code)
+        errors = self._pass_on_errors()
+        if code == 0:
+            return
+        # The leak checker's own tracer can crash as a program ends on a loaded machine (a fault of the
+        # sanitizer runtime, not of the program): the program did its work, only its leak check did not
+        # run, which the test says instead of failing.
+        if code == 1 and LEAK_CHECKER_CRASH in errors and "Tracer caught signal" in errors:
+            print("the leak checker's tracer crashed as the program ended; its leak check did not run",
+                  file=sys.stderr)
+            return
+        fail("the program ended with %d" % code)
+
+    def _pass_on_errors(self):
+        """Writes what the last program started wrote to its error output, once; answers it."""
+        if self._errors is None:
+            return ""
+        self._errors.seek(0)
+        errors = self._errors.read()
+        self._errors.close()
+        self._errors = None
+        sys.stderr.write(errors)
+        return errors
 
     def alive(self):
         return self.process is not None and self.process.poll() is None

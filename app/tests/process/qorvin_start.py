@@ -16,7 +16,6 @@ Usage: qorvin_start.py BUILD_TREE (a configured and built tree)."""
 
 import os
 import shutil
-import subprocess
 import time
 
 from desktop import fail, run, wait_until
@@ -37,8 +36,7 @@ def main(session):
     os.mkdir(lists)
     shutil.copy(os.path.join(SOURCE, "model", "tests", "data", "transfer", "halle.HLZ"), lists)
     program = os.path.join(session.installation, "lib", "Tamrol", "Qorvin")
-    session.process = subprocess.Popen([program, os.path.join(lists, "halle.HLZ")], env=session.env,
-                                       cwd=session.home, stdout=subprocess.DEVNULL)
+    session.launch([program, os.path.join(lists, "halle.HLZ")])
     # A list with timber asks for the timber settings first; Escape keeps them.
     display.wait_window(PRESETS_TITLE, 120)
     display.settle()

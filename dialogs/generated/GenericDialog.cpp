@@ -411,12 +411,8 @@ void CGenericDialog::BuildPages()
                 record = StandInRecord(nValueId, *pValue, bLink);
                 if (pItem && pItem->m_bSchalter && pValue->IsInt())
                     record.dwKind = kItemCheck;
-                else if (pItem && pItem->m_nAuswahlAnzahl > 0 && pValue->IsInt())
-                {
+                else if (pItem && !pItem->m_Auswahl.empty() && pValue->IsInt())
                     record.dwKind = kItemList;
-                    record.dwListStringId = pItem->m_nAuswahlText;
-                    record.dwListCount = static_cast<DWORD>(pItem->m_nAuswahlAnzahl);
-                }
                 record.dwInputId = nRecordId;
                 longText = frame.GetInputText(nValueId);
                 if (longText.IsEmpty())
@@ -429,7 +425,10 @@ void CGenericDialog::BuildPages()
             auto pFeld = std::make_unique<CEingabeFeld>(nValueId, pValue, this, record);
             pFeld->ApplyDefault();
             std::vector<SListChoice> entries;
-            if (pFeld->GetKind() == kItemList || pFeld->GetKind() == kItemMultiList)
+            if (pFeld->GetKind() == kItemList && pItem && !pItem->m_Auswahl.empty())
+                for (const SAuswahlEintrag& eintrag : pItem->m_Auswahl)
+                    entries.push_back({LoadLanguageString(eintrag.nTextId), eintrag.nWert});
+            else if (pFeld->GetKind() == kItemList || pFeld->GetKind() == kItemMultiList)
                 entries = pValue->IsListptr() ? EntriesOfListptr(*static_cast<const Listptr*>(pValue))
                                               : ListEntriesOf(record, [](UINT nId) { return LoadLanguageString(nId); });
             if (mapper.GetGroupKeyOf(nItemKey) != 0 && pValue->m_Status == CBasisWert::kSet)

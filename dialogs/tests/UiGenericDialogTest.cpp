@@ -19,6 +19,8 @@
 #include "platform/ui/tests/UiTestSupport.h"
 #include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/FileDialogIds.h"
+#include "sprache/common/ids/KoppelpfetteIds.h"
+#include "sprache/common/ids/UnitIds.h"
 #include "sprache/common/ids/ViewIds.h"
 #include "values/Listptr.h"
 #include "values/RangePos.h"
@@ -574,6 +576,62 @@ TEST_F(UiGenericDialog, RowsFollowTheirItemRecords)
     EXPECT_EQ(pTarget->m_Anzahl.m_Value, 1);
     EXPECT_EQ(pTarget->m_Anzahl.m_Status, CBasisWert::kEntered);
     pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+}
+
+// Without an item record a count is a list of the choice its description gives: consecutive texts
+// valued from 0, or entries that carry values of their own, which need not follow each other. The
+// value shows as its entry and an entry picked gives its value.
+TEST_F(UiGenericDialog, AChoiceShowsItsEntriesAndGivesTheirValues)
+{
+    ScopedLanguageLibrary english("SpracheE.DLL");
+    const SAuswahlEintrag gegeben[] = {{IDS_KOPPELPFETTE_SYMMETRISCH, 0},
+                                       {IDS_KOPPELPFETTE_REST_TRAUFE, 2},
+                                       {IDS_KOPPELPFETTE_REST_FIRST, 3},
+                                       {IDS_KOPPELPFETTE_REST_BEIDE, 4}};
+    struct SFall
+    {
+        const char* pszName;
+        std::vector<SAuswahlEintrag> eintraege;
+        int nWert;      // shown first
+        int nZeile;     // its line
+        int nGewaehlt;  // the line picked
+        int nNeuerWert; // the value it gives
+    };
+    const SFall faelle[] = {
+        {"consecutive", {{IDS_UNIT_CENTIMETRE, 0}, {IDS_UNIT_MILLIMETRE, 1}}, 1, 1, 0, 0},
+        {"given values", {std::begin(gegeben), std::end(gegeben)}, 3, 2, 1, 2},
+    };
+    for (const SFall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        CRefPointer<CTestTarget> pTarget = new CTestTarget;
+        Describe(*pTarget);
+        if (fall.eintraege.front().nTextId == IDS_UNIT_CENTIMETRE)
+            pTarget->SetItemAuswahl(kAnzahlId, 0, IDS_UNIT_CENTIMETRE, 2);
+        else
+            pTarget->SetItemAuswahl(kAnzahlId, 0, fall.eintraege);
+        pTarget->m_Anzahl = Int(fall.nWert);
+        pTarget->ShowDialog(FALSE, 0, nullptr);
+        CGenericDialog* pDialog = DialogOf(*pTarget);
+        ASSERT_NE(pDialog, nullptr);
+        ASSERT_EQ(pDialog->GetFeld(kAnzahlId)->GetKind(), kItemList);
+        auto* pList = dynamic_cast<CComboBox*>(EditOf(*pDialog, kAnzahlId));
+        ASSERT_NE(pList, nullptr);
+        ASSERT_EQ(pList->GetCount(), static_cast<int>(fall.eintraege.size()));
+        for (std::size_t i = 0; i < fall.eintraege.size(); ++i)
+        {
+            CString text;
+            pList->GetLBText(static_cast<int>(i), text);
+            EXPECT_EQ(text, LoadLanguageString(fall.eintraege[i].nTextId)) << i;
+        }
+        EXPECT_EQ(pList->GetCurSel(), fall.nZeile);
+
+        pList->CComboBox::SetCurSel(fall.nGewaehlt);
+        pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(kAnzahlId, CBN_SELCHANGE),
+                             reinterpret_cast<LPARAM>(pList->m_hWnd));
+        EXPECT_EQ(pTarget->m_Anzahl.m_Value, fall.nNeuerWert);
+        pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+    }
 }
 
 // A list row's drop-down is as high as the edit of a number row, in the rows' font.

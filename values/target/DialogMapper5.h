@@ -21,6 +21,13 @@ class CDialogTarget;
 class CGenericDialogLink;
 class CValueMap;
 
+// One entry of an integer's choice: the language text shown and the value it stands for.
+struct SAuswahlEintrag
+{
+    UINT nTextId;
+    int nWert;
+};
+
 // The name of the last-entry memory in the settings folder.
 inline constexpr const char* kLastEntryFile = "LetzteEingabe.ini";
 
@@ -49,10 +56,9 @@ public:
     UINT m_nHilfeId = 0;
     // An integer that is a yes/no switch: without a record of the item table it shows as a check box.
     bool m_bSchalter = false;
-    // An integer that chooses among m_nAuswahlAnzahl consecutive language texts from m_nAuswahlText,
-    // valued from 0: without a record of the item table it shows as a list of them.
-    UINT m_nAuswahlText = 0;
-    int m_nAuswahlAnzahl = 0;
+    // An integer that chooses among these entries: without a record of the item table it shows as
+    // a list of their texts, in this order.
+    std::vector<SAuswahlEintrag> m_Auswahl;
     // The page's title id, and from the input's defaults the key number, the remember flag and a
     // further number: the section and key of the last entry.
     Int m_Section;

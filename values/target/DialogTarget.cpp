@@ -13,6 +13,7 @@
 #include "values/text/LanguageStrings.h"
 
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -298,11 +299,16 @@ void CDialogTarget::SetItemSchalter(UINT nValueId, int nPage)
 
 void CDialogTarget::SetItemAuswahl(UINT nValueId, int nPage, UINT nErsterText, int nAnzahl)
 {
+    std::vector<SAuswahlEintrag> eintraege;
+    for (int i = 0; i < nAnzahl; ++i)
+        eintraege.push_back({nErsterText + static_cast<UINT>(i), i});
+    SetItemAuswahl(nValueId, nPage, eintraege);
+}
+
+void CDialogTarget::SetItemAuswahl(UINT nValueId, int nPage, std::span<const SAuswahlEintrag> eintraege)
+{
     if (ItemTabEntry* pItem = FindItem(nValueId, nPage))
-    {
-        pItem->m_nAuswahlText = nErsterText;
-        pItem->m_nAuswahlAnzahl = nAnzahl;
-    }
+        pItem->m_Auswahl.assign(eintraege.begin(), eintraege.end());
 }
 
 void CDialogTarget::AddToGroup(UINT nGroupKey, UINT nItemKey, short nExtra)

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <utility>
 
 class CBasisWert;
@@ -23,6 +24,7 @@ class CDialogPage;
 class CEingabe;
 class CValueMap;
 class ItemTabEntry;
+struct SAuswahlEintrag;
 
 // The three arguments of a notification from the generated dialog.
 struct SNotifyRecord
@@ -134,6 +136,8 @@ public:
     // The integer input of the value on the page chooses among nAnzahl consecutive language texts
     // from nErsterText, the first for 0.
     void SetItemAuswahl(UINT nValueId, int nPage, UINT nErsterText, int nAnzahl);
+    // The same among the entries, in their order, each text for its own value.
+    void SetItemAuswahl(UINT nValueId, int nPage, std::span<const SAuswahlEintrag> eintraege);
     CDialogPage* UpdatePage(int nPage);
     CDialogPage* UpdateCurrentPage();
     CDialogPage* SetPageParam(int nPage, UINT nHelpId);

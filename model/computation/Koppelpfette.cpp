@@ -267,6 +267,18 @@ CKoppelpfette* CKoppelpfetteTeilung::GetKoppelpfette() const
     return dynamic_cast<CKoppelpfette*>(GetMuster());
 }
 
+void CKoppelpfetteTeilung::UebernimmEinstellungen(const CTeilung* pQuelle, BOOL bOhneMuster)
+{
+    CTeilung::UebernimmEinstellungen(pQuelle, bOhneMuster);
+    if (const auto* pKoppel = dynamic_cast<const CKoppelpfetteTeilung*>(pQuelle))
+    {
+        m_Teilungsart = pKoppel->m_Teilungsart;
+        m_ZweiterWert = pKoppel->m_ZweiterWert;
+        m_RandFirst = pKoppel->m_RandFirst;
+        m_RandTraufe = pKoppel->m_RandTraufe;
+    }
+}
+
 void CKoppelpfetteTeilung::KopiereMuster(CRefPointer<CHolzMuster>& muster) const
 {
     if (const CKoppelpfette* pMuster = GetKoppelpfette())

@@ -136,6 +136,29 @@ public:
     // which stays, is marked for recomputation.
     void EntfernePfetten();
     CKoppelpfette* GetKoppelpfette() const;
+    // The base's, then the division mode, the second value and both margins with their states.
+    void UebernimmEinstellungen(const CTeilung* pQuelle, BOOL bOhneMuster) override;
+
+    // ----- The dialog (KoppelpfetteDialog.cpp). It is modeless: a changed value recomputes the
+    // division at once, OK hands the values to every division edited with it, Cancel keeps what
+    // the changes made.
+    // The dialog of the divisions picked together, this one the first, whose values it shows: a
+    // mode the list does not offer shows as symmetric, a pattern without a template joint gets one
+    // with default values; three pages, the purlin, its joint and its bolting. Nothing without a
+    // coupled-purlin pattern.
+    void ZeigeDialog(const std::vector<CKoppelpfetteTeilung*>& teilungen);
+    // A changed value: the division is computed again at once and the active sheet rebuilt.
+    // Handled, 0.
+    bool OnUpdateDataItemEx(UINT nValueId, int nContext1, int nContext2, int& nResult) override;
+    // OK: the layer takes this division; every division edited with it takes its values and a
+    // copy of its pattern of its own, sharing its template joint; all are computed, then the
+    // building. 0.
+    int EndData(UINT nCBID, void* uData) override;
+    // Cancel: the sheet's pick goes and the divisions are no longer edited together. FALSE.
+    BOOL DOnRollBack(UINT nCBID, void* uData) override;
+    // The divisions the open dialog edits, this one first; empty while none is open. A division
+    // removed meanwhile is left out.
+    std::vector<CKoppelpfetteTeilung*> GetBearbeitungsListe() const;
 
     Int m_Teilungsart;
     Int m_ZweiterWert;
@@ -143,7 +166,12 @@ public:
     Double m_RandTraufe;
 
 private:
+    // The active sheet lets go of the picked faces and is built anew.
+    static void BeendeAuswahl();
+
     CPtr<CKoppelpfetteschicht> m_pSchicht;
+    // The divisions the dialog edits together; not stored. The store owns them.
+    std::vector<CPtr<CKoppelpfetteTeilung>> m_Bearbeitung;
 };
 DECLARE_RUNTIME_CLASS_OF(CKoppelpfetteTeilung)
 

@@ -11,6 +11,7 @@
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
+#include "sprache/common/ids/KoppelpfetteIds.h"
 #include "values/ValueArchive.h"
 
 #include <algorithm>
@@ -272,6 +273,16 @@ void CKoppelpfette_Stoss::VerschiebeStoss(int i, double d)
         SetzeGesetzt(pStoss->m_Versatz, pStoss->m_Versatz.m_Value + d);
         SetzeGesetzt(pStoss->m_Zustand, pStoss->m_Zustand.m_Value | CStossabstand::kBitBenutzer);
     }
+}
+
+void CKoppelpfette_Stoss::RegisterWerte()
+{
+    CStossBearbeitung::RegisterWerte();
+    const std::pair<UINT, CBasisWert*> werte[] = {{IDS_KOPPELPFETTE_MAX_LAENGE, &m_MaxLaenge},
+                                                  {IDS_KOPPELPFETTE_LAGE, &m_Lage},
+                                                  {IDS_KOPPELPFETTE_STOSSART, &m_StossArt},
+                                                  {IDS_KOPPELPFETTE_STOSSVERSATZ, &m_Stossversatz}};
+    AddWerte(werte);
 }
 
 void CKoppelpfette_Stoss::SetzeZustand(int i, int nZustand)

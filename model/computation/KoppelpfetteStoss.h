@@ -63,6 +63,9 @@ public:
     // The joint base's part, then version 2 (1 read, without the longest piece): the longest piece,
     // the joint offset, the lap orientation, the joint kind and the places.
     void Serialize(CArchive& ar) override;
+    // The joint base's, then the longest piece, the lap orientation, the joint kind and the joint
+    // offset, which the division's dialog shows.
+    void RegisterWerte() override;
 
     // The purlin's first joint of this class; without one a new one; with bNeu an existing one
     // recomputes its places. Null on a failure.

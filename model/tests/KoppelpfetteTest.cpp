@@ -13,6 +13,7 @@
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/layers/Dachschichten.h"
 #include "model/layers/Lattenschichten.h"
+#include "model/machining/BearbeitungsUmgebung.h"
 #include "model/machining/BohrungsVerbindung.h"
 #include "model/machining/Kamm.h"
 #include "model/machining/TypedBearbeitungsList.h"
@@ -21,6 +22,10 @@
 #include "model/rooflayers/Dachaufbau.h"
 #include "model/rooflayers/LevelMap.h"
 #include "model/rooflayers/SchichtDachKette.h"
+#include "sprache/common/ids/KoppelpfetteIds.h"
+#include "values/target/DialogKeys.h"
+#include "values/target/DialogMapper5.h"
+#include "values/target/DialogPage.h"
 
 #include <gtest/gtest.h>
 
@@ -382,5 +387,150 @@ TEST_F(Koppelpfetten, TheMachiningPassCutsEachPurlinByTheTemplatesLengthRule)
                   i % 3 == 0 ? CStossabstand::kAutomatisch : CStossabstand::kNichtNoetig)
             << i;
     EXPECT_EQ(Stuecke(pfette), 4);
+}
+
+// What the division's dialog asks of the active sheet.
+struct FBlattUmgebung : CBearbeitungsUmgebung
+{
+    void AktivesBlattNeuAufbauen() override { ++m_nNeuAufbau; }
+    void SchliesseBearbeitungAb(std::initializer_list<UINT> selektionen, UINT nNeustart) override
+    {
+        m_Geschlossen.insert(m_Geschlossen.end(), selektionen);
+        EXPECT_EQ(nNeustart, 0u) << "no command starts again";
+    }
+    int m_nNeuAufbau = 0;
+    std::vector<UINT> m_Geschlossen;
+    CScopedInstall<CBearbeitungsUmgebung> m_Install{this};
+};
+
+class KoppelpfettenDialog : public Koppelpfetten
+{
+protected:
+    // A division of the layer over another roof plane.
+    CKoppelpfetteTeilung* AndereTeilung() const
+    {
+        CTypIter<CKoppelpfetteTeilung> iter(TRUE);
+        for (CKoppelpfetteTeilung* pTeilung = iter.GetNext(); pTeilung; pTeilung = iter.GetNext())
+            if (pTeilung != Teilung() && pTeilung->GetSchicht())
+                return pTeilung;
+        ADD_FAILURE() << "no other division";
+        return nullptr;
+    }
+    static int Hoelzer(const CTeilung& teilung)
+    {
+        Feld_Ptr<CHolz> hoelzer;
+        teilung.GetHoelzer(hoelzer);
+        return hoelzer.GetSize();
+    }
+
+    FBlattUmgebung m_Blatt;
+};
+
+// A mode the list does not offer opens as symmetric, an offered one as it is; a pattern without a
+// template joint gets one. The three pages hold their inputs in order, and the mode's list offers
+// the four modes by their values.
+TEST_F(KoppelpfettenDialog, TheDialogOpensOnAnOfferedModeWithATemplateJoint)
+{
+    CKoppelpfetteTeilung& teilung = *Teilung();
+    for (const auto& [nArt, nGezeigt] : {std::pair{1, 0}, {5, 0}, {-1, 0}, {3, 3}, {4, 4}})
+    {
+        SCOPED_TRACE(nArt);
+        SetzeGesetzt(teilung.m_Teilungsart, nArt);
+        teilung.GetKoppelpfette()->SetVorlage(nullptr);
+        teilung.ZeigeDialog({&teilung});
+        EXPECT_EQ(teilung.m_Teilungsart.m_Value, nGezeigt);
+        EXPECT_NE(teilung.GetKoppelpfette()->GetVorlage(), nullptr);
+        EXPECT_EQ(teilung.GetBearbeitungsListe(), std::vector<CKoppelpfetteTeilung*>{&teilung});
+        teilung.RollBackAndClose(0, nullptr);
+    }
+
+    teilung.ZeigeDialog({&teilung});
+    const CDialogMapper5* pMapper = teilung.GetMapper();
+    ASSERT_NE(pMapper, nullptr);
+    ASSERT_EQ(pMapper->GetLastPage(), 2);
+    const std::vector<std::pair<UINT, std::vector<UINT>>> seiten = {
+        {1077, {40561, 40589, 40590, 40591, 40593, 40595, 40594, 40596, 40661}},
+        {34112, {40602, 40606, 40355, 40601, 40356, 40357, 40358}},
+        {34114, {40604, 40605, 40603}}};
+    for (int nSeite = 0; nSeite <= 2; ++nSeite)
+    {
+        const CDialogPage* pSeite = pMapper->GetPage(nSeite);
+        ASSERT_NE(pSeite, nullptr);
+        EXPECT_EQ(pSeite->GetTitleId(), seiten[nSeite].first);
+        std::vector<UINT> eingaben;
+        for (int i = 0; i <= pSeite->LastIndex(); ++i)
+            eingaben.push_back(pSeite->GetId(i));
+        EXPECT_EQ(eingaben, seiten[nSeite].second) << "page " << nSeite;
+    }
+    const ItemTabEntry* pArt =
+        pMapper->GetItem(pMapper->GetItemKey(IDS_KOPPELPFETTE_TEILUNGSART, PageKey(0)));
+    ASSERT_NE(pArt, nullptr);
+    std::vector<std::pair<UINT, int>> eintraege;
+    for (const SAuswahlEintrag& eintrag : pArt->m_Auswahl)
+        eintraege.emplace_back(eintrag.nTextId, eintrag.nWert);
+    EXPECT_EQ(eintraege, (std::vector<std::pair<UINT, int>>{{3484, 0}, {3486, 2}, {3485, 3}, {3487, 4}}));
+    teilung.RollBackAndClose(0, nullptr);
+}
+
+// The dialog is modeless: a changed value lays the purlins at once and the sheet is rebuilt;
+// Cancel keeps what the changes made and only lets the picked faces and the edit list go.
+TEST_F(KoppelpfettenDialog, AChangeComputesAtOnceAndCancelOnlyEndsTheEdit)
+{
+    CKoppelpfetteTeilung& teilung = *Teilung();
+    teilung.ZeigeDialog({&teilung});
+    ASSERT_EQ(Hoelzer(teilung), 0);
+    CKoppelpfette& muster = *teilung.GetKoppelpfette();
+    muster.SetQuerschnitt(0.10, kSchichtStaerke);
+    teilung.SetAbstand(1.2);
+    int nErgebnis = -1;
+    EXPECT_TRUE(teilung.OnUpdateDataItemEx(IDS_KOPPELPFETTE_BREITE, 0, 0, nErgebnis));
+    EXPECT_EQ(nErgebnis, 0);
+    const int nPfetten = Hoelzer(teilung);
+    EXPECT_GT(nPfetten, 0) << "laid at once";
+    EXPECT_EQ(m_Blatt.m_nNeuAufbau, 1);
+
+    teilung.RollBackAndClose(0, nullptr);
+    EXPECT_TRUE(teilung.GetBearbeitungsListe().empty());
+    EXPECT_EQ(m_Blatt.m_Geschlossen, std::vector<UINT>{IDS_KIND_LAP_JOINTED_PURLIN});
+    EXPECT_EQ(Hoelzer(teilung), nPfetten) << "Cancel takes nothing back";
+    EXPECT_DOUBLE_EQ(teilung.GetKoppelpfette()->GetBreiteMass(), 0.10);
+}
+
+// OK gives every division picked with the first its values, each with a pattern of its own that
+// shares the first's template joint; the layer takes the first again and both are laid.
+TEST_F(KoppelpfettenDialog, DivisionsPickedTogetherTakeTheFirstsValuesWithPatternsOfTheirOwn)
+{
+    CKoppelpfetteTeilung& erste = *Teilung();
+    CKoppelpfetteTeilung* pZweite = AndereTeilung();
+    ASSERT_NE(pZweite, nullptr);
+    erste.ZeigeDialog({&erste, pZweite});
+    erste.GetKoppelpfette()->SetQuerschnitt(0.10, kSchichtStaerke);
+    erste.SetAbstand(1.2);
+    SetzeGesetzt(erste.m_Teilungsart, static_cast<int>(CKoppelpfetteTeilung::kRestTraufe));
+    SetzeGesetzt(erste.m_RandTraufe, 0.15);
+    SetzeGesetzt(erste.m_RandFirst, 0.25);
+    SetzeGesetzt(erste.GetKoppelpfette()->m_Schalter1, 1);
+    Schicht()->SetTeilung(nullptr);
+
+    EXPECT_EQ(erste.EndData(0, nullptr), 0);
+    EXPECT_TRUE(erste.GetBearbeitungsListe().empty());
+    EXPECT_EQ(Teilung(), &erste) << "the layer takes the division again";
+    const CKoppelpfette* pErstes = erste.GetKoppelpfette();
+    const CKoppelpfette* pZweites = pZweite->GetKoppelpfette();
+    ASSERT_NE(pZweites, nullptr);
+    EXPECT_NE(pZweites, pErstes) << "a pattern of its own";
+    EXPECT_EQ(pZweites->GetVorlage(), pErstes->GetVorlage()) << "one template joint";
+    EXPECT_NE(pZweites->GetVorlage(), nullptr);
+    EXPECT_DOUBLE_EQ(pZweites->GetBreiteMass(), 0.10);
+    EXPECT_EQ(pZweites->m_Schalter1.m_Value, 1);
+    EXPECT_DOUBLE_EQ(pZweite->GetAbstand(), 1.2);
+    EXPECT_EQ(pZweite->m_Teilungsart.m_Value, CKoppelpfetteTeilung::kRestTraufe);
+    EXPECT_EQ(pZweite->m_Teilungsart.m_Status, erste.m_Teilungsart.m_Status);
+    EXPECT_DOUBLE_EQ(pZweite->m_RandTraufe.m_Value, 0.15);
+    EXPECT_DOUBLE_EQ(pZweite->m_RandFirst.m_Value, 0.25);
+    EXPECT_GT(Hoelzer(erste), 0);
+    EXPECT_GT(Hoelzer(*pZweite), 0);
+    EXPECT_EQ(m_Blatt.m_Geschlossen, std::vector<UINT>{IDS_KIND_LAP_JOINTED_PURLIN});
+    erste.RollBackAndClose(0, nullptr);
 }
 } // namespace koppelpfette_test

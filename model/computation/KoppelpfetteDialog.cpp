@@ -12,7 +12,9 @@
 #include "sprache/common/ids/HolzDialogIds.h"
 #include "sprache/common/ids/KoppelpfetteIds.h"
 #include "sprache/common/ids/MemberIds.h"
+#include "values/BasisWert.h"
 #include "values/target/DialogMapper5.h"
+#include "values/target/ValueMap.h"
 
 #include <iterator>
 
@@ -78,6 +80,11 @@ void CKoppelpfetteTeilung::ZeigeDialog(const std::vector<CKoppelpfetteTeilung*>&
     UebernahmeVon(&vorlage);
     UebernahmeVon(pMuster);
     UebernahmeVon(&GetOptionen());
+    // The dialog hands a change to the owner of the value: the division answers for all of them,
+    // so that every change computes the purlins; the pattern still hears of its own.
+    const CValueMap& werte = *GetValueMap();
+    for (int i = 0; i < werte.GetCount(); ++i)
+        werte.GetValue(i)->m_Owner = this;
     for (int nSeite = 0; nSeite < static_cast<int>(std::size(kSeitenTitel)); ++nSeite)
     {
         AddPage(nSeite, kSeitenTitel[nSeite], IDD_STANDARD_PAGE);
@@ -96,9 +103,13 @@ void CKoppelpfetteTeilung::ZeigeDialog(const std::vector<CKoppelpfetteTeilung*>&
     ShowDialog(FALSE, 0, nullptr);
 }
 
-bool CKoppelpfetteTeilung::OnUpdateDataItemEx(UINT /*nValueId*/, int /*nContext1*/, int /*nContext2*/,
-                                              int& nResult)
+bool CKoppelpfetteTeilung::OnUpdateDataItemEx(UINT nValueId, int nContext1, int nContext2, int& nResult)
 {
+    if (CKoppelpfette* pMuster = GetKoppelpfette())
+    {
+        int nMuster = 0;
+        pMuster->OnUpdateDataItemEx(nValueId, nContext1, nContext2, nMuster);
+    }
     if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
     {
         pBerechnung->SetBerechnen(this, 1);

@@ -139,7 +139,8 @@ TEST_F(UiKoppelpfettenWahl, TwoPickedFacesShareOneDialogAndTheDeleteToolLeavesTh
     EXPECT_FALSE(StarteKoppelpfettenLoeschWahl(*m_pBlatt)) << "nothing left to delete";
 }
 
-// Cancel keeps what the live changes made and ends the edit together.
+// The mode list picks by the modes' own values; Cancel keeps what the live changes made and ends
+// the edit together.
 TEST_F(UiKoppelpfettenWahl, CancelKeepsTheLiveChangesAndEndsTheEdit)
 {
     ASSERT_TRUE(StarteKoppelpfettenFlaechenWahl(*m_pBlatt));
@@ -158,6 +159,18 @@ TEST_F(UiKoppelpfettenWahl, CancelKeepsTheLiveChangesAndEndsTheEdit)
     ASSERT_NE(pDialog, nullptr);
     VerlasseFeld(*pDialog, IDS_KOPPELPFETTE_ABSTAND, "1.2");
     VerlasseFeld(*pDialog, IDS_KOPPELPFETTE_BREITE, "0.1");
+    EXPECT_GT(Pfetten(*pTeilung), 0);
+    // The mode list offers the four modes; the one at the ridge picked takes its own value.
+    auto* pArten = dynamic_cast<CComboBox*>(pDialog->GetFeld(IDS_KOPPELPFETTE_TEILUNGSART)->GetEditWindow());
+    ASSERT_NE(pArten, nullptr);
+    ASSERT_EQ(pArten->GetCount(), 4);
+    CString text;
+    pArten->GetLBText(2, text);
+    EXPECT_STREQ(text, "Fixed division, rem. area at ridge");
+    pArten->CComboBox::SetCurSel(2);
+    pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDS_KOPPELPFETTE_TEILUNGSART, CBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(pArten->m_hWnd));
+    EXPECT_EQ(pTeilung->m_Teilungsart.m_Value, CKoppelpfetteTeilung::kRestFirst);
     const int nPfetten = Pfetten(*pTeilung);
     EXPECT_GT(nPfetten, 0);
     pDialog->SendMessage(WM_COMMAND, IDCANCEL);

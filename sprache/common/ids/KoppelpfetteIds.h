@@ -19,3 +19,5 @@
 #define IDS_KOPPELPFETTE_LAGE 40601
 #define IDS_KOPPELPFETTE_STOSSART 40602
 #define IDS_KOPPELPFETTE_STOSSVERSATZ 40606
+// The butt joint's name after the member kind's: "Blunt Joint".
+#define IDS_KOPPELPFETTE_STUMPFER_STOSS 17015

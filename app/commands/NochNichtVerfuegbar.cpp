@@ -70,8 +70,7 @@ bool IsLeeresBlatt(const CRuntimeClass* pKlasse)
         RUNTIME_CLASS(CBlattRiegel),
         RUNTIME_CLASS(CBlattBand),
         RUNTIME_CLASS(CBlattWandAnsicht),
-        // lap-jointed purlins, trusses
-        RUNTIME_CLASS(CBlatt_Koppelpfetten),
+        // trusses
         RUNTIME_CLASS(CBlattBinder),
         // statics and its wind loads
         RUNTIME_CLASS(CStatikBlatt),

@@ -5,6 +5,7 @@
 #include "app/shell/TamrolDoc.h"
 #include "app/views/Blaetter.h"
 #include "app/views/BlattFreiesHolz.h"
+#include "app/views/BlattKoppelpfetten.h"
 #include "app/views/BlattSchalung.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/DocTemplate.h"

@@ -350,7 +350,8 @@ TEST_F(UiMenuReachability, EntriesOfSheetsStillEmptySayTheyAreNotAvailableYetAnd
                            ID_EDIT_MIRROR_GROUND,
                            ID_EDIT_DORMER,
                            ID_EDIT_CHIMNEY,
-                           ID_EDIT_BOARDING};
+                           ID_EDIT_BOARDING,
+                           ID_INPUT_KOPPELPFETTEN};
     for (const UINT nID : offene)
         EXPECT_FALSE(IsNochNichtVerfuegbar(nID)) << nID;
 }

@@ -3,7 +3,6 @@
 IMPLEMENT_DYNAMIC(CBlattMitZeichnung, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CBlattWandAnsicht, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CBlattArchitektur, CBlattMitZeichnung)
-IMPLEMENT_DYNCREATE(CBlatt_Koppelpfetten, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CBlattBoden, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CBlattZusatzschicht, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CStatikBlatt, CArbeitsBlatt)

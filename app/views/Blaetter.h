@@ -106,7 +106,6 @@ public:
     int GetBlattArt() const override { return kBlattArtSchnitt; }
 };
 
-TAM_SHEET_KIND(CBlatt_Koppelpfetten, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattBoden, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattZusatzschicht, CArbeitsBlatt)
 TAM_SHEET_KIND(CStatikBlatt, CArbeitsBlatt)

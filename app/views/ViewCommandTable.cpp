@@ -1,6 +1,7 @@
 #include "app/views/ViewCommandTable.h"
 
 #include "app/views/Blaetter.h"
+#include "app/views/BlattKoppelpfetten.h"
 #include "app/views/BlattSchalung.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/ComputationIds.h"

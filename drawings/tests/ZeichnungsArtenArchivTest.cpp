@@ -5,6 +5,7 @@
 #include "drawings/kinds/ZeichnungArchAnsicht.h"
 #include "drawings/kinds/ZeichnungArchitekturGrundriss.h"
 #include "drawings/kinds/ZeichnungArchitekturSchnitt.h"
+#include "drawings/kinds/ZeichnungKoppelpfette.h"
 #include "drawings/kinds/ZeichnungMathDebug.h"
 #include "drawings/members/Bauteilzeichnungen.h"
 #include "values/tests/ArchivTestHilfen.h"
@@ -65,6 +66,7 @@ const Fall kFaelle[] = {
     {"CZeichnung3DDachNummern", [] { return new CZeichnung3DDachNummern; }, Le16(1) + Le16(1), 2},
     {"CZeichnung3DHolzEdit", [] { return new CZeichnung3DHolzEdit; }, Le16(1) + Le16(1), 2},
     {"CZeichnungMathDebug", [] { return new CZeichnungMathDebug; }, Le16(1) + Le16(1), 2},
+    {"CZeichnungKoppelpfette", Neu<CZeichnungKoppelpfette>, kZwei, 2},
     {"CZeichnung3DHolz", [] { return new CZeichnung3DHolz; }, Le16(2)},
     {"CZeichnung3DDrauf", [] { return new CZeichnung3DDrauf; }, Le16(1) + Le16(1), 2},
     {"CZeichnung3DDraufIcon", [] { return new CZeichnung3DDraufIcon; }, Le16(1) + Le16(1), 2},

@@ -1,5 +1,6 @@
 #include "model/computation/KoppelpfetteStoss.h"
 
+#include "core/GraphObjArray.h"
 #include "core/ProgramExceptions.h"
 #include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
@@ -12,7 +13,9 @@
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
 #include "sprache/common/ids/KoppelpfetteIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "values/ValueArchive.h"
+#include "values/text/LanguageStrings.h"
 
 #include <algorithm>
 
@@ -298,4 +301,66 @@ void CKoppelpfette_Stoss::SetzeAlleZurueck(int nZustand)
         SetzeGesetzt(GetStoss(i)->m_Versatz, 0.0);
         SetzeGesetzt(GetStoss(i)->m_Zustand, nZustand);
     }
+}
+
+BOOL CKoppelpfette_Stoss::GetText(CString& text, const CBearbeitetesHolz*) const
+{
+    text = LoadLanguageString(IDS_KIND_LAP_JOINTED_PURLIN) + " " +
+           LoadLanguageString(IDS_KOPPELPFETTE_STUMPFER_STOSS);
+    return 1;
+}
+
+CHolzMultiPlane* CKoppelpfette_Stoss::GetWahlkoerper(const CBearbeitetesHolz* pHolz) const
+{
+    m_pStossWahlkoerper = nullptr;
+    SwallowExceptions(
+        [&]
+        {
+            // The base measures its body at its joint distance, which each place takes in turn.
+            auto& selbst = const_cast<CKoppelpfette_Stoss&>(*this);
+            const Double position = m_StossPosition;
+            CRefPointer<CHolzMultiPlane> pGesamt;
+            for (int i = 1; i <= GetStossAnzahl(); ++i)
+            {
+                selbst.m_StossPosition = GetStoss(i)->m_Abstand;
+                const CRefPointer<CHolzMultiPlane> pKoerper(CStossBearbeitung::GetWahlkoerper(pHolz));
+                if (!pKoerper)
+                    continue;
+                if (!pGesamt)
+                    pGesamt = pKoerper;
+                else
+                    pGesamt->AddFlaechenVon(*pKoerper);
+            }
+            selbst.m_StossPosition = position;
+            m_pStossWahlkoerper = pGesamt;
+        });
+    return m_pStossWahlkoerper;
+}
+
+void CKoppelpfette_Stoss::ErzeugeWahlobjekte(CGraphObjArray& objekte)
+{
+    for (int i = 1; i <= GetStossAnzahl(); ++i)
+        objekte.Add(new CWahlobject_CKoppelpfette_Stoss(*this, i));
+}
+
+CWahlobject_CKoppelpfette_Stoss::CWahlobject_CKoppelpfette_Stoss(CKoppelpfette_Stoss& stoss, int nStoss)
+    : CGOFlaeche(kStift, kLayer), m_pStoss(&stoss), m_StossNummer(nStoss)
+{
+    const CStossabstand* pStoss = stoss.GetStoss(nStoss);
+    const auto* pPfette = dynamic_cast<const CHolz*>(stoss.GetErstesHolz());
+    if (!pStoss || !pPfette || !GetFlaeche())
+        return;
+    CPunkt tief, hoch, x, y, z;
+    pPfette->HuellKoerper(tief, hoch);
+    pPfette->GetRichtungen(x, y, z);
+    const CPunkt c = tief + pStoss->GetOrt() * x + (pPfette->GetBreite() / 2.0) * y;
+    const CPunkt dx = kHalbeSeite * x, dy = kHalbeSeite * y;
+    const CPunkt raute[4] = {c + dy, c - dx, c - dy, c + dx};
+    const CPunkt quadrat[4] = {c + dy + dx, c + dy - dx, c - dy - dx, c - dy + dx};
+    GetFlaeche()->SetPunkteArray(pStoss->IstAbgeschaltet() ? raute : quadrat, 4, true, true, 0);
+}
+
+CStossabstand* CWahlobject_CKoppelpfette_Stoss::GetStoss() const
+{
+    return m_pStoss ? m_pStoss->GetStoss(m_StossNummer.m_Value) : nullptr;
 }

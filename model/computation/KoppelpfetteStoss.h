@@ -9,12 +9,14 @@
 #pragma once
 
 #include "core/RefObjectArray.h"
+#include "graphics/objects/GOFlaeche.h"
 #include "model/machining/StossBearbeitung.h"
 #include "values/Double.h"
 #include "values/Int.h"
 
 #include <vector>
 
+class CGraphObjArray;
 class CHolz;
 
 // One joint place. State bit 0: no joint is made here; bit 1: the user changed the place.
@@ -93,6 +95,17 @@ public:
     // Whether it cut.
     BOOL ModifyKoerper(CBearbeitetesHolz* pHolz) override;
 
+    // "Lap Jointed Purlin Blunt Joint".
+    BOOL GetText(CString& text, const CBearbeitetesHolz* pHolz) const override;
+    // The joint base's pick body at each place's base distance (without the offsets), the faces of
+    // the later places' bodies added to the first's; null on a failure.
+    CHolzMultiPlane* GetWahlkoerper(const CBearbeitetesHolz* pHolz = nullptr) const override;
+    // One pick marker per place, in the places' order, added to the array.
+    void ErzeugeWahlobjekte(CGraphObjArray& objekte);
+    // Whether single places may be deleted and inserted: for the kinds up to the plain cut (5), not
+    // for the offset kinds, which move the whole purlin, nor the tenon.
+    BOOL IstEinzelnSchaltbar() const { return m_StossArt.m_Value <= kTrennen; }
+
     // What the joint tools do to place i (1-based): moved by d (the user's, state bit 1 set), given
     // a state, or every place's offset cleared and its state set.
     void VerschiebeStoss(int i, double d);
@@ -111,5 +124,34 @@ public:
     Int m_StossArt;
     Double m_Stossversatz;
     Double m_MaxLaenge;
+
+private:
+    // The pick body handed out, the places' bodies united.
+    mutable CRefPointer<CHolzMultiPlane> m_pStossWahlkoerper;
 };
 DECLARE_RUNTIME_CLASS_OF(CKoppelpfette_Stoss)
+
+// The pick marker of one joint place on the lap-purlin sheet: a face of pen 22 on layer 66, 0.5 by
+// 0.5 on the purlin's bottom side at the place, C = L + (base distance + user offset) X + (w / 2) Y
+// with L the low corner of the purlin's box, X, Y its frame axes and w its width. A place without
+// a joint (state bit 0) shows a diamond, a place with one a square. Not stored; it holds the joint
+// without owning it and is made anew with every drawing.
+class CWahlobject_CKoppelpfette_Stoss : public CGOFlaeche
+{
+public:
+    static constexpr WORD kStift = 22;
+    static constexpr WORD kLayer = 66;
+    static constexpr double kHalbeSeite = 0.25;
+
+    // The marker of place nStoss (1-based); an empty face when the joint has no purlin or place.
+    CWahlobject_CKoppelpfette_Stoss(CKoppelpfette_Stoss& stoss, int nStoss);
+
+    CKoppelpfette_Stoss* GetStossBearbeitung() const { return m_pStoss; }
+    int GetStossNummer() const { return m_StossNummer.m_Value; }
+    // The place the marker stands for; null once it is gone.
+    CStossabstand* GetStoss() const;
+
+private:
+    CPtr<CKoppelpfette_Stoss> m_pStoss;
+    Int m_StossNummer;
+};

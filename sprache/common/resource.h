@@ -27,6 +27,7 @@
 #include "ids/KonsoleIds.h"
 #include "ids/KopfplatteIds.h"
 #include "ids/KoppelpfetteIds.h"
+#include "ids/KoppelpfettenBlattIds.h"
 #include "ids/LattungIds.h"
 #include "ids/ListIds.h"
 #include "ids/MaschinenEinstellungIds.h"

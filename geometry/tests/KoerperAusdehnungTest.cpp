@@ -66,14 +66,13 @@ bool KeineEbeneTrennt(const CMultiPlane& a, const CMultiPlane& b, double dTolera
     return true;
 }
 
-// One or two boxes with corners on a quarter grid, turned about z and x: the grid makes faces touch
-// exactly, the turn makes planes that are no axis, two boxes make sets of unequal size with a gap.
-Koerper ZufallsKoerper(std::mt19937& zufall)
+// One or two boxes with corners on a quarter grid, turned by a about z and by b about x: the grid
+// makes faces of bodies turned alike touch exactly, a turn makes planes that are no axis, two boxes
+// make sets of unequal size with a gap.
+Koerper ZufallsKoerper(std::mt19937& zufall, double a, double b)
 {
     std::uniform_int_distribution<int> raster(0, 8);
     std::uniform_int_distribution<int> anzahl(1, 2);
-    std::uniform_real_distribution<double> winkel(0.0, 0.6);
-    const double a = winkel(zufall), b = winkel(zufall);
     const auto gedreht = [a, b](const CPunkt& p)
     {
         const double x = p.x * std::cos(a) - p.y * std::sin(a);
@@ -102,10 +101,13 @@ TEST(KoerperAusdehnung, TouchTestAnswersAsEveryFacePlaneRangedInFull)
     // shortcut must keep every answer of the full ranges, above all the touching ones.
     std::mt19937 zufall(126);
     int nUeberschneidungen = 0, nGetrennt = 0;
+    std::uniform_int_distribution<int> drehung(0, 2);
     for (int n = 0; n < 300; ++n)
     {
-        const Koerper a = ZufallsKoerper(zufall);
-        const Koerper b = ZufallsKoerper(zufall);
+        // A pair turned alike, mostly not at all, so that faces meet exactly.
+        const double dWinkel = 0.3 * (drehung(zufall) / 2);
+        const Koerper a = ZufallsKoerper(zufall, dWinkel, dWinkel / 2.0);
+        const Koerper b = ZufallsKoerper(zufall, dWinkel, dWinkel / 2.0);
         for (const double dToleranz : {-0.01, 0.0, 1e-9, 0.001, 0.2})
         {
             SCOPED_TRACE(testing::Message() << "pair " << n << ", tolerance " << dToleranz);

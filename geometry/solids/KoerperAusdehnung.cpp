@@ -5,6 +5,9 @@
 #include "geometry/SetElemente.h"
 #include "geometry/areas/FlaecheAusdehnung.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace
 {
 constexpr double dStartMin = 1000000.0;
@@ -15,6 +18,39 @@ template <class F> void FuerKantenAnfaenge(const CMultiPlane& koerper, F f)
 {
     for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
         FuerJedeEcke(*koerper.GetFlaeche(i), f);
+}
+
+// Range of the signed distances of the points to the plane; untouched without a point.
+void Abstandsbereich(const CEbene& ebene, const std::vector<CObjPunkt*>& punkte, double& dMin, double& dMax)
+{
+    bool bErster = true;
+    for (const CObjPunkt* p : punkte)
+    {
+        const double d = ebene.Abstand(*p);
+        if (bErster)
+            dMin = dMax = d;
+        else if (d < dMin)
+            dMin = d;
+        else if (d > dMax)
+            dMax = d;
+        bErster = false;
+    }
+}
+
+bool IstEndlich(const CPunkt& p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+// The face planes of both bodies, in the order the touch test tries them.
+template <class F> bool KeineEbeneTrennt(const CMultiPlane& a, const CMultiPlane& b, F trenntNicht)
+{
+    for (const CMultiPlane* pFlaechen : {&a, &b})
+        for (int i = 1; i <= pFlaechen->GetAnzahlFlaechen(); ++i)
+            if (const CEbene* ebene = pFlaechen->GetFlaeche(i)->GetEbene())
+                if (!trenntNicht(*ebene))
+                    return false;
+    return true;
 }
 } // namespace
 
@@ -55,18 +91,7 @@ void GetKoerperAbstandsbereich(const CMultiPlane& koerper, const CEbene& ebene, 
 void GetPunktmengenAbstandsbereich(const CEbene& ebene, const CTHashSet<CObjPunkt>& punkte, double& dMin,
                                    double& dMax)
 {
-    bool bErster = true;
-    for (const CObjPunkt* p : SetElemente(punkte))
-    {
-        const double d = ebene.Abstand(*p);
-        if (bErster)
-            dMin = dMax = d;
-        else if (d < dMin)
-            dMin = d;
-        else if (d > dMax)
-            dMax = d;
-        bErster = false;
-    }
+    Abstandsbereich(ebene, SetElemente(punkte), dMin, dMax);
 }
 
 BOOL BereicheUeberlappen(double dMinA, double dMaxA, double dMinB, double dMaxB, double dToleranz)
@@ -118,12 +143,50 @@ BOOL KoerperUeberschneidenSich(const CMultiPlane* pA, const CMultiPlane* pB, dou
         return FALSE;
     const CTHashSet<CObjPunkt>& a = pA->GetPunktSet();
     const CTHashSet<CObjPunkt>& b = pB->GetPunktSet();
-    for (const CMultiPlane* pFlaechen : {pA, pB})
-        for (int i = 1; i <= pFlaechen->GetAnzahlFlaechen(); ++i)
-            if (const CEbene* ebene = pFlaechen->GetFlaeche(i)->GetEbene())
-                if (!PunktmengenUeberlappen(*ebene, &a, &b, dToleranz))
-                    return FALSE;
-    return TRUE;
+    const std::vector<CObjPunkt*> punkteA = SetElemente(a);
+    const std::vector<CObjPunkt*> punkteB = SetElemente(b);
+    const auto endlich = [](const std::vector<CObjPunkt*>& punkte)
+    { return std::all_of(punkte.begin(), punkte.end(), [](const CObjPunkt* p) { return IstEndlich(*p); }); };
+    // An empty set or a point off the finite ranges takes the plain ranges of both sets, whose
+    // answers for them the shortcut below would not repeat.
+    if (punkteA.empty() || punkteB.empty() || !endlich(punkteA) || !endlich(punkteB))
+        return KeineEbeneTrennt(*pA, *pB,
+                                [&](const CEbene& ebene)
+                                { return PunktmengenUeberlappen(ebene, &a, &b, dToleranz) != FALSE; });
+    // Most planes of two touching bodies separate nothing, and one point of a set inside the other
+    // set's range, widened as the overlap test widens it, proves that without the set's own range:
+    // that point's distance already lies between the set's least and greatest. So only the smaller
+    // set is ranged on every plane; the larger one is searched for such a point, from the one that
+    // settled the last plane, and ranged whole only when none is found. The answers are those of
+    // the two ranges, bit for bit.
+    const bool bAKleiner = punkteA.size() <= punkteB.size();
+    const std::vector<CObjPunkt*>& kleinere = bAKleiner ? punkteA : punkteB;
+    const std::vector<CObjPunkt*>& groessere = bAKleiner ? punkteB : punkteA;
+    size_t nZeuge = 0;
+    return KeineEbeneTrennt(*pA, *pB,
+                            [&](const CEbene& ebene)
+                            {
+                                double dMinK = 0.0, dMaxK = 0.0;
+                                Abstandsbereich(ebene, kleinere, dMinK, dMaxK);
+                                double dMinG = 0.0, dMaxG = 0.0;
+                                for (size_t n = 0; n < groessere.size(); ++n)
+                                {
+                                    const size_t i = (nZeuge + n) % groessere.size();
+                                    const double d = ebene.Abstand(*groessere[i]);
+                                    if (BereicheUeberlappen(dMinK, dMaxK, d, d, dToleranz))
+                                    {
+                                        nZeuge = i;
+                                        return true;
+                                    }
+                                    if (n == 0 || d < dMinG)
+                                        dMinG = d;
+                                    if (n == 0 || d > dMaxG)
+                                        dMaxG = d;
+                                }
+                                return BereicheUeberlappen(dMinK, dMaxK, dMinG, dMaxG, dToleranz) != FALSE;
+                            })
+               ? TRUE
+               : FALSE;
 }
 
 void SammleEckpunkte(CRefObjectArray<CObjPunkt>& punkte, const CMultiPlane& koerper)

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 namespace
 {
 Koerper WuerfelBei(double x)
@@ -48,6 +51,75 @@ TEST(KoerperAusdehnung, FacePlanesSeparateBodiesWithinTheTolerance)
     EXPECT_FALSE(KoerperUeberschneidenSich(a, nullptr, 0.0));
     const CEbene ebene(CPunkt(0, 0, 0), CPunkt(1, 0, 0));
     EXPECT_FALSE(PunktmengenUeberlappen(ebene, &a->GetPunktSet(), nullptr, 1.0));
+}
+
+namespace
+{
+// The plain definition: no face plane of either body separates the two point sets' ranges.
+bool KeineEbeneTrennt(const CMultiPlane& a, const CMultiPlane& b, double dToleranz)
+{
+    for (const CMultiPlane* pFlaechen : {&a, &b})
+        for (int i = 1; i <= pFlaechen->GetAnzahlFlaechen(); ++i)
+            if (const CEbene* ebene = pFlaechen->GetFlaeche(i)->GetEbene())
+                if (!PunktmengenUeberlappen(*ebene, &a.GetPunktSet(), &b.GetPunktSet(), dToleranz))
+                    return false;
+    return true;
+}
+
+// One or two boxes with corners on a quarter grid, turned by a about z and by b about x: the grid
+// makes faces of bodies turned alike touch exactly, a turn makes planes that are no axis, two boxes
+// make sets of unequal size with a gap.
+Koerper ZufallsKoerper(std::mt19937& zufall, double a, double b)
+{
+    std::uniform_int_distribution<int> raster(0, 8);
+    std::uniform_int_distribution<int> anzahl(1, 2);
+    const auto gedreht = [a, b](const CPunkt& p)
+    {
+        const double x = p.x * std::cos(a) - p.y * std::sin(a);
+        const double y = p.x * std::sin(a) + p.y * std::cos(a);
+        return CPunkt(x, y * std::cos(b) - p.z * std::sin(b), y * std::sin(b) + p.z * std::cos(b));
+    };
+    std::vector<Ecken> flaechen;
+    for (int n = anzahl(zufall); n-- > 0;)
+    {
+        const CPunkt ecke(raster(zufall) * 0.25, raster(zufall) * 0.25, raster(zufall) * 0.25);
+        const CPunkt groesse(0.25 * (1 + raster(zufall) % 4), 0.25 * (1 + raster(zufall) % 4), 0.25);
+        for (Ecken ecken : Kiste(ecke, ecke + groesse))
+        {
+            for (CPunkt& p : ecken)
+                p = gedreht(p);
+            flaechen.push_back(ecken);
+        }
+    }
+    return AusFlaechen(flaechen);
+}
+} // namespace
+
+TEST(KoerperAusdehnung, TouchTestAnswersAsEveryFacePlaneRangedInFull)
+{
+    // Seeded pairs, about half of them apart, many touching exactly on the grid: the test's
+    // shortcut must keep every answer of the full ranges, above all the touching ones.
+    std::mt19937 zufall(126);
+    int nUeberschneidungen = 0, nGetrennt = 0;
+    std::uniform_int_distribution<int> drehung(0, 2);
+    for (int n = 0; n < 300; ++n)
+    {
+        // A pair turned alike, mostly not at all, so that faces meet exactly.
+        const double dWinkel = 0.3 * (drehung(zufall) / 2);
+        const Koerper a = ZufallsKoerper(zufall, dWinkel, dWinkel / 2.0);
+        const Koerper b = ZufallsKoerper(zufall, dWinkel, dWinkel / 2.0);
+        for (const double dToleranz : {-0.01, 0.0, 1e-9, 0.001, 0.2})
+        {
+            SCOPED_TRACE(testing::Message() << "pair " << n << ", tolerance " << dToleranz);
+            const bool bErwartet = KeineEbeneTrennt(*a, *b, dToleranz);
+            EXPECT_EQ(KoerperUeberschneidenSich(a, b, dToleranz) != FALSE, bErwartet);
+            EXPECT_EQ(KoerperUeberschneidenSich(b, a, dToleranz) != FALSE, bErwartet);
+            (bErwartet ? nUeberschneidungen : nGetrennt) += 1;
+        }
+    }
+    // Both answers were asked often enough to mean something.
+    EXPECT_GT(nUeberschneidungen, 200);
+    EXPECT_GT(nGetrennt, 200);
 }
 
 TEST(KoerperAusdehnung, RangesOverTheBodysPoints)

@@ -1,7 +1,7 @@
 #include "app/views/BlattKoppelpfetten.h"
 
-#include "app/commands/NochNichtVerfuegbar.h"
 #include "app/shell/BlattFrame.h"
+#include "app/views/WZKoppelpfette.h"
 #include "app/views/WZKoppelpfettenStoss.h"
 #include "drawings/area/ZusatzBereiche.h"
 #include "drawings/kinds/ZeichnungKoppelpfette.h"
@@ -56,14 +56,12 @@ CArbeitsBereich* CBlatt_Koppelpfetten::GetAktiverBereich() const
 
 void CBlatt_Koppelpfetten::OnKoppelpfettenFlaechenWahl()
 {
-    MeldeNochNichtVerfuegbar(ID_KOPPELPFETTE_FLAECHENWAHL,
-                             GetParentFrame() ? GetParentFrame()->GetMenu() : nullptr);
+    StarteKoppelpfettenFlaechenWahl(*this);
 }
 
 void CBlatt_Koppelpfetten::OnKoppelpfettenLoeschenFlaechenWahl()
 {
-    MeldeNochNichtVerfuegbar(ID_KOPPELPFETTE_LOESCHEN_FLAECHENWAHL,
-                             GetParentFrame() ? GetParentFrame()->GetMenu() : nullptr);
+    StarteKoppelpfettenLoeschWahl(*this);
 }
 
 BOOL CBlatt_Koppelpfetten::OnStossBefehl(UINT nBefehl)

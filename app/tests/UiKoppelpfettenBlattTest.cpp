@@ -11,6 +11,7 @@
 #include "dialogs/handmade/DlgValue.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/kinds/ZeichnungKoppelpfette.h"
+#include "graphics/layers/Layer.h"
 #include "model/computation/Koppelpfette.h"
 #include "model/computation/KoppelpfetteStoss.h"
 #include "model/layers/Dachschichten.h"
@@ -149,6 +150,8 @@ TEST_F(UiKoppelpfettenBlatt, TheSheetShowsTheBuildingWithAMarkerAtEveryJointPlac
     ASSERT_EQ(pBlatt->GetBereichAnzahl(), 2);
     EXPECT_EQ(pBlatt->GetBereich(0)->GetZeichnung(), &pBlatt->GetZeichnung());
     EXPECT_EQ(pBlatt->GetAktiverBereich(), pBlatt->GetBereich(0));
+    EXPECT_TRUE(pBlatt->GetBereich(0)->IsLayerFlag(CWahlobject_CKoppelpfette_Stoss::kLayer, CLayer::ZEICHNEN))
+        << "the purlins' and markers' layer is shown";
     CString titel;
     pBlatt->GetZeichnung().GetTitelID(titel);
     EXPECT_EQ(titel, LoadLanguageString(IDS_KIND_LAP_JOINTED_PURLIN));

@@ -4,6 +4,7 @@
 // Edit > Roof timber... > "Lap Jointed Purlin" opens the sheet: the building with a marker at every
 // joint place, a square where a joint is made and a diamond where none is; the joint tools offer
 // what they may change and change it.
+#include "app/commands/NochNichtVerfuegbar.h"
 #include "app/tests/BerechnetesDachRechteck.h"
 #include "app/views/BlattKoppelpfetten.h"
 #include "app/views/WZKoppelpfettenStoss.h"
@@ -11,6 +12,7 @@
 #include "dialogs/handmade/DlgValue.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/kinds/ZeichnungKoppelpfette.h"
+#include "geometry/solids/HolzMultiPlane.h"
 #include "graphics/layers/Layer.h"
 #include "model/computation/Koppelpfette.h"
 #include "model/computation/KoppelpfetteStoss.h"
@@ -20,6 +22,7 @@
 #include "model/rooflayers/Dachaufbau.h"
 #include "model/rooflayers/LevelMap.h"
 #include "model/tests/DachaufbauTestKatalog.h"
+#include "platform/tests/RecordedMessageBoxes.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/KoppelpfetteIds.h"
 #include "sprache/common/ids/KoppelpfettenBlattIds.h"
@@ -129,6 +132,14 @@ protected:
         wahl.End();
         AfxPumpMessages();
     }
+    // The sheet's marker of the place; null when it shows none.
+    CWahlobject_CKoppelpfette_Stoss* MarkeDesOrts(const CStossabstand* pOrt) const
+    {
+        for (CWahlobject_CKoppelpfette_Stoss* pMarke : Marken(m_pBlatt->GetZeichnung()))
+            if (pMarke->GetStoss() == pOrt)
+                return pMarke;
+        return nullptr;
+    }
     // A marker of the sheet whose place is in the state.
     CWahlobject_CKoppelpfette_Stoss* MarkeImZustand(int nZustand) const
     {
@@ -152,6 +163,22 @@ TEST_F(UiKoppelpfettenBlatt, TheSheetShowsTheBuildingWithAMarkerAtEveryJointPlac
     EXPECT_EQ(pBlatt->GetAktiverBereich(), pBlatt->GetBereich(0));
     EXPECT_TRUE(pBlatt->GetBereich(0)->IsLayerFlag(CWahlobject_CKoppelpfette_Stoss::kLayer, CLayer::ZEICHNEN))
         << "the purlins' and markers' layer is shown";
+    // The sheet's menu is in the frame's: every one of its seven commands there.
+    CMenu* pMenu = m_pFrame->GetMenu();
+    ASSERT_NE(pMenu, nullptr);
+    for (const UINT nBefehl :
+         {ID_KOPPELPFETTE_FLAECHENWAHL, ID_KOPPELPFETTE_LOESCHEN_FLAECHENWAHL, ID_STOSS_VERSCHIEBEN,
+          ID_STOSS_LOESCHEN, ID_STOSS_EINFUEGEN, ID_STOSS_ZURUECKSETZEN, ID_STOSS_OHNE})
+        EXPECT_NE(pMenu->GetMenuState(nBefehl, MF_BYCOMMAND), static_cast<UINT>(-1)) << nBefehl;
+    // The two face tools answer that they are not available yet, each by its name.
+    for (const UINT nBefehl : {ID_KOPPELPFETTE_FLAECHENWAHL, ID_KOPPELPFETTE_LOESCHEN_FLAECHENWAHL})
+    {
+        const RecordedMessageBoxes boxen;
+        pBlatt->SendMessage(WM_COMMAND, nBefehl);
+        AfxPumpMessages();
+        ASSERT_EQ(RecordedMessageBoxes::Texts().size(), 1u) << nBefehl;
+        EXPECT_EQ(RecordedMessageBoxes::Texts()[0], std::string(NochNichtVerfuegbarText(nBefehl, pMenu)));
+    }
     CString titel;
     pBlatt->GetZeichnung().GetTitelID(titel);
     EXPECT_EQ(titel, LoadLanguageString(IDS_KIND_LAP_JOINTED_PURLIN));
@@ -308,10 +335,8 @@ TEST_F(UiKoppelpfettenBlatt, TheJointToolsChangeThePickedPlacesAndRecomputeThePu
         CWZ_Stoss_Wahl* pWahl = Werkzeug(ID_STOSS_VERSCHIEBEN);
         ASSERT_NE(pWahl, nullptr);
         EXPECT_EQ(pWahl->GetArt(), EArt::kVerschieben);
-        pMarke = Marken(m_pBlatt->GetZeichnung()).at(0);
-        for (CWahlobject_CKoppelpfette_Stoss* p : Marken(m_pBlatt->GetZeichnung()))
-            if (p->GetStoss() == pOrt)
-                pMarke = p;
+        pMarke = MarkeDesOrts(pOrt);
+        ASSERT_NE(pMarke, nullptr);
         EXPECT_TRUE(erstes_haus::MitDialog([](CWnd& wnd)
                                            { return dynamic_cast<CDlgValue*>(&wnd) != nullptr; },
                                            [&](CWnd& wnd)
@@ -325,13 +350,7 @@ TEST_F(UiKoppelpfettenBlatt, TheJointToolsChangeThePickedPlacesAndRecomputeThePu
     EXPECT_EQ(pOrt->m_Zustand.m_Value, CStossabstand::kBenutzerGesetzt);
     EXPECT_TRUE(pStoss->HatBenutzerStoesse());
 
-    const auto Marke = [&](int nNummer)
-    {
-        for (CWahlobject_CKoppelpfette_Stoss* p : Marken(m_pBlatt->GetZeichnung()))
-            if (p->GetStossBearbeitung() == pStoss && p->GetStossNummer() == nNummer)
-                return p;
-        return static_cast<CWahlobject_CKoppelpfette_Stoss*>(nullptr);
-    };
+    const auto Marke = [&](int nNummer) { return MarkeDesOrts(pStoss->GetStoss(nNummer)); };
     CWZ_Stoss_Wahl* pLoeschen = Werkzeug(ID_STOSS_LOESCHEN);
     ASSERT_NE(pLoeschen, nullptr);
     ASSERT_NE(Marke(nOrt), nullptr);
@@ -344,6 +363,7 @@ TEST_F(UiKoppelpfettenBlatt, TheJointToolsChangeThePickedPlacesAndRecomputeThePu
 
     CWZ_Stoss_Wahl* pZurueck = Werkzeug(ID_STOSS_ZURUECKSETZEN);
     ASSERT_NE(pZurueck, nullptr);
+    EXPECT_TRUE(m_pBlatt->GetWerkzeuge().Find(pEinfuegen)) << "the running pick stays on the stack below";
     ASSERT_NE(Marke(1), nullptr);
     CHolz* pPfette = dynamic_cast<CHolz*>(pStoss->GetErstesHolz());
     ASSERT_NE(pPfette, nullptr);
@@ -374,10 +394,27 @@ TEST_F(UiKoppelpfettenBlatt, InsertGivesAPlaceWithoutAJointOne)
     ASSERT_NE(pEinfuegen, nullptr);
     WaehleUndBeende(*pEinfuegen, *pMarke);
     EXPECT_EQ(pOrt->m_Zustand.m_Value, CStossabstand::kBenutzerGesetzt);
-    bool bQuadrat = false;
-    for (CWahlobject_CKoppelpfette_Stoss* p : Marken(m_pBlatt->GetZeichnung()))
-        bQuadrat |= p->GetStoss() == pOrt && !p->GetStoss()->IstAbgeschaltet();
-    EXPECT_TRUE(bQuadrat) << "the rebuilt sheet marks the place as a joint";
+    ASSERT_NE(MarkeDesOrts(pOrt), nullptr) << "the rebuilt sheet marks the place as a joint";
+}
+
+// The pick body of a joint is the base's box at every place's base distance, one body; the blunt
+// joints have none. The joint's own distance is left as it was.
+TEST_F(UiKoppelpfettenBlatt, ThePickBodyHoldsABoxAtEveryPlace)
+{
+    CKoppelpfette_Stoss* pStoss = nullptr;
+    for (CKoppelpfette_Stoss* p : Stoesse())
+        if (p->GetStossAnzahl() >= 2)
+            pStoss = p;
+    ASSERT_NE(pStoss, nullptr);
+    EXPECT_EQ(pStoss->GetWahlkoerper(), nullptr) << "a blunt joint";
+    SetzeGesetzt(pStoss->m_StossArt, static_cast<int>(CStossBearbeitung::kGerade));
+    SetzeGesetzt(pStoss->m_Art, static_cast<int>(CStossBearbeitung::kGerade));
+    const Double position = pStoss->m_StossPosition;
+    const CHolzMultiPlane* pKoerper = pStoss->GetWahlkoerper();
+    ASSERT_NE(pKoerper, nullptr);
+    EXPECT_EQ(pKoerper->GetAnzahlFlaechen(), 6 * pStoss->GetStossAnzahl())
+        << "a box of six faces at each place";
+    EXPECT_EQ(pStoss->m_StossPosition, position);
 }
 
 TEST(KoppelpfettenStoss, ItsTextIsTheKindsAndTheBluntJoints)

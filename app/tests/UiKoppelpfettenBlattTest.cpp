@@ -6,11 +6,14 @@
 // what they may change and change it.
 #include "app/tests/BerechnetesDachRechteck.h"
 #include "app/views/BlattKoppelpfetten.h"
+#include "app/views/WZKoppelpfette.h"
 #include "app/views/WZKoppelpfettenStoss.h"
 #include "core/iter/SimpleIter.h"
 #include "dialogs/handmade/DlgValue.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/kinds/ZeichnungKoppelpfette.h"
+#include "geometry/solids/HolzMultiPlane.h"
+#include "graphics/layers/Layer.h"
 #include "model/computation/Koppelpfette.h"
 #include "model/computation/KoppelpfetteStoss.h"
 #include "model/layers/Dachschichten.h"
@@ -128,6 +131,14 @@ protected:
         wahl.End();
         AfxPumpMessages();
     }
+    // The sheet's marker of the place; null when it shows none.
+    CWahlobject_CKoppelpfette_Stoss* MarkeDesOrts(const CStossabstand* pOrt) const
+    {
+        for (CWahlobject_CKoppelpfette_Stoss* pMarke : Marken(m_pBlatt->GetZeichnung()))
+            if (pMarke->GetStoss() == pOrt)
+                return pMarke;
+        return nullptr;
+    }
     // A marker of the sheet whose place is in the state.
     CWahlobject_CKoppelpfette_Stoss* MarkeImZustand(int nZustand) const
     {
@@ -149,6 +160,23 @@ TEST_F(UiKoppelpfettenBlatt, TheSheetShowsTheBuildingWithAMarkerAtEveryJointPlac
     ASSERT_EQ(pBlatt->GetBereichAnzahl(), 2);
     EXPECT_EQ(pBlatt->GetBereich(0)->GetZeichnung(), &pBlatt->GetZeichnung());
     EXPECT_EQ(pBlatt->GetAktiverBereich(), pBlatt->GetBereich(0));
+    EXPECT_TRUE(pBlatt->GetBereich(0)->IsLayerFlag(CWahlobject_CKoppelpfette_Stoss::kLayer, CLayer::ZEICHNEN))
+        << "the purlins' and markers' layer is shown";
+    // The sheet's menu is in the frame's: every one of its seven commands there.
+    CMenu* pMenu = m_pFrame->GetMenu();
+    ASSERT_NE(pMenu, nullptr);
+    for (const UINT nBefehl :
+         {ID_KOPPELPFETTE_FLAECHENWAHL, ID_KOPPELPFETTE_LOESCHEN_FLAECHENWAHL, ID_STOSS_VERSCHIEBEN,
+          ID_STOSS_LOESCHEN, ID_STOSS_EINFUEGEN, ID_STOSS_ZURUECKSETZEN, ID_STOSS_OHNE})
+        EXPECT_NE(pMenu->GetMenuState(nBefehl, MF_BYCOMMAND), static_cast<UINT>(-1)) << nBefehl;
+    // The two roof-plane commands start the coupled purlins' face picks on the sheet.
+    pBlatt->SendMessage(WM_COMMAND, ID_KOPPELPFETTE_FLAECHENWAHL);
+    AfxPumpMessages();
+    EXPECT_NE(dynamic_cast<CWZ_Koppelpfette_FlaechenWahl*>(pBlatt->GetAktuellesWerkzeug()), nullptr);
+    pBlatt->SendMessage(WM_COMMAND, ID_KOPPELPFETTE_LOESCHEN_FLAECHENWAHL);
+    AfxPumpMessages();
+    EXPECT_NE(dynamic_cast<CWZ_Koppelpfette_loeschen_FlaechenWahl*>(pBlatt->GetAktuellesWerkzeug()), nullptr);
+    pBlatt->KillAlleWerkzeuge();
     CString titel;
     pBlatt->GetZeichnung().GetTitelID(titel);
     EXPECT_EQ(titel, LoadLanguageString(IDS_KIND_LAP_JOINTED_PURLIN));
@@ -305,10 +333,8 @@ TEST_F(UiKoppelpfettenBlatt, TheJointToolsChangeThePickedPlacesAndRecomputeThePu
         CWZ_Stoss_Wahl* pWahl = Werkzeug(ID_STOSS_VERSCHIEBEN);
         ASSERT_NE(pWahl, nullptr);
         EXPECT_EQ(pWahl->GetArt(), EArt::kVerschieben);
-        pMarke = Marken(m_pBlatt->GetZeichnung()).at(0);
-        for (CWahlobject_CKoppelpfette_Stoss* p : Marken(m_pBlatt->GetZeichnung()))
-            if (p->GetStoss() == pOrt)
-                pMarke = p;
+        pMarke = MarkeDesOrts(pOrt);
+        ASSERT_NE(pMarke, nullptr);
         EXPECT_TRUE(erstes_haus::MitDialog([](CWnd& wnd)
                                            { return dynamic_cast<CDlgValue*>(&wnd) != nullptr; },
                                            [&](CWnd& wnd)
@@ -322,13 +348,7 @@ TEST_F(UiKoppelpfettenBlatt, TheJointToolsChangeThePickedPlacesAndRecomputeThePu
     EXPECT_EQ(pOrt->m_Zustand.m_Value, CStossabstand::kBenutzerGesetzt);
     EXPECT_TRUE(pStoss->HatBenutzerStoesse());
 
-    const auto Marke = [&](int nNummer)
-    {
-        for (CWahlobject_CKoppelpfette_Stoss* p : Marken(m_pBlatt->GetZeichnung()))
-            if (p->GetStossBearbeitung() == pStoss && p->GetStossNummer() == nNummer)
-                return p;
-        return static_cast<CWahlobject_CKoppelpfette_Stoss*>(nullptr);
-    };
+    const auto Marke = [&](int nNummer) { return MarkeDesOrts(pStoss->GetStoss(nNummer)); };
     CWZ_Stoss_Wahl* pLoeschen = Werkzeug(ID_STOSS_LOESCHEN);
     ASSERT_NE(pLoeschen, nullptr);
     ASSERT_NE(Marke(nOrt), nullptr);
@@ -341,6 +361,7 @@ TEST_F(UiKoppelpfettenBlatt, TheJointToolsChangeThePickedPlacesAndRecomputeThePu
 
     CWZ_Stoss_Wahl* pZurueck = Werkzeug(ID_STOSS_ZURUECKSETZEN);
     ASSERT_NE(pZurueck, nullptr);
+    EXPECT_TRUE(m_pBlatt->GetWerkzeuge().Find(pEinfuegen)) << "the running pick stays on the stack below";
     ASSERT_NE(Marke(1), nullptr);
     CHolz* pPfette = dynamic_cast<CHolz*>(pStoss->GetErstesHolz());
     ASSERT_NE(pPfette, nullptr);
@@ -371,10 +392,27 @@ TEST_F(UiKoppelpfettenBlatt, InsertGivesAPlaceWithoutAJointOne)
     ASSERT_NE(pEinfuegen, nullptr);
     WaehleUndBeende(*pEinfuegen, *pMarke);
     EXPECT_EQ(pOrt->m_Zustand.m_Value, CStossabstand::kBenutzerGesetzt);
-    bool bQuadrat = false;
-    for (CWahlobject_CKoppelpfette_Stoss* p : Marken(m_pBlatt->GetZeichnung()))
-        bQuadrat |= p->GetStoss() == pOrt && !p->GetStoss()->IstAbgeschaltet();
-    EXPECT_TRUE(bQuadrat) << "the rebuilt sheet marks the place as a joint";
+    ASSERT_NE(MarkeDesOrts(pOrt), nullptr) << "the rebuilt sheet marks the place as a joint";
+}
+
+// The pick body of a joint is the base's box at every place's base distance, one body; the blunt
+// joints have none. The joint's own distance is left as it was.
+TEST_F(UiKoppelpfettenBlatt, ThePickBodyHoldsABoxAtEveryPlace)
+{
+    CKoppelpfette_Stoss* pStoss = nullptr;
+    for (CKoppelpfette_Stoss* p : Stoesse())
+        if (p->GetStossAnzahl() >= 2)
+            pStoss = p;
+    ASSERT_NE(pStoss, nullptr);
+    EXPECT_EQ(pStoss->GetWahlkoerper(), nullptr) << "a blunt joint";
+    SetzeGesetzt(pStoss->m_StossArt, static_cast<int>(CStossBearbeitung::kGerade));
+    SetzeGesetzt(pStoss->m_Art, static_cast<int>(CStossBearbeitung::kGerade));
+    const Double position = pStoss->m_StossPosition;
+    const CHolzMultiPlane* pKoerper = pStoss->GetWahlkoerper();
+    ASSERT_NE(pKoerper, nullptr);
+    EXPECT_EQ(pKoerper->GetAnzahlFlaechen(), 6 * pStoss->GetStossAnzahl())
+        << "a box of six faces at each place";
+    EXPECT_EQ(pStoss->m_StossPosition, position);
 }
 
 TEST(KoppelpfettenStoss, ItsTextIsTheKindsAndTheBluntJoints)

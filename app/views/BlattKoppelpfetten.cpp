@@ -3,8 +3,10 @@
 #include "app/shell/BlattFrame.h"
 #include "app/views/WZKoppelpfette.h"
 #include "app/views/WZKoppelpfettenStoss.h"
+#include "drawings/area/ArbeitsBereich.h"
 #include "drawings/area/ZusatzBereiche.h"
 #include "drawings/kinds/ZeichnungKoppelpfette.h"
+#include "graphics/layers/Layer.h"
 #include "sprache/common/ids/KoppelpfettenBlattIds.h"
 
 IMPLEMENT_DYNCREATE(CBlatt_Koppelpfetten, CArbeitsBlatt)
@@ -22,7 +24,10 @@ END_MESSAGE_MAP()
 CBlatt_Koppelpfetten::CBlatt_Koppelpfetten() : m_pZeichnung(new CZeichnungKoppelpfette)
 {
     RemoveAlleBereiche();
-    AddRandBereich(kBereichKoppelpfetten, m_pZeichnung, kKoppelpfettenFlags);
+    // The purlins and their markers lie on the coupled-purlin layer, which areas leave off unless
+    // asked: this sheet is about them.
+    AddRandBereich(kBereichKoppelpfetten, m_pZeichnung, kKoppelpfettenFlags)
+        ->SetLayerFlag(CWahlobject_CKoppelpfette_Stoss::kLayer, CLayer::ZEICHNEN);
     AddBereich(std::make_unique<CBereichZeichnungsbeschriftung>(kBereichBeschriftung, this));
     VerbindeZeichnungen(1, kIndexKoppelpfetten);
 }

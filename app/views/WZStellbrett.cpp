@@ -26,20 +26,14 @@ namespace
 {
 constexpr WORD kEineKante = 1;
 constexpr WORD kZweiHoelzer = 2;
+// The reference edge on show: the pen and layer of the area's guide lines.
+constexpr WORD kBezugskanteStift = 19;
+constexpr WORD kBezugskanteLayer = 1;
 
 CPunkt Richtung(CPunkt p)
 {
     p.SetPosition(FALSE);
     return p;
-}
-
-// The area's first view axis, x without an area.
-CPunkt ErsteAchse(const CArbeitsBereich* pBereich)
-{
-    CPunkt x(1.0, 0.0, 0.0), y, blick;
-    if (pBereich)
-        pBereich->GetAchsen(&x, &y, &blick);
-    return Richtung(x);
 }
 
 // Shows the dialog on the board, modally.
@@ -80,32 +74,36 @@ bool CWZ_Stellbrett_KantenWahl::Starte(CBlattHolz* pBlatt, CArbeitsBereich* pBer
 
 void CWZ_Stellbrett_KantenWahl::ReloadObjekte()
 {
-    RemoveAllObjekte();
-    CArbeitsBereich* pBereich = GetBereich();
-    if (!BietetZeichnungsObjekteAn(pBereich) || !pBereich->GetZeichnung())
-        return;
-    const CRefPointer<CGraphObjArray> pKanten(new CGraphObjArray);
-    pBereich->GetZeichnung()->GetGOListe().SammleKanten(pBereich, pKanten);
-    SetzeKanten(pKanten, TRUE);
+    LadeZeichnungsKanten(*this);
 }
 
 void CWZ_Stellbrett_KantenWahl::TCB_OnEnd(const CWZBase&)
 {
+    bool bWeiter = false;
     try
     {
         const std::vector<CKante*> gewaehlt = GetAuswahlObjekte();
-        const auto* pGewaehlt = gewaehlt.empty() ? nullptr : dynamic_cast<const CObjKante*>(gewaehlt.front());
-        if (!pGewaehlt)
-            return;
-        const CRefPointer<CObjKante> pKante(new CObjKante(*pGewaehlt));
-        m_pHolzBlatt->AddSelektion(GetToolID(), FALSE);
-        m_pHolzBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
-        CWZ_Stellbrett_KantenVerschieben::Starte(m_pHolzBlatt, GetBereich(), pKante);
+        if (const auto* pGewaehlt =
+                gewaehlt.empty() ? nullptr : dynamic_cast<const CObjKante*>(gewaehlt.front()))
+        {
+            const CRefPointer<CObjKante> pKante(new CObjKante(*pGewaehlt));
+            m_pHolzBlatt->AddSelektion(GetToolID(), FALSE);
+            m_pHolzBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+            bWeiter = CWZ_Stellbrett_KantenVerschieben::Starte(m_pHolzBlatt, GetBereich(), pKante);
+        }
     }
     catch (...)
     {
         MeldeBefehlsFehler("void Stellbrett_KantenWahl::TCB_OnEnd(const CWZBase& /*_CurrentWZ*/)");
     }
+    if (!bWeiter)
+        m_pHolzBlatt->StellbrettKetteBeendet();
+}
+
+int CWZ_Stellbrett_KantenWahl::TCB_OnCancel(const CWZBase&)
+{
+    m_pHolzBlatt->StellbrettKetteBeendet();
+    return 0;
 }
 
 // ---- the board's place
@@ -154,31 +152,40 @@ double CWZ_Stellbrett_KantenVerschieben::Abstand(const CObjKante& kante, const C
 
 void CWZ_Stellbrett_KantenVerschieben::TCB_OnEnd(const CWZBase&)
 {
+    bool bWeiter = false;
     try
     {
         m_pHolzBlatt->AddSelektion(GetToolID(), FALSE);
         m_pHolzBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
         CPunkt normale;
-        const double dAbstand = Abstand(*m_pKante, GetModellPunkt(), ErsteAchse(GetBereich()), normale);
-        if (dAbstand == std::numeric_limits<double>::max())
-            return;
+        const double dAbstand = Abstand(*m_pKante, GetModellPunkt(), GetBlickrichtung(GetBereich()), normale);
         Double wert(dAbstand);
-        CDlgValue dialog(dynamic_cast<CWnd*>(m_pHolzBlatt), IDS_HE_TRIMMEN_ABSTAND_TITEL, IDS_CADOBJ_LEER,
-                         IDS_HE_TRIMMEN_ABSTAND, IDS_UNIT_FIELD_METRE, &wert);
-        if (dialog.DoModal() != IDOK)
-            return;
-        const CRefPointer<CObjKante> pVerschoben(new CObjKante(*m_pKante));
-        for (CObjPunkt* pPunkt : {pVerschoben->GetAnfangsPunkt(), pVerschoben->GetEndPunkt()})
-            if (pPunkt)
-                *pPunkt = *pPunkt - wert.m_Value * normale;
-        m_pHolzBlatt->EntferneSelektionen();
-        CWZ_Stellbrett_HolzWahl::Starte(m_pHolzBlatt, GetBereich(), pVerschoben);
+        if (dAbstand != std::numeric_limits<double>::max() &&
+            CDlgValue(dynamic_cast<CWnd*>(m_pHolzBlatt), IDS_HE_TRIMMEN_ABSTAND_TITEL, IDS_CADOBJ_LEER,
+                      IDS_HE_TRIMMEN_ABSTAND, IDS_UNIT_FIELD_METRE, &wert)
+                    .DoModal() == IDOK)
+        {
+            const CRefPointer<CObjKante> pVerschoben(new CObjKante(*m_pKante));
+            for (CObjPunkt* pPunkt : {pVerschoben->GetAnfangsPunkt(), pVerschoben->GetEndPunkt()})
+                if (pPunkt)
+                    *pPunkt = *pPunkt - wert.m_Value * normale;
+            m_pHolzBlatt->EntferneSelektionen();
+            bWeiter = CWZ_Stellbrett_HolzWahl::Starte(m_pHolzBlatt, GetBereich(), pVerschoben);
+        }
     }
     catch (...)
     {
         MeldeBefehlsFehler(
             " Fehler in void CWZ_Stellbrett_KantenVerschieben::TCB_OnEnd(const CWZBase& /*_CurrentWZ*/)");
     }
+    if (!bWeiter)
+        m_pHolzBlatt->StellbrettKetteBeendet();
+}
+
+int CWZ_Stellbrett_KantenVerschieben::TCB_OnCancel(const CWZBase&)
+{
+    m_pHolzBlatt->StellbrettKetteBeendet();
+    return 0;
 }
 
 // ---- the two rafters
@@ -191,6 +198,12 @@ CWZ_Stellbrett_HolzWahl::CWZ_Stellbrett_HolzWahl(CBlattHolz* pBlatt, CArbeitsBer
 {
     if (!pKante)
         ThrowNullPointer();
+    if (pKante->GetAnfangsPunkt() && pKante->GetEndPunkt())
+    {
+        m_pAnzeige = new CObjKante(*pKante->GetAnfangsPunkt(), *pKante->GetEndPunkt());
+        m_pAnzeige->SetStift(kBezugskanteStift);
+        m_pAnzeige->SetLayer(kBezugskanteLayer);
+    }
     ReloadObjekte();
 }
 
@@ -241,13 +254,31 @@ void CWZ_Stellbrett_HolzWahl::TCB_OnEnd(const CWZBase&)
         m_pHolzBlatt->AddSelektion(GetToolID(), FALSE);
         m_pHolzBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
         const std::vector<CHolz*> hoelzer = GetAuswahlObjekte();
-        if (hoelzer.size() != kZweiHoelzer || !hoelzer[0] || !hoelzer[1])
-            return;
-        ErzeugeEinzelbrett(*hoelzer[0], *hoelzer[1], *m_pKante, &ZeigeDialog);
-        m_pHolzBlatt->Aktualisieren();
+        if (hoelzer.size() == kZweiHoelzer && hoelzer[0] && hoelzer[1])
+            ErzeugeEinzelbrett(*hoelzer[0], *hoelzer[1], *m_pKante, &ZeigeDialog);
     }
     catch (...)
     {
         MeldeBefehlsFehler("Fehler in CWZ_Stellbrett_HolzWahl::TCB_OnEnd  ");
     }
+    m_pHolzBlatt->StellbrettKetteBeendet();
+}
+
+int CWZ_Stellbrett_HolzWahl::TCB_OnCancel(const CWZBase&)
+{
+    m_pHolzBlatt->StellbrettKetteBeendet();
+    return 0;
+}
+
+void CWZ_Stellbrett_HolzWahl::DrawSelection(CDC* pDC)
+{
+    if (m_pAnzeige)
+        AufFenster(pDC, [&](CDC& dc) { m_pAnzeige->Paint(GetBereich(), &dc, TRUE); });
+    CWZGraphObjAuswahl<CHolz>::DrawSelection(pDC);
+}
+
+void CWZ_Stellbrett_HolzWahl::EntferneRueckmeldung()
+{
+    CWZGraphObjAuswahl<CHolz>::EntferneRueckmeldung();
+    m_pAnzeige = nullptr;
 }

@@ -5,7 +5,8 @@
 // the dialog shows the values entered the first time. "For selected edges" takes an edge of the
 // top view, its move to the board's place with the distance confirmed in its dialog, and two
 // rafters picked with the moved edge on show: one board between them, along the moved edge; Esc
-// or Cancel at any of these steps leaves nothing behind.
+// or Cancel at any of these steps leaves nothing behind, and an edge no rafter is square to ends
+// the chain with a message.
 #include "app/shell/ProgrammBerechnungsPhasen.h"
 #include "app/shell/TamrolDialogFrame.h"
 #include "app/shell/TamrolZeichnungsUmgebung.h"
@@ -27,10 +28,12 @@
 #include "model/computation/TeilungsPosition.h"
 #include "model/members/Holz.h"
 #include "model/roofmembers/Stellbrett.h"
+#include "platform/tests/RecordedMessageBoxes.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "sprache/common/ids/StellbrettIds.h"
+#include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -440,5 +443,18 @@ TEST_F(UiStellbrett, EndingTheSingleBoardChainEarlyLeavesNothingBehind)
         }
         PruefeNichtsUebrig(nKantenVorher);
     }
+}
+// An edge no rafter is square to: the rafters' pick has nothing to offer, the user hears so, and
+// the chain ends there.
+TEST_F(UiStellbrett, WithoutRaftersSquareToTheEdgeTheUserIsToldAndNoPickStarts)
+{
+    m_pBlatt = OeffneBlatt<CBlattHolz>(ID_VIEW_TIMBER_SHEET);
+    ASSERT_NE(m_pBlatt, nullptr);
+    const CRefPointer<CObjKante> pSchraeg(new CObjKante(CPunkt(0, 0, 0), CPunkt(1, 1, 0)));
+    RecordedMessageBoxes boxen;
+    EXPECT_FALSE(CWZ_Stellbrett_HolzWahl::Starte(m_pBlatt, m_pBlatt->GetBereich(0), pSchraeg));
+    ASSERT_EQ(RecordedMessageBoxes::Texts().size(), 1u);
+    EXPECT_EQ(RecordedMessageBoxes::Texts()[0], std::string(LoadLanguageString(IDS_KEINE_HOELZER_ZUR_WAHL)));
+    EXPECT_EQ(m_pBlatt->GetAktuellesWerkzeug(), nullptr);
 }
 } // namespace ui_stellbrett_test

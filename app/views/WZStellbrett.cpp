@@ -2,6 +2,7 @@
 
 #include "app/views/BlattHolz.h"
 #include "core/ProgramExceptions.h"
+#include "dialogs/general/MessageBoxes.h"
 #include "dialogs/handmade/DlgValue.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
@@ -12,6 +13,7 @@
 #include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzAuswahl.h"
 #include "sheets/ogl/WZBearbeitungsWahl.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/GraphicsIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "sprache/common/ids/SheetIds.h"
@@ -213,6 +215,12 @@ bool CWZ_Stellbrett_HolzWahl::Starte(CBlattHolz* pBlatt, CArbeitsBereich* pBerei
     {
         const CRefPointer<CWZ_Stellbrett_HolzWahl> pWahl(
             new CWZ_Stellbrett_HolzWahl(pBlatt, pBereich, pKante));
+        // Too few rafters square to the edge: the user hears why the chain ends.
+        if (pWahl->GetGraphObjAnzahl() < kZweiHoelzer)
+        {
+            TamrolMessageBoxId(IDS_KEINE_HOELZER_ZUR_WAHL, MB_OK | MB_ICONINFORMATION, 0);
+            return false;
+        }
         if (!pWahl->Start())
             return false;
         pWahl->SetStatusText(ID_STELLBRETT_HOLZWAHL);

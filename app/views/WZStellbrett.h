@@ -60,6 +60,7 @@ class CWZ_Stellbrett_HolzWahl : public CWZGraphObjAuswahl<CHolz>, public CWZCall
 {
 public:
     CWZ_Stellbrett_HolzWahl(CBlattHolz* pBlatt, CArbeitsBereich* pBereich, CObjKante* pKante);
+    // Fewer than two rafters to offer: the user is told, and the pick does not start.
     static bool Starte(CBlattHolz* pBlatt, CArbeitsBereich* pBereich, CObjKante* pKante);
     // The rafters with a body whose plan direction is square to the edge.
     void ReloadObjekte() override;

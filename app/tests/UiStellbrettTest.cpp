@@ -108,9 +108,10 @@ protected:
             positionen.push_back(p);
         return positionen;
     }
-    // The command with its one board dialog, in which fuelle is done before the user presses OK;
-    // whether it came.
-    bool FuerAlleProfile(const std::function<void(CGenericDialog&)>& fuelle)
+    // The action with the one board dialog it opens, in which fuelle is done before the user
+    // presses OK; whether it came.
+    static bool MitBrettDialog(const std::function<void(CGenericDialog&)>& fuelle,
+                               const std::function<void()>& aktion)
     {
         return erstes_haus::MitDialog([](CWnd& wnd)
                                       { return dynamic_cast<CGenericDialog*>(&wnd) != nullptr; },
@@ -120,11 +121,17 @@ protected:
                                           fuelle(dialog);
                                           DrueckeOk(dialog);
                                       },
-                                      [&]
-                                      {
-                                          m_pFrame->SendMessage(WM_COMMAND, ID_STELLBRETT_ALLE_PROFILE);
-                                          AfxPumpMessages();
-                                      });
+                                      aktion);
+    }
+    // "For all profiles" with its one board dialog.
+    bool FuerAlleProfile(const std::function<void(CGenericDialog&)>& fuelle)
+    {
+        return MitBrettDialog(fuelle,
+                              [&]
+                              {
+                                  m_pFrame->SendMessage(WM_COMMAND, ID_STELLBRETT_ALLE_PROFILE);
+                                  AfxPumpMessages();
+                              });
     }
 
     // ---- the single board's steps, as the user takes them on the top view
@@ -216,20 +223,6 @@ protected:
     const CWZ_Stellbrett_HolzWahl* SparrenWahl() const
     {
         return dynamic_cast<const CWZ_Stellbrett_HolzWahl*>(m_pBlatt->GetAktuellesWerkzeug());
-    }
-    // The second rafter's click, which ends the pick; the board dialog that it opens, filled by
-    // fuelle and confirmed. Whether it came.
-    bool ZweiterSparren(const CPunkt& p, const std::function<void(CGenericDialog&)>& fuelle)
-    {
-        return erstes_haus::MitDialog([](CWnd& wnd)
-                                      { return dynamic_cast<CGenericDialog*>(&wnd) != nullptr; },
-                                      [&](CWnd& wnd)
-                                      {
-                                          auto& dialog = static_cast<CGenericDialog&>(wnd);
-                                          fuelle(dialog);
-                                          DrueckeOk(dialog);
-                                      },
-                                      [&] { erstes_haus::Klicke(*m_pBlatt, p); });
     }
     // Nothing of the chain is left: no step runs, no pick is marked, the input is over, the area
     // holds no line of its own and the store no board, pattern or edge more than before.
@@ -330,7 +323,9 @@ TEST_F(UiStellbrett, ForSelectedEdgesPlacesOneBoardBetweenTheTwoPickedRaftersAlo
     ASSERT_TRUE(cam_schritte::LaeuftSchritt(*m_pBlatt, ID_STELLBRETT_HOLZWAHL))
         << "the second rafter is asked for";
     EXPECT_EQ(SparrenWahl()->GetAuswahl().GetSize(), 1);
-    ASSERT_TRUE(ZweiterSparren(m_Links.Mitte(), [](CGenericDialog&) {})) << "the board's dialog opens";
+    ASSERT_TRUE(
+        MitBrettDialog([](CGenericDialog&) {}, [&] { erstes_haus::Klicke(*m_pBlatt, m_Links.Mitte()); }))
+        << "the board's dialog opens on the second";
 
     const std::vector<CStellbrettFlaechenPosition*> positionen = Positionen();
     ASSERT_EQ(positionen.size(), 1u);

@@ -118,6 +118,9 @@ public:
     void Aktualisieren() override;
     void SendeBefehl(UINT nBefehl) override;
     void EntferneSelektionen() override;
+    // The single-board chain of the stillage boards (WZStellbrett.h) is over, by its last step or
+    // by the user: its selection sets go and the input is ended.
+    void StellbrettKetteBeendet();
     // The user is asked whether the timber on the picked edge goes.
     BOOL BestaetigeHoelzerErsetzen() const override;
     CPositionsHolz* GetKonsolenKopf(int i, int& nKopf) const override;

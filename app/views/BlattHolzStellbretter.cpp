@@ -68,6 +68,12 @@ BOOL CBlattHolz::OnStellbrettBefehl(UINT nBefehl)
     return TRUE;
 }
 
+void CBlattHolz::StellbrettKetteBeendet()
+{
+    m_bEingabeBeendet = TRUE;
+    EntferneSelektionen();
+}
+
 BOOL CBlattHolz::StellbrettWahlBeendet(const CWZBase& tool)
 {
     const UINT nToolId = tool.GetToolID();

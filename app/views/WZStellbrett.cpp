@@ -2,6 +2,7 @@
 
 #include "app/views/BlattHolz.h"
 #include "core/ProgramExceptions.h"
+#include "dialogs/general/MessageBoxes.h"
 #include "dialogs/handmade/DlgValue.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
@@ -12,6 +13,7 @@
 #include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzAuswahl.h"
 #include "sheets/ogl/WZBearbeitungsWahl.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/GraphicsIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "sprache/common/ids/SheetIds.h"
@@ -26,20 +28,14 @@ namespace
 {
 constexpr WORD kEineKante = 1;
 constexpr WORD kZweiHoelzer = 2;
+// The reference edge on show: the pen and layer of the area's guide lines.
+constexpr WORD kBezugskanteStift = 19;
+constexpr WORD kBezugskanteLayer = 1;
 
 CPunkt Richtung(CPunkt p)
 {
     p.SetPosition(FALSE);
     return p;
-}
-
-// The area's first view axis, x without an area.
-CPunkt ErsteAchse(const CArbeitsBereich* pBereich)
-{
-    CPunkt x(1.0, 0.0, 0.0), y, blick;
-    if (pBereich)
-        pBereich->GetAchsen(&x, &y, &blick);
-    return Richtung(x);
 }
 
 // Shows the dialog on the board, modally.
@@ -80,32 +76,36 @@ bool CWZ_Stellbrett_KantenWahl::Starte(CBlattHolz* pBlatt, CArbeitsBereich* pBer
 
 void CWZ_Stellbrett_KantenWahl::ReloadObjekte()
 {
-    RemoveAllObjekte();
-    CArbeitsBereich* pBereich = GetBereich();
-    if (!BietetZeichnungsObjekteAn(pBereich) || !pBereich->GetZeichnung())
-        return;
-    const CRefPointer<CGraphObjArray> pKanten(new CGraphObjArray);
-    pBereich->GetZeichnung()->GetGOListe().SammleKanten(pBereich, pKanten);
-    SetzeKanten(pKanten, TRUE);
+    LadeZeichnungsKanten(*this);
 }
 
 void CWZ_Stellbrett_KantenWahl::TCB_OnEnd(const CWZBase&)
 {
+    bool bWeiter = false;
     try
     {
         const std::vector<CKante*> gewaehlt = GetAuswahlObjekte();
-        const auto* pGewaehlt = gewaehlt.empty() ? nullptr : dynamic_cast<const CObjKante*>(gewaehlt.front());
-        if (!pGewaehlt)
-            return;
-        const CRefPointer<CObjKante> pKante(new CObjKante(*pGewaehlt));
-        m_pHolzBlatt->AddSelektion(GetToolID(), FALSE);
-        m_pHolzBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
-        CWZ_Stellbrett_KantenVerschieben::Starte(m_pHolzBlatt, GetBereich(), pKante);
+        if (const auto* pGewaehlt =
+                gewaehlt.empty() ? nullptr : dynamic_cast<const CObjKante*>(gewaehlt.front()))
+        {
+            const CRefPointer<CObjKante> pKante(new CObjKante(*pGewaehlt));
+            m_pHolzBlatt->AddSelektion(GetToolID(), FALSE);
+            m_pHolzBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+            bWeiter = CWZ_Stellbrett_KantenVerschieben::Starte(m_pHolzBlatt, GetBereich(), pKante);
+        }
     }
     catch (...)
     {
         MeldeBefehlsFehler("void Stellbrett_KantenWahl::TCB_OnEnd(const CWZBase& /*_CurrentWZ*/)");
     }
+    if (!bWeiter)
+        m_pHolzBlatt->StellbrettKetteBeendet();
+}
+
+int CWZ_Stellbrett_KantenWahl::TCB_OnCancel(const CWZBase&)
+{
+    m_pHolzBlatt->StellbrettKetteBeendet();
+    return 0;
 }
 
 // ---- the board's place
@@ -154,31 +154,40 @@ double CWZ_Stellbrett_KantenVerschieben::Abstand(const CObjKante& kante, const C
 
 void CWZ_Stellbrett_KantenVerschieben::TCB_OnEnd(const CWZBase&)
 {
+    bool bWeiter = false;
     try
     {
         m_pHolzBlatt->AddSelektion(GetToolID(), FALSE);
         m_pHolzBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
         CPunkt normale;
-        const double dAbstand = Abstand(*m_pKante, GetModellPunkt(), ErsteAchse(GetBereich()), normale);
-        if (dAbstand == std::numeric_limits<double>::max())
-            return;
+        const double dAbstand = Abstand(*m_pKante, GetModellPunkt(), GetBlickrichtung(GetBereich()), normale);
         Double wert(dAbstand);
-        CDlgValue dialog(dynamic_cast<CWnd*>(m_pHolzBlatt), IDS_HE_TRIMMEN_ABSTAND_TITEL, IDS_CADOBJ_LEER,
-                         IDS_HE_TRIMMEN_ABSTAND, IDS_UNIT_FIELD_METRE, &wert);
-        if (dialog.DoModal() != IDOK)
-            return;
-        const CRefPointer<CObjKante> pVerschoben(new CObjKante(*m_pKante));
-        for (CObjPunkt* pPunkt : {pVerschoben->GetAnfangsPunkt(), pVerschoben->GetEndPunkt()})
-            if (pPunkt)
-                *pPunkt = *pPunkt - wert.m_Value * normale;
-        m_pHolzBlatt->EntferneSelektionen();
-        CWZ_Stellbrett_HolzWahl::Starte(m_pHolzBlatt, GetBereich(), pVerschoben);
+        if (dAbstand != std::numeric_limits<double>::max() &&
+            CDlgValue(dynamic_cast<CWnd*>(m_pHolzBlatt), IDS_HE_TRIMMEN_ABSTAND_TITEL, IDS_CADOBJ_LEER,
+                      IDS_HE_TRIMMEN_ABSTAND, IDS_UNIT_FIELD_METRE, &wert)
+                    .DoModal() == IDOK)
+        {
+            const CRefPointer<CObjKante> pVerschoben(new CObjKante(*m_pKante));
+            for (CObjPunkt* pPunkt : {pVerschoben->GetAnfangsPunkt(), pVerschoben->GetEndPunkt()})
+                if (pPunkt)
+                    *pPunkt = *pPunkt - wert.m_Value * normale;
+            m_pHolzBlatt->EntferneSelektionen();
+            bWeiter = CWZ_Stellbrett_HolzWahl::Starte(m_pHolzBlatt, GetBereich(), pVerschoben);
+        }
     }
     catch (...)
     {
         MeldeBefehlsFehler(
             " Fehler in void CWZ_Stellbrett_KantenVerschieben::TCB_OnEnd(const CWZBase& /*_CurrentWZ*/)");
     }
+    if (!bWeiter)
+        m_pHolzBlatt->StellbrettKetteBeendet();
+}
+
+int CWZ_Stellbrett_KantenVerschieben::TCB_OnCancel(const CWZBase&)
+{
+    m_pHolzBlatt->StellbrettKetteBeendet();
+    return 0;
 }
 
 // ---- the two rafters
@@ -191,6 +200,12 @@ CWZ_Stellbrett_HolzWahl::CWZ_Stellbrett_HolzWahl(CBlattHolz* pBlatt, CArbeitsBer
 {
     if (!pKante)
         ThrowNullPointer();
+    if (pKante->GetAnfangsPunkt() && pKante->GetEndPunkt())
+    {
+        m_pAnzeige = new CObjKante(*pKante->GetAnfangsPunkt(), *pKante->GetEndPunkt());
+        m_pAnzeige->SetStift(kBezugskanteStift);
+        m_pAnzeige->SetLayer(kBezugskanteLayer);
+    }
     ReloadObjekte();
 }
 
@@ -200,6 +215,12 @@ bool CWZ_Stellbrett_HolzWahl::Starte(CBlattHolz* pBlatt, CArbeitsBereich* pBerei
     {
         const CRefPointer<CWZ_Stellbrett_HolzWahl> pWahl(
             new CWZ_Stellbrett_HolzWahl(pBlatt, pBereich, pKante));
+        // Too few rafters square to the edge: the user hears why the chain ends.
+        if (pWahl->GetGraphObjAnzahl() < kZweiHoelzer)
+        {
+            TamrolMessageBoxId(IDS_KEINE_HOELZER_ZUR_WAHL, MB_OK | MB_ICONINFORMATION, 0);
+            return false;
+        }
         if (!pWahl->Start())
             return false;
         pWahl->SetStatusText(ID_STELLBRETT_HOLZWAHL);
@@ -241,13 +262,31 @@ void CWZ_Stellbrett_HolzWahl::TCB_OnEnd(const CWZBase&)
         m_pHolzBlatt->AddSelektion(GetToolID(), FALSE);
         m_pHolzBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
         const std::vector<CHolz*> hoelzer = GetAuswahlObjekte();
-        if (hoelzer.size() != kZweiHoelzer || !hoelzer[0] || !hoelzer[1])
-            return;
-        ErzeugeEinzelbrett(*hoelzer[0], *hoelzer[1], *m_pKante, &ZeigeDialog);
-        m_pHolzBlatt->Aktualisieren();
+        if (hoelzer.size() == kZweiHoelzer && hoelzer[0] && hoelzer[1])
+            ErzeugeEinzelbrett(*hoelzer[0], *hoelzer[1], *m_pKante, &ZeigeDialog);
     }
     catch (...)
     {
         MeldeBefehlsFehler("Fehler in CWZ_Stellbrett_HolzWahl::TCB_OnEnd  ");
     }
+    m_pHolzBlatt->StellbrettKetteBeendet();
+}
+
+int CWZ_Stellbrett_HolzWahl::TCB_OnCancel(const CWZBase&)
+{
+    m_pHolzBlatt->StellbrettKetteBeendet();
+    return 0;
+}
+
+void CWZ_Stellbrett_HolzWahl::DrawSelection(CDC* pDC)
+{
+    if (m_pAnzeige)
+        AufFenster(pDC, [&](CDC& dc) { m_pAnzeige->Paint(GetBereich(), &dc, TRUE); });
+    CWZGraphObjAuswahl<CHolz>::DrawSelection(pDC);
+}
+
+void CWZ_Stellbrett_HolzWahl::EntferneRueckmeldung()
+{
+    CWZGraphObjAuswahl<CHolz>::EntferneRueckmeldung();
+    m_pAnzeige = nullptr;
 }

@@ -5,7 +5,9 @@
 //   - CWZ_Stellbrett_KantenVerschieben (36120): a parallel copy of it dragged to the board's place,
 //     whose distance the user confirms or types in the distance dialog;
 //   - CWZ_Stellbrett_HolzWahl (36121): the left and then the right rafter, among the rafters square
-//     to the edge; the board between them is made (ErzeugeEinzelbrett) with its dialog open.
+//     to the edge, the moved edge shown meanwhile; the board between them is made
+//     (ErzeugeEinzelbrett) with its dialog open.
+// However the chain ends, the sheet hears of it (CBlattHolz::StellbrettKetteBeendet).
 #pragma once
 
 #include "core/RefPointer.h"
@@ -27,6 +29,7 @@ public:
     void ReloadObjekte() override;
     // The picked edge goes on to its shift.
     void TCB_OnEnd(const CWZBase& tool) override;
+    int TCB_OnCancel(const CWZBase& tool) override;
 
 private:
     CBlattHolz* m_pHolzBlatt;
@@ -41,10 +44,11 @@ public:
     // The distance dialog on the dragged distance; on OK the edge moves by it and the rafters' pick
     // starts, on cancel the chain ends.
     void TCB_OnEnd(const CWZBase& tool) override;
+    int TCB_OnCancel(const CWZBase& tool) override;
 
     // The signed distance of the edge's start from the plane through the point spanned by the
-    // view's first axis and the edge's direction: the largest number when they span no plane.
-    // The plane's unit normal with it.
+    // viewing direction and the edge's direction (the edge seen through the point): the largest
+    // number when they span no plane. The plane's unit normal with it.
     static double Abstand(const CObjKante& kante, const CPunkt& punkt, const CPunkt& achse, CPunkt& normale);
 
 private:
@@ -56,16 +60,29 @@ class CWZ_Stellbrett_HolzWahl : public CWZGraphObjAuswahl<CHolz>, public CWZCall
 {
 public:
     CWZ_Stellbrett_HolzWahl(CBlattHolz* pBlatt, CArbeitsBereich* pBereich, CObjKante* pKante);
+    // Fewer than two rafters to offer: the user is told, and the pick does not start.
     static bool Starte(CBlattHolz* pBlatt, CArbeitsBereich* pBereich, CObjKante* pKante);
     // The rafters with a body whose plan direction is square to the edge.
     void ReloadObjekte() override;
     // Exactly two rafters on one plane: the board between them.
     void TCB_OnEnd(const CWZBase& tool) override;
+    int TCB_OnCancel(const CWZBase& tool) override;
+    // The reference edge under the marks of the picked rafters.
+    void DrawSelection(CDC* pDC) override;
 
     // Whether a member's plan direction (its pattern's first angle) is square to the edge's.
     static bool IstQuerZurKante(double dHolzRichtung, const CKante& kante);
+    // The reference edge as the area shows it while the pick runs: a free model edge in the pen
+    // and layer of the area's guide lines, in neither the drawing nor the store; null once the
+    // pick ended or was cancelled.
+    const CObjKante* GetAngezeigteKante() const { return m_pAnzeige; }
+
+protected:
+    // The reference edge goes from the area.
+    void EntferneRueckmeldung() override;
 
 private:
     CBlattHolz* m_pHolzBlatt;
     CRefPointer<CObjKante> m_pKante;
+    CRefPointer<CObjKante> m_pAnzeige;
 };

@@ -195,7 +195,7 @@ void LoescheStellbretter(const std::vector<CTraegerFlaeche*>& flaechen);
 // division value is the left one; the edge, turned along the plane's eaves, runs from the left
 // rafter's side face towards the right one to the right rafter's side face towards the left one.
 // The new pattern and position are stored, the left rafter's division marked, the dialog shown,
-// the board step run. Null, nothing made, unless both are rafters of division positions on one
-// plane with bodies.
+// the board step run. Null, nothing made, unless both are rafters of division positions whose
+// divisions lie on one plane, with bodies.
 CStellbrettFlaechenPosition* ErzeugeEinzelbrett(const CHolz& erstes, const CHolz& zweites,
                                                 const CObjKante& bezug, const StellbrettDialog& dialog);

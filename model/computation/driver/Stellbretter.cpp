@@ -227,6 +227,14 @@ CTeilungsPosition* SparrenPosition(const CHolz& holz)
                                                                   : nullptr;
 }
 
+// The roof plane a rafter stands on: its division's, which a rafter member need not hold itself.
+CTraegerFlaeche* SparrenFlaeche(const CHolz& holz, const CTeilungsPosition& position)
+{
+    const CTeilung* pTeilung = position.GetTeilung();
+    CTraegerFlaeche* pFlaeche = pTeilung ? pTeilung->GetTraegerFlaeche() : nullptr;
+    return pFlaeche ? pFlaeche : holz.GetTraegerFlaeche();
+}
+
 // The least and the greatest distance along n from the plane F of the member's bounding box corners.
 bool Ausdehnung(const CHolz& holz, const CEbene& f, double& dMin, double& dMax)
 {
@@ -256,8 +264,8 @@ CStellbrettFlaechenPosition* ErzeugeEinzelbrett(const CHolz& erstes, const CHolz
     const CHolz& links = bErstesLinks ? erstes : zweites;
     const CHolz& rechts = bErstesLinks ? zweites : erstes;
     CTeilungsPosition* pLinks = bErstesLinks ? pErste : pZweite;
-    CTraegerFlaeche* pFlaeche = links.GetTraegerFlaeche();
-    if (!pFlaeche || pFlaeche != rechts.GetTraegerFlaeche())
+    CTraegerFlaeche* pFlaeche = SparrenFlaeche(links, *pLinks);
+    if (!pFlaeche || pFlaeche != SparrenFlaeche(rechts, bErstesLinks ? *pZweite : *pErste))
         return nullptr;
 
     CPunkt a = *bezug.GetAnfangsPunkt();

@@ -415,8 +415,8 @@ private:
     CTabelle<CObjKante> m_kanten;
 };
 
-CGeoSetIndex::CGeoSetIndex(CGeoSet& set, int nFragen)
-    : m_set(set), m_bAntwortet(set.m_pIndex == nullptr), m_nFragen(nFragen)
+CGeoSetIndex::CGeoSetIndex(CGeoSet& set, int nFragen, Umfang umfang)
+    : m_set(set), m_bAntwortet(set.m_pIndex == nullptr), m_nFragen(nFragen), m_umfang(umfang)
 {
     if (m_bAntwortet)
         set.m_pIndex = this;
@@ -441,7 +441,7 @@ CObjPunkt* CGeoSetIndex::PunktVereinigen(CObjPunkt* p)
     CTHashSet<CObjPunkt>& punkte = m_set.GetPunktSet();
     if (punkte.Contains(p))
         return p;
-    if (!m_pPunkte && Lohnt(m_nFragen, punkte.GetAnzahl()))
+    if (!m_pPunkte && m_umfang == Umfang::Alles && Lohnt(m_nFragen, punkte.GetAnzahl()))
         m_pPunkte = std::make_unique<CPunktIndex>(punkte);
     if (!m_pPunkte || !m_pPunkte->KannSuchen(*p))
         return punkte.AddUnique(p);
@@ -466,7 +466,7 @@ CObjKante* CGeoSetIndex::KanteVereinigen(CObjKante* e)
     CTHashSet<CObjKante>& kanten = m_set.GetKantenSet();
     if (kanten.Contains(e))
         return e;
-    if (!m_pStrecken && Lohnt(m_nFragen, kanten.GetAnzahl()))
+    if (!m_pStrecken && m_umfang == Umfang::Alles && Lohnt(m_nFragen, kanten.GetAnzahl()))
         m_pStrecken = std::make_unique<CStreckenIndex>(kanten);
     if (!m_pStrecken || !m_pStrecken->KannSuchen(*e))
         return kanten.AddUnique(e);

@@ -20,9 +20,16 @@ class CObjPunkt;
 class CGeoSetIndex
 {
 public:
+    // Which questions the index answers itself; the others the set answers by its own search. That
+    // merge looks at a few buckets: for small pieces entered one by one it is cheaper than an index.
+    enum class Umfang
+    {
+        Alles,
+        NurGegenkanten
+    };
     // nFragen: about how many points and edges the holder will ask for. The indexes are made, each
     // when it is first needed, only when that many questions over a set of that size pay for them.
-    CGeoSetIndex(CGeoSet& set, int nFragen);
+    CGeoSetIndex(CGeoSet& set, int nFragen, Umfang umfang = Umfang::Alles);
     ~CGeoSetIndex();
     CGeoSetIndex(const CGeoSetIndex&) = delete;
     CGeoSetIndex& operator=(const CGeoSetIndex&) = delete;
@@ -44,6 +51,7 @@ private:
     // Whether this index answers for the set: no other lived on it when this one was made.
     bool m_bAntwortet;
     int m_nFragen;
+    Umfang m_umfang;
     std::unique_ptr<CPunktIndex> m_pPunkte;
     std::unique_ptr<CStreckenIndex> m_pStrecken;
     std::unique_ptr<CKantenIndex> m_pKanten;

@@ -4,6 +4,7 @@
 // body), bridged along the corner lines where the caps of two planes meet.
 #include "core/SwallowExceptions.h"
 #include "geometry/GeoSet.h"
+#include "geometry/GeoSetIndex.h"
 #include "geometry/areas/Flaeche.h"
 #include "geometry/areas/RingFlaechen.h"
 #include "geometry/bodybooleans/OffeneKanten.h"
@@ -46,17 +47,25 @@ BOOL CMehrEbenenSchnitt::Mehrebenenschnitt(CMultiPlane* pKoerper, CRefObjectArra
             if (neu->AddObjFlaeche(*flaechen.GetAt(i)) == nullptr)
                 ++m_nFehlerAnzahl;
     };
-    for (int i = 1; i <= nFlaechen && m_nFehlerWort == 0; ++i)
     {
-        CRefObjectArray<CFlaeche> arbeit(1);
-        // A face that cannot be cut counts as a failure: the body is not delivered.
-        if (!SwallowExceptions([&] { EchterMehrEbenenSchnittF(pKoerper->GetFlaeche(i), &set, arbeit); },
-                               "Exeption in EchterMehrEbenenSchnittF"))
+        // The pieces of all faces go into one set, a few corners and sides each: one index over the
+        // whole pass finds each side's reverse edge in place of a walk over every edge of the set.
+        int nFragen = 0;
+        for (int i = 1; i <= nFlaechen; ++i)
+            nFragen += pKoerper->GetFlaeche(i)->GetAnzahlKanten();
+        const CGeoSetIndex index(set, nFragen, CGeoSetIndex::Umfang::NurGegenkanten);
+        for (int i = 1; i <= nFlaechen && m_nFehlerWort == 0; ++i)
         {
-            ++m_nFehlerAnzahl;
-            arbeit.RemoveAll();
+            CRefObjectArray<CFlaeche> arbeit(1);
+            // A face that cannot be cut counts as a failure: the body is not delivered.
+            if (!SwallowExceptions([&] { EchterMehrEbenenSchnittF(pKoerper->GetFlaeche(i), &set, arbeit); },
+                                   "Exeption in EchterMehrEbenenSchnittF"))
+            {
+                ++m_nFehlerAnzahl;
+                arbeit.RemoveAll();
+            }
+            uebernimm(arbeit);
         }
-        uebernimm(arbeit);
     }
     if (m_nFehlerWort == 0)
         KlassifiziereOffeneKanten(*neu);

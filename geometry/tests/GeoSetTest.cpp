@@ -254,7 +254,8 @@ TEST(GeoSetIndex, AnswersAsTheSetsOwnSearch)
     // A cloud with repeats within the tolerance, near misses just beyond it, points on both sides of
     // key and grid borders, directions among positions and far-away points: each is merged into one
     // set through the index and into another by the set's own search, and each must come out as the
-    // same input point. The same for the reverse edges of a chain through the merged corners.
+    // same input point. The same for the reverse edges of a chain through the merged corners, and
+    // for an index that finds only the reverse edges and leaves the merges to the set.
     std::vector<CPunkt> wolke;
     std::mt19937 zufall(5);
     std::uniform_real_distribution<double> ort(-3.0, 3.0);
@@ -273,12 +274,12 @@ TEST(GeoSetIndex, AnswersAsTheSetsOwnSearch)
         p = CPunkt(p.x + d * (wahl(zufall) - 3.5) / 3.5, p.y + d, p.z - d, wahl(zufall) != 0 ? TRUE : FALSE);
         wolke.push_back(p);
     }
-    const auto bauen = [&](bool bIndex)
+    const auto bauen = [&](std::optional<CGeoSetIndex::Umfang> umfang)
     {
         CRefPointer<CGeoSet> set(new CGeoSet);
         std::optional<CGeoSetIndex> index;
-        if (bIndex)
-            index.emplace(*set, static_cast<int>(wolke.size()));
+        if (umfang)
+            index.emplace(*set, static_cast<int>(wolke.size()), *umfang);
         CRefObjectArray<CObjPunkt> punkte;
         for (const CPunkt& p : wolke)
             punkte.Add(new CObjPunkt(p));
@@ -314,10 +315,14 @@ TEST(GeoSetIndex, AnswersAsTheSetsOwnSearch)
         }
         return std::pair(ecken, seiten);
     };
-    const auto ohne = bauen(false);
-    const auto mit = bauen(true);
-    EXPECT_EQ(mit.first, ohne.first);
-    EXPECT_EQ(mit.second, ohne.second);
+    const auto ohne = bauen(std::nullopt);
+    for (const CGeoSetIndex::Umfang umfang :
+         {CGeoSetIndex::Umfang::Alles, CGeoSetIndex::Umfang::NurGegenkanten})
+    {
+        const auto mit = bauen(umfang);
+        EXPECT_EQ(mit.first, ohne.first) << static_cast<int>(umfang);
+        EXPECT_EQ(mit.second, ohne.second) << static_cast<int>(umfang);
+    }
 }
 
 TEST(GeoSetIndex, MergesSegmentsAsTheSetsOwnSearch)

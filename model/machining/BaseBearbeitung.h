@@ -289,8 +289,8 @@ private:
 DECLARE_RUNTIME_CLASS_OF(CBaseBearbeitung)
 
 // ---- The geometry several machining kinds share (BaseBearbeitungGeometrie.cpp); lengths in metres ----
-// Appends every face of the first connected part of the member's body, in the part's order; nothing
-// without a body.
+// Appends every face of the first connected part of the member's body (the body's own faces, to be
+// read), in the body's order; nothing without a body.
 void SammleHolzFlaechen(CRefObjectArray<CFlaeche>& flaechen, const CBearbeitetesHolz* pHolz);
 // The body's part behind the plane (away from its normal), closed by a face made like the given one
 // on the plane, as new member bodies in order; empty when nothing lies behind the plane.

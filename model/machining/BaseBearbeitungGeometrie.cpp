@@ -66,13 +66,13 @@ void SammleHolzFlaechen(CRefObjectArray<CFlaeche>& flaechen, const CBearbeitetes
         return;
     CPunkt x;
     pHolz->GetRichtungX(x);
-    CRefObjectArray<CHolzMultiPlane> teile(1);
-    pKoerper->GetKoerper(x, teile);
-    if (teile.GetSize() == 0)
+    // The body's own faces of its first part: its callers only read them, so no copy of the part.
+    CKoerperTeile teile;
+    if (!pKoerper->GetKoerperVorbereitung(x, teile))
         return;
-    const CHolzMultiPlane* pErstes = teile.GetAt(teile.m_nBase);
-    for (int i = 1; i <= pErstes->GetAnzahlFlaechen(); ++i)
-        flaechen.Add(pErstes->GetFlaeche(i));
+    for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
+        if (teile.teilJeFlaeche[static_cast<std::size_t>(i - 1)] == 0)
+            flaechen.Add(pKoerper->GetFlaeche(i));
 }
 
 CRefObjectArray<CHolzMultiPlane> SchneideKoerperMitEbene(CHolzMultiPlane* pKoerper, const CEbene* pEbene,

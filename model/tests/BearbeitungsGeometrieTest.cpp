@@ -189,6 +189,44 @@ TEST(BearbeitungsGeometrie, TheFacesOfTheBodysFirstPartAreAppended)
     EXPECT_EQ(flaechen.GetSize(), 7) << "nothing without a body";
 }
 
+TEST(BearbeitungsGeometrie, TheFacesAppendedAreThoseOfTheBodysFirstPartAsCopied)
+{
+    // The independent answer: the body split into copied parts, the first one's faces.
+    const Kisten faelle[] = {
+        Balken(0, 4),
+        {{CPunkt(6, 0, 0), CPunkt(8, 0.1, 0.2)}, {CPunkt(0, 0, 0), CPunkt(4, 0.1, 0.2)}},
+        {{CPunkt(3, 0, 0), CPunkt(4, 0.1, 0.2)},
+         {CPunkt(5, 0, 0), CPunkt(9, 0.1, 0.2)},
+         {CPunkt(-2, 0, 0), CPunkt(1, 0.1, 0.2)}},
+        {{CPunkt(0, 0, 0), CPunkt(2, 0.1, 0.2)}, {CPunkt(2, 0, 0), CPunkt(4, 0.1, 0.2)}},
+    };
+    for (const Kisten& kisten : faelle)
+    {
+        const CRefPointer<CHolz> pHolz = Holz(kisten);
+        CPunkt x;
+        pHolz->GetRichtungX(x);
+        CRefObjectArray<CHolzMultiPlane> teile(1);
+        pHolz->GetKoerper()->GetKoerper(x, teile);
+        ASSERT_GE(teile.GetSize(), 1);
+        const CHolzMultiPlane& erstes = *teile.GetAt(1);
+        CRefObjectArray<CFlaeche> flaechen(1);
+        SammleHolzFlaechen(flaechen, pHolz);
+        ASSERT_EQ(flaechen.GetSize(), erstes.GetAnzahlFlaechen()) << kisten.size() << " boxes";
+        for (int i = 1; i <= erstes.GetAnzahlFlaechen(); ++i)
+        {
+            const auto* pFlaeche = dynamic_cast<const CHolzFlaeche*>(flaechen.GetAt(i));
+            ASSERT_NE(pFlaeche, nullptr);
+            EXPECT_EQ(pFlaeche->GetFlaechenArt(), erstes.GetFlaeche(i)->GetFlaechenArt()) << "face " << i;
+            const CEbene& ebene = *pFlaeche->GetEbene();
+            const CEbene& kopie = *erstes.GetFlaeche(i)->GetEbene();
+            EXPECT_EQ(ebene.GetD(), kopie.GetD()) << "the very plane, face " << i;
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(ebene.GetNormale()[k], kopie.GetNormale()[k]) << "face " << i;
+            EXPECT_EQ(pFlaeche->GetInhalt(), erstes.GetFlaeche(i)->GetInhalt()) << "face " << i;
+        }
+    }
+}
+
 TEST(BearbeitungsGeometrie, AHeadPatternTakesTheAngleAtWhichTheCutMeetsTheEdge)
 {
     const double s = std::sin(kPi / 6), c = std::cos(kPi / 6);

@@ -114,6 +114,10 @@ bool CKoppelpfetteTeilung::OnUpdateDataItemEx(UINT nValueId, int nContext1, int 
     {
         pBerechnung->SetBerechnen(this, 1);
         pBerechnung->BerechneLattenTeilungen();
+        // The purlins laid anew are cut at their joints only in the machining pass, whose length
+        // rule decides which places carry a joint: without it the sheet would show every place
+        // joined until OK.
+        pBerechnung->AutomatischeBearbeitungen();
     }
     CBearbeitungsUmgebung::Get().AktivesBlattNeuAufbauen();
     nResult = 0;

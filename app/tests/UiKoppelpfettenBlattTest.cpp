@@ -4,12 +4,15 @@
 // Edit > Roof timber... > "Lap Jointed Purlin" opens the sheet: the building with a marker at every
 // joint place, a square where a joint is made and a diamond where none is; the joint tools offer
 // what they may change and change it.
+#include "app/shell/TamrolDialogFrame.h"
 #include "app/tests/BerechnetesDachRechteck.h"
 #include "app/views/BlattKoppelpfetten.h"
 #include "app/views/WZKoppelpfette.h"
 #include "app/views/WZKoppelpfettenStoss.h"
 #include "core/iter/SimpleIter.h"
+#include "dialogs/generated/GenericDialog.h"
 #include "dialogs/handmade/DlgValue.h"
+#include "dialogs/tests/GeneratedDialogTest.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/kinds/ZeichnungKoppelpfette.h"
 #include "geometry/solids/HolzMultiPlane.h"
@@ -424,4 +427,89 @@ TEST(KoppelpfettenStoss, ItsTextIsTheKindsAndTheBluntJoints)
                         LoadLanguageString(IDS_KOPPELPFETTE_STUMPFER_STOSS));
 }
 
+namespace
+{
+// What a division lays: its spacing, its purlins and every joint place's state, purlin by purlin.
+struct SGelegt
+{
+    double dAbstand = 0.0;
+    int nPfetten = 0;
+    std::vector<int> zustaende;
+    bool operator==(const SGelegt&) const = default;
+};
+
+std::vector<SGelegt> Gelegt(const std::vector<CKoppelpfetteTeilung*>& teilungen)
+{
+    std::vector<SGelegt> gelegt;
+    for (const CKoppelpfetteTeilung* pTeilung : teilungen)
+    {
+        SGelegt& g = gelegt.emplace_back();
+        g.dAbstand = pTeilung->GetAbstand();
+        Feld_Ptr<CHolz> pfetten;
+        g.nPfetten = pTeilung->GetHoelzer(pfetten);
+        for (int i = pfetten.m_nBase; i <= pfetten.GetUpperBound(); ++i)
+            if (const CKoppelpfette_Stoss* pStoss = CKoppelpfette_Stoss::FindeOderErzeugeStoss(
+                    *pfetten.GetAt(i), {}, CKoppelpfette_Stoss(), FALSE))
+                for (int n = 1; n <= pStoss->GetStossAnzahl(); ++n)
+                    g.zustaende.push_back(pStoss->GetStoss(n)->m_Zustand.m_Value);
+    }
+    return gelegt;
+}
+} // namespace
+
+// A value changed in the dialog shows at once what OK makes of it: only the picked plane's purlins
+// change, and each joint place has the state the whole computation gives it by the length rule.
+TEST_F(UiKoppelpfettenBlatt, ALiveChangeShowsWhatOkMakesOnThePickedPlaneOnly)
+{
+    const CInstalledTamrolDialogFrame dialogRahmen;
+    m_pBlatt = Oeffne();
+    ASSERT_NE(m_pBlatt, nullptr);
+    std::vector<CKoppelpfetteTeilung*> teilungen;
+    for (CTypIter<CKoppelpfetteTeilung> iter(TRUE); CKoppelpfetteTeilung* pTeilung = iter.GetNext();)
+        teilungen.push_back(pTeilung);
+    ASSERT_GT(teilungen.size(), 1u);
+    const std::vector<SGelegt> vorher = Gelegt(teilungen);
+
+    m_pBlatt->SendMessage(WM_COMMAND, ID_KOPPELPFETTE_FLAECHENWAHL);
+    AfxPumpMessages();
+    auto* pWahl = dynamic_cast<CWZ_Koppelpfette_FlaechenWahl*>(m_pBlatt->GetAktuellesWerkzeug());
+    ASSERT_NE(pWahl, nullptr);
+    pWahl->SelectObj(pWahl->GetGraphObj(1), 0);
+    pWahl->End();
+    AfxPumpMessages();
+    CKoppelpfetteTeilung* pGewaehlt = nullptr;
+    for (CKoppelpfetteTeilung* pTeilung : teilungen)
+        if (pTeilung->GetDialog())
+            pGewaehlt = pTeilung;
+    ASSERT_NE(pGewaehlt, nullptr);
+    auto* pDialog = dynamic_cast<CGenericDialog*>(pGewaehlt->GetDialog());
+    ASSERT_NE(pDialog, nullptr);
+
+    VerlasseFeld(*pDialog, IDS_KOPPELPFETTE_ABSTAND, "0.8");
+    AfxPumpMessages();
+    const std::vector<SGelegt> live = Gelegt(teilungen);
+    for (std::size_t i = 0; i < teilungen.size(); ++i)
+        if (teilungen[i] == pGewaehlt)
+        {
+            EXPECT_DOUBLE_EQ(live[i].dAbstand, 0.8);
+            EXPECT_GT(live[i].nPfetten, vorher[i].nPfetten) << "closer purlins";
+        }
+        else
+            EXPECT_EQ(live[i], vorher[i]) << "division " << i << " was not picked";
+
+    DrueckeOk(*pDialog);
+    AfxPumpMessages();
+    ASSERT_EQ(pGewaehlt->GetDialog(), nullptr);
+    const std::vector<SGelegt> ok = Gelegt(teilungen);
+    for (std::size_t i = 0; i < teilungen.size(); ++i)
+    {
+        EXPECT_EQ(live[i].nPfetten, ok[i].nPfetten) << i;
+        EXPECT_EQ(live[i].zustaende, ok[i].zustaende) << "the joint places of division " << i;
+    }
+    bool bOhneStoss = false;
+    for (const SGelegt& g : ok)
+        for (const int nZustand : g.zustaende)
+            bOhneStoss = bOhneStoss || nZustand == CStossabstand::kNichtNoetig;
+    EXPECT_TRUE(bOhneStoss) << "the length rule leaves places without a joint";
+}
 } // namespace ui_koppelpfetten_blatt_test

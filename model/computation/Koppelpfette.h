@@ -147,8 +147,8 @@ public:
     // with default values; three pages, the purlin, its joint and its bolting. Nothing without a
     // coupled-purlin pattern.
     void ZeigeDialog(const std::vector<CKoppelpfetteTeilung*>& teilungen);
-    // A changed value: the division is computed again at once and the active sheet rebuilt.
-    // Handled, 0.
+    // A changed value: the lath step and the machining pass at once, so that the active sheet,
+    // rebuilt, shows the purlins and their joints as OK will make them. Handled, 0.
     bool OnUpdateDataItemEx(UINT nValueId, int nContext1, int nContext2, int& nResult) override;
     // OK: the layer takes this division; every division edited with it takes its values and a
     // copy of its pattern of its own, sharing its template joint; all are computed, then the

@@ -1,6 +1,7 @@
 // The coupled-purlin division's modeless dialog: three pages over the division, its pattern, the
-// pattern's template joint and the division options; a changed value computes the division again
-// at once, OK hands the values to the divisions picked with it and computes the building.
+// pattern's template joint and the division options; a changed value lays the purlins and cuts
+// their joints at once, OK hands the values to the divisions picked with it and computes the
+// building.
 #include "model/computation/Koppelpfette.h"
 
 #include "model/computation/KoppelpfetteStoss.h"
@@ -114,6 +115,10 @@ bool CKoppelpfetteTeilung::OnUpdateDataItemEx(UINT nValueId, int nContext1, int 
     {
         pBerechnung->SetBerechnen(this, 1);
         pBerechnung->BerechneLattenTeilungen();
+        // The purlins laid anew are cut at their joints only in the machining pass, whose length
+        // rule decides which places carry a joint: without it the sheet would show every place
+        // joined until OK.
+        pBerechnung->AutomatischeBearbeitungen();
     }
     CBearbeitungsUmgebung::Get().AktivesBlattNeuAufbauen();
     nResult = 0;

@@ -28,6 +28,7 @@
 #include "model/computation/TeilungsPosition.h"
 #include "model/members/Holz.h"
 #include "model/roofmembers/Stellbrett.h"
+#include "model/services/LoeschDienste.h"
 #include "platform/tests/RecordedMessageBoxes.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/DialogIds.h"
@@ -109,9 +110,9 @@ protected:
         return positionen;
     }
     // The action with the one board dialog it opens, in which fuelle is done before the user
-    // presses OK; whether it came.
+    // presses OK, or Cancel without bOk; whether it came.
     static bool MitBrettDialog(const std::function<void(CGenericDialog&)>& fuelle,
-                               const std::function<void()>& aktion)
+                               const std::function<void()>& aktion, bool bOk = true)
     {
         return erstes_haus::MitDialog([](CWnd& wnd)
                                       { return dynamic_cast<CGenericDialog*>(&wnd) != nullptr; },
@@ -119,7 +120,10 @@ protected:
                                       {
                                           auto& dialog = static_cast<CGenericDialog&>(wnd);
                                           fuelle(dialog);
-                                          DrueckeOk(dialog);
+                                          if (bOk)
+                                              DrueckeOk(dialog);
+                                          else
+                                              dialog.SendMessage(WM_COMMAND, IDCANCEL);
                                       },
                                       aktion);
     }
@@ -439,6 +443,90 @@ TEST_F(UiStellbrett, EndingTheSingleBoardChainEarlyLeavesNothingBehind)
         PruefeNichtsUebrig(nKantenVorher);
     }
 }
+// Cancel in the dialog of new boards, with a value changed first: the boards made for it go with
+// their patterns, and the store is as it was before the command; earlier boards stay as they were.
+TEST_F(UiStellbrett, CancelInTheDialogOfNewBoardsLeavesTheStoreAsItWasBeforeTheCommand)
+{
+    const struct
+    {
+        const char* name;
+        UINT nBefehl;
+        bool bFruehereBretter;
+    } faelle[] = {
+        {"For all profiles", ID_STELLBRETT_ALLE_PROFILE, false},
+        {"For all profiles over earlier boards", ID_STELLBRETT_ALLE_PROFILE, true},
+        {"For selected profiles, the front plane picked", ID_STELLBRETT_GEWAEHLTE_PROFILE, true},
+        {"For selected edges", ID_STELLBRETT_KANTEN, true},
+    };
+    const auto aendere = [](CGenericDialog& dialog)
+    { VerlasseFeld(dialog, IDS_STELLBRETT_BRETTDICKE, "0.05"); };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.name);
+        m_pBlatt = OeffneBlatt<CBlattHolz>(ID_VIEW_TIMBER_SHEET);
+        ASSERT_NE(m_pBlatt, nullptr);
+        if (fall.bFruehereBretter)
+        {
+            ASSERT_TRUE(FuerAlleProfile([](CGenericDialog& dialog)
+                                        { VerlasseFeld(dialog, IDS_STELLBRETT_BRETTDICKE, "0.03"); }));
+        }
+        const std::vector<CStellbrettFlaechenPosition*> vorher = Positionen();
+        const std::vector<CRefPointer<CStellbrettFlaechenPosition>> gehalten(vorher.begin(), vorher.end());
+        std::map<const CStellbrettFlaechenPosition*, int> stueckeVorher;
+        for (const CStellbrettFlaechenPosition* pPosition : vorher)
+            stueckeVorher[pPosition] = pPosition->GetHolzAnzahl();
+        const size_t nMusterVorher = cam_schritte::Alle<CStellbrett>().size();
+        const size_t nKantenVorher = cam_schritte::Alle<CObjKante>().size();
+        const size_t nHoelzerVorher = cam_schritte::Alle<CHolz>().size();
+
+        bool bGezeigt = false;
+        if (fall.nBefehl == ID_STELLBRETT_KANTEN)
+        {
+            ASSERT_TRUE(WaehleKante());
+            ASSERT_TRUE(VerschiebeUm(0.25));
+            erstes_haus::Klicke(*m_pBlatt, m_Rechts.Mitte());
+            bGezeigt = MitBrettDialog(
+                aendere, [&] { erstes_haus::Klicke(*m_pBlatt, m_Links.Mitte()); }, false);
+        }
+        else
+            bGezeigt = MitBrettDialog(
+                aendere,
+                [&]
+                {
+                    m_pFrame->SendMessage(WM_COMMAND, fall.nBefehl);
+                    AfxPumpMessages();
+                    if (fall.nBefehl == ID_STELLBRETT_GEWAEHLTE_PROFILE)
+                    {
+                        const std::vector<Box> sparren = TraufSparren(true);
+                        ASSERT_FALSE(sparren.empty());
+                        erstes_haus::Klicke(*m_pBlatt, sparren[sparren.size() / 2].Mitte());
+                        erstes_haus::Taste(*m_pBlatt, VK_RETURN);
+                    }
+                },
+                false);
+        ASSERT_TRUE(bGezeigt) << "the board dialog opens";
+
+        EXPECT_EQ(Positionen(), vorher) << "no new board, every earlier one kept";
+        for (const CStellbrettFlaechenPosition* pPosition : vorher)
+        {
+            if (!pPosition->IsInDataBase())
+                continue;
+            EXPECT_DOUBLE_EQ(pPosition->GetStellbrett()->m_Brettdicke, 0.03) << "its values as they were";
+            EXPECT_EQ(pPosition->GetHolzAnzahl(), stueckeVorher[pPosition]) << "its pieces kept";
+        }
+        EXPECT_EQ(cam_schritte::Alle<CStellbrett>().size(), nMusterVorher) << "no pattern left behind";
+        EXPECT_EQ(cam_schritte::Alle<CObjKante>().size(), nKantenVorher);
+        EXPECT_EQ(cam_schritte::Alle<CHolz>().size(), nHoelzerVorher) << "no member left behind";
+        EXPECT_EQ(m_pBlatt->GetAktuellesWerkzeug(), nullptr);
+        EXPECT_TRUE(m_pBlatt->IstEingabeBeendet());
+
+        // The next case starts without boards, as a fresh house would.
+        for (const CRefPointer<CStellbrettFlaechenPosition>& pPosition : gehalten)
+            if (pPosition->IsInDataBase())
+                CLoeschDienste::Get().LoeschePosition(pPosition);
+    }
+}
+
 // An edge no rafter is square to: the rafters' pick has nothing to offer, the user hears so, and
 // the chain ends there.
 TEST_F(UiStellbrett, WithoutRaftersSquareToTheEdgeTheUserIsToldAndNoPickStarts)

@@ -91,8 +91,7 @@ BOOL CBlattHolz::StellbrettWahlBeendet(const CWZBase& tool)
             if (nToolId == ID_STELLBRETT_PROFILE_LOESCHEN)
                 LoescheStellbretter(flaechen);
             else
-                ErzeugeStellbretter(flaechen, [](CStellbrettFlaechenPosition& position)
-                                    { position.Dialog(TRUE, 0, nullptr); });
+                ErzeugeStellbretter(flaechen, &CStellbrettFlaechenPosition::DialogBestaetigt);
             RemoveSelektion(nToolId);
             SetAuswahl({}, {});
         }

@@ -38,11 +38,6 @@ CPunkt Richtung(CPunkt p)
     return p;
 }
 
-// Shows the dialog on the board, modally.
-void ZeigeDialog(CStellbrettFlaechenPosition& position)
-{
-    position.Dialog(TRUE, 0, nullptr);
-}
 } // namespace
 
 // ---- the reference edge
@@ -263,7 +258,8 @@ void CWZ_Stellbrett_HolzWahl::TCB_OnEnd(const CWZBase&)
         m_pHolzBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
         const std::vector<CHolz*> hoelzer = GetAuswahlObjekte();
         if (hoelzer.size() == kZweiHoelzer && hoelzer[0] && hoelzer[1])
-            ErzeugeEinzelbrett(*hoelzer[0], *hoelzer[1], *m_pKante, &ZeigeDialog);
+            ErzeugeEinzelbrett(*hoelzer[0], *hoelzer[1], *m_pKante,
+                               &CStellbrettFlaechenPosition::DialogBestaetigt);
     }
     catch (...)
     {

@@ -318,7 +318,20 @@ void CStellbrettFlaechenPosition::Dialog(BOOL bModal, UINT nCBID, void* uData)
         SetItemLabel(nWert, kSeite, nWert);
     }
     UpdatePage(kSeite);
+    m_bAbgebrochen = false;
     ShowDialog(bModal, nCBID, uData);
+}
+
+bool CStellbrettFlaechenPosition::DialogBestaetigt()
+{
+    Dialog(TRUE, 0, nullptr);
+    return !m_bAbgebrochen;
+}
+
+BOOL CStellbrettFlaechenPosition::DOnRollBack(UINT /*nCBID*/, void* /*uData*/)
+{
+    m_bAbgebrochen = true;
+    return TRUE;
 }
 
 int CStellbrettFlaechenPosition::EndData(UINT /*nCBID*/, void* /*uData*/)

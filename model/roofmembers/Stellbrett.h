@@ -162,12 +162,18 @@ public:
     // The dialog's values take effect on the pattern (CStellbrett::Uebernehmen); the position is
     // marked for the computation and the sheet's selections go. 0.
     int EndData(UINT nCBID, void* uData) override;
+    // Cancel: only marked here; the command that made the board takes it out again
+    // (ErzeugeStellbretter, ErzeugeEinzelbrett), as its pattern never got the dialog's values.
+    BOOL DOnRollBack(UINT nCBID, void* uData) override;
+    // The dialog, modally; whether it ended with OK.
+    bool DialogBestaetigt();
 
 private:
     CObjPunkt m_Bezugspunkt;
     CRefPointer<CObjKante> m_pBrettkante;
     CRefPointer<CObjKante> m_pMauerkante;
     int m_nNeuermitteln = 0;
+    bool m_bAbgebrochen = false;
 };
 DECLARE_RUNTIME_CLASS_OF(CStellbrettFlaechenPosition)
 
@@ -182,20 +188,22 @@ std::vector<CTraegerFlaeche*> StellbrettDachflaechen();
 void ErmittleMauerkanten(const CTraegerFlaeche& flaeche, CRefObjectArray<CObjKante>& kanten);
 
 // ---- what the roof-timber sheet's stillage board commands do (model/computation/driver/Stellbretter.cpp)
-// The dialog a command shows on a new board position, modally.
-using StellbrettDialog = std::function<void(CStellbrettFlaechenPosition&)>;
+// The dialog a command shows on a new board position, modally; whether the user confirmed it.
+using StellbrettDialog = std::function<bool(CStellbrettFlaechenPosition&)>;
 // Per-profile boards on each plane, in order, along its current wall edges: the plane's earlier
 // per-profile boards go, and their values go to the plane's new pattern (the first plane's); every
 // further plane gets a copy of the first plane's pattern. The dialog is shown on the very first
-// position, so that its values are those of all. Then the board step runs.
+// position, so that its values are those of all. Then the board step runs. A cancelled dialog
+// takes the new boards out again and ends the command before any earlier board went.
 void ErzeugeStellbretter(const std::vector<CTraegerFlaeche*>& flaechen, const StellbrettDialog& dialog);
 // The planes' per-profile boards go with their members; single boards stay.
 void LoescheStellbretter(const std::vector<CTraegerFlaeche*>& flaechen);
 // A single board between the two rafters along the reference edge: the rafter of the smaller
 // division value is the left one; the edge, turned along the plane's eaves, runs from the left
 // rafter's side face towards the right one to the right rafter's side face towards the left one.
-// The new pattern and position are stored, the left rafter's division marked, the dialog shown,
-// the board step run. Null, nothing made, unless both are rafters of division positions whose
+// The new pattern and position are stored, the dialog shown, the left rafter's division marked,
+// the board step run; a cancelled dialog takes the board out again and answers null. Null,
+// nothing made, unless both are rafters of division positions whose
 // divisions lie on one plane, with bodies.
 CStellbrettFlaechenPosition* ErzeugeEinzelbrett(const CHolz& erstes, const CHolz& zweites,
                                                 const CObjKante& bezug, const StellbrettDialog& dialog);

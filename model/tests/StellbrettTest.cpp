@@ -297,6 +297,7 @@ TEST_F(StellbrettTest, TheCommandsReplaceAndDeletePerProfileBoardsButLeaveSingle
                             ++nDialoge;
                             EXPECT_DOUBLE_EQ(position.GetStellbrett()->m_Nuttiefe, 0.03);
                             position.GetStellbrett()->m_Brettdicke = Double(0.035);
+                            return true;
                         });
     EXPECT_EQ(nDialoge, 1);
     std::vector<CStellbrettFlaechenPosition*> positionen = Positionen();

@@ -24,6 +24,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -115,21 +116,26 @@ void LoescheBretter(const std::vector<CStellbrettFlaechenPosition*>& bretter)
         CLoeschDienste::Get().LoeschePosition(pBrett);
 }
 
-// The old boards of the plane go, and one new board of the pattern stands on each of its current
-// wall edges; the first new one is handed to the dialog when one is given. The number of new ones.
-int ErneuereBretter(CTraegerFlaeche& flaeche, CStellbrett& muster,
-                    const std::vector<CStellbrettFlaechenPosition*>& alte, const StellbrettDialog* pDialog)
+// One new board of the pattern stands on each of the plane's current wall edges; the first new
+// one is handed to the dialog when one is given. Then the old boards of the plane go, and the
+// number of new ones is answered; a cancelled dialog takes the new ones out instead and leaves the
+// old ones, answering none.
+std::optional<int> ErneuereBretter(CTraegerFlaeche& flaeche, CStellbrett& muster,
+                                   const std::vector<CStellbrettFlaechenPosition*>& alte,
+                                   const StellbrettDialog* pDialog)
 {
-    LoescheBretter(alte);
     CRefObjectArray<CObjKante> kanten;
     ErmittleMauerkanten(flaeche, kanten);
+    std::vector<CStellbrettFlaechenPosition*> neue;
     for (int i = kanten.m_nBase; i <= kanten.GetUpperBound(); ++i)
+        neue.push_back(new CStellbrettFlaechenPosition(&muster, &flaeche, kanten.GetAt(i), TRUE, FALSE));
+    if (pDialog && *pDialog && !neue.empty() && !(*pDialog)(*neue.front()))
     {
-        auto* pBrett = new CStellbrettFlaechenPosition(&muster, &flaeche, kanten.GetAt(i), TRUE, FALSE);
-        if (pDialog && *pDialog && i == kanten.m_nBase)
-            (*pDialog)(*pBrett);
+        LoescheBretter(neue);
+        return std::nullopt;
     }
-    return static_cast<int>(kanten.GetSize());
+    LoescheBretter(alte);
+    return static_cast<int>(neue.size());
 }
 } // namespace
 
@@ -199,7 +205,11 @@ void ErzeugeStellbretter(const std::vector<CTraegerFlaeche*>& flaechen, const St
         if (pErstes)
             pMuster = new CStellbrett(*pErstes, TRUE);
         // The dialog opens on the command's very first board.
-        if (ErneuereBretter(*pFlaeche, *pMuster, alte, pErstes ? nullptr : &dialog) > 0 && !pErstes)
+        const std::optional<int> nNeue =
+            ErneuereBretter(*pFlaeche, *pMuster, alte, pErstes ? nullptr : &dialog);
+        if (!nNeue)
+            return;
+        if (*nNeue > 0 && !pErstes)
             pErstes = pMuster;
     }
     if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
@@ -288,14 +298,17 @@ CStellbrettFlaechenPosition* ErzeugeEinzelbrett(const CHolz& erstes, const CHolz
 
     const CRefPointer<CStellbrett> pMuster(new CStellbrett(TRUE));
     SetzeGesetzt(pMuster->m_Einzelbrett, 1);
-    CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
-    if (pBerechnung)
+    const CRefPointer<CStellbrettFlaechenPosition> pPosition(
+        new CStellbrettFlaechenPosition(pMuster, pFlaeche, new CObjKante(start, ende), TRUE, FALSE));
+    if (dialog && !dialog(*pPosition))
+    {
+        CLoeschDienste::Get().LoeschePosition(pPosition);
+        return nullptr;
+    }
+    if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+    {
         pBerechnung->SetBerechnen(pLinks->GetTeilung(), 1);
-    auto* pPosition =
-        new CStellbrettFlaechenPosition(pMuster, pFlaeche, new CObjKante(start, ende), TRUE, FALSE);
-    if (dialog)
-        dialog(*pPosition);
-    if (pBerechnung)
         pBerechnung->Stellbrett();
+    }
     return pPosition;
 }

@@ -16,6 +16,7 @@
 #include "app/views/BlattHolz.h"
 #include "app/views/WZStellbrett.h"
 #include "core/iter/SimpleIter.h"
+#include "dialogs/general/DialogFrame.h"
 #include "dialogs/generated/EingabeFeld.h"
 #include "dialogs/generated/GenericDialog.h"
 #include "dialogs/handmade/DlgValue.h"
@@ -224,6 +225,15 @@ protected:
                 wnd.SendMessage(WM_COMMAND, IDOK);
             });
     }
+    // The status bar's prompt, and a step's own prompt.
+    static std::string ZeigtAufforderung()
+    {
+        return static_cast<const char*>(CDialogFrame::Get().GetIdleText());
+    }
+    static std::string AufforderungVon(UINT nId)
+    {
+        return static_cast<const char*>(LoadLanguageString(nId).SpanExcluding("\n"));
+    }
     const CWZ_Stellbrett_HolzWahl* SparrenWahl() const
     {
         return dynamic_cast<const CWZ_Stellbrett_HolzWahl*>(m_pBlatt->GetAktuellesWerkzeug());
@@ -295,7 +305,11 @@ TEST_F(UiStellbrett, ForAllProfilesBuildsABoardBetweenTheRaftersAboveEveryEavesW
 TEST_F(UiStellbrett, ForSelectedEdgesPlacesOneBoardBetweenTheTwoPickedRaftersAlongTheMovedEdge)
 {
     ASSERT_TRUE(WaehleKante());
+    EXPECT_EQ(ZeigtAufforderung(), AufforderungVon(ID_STELLBRETT_KANTE_VERSCHIEBEN))
+        << "the move's prompt, not the idle text the edge pick found";
     ASSERT_TRUE(VerschiebeUm(0.25)) << "the distance dialog opens on the click";
+    EXPECT_EQ(ZeigtAufforderung(), AufforderungVon(ID_STELLBRETT_HOLZWAHL))
+        << "the rafter pick's prompt, not the text the move found";
     EXPECT_NEAR(std::fabs(m_dGezeigt), 0.4, 0.02) << "it shows how far the pointer moved the edge";
 
     // The rafters are asked for, the moved edge on show meanwhile, in the pen and layer of the
@@ -315,11 +329,13 @@ TEST_F(UiStellbrett, ForSelectedEdgesPlacesOneBoardBetweenTheTwoPickedRaftersAlo
         EXPECT_NEAR(pEnde->y, m_Kante.y + 0.25, 1e-4) << "0.25 from the picked edge, on the pointer's side";
     const CPunkt aufKante(m_Kante.x, m_Kante.y + 0.25, m_Kante.z);
     const COLORREF stift = CStiftTabelle::Get().GetPenColor(19);
-    EXPECT_EQ(erstes_haus::FarbenBei(erstes_haus::NeuesBild(*m_pBlatt, "ui-stellbrett-bezugskante.bmp"),
-                                     bereich, aufKante, "ui-stellbrett-bezugskante.bmp")
-                  .count(stift),
-              1u)
-        << "the moved edge is drawn";
+    // The window as it stands after the dialog, not painted anew for the test.
+    EXPECT_EQ(
+        erstes_haus::FarbenBei(erstes_haus::SpeichereBildschirm(*m_pBlatt, "ui-stellbrett-bezugskante.bmp"),
+                               bereich, aufKante, "ui-stellbrett-bezugskante.bmp")
+            .count(stift),
+        1u)
+        << "the moved edge is drawn as soon as the rafters are asked for";
 
     // The right rafter first, then the left: the board's dialog opens on the second, and its OK
     // makes the board.
@@ -368,8 +384,9 @@ TEST_F(UiStellbrett, ForSelectedEdgesPlacesOneBoardBetweenTheTwoPickedRaftersAlo
     EXPECT_EQ(m_pBlatt->GetSelektionAnzahl(), 0);
     EXPECT_TRUE(m_pBlatt->IstEingabeBeendet());
     EXPECT_EQ(bereich.GetObjekte().GetSize(), 0);
-    EXPECT_EQ(erstes_haus::FarbenBei(erstes_haus::NeuesBild(*m_pBlatt, "ui-stellbrett-brett.bmp"), bereich,
-                                     CPunkt(m_Kante.x - 1.0, m_Kante.y + 0.25, m_Kante.z),
+    AfxPumpMessages();
+    EXPECT_EQ(erstes_haus::FarbenBei(erstes_haus::SpeichereBildschirm(*m_pBlatt, "ui-stellbrett-brett.bmp"),
+                                     bereich, CPunkt(m_Kante.x - 1.0, m_Kante.y + 0.25, m_Kante.z),
                                      "ui-stellbrett-brett.bmp")
                   .count(stift),
               0u)

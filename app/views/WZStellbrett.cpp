@@ -20,6 +20,7 @@
 #include "sprache/common/ids/StellbrettIds.h"
 #include "sprache/common/ids/UnitIds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -86,6 +87,7 @@ void CWZ_Stellbrett_KantenWahl::TCB_OnEnd(const CWZBase&)
             const CRefPointer<CObjKante> pKante(new CObjKante(*pGewaehlt));
             m_pHolzBlatt->AddSelektion(GetToolID(), FALSE);
             m_pHolzBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+            EntferneStatusText();
             bWeiter = CWZ_Stellbrett_KantenVerschieben::Starte(m_pHolzBlatt, GetBereich(), pKante);
         }
     }
@@ -167,6 +169,7 @@ void CWZ_Stellbrett_KantenVerschieben::TCB_OnEnd(const CWZBase&)
                 if (pPunkt)
                     *pPunkt = *pPunkt - wert.m_Value * normale;
             m_pHolzBlatt->EntferneSelektionen();
+            EntferneStatusText();
             bWeiter = CWZ_Stellbrett_HolzWahl::Starte(m_pHolzBlatt, GetBereich(), pVerschoben);
         }
     }
@@ -219,6 +222,8 @@ bool CWZ_Stellbrett_HolzWahl::Starte(CBlattHolz* pBlatt, CArbeitsBereich* pBerei
         if (!pWahl->Start())
             return false;
         pWahl->SetStatusText(ID_STELLBRETT_HOLZWAHL);
+        // It starts after the distance dialog, so nothing repaints the area to show the edge.
+        pWahl->ZeichneAnzeigeNeu();
         return true;
     }
     catch (...)
@@ -284,5 +289,21 @@ void CWZ_Stellbrett_HolzWahl::DrawSelection(CDC* pDC)
 void CWZ_Stellbrett_HolzWahl::EntferneRueckmeldung()
 {
     CWZGraphObjAuswahl<CHolz>::EntferneRueckmeldung();
+    // Repainted without the edge at once, not at the next repaint.
+    ZeichneAnzeigeNeu();
     m_pAnzeige = nullptr;
+}
+
+void CWZ_Stellbrett_HolzWahl::ZeichneAnzeigeNeu() const
+{
+    const CArbeitsBereich* pBereich = GetBereich();
+    if (!m_pAnzeige || !pBereich || !m_pHolzBlatt->GetSafeHwnd())
+        return;
+    const POINT a = pBereich->ModellZuGeraet(*m_pAnzeige->GetAnfangsPunkt());
+    const POINT b = pBereich->ModellZuGeraet(*m_pAnzeige->GetEndPunkt());
+    // A few pixels round the line for its pen's width and rounding.
+    constexpr int kRand = 4;
+    const RECT rechteck{std::min(a.x, b.x) - kRand, std::min(a.y, b.y) - kRand, std::max(a.x, b.x) + kRand,
+                        std::max(a.y, b.y) + kRand};
+    m_pHolzBlatt->InvalidateRect(&rechteck, FALSE);
 }

@@ -82,6 +82,9 @@ protected:
     void EntferneRueckmeldung() override;
 
 private:
+    // Makes the area repaint where the edge on show stands.
+    void ZeichneAnzeigeNeu() const;
+
     CBlattHolz* m_pHolzBlatt;
     CRefPointer<CObjKante> m_pKante;
     CRefPointer<CObjKante> m_pAnzeige;

@@ -130,6 +130,11 @@ void CWZBase::SetStatusText(const CString& text)
     m_pStatusText = std::make_unique<CStatusText>(text);
 }
 
+void CWZBase::EntferneStatusText()
+{
+    m_pStatusText.reset();
+}
+
 void CWZBase::SetPrompt(UINT nTextId)
 {
     m_pStatusText.reset();

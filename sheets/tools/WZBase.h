@@ -106,6 +106,9 @@ public:
     // The prompt becomes the language text of the id; where the library holds none the tool has no
     // prompt, and the text under it shows again.
     void SetPrompt(UINT nTextId);
+    // The prompt goes now and the text under it shows again: a tool that starts the next step of a
+    // chain gives its prompt up first, else it would restore its own idle text over the next one's.
+    void EntferneStatusText();
     void SetAktiv(BOOL bAktiv);
     BOOL IsAktiv() const { return m_bAktiv; }
     BOOL IsGestartet() const { return m_bGestartet; }

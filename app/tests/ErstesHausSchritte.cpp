@@ -10,6 +10,7 @@
 #include "dialogs/groundplan/DlgAussenwand.h"
 #include "dialogs/groundplan/DlgEtage.h"
 #include "dialogs/groundplan/DlgPolygonEditor.h"
+#include "dialogs/handmade/DlgValue.h"
 #include "dialogs/roof/DachEditDialog.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "geometry/Punkt.h"
@@ -32,6 +33,7 @@
 #include "platform/ui/WindowPicture.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 #include "sprache/common/ids/ViewIds.h"
 
@@ -292,6 +294,28 @@ void Klicke(CArbeitsBlatt& blatt, const CPunkt& p)
     blatt.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(q.x, q.y));
     blatt.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(q.x, q.y));
     AfxPumpMessages();
+}
+
+bool KlickeMitAbstandsDialog(CArbeitsBlatt& blatt, const CPunkt& p,
+                             const std::function<void(CWnd&, const CString&)>& antwort)
+{
+    const POINT q = blatt.GetBereich(0)->ModellZuGeraet(p);
+    blatt.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(q.x, q.y));
+    AfxPumpMessages();
+    const bool bGezeigt = MitDialog([](CWnd& wnd) { return dynamic_cast<CDlgValue*>(&wnd) != nullptr; },
+                                    [&](CWnd& wnd)
+                                    {
+                                        CString gezeigt;
+                                        wnd.GetDlgItemText(IDC_VALUE_EDIT1, gezeigt);
+                                        antwort(wnd, gezeigt);
+                                    },
+                                    [&]
+                                    {
+                                        blatt.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(q.x, q.y));
+                                        blatt.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(q.x, q.y));
+                                    });
+    AfxPumpMessages();
+    return bGezeigt;
 }
 
 std::optional<COLORREF> Bildschirmbild::Farbe(POINT p) const

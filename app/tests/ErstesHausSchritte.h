@@ -87,6 +87,10 @@ CBlatt3DAnsicht* Modell3D(CMainFrame& frame);
 void Taste(CWnd& blatt, UINT nTaste);
 // The user points at the model point on the sheet's first area and clicks there.
 void Klicke(CArbeitsBlatt& blatt, const CPunkt& p);
+// The same click where a distance dialog comes within it (its messages are sent, not pumped, while
+// the closer waits): antwort sees the distance shown and closes the dialog. Whether it came.
+bool KlickeMitAbstandsDialog(CArbeitsBlatt& blatt, const CPunkt& p,
+                             const std::function<void(CWnd&, const CString&)>& antwort);
 
 // The window as the toolkit draws it (a sheet's OpenGL picture included, which it paints), saved
 // as a BMP picture under that name; empty when the window is not shown. The display itself may

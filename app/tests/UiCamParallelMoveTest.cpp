@@ -46,25 +46,13 @@ protected:
         EXPECT_TRUE(cam_schritte::LaeuftSchritt(*m_pBlatt, IDS_HE_PARALLEL_WAHL)) << "members are picked until Enter";
         erstes_haus::Taste(*m_pBlatt, VK_RETURN);
         EXPECT_TRUE(cam_schritte::LaeuftSchritt(*m_pBlatt, IDS_HE_PARALLEL_KANTE)) << "the line to the edge";
-        // The line follows the pointer to the edge; the click there places it. The dialog comes
-        // within the click, whose messages are sent, not pumped, while the closer waits for it.
-        const POINT q = m_pBlatt->GetBereich(0)->ModellZuGeraet(kBezugskante);
-        m_pBlatt->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(q.x, q.y));
-        AfxPumpMessages();
-        const bool bGezeigt = erstes_haus::MitDialog(
-            [](CWnd& wnd) { return dynamic_cast<CDlgValue*>(&wnd) != nullptr; },
-            [&](CWnd& wnd)
-            {
-                wnd.GetDlgItemText(IDC_VALUE_EDIT1, m_Gezeigt);
-                antwort(wnd);
-            },
-            [&]
-            {
-                m_pBlatt->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(q.x, q.y));
-                m_pBlatt->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(q.x, q.y));
-            });
-        AfxPumpMessages();
-        return bGezeigt;
+        // The line follows the pointer to the edge; the click there places it.
+        return erstes_haus::KlickeMitAbstandsDialog(*m_pBlatt, kBezugskante,
+                                                    [&](CWnd& wnd, const CString& gezeigt)
+                                                    {
+                                                        m_Gezeigt = gezeigt;
+                                                        antwort(wnd);
+                                                    });
     }
     // The least and greatest y of the joist's body.
     std::pair<double, double> AusdehnungY() const

@@ -192,27 +192,14 @@ protected:
     // came.
     bool Verschiebe(const std::function<void(CWnd&)>& antwort)
     {
-        const POINT q = m_pBlatt->GetBereich(0)->ModellZuGeraet(m_Kante + CPunkt(0, 0.4, 0, FALSE, FALSE));
-        m_pBlatt->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(q.x, q.y));
-        AfxPumpMessages();
-        const bool bGezeigt = erstes_haus::MitDialog(
-            [](CWnd& wnd) { return dynamic_cast<CDlgValue*>(&wnd) != nullptr; },
-            [&](CWnd& wnd)
-            {
-                CString text;
-                wnd.GetDlgItemText(IDC_VALUE_EDIT1, text);
-                std::string gezeigt(static_cast<const char*>(text));
-                std::ranges::replace(gezeigt, ',', '.');
-                m_dGezeigt = std::stod(gezeigt);
-                antwort(wnd);
-            },
-            [&]
-            {
-                m_pBlatt->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(q.x, q.y));
-                m_pBlatt->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(q.x, q.y));
-            });
-        AfxPumpMessages();
-        return bGezeigt;
+        return erstes_haus::KlickeMitAbstandsDialog(*m_pBlatt, m_Kante + CPunkt(0, 0.4, 0, FALSE, FALSE),
+                                                    [&](CWnd& wnd, const CString& gezeigt)
+                                                    {
+                                                        std::string text(static_cast<const char*>(gezeigt));
+                                                        std::ranges::replace(text, ',', '.');
+                                                        m_dGezeigt = std::stod(text);
+                                                        antwort(wnd);
+                                                    });
     }
     // The distance typed in with the sign of the one shown, which says the side, and confirmed.
     bool VerschiebeUm(double dAbstand)

@@ -32,7 +32,8 @@ CDialogItemTemplate Item(LPCTSTR cls, int id, DWORD style, short y)
     return item;
 }
 
-// Two edits and OK; the edit with the focus is yellow, and the dialog records its activation.
+// Two edits and OK; the edit that its focus notifications name is yellow, and the dialog records
+// its activation.
 class CLookDialog : public CDialog
 {
 public:
@@ -48,10 +49,18 @@ public:
     }
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
     {
-        if (nCtlColor != CTLCOLOR_EDIT || pWnd != GetFocus())
+        if (nCtlColor != CTLCOLOR_EDIT || !pWnd || pWnd->GetDlgCtrlID() != m_nFokus)
             return nullptr;
         pDC->SetBkColor(kYellow);
         return static_cast<HBRUSH>(m_Yellow.GetSafeHandle());
+    }
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (HIWORD(wParam) == EN_SETFOCUS)
+            m_nFokus = LOWORD(wParam);
+        else if (HIWORD(wParam) == EN_KILLFOCUS && m_nFokus == LOWORD(wParam))
+            m_nFokus = 0;
+        return CDialog::OnCommand(wParam, lParam);
     }
     LRESULT OnActivate(WPARAM wParam, LPARAM)
     {
@@ -60,6 +69,7 @@ public:
     }
 
     CBrush m_Yellow{kYellow};
+    int m_nFokus = 0;
     std::vector<WORD> m_Activations;
     DECLARE_MESSAGE_MAP()
 };
@@ -73,6 +83,18 @@ bool IsYellow(const CWnd* pWnd)
 {
     const wxColour colour = TamWxWindow(pWnd)->GetBackgroundColour();
     return colour.Red() == 255 && colour.Green() == 255 && colour.Blue() == 0;
+}
+
+// The toolkit's focus event for the edit, as the display hands it to the active window; a display
+// that several test programs share does not promise this dialog the activation.
+void FokusEreignis(CWnd* pEdit, wxEventType art)
+{
+    wxWindow* pWindow = TamWxWindow(pEdit);
+    wxFocusEvent event(art, pWindow->GetId());
+    event.SetEventObject(pWindow);
+    pWindow->HandleWindowEvent(event);
+    // The edit asks its colours once the event is handled, from the toolkit's queue.
+    AfxPumpMessages();
 }
 
 class UiControlLook : public UiTest
@@ -98,8 +120,8 @@ TEST_F(UiControlLook, AWindowShowsTheFontItIsGiven)
     dialog.DestroyWindow();
 }
 
-// The parent's colours follow the focus: the edit that takes it is asked again and turns yellow, the
-// one that loses it gets the toolkit's colours back.
+// The parent's colours follow the focus: the edit that takes it tells its parent and is asked again,
+// and turns yellow; the one that loses it gets the toolkit's colours back.
 TEST_F(UiControlLook, AnEditAsksItsColoursAsTheFocusComesAndGoes)
 {
     CLookDialog dialog;
@@ -107,10 +129,12 @@ TEST_F(UiControlLook, AnEditAsksItsColoursAsTheFocusComesAndGoes)
     dialog.ShowWindow(SW_SHOW);
     CWnd* pFirst = dialog.GetDlgItem(IDC_FIRST);
     CWnd* pSecond = dialog.GetDlgItem(IDC_SECOND);
-    dialog.GotoDlgCtrl(pFirst);
+    AfxPumpMessages();
+    FokusEreignis(pFirst, wxEVT_SET_FOCUS);
     EXPECT_TRUE(PumpUntil([&] { return IsYellow(pFirst); }));
     EXPECT_FALSE(IsYellow(pSecond));
-    dialog.GotoDlgCtrl(pSecond);
+    FokusEreignis(pFirst, wxEVT_KILL_FOCUS);
+    FokusEreignis(pSecond, wxEVT_SET_FOCUS);
     EXPECT_TRUE(PumpUntil([&] { return IsYellow(pSecond) && !IsYellow(pFirst); }));
     dialog.DestroyWindow();
 }

@@ -23,7 +23,6 @@
 #include "model/layers/Lattenschichten.h"
 #include "model/members/Holz.h"
 #include "model/rooflayers/Dachaufbau.h"
-#include "model/rooflayers/LevelMap.h"
 #include "model/tests/DachaufbauTestKatalog.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/KoppelpfetteIds.h"
@@ -90,8 +89,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         const CScopedInstall<CDachaufbauKatalog> installiert(&m_Katalog);
-        const CLevelData vorlage(CAbschnitt(2), 0.0);
-        SetzeDachaufbau(nullptr, "Koppelpfette", nullptr, &vorlage);
+        SetzeKatalogDachaufbau("Koppelpfette");
         erstes_haus::KompletteNeuberechnung(*m_pFrame);
         int nTeilungen = 0;
         for (CTypIter<CKoppelpfetteTeilung> iter(TRUE); CKoppelpfetteTeilung* pTeilung = iter.GetNext();)

@@ -14,7 +14,6 @@
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/members/Holz.h"
 #include "model/rooflayers/Dachaufbau.h"
-#include "model/rooflayers/LevelMap.h"
 #include "model/tests/DachaufbauTestKatalog.h"
 #include "platform/ui/WindowPicture.h"
 #include "sheets/tools/WZBase.h"
@@ -61,8 +60,7 @@ protected:
         TamrolDachRechteckTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        const CLevelData vorlage(CAbschnitt(2), 0.0);
-        SetzeDachaufbau(nullptr, "Koppelpfette", nullptr, &vorlage);
+        SetzeKatalogDachaufbau("Koppelpfette");
         GetGesamtBerechnung()->BerechneLattenTeilungen();
     }
     template <class Werkzeug> Werkzeug* Werkzeug_() const

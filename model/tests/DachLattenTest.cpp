@@ -14,7 +14,6 @@
 #include "model/layers/Lattenschichten.h"
 #include "model/members/Holz.h"
 #include "model/rooflayers/Dachaufbau.h"
-#include "model/rooflayers/LevelMap.h"
 #include "model/rooflayers/PfannenLage.h"
 #include "model/rooflayers/PfannenSchicht.h"
 #include "model/rooflayers/SchichtDachKette.h"
@@ -43,8 +42,7 @@ protected:
         DachaufbauHausTest::SetUp();
         if (HasFatalFailure())
             return;
-        const CLevelData vorlage(CAbschnitt(2), 0.0);
-        SetzeDachaufbau(nullptr, "Konterlattung", nullptr, &vorlage);
+        SetzeKatalogDachaufbau("Konterlattung");
         PFDataGlobal global;
         SetzeGesetzt(global.GetLatten().Teilungsabstand, kLattenAbstand);
         SetzeGesetzt(global.GetEindeckung().Breite, 0.3);

@@ -3,6 +3,8 @@
 
 #include "model/layers/Dachschichten.h"
 #include "model/layers/Lattenschichten.h"
+#include "model/rooflayers/Dachaufbau.h"
+#include "model/rooflayers/LevelMap.h"
 
 // Four roof build-ups of the material database: battens straight on the rafters, battens on
 // 0.08 of boarding, battens 0.05 wide on counter-battens 0.06 wide and 0.04 thick, each with its
@@ -57,3 +59,11 @@ private:
         ziel.AddSchicht(pSchicht);
     }
 };
+
+// The catalogue's build-up of the name on every roof plane, over the plain level template, as the
+// build-up input sets it; whether it was set.
+inline BOOL SetzeKatalogDachaufbau(const char* name)
+{
+    const CLevelData vorlage(CAbschnitt(2), 0.0);
+    return SetzeDachaufbau(nullptr, name, nullptr, &vorlage);
+}

@@ -20,7 +20,6 @@
 #include "model/members/Holz.h"
 #include "model/positions/HolzMuster.h"
 #include "model/rooflayers/Dachaufbau.h"
-#include "model/rooflayers/LevelMap.h"
 #include "model/rooflayers/SchichtDachKette.h"
 #include "sprache/common/ids/KoppelpfetteIds.h"
 #include "values/target/DialogKeys.h"
@@ -49,8 +48,7 @@ protected:
         DachaufbauHausTest::SetUp();
         if (HasFatalFailure())
             return;
-        const CLevelData vorlage(CAbschnitt(2), 0.0);
-        SetzeDachaufbau(nullptr, "Koppelpfette", nullptr, &vorlage);
+        SetzeKatalogDachaufbau("Koppelpfette");
         // Rafters 0.08 wide every 0.8 from 1.0 to 8.2 along the eaves.
         const CRefPointer<CSparren> pSparren(new CSparren);
         pSparren->SetBreite(0.08);

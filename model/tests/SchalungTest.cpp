@@ -13,7 +13,6 @@
 #include "model/layers/Lattenschichten.h"
 #include "model/members/Holz.h"
 #include "model/rooflayers/Dachaufbau.h"
-#include "model/rooflayers/LevelMap.h"
 #include "model/rooflayers/SchichtDachKette.h"
 
 #include <gtest/gtest.h>
@@ -66,8 +65,7 @@ protected:
     void Bauen(int nAusrichtung)
     {
         m_Katalog.m_nAusrichtung = nAusrichtung;
-        const CLevelData vorlage(CAbschnitt(2), 0.0);
-        SetzeDachaufbau(nullptr, "Brettschalung", nullptr, &vorlage);
+        SetzeKatalogDachaufbau("Brettschalung");
         m_pBerechnung->BerechneLattenTeilungen();
     }
     CSchalungsTeilung* SuedTeilung() const

@@ -1,6 +1,6 @@
 // The first house as the program builds it, without its windows: a new project (its store opened
 // empty and the computation started up as New does), the roof-ground storey the storey bar makes
-// and a storey of the storey dialog, a ground plan of house sides entered corner by corner on the
+// and a storey of the storey dialog (or two), a ground plan of house sides entered corner by corner on the
 // roof-ground storey with its inner walls, every side given a roof of 40° through the side's own
 // value check and OK (which hands the ground plan's planes to the roof solver and brings the
 // roof-ground storey's wall faces and the views up to date), and the building computation's run as
@@ -169,18 +169,21 @@ struct SHausplan
     std::vector<SInnenwand> innenwaende;
     // The roof faces of the hipped roof.
     int nDachflaechen;
+    // The storeys of the storey dialog below the roof-ground storey, each 2.7 m above the one before
+    // it (one or two).
+    int nGeschosse;
 };
 
 inline SHausplan Rechteck()
 {
-    return {{{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}}, {}, 4};
+    return {{{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}}, {}, 4, 1};
 }
 
 // 20 m × 8 m with a wing of 10 m × 4 m; room walls 3 m deep, 2 m apart, stand on the long sides and
 // the wing's, each with a 0.8 m cross wall at its end that hangs on it.
 inline SHausplan LHaus()
 {
-    SHausplan plan{{{0, 0, 0}, {20, 0, 0}, {20, 8, 0}, {10, 8, 0}, {10, 12, 0}, {0, 12, 0}}, {}, 6};
+    SHausplan plan{{{0, 0, 0}, {20, 0, 0}, {20, 8, 0}, {10, 8, 0}, {10, 12, 0}, {0, 12, 0}}, {}, 6, 1};
     std::vector<SInnenwand>& w = plan.innenwaende;
     const auto raum = [&w](int nSeite, double x, double y, double dy)
     {
@@ -221,7 +224,9 @@ public:
         marke = Uhr::now();
         CBauvorhaben& projekt = *m_Umgebung.m_pProjekt;
         m_pDachgrund = projekt.NeuesGeschoss(DachgrundName(), 0.0, 0.0, 0.0, 0.0);
-        projekt.NeuesGeschoss("Erdgeschoss", 0.0, 0.2, 2.5, 2.4);
+        const char* const geschosse[] = {"Erdgeschoss", "Obergeschoss"};
+        for (int g = 0; g < plan.nGeschosse && g < 2; ++g)
+            projekt.NeuesGeschoss(geschosse[g], 2.7 * g, 0.2, 2.5, 2.4);
         m_pHausGrund = Grundriss(*m_pDachgrund, plan);
         const Uhr::time_point eingegeben = Uhr::now();
         m_Uhr.m_Zeiten[kEingabe] += Sekunden(marke, eingegeben);

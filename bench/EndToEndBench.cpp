@@ -60,6 +60,7 @@ SHausplan Plan(const benchmark::State& state)
         return erstes_haus_bench::Rechteck();
     SHausplan plan = erstes_haus_bench::LHaus();
     plan.nGeschosse = 2;
+    plan.bGeschossWaende = true;
     return plan;
 }
 

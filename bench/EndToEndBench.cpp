@@ -1,7 +1,8 @@
 // The whole path of a house to the machine and the timber list, through the program's own code
 // without windows, on two houses (argument L): the first house (0: 10 m × 8 m, hipped at 40°) and
-// the L of 200 m² with its 40 inner walls and a second storey (1), both with the shipped settings
-// and "Start timber macro" ticked (ErstesHaus.h, HausMitHoelzern.h).
+// the L of 200 m² with its 40 inner walls on two storeys of outer walls, its eaves on top of them
+// at 5.4 m (1), both with the shipped settings and "Start timber macro" ticked (ErstesHaus.h,
+// HausMitHoelzern.h).
 // - BM_HausBerechnen: the house from the empty project to its computed roof with its members and
 //   machinings, as New, the ground plan, the sides' OK and the run a sheet's close starts build it;
 //   /timber:0, the same house without its timber, is the reference. BM_HausNeuberechnen: Ctrl+Q on

@@ -5,8 +5,9 @@
 // HausMitHoelzern.h).
 // - BM_HausBerechnen: the house from the empty project to its computed roof with its members and
 //   machinings, as New, the ground plan, the sides' OK and the run a sheet's close starts build it;
-//   /timber:0, the same house without its timber, is the reference. BM_HausNeuberechnen: Ctrl+Q on
-//   the computed house. The aim is under 1 s for both houses with their timber.
+//   /timber:0, the same house without its timber, is the reference. The aim is under 1 s for both
+//   houses with their timber (Ctrl+Q on the first house with its timber is rafter_bench's
+//   BM_HausNeuberechnen/1).
 // - BM_Szene3D: the 3D view's scene set-up: the whole-building drawing built from the model (its
 //   graphic objects and their layer filter) and its OpenGL display list compiled with the frame
 //   drawn off the screen; its reference is the same frame drawn from the kept list (BM_Bild3D).
@@ -89,20 +90,7 @@ void BM_HausBerechnen(benchmark::State& state)
     const SHausplan plan = Plan(state);
     const CHolzmakroStart start(state.range(1) != 0);
     erstes_haus_bench::CErstesHaus haus;
-    std::string strFehler;
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        haus.Schliessen();
-        state.ResumeTiming();
-        haus.Bauen(plan);
-        state.PauseTiming();
-        strFehler = haus.Fehler(plan);
-        state.ResumeTiming();
-        if (!strFehler.empty())
-            break;
-    }
-    if (!strFehler.empty())
+    if (const std::string strFehler = erstes_haus_bench::BaueJedesMal(state, haus, plan); !strFehler.empty())
         return state.SkipWithError(strFehler.c_str());
     haus.Zaehle(state);
     ZaehleHoelzer(state);
@@ -111,24 +99,6 @@ BENCHMARK(BM_HausBerechnen)
     ->ArgNames({"L", "timber"})
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
-
-// Ctrl+Q on the computed house with its timber that nothing changed.
-void BM_HausNeuberechnen(benchmark::State& state)
-{
-    const SHausplan plan = Plan(state);
-    const CHolzmakroStart start;
-    erstes_haus_bench::CErstesHaus haus;
-    haus.Bauen(plan);
-    haus.m_Uhr.m_Zeiten = {};
-    haus.m_Uhr.m_nLaeufe = 0;
-    for (auto _ : state)
-        haus.Neuberechnen();
-    if (const std::string strFehler = haus.Fehler(plan); !strFehler.empty())
-        return state.SkipWithError(strFehler.c_str());
-    haus.Zaehle(state);
-    ZaehleHoelzer(state);
-}
-BENCHMARK(BM_HausNeuberechnen)->ArgName("L")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // ---- The 3D view ----
 
@@ -320,21 +290,10 @@ BENCHMARK(BM_Dachliste)->ArgName("L")->Arg(0)->Arg(1)->Unit(benchmark::kMillisec
 void BM_ListenKoerper(benchmark::State& state)
 {
     const SHaus haus(state);
-    std::vector<const CHolz*> hoelzer;
-    for (CTypIter<CHolz> iter; const CHolz* pHolz = iter.GetNext();)
-        hoelzer.push_back(pHolz);
+    const std::vector<const CHolz*> hoelzer = haus_mit_hoelzern::HoelzerImSpeicher();
     int nTeile = 0;
     for (auto _ : state)
-    {
-        nTeile = 0;
-        for (const CHolz* pHolz : hoelzer)
-        {
-            CRefObjectArray<CHolzMultiPlane> teile(1);
-            pHolz->GetKoerperGeometrie(teile);
-            nTeile += teile.GetSize();
-        }
-        benchmark::DoNotOptimize(nTeile);
-    }
+        benchmark::DoNotOptimize(nTeile = haus_mit_hoelzern::KoerperTeile(hoelzer));
     state.counters["pieces"] = nTeile;
     ZaehleHoelzer(state);
 }

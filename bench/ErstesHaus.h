@@ -461,4 +461,23 @@ private:
     int m_nUebrig = 0;
     double m_dAbschalten = 0.0;
 };
+// The house built from the empty project in every iteration, the close before each outside the
+// time; the reason when a build went wrong, else empty.
+inline std::string BaueJedesMal(benchmark::State& state, CErstesHaus& haus, const SHausplan& plan)
+{
+    std::string strFehler;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        haus.Schliessen();
+        state.ResumeTiming();
+        haus.Bauen(plan);
+        state.PauseTiming();
+        strFehler = haus.Fehler(plan);
+        state.ResumeTiming();
+        if (!strFehler.empty())
+            break;
+    }
+    return strFehler;
+}
 } // namespace erstes_haus_bench

@@ -37,6 +37,28 @@ private:
     CScopedInstall<CGlobalSettings, InstallGlobalSettings> m_Installiert{&m_Einstellungen};
 };
 
+// Every member in the store.
+inline std::vector<const CHolz*> HoelzerImSpeicher()
+{
+    std::vector<const CHolz*> hoelzer;
+    for (CTypIter<CHolz> iter; const CHolz* pHolz = iter.GetNext();)
+        hoelzer.push_back(pHolz);
+    return hoelzer;
+}
+
+// The list benches' reference: one walk over the members' body pieces; the pieces.
+inline int KoerperTeile(const std::vector<const CHolz*>& hoelzer)
+{
+    int nTeile = 0;
+    for (const CHolz* pHolz : hoelzer)
+    {
+        CRefObjectArray<CHolzMultiPlane> teile(1);
+        pHolz->GetKoerperGeometrie(teile);
+        nTeile += teile.GetSize();
+    }
+    return nTeile;
+}
+
 class CHausMitHoelzern
 {
 public:

@@ -210,21 +210,10 @@ BENCHMARK(BM_DachlisteUmblaettern)->Unit(benchmark::kMillisecond);
 static void BM_DachlisteReferenzKoerper(benchmark::State& state)
 {
     CHausMitHoelzern haus;
-    std::vector<const CHolz*> hoelzer;
-    for (CTypIter<CHolz> iter; const CHolz* pHolz = iter.GetNext();)
-        hoelzer.push_back(pHolz);
+    const std::vector<const CHolz*> hoelzer = haus_mit_hoelzern::HoelzerImSpeicher();
     int nTeile = 0;
     for (auto _ : state)
-    {
-        nTeile = 0;
-        for (const CHolz* pHolz : hoelzer)
-        {
-            CRefObjectArray<CHolzMultiPlane> teile(1);
-            pHolz->GetKoerperGeometrie(teile);
-            nTeile += teile.GetSize();
-        }
-        benchmark::DoNotOptimize(nTeile);
-    }
+        benchmark::DoNotOptimize(nTeile = haus_mit_hoelzern::KoerperTeile(hoelzer));
     state.counters["members"] = static_cast<double>(hoelzer.size());
     state.counters["pieces"] = nTeile;
 }

@@ -47,6 +47,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,13 +66,6 @@ SHausplan Plan(const benchmark::State& state)
     plan.bGeschossWaende = true;
     return plan;
 }
-
-// The house of one benchmark with its timber, nothing more in the store.
-struct SHaus
-{
-    explicit SHaus(const benchmark::State& state) : haus(0, Plan(state)) {}
-    CHausMitHoelzern haus;
-};
 
 // The members in the store and the machinings they hold.
 void ZaehleHoelzer(benchmark::State& state)
@@ -92,6 +86,8 @@ void BM_HausBerechnen(benchmark::State& state)
     erstes_haus_bench::CErstesHaus haus;
     if (const std::string strFehler = erstes_haus_bench::BaueJedesMal(state, haus, plan); !strFehler.empty())
         return state.SkipWithError(strFehler.c_str());
+    if (state.range(1) != 0 && haus.GetHoelzer() == 0.0)
+        return state.SkipWithError("the timber macros made no members");
     haus.Zaehle(state);
     ZaehleHoelzer(state);
 }
@@ -175,6 +171,18 @@ public:
                              nullptr, CArbeitsBlattOGL::kNahStandard, true);
         benchmark::DoNotOptimize(m_pBild->LesePixel());
     }
+    // Whether every member of the store is among the drawing's shown objects.
+    bool ZeigtAlleHoelzer() const
+    {
+        std::set<const CGraphObj*> gezeigt;
+        const CGraphObjArray& anzeige = m_pZeichnung->GetAnzeigeListe();
+        for (int i = 0; i < anzeige.GetSize(); ++i)
+            gezeigt.insert(anzeige.GetAt(i)->GetRootObjekt());
+        for (CTypIter<CHolz> iter; const CHolz* pHolz = iter.GetNext();)
+            if (gezeigt.count(pHolz) == 0)
+                return false;
+        return true;
+    }
     void Zaehle(benchmark::State& state) const
     {
         state.counters["objects"] = static_cast<double>(m_pZeichnung->GetAnzeigeListe().GetSize());
@@ -194,14 +202,16 @@ private:
 
 void BM_Szene3D(benchmark::State& state)
 {
-    const SHaus haus(state);
+    const CHausMitHoelzern haus(0, Plan(state));
     CAnsicht3D ansicht(state);
     if (!ansicht.IsBereit())
         return;
     for (auto _ : state)
         ansicht.Aufbauen();
-    if (const std::string strFehler = haus.haus.Fehler(); !strFehler.empty())
+    if (const std::string strFehler = haus.Fehler(); !strFehler.empty())
         return state.SkipWithError(strFehler.c_str());
+    if (!ansicht.ZeigtAlleHoelzer())
+        return state.SkipWithError("the drawing misses members");
     ansicht.Zaehle(state);
 }
 BENCHMARK(BM_Szene3D)->ArgName("L")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -209,7 +219,7 @@ BENCHMARK(BM_Szene3D)->ArgName("L")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecon
 // The reference: the same frame from the kept display list.
 void BM_Bild3D(benchmark::State& state)
 {
-    const SHaus haus(state);
+    const CHausMitHoelzern haus(0, Plan(state));
     CAnsicht3D ansicht(state);
     if (!ansicht.IsBereit())
         return;
@@ -242,7 +252,7 @@ void BM_Sparrenliste(benchmark::State& state)
 {
     if (!LadeSprache(state))
         return;
-    const SHaus haus(state);
+    const CHausMitHoelzern haus(0, Plan(state));
     const bank_dachliste::CDachlistenUmgebung umgebung;
     CBankSparrenliste liste;
     int nEbenen = 0;
@@ -253,7 +263,7 @@ void BM_Sparrenliste(benchmark::State& state)
         liste.PrepareSparrenListe(ebenen);
         nEbenen = static_cast<int>(ebenen.GetSize());
     }
-    if (const std::string strFehler = haus.haus.Fehler(); !strFehler.empty())
+    if (const std::string strFehler = haus.Fehler(); !strFehler.empty())
         return state.SkipWithError(strFehler.c_str());
     if (nEbenen == 0 || liste.GetZeilen().GetSize() == 0)
         return state.SkipWithError("no rafters listed");
@@ -269,13 +279,13 @@ void BM_Dachliste(benchmark::State& state)
 {
     if (!LadeSprache(state))
         return;
-    const SHaus haus(state);
+    const CHausMitHoelzern haus(0, Plan(state));
     const bank_dachliste::CDachlistenUmgebung umgebung;
     const CRefObjectArray<CTraegerFlaeche> flaechen = bank_dachliste::DachflaechenDesHauses();
     bank_dachliste::CBankDachliste liste;
     for (auto _ : state)
         liste.PrepareDachflaechenListe(flaechen);
-    if (const std::string strFehler = haus.haus.Fehler(); !strFehler.empty())
+    if (const std::string strFehler = haus.Fehler(); !strFehler.empty())
         return state.SkipWithError(strFehler.c_str());
     if (liste.GetBloecke() < flaechen.GetSize())
         return state.SkipWithError("the roof planes were not all listed");
@@ -289,7 +299,7 @@ BENCHMARK(BM_Dachliste)->ArgName("L")->Arg(0)->Arg(1)->Unit(benchmark::kMillisec
 // The reference: one walk over the body pieces of the house's members.
 void BM_ListenKoerper(benchmark::State& state)
 {
-    const SHaus haus(state);
+    const CHausMitHoelzern haus(0, Plan(state));
     const std::vector<const CHolz*> hoelzer = haus_mit_hoelzern::HoelzerImSpeicher();
     int nTeile = 0;
     for (auto _ : state)
@@ -339,7 +349,7 @@ std::string MaschinenDatei(const benchmark::State& state, const maschinen_bank::
 
 void BM_MaschinenDatei(benchmark::State& state)
 {
-    const SHaus haus(state);
+    const CHausMitHoelzern haus(0, Plan(state));
     const maschinen_bank::CMaschIniOrdner ordner;
     int nHoelzer = 0;
     for (auto _ : state)
@@ -357,7 +367,7 @@ BENCHMARK(BM_MaschinenDatei)
 // The reference: the bytes of the same machine file written plainly to a file of its own.
 void BM_MaschinenDateiSchreiben(benchmark::State& state)
 {
-    const SHaus haus(state);
+    const CHausMitHoelzern haus(0, Plan(state));
     const maschinen_bank::CMaschIniOrdner ordner;
     if (Uebergib(state, ordner) == 0)
         return;
@@ -394,14 +404,14 @@ std::size_t HolzlisteUebergeben()
 
 void BM_HolzlistenDatei(benchmark::State& state)
 {
-    const SHaus haus(state);
+    const CHausMitHoelzern haus(0, Plan(state));
     std::size_t nSaetze = 0;
     for (auto _ : state)
         nSaetze = HolzlisteUebergeben();
     state.counters["records"] = static_cast<double>(nSaetze);
     state.counters["bytes"] = static_cast<double>(DateiBytes(HolzlistenDatei()).size());
     std::remove(HolzlistenDatei().c_str());
-    if (const std::string strFehler = haus.haus.Fehler(); !strFehler.empty())
+    if (const std::string strFehler = haus.Fehler(); !strFehler.empty())
         return state.SkipWithError(strFehler.c_str());
     if (nSaetze == 0)
         return state.SkipWithError("no member was handed over");
@@ -412,7 +422,7 @@ BENCHMARK(BM_HolzlistenDatei)->ArgName("L")->Arg(0)->Arg(1)->Unit(benchmark::kMi
 // The reference: the bytes of the same transfer file written plainly to a file of its own.
 void BM_HolzlistenDateiSchreiben(benchmark::State& state)
 {
-    const SHaus haus(state);
+    const CHausMitHoelzern haus(0, Plan(state));
     HolzlisteUebergeben();
     const std::vector<char> bytes = DateiBytes(HolzlistenDatei());
     std::remove(HolzlistenDatei().c_str());

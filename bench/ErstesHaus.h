@@ -1,7 +1,8 @@
 // The first house as the program builds it, without its windows: a new project (its store opened
 // empty and the computation started up as New does), the roof-ground storey the storey bar makes
-// and a storey of the storey dialog, a ground plan of house sides entered corner by corner on the
-// roof-ground storey with its inner walls, every side given a roof of 40° through the side's own
+// and a storey of the storey dialog (or two, each with outer walls of its own), a ground plan of
+// house sides entered corner by corner on the roof-ground storey with its inner walls, every side
+// given a roof of 40° (and the eaves on top of the storeys' walls) through the side's own
 // value check and OK (which hands the ground plan's planes to the roof solver and brings the
 // roof-ground storey's wall faces and the views up to date), and the building computation's run as
 // a sheet's close starts it; Ctrl+Q, a side turned into a gable and back, and the document's close.
@@ -31,6 +32,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <string>
@@ -42,9 +44,12 @@ using Seite = CKonstruktionsDachflaechenDialogTyp;
 using Uhr = std::chrono::steady_clock;
 
 constexpr double kNeigung = 40.0 * kPi / 180.0;
-// The side dialog's values: the roof type and the pitch.
+// A storey's height from floor to floor.
+constexpr double kGeschossHoehe = 2.7;
+// The side dialog's values: the roof type, the pitch and the eaves height.
 constexpr UINT kWertDachart = IDS_WERT_DACHART;
 constexpr UINT kWertNeigung = IDS_WERT_NEIGUNG;
+constexpr UINT kWertTraufhoehe = IDS_WERT_TRAUFHOEHE;
 // The caller id the side's dialog is shown with and ends with on OK.
 constexpr UINT kSeitenDialog = 0;
 
@@ -169,18 +174,24 @@ struct SHausplan
     std::vector<SInnenwand> innenwaende;
     // The roof faces of the hipped roof.
     int nDachflaechen;
+    // The storeys of the storey dialog, each 2.7 m above the one before it (one or two).
+    int nGeschosse;
+    // Each of those storeys stands on the plan's outline with outer walls 0.3 thick of its own, and
+    // every side's eaves height is entered at the top of them; else the eaves keep the side's own.
+    // The roof-ground storey lies at 0 either way, as the program makes it.
+    bool bGeschossWaende;
 };
 
 inline SHausplan Rechteck()
 {
-    return {{{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}}, {}, 4};
+    return {{{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}}, {}, 4, 1, false};
 }
 
 // 20 m × 8 m with a wing of 10 m × 4 m; room walls 3 m deep, 2 m apart, stand on the long sides and
 // the wing's, each with a 0.8 m cross wall at its end that hangs on it.
 inline SHausplan LHaus()
 {
-    SHausplan plan{{{0, 0, 0}, {20, 0, 0}, {20, 8, 0}, {10, 8, 0}, {10, 12, 0}, {0, 12, 0}}, {}, 6};
+    SHausplan plan{{{0, 0, 0}, {20, 0, 0}, {20, 8, 0}, {10, 8, 0}, {10, 12, 0}, {0, 12, 0}}, {}, 6, 1, false};
     std::vector<SInnenwand>& w = plan.innenwaende;
     const auto raum = [&w](int nSeite, double x, double y, double dy)
     {
@@ -220,13 +231,25 @@ public:
         m_Uhr.m_Zeiten[kNeu] += Sekunden(marke, Uhr::now());
         marke = Uhr::now();
         CBauvorhaben& projekt = *m_Umgebung.m_pProjekt;
+        const int nGeschosse = std::min(plan.nGeschosse, 2);
         m_pDachgrund = projekt.NeuesGeschoss(DachgrundName(), 0.0, 0.0, 0.0, 0.0);
-        projekt.NeuesGeschoss("Erdgeschoss", 0.0, 0.2, 2.5, 2.4);
+        const char* const geschosse[] = {"Erdgeschoss", "Obergeschoss"};
+        for (int g = 0; g < nGeschosse; ++g)
+        {
+            CGeschoss* pGeschoss = projekt.NeuesGeschoss(geschosse[g], kGeschossHoehe * g, 0.2, 2.5, 2.4);
+            if (plan.bGeschossWaende)
+                Aussenwaende(*pGeschoss, plan);
+        }
         m_pHausGrund = Grundriss(*m_pDachgrund, plan);
         const Uhr::time_point eingegeben = Uhr::now();
         m_Uhr.m_Zeiten[kEingabe] += Sekunden(marke, eingegeben);
         for (int n = 1; n <= m_pHausGrund->GetAnzahlHausseiten(); ++n)
-            Neigung(*m_pHausGrund->GetDachflaechenTyp(n), kNeigung);
+        {
+            Seite& seite = *m_pHausGrund->GetDachflaechenTyp(n);
+            if (plan.bGeschossWaende)
+                Traufhoehe(seite, kGeschossHoehe * nGeschosse);
+            Neigung(seite, kNeigung);
+        }
         marke = Uhr::now();
         m_Uhr.m_Zeiten[kSeitenOk] += Sekunden(eingegeben, marke);
         m_pBerechnung->Berechnen(FALSE, TRUE, TRUE);
@@ -381,8 +404,30 @@ private:
         return pHausGrund;
     }
 
+    // A ground plan of plain outer walls on the plan's outline, as the storey's wall input leaves it.
+    static void Aussenwaende(CGeschoss& geschoss, const SHausplan& plan)
+    {
+        const CRefPointer<CHausGrund> pHausGrund(new CHausGrund(&geschoss));
+        geschoss.AddHausGrund(pHausGrund);
+        CRefObjectArray<CObjPunkt> punkte;
+        for (const CPunkt& ecke : plan.ecken)
+        {
+            pHausGrund->AnhaengenHausseite(CRefPointer<CWand>(new CWand(0.3, 0.0, 0.0, pHausGrund)), FALSE);
+            punkte.Add(new CObjPunkt(ecke));
+        }
+        punkte.Add(new CObjPunkt(plan.ecken.front()));
+        pHausGrund->SetPunkte(punkte, TRUE);
+    }
+
     // The side's pitch entered, checked and confirmed; OK hands the ground plan's planes to the
     // roof solver, whose intersection the run's geometry phase asks for.
+    // The side's eaves height entered and checked, confirmed with the pitch.
+    void Traufhoehe(Seite& seite, double dHoehe)
+    {
+        seite.m_Traufhoehe.m_Value = dHoehe;
+        seite.m_Traufhoehe.m_Status = CBasisWert::kEntered;
+        Pruefe(seite.WertGeaendert(kWertTraufhoehe) == 0, "the eaves height refused");
+    }
     void Neigung(Seite& seite, double dNeigung)
     {
         seite.m_Neigung = Winkel(dNeigung);
@@ -416,4 +461,23 @@ private:
     int m_nUebrig = 0;
     double m_dAbschalten = 0.0;
 };
+// The house built from the empty project in every iteration, the close before each outside the
+// time; the reason when a build went wrong, else empty.
+inline std::string BaueJedesMal(benchmark::State& state, CErstesHaus& haus, const SHausplan& plan)
+{
+    std::string strFehler;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        haus.Schliessen();
+        state.ResumeTiming();
+        haus.Bauen(plan);
+        state.PauseTiming();
+        strFehler = haus.Fehler(plan);
+        state.ResumeTiming();
+        if (!strFehler.empty())
+            break;
+    }
+    return strFehler;
+}
 } // namespace erstes_haus_bench

@@ -31,20 +31,7 @@ void BM_ErstesHausBauen(benchmark::State& state)
 {
     const SHausplan plan = Plan(state);
     CErstesHaus haus;
-    std::string strFehler;
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        haus.Schliessen();
-        state.ResumeTiming();
-        haus.Bauen(plan);
-        state.PauseTiming();
-        strFehler = haus.Fehler(plan);
-        state.ResumeTiming();
-        if (!strFehler.empty())
-            break;
-    }
-    if (!strFehler.empty())
+    if (const std::string strFehler = BaueJedesMal(state, haus, plan); !strFehler.empty())
         return state.SkipWithError(strFehler.c_str());
     haus.Zaehle(state);
     if (state.iterations() > 1)

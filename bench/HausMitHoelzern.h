@@ -1,7 +1,7 @@
 // The first house computed with its roof timber (the 10 m × 8 m hipped roof of the shipped
-// settings with "Start timber macro" ticked), and 500 members 4 m long more in the store (or as
-// many as asked), each of the position of the house's first rafter: the members the lists and the
-// take-off read.
+// settings with "Start timber macro" ticked, or another plan of ErstesHaus.h), and 500 members 4 m
+// long more in the store (or as many as asked), each of the position of the house's first rafter:
+// the members the lists and the take-off read.
 #pragma once
 
 #include "ErstesHaus.h"
@@ -15,20 +15,58 @@
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace haus_mit_hoelzern
 {
 constexpr int kZusatzHoelzer = 500;
 
+// The shipped settings with "Start timber macro" ticked (or not), installed while it lives.
+class CHolzmakroStart
+{
+public:
+    explicit CHolzmakroStart(bool bHolzmakro = true)
+    {
+        m_Einstellungen.ReadProfile();
+        m_Einstellungen.m_Holzmakroaktiv = bHolzmakro ? 1 : 0;
+    }
+
+private:
+    CGlobalSettings m_Einstellungen;
+    CScopedInstall<CGlobalSettings, InstallGlobalSettings> m_Installiert{&m_Einstellungen};
+};
+
+// Every member in the store.
+inline std::vector<const CHolz*> HoelzerImSpeicher()
+{
+    std::vector<const CHolz*> hoelzer;
+    for (CTypIter<CHolz> iter; const CHolz* pHolz = iter.GetNext();)
+        hoelzer.push_back(pHolz);
+    return hoelzer;
+}
+
+// The list benches' reference: one walk over the members' body pieces; the pieces.
+inline int KoerperTeile(const std::vector<const CHolz*>& hoelzer)
+{
+    int nTeile = 0;
+    for (const CHolz* pHolz : hoelzer)
+    {
+        CRefObjectArray<CHolzMultiPlane> teile(1);
+        pHolz->GetKoerperGeometrie(teile);
+        nTeile += teile.GetSize();
+    }
+    return nTeile;
+}
+
 class CHausMitHoelzern
 {
 public:
-    explicit CHausMitHoelzern(int nZusatz = kZusatzHoelzer)
+    explicit CHausMitHoelzern(int nZusatz = kZusatzHoelzer,
+                              erstes_haus_bench::SHausplan plan = erstes_haus_bench::Rechteck())
+        : m_Plan(std::move(plan))
     {
-        m_Einstellungen.ReadProfile();
-        m_Einstellungen.m_Holzmakroaktiv = 1;
-        m_Haus.Bauen(erstes_haus_bench::Rechteck());
+        m_Haus.Bauen(m_Plan);
         CBasePosition* pPosition = nullptr;
         for (CTypIter<CHolz> iter; const CHolz* pHolz = iter.GetNext();)
             if (pHolz->GetBezeichnungsId() == IDS_KIND_RAFTER && pHolz->GetPosition())
@@ -47,11 +85,11 @@ public:
             m_Zusatz.push_back(pHolz);
         }
     }
-    std::string Fehler() const { return m_Haus.Fehler(erstes_haus_bench::Rechteck()); }
+    std::string Fehler() const { return m_Haus.Fehler(m_Plan); }
 
 private:
-    CGlobalSettings m_Einstellungen;
-    CScopedInstall<CGlobalSettings, InstallGlobalSettings> m_Installiert{&m_Einstellungen};
+    CHolzmakroStart m_Start;
+    erstes_haus_bench::SHausplan m_Plan;
     erstes_haus_bench::CErstesHaus m_Haus;
     std::vector<CRefPointer<CHolz>> m_Zusatz;
 };

@@ -1,13 +1,13 @@
 // The lists of the model, each beside one walk over the same members' body pieces
 // (CHolz::GetKoerperGeometrie) in the same run; the aim is each list under 1 s and at most 10 times
 // the walk, and a page turn under 50 ms.
+#include "BankDachliste.h"
 #include "BankSchriften.h"
 #include "BenchSprache.h"
 #include "BenchUmgebung.h"
 #include "HausMitHoelzern.h"
 #include "ListenHaus.h"
 
-#include "app/views/BlattDachliste.h"
 #include "app/views/BlattWandFlaechenListe.h"
 #include "app/views/BlattWandHoelzerListe.h"
 #include "app/views/WandFlaechenMessung.h"
@@ -20,7 +20,6 @@
 #include "model/openings/Auswechslung.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
-#include "sheets/BlattUmgebung.h"
 
 #include <benchmark/benchmark.h>
 
@@ -163,65 +162,7 @@ namespace
 {
 using haus_mit_hoelzern::CHausMitHoelzern;
 
-constexpr int kDachlistePixelBreite = 1240;
-constexpr int kDachlistePixelHoehe = 1754;
-
-// The sheets' project is the one in the store.
-class CDachlistenUmgebung : public CBlattUmgebung
-{
-public:
-    CBauvorhaben* GetBauvorhaben(CDocument*) override { return CGrundrissUmgebung::Get().GetBauvorhaben(); }
-
-private:
-    CScopedInstall<CBlattUmgebung> m_Install{this};
-};
-
-class CBankDachliste : public CBlattDachliste
-{
-public:
-    CBankDachliste()
-    {
-        SetBlattGroesse(0.21, 0.297);
-        SetSeitePixel(kDachlistePixelBreite, kDachlistePixelHoehe);
-        SetAnsichtZustand(CPunkt2D(0.105, 0.1485), 1.0, FALSE);
-    }
-    // Every icon's objects built anew; their count.
-    int BaueIcons()
-    {
-        int nObjekte = 0;
-        for (int k = kErsterIconBereich; k < GetBereichAnzahl(); ++k)
-            nObjekte += BaueIcon(k);
-        return nObjekte;
-    }
-    int BaueIcon(int k)
-    {
-        CArbeitsBereich* pBereich = GetBereich(k);
-        CArbeitsZeichnung* pIcon = pBereich->GetZeichnung();
-        pIcon->GetGOListe().RemoveAll();
-        pIcon->BuildGOArray(pBereich);
-        return static_cast<int>(pIcon->GetGOListe().GetSize());
-    }
-    // The next page (the one before from the last): its rows painted, its icons built.
-    void BlaettereUm(CDC& dc)
-    {
-        OnTaste(GetSeite() < GetSeiten() ? kTasteBildAb : kTasteBildAuf);
-        GetBereich(kBereichKoerper)->Paint(&dc);
-        for (int k = kErsterIconBereich; k < GetBereichAnzahl(); ++k)
-            if (GetIconSeite(k) == GetSeite())
-                BaueIcon(k);
-    }
-};
-
-CRefObjectArray<CTraegerFlaeche> DachflaechenDesHauses()
-{
-    CObArray dach;
-    if (const CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane())
-        pKoerper->GetDachFlaechen(dach, TRUE);
-    CRefObjectArray<CTraegerFlaeche> flaechen(1);
-    for (INT_PTR i = 0; i < dach.GetSize(); ++i)
-        flaechen.Add(static_cast<CTraegerFlaeche*>(dach.GetAt(i)));
-    return flaechen;
-}
+using namespace bank_dachliste;
 
 CBankSchriften s_DachlistenSchriften;
 } // namespace
@@ -269,21 +210,10 @@ BENCHMARK(BM_DachlisteUmblaettern)->Unit(benchmark::kMillisecond);
 static void BM_DachlisteReferenzKoerper(benchmark::State& state)
 {
     CHausMitHoelzern haus;
-    std::vector<const CHolz*> hoelzer;
-    for (CTypIter<CHolz> iter; const CHolz* pHolz = iter.GetNext();)
-        hoelzer.push_back(pHolz);
+    const std::vector<const CHolz*> hoelzer = haus_mit_hoelzern::HoelzerImSpeicher();
     int nTeile = 0;
     for (auto _ : state)
-    {
-        nTeile = 0;
-        for (const CHolz* pHolz : hoelzer)
-        {
-            CRefObjectArray<CHolzMultiPlane> teile(1);
-            pHolz->GetKoerperGeometrie(teile);
-            nTeile += teile.GetSize();
-        }
-        benchmark::DoNotOptimize(nTeile);
-    }
+        benchmark::DoNotOptimize(nTeile = haus_mit_hoelzern::KoerperTeile(hoelzer));
     state.counters["members"] = static_cast<double>(hoelzer.size());
     state.counters["pieces"] = nTeile;
 }

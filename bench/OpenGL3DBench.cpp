@@ -4,6 +4,7 @@
 // step every frame. The counter "fps" is frames per second. Beside it the scene's set-up: the faces
 // of houses of 500 to 3,500 members entered into one body and the drawing, whose time should grow
 // with the faces alone.
+#include "BankBlattOGL.h"
 #include "SpitzenSpeicher.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
@@ -13,7 +14,6 @@
 #include "graphics/OGLDaten.h"
 #include "graphics/objects/GOFlaeche.h"
 #include "platform/gl/GLKontext.h"
-#include "sheets/ogl/ArbeitsBlattOGL.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,24 +22,11 @@
 
 namespace
 {
-constexpr int kBreite = 800;
-constexpr int kHoehe = 600;
+using bank_blatt_ogl::kBreite;
+using bank_blatt_ogl::kHoehe;
 // The house's length and width; it stands centred on the model's origin, about which the view turns.
 constexpr double kLaenge = 24.0;
 constexpr double kBreiteHaus = 12.0;
-
-class CBankBlatt : public CArbeitsBlattOGL
-{
-public:
-    CBankBlatt()
-    {
-        RemoveAlleBereiche();
-        SetBlattGroesse(0.4, 0.3);
-        SetSeitePixel(kBreite, kHoehe);
-        m_Mitte = CPunkt2D(0.2, 0.15);
-    }
-    using CArbeitsBlattOGL::ZeichneSzene;
-};
 
 // A member: a box from the corner along its length, width and height directions, the house of the
 // given length centred on the origin.
@@ -125,7 +112,7 @@ void BM_OpenGL3DAnsicht(benchmark::State& state)
     }
     COpenGLAusgabe ausgabe;
     CScopedInstall<CGLAusgabe> gl(&ausgabe);
-    CBankBlatt blatt;
+    CBankBlattOGL blatt;
     auto* pZeichnung = new CArbeitsZeichnung;
     CRefPointer<CMultiPlane> pKoerper(new CSimplePlaneMultiPlane);
     const int nGlieder = BaueHaus(*pZeichnung, *pKoerper);

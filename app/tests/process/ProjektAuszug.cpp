@@ -9,6 +9,7 @@
 #include "core/store/DataBase.h"
 #include "core/store/StoreDump.h"
 #include "core/store/StoreHost.h"
+#include "geometry/areas/Flaeche.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
@@ -77,16 +78,19 @@ void SchreibeHolz(const CHolz& holz, bool bErstes)
         if (pBearbeitung)
             bearbeitungen += std::string(bearbeitungen.empty() ? "" : ", ") + "\"" +
                              pBearbeitung->GetRuntimeClass()->m_lpszClassName + "\"";
+    // The bird's mouths and the other notches are the body's own faces, not machinings.
+    CRefObjectArray<CFlaeche> kerven;
+    holz.GetFlaechenNachArt(kerven, CHolz::kKervenFlaeche);
     std::printf("%s\n  {\"name\": %s, \"number\": %d, \"position\": %d, \"class\": \"%s\", \"kind\": %u, "
                 "\"kind_name\": %s, \"hidden\": %s, \"length\": %s, \"width\": %s, \"height\": %s, "
-                "\"section\": %s, \"parts\": %d, \"machinings\": [%s]}",
+                "\"section\": %s, \"parts\": %d, \"notch_faces\": %d, \"machinings\": [%s]}",
                 bErstes ? "" : ",", Json(holz.GetBezeichnung()).c_str(), holz.GetNummer(),
                 holz.GetPositionsNummer(1), holz.GetRuntimeClass()->m_lpszClassName,
                 holz.GetBenutzerBezeichnung(),
                 Json(LoadLanguageString(holz.GetBenutzerBezeichnung())).c_str(),
                 holz.IstVerborgen() ? "true" : "false", Zahl(dLaenge).c_str(), Zahl(dBreite).c_str(),
                 Zahl(dHoehe).c_str(), Json(holz.GetQuerschnittsText()).c_str(), holz.GetTeilAnzahl(),
-                bearbeitungen.c_str());
+                static_cast<int>(kerven.GetSize()), bearbeitungen.c_str());
 }
 
 // The stored objects by class, from the dump's lines ("<class> stored …").

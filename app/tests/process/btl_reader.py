@@ -122,10 +122,14 @@ def read(path):
         at += 2
         while at < len(lines) and lines[at] != "":
             where = "BTL line %d (piece %s)" % (at + 1, piece.name)
+            if lines[at].startswith(PIECE_KEY):
+                fail("%s: the piece is not closed by an empty line before %r" % (where, lines[at]))
             key = KEY.match(lines[at])
             if not key or at + 1 >= len(lines):
                 fail("%s: no processing key: %r" % (where, lines[at]))
             group, number, side = (int(v) for v in key.groups()[:3])
+            if group > 4 or side > 4:
+                fail("%s: no processing has the group %d or the side %d: %r" % (where, group, side, lines[at]))
             name = key.group(4)
             layout = processing_layout(group, number, name, where)
             piece.processings.append((group, number, side, name, parameters(lines[at + 1], layout, where)))

@@ -3,9 +3,10 @@ machine > Schmidler) and as a Hundegger K1 machine file (File > Send to machine 
 with the machine settings made on the settings sheet (File > Options/Settings > Settings > Machine):
 each machine's data folder, every member sent, equal pieces not merged; the K1 as the machine type
 and its maker's program, which this machine does not have, not started. The sheet keeps what was
-entered (the machines' sections of MASCH.INI). The files are found where the settings put them and
-named as the program names them; the report the program opens in the user's text editor is the one
-beside them. Both files are read back by readers written from their grammars, and every member of
+entered (the machines' sections of MASCH.INI). A BTL transfer before its data folder is made tells
+the user so and writes nothing. The files are found where the settings put them and named as the
+program names them, each with its report naming the project; a report the program opens in the
+user's text editor is the one beside them. Both files are read back by readers written from their grammars, and every member of
 the saved model longer than the settings' least length is a piece of each file (every member part
 one piece): its name, count, length and cross-section as the model has them in tenths of a
 millimetre, both its ends cut or joined, and its machinings as the model's. The machine files stay
@@ -27,6 +28,8 @@ PICTURES = os.getcwd()
 MACHINE_SETTINGS = (fh.FILE, (150, 283), (400, 283), (540, 334))
 SHEET = "^Allgemeine Einstellungen$"
 SCHMIDLER = (375, 332)
+BTL_BOX = "^Schmidler-Übergabe$"
+K1_BOX = "^Hundegger-Übergabe$"
 PROGRAM_NUMBER = 8
 NUMBER_FIELD = (836, 592)
 TRANSFER_TIMEOUT = 300
@@ -90,10 +93,9 @@ def to_page(display, pages):
 
 
 def data_folder(name):
-    """A data folder in the working folder, emptied of an earlier run's files."""
+    """A data folder in the working folder, an earlier run's taken away; not made yet."""
     folder = os.path.join(PICTURES, name)
     shutil.rmtree(folder, ignore_errors=True)
-    os.mkdir(folder)
     return folder
 
 
@@ -175,14 +177,32 @@ def send(display, machine, target, number=None):
         answer_number_dialog(display, number)
     wait_until(lambda: os.path.exists(target), TRANSFER_TIMEOUT, "the machine file %s did not appear" % target)
     display.settle(120)
-    for title in ("^Schmidler-Transfer$", "^Hundegger-Transfer$", "^Tamrol$"):
+    for title in (BTL_BOX, K1_BOX, "^Tamrol$"):
         if display.windows(title):
             shot(display, "message")
             fail("the transfer ends with a message box %s (end-to-end-8-message.png)" % title)
 
 
-def told(opened, report):
-    """The report the user's editor was asked to open, if one was: the one beside the machine file."""
+def refused(display, machine, folder):
+    """A transfer into a data folder that is not there: the user is told so, and nothing is written."""
+    stm.open_send_to(display)
+    click(display, machine)
+    display.wait_window(BTL_BOX, TRANSFER_TIMEOUT)
+    display.settle()
+    shot(display, "no-folder")
+    display.key("Return")
+    display.wait_gone(BTL_BOX)
+    if os.path.exists(folder):
+        fail("a transfer refused for its missing data folder made " + folder)
+
+
+def told(opened, report, title):
+    """The report beside the machine file names the project; the report the user's editor was asked
+    to open, if one was, is that one."""
+    with open(report, "rb") as f:
+        text = f.read().decode("cp1252")
+    if not text.startswith("Bauvorhaben: %s" % title):
+        fail("the report %s does not name the project: %r" % (report, text[:80]))
     if not os.path.exists(opened):
         return
     with open(opened) as f:
@@ -267,6 +287,8 @@ def compare(members, btl_pieces, k1_pieces):
                  % (what, sum(p.count for p in pieces), wanted))
         if any(p.count != 1 for p in pieces):
             fail("the %s file merged equal pieces, which the settings do not ask" % what)
+        if sorted(p.number for p in pieces) != list(range(1, len(pieces) + 1)):
+            fail("the %s file's pieces are not numbered 1 to %d" % (what, len(pieces)))
     k1_by_name = collections.defaultdict(list)
     for piece in k1_pieces:
         k1_by_name[piece.header["field"]].append(piece)
@@ -288,10 +310,14 @@ def compare(members, btl_pieces, k1_pieces):
             check_extents("BTL piece %s" % btl.name, btl, member)
             numbers = btl.numbers()
             families = [family(code) for code in k1.codes()]
-            # The cuts of the member's body are the same in both files.
+            # The cuts of the member's body are the same in both files, and so are its notches, of
+            # which the BTL file leaves out repeated ones.
             btl_cuts = sum(1 for n in numbers if n in (10, 12))
             if btl_cuts != families.count("cut"):
                 fail("%s: %d cuts in the BTL file, %d in the K1 file" % (name, btl_cuts, families.count("cut")))
+            btl_notches = sum(1 for p in btl.processings if p[3] == "Kerve")
+            if (btl_notches > 0) != ("notch" in families) or btl_notches > families.count("notch"):
+                fail("%s: %d notches in the BTL file, %d in the K1 file" % (name, btl_notches, families.count("notch")))
             check_machinings(name, member, numbers, families, unjudged)
     return unjudged
 
@@ -307,21 +333,24 @@ def step_8(session, display, house):
     title = os.path.splitext(house.name)[0]
     stem = title[:8]
     btl_file = os.path.join(btl_folder, stem + ".BTL")
+    refused(display, SCHMIDLER, btl_folder)
+    os.mkdir(btl_folder)
     send(display, SCHMIDLER, btl_file)
     shot(display, "btl")
     if sorted(os.listdir(btl_folder)) != sorted([stem + ".BTL", stem + ".TXT"]):
         fail("the BTL data folder holds %s, not the BTL file and its report" % os.listdir(btl_folder))
-    told(opened, os.path.join(btl_folder, stem + ".TXT"))
+    told(opened, os.path.join(btl_folder, stem + ".TXT"), title)
     if os.path.exists(opened):
         os.remove(opened)
 
+    os.mkdir(k1_folder)
     k1_file = os.path.join(k1_folder, "%05d.BVN" % PROGRAM_NUMBER)
     send(display, stm.HUNDEGGER_K1, k1_file, PROGRAM_NUMBER)
     shot(display, "k1")
     report = "%05d.TXT" % PROGRAM_NUMBER
     if sorted(os.listdir(k1_folder)) != sorted([os.path.basename(k1_file), report]):
         fail("the K1 data folder holds %s, not the machine file and its report" % os.listdir(k1_folder))
-    told(opened, os.path.join(k1_folder, report))
+    told(opened, os.path.join(k1_folder, report), title)
 
     btl_title, btl_pieces = btl_reader.read(btl_file)
     if btl_title != title[:17]:

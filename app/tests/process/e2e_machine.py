@@ -47,21 +47,33 @@ SMD_ALL = (393, 498)
 SMD_DONT_COLLECT = (393, 763)
 SMD_FOLDER = (800, 710)
 
-# The model's machinings and the processings of the files that carry them: BTL processing numbers and
-# K1 families. An eaves-boarding seat is only cut where the roof has boarding of some thickness.
+# The model's machinings and the processings of the files that carry them: the BTL processing numbers
+# and the K1 families, None where that file may leave the machining out by its rules (dovetails with a
+# cone, drillings in an end face, grooves: the BTL file has no processing for them).
+TENON = ({50}, {"tenon"})
+DOVETAIL = (None, {"dovetail"})
+LAP = ({16, 30, 70, 71}, {"lap"})
+DRILLING = (None, {"drilling"})
+CUT = ({10, 12}, {"cut"})
+COGGING = ({20, 30}, {"notch", "lap"})
 MACHININGS = {
-    "CSparrenTraufschalung": ({30}, {"lap"}, False),
-    "CGrat_und_FlugsparrenTraufschalung": ({30}, {"lap"}, False),
-    "CTraufschalung_Bearbeitung": ({30}, {"lap"}, False),
-    "CZapfen": ({50}, {"tenon"}, True),
-    "CSchwalbe": ({50}, {"dovetail"}, True),
-    "CVersatz": ({80, 81, 82}, {"step joint"}, True),
-    "CBohrung": ({40}, {"drilling"}, True),
-    "CBlatten": ({30}, {"lap"}, True),
-    "CKamm": ({20, 30}, {"notch", "lap"}, True),
-    "CSchnittBearbeitung": ({10}, {"cut"}, True),
-    "CAbschneiden": ({10}, {"cut"}, True),
-    "CMarker": ({60}, {"marking"}, True),
+    "CZapfen": TENON, "CWechselZapfen": TENON, "CZapfenMitBohrung": TENON,
+    "CSchwalbe": DOVETAIL, "CWechselSchwalbe": DOVETAIL, "CSchwalbe_Schluesselloch": DOVETAIL,
+    "CBlatten": LAP, "CBlatten_T_Ecke": LAP, "CFirstBlatt": LAP, "CBlattenGaupenPfosten": LAP,
+    "CBlatten_Linear": LAP, "CScherzapfen": LAP,
+    "CBohrung": DRILLING, "CBohrungsVerbindung": DRILLING, "CKnaggenBohrung": DRILLING,
+    "CZangenPfetteBohrung": DRILLING, "CZangenSparrenBohrung": DRILLING,
+    "CVersatz": ({80, 81, 82}, {"step joint"}),
+    "CAbschneiden": CUT, "CAbschneiden_an_Kreis": CUT, "CAbschneiden_an_Linienzug": CUT,
+    "CSchnittBearbeitung": CUT, "CKopfAbschnitt": CUT, "CTrimmen": CUT, "CDoppelSchnitt": CUT,
+    "CKamm": COGGING, "CFreie_Auskaemmung": COGGING,
+    "CMarker": ({60}, {"marking"}),
+    "CHobel_Bearbeitung": ({90}, {"planing"}),
+    "CNuten_Falzen": (None, {"groove"}),
+    # An eaves-boarding seat is only cut where the roof has boarding of some thickness.
+    "CSparrenTraufschalung": (None, None),
+    "CGrat_und_FlugsparrenTraufschalung": (None, None),
+    "CTraufschalung_Bearbeitung": (None, None),
 }
 
 
@@ -251,10 +263,11 @@ def check_machinings(where, member, numbers, families, unjudged):
         if rule is None:
             unjudged.add(machining)
             continue
-        btl_numbers, k1_families, always = rule
-        if always and not (set(numbers) & btl_numbers and set(families) & k1_families):
-            fail("%s: the model's %s is in neither file's processings: BTL %r, K1 %r"
-                 % (where, machining, sorted(set(numbers)), sorted(set(families))))
+        btl_numbers, k1_families = rule
+        for what, carried, wanted in (("BTL", numbers, btl_numbers), ("K1", families, k1_families)):
+            if wanted is not None and not set(carried) & wanted:
+                fail("%s: the model's %s is none of the %s file's processings %r"
+                     % (where, machining, what, sorted(set(carried))))
 
 
 def family(code):
@@ -305,7 +318,9 @@ def compare(members, btl_pieces, k1_pieces):
             k1 = pick(k1_by_name[(short_name(name) + " " + member["kind_name"])[:20]], member,
                       lambda p: p.header["name"] == name, "K1", name)
             check_extents("K1 piece %s" % name, k1, member)
-            btl = pick(btl_by_name[short_name(name) + member["kind_name"]], member,
+            # A member outside the current storey keeps its whole name in the BTL file.
+            btl_name = short_name(name) if btl_by_name[short_name(name) + member["kind_name"]] else name
+            btl = pick(btl_by_name[btl_name + member["kind_name"]], member,
                        lambda p: (p.length, p.height, p.width) == (k1.length, k1.height, k1.width), "BTL", name)
             check_extents("BTL piece %s" % btl.name, btl, member)
             numbers = btl.numbers()

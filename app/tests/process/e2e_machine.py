@@ -31,7 +31,6 @@ SCHMIDLER = (375, 332)
 BTL_BOX = "^Schmidler-Übergabe$"
 K1_BOX = "^Hundegger-Übergabe$"
 PROGRAM_NUMBER = 8
-NUMBER_FIELD = (836, 592)
 TRANSFER_TIMEOUT = 300
 
 # The sheet's pages counted from its first, and the controls of the two used here.
@@ -167,7 +166,7 @@ def answer_number_dialog(display, number=None):
     if checked(display, stm.APPEND_BOX):
         click(display, stm.APPEND_BOX)
     if number is not None:
-        type_into(display, NUMBER_FIELD, str(number))
+        type_into(display, stm.NUMBER_FIELD, str(number))
     display.settle()
     shot(display, "number")
     display.key("Return")

@@ -40,6 +40,7 @@ HUNDEGGER_P10 = (375, 357)
 NUMBER_DIALOG = "^An Maschine senden$"
 # "An bereits übergebenes Holz anhängen?", checked once members carry machine numbers.
 APPEND_BOX = (650, 644)
+NUMBER_FIELD = (836, 592)
 TRANSFER_BOX = "^Hundegger-Übergabe$"
 SAVE_QUESTION = "^Tamrol$"
 NO = (692, 651)
@@ -151,6 +152,8 @@ def send_to(display, machine, number="5", anew=False):
     display.settle()
     if anew:
         display.run("xdotool", "mousemove", *(str(v) for v in APPEND_BOX), "click", "1")
+        # The number is typed into its field, which the click on the box took the focus from.
+        display.run("xdotool", "mousemove", *(str(v) for v in NUMBER_FIELD), "click", "1")
         display.settle()
     shot(display, "number")
     display.key("ctrl+a")

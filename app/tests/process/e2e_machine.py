@@ -343,7 +343,8 @@ def step_8(session, display, house):
     opened = stm.editor_script(session)
 
     # The BTL file is named by the saved project's title, its first eight characters.
-    house.save(display)
+    if not os.path.exists(house.path):
+        house.save(display)
     title = os.path.splitext(house.name)[0]
     stem = title[:8]
     btl_file = os.path.join(btl_folder, stem + ".BTL")

@@ -389,4 +389,5 @@ def step_8(session, display, house):
             % (os.path.basename(btl_file), len(btl_pieces), PROGRAM_NUMBER, os.path.basename(k1_file), len(k1_pieces)))
     if unjudged:
         seen += "; machinings without a rule of the readers: " + ", ".join(sorted(unjudged))
+    print(seen)
     return seen

@@ -411,12 +411,17 @@ TEST_F(HundeggerK1, TheHeaderLineShortensLongNamesAndNamesThePlaneInTheCurrentSt
         const char* pszName;
         int nTeile;
         bool bImGeschoss;
+        bool bEigeneFlaeche;
         const char* pszKopf;
     } faelle[] = {
-        {"P7", 1, true, "000001 P7 Purlin                              DG03 C24        /S10   DG  /03/P7"},
-        {"DG-Pfet-03", 1, false,
+        {"P7", 1, true, true,
+         "000001 P7 Purlin                              DG03 C24        /S10   DG  /03/P7"},
+        {"DG-Pfet-03", 1, false, true,
          "000001 03 Purlin                              DG03 C24        /S10   DG-Pfet-03"},
-        {"P7", 2, false, "000001 P7/1 Purlin                            DG03 C24        /S10   P7/1"},
+        {"P7", 2, false, true, "000001 P7/1 Purlin                            DG03 C24        /S10   P7/1"},
+        // A computed roof member: only its position knows the plane.
+        {"P7", 1, true, false,
+         "000001 P7 Purlin                              DG03 C24        /S10   DG  /03/P7"},
     };
     for (const auto& fall : faelle)
     {
@@ -427,6 +432,8 @@ TEST_F(HundeggerK1, TheHeaderLineShortensLongNamesAndNamesThePlaneInTheCurrentSt
         k1->m_nProgrammNummer = 1;
         ASSERT_TRUE(k1->DateienOeffnen());
         const auto pfette = Pfette(fall.pszName);
+        if (!fall.bEigeneFlaeche)
+            pfette->SetTraegerFlaeche(nullptr);
         dienste.m_pAktuell = fall.bImGeschoss ? m_pDg.operator CGeschoss*() : nullptr;
         // A member of one piece after it: each piece knows its own member's pieces.
         const CRefPointer<CHolz> einteilig = Pfette("Q1");

@@ -8,6 +8,7 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/members/Holz.h"
+#include "model/numbering/NummernDurchgang.h"
 #include "sprache/common/ids/CncIds.h"
 #include "values/text/LanguageStrings.h"
 
@@ -118,7 +119,8 @@ BOOL CHundegger_K1_Uebergabe::FormeStueck(const K1HolzDaten& stueck, std::vector
     name = OhneSchlussLeer(name);
     CString geschoss = "    ";
     CString flaeche = "  ";
-    if (const CTraegerFlaeche* pFlaeche = holz.GetTraegerFlaeche())
+    // The plane the member is labelled by, as its name is: a computed roof member holds none of its own.
+    if (const CTraegerFlaeche* pFlaeche = TraegerFlaecheVon(holz))
     {
         geschoss = Aufgefuellt(pFlaeche->GetGeschossKuerzel(), 4);
         flaeche = Aufgefuellt(pFlaeche->GetFlaechenKuerzel(), 2);

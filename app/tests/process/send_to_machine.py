@@ -25,7 +25,9 @@ import glob
 import os
 
 import first_house as fh
+import hundegger_reader
 from desktop import fail, run, wait_until
+from hundegger_reader import crlf_lines
 
 PICTURES = os.getcwd()
 ROOF_TIMBER = (fh.EDIT, (123, 82))
@@ -38,6 +40,7 @@ HUNDEGGER_P10 = (375, 357)
 NUMBER_DIALOG = "^An Maschine senden$"
 # "An bereits übergebenes Holz anhängen?", checked once members carry machine numbers.
 APPEND_BOX = (650, 644)
+NUMBER_FIELD = (836, 592)
 TRANSFER_BOX = "^Hundegger-Übergabe$"
 SAVE_QUESTION = "^Tamrol$"
 NO = (692, 651)
@@ -84,15 +87,6 @@ def p10_settings(session, output):
     inits = os.path.join(session.home, ".config", "Tamrol", "INITS")
     with open(os.path.join(inits, "MASCH.INI"), "a", encoding="cp1252") as f:
         f.write("[Einstellungen P10]\nDatenPfad EKP Programm=%s\nBauteil Auswahl=1\nZusammenfassen=0\n" % output)
-
-
-def crlf_lines(path, what):
-    """The lines of a machine's file, failed unless each ends in CR LF."""
-    with open(path, "rb") as f:
-        data = f.read()
-    if not data.endswith(b"\r\n") or b"\n" in data.replace(b"\r\n", b""):
-        fail("the %s's lines do not all end in CR LF" % what)
-    return data.decode("cp850").split("\r\n")[:-1]
 
 
 def data_file(path):
@@ -158,6 +152,8 @@ def send_to(display, machine, number="5", anew=False):
     display.settle()
     if anew:
         display.run("xdotool", "mousemove", *(str(v) for v in APPEND_BOX), "click", "1")
+        # The number is typed into its field, which the click on the box took the focus from.
+        display.run("xdotool", "mousemove", *(str(v) for v in NUMBER_FIELD), "click", "1")
         display.settle()
     shot(display, "number")
     display.key("ctrl+a")
@@ -175,35 +171,17 @@ def told(display, name):
     display.wait_gone(TRANSFER_BOX)
 
 
-def machine_file(path):
-    """The pieces of a K1 machine file: its pass header, then for each key its lines; failed when a
-    line leaves the file's layout."""
-    lines = crlf_lines(path, "machine file")
-    pieces = {}
-    for line in lines[1:]:
-        if len(line) < 7 or not line[:6].isdigit() or line[6] != " ":
-            fail("a line without its piece's key: %r" % line)
-        pieces.setdefault(int(line[:6]), []).append(line[7:])
-    return lines[0], pieces
-
-
 def check_pieces(pieces):
+    """The K1 file's pieces, each read by its grammar: one for each member part, with a member's extents."""
     if len(pieces) < 40:
         fail("the machine file holds %d pieces, not one for each member part" % len(pieces))
-    for key, lines in pieces.items():
-        size = lines[1] if len(lines) > 1 else ""
-        fields = [size[i:i + w] for i, w in ((0, 16), (16, 8), (24, 8), (32, 8), (40, 8))]
-        if len(size) != 48 or not all(f.strip().isdigit() for f in fields):
-            fail("piece %d has no size line in its columns: %r" % (key, lines))
-        count, zero, height, width, length = (int(f) for f in fields)
+    for piece in pieces:
+        hundegger_reader.check_piece(piece)
         # The first house's timber: sections of 3 cm (the ridge cleats' boards) to 40 cm, members of
         # 30 cm to 15 m (tenths of a mm).
-        if (count != 1 or zero != 0 or not 300 <= height <= 4000 or not 300 <= width <= 4000
-                or not 3000 <= length <= 150000):
-            fail("piece %d has extents that are no member's: %r" % (key, size))
-        for line in lines[2:]:
-            if not (line[:4].isdigit() and line[4] == " " and line[5:7].strip().lstrip("-").isdigit()):
-                fail("piece %d has a machine line out of its columns: %r" % (key, line))
+        if (piece.count != 1 or not 300 <= piece.height <= 4000 or not 300 <= piece.width <= 4000
+                or not 3000 <= piece.length <= 150000):
+            fail("piece %d has extents that are no member's: %r" % (piece.number, vars(piece)))
 
 
 def main(session):
@@ -227,9 +205,9 @@ def main(session):
     told(display, "program-missing")
     if sorted(os.listdir(output)) != ["00007.BVN", "00007.TXT"]:
         fail("the data folder holds %s instead of the machine file and its report" % os.listdir(output))
-    header, pieces = machine_file(machine)
-    if header != "    unbenannt1":
-        fail("the machine file does not begin with the project's name: %r" % header)
+    project, pieces = hundegger_reader.read(machine)
+    if project != "unbenannt1":
+        fail("the machine file does not begin with the project's name: %r" % project)
     check_pieces(pieces)
     with open(os.path.join(output, "00007.TXT"), "rb") as f:
         report = f.read().decode("cp1252")

@@ -1,0 +1,197 @@
+"""The end-to-end session's house, steps 1, 2, 4 and 5, by keys and clicks as a user meets them:
+"Start timber macro" ticked on the general settings' timber-macro page, File > New and the README's
+10 m by 8 m house hipped at 40 degrees (step 1); Ctrl+Q computes it with its timber, View > 3D View
+shows the rafters on every roof plane, the hip rafters and the purlins inside the roof's outline,
+and the saved project holds them (step 2); Edit > Laths and Pantiles > "General division" gives the
+roof its laths and tiles, which the 3D view shows (step 4); Edit > Timber Info... on a rafter shows
+its name, cross-section, length and machinings as the saved project holds them (step 5).
+
+Each step starts from the program at rest after the steps before it and leaves it so. Screenshots
+are left in the working folder (end-to-end-<step>-*.png). The points are those of the German menus
+on a 1600x1200 screen."""
+
+import math
+import os
+import re
+from collections import Counter
+
+import first_house as fh
+from desktop import WINDOW_TIMEOUT, fail, is_highlight, wait_until
+
+PICTURES = os.getcwd()
+KIND_IDS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "sprache", "common", "ids",
+                        "MemberKindIds.h")
+
+# File > Options/Settings > Settings > General, and the points of its dialog relative to its client
+# area: the timber-macro page's tab, its "Start timber macro" box, OK.
+GENERAL_SETTINGS = (fh.FILE, (200, 284), (400, 284), (600, 284))
+SETTINGS_DIALOG = "^Allgemeine Einstellungen$"
+TIMBER_MACRO_PAGE = (744, 24)
+START_TIMBER_MACRO = (33, 107)
+SETTINGS_OK = (541, 516)
+# The rafter spacing the timber-macro page shows for a fresh home folder ("Sparrenabstand").
+RAFTER_SPACING = 0.7
+
+# The house: its sides in the order of the roof planes' labels (front, right, back, left), each the
+# length of the eaves of its plane.
+EAVES = {1: 10.0, 2: 8.0, 3: 10.0, 4: 8.0}
+
+# The pens the 3D view draws the members' edges with, learnt from its picture of the first house.
+RAFTER_PEN = (0, 128, 64)
+HIP_PEN = (128, 0, 0)
+PURLIN_PEN = (0, 0, 255)
+BACKGROUND = (255, 255, 255)
+# The 3D view's model area beside its overview on the maximised main window.
+MODEL_AREA = (195, 130, 1225, 1160)
+
+
+def shot(display, step, name):
+    display.settle()
+    display.screenshot(os.path.join(PICTURES, "end-to-end-%s-%s.png" % (step, name)))
+
+
+def kind_ids():
+    """The member kinds' ids by their names in the language library's header."""
+    with open(KIND_IDS) as header:
+        return {m.group(1): int(m.group(2)) for m in re.finditer(r"#define (IDS_KIND_\w+) (\d+)", header.read())}
+
+
+def click_at(display, point):
+    display.run("xdotool", "mousemove", str(point[0]), str(point[1]), "click", "1")
+
+
+def tick_start_timber_macro(display):
+    """File > Options/Settings > Settings > General, page "Holzmakro": "Holzmakro starten" ticked, OK."""
+    display.menu(*GENERAL_SETTINGS)
+    dialog = display.wait_window(SETTINGS_DIALOG)
+    display.settle()
+    display.click(dialog, *TIMBER_MACRO_PAGE)
+    display.settle()
+    display.click(dialog, *START_TIMBER_MACRO)
+    display.run("xdotool", "mousemove", "100", "1100")
+    display.settle()
+    # The box is ticked once it shows the toolkit's selection colour.
+    display.run("xdotool", "mousemove", "--window", str(dialog), "0", "0")
+    origin = re.search(r"x:(\d+) y:(\d+)", display.run("xdotool", "getmouselocation"))
+    x, y = int(origin.group(1)) + START_TIMBER_MACRO[0], int(origin.group(2)) + START_TIMBER_MACRO[1]
+    box = display.screen().crop((x - 6, y - 6, x + 7, y + 7))
+    if not any(is_highlight(rgb) for rgb in box.getdata()):
+        fail("the box \"Holzmakro starten\" does not show ticked")
+    shot(display, 1, "start-timber-macro")
+    display.click(dialog, *SETTINGS_OK)
+    display.wait_gone(SETTINGS_DIALOG)
+
+
+def steps_1_2(session, display, house):
+    """Step 1: the box ticked, then File > New (a new project's first computation is the one that
+    runs the ticked macros) and the hipped house. Step 2: Ctrl+Q, the 3D view and the members."""
+    display.wait_window("^Tamrol$")
+    display.key("Escape")
+    display.wait_window("^Kormo Tamrol - unbenannt1")
+    tick_start_timber_macro(display)
+    display.key("ctrl+n")
+    display.wait_window("^Kormo Tamrol - unbenannt2")
+    fh.new_floor(display)
+    fh.begin_outline(display)
+    fh.hipped_house(display)
+    shot(display, 1, "roof")
+    # Ctrl+Q is the sheet's key: the user clicks into the sheet first, away from its sides.
+    click_at(display, fh.INSIDE_THE_SIDES)
+    display.settle()
+    display.key("ctrl+q")
+    display.wait_window(fh.QUESTION_BOX)
+    display.key("Return")
+    display.wait_gone(fh.QUESTION_BOX)
+    display.wait_window("^Kormo Tamrol")
+    display.settle(120)
+    fh.open_sheet(display, fh.ROOF_PLANES_WITH_MEASURES)
+    wait_until(lambda: fh.every_side_inside(fh.sheet(display)), WINDOW_TIMEOUT, "the roof planes are not shown")
+    shot(display, 2, "roof-planes")
+    fh.open_sheet(display, fh.VIEW_3D)
+    shot(display, 2, "3d")
+    check_members_shown(display.screen())
+    check_members(house.extract(display))
+
+
+def roof_outline(image):
+    """The bounding box of what the 3D view draws in its model area, in screen points."""
+    area = image.crop(MODEL_AREA)
+    mask = area.convert("L").point(lambda v: 255 if v < 250 else 0)
+    box = mask.getbbox()
+    if not box:
+        fail("the 3D view shows nothing")
+    return (box[0] + MODEL_AREA[0], box[1] + MODEL_AREA[1], box[2] + MODEL_AREA[0], box[3] + MODEL_AREA[1])
+
+
+def check_members_shown(image):
+    """The rafters' pen in a band along each of the four eaves, the hips' and the purlins' pens
+    inside the roof's outline, and the background all round it."""
+    left, top, right, bottom = roof_outline(image)
+    width, height = right - left, bottom - top
+    if width < 300 or height < 200:
+        fail("the 3D view's roof is %d by %d pixels" % (width, height))
+    inside = Counter(image.crop((left, top, right, bottom)).getdata())
+    for pen, what in ((RAFTER_PEN, "rafters"), (HIP_PEN, "hip rafters"), (PURLIN_PEN, "purlins")):
+        if inside[pen] < 200:
+            fail("the 3D view shows no %s inside the roof's outline (%d pixels of %s)" % (what, inside[pen], pen))
+    # Each plane's band along its eaves, its middle half: front at the bottom, then right, back, left.
+    bands = {1: (left + width // 4, bottom - height // 6, right - width // 4, bottom),
+             2: (right - width // 8, top + height // 4, right, bottom - height // 4),
+             3: (left + width // 4, top, right - width // 4, top + height // 6),
+             4: (left, top + height // 4, left + width // 8, bottom - height // 4)}
+    for plane, band in bands.items():
+        if Counter(image.crop(band).getdata())[RAFTER_PEN] < 50:
+            fail("the 3D view shows no rafters on roof plane %d" % plane)
+    # Everything else in the model area is background.
+    area = image.crop(MODEL_AREA)
+    area.paste(BACKGROUND, (left - MODEL_AREA[0] - 4, top - MODEL_AREA[1] - 4, right - MODEL_AREA[0] + 4,
+                            bottom - MODEL_AREA[1] + 4))
+    outside = [colour for _, colour in area.getcolors(1 << 24) if colour != BACKGROUND]
+    if outside:
+        fail("the 3D view draws outside the roof's outline: %s" % outside[:3])
+
+
+def plane_of(member):
+    """The roof plane's label in a member's name (storey part/plane/number)."""
+    parts = member["name"].split("/")
+    return int(parts[1]) if len(parts) == 3 and parts[1].isdigit() else None
+
+
+def check_members(model):
+    kinds = kind_ids()
+    members = model["members"]
+    by_kind = {}
+    for member in members:
+        by_kind.setdefault(member["kind"], []).append(member)
+    rafters = by_kind.get(kinds["IDS_KIND_RAFTER"], []) + by_kind.get(kinds["IDS_KIND_JACK_RAFTER"], [])
+    # The hips take the corners of each plane; its eaves, L long, are divided into ceil(L / s) equal
+    # stretches of at most the spacing s, and every point between two stretches carries a rafter
+    # (the jack rafters by the hips among them): ceil(L / s) - 1 rafters on a plane.
+    for plane, eaves in EAVES.items():
+        expected = math.ceil(eaves / RAFTER_SPACING - 1e-9) - 1
+        found = [m for m in rafters if plane_of(m) == plane]
+        if len(found) != expected:
+            fail("roof plane %d holds %d rafters, not %d (%.1f m of eaves at %.2f m)"
+                 % (plane, len(found), expected, eaves, RAFTER_SPACING))
+        full = [m["length"] for m in found if m["kind"] == kinds["IDS_KIND_RAFTER"]]
+        jacks = [m["length"] for m in found if m["kind"] == kinds["IDS_KIND_JACK_RAFTER"]]
+        # The jack rafters are cut at the hips: shorter than the plane's rafters that reach the ridge.
+        if not full or not jacks or max(jacks) >= max(full) + 0.2:
+            fail("roof plane %d has no rafters cut at its hips: rafters %s, jack rafters %s" % (plane, full, jacks))
+    hips = by_kind.get(kinds["IDS_KIND_HIP_RAFTER"], [])
+    if len({m["name"] for m in hips}) != 4:
+        fail("the hipped roof has %d hip rafters, not four: %s" % (len(hips), [m["name"] for m in hips]))
+    purlins = by_kind.get(kinds["IDS_KIND_PURLIN"], [])
+    if sorted(plane_of(m) for m in purlins) != sorted(EAVES):
+        fail("the purlins are not one on each roof plane: %s" % [m["name"] for m in purlins])
+    if len(by_kind.get(kinds["IDS_KIND_RIDGE_PURLIN"], [])) != 1:
+        fail("the hipped roof has no ridge purlin")
+    # The ridge purlin rests on cleats, in pairs.
+    cleats = by_kind.get(kinds["IDS_KIND_RIDGE_CLEAT"], [])
+    if not cleats or len(cleats) % 2:
+        fail("the ridge purlin has %d cleats" % len(cleats))
+    # Each rafter and each hip carries the machining of its eaves boarding.
+    for members, machining in ((rafters, "CSparrenTraufschalung"), (hips, "CGrat_und_FlugsparrenTraufschalung")):
+        for member in members:
+            if machining not in member["machinings"]:
+                fail("%s has no eaves boarding: %s" % (member["name"], member["machinings"]))

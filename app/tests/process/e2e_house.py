@@ -195,3 +195,102 @@ def check_members(model):
         for member in members:
             if machining not in member["machinings"]:
                 fail("%s has no eaves boarding: %s" % (member["name"], member["machinings"]))
+
+
+# Edit > Laths and Pantiles opens the layer edit sheet, whose menu bar has menus of its own.
+LAYER_SHEET = (fh.EDIT, (123, 207))
+LATHS_MENU = (306, 30)
+GENERAL_DIVISION = (LATHS_MENU, (420, 81))
+SELECT_DIVISION_PLANE = (LATHS_MENU, (420, 157))
+SHOW_PANTILES = (LATHS_MENU, (420, 333))
+LAYER_SHEET_VIEW_3D = ((469, 30), (680, 56))
+DIVISION_DIALOG = "^Gesamteingabe$"
+# The general division's fields relative to its client area: on the lath page the largest and the
+# smallest spacing and the button to the tile page; there the tiles' width; OK.
+LATH_SPACING_MAX, LATH_SPACING_MIN, NEXT_PAGE = (173, 161), (173, 197), (63, 480)
+TILE_WIDTH, DIVISION_OK = (173, 53), (47, 511)
+# A point of the front roof plane on the layer edit sheet, and the pens of a course's drawing.
+FRONT_PLANE = (712, 850)
+COURSE_OUTLINE_PEN = (255, 0, 0)
+TILE_PEN = (0, 0, 255)
+LATH_PEN = (128, 128, 0)
+# A tile row on the layer edit sheet's scale, in pixels, with room to spare.
+TILE_ROW = 30
+# The layer edit sheet's drawing beside its legend.
+COURSE_AREA = (195, 130, 1225, 1160)
+
+
+def client_origin(display, window):
+    """The screen point of the window's client area's corner."""
+    display.run("xdotool", "mousemove", "--window", str(window), "0", "0")
+    where = re.search(r"x:(\d+) y:(\d+)", display.run("xdotool", "getmouselocation"))
+    return int(where.group(1)), int(where.group(2))
+
+
+def type_into(display, window, field, text):
+    display.click(window, *field, repeat=3)
+    display.type(text)
+    display.key("Tab")
+
+
+def course_drawing(display):
+    """The layer edit sheet's drawing of the chosen course: the box of the roof's outline and the
+    colours inside and outside it, where the tile rows may hang over the eaves by a row."""
+    image = display.screen().crop(COURSE_AREA)
+    outline = image.point(lambda v: 0).convert("L")
+    outline.putdata([255 if rgb == COURSE_OUTLINE_PEN else 0 for rgb in image.getdata()])
+    box = outline.getbbox()
+    if not box:
+        fail("the layer edit sheet shows no roof plane of a course")
+    box = (box[0] - TILE_ROW, box[1] - TILE_ROW, box[2] + TILE_ROW, box[3] + TILE_ROW)
+    inside = Counter(image.crop(box).getdata())
+    image.paste(BACKGROUND, box)
+    return box, inside, Counter(image.getdata())
+
+
+def step_4(session, display, house):
+    """Edit > Laths and Pantiles, "General division" with laths at 0.30 to 0.33 m and tiles 0.30 m
+    wide: the project gets its tile layer. "Select division plane..." on the front plane shows its
+    tiles inside the plane's outline, "Show pantiles" switched off its laths. View > 3D View ends it."""
+    before = house.extract(display)["classes"]
+    fh.open_sheet(display, LAYER_SHEET)
+    display.menu(*GENERAL_DIVISION)
+    dialog = display.wait_window(DIVISION_DIALOG)
+    display.settle()
+    type_into(display, dialog, LATH_SPACING_MAX, "0,33")
+    type_into(display, dialog, LATH_SPACING_MIN, "0,3")
+    display.click(dialog, *NEXT_PAGE)
+    display.settle()
+    type_into(display, dialog, TILE_WIDTH, "0,3")
+    shot(display, 4, "general-division")
+    display.click(dialog, *DIVISION_OK)
+    display.wait_gone(DIVISION_DIALOG)
+    display.menu(*SELECT_DIVISION_PLANE)
+    display.settle()
+    display.run("xdotool", "mousemove", *(str(v) for v in FRONT_PLANE))
+    display.settle()
+    display.run("xdotool", "click", "1")
+    wait_until(lambda: course_drawing(display)[1][TILE_PEN] > 1000, WINDOW_TIMEOUT,
+               "the front plane's course shows no tiles")
+    shot(display, 4, "tiles")
+    box, inside, outside = course_drawing(display)
+    if outside[TILE_PEN]:
+        fail("the course draws %d pixels of tiles outside the roof" % outside[TILE_PEN])
+    tiles = display.screen().crop(COURSE_AREA).crop(box).tobytes()
+    display.menu(*SHOW_PANTILES)
+    wait_until(lambda: display.screen().crop(COURSE_AREA).crop(box).tobytes() != tiles, WINDOW_TIMEOUT,
+               "switching the pantiles off does not show the laths")
+    shot(display, 4, "laths")
+    box, inside, outside = course_drawing(display)
+    if inside[LATH_PEN] < 1000 or outside[LATH_PEN] or inside[TILE_PEN]:
+        fail("the laths are not drawn in place of the tiles: %d pixels of laths inside the roof, %d outside, "
+             "%d of tiles" % (inside[LATH_PEN], outside[LATH_PEN], inside[TILE_PEN]))
+    fh.open_sheet(display, LAYER_SHEET_VIEW_3D)
+    shot(display, 4, "3d")
+    after = house.extract(display)["classes"]
+    if after.get("CPfannenSchicht", 0) != before.get("CPfannenSchicht", 0) + 1:
+        fail("the saved project holds no new tile layer: %s" % after)
+    # The tile layer lies on carrier planes of its own, one for each roof plane.
+    if after.get("CTraegerFlaeche", 0) < before.get("CTraegerFlaeche", 0) + len(EAVES):
+        fail("the tile layer has no planes: %d carrier planes before, %d after"
+             % (before.get("CTraegerFlaeche", 0), after.get("CTraegerFlaeche", 0)))

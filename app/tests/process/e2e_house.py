@@ -13,7 +13,11 @@ on a 1600x1200 screen."""
 import math
 import os
 import re
+import subprocess
+import tempfile
 from collections import Counter
+
+from PIL import Image, ImageOps
 
 import first_house as fh
 from desktop import WINDOW_TIMEOUT, fail, is_highlight, wait_until
@@ -294,3 +298,126 @@ def step_4(session, display, house):
     if after.get("CTraegerFlaeche", 0) < before.get("CTraegerFlaeche", 0) + len(EAVES):
         fail("the tile layer has no planes: %d carrier planes before, %d after"
              % (before.get("CTraegerFlaeche", 0), after.get("CTraegerFlaeche", 0)))
+
+
+TIMBER_INFO = (fh.EDIT, (123, 257))
+# The member's dialog is titled by its kind's text and its name (storey part/plane/number).
+TIMBER_INFO_DIALOG = "^[^/]+ / .*/[0-9][0-9]/[A-Z0-9]+$"
+# The dialog's fields on its first page, relative to its client area, each with the characters it
+# may show: the cross-section, the length, the piece number and the first of the machinings.
+TIMBER_INFO_FIELDS = {"section": ((72, 45, 226, 61), "0123456789/"),
+                      "length": ((168, 153, 228, 169), "0123456789,"),
+                      "piece": ((168, 189, 228, 205), "0123456789"),
+                      "machining": ((48, 297, 240, 313), None)}
+LENGTH_DECIMALS = 4  # the general settings' "Nachkommastellen Längen" of a fresh home folder
+
+
+def read_text(image, alphabet, expected):
+    """Whether the text the toolkit drew in the image reads as expected. The toolkit gives another
+    process no text of a disabled field, so the picture is read (tesseract), its ink cropped and
+    enlarged; a single character is read three times over, which the reader takes as a word. Answers
+    the readings when none is the one expected."""
+    grey = image.convert("L")
+    ink = grey.point(lambda v: 255 if v < 200 else 0).getbbox()
+    if not ink:
+        return [] if not expected else [""]
+    grey = grey.crop((ink[0], 0, ink[2], grey.height))
+    repeat = 3 if len(expected) == 1 else 1
+    word = Image.new("L", (repeat * (grey.width + 6), grey.height), 255)
+    for i in range(repeat):
+        word.paste(grey, (i * (grey.width + 6), 0))
+    readings = []
+    for scale in (3, 4, 5):
+        page = ImageOps.expand(ImageOps.autocontrast(word).resize((word.width * scale, word.height * scale),
+                                                                  Image.LANCZOS), 12, 255)
+        with tempfile.NamedTemporaryFile(suffix=".png") as picture:
+            page.save(picture.name)
+            command = ["tesseract", picture.name, "-", "--psm", "7"]
+            if alphabet:
+                command += ["-c", "tessedit_char_whitelist=" + alphabet]
+            reading = subprocess.run(command, capture_output=True, text=True).stdout.strip()
+        if reading == expected * repeat:
+            return []
+        readings.append(reading)
+    return readings
+
+
+def rafter_to_pick(image):
+    """A point on the rafter nearest the middle of the front plane's eaves in the 3D view: the rafter
+    pen's two sides of a rafter along a row near the eaves, the point between them."""
+    left, top, right, bottom = roof_outline(image)
+    y = bottom - (bottom - top) // 10
+    sides = [x for x in range(left, right) if image.getpixel((x, y)) == RAFTER_PEN]
+    pairs = [(a, b) for a, b in zip(sides, sides[1:]) if 4 <= b - a <= 14]
+    if not pairs:
+        fail("the 3D view shows no rafter along the front eaves")
+    middle = (left + right) // 2
+    a, b = min(pairs, key=lambda pair: abs(pair[0] + pair[1] - 2 * middle))
+    return (a + b) // 2, y
+
+
+def member_named(model, name):
+    """The member of the name the dialog shows; the storey part before the plane's label is not
+    compared."""
+    suffix = name.split("/", 1)[1]
+    found = [m for m in model["members"] if m["name"].split("/", 1)[-1] == suffix]
+    if len(found) != 1:
+        fail("the saved project holds %d members named */%s" % (len(found), suffix))
+    return found[0]
+
+
+def step_5(session, display, house):
+    """Edit > Timber Info... in the 3D view, a click on a rafter of the front plane: the member's
+    dialog names its kind and its number, and shows its cross-section, length, piece number and
+    machinings as the saved project holds them. Escape closes it and ends the pick."""
+    kinds = kind_ids()
+    model = house.extract(display)
+    point = rafter_to_pick(display.screen())
+    display.menu(*TIMBER_INFO)
+    display.settle()
+    display.run("xdotool", "mousemove", *(str(v) for v in point))
+    display.settle()
+    display.run("xdotool", "click", "1")
+    dialog = display.wait_window(TIMBER_INFO_DIALOG)
+    shot(display, 5, "timber-info")
+    kind_name, name = display.run("xdotool", "getwindowname", str(dialog)).strip().split(" / ", 1)
+    member = member_named(model, name)
+    if member["kind"] not in (kinds["IDS_KIND_RAFTER"], kinds["IDS_KIND_JACK_RAFTER"]):
+        fail("the click at %s picked %s, no rafter" % (point, name))
+    if kind_name != member["kind_name"]:
+        fail("the dialog names the kind %r, the project %r" % (kind_name, member["kind_name"]))
+    # Each machining names itself by its text; the first one's name is part of its class's.
+    first = member["machinings"][0] if member["machinings"] else ""
+    expected = {"section": member["section"],
+                "length": ("%.*f" % (LENGTH_DECIMALS, member["length"])).replace(".", ","),
+                "piece": str(member["position"])}
+    x, y = client_origin(display, dialog)
+    image = display.screen()
+    for field, ((left, top, right, bottom), alphabet) in TIMBER_INFO_FIELDS.items():
+        picture = image.crop((x + left, y + top, x + right, y + bottom))
+        if field == "machining":
+            text = read_machining(picture)
+            if not first or not text or text.lower() not in first.lower():
+                fail("the dialog's first machining reads %r, the project's is %r" % (text, first))
+            continue
+        readings = read_text(picture, alphabet, expected[field])
+        if readings:
+            fail("the dialog's %s of %s reads %s, the project holds %r" % (field, name, readings, expected[field]))
+    display.key("Escape")
+    display.wait_gone(TIMBER_INFO_DIALOG)
+    # The pick goes on for the next member until Escape ends it too.
+    display.key("Escape")
+    display.settle()
+    shot(display, 5, "closed")
+
+
+def read_machining(image):
+    """The name of the machining a line of the machining list shows: its first word, in letters."""
+    grey = ImageOps.autocontrast(image.convert("L"))
+    page = ImageOps.expand(grey.resize((grey.width * 3, grey.height * 3), Image.LANCZOS), 12, 255)
+    with tempfile.NamedTemporaryFile(suffix=".png") as picture:
+        page.save(picture.name)
+        reading = subprocess.run(["tesseract", picture.name, "-", "--psm", "7"], capture_output=True,
+                                 text=True).stdout
+    words = [w for w in re.split(r"[^A-Za-zÄÖÜäöüß]+", reading) if len(w) > 2]
+    return words[0] if words else ""

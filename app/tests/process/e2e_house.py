@@ -213,8 +213,9 @@ DIVISION_DIALOG = "^Gesamteingabe$"
 # smallest spacing and the button to the tile page; there the tiles' width; OK.
 LATH_SPACING_MAX, LATH_SPACING_MIN, NEXT_PAGE = (173, 161), (173, 197), (63, 480)
 TILE_WIDTH, DIVISION_OK = (173, 53), (47, 511)
-# A point of the front roof plane on the layer edit sheet, and the pens of a course's drawing.
-FRONT_PLANE = (712, 850)
+# A point of the front roof plane on the layer edit sheet, right of its middle and near its eaves,
+# where no dormer or roof window of the session stands; the pens of a course's drawing.
+FRONT_PLANE = (900, 880)
 COURSE_OUTLINE_PEN = (255, 0, 0)
 TILE_PEN = (0, 0, 255)
 LATH_PEN = (128, 128, 0)
@@ -343,16 +344,17 @@ def read_text(image, alphabet, expected):
 
 
 def rafter_to_pick(image):
-    """A point on the rafter nearest the middle of the front plane's eaves in the 3D view: the rafter
-    pen's two sides of a rafter along a row near the eaves, the point between them."""
+    """A point on a rafter of the front plane in the 3D view, right of its middle where no dormer or
+    roof window of the session stands: the rafter pen's two sides of a rafter along a row near the
+    eaves, the point between them."""
     left, top, right, bottom = roof_outline(image)
     y = bottom - (bottom - top) // 10
     sides = [x for x in range(left, right) if image.getpixel((x, y)) == RAFTER_PEN]
     pairs = [(a, b) for a, b in zip(sides, sides[1:]) if 4 <= b - a <= 14]
     if not pairs:
         fail("the 3D view shows no rafter along the front eaves")
-    middle = (left + right) // 2
-    a, b = min(pairs, key=lambda pair: abs(pair[0] + pair[1] - 2 * middle))
+    aim = left + 7 * (right - left) // 10
+    a, b = min(pairs, key=lambda pair: abs(pair[0] + pair[1] - 2 * aim))
     return (a + b) // 2, y
 
 

@@ -64,6 +64,13 @@ def click_at(display, point):
     display.run("xdotool", "mousemove", str(point[0]), str(point[1]), "click", "1")
 
 
+def client_origin(display, window):
+    """The screen point of the window's client area's corner."""
+    display.run("xdotool", "mousemove", "--window", str(window), "0", "0")
+    where = re.search(r"x:(\d+) y:(\d+)", display.run("xdotool", "getmouselocation"))
+    return int(where.group(1)), int(where.group(2))
+
+
 def tick_start_timber_macro(display):
     """File > Options/Settings > Settings > General, page "Holzmakro": "Holzmakro starten" ticked, OK."""
     display.menu(*GENERAL_SETTINGS)
@@ -75,9 +82,8 @@ def tick_start_timber_macro(display):
     display.run("xdotool", "mousemove", "100", "1100")
     display.settle()
     # The box is ticked once it shows the toolkit's selection colour.
-    display.run("xdotool", "mousemove", "--window", str(dialog), "0", "0")
-    origin = re.search(r"x:(\d+) y:(\d+)", display.run("xdotool", "getmouselocation"))
-    x, y = int(origin.group(1)) + START_TIMBER_MACRO[0], int(origin.group(2)) + START_TIMBER_MACRO[1]
+    x, y = client_origin(display, dialog)
+    x, y = x + START_TIMBER_MACRO[0], y + START_TIMBER_MACRO[1]
     box = display.screen().crop((x - 6, y - 6, x + 7, y + 7))
     if not any(is_highlight(rgb) for rgb in box.getdata()):
         fail("the box \"Holzmakro starten\" does not show ticked")
@@ -225,13 +231,6 @@ TILE_ROW = 30
 COURSE_AREA = (195, 130, 1225, 1160)
 
 
-def client_origin(display, window):
-    """The screen point of the window's client area's corner."""
-    display.run("xdotool", "mousemove", "--window", str(window), "0", "0")
-    where = re.search(r"x:(\d+) y:(\d+)", display.run("xdotool", "getmouselocation"))
-    return int(where.group(1)), int(where.group(2))
-
-
 def type_into(display, window, field, text):
     display.click(window, *field, repeat=3)
     display.type(text)
@@ -313,11 +312,23 @@ TIMBER_INFO_FIELDS = {"section": ((72, 45, 226, 61), "0123456789/"),
 LENGTH_DECIMALS = 4  # the general settings' "Nachkommastellen Längen" of a fresh home folder
 
 
+def read_line(image, scale, alphabet=None):
+    """The line of text the picture shows, as tesseract reads it enlarged by the scale."""
+    grey = ImageOps.autocontrast(image.convert("L"))
+    page = ImageOps.expand(grey.resize((grey.width * scale, grey.height * scale), Image.LANCZOS), 12, 255)
+    with tempfile.NamedTemporaryFile(suffix=".png") as picture:
+        page.save(picture.name)
+        command = ["tesseract", picture.name, "-", "--psm", "7"]
+        if alphabet:
+            command += ["-c", "tessedit_char_whitelist=" + alphabet]
+        return subprocess.run(command, capture_output=True, text=True).stdout.strip()
+
+
 def read_text(image, alphabet, expected):
     """Whether the text the toolkit drew in the image reads as expected. The toolkit gives another
-    process no text of a disabled field, so the picture is read (tesseract), its ink cropped and
-    enlarged; a single character is read three times over, which the reader takes as a word. Answers
-    the readings when none is the one expected."""
+    process no text of a disabled field, so the picture is read, its ink cropped and enlarged; a
+    single character is read three times over, which the reader takes as a word. Answers the
+    readings when none is the one expected."""
     grey = image.convert("L")
     ink = grey.point(lambda v: 255 if v < 200 else 0).getbbox()
     if not ink:
@@ -329,14 +340,7 @@ def read_text(image, alphabet, expected):
         word.paste(grey, (i * (grey.width + 6), 0))
     readings = []
     for scale in (3, 4, 5):
-        page = ImageOps.expand(ImageOps.autocontrast(word).resize((word.width * scale, word.height * scale),
-                                                                  Image.LANCZOS), 12, 255)
-        with tempfile.NamedTemporaryFile(suffix=".png") as picture:
-            page.save(picture.name)
-            command = ["tesseract", picture.name, "-", "--psm", "7"]
-            if alphabet:
-                command += ["-c", "tessedit_char_whitelist=" + alphabet]
-            reading = subprocess.run(command, capture_output=True, text=True).stdout.strip()
+        reading = read_line(word, scale, alphabet)
         if reading == expected * repeat:
             return []
         readings.append(reading)
@@ -415,11 +419,5 @@ def step_5(session, display, house):
 
 def read_machining(image):
     """The name of the machining a line of the machining list shows: its first word, in letters."""
-    grey = ImageOps.autocontrast(image.convert("L"))
-    page = ImageOps.expand(grey.resize((grey.width * 3, grey.height * 3), Image.LANCZOS), 12, 255)
-    with tempfile.NamedTemporaryFile(suffix=".png") as picture:
-        page.save(picture.name)
-        reading = subprocess.run(["tesseract", picture.name, "-", "--psm", "7"], capture_output=True,
-                                 text=True).stdout
-    words = [w for w in re.split(r"[^A-Za-zÄÖÜäöüß]+", reading) if len(w) > 2]
+    words = [w for w in re.split(r"[^A-Za-zÄÖÜäöüß]+", read_line(image, 3)) if len(w) > 2]
     return words[0] if words else ""

@@ -20,6 +20,9 @@ packages=(
   openbox xdotool x11-utils
   # Writes the drawing-exchange files the DXF reader's tests read (tests only).
   python3-ezdxf
+  # Reads the texts of a dialog's disabled fields off the screen, which the toolkit gives no other
+  # process (the end-to-end session's timber info; tests only).
+  tesseract-ocr
   # CGAL's straight skeleton, the reference of the roof solver's ridges and hips (tests and
   # benchmarks only: no library or program links it).
   libcgal-dev

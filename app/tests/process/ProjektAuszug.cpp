@@ -15,6 +15,7 @@
 #include "model/members/Holz.h"
 #include "model/numbering/Nummern.h"
 #include "model/roof/Dach.h"
+#include "model/rooflayers/SchichtDachKette.h"
 #include "platform/res/Library.h"
 #include "values/text/LanguageStrings.h"
 
@@ -155,7 +156,9 @@ int main(int argc, char** argv)
     }
     else
         nErgebnis = Auszug();
-    // Closed as the document closes a project, so that what it held goes with it.
+    // Closed as the document closes a project, so that what it held goes with it: the layered roof
+    // bodies that the load linked into their chain too.
+    EntferneSchichtDaecher();
     SchliesseDach();
     GetDataBase()->CloseStore(FALSE);
     ReleaseDeferred();

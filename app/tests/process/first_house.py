@@ -159,6 +159,23 @@ def wall(display, direction, length, angle, last=False, refusals=()):
     return sheet(display)
 
 
+def hipped_house(display, pitch="40"):
+    """On the wall sheet with its outline begun: the walls of 10 m by 8 m, then on the roof design
+    sheet every side at the pitch, which intersects the roof and computes the building."""
+    wall(display, "Right", "10", "0")
+    wall(display, "Up", "8", "90")
+    wall(display, "Left", "10", "180")
+    wall(display, "Down", "8", "270", last=True)
+    open_sheet(display, CHANGE_ROOF_DESIGN)
+    for side in SIDES:
+        pick_side(display, *side)
+    display.key("Return")
+    display.wait_window("^Profildaten$")
+    display.type(pitch)
+    display.key("Return")
+    display.wait_gone("^Profildaten$")
+
+
 def lines(image):
     """The rows and the columns of the image that a dark line crosses for a fifth of it or more."""
     dark = image.convert("L").point(lambda v: 255 if v < 100 else 0)

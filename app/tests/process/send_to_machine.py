@@ -52,18 +52,7 @@ def shot(display, name):
 
 def house_with_timber(display):
     fh.storey_outline(display)
-    fh.wall(display, "Right", "10", "0")
-    fh.wall(display, "Up", "8", "90")
-    fh.wall(display, "Left", "10", "180")
-    fh.wall(display, "Down", "8", "270", last=True)
-    fh.open_sheet(display, fh.CHANGE_ROOF_DESIGN)
-    for side in fh.SIDES:
-        fh.pick_side(display, *side)
-    display.key("Return")
-    display.wait_window("^Profildaten$")
-    display.type("40")
-    display.key("Return")
-    display.wait_gone("^Profildaten$")
+    fh.hipped_house(display)
     display.menu(*ROOF_TIMBER)
     display.settle()
     display.run("xdotool", "mousemove", *(str(v) for v in TIMBER_MACROS), "click", "1")

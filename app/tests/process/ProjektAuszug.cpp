@@ -10,6 +10,8 @@
 #include "core/store/StoreDump.h"
 #include "core/store/StoreHost.h"
 #include "geometry/areas/Flaeche.h"
+#include "model/carriers/TraegerFlaechenDienste.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
@@ -94,6 +96,24 @@ void SchreibeHolz(const CHolz& holz, bool bErstes)
                 static_cast<int>(kerven.GetSize()), bearbeitungen.c_str());
 }
 
+// The program names the members of a plane without a storey of its own by the current storey: after
+// a house is entered and opened, its roof-ground storey.
+class CAuszugFlaechenDienste : public CTraegerFlaechenDienste
+{
+public:
+    CGeschoss* GetAktuellesGeschoss() const override
+    {
+        CGeschoss* pGeschoss = nullptr;
+        for (CTypIter<CBauvorhaben> wurzeln; CBauvorhaben* pWurzel = wurzeln.GetNext();)
+            if (pWurzel->IsValid())
+                pGeschoss = pWurzel->GetDachgrundGeschoss();
+        return pGeschoss;
+    }
+
+private:
+    CScopedInstall<CTraegerFlaechenDienste> m_installiert{this};
+};
+
 // The stored objects by class, from the dump's lines ("<class> stored …").
 std::map<std::string, int> KlassenImSpeicher(const std::vector<std::string>& dump)
 {
@@ -109,6 +129,7 @@ int Auszug()
 {
     const std::vector<std::string> dump = DumpStore(*GetDataBase());
     // The names the lists, drawings and machine files show: every consumer numbers before it shows.
+    const CAuszugFlaechenDienste dienste;
     CNummern nummern(CNummern::kAlle);
     std::printf("{\"members\": [");
     bool bErstes = true;

@@ -45,10 +45,11 @@ QUESTION = "^Qorvin$"
 # Qorvin's window at the screen's top left: a cell of the length column in the first row.
 LENGTH_CELL = (411, 122)
 # The floor-batten dialog's points on the screen where it opens: its first row's edits (width,
-# strength, the three lengths) 22 pixels a row, the last length followed by "Available" in the
-# Tab order; the "New floor batten" and OK buttons.
+# strength, the three lengths) and its "Available" box, 22 pixels a row; the "New floor batten" and
+# OK buttons.
 STOCK_ROW = 252
 STOCK_FIELDS = (195, 275, 475, 555, 635)
+AVAILABLE = 697  # the row's "Available" box
 NEW_BATTEN = (233, 510)
 STOCK_OK = (728, 510)
 MAX_BATTENS = 8  # the rows the dialog shows without scrolling
@@ -372,7 +373,7 @@ def enter_floor_battens(display, lengths_by_section):
             fh.click(display, (x, y))
             display.key("ctrl+a")
             display.type(value)
-        display.key("Tab", "space")
+        fh.click(display, (AVAILABLE, y + 1))
     shot(display, "floor-battens")
     fh.click(display, STOCK_OK)
     display.wait_gone(STOCK_DIALOG)

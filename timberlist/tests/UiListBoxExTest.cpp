@@ -1,6 +1,7 @@
 // The list box with rows of controls: the rows' controls over their entries, the value handed on
 // by Tab and Enter (the dialog leaves them to such controls), the edit's number written back, the box's
-// own focus handed to a row, and the rows' controls destroyed with their rows.
+// own focus handed to a row, the rows' controls destroyed with their rows, and a check box as small as
+// its mark ticked by the user's click.
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/tests/ToolkitDiagnostics.h"
@@ -11,7 +12,6 @@
 #include "timberlist/listbox/ListBoxEx.h"
 
 #include <gtest/gtest.h>
-#include <wx/uiaction.h>
 
 #include <vector>
 
@@ -176,9 +176,7 @@ TEST_F(UiListBoxEx, AClickInARowsCheckBoxTicksIt)
     ASSERT_EQ(vorhanden.GetCheck(), BST_UNCHECKED);
     CRect kasten;
     vorhanden.GetWindowRect(kasten);
-    wxUIActionSimulator user;
-    user.MouseMove(kasten.left + 7, kasten.top + 7);
-    user.MouseClick();
+    ClickAsTheUser(CPoint(kasten.left + 7, kasten.top + 7));
     EXPECT_TRUE(PumpUntil([&] { return vorhanden.GetCheck() == BST_CHECKED; }, 3000));
     EXPECT_TRUE(diagnostics.Messages().empty()) << diagnostics.Told();
 }

@@ -4,9 +4,9 @@
 #include "platform/ui/tests/UiTestSupport.h"
 
 #include "platform/base/File.h"
-#include "platform/base/MessageBox.h"
 #include "platform/base/Process.h"
 #include "platform/gdi/DC.h"
+#include "platform/tests/RecordedMessageBoxes.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/PrintDialog.h"
 #include "platform/ui/PrintInfo.h"
@@ -237,18 +237,6 @@ TEST_F(UiPrint, TwoPageDocumentGoesThroughTheStepsIntoAPdfFile)
     }
 }
 
-std::vector<std::string>& Boxes()
-{
-    static std::vector<std::string> boxes;
-    return boxes;
-}
-
-int NoteBox(HWND, LPCTSTR lpText, LPCTSTR, UINT)
-{
-    Boxes().push_back(lpText);
-    return IDOK;
-}
-
 // The preview's pages go to the desktop's opener; when there is none, the user is told which file
 // holds them, and when there is one, it gets the file and nothing is told.
 TEST_F(UiPrint, APreviewGoesToTheOpenerOrItsFileIsNamed)
@@ -261,18 +249,19 @@ TEST_F(UiPrint, APreviewGoesToTheOpenerOrItsFileIsNamed)
         opener << "#!/bin/sh\necho \"$1\" > '" << opened.string() << "'\n";
     }
     std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
-    Boxes().clear();
-    AfxSetMessageBoxHandler(&NoteBox);
-    TwoPageView view;
-    ::setenv("PATH", "/nonexistent", 1);
-    view.OnFilePrintPreview();
-    ::setenv("PATH", (folder / "").c_str(), 1);
-    view.OnFilePrintPreview();
-    ::setenv("PATH", oldPath.c_str(), 1);
-    AfxSetMessageBoxHandler(nullptr);
-
-    ASSERT_EQ(Boxes().size(), 1u) << "only the preview without opener is told";
-    const std::string& box = Boxes()[0];
+    std::vector<std::string> boxes;
+    {
+        RecordedMessageBoxes recorded;
+        TwoPageView view;
+        ::setenv("PATH", "/nonexistent", 1);
+        view.OnFilePrintPreview();
+        ::setenv("PATH", (folder / "").c_str(), 1);
+        view.OnFilePrintPreview();
+        ::setenv("PATH", oldPath.c_str(), 1);
+        boxes = RecordedMessageBoxes::Texts();
+    }
+    ASSERT_EQ(boxes.size(), 1u) << "only the preview without opener is told";
+    const std::string& box = boxes[0];
     const std::string start = "The print preview was written to ";
     ASSERT_EQ(box.rfind(start, 0), 0u) << box;
     const std::string told = box.substr(start.size(), box.find(".\n") - start.size());

@@ -39,6 +39,7 @@ from desktop import FRAME_TITLE, WINDOW_TIMEOUT, fail, wait_until
 PICTURES = os.getcwd()
 TIMBER_LIST = (fh.FILE, (97, 182), (520, 207))  # File > Holzliste > Mit allen Hölzern starten
 SAVE_DIALOG = "^Holzliste speichern$"
+LEFT_OUT = "^Holzliste erzeugen$"
 PRESETS = "^Voreinstellungen$"
 STOCK_DIALOG = "^Lagerholzliste$"
 QUESTION = "^Qorvin$"
@@ -56,7 +57,7 @@ MAX_BATTENS = 8  # the rows the dialog shows without scrolling
 KERF = 0.01  # the saw cut of the stock's defaults, in metres
 # The timber list's kinds that are never handed over, and the texts of the round timber (which is
 # told and left out).
-NOT_HANDED_OVER = {"Dachtraglattung", "Rundsparren", "Rundholz", "1. Rundsparren"}
+NOT_HANDED_OVER = {"Dachtraglattung", "Rundholzsparren", "Rundholz", "1. Rundholzsparren"}
 
 
 def shot(display, name):
@@ -335,7 +336,16 @@ def hand_over(display, house):
     display.key("Return")
     display.wait_gone(SAVE_DIALOG)
     path = os.path.splitext(house.path)[0] + ".HLZ"
-    wait_until(lambda: os.path.exists(path), 120, "the transfer file %s was not written" % path)
+
+    def written():
+        # Round timber and metal parts are told as they are left out; the rest is handed over.
+        if display.windows(LEFT_OUT):
+            display.wait_window(LEFT_OUT)
+            shot(display, "left-out")
+            display.key("Return")
+            display.wait_gone(LEFT_OUT)
+        return os.path.exists(path)
+    wait_until(written, 120, "the transfer file %s was not written" % path)
     return path
 
 

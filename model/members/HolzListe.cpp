@@ -165,7 +165,9 @@ void CHolz::ErzeugeTransferHoelzer(std::vector<std::unique_ptr<CTransferHolz>>& 
                                     ? dHobelSumme
                                     : hobeln.GetHobellaenge(this, teile.GetAt(u), nullptr, CString());
         pSatz->m_strQualitaetsKlasse = strMaterial1;
-        pSatz->m_strSchnittKlasse = strMaterial2;
+        // The timber list's "no class" is "-": an empty text would be a class of its own, which no
+        // stock timber of the list can name.
+        pSatz->m_strSchnittKlasse = strMaterial2.IsEmpty() ? CString(kKeinMaterial) : strMaterial2;
         ziel.push_back(std::move(pSatz));
     }
 }

@@ -121,10 +121,12 @@ TEST(HolzListe, MaterialTextsComeFromTheCrossSectionRecord)
         LONG nHaupttyp;
         const char* pszText1;
         const char* pszText;
+        // The cutting class handed to the timber list: its "no class" for an empty text.
+        const char* pszSchnittKlasse;
     } faelle[] = {
-        {"KVH 10/20", "Nadelholz", "C24", 1, "Nadelholz", "Nadelholz/C24"},
-        {"KVH 10/20", "Nadelholz", "C24", 2, "KVH 10/20", "KVH 10/20/C24"},
-        {"KVH 10/20", "Nadelholz", "", 0, "KVH 10/20-", "KVH 10/20-"},
+        {"KVH 10/20", "Nadelholz", "C24", 1, "Nadelholz", "Nadelholz/C24", "C24"},
+        {"KVH 10/20", "Nadelholz", "C24", 2, "KVH 10/20", "KVH 10/20/C24", "C24"},
+        {"KVH 10/20", "Nadelholz", "", 0, "KVH 10/20-", "KVH 10/20-", "-"},
     };
     for (const auto& fall : faelle)
     {
@@ -139,7 +141,7 @@ TEST(HolzListe, MaterialTextsComeFromTheCrossSectionRecord)
         holz->ErzeugeTransferHoelzer(saetze, Hobeln());
         ASSERT_EQ(saetze.size(), 1u);
         EXPECT_EQ(saetze[0]->m_strQualitaetsKlasse, CString(fall.pszText1));
-        EXPECT_EQ(saetze[0]->m_strSchnittKlasse, CString(fall.pszKat2));
+        EXPECT_EQ(saetze[0]->m_strSchnittKlasse, CString(fall.pszSchnittKlasse));
     }
     // Without a position or pattern the texts are "-"; a pattern without a record cannot answer.
     const CRefPointer<CHolz> ohne(new CHolz);

@@ -363,6 +363,11 @@ public:
         this->Hide();
         this->Create(std::forward<Arguments>(arguments)...);
         this->GTKApplyCssStyle("checkbutton, radiobutton { padding-top: 0; padding-bottom: 0; }");
+        // Without a text the mark is the button, in a square as small as the template's mark (13
+        // pixels and a pixel around it): it needs no room beside it, and its border goes inside.
+        if (this->GetLabel().empty())
+            this->GTKApplyCssStyle("checkbutton, radiobutton { padding: 0; } "
+                                   "check, radio { margin: 0; min-width: 12px; min-height: 12px; }");
         TakeBackTextWidth(*this);
     }
 };

@@ -55,6 +55,8 @@ constexpr UINT AFX_IDS_PRINT_MARGIN_LEFT = 0xF18E;
 constexpr UINT AFX_IDS_PRINT_MARGIN_TOP = 0xF18F;
 constexpr UINT AFX_IDS_PRINT_MARGIN_RIGHT = 0xF190;
 constexpr UINT AFX_IDS_PRINT_MARGIN_BOTTOM = 0xF191;
+// "%1" is the preview's file, which no program of the desktop could show.
+constexpr UINT AFX_IDP_PREVIEW_NOT_SHOWN = 0xF192;
 
 class CPrintDialog : public CCommonDialog
 {

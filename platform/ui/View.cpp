@@ -232,6 +232,15 @@ void CView::OnFilePrintPreview()
     OnBeginPrinting(pDC, &info);
     const bool bPrinted = PrintPages(*this, pDC, info, output);
     OnEndPrintPreview(pDC, &info, POINT{0, 0}, nullptr);
-    if (bPrinted)
-        ShellExecute(nullptr, "open", output, nullptr, nullptr, SW_SHOWNORMAL);
+    if (!bPrinted)
+        return;
+    // Without a viewer the user is told where the pages are, not left without an answer.
+    if (reinterpret_cast<INT_PTR>(ShellExecute(nullptr, "open", output, nullptr, nullptr, SW_SHOWNORMAL)) <=
+        32)
+    {
+        CString text = AfxLoadFrameworkString(
+            AFX_IDP_PREVIEW_NOT_SHOWN, "The print preview was written to %1.\nNo program could show it.");
+        text.Replace("%1", output);
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+    }
 }

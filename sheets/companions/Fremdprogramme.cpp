@@ -162,9 +162,9 @@ void CBlattFremdprogramme::Uebergabe(UINT nId)
     umgebung.NummeriereHoelzer(m_Blatt);
     if (!m_Blatt.GetDocument())
         return;
-    const CString datei = GetHolzlistenDatei(m_Blatt);
+    // The project's own transfer file, in its folder, where "Start without timber" looks for it.
     CString pfad;
-    if (!umgebung.FrageHolzlistenPfad(m_Blatt, datei.Mid(datei.ReverseFind('/') + 1), pfad))
+    if (!umgebung.FrageHolzlistenPfad(m_Blatt, GetHolzlistenDatei(m_Blatt), pfad))
         return;
     int nSaetze = 0;
     try

@@ -33,7 +33,8 @@ public:
     virtual CString GetSprache() { return CString(); }
     // The member numbering that runs before a transfer.
     virtual void NummeriereHoelzer(CArbeitsBlatt& blatt);
-    // The save dialog of the transfer file; false for Cancel.
+    // The save dialog of the transfer file, opened on the proposal (a name, or a path whose folder
+    // it starts in); false for Cancel.
     virtual bool FrageHolzlistenPfad(CArbeitsBlatt& blatt, const CString& strVorschlag, CString& strPfad);
     // Writes the members of the command (the visible ones of the sheet, all, all but the laths) to
     // the file; the number of records written, 0 when there was none to write (nothing written,

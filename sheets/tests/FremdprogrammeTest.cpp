@@ -12,6 +12,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/tests/ScratchFolder.h"
 #include "platform/ui/Document.h"
+#include "platform/ui/FileDialog.h"
 #include "sheets/companions/Fremdprogramme.h"
 #include "sheets/companions/HolzlistenUebergabe.h"
 #include "sheets/tests/ScratchProjectStore.h"
@@ -21,6 +22,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -128,15 +130,37 @@ TEST_F(SheetFremdprogramme, ACancelledTransferKeepsTheNewNumbersAndWritesNothing
 {
     m_Umgebung.bSpeichern = false;
     Befehl(ID_QORVIN_ALLE_HOELZER);
-    EXPECT_EQ(m_Umgebung.ablauf, (std::vector<std::string>{"numbered", "asked Haus.HLZ"}));
+    EXPECT_EQ(m_Umgebung.ablauf, (std::vector<std::string>{"numbered", "asked " + Datei("Haus.HLZ")}));
+}
+
+TEST_F(SheetFremdprogramme, TheTransferFilesDialogOpensInTheProjectsFolderOnItsName)
+{
+    CFileChooserRequest gefragt;
+    CFileDialog::SetChooser(
+        [&](const CFileChooserRequest& request)
+        {
+            gefragt = request;
+            return std::optional<CFileChooserAnswer>();
+        });
+    CString pfad;
+    const bool bGewaehlt =
+        m_Umgebung.CFremdprogrammUmgebung::FrageHolzlistenPfad(Blatt(), GetHolzlistenDatei(Blatt()), pfad);
+    CFileDialog::SetChooser(nullptr);
+    EXPECT_FALSE(bGewaehlt);
+    EXPECT_EQ(gefragt.strTitle, CString("Save timber list"));
+    std::error_code fehler;
+    EXPECT_TRUE(std::filesystem::equivalent(gefragt.strFolder.str(), m_Ordner.Path(), fehler))
+        << gefragt.strFolder;
+    EXPECT_EQ(gefragt.strFileName, CString("Haus.HLZ"));
 }
 
 TEST_F(SheetFremdprogramme, ATransferWritesTheChosenFileAndStartsQorvinWithIt)
 {
     Befehl(ID_QORVIN_SICHTBARE_HOELZER);
-    EXPECT_EQ(m_Umgebung.ablauf,
-              (std::vector<std::string>{"numbered", "asked Haus.HLZ", "written " + Datei("liste.hlz"),
-                                        "started " + Datei("Qorvin") + " [" + Datei("liste.hlz") + "]"}));
+    EXPECT_EQ(
+        m_Umgebung.ablauf,
+        (std::vector<std::string>{"numbered", "asked " + Datei("Haus.HLZ"), "written " + Datei("liste.hlz"),
+                                  "started " + Datei("Qorvin") + " [" + Datei("liste.hlz") + "]"}));
     m_Umgebung.ablauf.clear();
     m_Umgebung.nHoelzer = 0;
     Befehl(ID_QORVIN_OHNE_LATTEN);
@@ -250,13 +274,14 @@ protected:
 };
 
 // The lines of a record of one 0.1 by 0.2 piece of a rafter without carrier plane, its
-// cross-section record without texts and of material code 0, which is not planed.
+// cross-section record without texts (both classes the timber list's "no class") and of material
+// code 0, which is not planed.
 std::vector<std::string> SparrenSatz(const std::string& strName, const char* pszLaenge)
 {
     const std::string art(LoadLanguageString(IDS_KIND_RAFTER));
     return {"4",    "2",  "",  "",  "",         art,        art,        "",         strName,
             "    ", "  ", "1", "0", "0",        pszLaenge,  "0.100000", "0.200000", "0.000000",
-            "0",    "-",  "", "0", "0.000000", "0.000000", "0.000000", "0.000000", ""};
+            "0",    "-",  "-", "0", "0.000000", "0.000000", "0.000000", "0.000000", ""};
 }
 
 TEST_F(SheetHolzliste, ARafterOfThreePiecesIsWrittenByteForByteAndEveryTruncationIsRefused)

@@ -1,9 +1,13 @@
 // The list box with rows of controls: the rows' controls over their entries, the value handed on
 // by Tab and Enter (the dialog leaves them to such controls), the edit's number written back, the box's
-// own focus handed to a row, and the rows' controls destroyed with their rows.
+// own focus handed to a row, the rows' controls destroyed with their rows, and a check box as small as
+// its mark ticked by the user's click.
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/tests/ToolkitDiagnostics.h"
+#include "platform/ui/tests/UiDrawing.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "platform/ui/tests/WindowManagerDisplay.h"
 #include "timberlist/listbox/ExControls.h"
 #include "timberlist/listbox/ListBoxEx.h"
 
@@ -34,7 +38,9 @@ public:
         { return CRect(eintrag.left + 40 * i, eintrag.top, eintrag.left + 40 * i + 38, eintrag.bottom); };
         pZeile->m_Breite.Create(teil(0), this, 0);
         pZeile->m_Klasse.Create(teil(1), this, 0);
-        pZeile->m_Vorhanden.Create(true, teil(2), this, 0);
+        // The check box as small as its mark, as the floor battens' rows have it.
+        const CRect kasten(teil(2).left, eintrag.top + 3, teil(2).left + 14, eintrag.top + 17);
+        pZeile->m_Vorhanden.Create(true, kasten, this, 0);
         pZeile->m_Loeschen.Create(false, teil(3), this, kErsteButtonId + static_cast<UINT>(GetRowsCreated()));
         return pZeile;
     }
@@ -156,6 +162,23 @@ TEST_F(UiListBoxEx, TheBoxFocusedItselfHandsTheFocusToARow)
     m_Liste.SendMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(Zeile(2).m_Breite.m_hWnd));
     EXPECT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == &Zeile(0).m_Breite; }));
     EXPECT_EQ(m_Liste.m_nZuerst, 1);
+}
+
+// The check box as small as its mark is laid out without a toolkit warning, and a click in it
+// ticks it. The click is the user's, through the X server, so the test runs on a display of its own.
+TEST_F(UiListBoxEx, AClickInARowsCheckBoxTicksIt)
+{
+    if (!RunsOnItsOwnDisplay())
+        return RunTheTestOnItsOwnDisplay();
+    ToolkitDiagnostics diagnostics;
+    ASSERT_TRUE(WaitUntilDrawn(m_Dialog));
+    CExButton& vorhanden = Zeile(1).m_Vorhanden;
+    ASSERT_EQ(vorhanden.GetCheck(), BST_UNCHECKED);
+    CRect kasten;
+    vorhanden.GetWindowRect(kasten);
+    ClickAsTheUser(CPoint(kasten.left + 7, kasten.top + 7));
+    EXPECT_TRUE(PumpUntil([&] { return vorhanden.GetCheck() == BST_CHECKED; }, 3000));
+    EXPECT_TRUE(diagnostics.Messages().empty()) << diagnostics.Told();
 }
 
 TEST_F(UiListBoxEx, TheRowsControlsGoWithTheirRows)

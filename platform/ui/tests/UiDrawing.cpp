@@ -5,6 +5,7 @@
 #include <wx/event.h>
 #include <wx/eventfilter.h>
 #include <wx/toplevel.h>
+#include <wx/uiaction.h>
 #include <wx/window.h>
 
 namespace
@@ -41,4 +42,11 @@ bool WaitUntilDrawn(CWnd& wnd)
     PaintWatch watch(pTop);
     pTop->Refresh();
     return PumpUntil([&] { return watch.m_bDrawn; });
+}
+
+void ClickAsTheUser(CPoint screenPoint)
+{
+    wxUIActionSimulator user;
+    user.MouseMove(screenPoint.x, screenPoint.y);
+    user.MouseClick();
 }

@@ -6,6 +6,7 @@
 #include "platform/base/File.h"
 #include "platform/base/Process.h"
 #include "platform/gdi/DC.h"
+#include "platform/tests/RecordedMessageBoxes.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/PrintDialog.h"
 #include "platform/ui/PrintInfo.h"
@@ -25,6 +26,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -178,6 +181,7 @@ public:
     }
     void OnEndPrinting(CDC*, CPrintInfo*) override { steps.push_back("end"); }
     using CView::OnFilePrint;
+    using CView::OnFilePrintPreview;
 };
 
 class UiPrint : public UiTest
@@ -231,6 +235,46 @@ TEST_F(UiPrint, TwoPageDocumentGoesThroughTheStepsIntoAPdfFile)
         EXPECT_EQ(page.At(5, 5), RGB(255, 0, 0));
         EXPECT_EQ(page.At(50, 50), RGB(255, 255, 255));
     }
+}
+
+// The preview's pages go to the desktop's opener; when there is none, the user is told which file
+// holds them, and when there is one, it gets the file and nothing is told.
+TEST_F(UiPrint, APreviewGoesToTheOpenerOrItsFileIsNamed)
+{
+    ScratchFolder folder;
+    const std::string oldPath = ::getenv("PATH") ? ::getenv("PATH") : "";
+    const std::filesystem::path opened = folder / "opened";
+    {
+        std::ofstream opener(folder / "xdg-open");
+        opener << "#!/bin/sh\necho \"$1\" > '" << opened.string() << "'\n";
+    }
+    std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+    std::vector<std::string> boxes;
+    {
+        RecordedMessageBoxes recorded;
+        TwoPageView view;
+        ::setenv("PATH", "/nonexistent", 1);
+        view.OnFilePrintPreview();
+        ::setenv("PATH", (folder / "").c_str(), 1);
+        view.OnFilePrintPreview();
+        ::setenv("PATH", oldPath.c_str(), 1);
+        boxes = RecordedMessageBoxes::Texts();
+    }
+    ASSERT_EQ(boxes.size(), 1u) << "only the preview without opener is told";
+    const std::string& box = boxes[0];
+    const std::string start = "The print preview was written to ";
+    ASSERT_EQ(box.rfind(start, 0), 0u) << box;
+    const std::string told = box.substr(start.size(), box.find(".\n") - start.size());
+    EXPECT_EQ(ReadAll(told).rfind("%PDF-", 0), 0u) << "the file named holds the pages";
+    std::filesystem::remove(told);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!std::filesystem::exists(opened) && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::string handed = ReadAll(opened);
+    ASSERT_FALSE(handed.empty()) << "the opener was not given the preview";
+    handed.pop_back();
+    EXPECT_EQ(ReadAll(handed).rfind("%PDF-", 0), 0u);
+    std::filesystem::remove(handed);
 }
 
 // A plan of two A3 pages at 600 dots per inch with 10,000 lines each, labels, figures and styled

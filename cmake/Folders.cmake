@@ -101,6 +101,8 @@ function(tam_folder_tests name)
   list(REMOVE_ITEM sources ${support})
   # The tests against a heavy reference library are a program of their own (tam_reference_tests).
   list(FILTER sources EXCLUDE REGEX "/tests/reference/")
+  # The tools of the tests that drive the programs' processes are programs of their own.
+  list(FILTER sources EXCLUDE REGEX "/tests/process/")
   set(target ${name}_tests)
   add_executable(${target})
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})

@@ -1,0 +1,57 @@
+"""The end-to-end session's house as the program saved it: saved by the user's own commands (File >
+Save As the first time, Ctrl+S after it) and read back by the tests' tool `tam_auszug` of the build
+tree, which reads a project file as File > Open reads it, without the start-up that computes it
+again: the members with their names (as the numbering gives them), kinds, measures and machinings,
+the stored objects by class, and the store's dump."""
+
+import json
+import os
+import re
+import subprocess
+import time
+
+import first_house as fh
+from desktop import fail
+
+NAME = "erstes-haus.tam"
+SAVE_TIMEOUT = 120
+
+
+class House:
+    def __init__(self, session, build_tree):
+        self._session = session
+        self._tool = os.path.join(build_tree, "bin", "tam_auszug")
+        self.name = NAME
+        self.path = os.path.join(session.home, ".local", "share", "Tamrol", "DATEN", NAME)
+        leaks = os.path.join(os.path.dirname(__file__), "..", "..", "..", "platform", "tests", "ToolkitLeaks.supp")
+        self._env = dict(os.environ, LSAN_OPTIONS="suppressions=" + os.path.abspath(leaks))
+
+    def save(self, display):
+        """The project saved into the user's data folder; answers once the file is written anew."""
+        before = os.stat(self.path).st_mtime_ns if os.path.exists(self.path) else None
+        if before is None:
+            fh.save_as(display, self.name)
+        else:
+            display.wait_window("^Kormo Tamrol - " + re.escape(self.name))
+            display.key("ctrl+s")
+        deadline = time.monotonic() + SAVE_TIMEOUT
+        while not os.path.exists(self.path) or os.stat(self.path).st_mtime_ns == before:
+            if time.monotonic() > deadline:
+                fail("the project was not saved to " + self.path)
+            time.sleep(0.2)
+        display.settle()
+
+    def _tool_output(self, *arguments):
+        result = subprocess.run([self._tool, *arguments], capture_output=True, env=self._env)
+        if result.returncode != 0:
+            fail("tam_auszug %s failed: %s" % (" ".join(arguments), result.stderr.decode("cp1252", "replace")))
+        return result.stdout.decode("cp1252")
+
+    def extract(self, display):
+        """Saves the project and answers what the file holds: {"members": [...], "classes": {...}}."""
+        self.save(display)
+        return json.loads(self._tool_output(self.path))
+
+    def dump(self, path):
+        """The store's dump of a project file, one line each."""
+        return self._tool_output("--dump", path).splitlines()

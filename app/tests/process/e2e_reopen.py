@@ -2,10 +2,13 @@
 by its type in Save As; the project closed (File > New) and each opened again by File > Open (the
 archive asks where to unpack it). The reopened house is the same: the store's dump of the project
 saved before, of the reopened project saved again under another name and of the project the archive
-unpacks are identical line by line; the extract's members with their machinings are the same; the 3D
-view of the reopened house shows what it showed before the save, within a tolerance (see SAME_VIEW).
+unpacks are identical line by line; the house's own file, opened and saved once more, holds the same
+members (planes, kinds, measures, sections, machinings, running numbers) and the same stored objects
+by class; the 3D view of each reopened house shows what it showed before the save, within a
+tolerance (SAME_VIEW).
 Screenshots are left in the working folder (end-to-end-9-*.png)."""
 
+import json
 import os
 import re
 
@@ -88,10 +91,22 @@ def same_dump(house, path, before, what):
         fail("%s: its store's dump has %d lines, the saved house's %d" % (what, len(after), len(before)))
 
 
-def members_and_machinings(extract):
-    """The members by name with their kind, section, length, count and machinings, sorted."""
-    return sorted((m["name"], m["kind"], round(m["length"], 4), round(m["width"], 4), round(m["height"], 4),
-                   m["count"], tuple(sorted(m["machinings"]))) for m in extract["members"])
+def members(extract):
+    """The members by everything the extract tells of them, in one order; of a name only its plane
+    label. Members equal in every key of their numbering pass are numbered in store order, which a
+    reopened store walks the other way round: such members (the four equal hip rafters) may
+    exchange their running numbers, and keep their planes, kinds, measures and machinings."""
+    def member(m):
+        m = dict(m)
+        m["name"] = m["name"].rsplit("/", 1)[0]
+        del m["number"]
+        return json.dumps(m, sort_keys=True)
+    return sorted(member(m) for m in extract["members"])
+
+
+def numbers(extract):
+    """The running numbers of each kind."""
+    return sorted((m["kind"], m["number"]) for m in extract["members"])
 
 
 def same_view(before, after, what):
@@ -134,12 +149,17 @@ def step_9(session, display, house):
     fh.open_file(display, os.path.basename(house.path))
     display.wait_window("^Kormo Tamrol - " + re.escape(os.path.basename(house.path)) + "$")
     after = house.extract(display)
-    if members_and_machinings(after) != members_and_machinings(before):
-        lost = set(members_and_machinings(before)) - set(members_and_machinings(after))
-        fail("the reopened house's members differ: %d of %d are not found again, e.g. %r"
-             % (len(lost), len(before["members"]), sorted(lost)[:3]))
-    for key in ("dormers", "openings", "layers"):
-        if after[key] != before[key]:
-            fail("the reopened house's %s differ: %r, not %r" % (key, after[key], before[key]))
+    if members(after) != members(before):
+        lost = sorted(set(members(before)) - set(members(after)))
+        fail("the reopened house's members differ: %d of %d are not found again, e.g. %s"
+             % (len(lost), len(before["members"]), lost[:2]))
+    if numbers(after) != numbers(before):
+        fail("the reopened house's members are numbered anew: %r, not %r"
+             % (sorted(set(numbers(after)) - set(numbers(before)))[:5],
+                sorted(set(numbers(before)) - set(numbers(after)))[:5]))
+    if after["classes"] != before["classes"]:
+        fail("the reopened house's stored objects differ by class: %r, not %r"
+             % (sorted(set(after["classes"].items()) - set(before["classes"].items())),
+                sorted(set(before["classes"].items()) - set(after["classes"].items()))))
     same_view(picture, view_3d(display, "house"), "the house opened again")
     return "%d members with their machinings saved as .tam and .tac and found again" % len(before["members"])

@@ -23,6 +23,7 @@
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wand.h"
 #include "platform/tests/RecordedMessageBoxes.h"
+#include "platform/ui/MDIWnd.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/tests/RecordingCmdUI.h"
 #include "sheets/ogl/BlattHolzedit.h"
@@ -45,14 +46,18 @@
 
 namespace ui_menu_reachability_test
 {
-// The entries of the main menu with their texts, and the buttons of the bars by command.
+// The entries of a menu by command with their paths as the user reads them (without the mnemonic
+// marks and the keys), and the buttons of the bars by command.
 void MenuEntries(CMenu* pMenu, const std::string& path, std::map<UINT, std::string>& entries)
 {
     for (int i = 0; pMenu && i < pMenu->GetMenuItemCount(); ++i)
     {
         CString text;
         pMenu->GetMenuString(i, text, MF_BYPOSITION);
-        const std::string name = path + " > " + std::string(text);
+        std::string shown(text);
+        shown = shown.substr(0, shown.find('\t'));
+        std::erase(shown, '&');
+        const std::string name = path + " > " + shown;
         if (CMenu* pSub = pMenu->GetSubMenu(i))
             MenuEntries(pSub, name, entries);
         else if (const UINT nID = pMenu->GetMenuItemID(i); nID != 0 && nID != static_cast<UINT>(-1))
@@ -153,6 +158,38 @@ protected:
 
 TEST_F(UiMenuReachability, OnEverySheetAnEntryTheUserCanChooseHasItsHandler)
 {
+    // Whatever the menu bar and the bars show while the sheet is in front: the bars in both modes
+    // (pop-up groups have heads of their own), the sheet's own bar beside the general ones, the
+    // sheet's own pop-ups in the menu bar.
+    const auto PruefeEintraege = [this](CArbeitsBlatt& blatt)
+    {
+        for (const bool bPopup : {false, true})
+        {
+            for (int i = 0; i < CMainFrame::kToolBarCount; ++i)
+                m_pFrame->GetToolBar(i).SetMode(bPopup, FALSE);
+            std::map<UINT, std::string> eintraege;
+            MenuEntries(m_pFrame->GetMenu(), "menu", eintraege);
+            for (const UINT nBar : std::initializer_list<UINT>{
+                     ID_TOOLBAR_GENERAL, ID_TOOLBAR_MEASURE, ID_TOOLBAR_POSITIONING, ID_TOOLBAR_NAVIGATION,
+                     ID_TOOLBAR_CAD, SonderLeiste(blatt.GetSpecialToolbarId())})
+                BarButtons(nBar, bPopup, eintraege);
+            for (const auto& [nID, name] : eintraege)
+            {
+                // The list of the open windows, which the frame answers itself.
+                if (nID >= AFX_IDM_FIRST_MDICHILD && nID < AFX_IDM_FIRST_MDICHILD + 0x100)
+                    continue;
+                CRecordingCmdUI state;
+                state.m_nID = nID;
+                m_pFrame->OnCmdMsg(nID, CN_UPDATE_COMMAND_UI, &state, nullptr);
+                UINT nHandler = 0;
+                const bool bHandler = m_pFrame->OnCmdMsg(nID, CN_COMMAND, nullptr, &nHandler) != FALSE;
+                // Without a handler the entry must be disabled by its rule, never left to nothing.
+                EXPECT_TRUE(bHandler || (state.m_bEnableChanged && state.enabled == false))
+                    << blatt.GetRuntimeClass()->m_lpszClassName << " view " << blatt.GetAnsicht()
+                    << (bPopup ? " (pop-up mode): " : ": ") << nID << " " << name;
+            }
+        }
+    };
     const struct
     {
         UINT nTemplate;
@@ -163,39 +200,32 @@ TEST_F(UiMenuReachability, OnEverySheetAnEntryTheUserCanChooseHasItsHandler)
         {25, RUNTIME_CLASS(CDachEditBlatt)},  {16, RUNTIME_CLASS(CBlattZeichnungen)},
         {50, RUNTIME_CLASS(CBlattZV)},
     };
-    CMenu hauptMenue;
-    ASSERT_TRUE(hauptMenue.LoadMenu(IDR_MAINFRAME));
-    std::map<UINT, std::string> menue;
-    MenuEntries(&hauptMenue, "menu", menue);
     for (const auto& blatt : blaetter)
     {
         auto* pBlatt = dynamic_cast<CArbeitsBlatt*>(m_pFrame->OpenBlatt(blatt.nTemplate, blatt.pKlasse));
         AfxPumpMessages();
         ASSERT_NE(pBlatt, nullptr) << blatt.pKlasse->m_lpszClassName;
-        // The bars in both modes (pop-up groups have heads of their own), the sheet's own bar beside
-        // the general ones while it is in front.
-        for (const bool bPopup : {false, true})
-        {
-            for (int i = 0; i < CMainFrame::kToolBarCount; ++i)
-                m_pFrame->GetToolBar(i).SetMode(bPopup, FALSE);
-            std::map<UINT, std::string> eintraege = menue;
-            for (const UINT nBar : std::initializer_list<UINT>{
-                     ID_TOOLBAR_GENERAL, ID_TOOLBAR_MEASURE, ID_TOOLBAR_POSITIONING, ID_TOOLBAR_NAVIGATION,
-                     ID_TOOLBAR_CAD, SonderLeiste(pBlatt->GetSpecialToolbarId())})
-                BarButtons(nBar, bPopup, eintraege);
-            for (const auto& [nID, name] : eintraege)
-            {
-                CRecordingCmdUI state;
-                state.m_nID = nID;
-                m_pFrame->OnCmdMsg(nID, CN_UPDATE_COMMAND_UI, &state, nullptr);
-                UINT nHandler = 0;
-                const bool bHandler = m_pFrame->OnCmdMsg(nID, CN_COMMAND, nullptr, &nHandler) != FALSE;
-                // Without a handler the entry must be disabled by its rule, never left to nothing.
-                EXPECT_TRUE(bHandler || (state.m_bEnableChanged && state.enabled == false))
-                    << blatt.pKlasse->m_lpszClassName << (bPopup ? " (pop-up mode): " : ": ") << nID << " "
-                    << name;
-            }
-        }
+        PruefeEintraege(*pBlatt);
+    }
+    // The sheets (and the views of the roof-timber sheet) with pop-ups of their own, each by the
+    // command that brings it.
+    CMenu hauptMenue;
+    ASSERT_TRUE(hauptMenue.LoadMenu(IDR_MAINFRAME));
+    const UINT eigeneMenues[] = {
+        ID_VIEW_TIMBER_SHEET, ID_INPUT_HIP_RAFTERS,          ID_INPUT_PURLINS,       ID_EDIT_CHIMNEY,
+        ID_INPUT_DOUBLE_TIES, ID_INPUT_EDGE_RAFTERS,         ID_INPUT_TRIMMERS,      ID_EDIT_FREE_TIMBER,
+        ID_EDIT_EAVES,        ID_EDIT_WINDOWS_DOORS,         ID_EDIT_DORMER,         ID_EDIT_LATHS,
+        ID_EDIT_BOARDING,     ID_INPUT_KOPPELPFETTEN,        ID_EDIT_TIMBER_FRAMING, ID_EDIT_GROUND_NUMERIC,
+        ID_ROOF_OPTIMIZE,     ID_VIEW_CONSTRUCTION_DRAWINGS,
+    };
+    for (const UINT nID : eigeneMenues)
+    {
+        const Antwort antwort = Waehle(nID);
+        ASSERT_NE(antwort.pBlatt, nullptr) << nID;
+        ASSERT_GT(m_pFrame->GetMenu()->GetMenuItemCount(), hauptMenue.GetMenuItemCount())
+            << nID << ": " << antwort.pBlatt->GetRuntimeClass()->m_lpszClassName
+            << " shows no menu of its own";
+        PruefeEintraege(*antwort.pBlatt);
     }
 }
 
@@ -230,6 +260,7 @@ TEST_F(UiMenuReachability, TheHousesEntriesOpenTheirDialogSheetOrTool)
         {34213, "the single plane", Blatt(RUNTIME_CLASS(CBlatt3DAnsicht))},
         {34231, "the view from above of picked planes", Blatt(RUNTIME_CLASS(CBlatt3DAnsicht))},
         {133, "the architecture sheet", Blatt(RUNTIME_CLASS(CBlattArchitektur))},
+        {ID_VIEW_CONSTRUCTION_DRAWINGS, "the layout sheet", Blatt(RUNTIME_CLASS(CBlattZV))},
         {ID_EDIT_GROUND_NUMERIC, "the ground-plan input", Blatt(RUNTIME_CLASS(CBlattGrundeingabe))},
         {ID_EDIT_GROUND_GRAPHIC, "the wall sheet with its ground-plan tool",
          [](const Antwort& a)
@@ -252,6 +283,56 @@ TEST_F(UiMenuReachability, TheHousesEntriesOpenTheirDialogSheetOrTool)
         EXPECT_TRUE(fall.erwartet(antwort)) << fall.nID << ": " << fall.pszWas;
         EXPECT_TRUE(antwort.meldungen.empty())
             << fall.pszWas << ": " << (antwort.meldungen.empty() ? "" : antwort.meldungen[0]);
+    }
+}
+
+// The commands built for the house's timber, its openings, layers, lists, machines and timber list
+// stand in the menus where the user looks for them, each with its handler.
+TEST_F(UiMenuReachability, TheBuiltCommandsOfTheTimberStandInTheirMenus)
+{
+    ASSERT_NE(m_pFrame->OpenBlatt(10, RUNTIME_CLASS(CBlatt3DAnsicht)), nullptr);
+    AfxPumpMessages();
+    std::map<UINT, std::string> menue;
+    MenuEntries(m_pFrame->GetMenu(), "", menue);
+    const struct
+    {
+        UINT nID;
+        const char* pszPfad;
+    } befehle[] = {
+        {ID_EDIT_DORMER, " > Edit > Ground Plan > Dormer Window"},
+        {ID_EDIT_WINDOWS_DOORS, " > Edit > Ground Plan > Windows and Doors"},
+        {ID_EDIT_CHIMNEY, " > Edit > Ground Plan > Chimney"},
+        {ID_EDIT_BOARDING, " > Edit > Ground Plan > Edit roof planes > Boarding..."},
+        {ID_EDIT_ROOF_TIMBER, " > Edit > Roof timber..."},
+        {ID_EDIT_DOUBLE_TIES, " > Edit > Insert double-tie layer..."},
+        {ID_EDIT_LATHS, " > Edit > Laths and Pantiles"},
+        {ID_EDIT_CAM, " > Edit > 3D - CAM"},
+        {ID_EDIT_TIMBER_INFO, " > Edit > Timber Info..."},
+        {ID_VIEW_3D_HOLZ, " > View > 3D-view with selected timber"},
+        {ID_ZEICH_EINZELSTAB_2D, " > View > Profile and single timber... > Single member 2D"},
+        {ID_ZEICH_EINZELSTAB_3D, " > View > Profile and single timber... > Single member 3D"},
+        {ID_ZEICH_GAUPE, " > View > Profile and single timber... > Dormer Window profile"},
+        {ID_LIST_RAFTERS, " > View > Lists > Rafters and Jack Rafters"},
+        {ID_LIST_ROOF_PLANES, " > View > Lists > Roof Planes"},
+        {ID_LIST_WINDOWS_DOORS, " > View > Lists > Windows and Doors"},
+        {ID_LIST_LATHS_ALL, " > View > Lists > Laths and Pantiles, altogether"},
+        {ID_LIST_LATHS_SINGLE, " > View > Lists > Laths and Pantiles, single"},
+        {ID_VIEW_CONSTRUCTION_DRAWINGS, " > View > Arrange construction drawings"},
+        {ID_QORVIN_SICHTBARE_HOELZER, " > File > Timber list > Only visible timber"},
+        {ID_QORVIN_ALLE_HOELZER, " > File > Timber list > Start with all timber"},
+        {ID_QORVIN_OHNE_LATTEN, " > File > Timber list > Start with all timber, no laths"},
+        {ID_QORVIN_OHNE_HOLZ, " > File > Timber list > Start without timber"},
+        {ID_SEND_MACHINE_1, " > File > Send to machine > Hundegger K1 / K2"},
+        {ID_SEND_MACHINE_2, " > File > Send to machine > Hundegger P8 / P10"},
+        {ID_SETTINGS_MACHINE, " > File > Options/Settings > Settings > Maschine"},
+        {ID_LAYOUT_PRINTER_SETUP, " > File > Options/Settings > Printer > Arrange construction drawings..."},
+    };
+    for (const auto& befehl : befehle)
+    {
+        EXPECT_EQ(menue[befehl.nID], befehl.pszPfad) << befehl.nID;
+        UINT nHandler = 0;
+        EXPECT_TRUE(m_pFrame->OnCmdMsg(befehl.nID, CN_COMMAND, nullptr, &nHandler)) << befehl.pszPfad;
+        EXPECT_FALSE(IsNochNichtVerfuegbar(befehl.nID)) << befehl.pszPfad;
     }
 }
 

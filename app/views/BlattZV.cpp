@@ -331,8 +331,17 @@ bool CBlattZV::Befehl(UINT nID, CCmdUI* pCmdUI)
 
 BOOL CBlattZV::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
 {
-    if (!pHandlerInfo && (nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI) &&
-        Befehl(nID, nCode == CN_UPDATE_COMMAND_UI ? static_cast<CCmdUI*>(pExtra) : nullptr))
-        return TRUE;
+    if (nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI)
+    {
+        // Asked only whether it handles the command, the sheet answers by its update, which runs
+        // nothing.
+        CCmdUI frage;
+        frage.m_nID = nID;
+        CCmdUI* pCmdUI = pHandlerInfo                    ? &frage
+                         : nCode == CN_UPDATE_COMMAND_UI ? static_cast<CCmdUI*>(pExtra)
+                                                         : nullptr;
+        if (Befehl(nID, pCmdUI))
+            return TRUE;
+    }
     return CArbeitsBlatt::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }

@@ -235,6 +235,19 @@ def save_as(display, name):
     display.wait_window("^Kormo Tamrol - " + re.escape(name))
 
 
+def open_file(display, name):
+    """File > Open of a file of the user's data folder, by its name."""
+    display.key("ctrl+o")
+    display.wait_window("^Öffnen$")
+    # The chooser shows its folder, the user's data folder, once it has read it; the name is typed
+    # into its location field, which Ctrl+L opens.
+    display.settle()
+    display.key("ctrl+l")
+    display.type(name)
+    display.settle()
+    display.key("Return")
+
+
 def first_house(session, display):
     # 1. File > New.
     display.wait_window("^Tamrol$")
@@ -316,15 +329,7 @@ def first_house(session, display):
     data = os.path.join(session.home, ".local/share/Tamrol/DATEN")
     if not os.path.exists(os.path.join(data, "haus1.tac")):
         fail("Save As did not write haus1.tac into the user's data folder")
-    display.key("ctrl+o")
-    display.wait_window("^Öffnen$")
-    # The chooser shows its folder, the user's data folder, once it has read it; the name is typed
-    # into its location field, which Ctrl+L opens.
-    display.settle()
-    display.key("ctrl+l")
-    display.type("haus1.tac")
-    display.settle()
-    display.key("Return")
+    open_file(display, "haus1.tac")
     # The archive asks where to unpack it: into the data folder, as offered.
     display.wait_window("^Speichern unter$")
     display.key("Return")
@@ -341,13 +346,7 @@ def second_start(session, display):
     display.wait_window("^Tamrol$")
     display.key("Escape")
     display.wait_window("^Kormo Tamrol")
-    display.key("ctrl+o")
-    display.wait_window("^Öffnen$")
-    display.settle()
-    display.key("ctrl+l")
-    display.type("haus1.tam")
-    display.settle()
-    display.key("Return")
+    open_file(display, "haus1.tam")
     display.wait_window("^Kormo Tamrol - haus1.tam")
     roof_planes(display, "second-start")
     display.key("alt+F4")

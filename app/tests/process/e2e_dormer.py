@@ -6,8 +6,9 @@ and opens the dormer's docked dialog, in which the kind "Giebelgaupe" is chosen,
 number is refused with a box, and the dormer is given its place along the eaves, its width, its
 pitch, the top of its purlin and its front's distance up the roof; OK builds it and the building is
 computed with it. The window sheet's "Dachfenster einfügen" puts a roof window left of it on the
-same plane (a mistyped digit taken back by Backspace in each field). The project read back from the
-saved file then holds one dormer and one roof window more, the window's trimmers, and rafters of
+same plane (a mistyped digit taken back by Backspace in each field), its trimmers given their
+section on the page "Futter". The project read back from the saved file then holds one dormer and
+one roof window more, the window's two trimmers of that section spanning its width, and rafters of
 the front plane cut at the two holes: each now in parts, shorter together than it was, the parts
 above the dormer running onto its valleys as another kind. The 3D view from above shows the
 dormer's roof inside the roof's outline where the plane had none, no rafter through the dormer's
@@ -44,6 +45,8 @@ ALONG, WIDTH, PITCH, PURLIN_TOP, FRONT = "4,3", "1,4", "40", "1,4", "1"
 # height, width and length; the front plane on the window sheet below and left of the dormer.
 WINDOW = ("2,2", "1,4", "0,94", "1,18")
 WINDOW_PLANE = (551, 889)
+# The width and the thickness of its trimmers.
+TRIMMER = ("0,08", "0,16")
 # Where the 3D view from above shows them on the 1600x1200 screen: the dormer, its front wall's
 # strip of the plane between its cheeks, the roof window and a row through its hole.
 DORMER_BOX = (650, 720, 775, 865)
@@ -53,6 +56,20 @@ HOLE_ROW = (490, 843, 557, 844)
 # The dormer's front wall in the view from the front.
 FRONT_WALL = (655, 580, 770, 675)
 BLACK = (0, 0, 0)
+
+
+def kind_id(name):
+    """A member kind's text id, as the language library's header names it."""
+    header = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "sprache", "common", "ids",
+                          "MemberKindIds.h")
+    with open(header) as f:
+        found = re.search(r"^#define %s (\d+)$" % name, f.read(), re.M)
+    if not found:
+        fail("the member kind %s is not in %s" % (name, header))
+    return int(found.group(1))
+
+
+WINDOW_TRIMMER = kind_id("IDS_KIND_WINDOW_TRIMMER")
 
 
 def shot(display, name):
@@ -175,6 +192,12 @@ def roof_window(display):
         display.type(text + "5")
         display.key("BackSpace", "Tab")
     shot(display, "window-values")
+    # A new window's trimmers have no cross-section until one is given on the page "Futter".
+    fh.click(display, NEXT_PAGE)
+    display.settle()
+    for point, text in zip(INPUTS[1:3], TRIMMER):
+        typed(display, point, text)
+    shot(display, "window-trimmers")
     fh.click(display, sl.OK)
     display.wait_gone(sl.DIALOG, seconds=120)
     display.settle(120)
@@ -209,8 +232,14 @@ def check_model(before, after, dormers_before, dormers_after):
     windows = [model["classes"].get("CDachFenster", 0) for model in (before, after)]
     if windows[1] != windows[0] + 1:
         fail("the project holds %d roof windows, not %d" % (windows[1], windows[0] + 1))
-    if after["classes"].get("CWechsel", 0) < before["classes"].get("CWechsel", 0) + 2:
-        fail("the roof window has no trimmers above and below its hole")
+    trimmers = [[m for m in model["members"] if m["kind"] == WINDOW_TRIMMER] for model in (before, after)]
+    new_trimmers = len(trimmers[1]) - len(trimmers[0])
+    if new_trimmers != 2:
+        fail("the roof window has %d trimmers, not one above and one below its hole" % new_trimmers)
+    for trimmer in trimmers[1][len(trimmers[0]):]:
+        if sorted((round(trimmer["width"], 3), round(trimmer["height"], 3))) != [0.08, 0.16] or \
+                trimmer["length"] < float(WINDOW[2].replace(",", ".")):
+            fail("a trimmer is not of the section given or does not span the window: %s" % trimmer)
     cut = cut_rafters(before, after)
     # Two rafters under the 1.4 m wide dormer and one under the 0.94 m window at the spacing.
     if len(cut) < 3:

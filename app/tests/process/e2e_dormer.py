@@ -5,12 +5,14 @@ Edit > Ground plan > Dormer shows the dormer sheet; its menu's "Neue Gaupe..." p
 and opens the dormer's docked dialog, in which the kind "Giebelgaupe" is chosen, a width that is no
 number is refused with a box, and the dormer is given its place along the eaves, its width, its
 pitch, the top of its purlin and its front's distance up the roof; OK builds it and the building is
-computed with it. The window sheet's "Dachfenster einfügen" puts a roof window left of it on the
+computed with it. Edit > Roof timber... > "Sparren" and the sheet's "Sparren für alle Profile
+eingeben" give the dormer's two roof planes their rafters. The window sheet's "Dachfenster einfügen" puts a roof window left of it on the
 same plane (a mistyped digit taken back by Backspace in each field), its trimmers given their
 section on the page "Futter". The project read back from the saved file then holds one dormer and
 one roof window more, the window's two trimmers of that section spanning its width, and rafters of
 the front plane cut at the two holes: each now in parts, shorter together than it was, the parts
-above the dormer running onto its valleys as another kind. The 3D view from above shows the
+above the dormer running onto its valleys as another kind; the dormer's two roof planes have
+rafters. The 3D view from above shows the
 dormer's roof inside the roof's outline where the plane had none, no rafter through the dormer's
 front or the window's hole, and the trimmers at the window; from the front it shows the dormer's
 front wall on the plane. The program is left on the 3D view from above, no dialog open.
@@ -23,6 +25,7 @@ import re
 from collections import defaultdict
 
 import first_house as fh
+import send_to_machine as sm
 import skylight as sl
 from desktop import WINDOW_TIMEOUT, fail, wait_until
 
@@ -32,6 +35,11 @@ DORMER_MENU = (170, 30)
 DORMER_DIALOG = "^Gaube:[0-9]+:"
 # The front roof plane on the dormer sheet's top view, where no member runs, to pick.
 FRONT_PLANE = (720, 790)
+# The roof-timber dialog's button "Sparren", and the roof-timber sheet's menu of that name with its
+# first entry.
+RAFTERS_BUTTON = (799, 475)
+ALL_PLANES_RAFTERS = ((170, 30), (260, 56))
+RAFTERS_DIALOG = "^Sparreneingabe$"
 # The dialog docked at the right of the main window: the kind's list, the inputs of a page from the
 # top, the page button "»" and OK.
 KIND = (1485, 198)
@@ -47,10 +55,11 @@ WINDOW = ("2,2", "1,4", "0,94", "1,18")
 WINDOW_PLANE = (551, 889)
 # The width and the thickness of its trimmers.
 TRIMMER = ("0,08", "0,16")
-# Where the 3D view from above shows them on the 1600x1200 screen: the dormer, its front wall's
-# strip of the plane between its cheeks, the roof window and a row through its hole.
+# Where the 3D view from above shows them on the 1600x1200 screen: the dormer, the strip of the
+# plane between its cheeks and between its own rafters at the front and the back, the roof window
+# and a row through its hole.
 DORMER_BOX = (650, 720, 775, 865)
-DORMER_FRONT = (658, 808, 765, 857)
+DORMER_FRONT = (658, 812, 765, 848)
 WINDOW_BOX = (480, 800, 567, 887)
 HOLE_ROW = (490, 843, 557, 844)
 # The dormer's front wall in the view from the front.
@@ -70,6 +79,7 @@ def kind_id(name):
 
 
 WINDOW_TRIMMER = kind_id("IDS_KIND_WINDOW_TRIMMER")
+RAFTER = kind_id("IDS_KIND_RAFTER")
 
 
 def shot(display, name):
@@ -174,6 +184,21 @@ def gable_dormer(display):
     shot(display, "dormer")
 
 
+def dormer_rafters(display):
+    """Edit > Roof timber... > "Sparren", then the sheet's "Sparren für alle Profile eingeben" with the
+    dialog's values: the dormer's roof planes get their rafters as the main roof's have them."""
+    display.menu(*sm.ROOF_TIMBER)
+    display.settle()
+    fh.click(display, RAFTERS_BUTTON)
+    display.settle()
+    display.menu(*ALL_PLANES_RAFTERS)
+    display.wait_window(RAFTERS_DIALOG)
+    shot(display, "rafters-dialog")
+    fh.click(display, OK)
+    display.wait_gone(RAFTERS_DIALOG, seconds=120)
+    display.settle(120)
+
+
 # ---- the roof window
 
 
@@ -253,6 +278,11 @@ def check_model(before, after, dormers_before, dormers_after):
                                                          [(p["name"], round(p["length"], 3)) for p in pieces]))
     if not any(p["kind"] != whole["kind"] for whole, pieces in cut.values() for p in pieces):
         fail("no part of a cut rafter runs onto the dormer's valley as a member of another kind")
+    # The dormer's roof planes: planes the main roof had none of, each with its rafters.
+    main_planes = {m["name"].split("/")[1] for m in before["members"] if m["kind"] == RAFTER}
+    dormer_planes = {m["name"].split("/")[1] for m in after["members"] if m["kind"] == RAFTER} - main_planes
+    if len(dormer_planes) != 2:
+        fail("the gable dormer's roof planes have no rafters of their own: %s" % sorted(dormer_planes))
     return cut
 
 
@@ -280,6 +310,7 @@ def step_3(session, display, house):
     dormers_before = dormers(house)
     front_before, above_before = views_3d(display, "before")
     gable_dormer(display)
+    dormer_rafters(display)
     roof_window(display)
     if not session.alive():
         fail("the program ended while the dormer and the window were put in")

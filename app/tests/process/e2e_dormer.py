@@ -6,17 +6,17 @@ and opens the dormer's docked dialog, in which the kind "Giebelgaupe" is chosen,
 number is refused with a box, and the dormer is given its place along the eaves, its width, its
 pitch, the top of its purlin and its front's distance up the roof; OK builds it and the building is
 computed with it. Edit > Roof timber... > "Sparren" and the sheet's "Sparren für alle Profile
-eingeben" give the dormer's two roof planes their rafters. The window sheet's "Dachfenster einfügen" puts a roof window left of it on the
-same plane (a mistyped digit taken back by Backspace in each field), its trimmers given their
-section on the page "Futter". The project read back from the saved file then holds one dormer and
-one roof window more, the window's two trimmers of that section spanning its width, and rafters of
-the front plane cut at the two holes: each now in parts, shorter together than it was, the parts
-above the dormer running onto its valleys as another kind; the dormer's two roof planes have
-rafters. The 3D view from above shows the
-dormer's roof inside the roof's outline where the plane had none, no rafter through the dormer's
-front or the window's hole, and the trimmers at the window; from the front it shows the dormer's
-front wall on the plane. The program is left on the 3D view from above, no dialog open.
-Screenshots are left in the working folder (end-to-end-3-*.png).
+eingeben" give the dormer's two roof planes their rafters. The window sheet's "Dachfenster einfügen"
+puts a roof window left of it on the same plane (a mistyped digit taken back by Backspace in each
+field), its trimmers given their section on the page "Futter". The project read back from the saved
+file then holds one dormer and one roof window more, the window's two trimmers of that section
+spanning its width, and rafters of the front plane cut at the two holes: each now in parts, shorter
+together than it was, the parts above the dormer running onto its valleys as another kind; the
+dormer's two roof planes have rafters. The 3D view from above shows the dormer's roof inside the
+roof's outline where the plane had none, no rafter through the dormer's front or the window's hole,
+and the trimmers at the window; from the front it shows the dormer's front wall on the plane. The
+program is left on the 3D view from above, no dialog open. Screenshots are left in the working
+folder (end-to-end-3-*.png).
 
 The points are those of the German menus on a 1600x1200 screen."""
 

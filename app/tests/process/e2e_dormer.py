@@ -24,6 +24,7 @@ import os
 import re
 from collections import defaultdict
 
+import e2e_model
 import first_house as fh
 import send_to_machine as sm
 import skylight as sl
@@ -67,19 +68,8 @@ FRONT_WALL = (655, 580, 770, 675)
 BLACK = (0, 0, 0)
 
 
-def kind_id(name):
-    """A member kind's text id, as the language library's header names it."""
-    header = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "sprache", "common", "ids",
-                          "MemberKindIds.h")
-    with open(header) as f:
-        found = re.search(r"^#define %s (\d+)$" % name, f.read(), re.M)
-    if not found:
-        fail("the member kind %s is not in %s" % (name, header))
-    return int(found.group(1))
-
-
-WINDOW_TRIMMER = kind_id("IDS_KIND_WINDOW_TRIMMER")
-RAFTER = kind_id("IDS_KIND_RAFTER")
+WINDOW_TRIMMER = e2e_model.kind_ids()["IDS_KIND_WINDOW_TRIMMER"]
+RAFTER = e2e_model.kind_ids()["IDS_KIND_RAFTER"]
 
 
 def shot(display, name):

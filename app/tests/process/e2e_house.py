@@ -19,12 +19,11 @@ from collections import Counter
 
 from PIL import Image, ImageOps
 
+import e2e_model
 import first_house as fh
 from desktop import WINDOW_TIMEOUT, fail, is_highlight, wait_until
 
 PICTURES = os.getcwd()
-KIND_IDS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "sprache", "common", "ids",
-                        "MemberKindIds.h")
 
 # File > Options/Settings > Settings > General, and the points of its dialog relative to its client
 # area: the timber-macro page's tab, its "Start timber macro" box, OK.
@@ -52,12 +51,6 @@ MODEL_AREA = (195, 130, 1225, 1160)
 def shot(display, step, name):
     display.settle()
     display.screenshot(os.path.join(PICTURES, "end-to-end-%s-%s.png" % (step, name)))
-
-
-def kind_ids():
-    """The member kinds' ids by their names in the language library's header."""
-    with open(KIND_IDS) as header:
-        return {m.group(1): int(m.group(2)) for m in re.finditer(r"#define (IDS_KIND_\w+) (\d+)", header.read())}
 
 
 def click_at(display, point):
@@ -168,7 +161,7 @@ def plane_of(member):
 
 
 def check_members(model):
-    kinds = kind_ids()
+    kinds = e2e_model.kind_ids()
     members = model["members"]
     by_kind = {}
     for member in members:
@@ -376,7 +369,7 @@ def step_5(session, display, house):
     """Edit > Timber Info... in the 3D view, a click on a rafter of the front plane: the member's
     dialog names its kind and its number, and shows its cross-section, length, piece number and
     machinings as the saved project holds them. Escape closes it and ends the pick."""
-    kinds = kind_ids()
+    kinds = e2e_model.kind_ids()
     model = house.extract(display)
     point = rafter_to_pick(display.screen())
     display.menu(*TIMBER_INFO)

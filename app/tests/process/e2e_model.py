@@ -14,7 +14,15 @@ import first_house as fh
 from desktop import fail
 
 NAME = "erstes-haus.tam"
+KIND_IDS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "sprache", "common", "ids",
+                        "MemberKindIds.h")
 SAVE_TIMEOUT = 120
+
+
+def kind_ids():
+    """The member kinds' text ids (the extract's "kind") by their names in the language library's header."""
+    with open(KIND_IDS) as header:
+        return {m.group(1): int(m.group(2)) for m in re.finditer(r"#define (IDS_KIND_\w+) (\d+)", header.read())}
 
 
 class House:

@@ -30,7 +30,6 @@ import re
 import shutil
 import subprocess
 import tempfile
-import time
 from collections import Counter
 
 import first_house as fh

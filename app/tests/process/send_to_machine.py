@@ -185,7 +185,7 @@ def main(session):
     if os.listdir(output):
         fail("a transfer without timber left files in the output folder: %s" % os.listdir(output))
     machine_settings(session, output, 1)
-    opened = editor_script(session)
+    editor_script(session)
     send_to(display, HUNDEGGER_K1, "7")
     machine = os.path.join(output, "00007.BVN")
     wait_until(lambda: os.path.exists(machine), 300, "the machine file 00007.BVN did not appear")

@@ -31,7 +31,7 @@ SAVE_DIALOG = "^Speichern unter$"
 MESSAGE = "^Tamrol$"
 PDF_TIMEOUT = 120
 # The View menu from its left edge (it moves with the sheet's menus): its title in the menu bar,
-# its entry "Listen", and the list entries of the submenu beside it.
+# its entry "Listen", and the column and rows of the list entries in the submenu beside it.
 VIEW_TITLE, LISTS = (31, 30), (47, 181)
 LIST_COLUMN = 287
 RAFTER_LIST_ROW, TIMBER_LIST_ROW = 206, 506
@@ -97,33 +97,36 @@ def view_menu_left(display):
     return found
 
 
-def at(left, offset, y=None):
-    return (left + offset[0], offset[1]) if y is None else (left + offset, y)
+def at(left, point):
+    return left + point[0], point[1]
+
+
+def hover(display, point, what):
+    """The pointer on a menu's entry, once the entry is shown highlighted."""
+    x, y = point
+    display.run("xdotool", "mousemove", str(x), str(y))
+    # An entry is highlighted on the pointer's motion within it.
+    wait_until(lambda: (display.run("xdotool", "mousemove_relative", "--", "1", "0") or True)
+               and is_highlight(display.pixel(x, y)), WINDOW_TIMEOUT, what + " is not shown")
 
 
 def open_lists(display, left):
     """View > Lists with its submenu shown."""
     display.run("xdotool", "mousemove", *(str(v) for v in at(left, VIEW_TITLE)), "click", "1")
     display.settle()
-    x, y = at(left, LISTS)
-    display.run("xdotool", "mousemove", str(x), str(y))
-    wait_until(lambda: (display.run("xdotool", "mousemove_relative", "--", "1", "0") or True)
-               and is_highlight(display.pixel(x, y)), WINDOW_TIMEOUT, "View > Lists is not shown")
+    hover(display, at(left, LISTS), "View > Lists")
     display.key("Right")
     display.settle()
 
 
 def entry_enabled(display, left, row):
-    x = left + LIST_COLUMN
-    texts = display.screen().crop((x - 30, row - 8, x + 160, row + 8)).getcolors(1 << 16) or []
+    x, y = at(left, (LIST_COLUMN, row))
+    texts = display.screen().crop((x - 30, y - 8, x + 160, y + 8)).getcolors(1 << 16) or []
     return min(sum(colour) for _, colour in texts) < DARK
 
 
 def choose(display, left, row):
-    x = left + LIST_COLUMN
-    display.run("xdotool", "mousemove", str(x), str(row))
-    wait_until(lambda: (display.run("xdotool", "mousemove_relative", "--", "1", "0") or True)
-               and is_highlight(display.pixel(x, row)), WINDOW_TIMEOUT, "the list's entry is not shown")
+    hover(display, at(left, (LIST_COLUMN, row)), "the list's entry")
     display.run("xdotool", "click", "1")
 
 
@@ -213,7 +216,7 @@ def check_rafters(rows, groups, unit, rafters, what, blanks_kept):
 GROUP_ROW = re.compile(r"^\s*(-?\d+(?:,\d+)?) / (-?\d+(?:,\d+)?)\s*$")
 # A rafter's name as the list cuts it: the storey code of four characters (blanks in it may be
 # closed up), the plane code and their slashes.
-PRINTED_NAME = re.compile(r"^\s*(\S.{0,3}?/[^/\s]{2}/)\s+(.*)$")
+PRINTED_NAME = re.compile(r"^\s*(\S[^/]{0,7}/[^/\s]{2}/)\s+(.*)$")
 
 
 def pdf_rafter_rows(text):

@@ -4,13 +4,13 @@
 // (core/store/StoreDump.h), one line each. The file is read as the store reads it on File > Open,
 // without the start-up that recomputes the building, so the answer is what the file holds. Texts are
 // written in the program's Windows-1252.
+#include "app/shell/ProgrammTraegerFlaechenDienste.h"
 #include "core/RefObjectArray.h"
 #include "core/iter/SimpleIter.h"
 #include "core/store/DataBase.h"
 #include "core/store/StoreDump.h"
 #include "core/store/StoreHost.h"
 #include "geometry/areas/Flaeche.h"
-#include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/machining/TypedBearbeitungsList.h"
@@ -18,6 +18,7 @@
 #include "model/numbering/Nummern.h"
 #include "model/roof/Dach.h"
 #include "model/rooflayers/SchichtDachKette.h"
+#include "model/settings/GlobalSettings.h"
 #include "platform/res/Library.h"
 #include "values/text/LanguageStrings.h"
 
@@ -96,11 +97,16 @@ void SchreibeHolz(const CHolz& holz, bool bErstes)
                 static_cast<int>(kerven.GetSize()), bearbeitungen.c_str());
 }
 
-// The program names the members of a plane without a storey of its own by the current storey: after
-// a house is entered and opened, its roof-ground storey.
-class CAuszugFlaechenDienste : public CTraegerFlaechenDienste
+// The program's own answers to what the numbering asks of a carrier plane (a dormer plane's side among
+// them), but for the current storey, which a project entered and opened has as its roof-ground storey.
+class CAuszugFlaechenDienste : public CProgrammTraegerFlaechenDienste
 {
 public:
+    explicit CAuszugFlaechenDienste(const CGlobalSettings& settings)
+        : CProgrammTraegerFlaechenDienste(settings)
+    {
+    }
+
     CGeschoss* GetAktuellesGeschoss() const override
     {
         CGeschoss* pGeschoss = nullptr;
@@ -109,9 +115,6 @@ public:
                 pGeschoss = pWurzel->GetDachgrundGeschoss();
         return pGeschoss;
     }
-
-private:
-    CScopedInstall<CTraegerFlaechenDienste> m_installiert{this};
 };
 
 // The stored objects by class, from the dump's lines ("<class> stored …").
@@ -129,7 +132,8 @@ int Auszug()
 {
     const std::vector<std::string> dump = DumpStore(*GetDataBase());
     // The names the lists, drawings and machine files show: every consumer numbers before it shows.
-    const CAuszugFlaechenDienste dienste;
+    const CGlobalSettings settings;
+    const CAuszugFlaechenDienste dienste(settings);
     CNummern nummern(CNummern::kAlle);
     std::printf("{\"members\": [");
     bool bErstes = true;

@@ -77,6 +77,7 @@ BOOL CFensterLoch::LiegtAuf(const CTraegerKennung* pKennung) const
 
 void CFensterLoch::BerechneKontur(BOOL bFlaechenLeeren)
 {
+    const CRefPointer<CFlaeche> pBisher = m_pKontur;
     m_pKontur = nullptr;
     if (const CTraegerFlaeche* pTraeger = m_pFenster ? m_pFenster->GetTraegerFlaeche() : nullptr)
     {
@@ -90,6 +91,10 @@ void CFensterLoch::BerechneKontur(BOOL bFlaechenLeeren)
             },
             "CFensterLoch::BerechneKontur");
     }
+    // A contour that comes out as it was leaves the faces it cut as they are: the start-up after a
+    // load computes every window's contour again, and the project opened is the one saved.
+    if (!bFlaechenLeeren && m_pKontur && pBisher && GleicheKontur(*pBisher, *m_pKontur))
+        return;
     VerwirfFlaechen(bFlaechenLeeren || !m_pKontur);
 }
 

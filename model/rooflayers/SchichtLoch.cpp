@@ -74,6 +74,24 @@ CRefPointer<CFlaeche> CSchichtLoch::KonturAusPunkten(const std::vector<CPunkt>& 
     return pKontur;
 }
 
+BOOL CSchichtLoch::GleicheKontur(const CFlaeche& a, const CFlaeche& b)
+{
+    if (a.GetAnzahlKurven() != b.GetAnzahlKurven())
+        return FALSE;
+    for (int i = 0; i < a.GetAnzahlKurven(); ++i)
+    {
+        CRefObjectArray<CObjPunkt> punkteA, punkteB;
+        a.GetKurve(i)->GetPunkte(punkteA, nullptr);
+        b.GetKurve(i)->GetPunkte(punkteB, nullptr);
+        if (punkteA.GetSize() != punkteB.GetSize())
+            return FALSE;
+        for (int k = punkteA.m_nBase; k <= punkteA.GetUpperBound(); ++k)
+            if ((*punkteA.GetAt(k) - *punkteB.GetAt(k)).Betrag() > 1e-9)
+                return FALSE;
+    }
+    return TRUE;
+}
+
 CSchichtLoch::CSchichtLoch(CLochContainer* pContainer, CRefPointer<CSchichtLoch>& kopf)
     : m_pContainer(pContainer)
 {

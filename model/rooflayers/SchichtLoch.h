@@ -89,6 +89,9 @@ protected:
     static CRefPointer<CFlaeche> NeueKontur();
     // The closed polygon through the points as a new contour; null when it has no area.
     static CRefPointer<CFlaeche> KonturAusPunkten(const std::vector<CPunkt>& punkte);
+    // Whether two contours have the same curves with the same corners in the same order, each
+    // within 1e-9.
+    static BOOL GleicheKontur(const CFlaeche& a, const CFlaeche& b);
     // A reversed copy of the contour on a set of its own; null when it cannot be copied.
     static CRefPointer<CFlaeche> UmgedrehteKontur(const CFlaeche& kontur);
 

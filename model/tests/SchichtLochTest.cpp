@@ -410,6 +410,32 @@ TEST_F(SchichtLochTest, AWindowContourSharedByTwoOpeningsIsCutOutOnce)
     EXPECT_EQ(Oeffnungen().PasseFensterAn(nullptr), 0);
 }
 
+// The start-up after a load computes every window's contour again: one that comes out as it was
+// keeps the faces it cut, so the project opened is the one saved; a moved window's are cut anew.
+TEST_F(SchichtLochTest, AWindowContourComputedAgainAsItWasKeepsTheFacesItCut)
+{
+    CLochQuelleAttrappe fenster(false, m_pTraeger, FensterUmriss());
+    ASSERT_TRUE(Oeffnungen().AktualisiereOeffnung(&fenster, CLochContainer::kAendern));
+    CSchichtLoch& loch = *Liste().front();
+    CRefObjectMemberArray<CTraegerFlaeche> geschnitten;
+    geschnitten.Add(m_pSchicht);
+    loch.SetFlaechen(&geschnitten);
+    ASSERT_TRUE(loch.IsBerechnet());
+
+    loch.BerechneKontur(FALSE);
+    EXPECT_TRUE(loch.IsBerechnet()) << "the same contour";
+    EXPECT_EQ(loch.GetFlaechen().GetSize(), 1);
+
+    std::vector<CPunkt> verschoben = FensterUmriss();
+    for (CPunkt& p : verschoben)
+        p = p + 0.1 * (verschoben[1] - verschoben[0]);
+    SetzeLoch(fenster, verschoben[0], (verschoben[1] - verschoben[0]).Betrag(),
+              (verschoben[3] - verschoben[0]).Betrag(), 0);
+    loch.BerechneKontur(FALSE);
+    EXPECT_FALSE(loch.IsBerechnet()) << "a moved window";
+    EXPECT_EQ(loch.GetFlaechen().GetSize(), 1) << "its faces kept until they are cut anew";
+}
+
 // The source, then a container with two openings of it, as an older program could leave them.
 Bytes ZweiFuerEineQuelle(CAuswechslung* pQuelle)
 {

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -221,6 +222,11 @@ struct SGleicheSchluessel
     const char* pszErster;
     const char* pszZweiter;
 };
+
+void PrintTo(const SGleicheSchluessel& fall, std::ostream* pAus)
+{
+    *pAus << "kind " << fall.nArt << " (" << fall.pszErster << ")";
+}
 
 class GleicheSchluessel : public Nummerierung,
                           public ::testing::WithParamInterface<std::tuple<SGleicheSchluessel, bool>>

@@ -40,6 +40,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -93,6 +94,24 @@ protected:
         if (pHausGrund)
             KompletteNeuberechnung(*m_pFrame);
         return pHausGrund;
+    }
+
+    // The house saved through File > Save As into the test's folder, File > New (after which
+    // nachNeu looks at the empty project) and the file opened again through File > Open, with
+    // both file dialogs shown and no message.
+    void SpeichernUndOeffnen(const std::function<void()>& nachNeu = [] {})
+    {
+        ScriptedUser user;
+        const CString datei = m_Ordner / "Haus.tam";
+        user.Choose(datei, 1);
+        Menu(ID_FILE_SAVE_AS);
+        Menu(ID_FILE_NEW);
+        nachNeu();
+        user.Choose(datei, 0);
+        Menu(ID_FILE_OPEN);
+        EXPECT_TRUE(user.m_Answers.empty()) << "both file dialogs were shown";
+        for (const ShownMessage& message : user.m_Messages)
+            ADD_FAILURE() << "unexpected message: " << message.strText;
     }
 
     // The store's members, each as its kind, its name and its body's bounding box, in order.
@@ -155,6 +174,8 @@ protected:
             strecken.pop_back();
         return strecken;
     }
+
+    ScratchFolder m_Ordner;
 };
 
 TEST_F(UiErsteHoelzer, TheTickedTimberMacroGivesTheFirstHouseEvenRaftersAndNamedPurlins)
@@ -308,19 +329,8 @@ TEST_F(UiErsteHoelzer, TheNamedMembersComeBackFromTheSavedProject)
     const std::vector<std::string> hoelzer = Hoelzer();
     ASSERT_GT(hoelzer.size(), 50u) << "the rafters, hips, purlins and cleats of the hipped house";
 
-    ScratchFolder ordner;
-    ScriptedUser user;
-    const CString datei = ordner / "Haus.tam";
-    user.Choose(datei, 1);
-    Menu(ID_FILE_SAVE_AS);
-    Menu(ID_FILE_NEW);
-    EXPECT_TRUE(Hoelzer().empty()) << "a new project has no members";
-    user.Choose(datei, 0);
-    Menu(ID_FILE_OPEN);
-    EXPECT_TRUE(user.m_Answers.empty()) << "both file dialogs were shown";
+    SpeichernUndOeffnen([] { EXPECT_TRUE(Hoelzer().empty()) << "a new project has no members"; });
     EXPECT_EQ(Hoelzer(), hoelzer);
-    for (const ShownMessage& message : user.m_Messages)
-        ADD_FAILURE() << "unexpected message: " << message.strText;
 }
 
 // The four hips' numbering keys tie: they are named by where they stand, not in the store's order,
@@ -339,17 +349,7 @@ TEST_F(UiErsteHoelzer, NumberedAgainAfterARecalculationOrAReopenEveryMemberKeeps
     KompletteNeuberechnung(*m_pFrame);
     EXPECT_EQ(Nummeriert(), vorher) << "after Ctrl+Q";
 
-    ScratchFolder ordner;
-    ScriptedUser user;
-    const CString datei = ordner / "Haus.tam";
-    user.Choose(datei, 1);
-    Menu(ID_FILE_SAVE_AS);
-    Menu(ID_FILE_NEW);
-    user.Choose(datei, 0);
-    Menu(ID_FILE_OPEN);
-    EXPECT_TRUE(user.m_Answers.empty()) << "both file dialogs were shown";
+    SpeichernUndOeffnen();
     EXPECT_EQ(Nummeriert(), vorher) << "after the reopen";
-    for (const ShownMessage& message : user.m_Messages)
-        ADD_FAILURE() << "unexpected message: " << message.strText;
 }
 } // namespace erste_hoelzer_test

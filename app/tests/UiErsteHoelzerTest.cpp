@@ -5,7 +5,7 @@
 // purlin, and View > View from above > "Roof with measures" names the rafters by the storey's
 // part, their plane's label and their running number, the purlins, the ridge purlin among them,
 // P001 to P005. Then View > 3D with Edit > Timber Info... on a rafter, and the house saved and
-// opened again.
+// opened again; numbered again after a recalculation or a reopen, every member keeps its name.
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
 
@@ -22,12 +22,14 @@
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/members/Holz.h"
+#include "model/numbering/Nummern.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/KantenPfette.h"
 #include "model/positions/KantenPosition.h"
 #include "model/positions/Pfette.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/roof/profile/ObjektBox.h"
+#include "model/roofmembers/GratSparren.h"
 #include "model/settings/HolzmakroEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
 #include "sprache/common/ids/CommandIds.h"
@@ -38,8 +40,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace erste_hoelzer_test
@@ -92,6 +96,24 @@ protected:
         return pHausGrund;
     }
 
+    // The house saved through File > Save As into the test's folder, File > New (after which
+    // nachNeu looks at the empty project) and the file opened again through File > Open, with
+    // both file dialogs shown and no message.
+    void SpeichernUndOeffnen(const std::function<void()>& nachNeu = [] {})
+    {
+        ScriptedUser user;
+        const CString datei = m_Ordner / "Haus.tam";
+        user.Choose(datei, 1);
+        Menu(ID_FILE_SAVE_AS);
+        Menu(ID_FILE_NEW);
+        nachNeu();
+        user.Choose(datei, 0);
+        Menu(ID_FILE_OPEN);
+        EXPECT_TRUE(user.m_Answers.empty()) << "both file dialogs were shown";
+        for (const ShownMessage& message : user.m_Messages)
+            ADD_FAILURE() << "unexpected message: " << message.strText;
+    }
+
     // The store's members, each as its kind, its name and its body's bounding box, in order.
     static std::vector<std::string> Hoelzer()
     {
@@ -107,6 +129,29 @@ protected:
                           minimum.z, maximum.x, maximum.y, maximum.z);
             hoelzer.push_back(std::string(pHolz->GetListenBezeichnung()) + " / " +
                               std::string(pHolz->GetBezeichnung()) + szBox);
+        }
+        std::sort(hoelzer.begin(), hoelzer.end());
+        return hoelzer;
+    }
+
+    // The members numbered as lists and transfers number them, each as its class, its body's box in
+    // millimetres (rounded, so that noise in the last digits cannot tell equal places apart) and its
+    // name, in order.
+    static std::vector<std::tuple<std::string, std::vector<long>, std::string>> Nummeriert()
+    {
+        const CNummern nummern(CNummern::kAlle);
+        std::vector<std::tuple<std::string, std::vector<long>, std::string>> hoelzer;
+        CTypIter<CHolz> iter;
+        while (CHolz* pHolz = iter.GetNext())
+        {
+            CPunkt minimum, maximum;
+            CMatrix welt;
+            CObjektBox(pHolz->GetKoerper(), &welt).GetMinMax(minimum, maximum);
+            std::vector<long> box;
+            for (const double d : {minimum.x, minimum.y, minimum.z, maximum.x, maximum.y, maximum.z})
+                box.push_back(std::lround(d * 1000.0));
+            hoelzer.emplace_back(pHolz->GetRuntimeClass()->m_lpszClassName, box,
+                                 pHolz->GetBezeichnung().GetString());
         }
         std::sort(hoelzer.begin(), hoelzer.end());
         return hoelzer;
@@ -129,6 +174,8 @@ protected:
             strecken.pop_back();
         return strecken;
     }
+
+    ScratchFolder m_Ordner;
 };
 
 TEST_F(UiErsteHoelzer, TheTickedTimberMacroGivesTheFirstHouseEvenRaftersAndNamedPurlins)
@@ -282,18 +329,27 @@ TEST_F(UiErsteHoelzer, TheNamedMembersComeBackFromTheSavedProject)
     const std::vector<std::string> hoelzer = Hoelzer();
     ASSERT_GT(hoelzer.size(), 50u) << "the rafters, hips, purlins and cleats of the hipped house";
 
-    ScratchFolder ordner;
-    ScriptedUser user;
-    const CString datei = ordner / "Haus.tam";
-    user.Choose(datei, 1);
-    Menu(ID_FILE_SAVE_AS);
-    Menu(ID_FILE_NEW);
-    EXPECT_TRUE(Hoelzer().empty()) << "a new project has no members";
-    user.Choose(datei, 0);
-    Menu(ID_FILE_OPEN);
-    EXPECT_TRUE(user.m_Answers.empty()) << "both file dialogs were shown";
+    SpeichernUndOeffnen([] { EXPECT_TRUE(Hoelzer().empty()) << "a new project has no members"; });
     EXPECT_EQ(Hoelzer(), hoelzer);
-    for (const ShownMessage& message : user.m_Messages)
-        ADD_FAILURE() << "unexpected message: " << message.strText;
+}
+
+// The four hips' numbering keys tie: they are named by where they stand, not in the store's order,
+// which a recalculation (renewing the members) and a reopen (reading them back the other way round)
+// both change.
+TEST_F(UiErsteHoelzer, NumberedAgainAfterARecalculationOrAReopenEveryMemberKeepsItsName)
+{
+    ASSERT_NE(ErstesHausMitHoelzern(), nullptr);
+    int nGrate = 0;
+    CTypIter<CGratSparren> grate;
+    while (grate.GetNext())
+        ++nGrate;
+    ASSERT_EQ(nGrate, 4) << "the hipped house's hips";
+    const auto vorher = Nummeriert();
+
+    KompletteNeuberechnung(*m_pFrame);
+    EXPECT_EQ(Nummeriert(), vorher) << "after Ctrl+Q";
+
+    SpeichernUndOeffnen();
+    EXPECT_EQ(Nummeriert(), vorher) << "after the reopen";
 }
 } // namespace erste_hoelzer_test

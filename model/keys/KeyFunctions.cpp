@@ -267,6 +267,17 @@ BOOL KeyLaengsAnfang(CRefObject* pObject, double* pKey)
     return Answer(pKey, CEbene(CPunkt(), richtung).Abstand(minimum));
 }
 
+BOOL KeyAchsAnfang(CRefObject* pObject, CPunkt* pKey)
+{
+    const CHolz* pHolz = As<CHolz>(pObject);
+    if (const CBasePosition* pPosition = As<CBasePosition>(pObject))
+        pHolz = pPosition->GetHolzAnzahl() > 0 ? pPosition->GetHolzNr(1) : nullptr;
+    CPunkt ursprung, x, y, z;
+    if (!pHolz || !pHolz->GetHuellQuaderAchsen(ursprung, x, y, z))
+        return FALSE;
+    return Answer(pKey, ursprung + 0.5 * y + 0.5 * z);
+}
+
 BOOL KeyBezeichnung(CRefObject* pObject, CString* pKey)
 {
     if (const CHolz* pHolz = As<CHolz>(pObject))

@@ -7,12 +7,14 @@
 // Numbering sorts the members of one kind (KeyNameID) by KeyTraegerNummer first: rafters (1203)
 // and cleats (40015) then by KeyDachstufe, KeyTeilungsPosition and KeyLaengsAnfang, purlins (40006)
 // and lap-jointed purlins (2601) by KeyHoehe; machinings sort by KeyBearbeitungsNummer. Every term
-// ascends.
+// ascends. Where those can tie between distinct members, KeyAchsAnfang follows them, so that the
+// names stay with the places over a reopen or a recalculation, which change the store order.
 #pragma once
 
 #include "platform/base/String.h"
 
 class CGeschoss;
+class CPunkt;
 class CRefObject;
 class CTeilung;
 class CTraegerFlaeche;
@@ -50,6 +52,9 @@ BOOL KeyTraegerNummer(CRefObject* pObject, int* pKey);
 BOOL KeyGeschoss(CRefObject* pObject, const CGeschoss** pKey);
 // For a member of a division: where its body begins along its length direction.
 BOOL KeyLaengsAnfang(CRefObject* pObject, double* pKey);
+// Where the axis of a member's body begins (the start of CHolz::GetAchse), or of a position's
+// first member; none without a body.
+BOOL KeyAchsAnfang(CRefObject* pObject, CPunkt* pKey);
 // The name of a member, or of a strut trestle's first member.
 BOOL KeyBezeichnung(CRefObject* pObject, CString* pKey);
 

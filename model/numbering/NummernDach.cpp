@@ -33,11 +33,12 @@ CString SparrenGeschossTeil()
     return GeschossTeil(pGeschoss ? pGeschoss->GetName() : CString());
 }
 
-// Rafters and cleats in the order of the roof: plane, roof level, division place, length place.
+// Rafters and cleats in the order of the roof: plane, roof level, division place, length place,
+// and where they begin for those outside a division.
 std::vector<CHolz*> InDachFolge(UINT nArt)
 {
-    return InNummernFolge(HoelzerDerArten({nArt}),
-                          {KeyTraegerNummer, KeyDachstufe, KeyTeilungsPosition, KeyLaengsAnfang});
+    return InNummernFolge(HoelzerDerArten({nArt}), {KeyTraegerNummer, KeyDachstufe, KeyTeilungsPosition,
+                                                    KeyLaengsAnfang, KeyAchsAnfang});
 }
 
 // The label numbers of the planes as a pass meets them in plane order.
@@ -76,12 +77,12 @@ CString HolzLabel(const CHolz& holz)
     return EbenenLabel(TraegerFlaecheVon(holz));
 }
 
-// One counter through the members of the kinds in plane order; with bDachTest only roof members,
-// the others use up no number.
+// One counter through the members of the kinds in plane order, those of one plane by where they
+// begin; with bDachTest only roof members, the others use up no number.
 void NummeriereGruppe(std::initializer_list<UINT> arten, const CString& strPraefix, bool bDachTest)
 {
     int nZaehler = 0;
-    for (CHolz* pHolz : InNummernFolge(HoelzerDerArten(arten), {KeyTraegerNummer}))
+    for (CHolz* pHolz : InNummernFolge(HoelzerDerArten(arten), {KeyTraegerNummer, KeyAchsAnfang}))
         if (!bDachTest || pHolz->IstImDach())
         {
             ++nZaehler;
@@ -198,8 +199,8 @@ void CNummern::NummeriereKoppelpfetten()
     int nZaehler = 0;
     const auto durchgang = [&]
     {
-        for (CHolz* pHolz :
-             InNummernFolge(HoelzerDerArten({IDS_KIND_LAP_JOINTED_PURLIN}), {KeyTraegerNummer, KeyHoehe}))
+        for (CHolz* pHolz : InNummernFolge(HoelzerDerArten({IDS_KIND_LAP_JOINTED_PURLIN}),
+                                           {KeyTraegerNummer, KeyHoehe, KeyAchsAnfang}))
         {
             ++nZaehler;
             BenenneHolz(*pHolz, nZaehler, HolzLabel(*pHolz) + "P" + NummernText(nZaehler, 3));

@@ -19,13 +19,24 @@ CNummernSchluessel::Wert CNummernSchluessel::Lies(CRefObject* pObjekt) const
         double d = 0.0;
         return m_pfnDouble(pObjekt, &d) ? Wert(d) : Wert();
     }
+    if (m_pfnPunkt)
+    {
+        CPunkt punkt;
+        return m_pfnPunkt(pObjekt, &punkt) ? Wert(punkt) : Wert();
+    }
     CString text;
     return m_pfnText(pObjekt, &text) ? Wert(text) : Wert();
 }
 
 namespace
 {
-// -1, 0 or 1; a missing value after every present one, texts by their character codes.
+int Vergleiche(double a, double b, double dToleranz = 0.0)
+{
+    return a < b - dToleranz ? -1 : (b < a - dToleranz ? 1 : 0);
+}
+
+// -1, 0 or 1; a missing value after every present one, texts by their character codes, places by
+// their coordinates in turn.
 int VergleicheWerte(const CNummernSchluessel::Wert& a, const CNummernSchluessel::Wert& b)
 {
     const bool bOhneA = std::holds_alternative<std::monostate>(a);
@@ -33,9 +44,16 @@ int VergleicheWerte(const CNummernSchluessel::Wert& a, const CNummernSchluessel:
     if (bOhneA || bOhneB)
         return bOhneA == bOhneB ? 0 : (bOhneA ? 1 : -1);
     if (const double* pA = std::get_if<double>(&a))
+        return Vergleiche(*pA, std::get<double>(b));
+    if (const CPunkt* pA = std::get_if<CPunkt>(&a))
     {
-        const double dB = std::get<double>(b);
-        return *pA < dB ? -1 : (dB < *pA ? 1 : 0);
+        const CPunkt& pB = std::get<CPunkt>(b);
+        constexpr double dToleranz = CNummernSchluessel::kPunktToleranz;
+        if (const int n = Vergleiche(pA->x, pB.x, dToleranz))
+            return n;
+        if (const int n = Vergleiche(pA->y, pB.y, dToleranz))
+            return n;
+        return Vergleiche(pA->z, pB.z, dToleranz);
     }
     const int nText = std::strcmp(std::get<CString>(a).GetString(), std::get<CString>(b).GetString());
     return nText < 0 ? -1 : (nText > 0 ? 1 : 0);

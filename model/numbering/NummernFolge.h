@@ -1,10 +1,12 @@
 // The order a numbering pass walks its objects in: a list of sort keys (key functions of
 // model/keys/KeyFunctions.h), each ascending, an object without a key's value after those with
 // one, and objects equal in every key in store order, so that each run gives the same names. Each
-// key is read once per object, not once per comparison.
+// key is read once per object, not once per comparison. Points compare by x, then y, then z, each
+// within kPunktToleranz, so that rounding noise never decides between two places.
 #pragma once
 
 #include "core/RefObject.h"
+#include "geometry/Punkt.h"
 #include "platform/base/String.h"
 
 #include <initializer_list>
@@ -16,12 +18,15 @@ class CHolz;
 class CNummernSchluessel
 {
 public:
-    // What an object answers for a key: nothing, a number or a text.
-    using Wert = std::variant<std::monostate, double, CString>;
+    // What an object answers for a key: nothing, a number, a text or a place.
+    using Wert = std::variant<std::monostate, double, CString, CPunkt>;
+    // Metres within which two coordinates of a place count as equal.
+    static constexpr double kPunktToleranz = 1e-6;
 
     CNummernSchluessel(BOOL (*pfnInt)(CRefObject*, int*)) : m_pfnInt(pfnInt) {}
     CNummernSchluessel(BOOL (*pfnDouble)(CRefObject*, double*)) : m_pfnDouble(pfnDouble) {}
     CNummernSchluessel(BOOL (*pfnText)(CRefObject*, CString*)) : m_pfnText(pfnText) {}
+    CNummernSchluessel(BOOL (*pfnPunkt)(CRefObject*, CPunkt*)) : m_pfnPunkt(pfnPunkt) {}
 
     Wert Lies(CRefObject* pObjekt) const;
 
@@ -29,6 +34,7 @@ private:
     BOOL (*m_pfnInt)(CRefObject*, int*) = nullptr;
     BOOL (*m_pfnDouble)(CRefObject*, double*) = nullptr;
     BOOL (*m_pfnText)(CRefObject*, CString*) = nullptr;
+    BOOL (*m_pfnPunkt)(CRefObject*, CPunkt*) = nullptr;
 };
 
 // The places of the objects (given in store order) in the order of the keys.

@@ -82,7 +82,8 @@ int NummeriereGaupenPfetten(int nZaehler)
 void CNummern::NummerierePfetten()
 {
     int nZaehler = 0;
-    for (CHolz* pHolz : InNummernFolge(HoelzerDerArten({IDS_KIND_PURLIN}), {KeyTraegerNummer, KeyHoehe}))
+    for (CHolz* pHolz :
+         InNummernFolge(HoelzerDerArten({IDS_KIND_PURLIN}), {KeyTraegerNummer, KeyHoehe, KeyAchsAnfang}))
     {
         ++nZaehler;
         BenenneHolz(*pHolz, nZaehler,

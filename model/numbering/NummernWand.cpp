@@ -10,6 +10,7 @@
 #include "model/computation/object/Berechnungsabfragen.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
+#include "model/keys/KeyFunctions.h"
 #include "model/members/Holz.h"
 #include "model/numbering/HRBNummerierung.h"
 #include "model/numbering/NummernDurchgang.h"
@@ -22,7 +23,7 @@
 
 namespace
 {
-// The positions of class T in store order that pass the test.
+// The positions of class T that pass the test, by where their first members begin.
 template <class T, class Test> std::vector<CBasePosition*> PositionenIm(BOOL bGenau, Test&& test)
 {
     std::vector<CBasePosition*> positionen;
@@ -30,7 +31,7 @@ template <class T, class Test> std::vector<CBasePosition*> PositionenIm(BOOL bGe
     for (T* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
         if (test(*pPosition))
             positionen.push_back(pPosition);
-    return positionen;
+    return InNummernFolge(positionen, {KeyAchsAnfang});
 }
 
 // The positions of the kind and class T whose carrier plane passes the test.
@@ -41,13 +42,13 @@ template <class T, class Test> std::vector<CBasePosition*> PositionenDerArt(UINT
         { return position.GetNameID() == nArt && flaecheTest(position.GetTraegerFlaeche()); });
 }
 
-// The members of the kinds that pass the test.
+// The members of the kinds that pass the test, by where they begin.
 template <class Test>
 std::vector<CHolz*> HoelzerMit(std::initializer_list<UINT> arten, BOOL bGenau, Test&& test)
 {
     std::vector<CHolz*> hoelzer = HoelzerDerArten(arten, bGenau);
     std::erase_if(hoelzer, [&](const CHolz* pHolz) { return !test(*pHolz); });
-    return hoelzer;
+    return InNummernFolge(hoelzer, {KeyAchsAnfang});
 }
 
 // The positions of a division in list order.

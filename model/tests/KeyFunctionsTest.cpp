@@ -337,3 +337,24 @@ TEST_F(KeyFunctionsTest, RaftersAreNumberedByPlaneStageDivisionAndStart)
     // The division's own plane is the roof plane (4); the following plane is number 2.
     EXPECT_EQ(reihe, (std::vector<CString>{"ohne", "F", "D1 vorn", "D1 hinten", "D2"}));
 }
+
+TEST_F(KeyFunctionsTest, AMembersAxisBeginsMidSectionAtItsBodysStart)
+{
+    // 2 long from x = 1, 0.1 wide and 0.2 high, its frame the world's axes.
+    const CRefPointer<FHolz> holz(new FHolz);
+    CHolzMultiPlane* pKoerper = new CHolzMultiPlane;
+    const CPunkt verschiebung(1, 0, 0);
+    const CAffineAbbildung abbildung(CMatrix(), &verschiebung);
+    pKoerper->CreateQuader(2, 0.1, 0.2, &abbildung);
+    holz->SetKoerper(pKoerper);
+    CPunkt anfang;
+    ASSERT_TRUE(Has(KeyAchsAnfang, holz, anfang));
+    EXPECT_NEAR(anfang.x, 1.0, 1e-12);
+    EXPECT_NEAR(anfang.y, 0.05, 1e-12);
+    EXPECT_NEAR(anfang.z, 0.1, 1e-12);
+
+    EXPECT_FALSE(Has(KeyAchsAnfang, Holz(IDS_KIND_HIP_RAFTER, dach), anfang)) << "a member without body";
+    EXPECT_FALSE(Has(KeyAchsAnfang, R(m_Positionen.front()), anfang)) << "a position without members";
+    const CRefPointer<FZangenTeilung> zangen(new FZangenTeilung);
+    EXPECT_FALSE(Has(KeyAchsAnfang, zangen, anfang)) << "no member";
+}

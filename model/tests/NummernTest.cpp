@@ -27,7 +27,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace nummern_test
@@ -208,6 +211,80 @@ TEST_F(Nummerierung, TheRoofGroupsSkipWallMembersAndNameHipsOnAnyPlane)
     EXPECT_EQ(Name(pGrat), "ABCD/06/G001");
     EXPECT_EQ(Name(pFuellung), "ABCD/02/F001");
 }
+
+// Two members of one kind and plane whose pass's keys tie, stored in either order: they are named
+// by where they begin, x first, then y once the x differ by less than the tolerance, so that a
+// reopen or a recalculation, which change the store order, cannot swap their names.
+struct SGleicheSchluessel
+{
+    UINT nArt;
+    int nFlaechenArt;
+    const char* pszErster;
+    const char* pszZweiter;
+};
+
+void PrintTo(const SGleicheSchluessel& fall, std::ostream* pAus)
+{
+    *pAus << "kind " << fall.nArt << " (" << fall.pszErster << ")";
+}
+
+class GleicheSchluessel : public Nummerierung,
+                          public ::testing::WithParamInterface<std::tuple<SGleicheSchluessel, bool>>
+{
+};
+
+TEST_P(GleicheSchluessel, NameTheMembersByWhereTheyBeginInEitherStoreOrder)
+{
+    const auto& [fall, bUmgekehrt] = GetParam();
+    const bool bWand = fall.nFlaechenArt == CTraegerFlaeche::kArtWand;
+    CTraegerFlaeche* pFlaeche = Flaeche(fall.nFlaechenArt, bWand ? 5 : 2);
+    // The two differ in x by noise below the tolerance only: y decides.
+    const auto holz = [&](double x0, double y0)
+    {
+        CBasePosition* pPosition = Halte(new FPosition<CBasePosition>(fall.nArt, pFlaeche));
+        CRefPointer<CHolz> pHolz =
+            GespeichertesHolz(pPosition, CPunkt(x0, y0, 0), CPunkt(x0 + 1.0, y0 + 0.1, 0.2));
+        pPosition->AddHolz(pHolz);
+        m_Hoelzer.push_back(pHolz);
+        return static_cast<CHolz*>(pHolz);
+    };
+    CHolz* pVorn = nullptr;
+    CHolz* pHinten = nullptr;
+    if (bUmgekehrt)
+    {
+        pHinten = holz(3.0, 0.0);
+        pVorn = holz(3.0 + 1e-9, -2.0);
+    }
+    else
+    {
+        pVorn = holz(3.0 + 1e-9, -2.0);
+        pHinten = holz(3.0, 0.0);
+    }
+
+    std::unique_ptr<CNummern> lauf =
+        bWand ? std::make_unique<CNummern>(pFlaeche) : std::make_unique<CNummern>(CNummern::kDach);
+    const std::string strLabel = bWand ? "ABCD/05/" : "ABCD/02/";
+    EXPECT_EQ(Name(pVorn), strLabel + fall.pszErster);
+    EXPECT_EQ(Name(pHinten), strLabel + fall.pszZweiter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nummerierung, GleicheSchluessel,
+    ::testing::Combine(
+        ::testing::Values(
+            SGleicheSchluessel{IDS_KIND_HIP_RAFTER, CTraegerFlaeche::kArtDach, "G001", "G002"},
+            SGleicheSchluessel{IDS_KIND_PURLIN, CTraegerFlaeche::kArtDach, "P001", "P002"},
+            SGleicheSchluessel{IDS_KIND_LAP_JOINTED_PURLIN, CTraegerFlaeche::kArtDach, "P001", "P002"},
+            SGleicheSchluessel{IDS_KIND_RAFTER, CTraegerFlaeche::kArtDach, "02001", "02002"},
+            SGleicheSchluessel{IDS_KIND_CLEAT, CTraegerFlaeche::kArtDach, "K001", "K002"},
+            SGleicheSchluessel{IDS_KIND_TRIMMER, CTraegerFlaeche::kArtDach, "W001", "W002"},
+            SGleicheSchluessel{IDS_KIND_DOUBLE_TIE_FILLING, CTraegerFlaeche::kArtDach, "F001", "F002"},
+            SGleicheSchluessel{IDS_KIND_EDGE_RAFTER, CTraegerFlaeche::kArtDach, "FS001", "FS002"},
+            SGleicheSchluessel{IDS_KIND_FREE_TRIMMER, CTraegerFlaeche::kArtDach, "FW001", "FW002"},
+            SGleicheSchluessel{IDS_KIND_USER, CTraegerFlaeche::kArtDach, "FH001", "FH002"},
+            SGleicheSchluessel{IDS_KIND_WINDOW_TRIMMER, CTraegerFlaeche::kArtWand, "W001", "W002"},
+            SGleicheSchluessel{IDS_KIND_SILL, CTraegerFlaeche::kArtWand, "SR01", "SR02"}),
+        ::testing::Bool()));
 
 // A lap-jointed purlin whose plane cannot be told.
 class FKaputtePosition : public FPosition<CBasePosition>

@@ -3,7 +3,7 @@ by its type in Save As; the project closed (File > New) and each opened again by
 archive asks where to unpack it). The reopened house is the same: the store's dump of the project
 saved before, of the reopened project saved again under another name and of the project the archive
 unpacks are identical line by line; the house's own file, opened and saved once more, holds the same
-members (planes, kinds, measures, sections, machinings, running numbers) and the same stored objects
+members (names, running numbers, kinds, measures, sections, machinings) and the same stored objects
 by class; the 3D view of each reopened house shows what it showed before the save, within a
 tolerance (SAME_VIEW).
 Screenshots are left in the working folder (end-to-end-9-*.png)."""
@@ -92,21 +92,9 @@ def same_dump(house, path, before, what):
 
 
 def members(extract):
-    """The members by everything the extract tells of them, in one order; of a name only its plane
-    label. Members equal in every key of their numbering pass are numbered in store order, which a
-    reopened store walks the other way round: such members (the four equal hip rafters) may
-    exchange their running numbers, and keep their planes, kinds, measures and machinings."""
-    def member(m):
-        m = dict(m)
-        m["name"] = m["name"].rsplit("/", 1)[0]
-        del m["number"]
-        return json.dumps(m, sort_keys=True)
-    return sorted(member(m) for m in extract["members"])
-
-
-def numbers(extract):
-    """The running numbers of each kind."""
-    return sorted((m["kind"], m["number"]) for m in extract["members"])
+    """The members by everything the extract tells of them, their names and running numbers
+    included, in one order."""
+    return sorted(json.dumps(m, sort_keys=True) for m in extract["members"])
 
 
 def same_view(before, after, what):
@@ -151,12 +139,10 @@ def step_9(session, display, house):
     after = house.extract(display)
     if members(after) != members(before):
         lost = sorted(set(members(before)) - set(members(after)))
-        fail("the reopened house's members differ: %d of %d are not found again, e.g. %s"
-             % (len(lost), len(before["members"]), lost[:2]))
-    if numbers(after) != numbers(before):
-        fail("the reopened house's members are numbered anew: %r, not %r"
-             % (sorted(set(numbers(after)) - set(numbers(before)))[:5],
-                sorted(set(numbers(before)) - set(numbers(after)))[:5]))
+        fail("the reopened house's members differ: %d of %d are not found again by name and measures,"
+             " e.g. %s; instead %s"
+             % (len(lost), len(before["members"]), lost[:2],
+                sorted(set(members(after)) - set(members(before)))[:2]))
     if after["classes"] != before["classes"]:
         fail("the reopened house's stored objects differ by class: %r, not %r"
              % (sorted(set(after["classes"].items()) - set(before["classes"].items())),

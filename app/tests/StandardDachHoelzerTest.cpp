@@ -59,8 +59,10 @@
 
 namespace standard_dach_hoelzer_test
 {
-// The face kind of a member's top.
+// The face kinds of a member's top and of its two ends.
 constexpr int kOberseite = 1;
+constexpr int kAnfangsFlaeche = 5;
+constexpr int kEndFlaeche = 6;
 
 class StandardDachHoelzer : public TamrolDachRechteckMitHoelzernTest
 {
@@ -448,6 +450,114 @@ TEST_F(StandardDachHoelzer, AJackRecomputedWithAMachiningKeepsItsCutAlongTheHips
 }
 // The ridge purlin the macros lay hangs its cleat divisions on tie planes made from its roof planes,
 // which a complete recalculation does not take for divisions whose plane has gone.
+// The house is symmetric about its two middle lines: each rafter has its mirror image on the opposite
+// plane and at the mirrored place of its own plane, of the same length, and each ends at the eaves as
+// the rafter pattern's start head says (square to the rafter), whatever order the computation met
+// the eaves and the areas beside it in.
+TEST_F(StandardDachHoelzer, MirroredRaftersHaveEqualLengthsAndFeetCutAsThePatternSays)
+{
+    struct SSparren
+    {
+        std::size_t nFlaeche;
+        double dStelle;
+        const CHolz* pHolz;
+        std::vector<CPunkt> ecken;
+    };
+    std::vector<SSparren> sparren;
+    CPunkt minimum(DBL_MAX, DBL_MAX, DBL_MAX);
+    CPunkt maximum(-DBL_MAX, -DBL_MAX, -DBL_MAX);
+    ASSERT_EQ(m_Seiten.size(), 4u);
+    for (std::size_t i = 0; i < m_Seiten.size(); ++i)
+    {
+        const CTeilung* pTeilung = m_Seiten[i]->GetSparrenTeilung();
+        ASSERT_NE(pTeilung, nullptr);
+        const CTeilungsListe& liste = pTeilung->GetPositionen();
+        for (POSITION pos = liste.GetHeadPosition(); pos;)
+        {
+            const CTeilungsPosition* pPosition = liste.GetNext(pos);
+            for (int n = 1; n <= pPosition->GetHolzAnzahl(); ++n)
+            {
+                const CHolz* pHolz = pPosition->GetHolzNr(n);
+                ASSERT_TRUE(pHolz && pHolz->GetKoerper());
+                SSparren s{i, pPosition->GetPosition(), pHolz, {}};
+                const CHolzMultiPlane& koerper = *pHolz->GetKoerper();
+                for (int f = 1; f <= koerper.GetAnzahlFlaechen(); ++f)
+                    FuerJedeEcke(*koerper.GetFlaeche(f),
+                                 [&](const CPunkt& p)
+                                 {
+                                     if (std::ranges::none_of(s.ecken, [&](const CPunkt& q)
+                                                              { return q.Abstand(p) < 1e-6; }))
+                                         s.ecken.push_back(p);
+                                 });
+                for (const CPunkt& p : s.ecken)
+                {
+                    minimum = CPunkt(std::min(minimum.x, p.x), std::min(minimum.y, p.y), 0.0);
+                    maximum = CPunkt(std::max(maximum.x, p.x), std::max(maximum.y, p.y), 0.0);
+                }
+                sparren.push_back(std::move(s));
+            }
+        }
+    }
+    ASSERT_GE(sparren.size(), 8u);
+    const CPunkt mitte = 0.5 * (minimum + maximum);
+    const std::vector<std::pair<const char*, CPunkt>> spiegel = {
+        {"across the long middle line", {1.0, -1.0, 1.0}},
+        {"across the short middle line", {-1.0, 1.0, 1.0}}};
+    const auto gleicheEcken = [](const std::vector<CPunkt>& a, const std::vector<CPunkt>& b)
+    {
+        return a.size() == b.size() &&
+               std::ranges::all_of(
+                   a, [&](const CPunkt& p)
+                   { return std::ranges::any_of(b, [&](const CPunkt& q) { return q.Abstand(p) < 1e-4; }); });
+    };
+    for (const SSparren& s : sparren)
+    {
+        SCOPED_TRACE(::testing::Message() << "plane " << s.nFlaeche + 1 << ", the rafter at " << s.dStelle);
+        for (const auto& [pWo, faktor] : spiegel)
+        {
+            std::vector<CPunkt> gespiegelt;
+            for (const CPunkt& p : s.ecken)
+                gespiegelt.emplace_back(mitte.x + faktor.x * (p.x - mitte.x),
+                                        mitte.y + faktor.y * (p.y - mitte.y), p.z);
+            const auto bild = std::ranges::find_if(sparren, [&](const SSparren& t)
+                                                   { return gleicheEcken(t.ecken, gespiegelt); });
+            if (bild == sparren.end())
+            {
+                ADD_FAILURE() << "no rafter is its mirror image " << pWo;
+                continue;
+            }
+            EXPECT_NEAR(bild->pHolz->GetLaenge(), s.pHolz->GetLaenge(), 1e-6) << pWo;
+        }
+
+        // The foot: of the two end faces the lower one; square to the rafter, it stands square on
+        // the top face as well.
+        const CHolzMultiPlane& koerper = *s.pHolz->GetKoerper();
+        const CHolzFlaeche* pFuss = nullptr;
+        const CHolzFlaeche* pOben = nullptr;
+        double dFussHoehe = DBL_MAX;
+        for (int f = 1; f <= koerper.GetAnzahlFlaechen(); ++f)
+        {
+            const auto* pFlaeche = KindCast<const CHolzFlaeche>(koerper.GetFlaeche(f));
+            if (!pFlaeche)
+                continue;
+            if (pFlaeche->GetFlaechenArt() == kOberseite)
+                pOben = pFlaeche;
+            if (pFlaeche->GetFlaechenArt() != kAnfangsFlaeche && pFlaeche->GetFlaechenArt() != kEndFlaeche)
+                continue;
+            double dHoehe = DBL_MAX;
+            FuerJedeEcke(*pFlaeche, [&](const CPunkt& p) { dHoehe = std::min(dHoehe, p.z); });
+            if (dHoehe < dFussHoehe)
+            {
+                dFussHoehe = dHoehe;
+                pFuss = pFlaeche;
+            }
+        }
+        ASSERT_TRUE(pFuss && pOben) << "the rafter's foot and top";
+        EXPECT_NEAR(pFuss->GetNormale()->Skalarprodukt(*pOben->GetNormale()), 0.0, 1e-6)
+            << "the foot is cut square to the rafter";
+    }
+}
+
 TEST_F(StandardDachHoelzer, TheRidgePurlinKeepsItsMemberAndItsCleatsThroughEveryRecalculation)
 {
     GetGesamtBerechnung()->SetVollBerechnungAngefordert(TRUE);

@@ -98,10 +98,23 @@ void CTraegerKante::UebernimmAttribute(CRefObjectArray<CObjKante>& kanten)
 {
     if (kanten.GetSize() == 0)
         return;
-    if (const auto* pErste = dynamic_cast<const CTraegerKante*>(kanten.GetAt(kanten.m_nBase)))
+    // Where a missing area touches the plane's outline from outside, the outline edge decides how
+    // members end there: the boolean names coincident edges in no fixed order, and taking the
+    // missing area's edge on some members and the outline's on their mirror images would cut
+    // symmetric members differently.
+    const CTraegerKante* pQuelle = dynamic_cast<const CTraegerKante*>(kanten.GetAt(kanten.m_nBase));
+    if (pQuelle && pQuelle->m_nArt == kKontur)
+        for (int i = kanten.m_nBase + 1; i <= kanten.GetUpperBound(); ++i)
+            if (const auto* pUmriss = dynamic_cast<const CTraegerKante*>(kanten.GetAt(i));
+                pUmriss && pUmriss->m_nArt != kKontur && pUmriss->m_nArt != kUnbestimmt)
+            {
+                pQuelle = pUmriss;
+                break;
+            }
+    if (pQuelle)
     {
-        m_pKopfMuster = pErste->m_pKopfMuster;
-        m_nArt = pErste->m_nArt;
+        m_pKopfMuster = pQuelle->m_pKopfMuster;
+        m_nArt = pQuelle->m_nArt;
     }
 }
 

@@ -52,7 +52,8 @@ public:
     CObjKante* CreateKopie() const override;
     // Only carrier edges of the same kind are joined into one.
     BOOL KannVereinigen(CObjKante* pAndere) override;
-    // Head pattern and kind of the first edge of the list.
+    // Head pattern and kind of the first edge of the list; where that is a missing area's outline
+    // (kKontur), of the first edge of the plane's outline with a determined kind, when there is one.
     void UebernimmAttribute(CRefObjectArray<CObjKante>& kanten) override;
     // The other edge takes this edge's head pattern.
     void GibAttributeWeiter(CObjKante* pAndere) override;

@@ -19,10 +19,10 @@ import re
 import subprocess
 from collections import Counter
 
+import e2e_model
 from desktop import SCREEN, WINDOW_TIMEOUT, fail, is_highlight, wait_until
 
 PICTURES = os.getcwd()
-IDS = os.path.join(os.path.dirname(__file__), "..", "..", "..", "sprache", "common", "ids", "MemberKindIds.h")
 # The kinds a rafter position gives its members: the rafter and its jack rafters.
 RAFTER_KINDS = ("IDS_KIND_RAFTER", "IDS_KIND_JACK_RAFTER", "IDS_KIND_VALLEY_JACK_RAFTER",
                 "IDS_KIND_HIP_VALLEY_JACK_RAFTER", "IDS_KIND_BEAM_JACK_RAFTER", "IDS_KIND_OBLIQUE_JACK_RAFTER")
@@ -55,16 +55,11 @@ def shot(display, name):
     display.screenshot(os.path.join(PICTURES, "end-to-end-6-%s.png" % name))
 
 
-def kind_ids():
-    with open(IDS) as f:
-        ids = dict(re.findall(r"#define (IDS_KIND_\w+) (\d+)", f.read()))
-    return {int(ids[name]) for name in RAFTER_KINDS}
-
-
 def listed_rafters(extract):
     """The rafters of the saved project, as the list names them: {name: [length, ...]}, and their
     sections (width, height)."""
-    kinds = kind_ids()
+    ids = e2e_model.kind_ids()
+    kinds = {ids[name] for name in RAFTER_KINDS}
     rafters = [m for m in extract["members"] if m["kind"] in kinds]
     if not rafters:
         fail("the saved project holds no rafters to list")

@@ -181,6 +181,15 @@ def element_of(record, labelled_by_storey):
     return record["item"][:4] == record["prefix"] and record["item"][5:7] == record["profile"]
 
 
+def plane_part(name):
+    """The part of a cut name the check compares: from the plane part on; for a member named by a
+    dormer's plane (its name begins with "G"), none. The extract's tool opens the file without the
+    program's services and labels the dormer's planes by their identity numbers ("G00 /0204/"),
+    where the running program writes the dormer's number and the side's letters ("G01 /Li/"); the
+    element check (element_of) holds those to the dormer."""
+    return "G" if name.startswith("G") else name[4:8]
+
+
 def check_records(records, members):
     """Every handed member's parts are records of its cut name, section and (for one part) length;
     nothing else is in the file. A name is compared from its plane part on; its storey part is
@@ -191,7 +200,7 @@ def check_records(records, members):
     expected = Counter()
     parted = Counter()
     for member in handed_over(members):
-        cut = member["name"][4:8]
+        cut = plane_part(member["name"])
         section = (round(member["width"], 6), round(member["height"], 6))
         parts = member.get("parts", 1)
         if parts == 1:
@@ -207,10 +216,11 @@ def check_records(records, members):
         if not element_of(record, labelled_by_storey):
             fail("the record %s does not have its storey and plane as its element" % record["item"])
         section = (round(record["width"], 6), round(record["height"], 6))
+        cut = plane_part(record["item"])
         if len(record["item"]) > 8:
-            found_parted[(record["item"][4:], section)] += 1
+            found_parted[(cut + record["item"][8:], section)] += 1
         else:
-            found[(record["item"][4:], section, round(record["length"], 6))] += 1
+            found[(cut, section, round(record["length"], 6))] += 1
     if found != expected or found_parted != parted:
         fail("the transfer file's records are not the members' parts: missing %s, extra %s"
              % (list((expected - found) + (parted - found_parted))[:5],

@@ -5,6 +5,7 @@
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/openings/Gaupe.h"
+#include "sprache/common/ids/RoofIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <string>
@@ -12,7 +13,7 @@
 namespace
 {
 // The language texts of the dormer sides 1 to 4: front, right, back, left.
-constexpr UINT kSeitenTexte[] = {6001, 6004, 6002, 6003};
+constexpr UINT kSeitenTexte[] = {IDS_PROFIL_FRONT, IDS_PROFIL_RIGHT, IDS_PROFIL_BACK, IDS_PROFIL_LEFT};
 
 // The number plus 100 without its first digit: 5 gives "05".
 CString ZweiStellen(int nNummer)

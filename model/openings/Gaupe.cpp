@@ -9,6 +9,7 @@
 #include "model/groundplan/Geschoss.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/FachwerkKennung.h"
+#include "model/openings/GeschossAbfragen.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/KantenPosition.h"
 #include "model/roof/3DProfil.h"
@@ -104,6 +105,11 @@ CString CGaupe::GetNummerText() const
     CString text;
     text.Format("%d", GetIndexAufDachflaeche());
     return text;
+}
+
+int CGaupe::GetNummer() const
+{
+    return GetGaupenNummer(this);
 }
 
 int CGaupe::GetIndexAufDachflaeche() const

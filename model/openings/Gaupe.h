@@ -75,6 +75,9 @@ public:
     using CHausGrund::GetBezeichnung;
     // The place on the roof plane from 1; 0 while the plane does not hold it.
     int GetIndexAufDachflaeche() const;
+    // The running number among the dormers of the active storey from 1 (GetAlleGaupen); 0 when it
+    // is not among them. Timber lists and labels name the dormer's planes by it.
+    int GetNummer() const override;
 
     // Ends the data entry of the sides 4, 1, 2 and 3, in this order.
     void SeitenUebernehmen();

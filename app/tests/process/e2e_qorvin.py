@@ -7,8 +7,10 @@ The transfer file is read by a reader of its own, written from the file's gramma
 the project block, the three addresses, the count and the records): every member part of the
 model's extract that is handed over is one timber record of count 1 with the member's name cut to 8
 characters (with "/" and the part's number when the member has several), its section and, for a
-member of one part, its length, with the six decimals the file writes. The list is sorted as a user
-sorts it: a cell of the length column chosen, then Edit > Aufsteigend sortieren (Alt+O). Floor
+member of one part, its length, with the six decimals the file writes; its element code is its
+name's storey and plane part, but for the rafters and cleats of a dormer's planes, whose element is
+the dormer's ("G01 " and the side's letters) while the active storey names them. The list is
+sorted as a user sorts it: a cell of the length column chosen, then Edit > Aufsteigend sortieren (Alt+O). Floor
 battens are entered in Data > Lagerholz... (Alt+Z), one for each of the sections of the most pieces
 with its stock lengths and ticked as available, and Edit > Optimieren (Alt+T) cuts the pieces from
 them. Qorvin prints through its preview, a PDF file in the user's temporary folder that the
@@ -32,6 +34,7 @@ import subprocess
 import tempfile
 from collections import Counter
 
+import e2e_model
 import first_house as fh
 from desktop import FRAME_TITLE, WINDOW_TIMEOUT, fail, wait_until
 
@@ -165,15 +168,39 @@ def handed_over(members):
     return [m for m in members if not m.get("hidden") and m["kind_name"] not in NOT_HANDED_OVER]
 
 
+def element_of(record, labelled_by_storey):
+    """Whether the record's element code is its name's storey and plane part. A dormer's planes
+    have their own element, "G", the dormer's number from 1 and a blank, and the first letters of
+    their side; rafters and cleats are named by the active storey and their plane's label number
+    whatever plane they lie on, so those of a dormer's planes keep their name."""
+    dormer = re.fullmatch(r"G(\d{2,}) ", record["prefix"])
+    if dormer and int(dormer.group(1)) < 1:
+        fail("the record %s has the element %r: dormers are numbered from 1" % (record["item"], record["prefix"]))
+    if dormer and record["type"] in labelled_by_storey:
+        return True
+    return record["item"][:4] == record["prefix"] and record["item"][5:7] == record["profile"]
+
+
+def plane_part(name):
+    """The part of a cut name the check compares: from the plane part on; for a member named by a
+    dormer's plane (its name begins with "G"), none. The extract's tool opens the file without the
+    program's services and labels the dormer's planes by their identity numbers ("G00 /0204/"),
+    where the running program writes the dormer's number and the side's letters ("G01 /Li/"); the
+    element check (element_of) holds those to the dormer."""
+    return "G" if name.startswith("G") else name[4:8]
+
+
 def check_records(records, members):
     """Every handed member's parts are records of its cut name, section and (for one part) length;
-    nothing else is in the file. A name is compared from its plane part on: read back from the
-    saved file, the rafters' names have a blank storey part until the program computes the project
-    again; the file's storey part is its element code."""
+    nothing else is in the file. A name is compared from its plane part on; its storey part is
+    checked against the element code (element_of)."""
+    ids = e2e_model.kind_ids()
+    labelled_by_storey = {m["kind_name"] for m in members
+                          if m["kind"] in (ids["IDS_KIND_RAFTER"], ids["IDS_KIND_CLEAT"])}
     expected = Counter()
     parted = Counter()
     for member in handed_over(members):
-        cut = member["name"][4:8]
+        cut = plane_part(member["name"])
         section = (round(member["width"], 6), round(member["height"], 6))
         parts = member.get("parts", 1)
         if parts == 1:
@@ -186,13 +213,14 @@ def check_records(records, members):
     for record in records:
         if record["count"] != 1:
             fail("the record %s has the count %d, not 1" % (record["item"], record["count"]))
-        if record["item"][:4] != record["prefix"] or record["item"][5:7] != record["profile"]:
+        if not element_of(record, labelled_by_storey):
             fail("the record %s does not have its storey and plane as its element" % record["item"])
         section = (round(record["width"], 6), round(record["height"], 6))
+        cut = plane_part(record["item"])
         if len(record["item"]) > 8:
-            found_parted[(record["item"][4:], section)] += 1
+            found_parted[(cut + record["item"][8:], section)] += 1
         else:
-            found[(record["item"][4:], section, round(record["length"], 6))] += 1
+            found[(cut, section, round(record["length"], 6))] += 1
     if found != expected or found_parted != parted:
         fail("the transfer file's records are not the members' parts: missing %s, extra %s"
              % (list((expected - found) + (parted - found_parted))[:5],

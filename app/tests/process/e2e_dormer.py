@@ -20,7 +20,6 @@ folder (end-to-end-3-*.png).
 
 The points are those of the German menus on a 1600x1200 screen."""
 
-import os
 import re
 from collections import defaultdict
 
@@ -30,7 +29,6 @@ import send_to_machine as sm
 import skylight as sl
 from desktop import WINDOW_TIMEOUT, fail, wait_until
 
-PICTURES = os.getcwd()
 # The dormer sheet's own menu, inserted after "Bearbeiten".
 DORMER_MENU = (170, 30)
 DORMER_DIALOG = "^Gaube:[0-9]+:"
@@ -72,9 +70,7 @@ WINDOW_TRIMMER = e2e_model.kind_ids()["IDS_KIND_WINDOW_TRIMMER"]
 RAFTER = e2e_model.kind_ids()["IDS_KIND_RAFTER"]
 
 
-def shot(display, name):
-    display.settle()
-    display.screenshot(os.path.join(PICTURES, "end-to-end-3-%s.png" % name))
+shot = e2e_model.shooter(3)
 
 
 def count(image, box, test):

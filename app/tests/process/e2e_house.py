@@ -11,7 +11,6 @@ are left in the working folder (end-to-end-<step>-*.png). The points are those o
 on a 1600x1200 screen."""
 
 import math
-import os
 import re
 import subprocess
 import tempfile
@@ -23,7 +22,6 @@ import e2e_model
 import first_house as fh
 from desktop import WINDOW_TIMEOUT, fail, is_highlight, wait_until
 
-PICTURES = os.getcwd()
 
 # File > Options/Settings > Settings > General, and the points of its dialog relative to its client
 # area: the timber-macro page's tab, its "Start timber macro" box, OK.
@@ -48,13 +46,7 @@ BACKGROUND = (255, 255, 255)
 MODEL_AREA = (195, 130, 1225, 1160)
 
 
-def shot(display, step, name):
-    display.settle()
-    display.screenshot(os.path.join(PICTURES, "end-to-end-%s-%s.png" % (step, name)))
-
-
-def click_at(display, point):
-    display.run("xdotool", "mousemove", str(point[0]), str(point[1]), "click", "1")
+shot = e2e_model.shot
 
 
 def client_origin(display, window):
@@ -99,7 +91,7 @@ def steps_1_2(session, display, house):
     fh.hipped_house(display)
     shot(display, 1, "roof")
     # Ctrl+Q is the sheet's key: the user clicks into the sheet first, away from its sides.
-    click_at(display, fh.INSIDE_THE_SIDES)
+    fh.click(display, fh.INSIDE_THE_SIDES)
     display.settle()
     display.key("ctrl+q")
     display.wait_window(fh.QUESTION_BOX)

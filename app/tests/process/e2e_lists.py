@@ -50,9 +50,7 @@ NUMBER = re.compile(r"^-?\d+(,\d+)?$")
 RAFTER_NAME = re.compile(r"^.{4}/[^/]{2}/$")
 
 
-def shot(display, name):
-    display.settle()
-    display.screenshot(os.path.join(PICTURES, "end-to-end-6-%s.png" % name))
+shot = e2e_model.shooter(6)
 
 
 def listed_rafters(extract):

@@ -19,6 +19,7 @@ import os
 import shutil
 
 import btl_reader
+import e2e_model
 import first_house as fh
 import hundegger_reader
 import send_to_machine as stm
@@ -76,12 +77,7 @@ MACHININGS = {
 }
 
 
-def shot(display, name):
-    display.screenshot(os.path.join(PICTURES, "end-to-end-8-%s.png" % name))
-
-
-def click(display, point):
-    display.run("xdotool", "mousemove", str(point[0]), str(point[1]), "click", "1")
+shot = e2e_model.shooter(8)
 
 
 def checked(display, point):
@@ -91,7 +87,7 @@ def checked(display, point):
 
 
 def type_into(display, point, text):
-    click(display, point)
+    fh.click(display, point)
     display.key("ctrl+a")
     display.type(text)
 
@@ -103,7 +99,7 @@ def to_page(display, pages):
     display.settle()
 
 
-def data_folder(name):
+def machine_folder(name):
     """A data folder in the working folder, an earlier run's taken away; not made yet."""
     folder = os.path.join(PICTURES, name)
     shutil.rmtree(folder, ignore_errors=True)
@@ -132,19 +128,19 @@ def machine_settings(session, display, k1_folder, btl_folder):
     # The sheet opens on its first page.
     to_page(display, K1_PAGE)
     for point in (K1_ALL, K1_DONT_COLLECT, K1_MACHINE_K1):
-        click(display, point)
+        fh.click(display, point)
     if checked(display, K1_START):
-        click(display, K1_START)
+        fh.click(display, K1_START)
     type_into(display, K1_FOLDER, k1_folder)
     display.settle()
     shot(display, "k1-settings")
     to_page(display, SCHMIDLER_PAGE - K1_PAGE)
     for point in (SMD_ALL, SMD_DONT_COLLECT):
-        click(display, point)
+        fh.click(display, point)
     type_into(display, SMD_FOLDER, btl_folder)
     display.settle()
     shot(display, "btl-settings")
-    click(display, OK)
+    fh.click(display, OK)
     display.wait_gone(SHEET)
     kept = {
         "Einstellungen K1": {"DatenPfad EKP Programm": k1_folder, "Alle übergeben": "1", "Zusammenfassen": "0",
@@ -164,7 +160,7 @@ def answer_number_dialog(display, number=None):
     """The dialog "An Maschine senden": every member sent anew (not appended to an earlier transfer),
     the program number typed where it is asked."""
     if checked(display, stm.APPEND_BOX):
-        click(display, stm.APPEND_BOX)
+        fh.click(display, stm.APPEND_BOX)
     if number is not None:
         type_into(display, stm.NUMBER_FIELD, str(number))
     display.settle()
@@ -178,7 +174,7 @@ def send(display, machine, target, number=None):
     BTL transfer asks only once members carry the numbers of an earlier one); answers once the
     target file is there and the program at rest."""
     stm.open_send_to(display)
-    click(display, machine)
+    fh.click(display, machine)
 
     def asked_or_written():
         return display.windows(stm.NUMBER_DIALOG) or os.path.exists(target)
@@ -197,7 +193,7 @@ def send(display, machine, target, number=None):
 def refused(display, machine, folder):
     """A transfer into a data folder that is not there: the user is told so, and nothing is written."""
     stm.open_send_to(display)
-    click(display, machine)
+    fh.click(display, machine)
     display.wait_window(BTL_BOX, TRANSFER_TIMEOUT)
     display.settle()
     shot(display, "no-folder")
@@ -337,8 +333,8 @@ def compare(members, btl_pieces, k1_pieces):
 
 
 def step_8(session, display, house):
-    k1_folder = data_folder("end-to-end-8-k1")
-    btl_folder = data_folder("end-to-end-8-btl")
+    k1_folder = machine_folder("end-to-end-8-k1")
+    btl_folder = machine_folder("end-to-end-8-btl")
     least_btl, least_k1 = machine_settings(session, display, k1_folder, btl_folder)
     opened = stm.editor_script(session)
 

@@ -19,6 +19,22 @@ KIND_IDS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", 
 SAVE_TIMEOUT = 120
 
 
+def data_folder(session):
+    """The user's data folder, where projects and their lists are kept."""
+    return os.path.join(session.home, ".local", "share", "Tamrol", "DATEN")
+
+
+def shot(display, step, name):
+    """A screenshot of the screen at rest, left in the working folder as end-to-end-<step>-<name>.png."""
+    display.settle()
+    display.screenshot(os.path.join(os.getcwd(), "end-to-end-%s-%s.png" % (step, name)))
+
+
+def shooter(step):
+    """shot for one step: a function of the display and the picture's name."""
+    return lambda display, name: shot(display, step, name)
+
+
 def kind_ids():
     """The member kinds' text ids (the extract's "kind") by their names in the language library's header."""
     with open(KIND_IDS) as header:
@@ -30,7 +46,7 @@ class House:
         self._session = session
         self._tool = os.path.join(build_tree, "bin", "tam_auszug")
         self.name = NAME
-        self.path = os.path.join(session.home, ".local", "share", "Tamrol", "DATEN", NAME)
+        self.path = os.path.join(data_folder(session), NAME)
         leaks = os.path.join(os.path.dirname(__file__), "..", "..", "..", "platform", "tests", "ToolkitLeaks.supp")
         self._env = dict(os.environ, LSAN_OPTIONS="suppressions=" + os.path.abspath(leaks))
 

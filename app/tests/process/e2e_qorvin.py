@@ -62,9 +62,7 @@ KERF = 0.01  # the saw cut of the stock's defaults, in metres
 NOT_HANDED_OVER = {"Dachtraglattung", "Rundholzsparren", "Rundholz", "1. Rundholzsparren"}
 
 
-def shot(display, name):
-    display.settle()
-    display.screenshot(os.path.join(PICTURES, "end-to-end-7-%s.png" % name))
+shot = e2e_model.shooter(7)
 
 
 # ---- the transfer file, read from its grammar
@@ -431,7 +429,7 @@ def close_qorvin(display, title, path, records):
 
 def check_stock_file(session, lengths_by_section):
     """The floor battens Qorvin keeps in its data folder, in the stock file's fixed columns."""
-    stock = os.path.join(session.home, ".local", "share", "Tamrol", "DATEN", "LHOLZ.DAT")
+    stock = os.path.join(e2e_model.data_folder(session), "LHOLZ.DAT")
     wait_until(lambda: os.path.exists(stock), WINDOW_TIMEOUT, "Qorvin did not keep its floor battens")
     with open(stock, "rb") as f:
         lines = f.read().decode("cp1252").splitlines()

@@ -12,10 +12,10 @@ import json
 import os
 import re
 
+import e2e_model
 import first_house as fh
 from desktop import FRAME_TITLE, fail
 
-PICTURES = os.getcwd()
 SAVE_DIALOG = "^Speichern unter$"
 TYPE_LIST = (1255, 969)
 # The file types of Save As, in the list's order: all files, the project file, the archive.
@@ -28,13 +28,7 @@ SAME_VIEW = 0.002
 DIFFERENT = 48
 
 
-def data_folder(session):
-    return os.path.join(session.home, ".local/share/Tamrol/DATEN")
-
-
-def shot(display, name):
-    display.settle()
-    display.screenshot(os.path.join(PICTURES, "end-to-end-9-%s.png" % name))
+shot = e2e_model.shooter(9)
 
 
 def view_3d(display, name):
@@ -69,7 +63,7 @@ def save_as(session, display, name, file_type):
     display.type(name)
     display.key("Return")
     display.wait_window("^Kormo Tamrol - " + re.escape(name) + "$")
-    path = os.path.join(data_folder(session), name)
+    path = os.path.join(e2e_model.data_folder(session), name)
     if not os.path.exists(path):
         fail("Save As did not write %s into the user's data folder" % name)
     return path
@@ -131,7 +125,7 @@ def step_9(session, display, house):
     unpacked = base + "-9-archiv.tam"
     display.wait_window("^Kormo Tamrol - " + re.escape(unpacked) + "$")
     same_view(picture, view_3d(display, "unpacked"), "the opened archive")
-    same_dump(house, os.path.join(data_folder(session), unpacked), saved, "the project the archive unpacks")
+    same_dump(house, os.path.join(e2e_model.data_folder(session), unpacked), saved, "the project the archive unpacks")
     # The house's own file once more, as the steps before left it, and its members read back.
     close_project(display)
     fh.open_file(display, os.path.basename(house.path))
